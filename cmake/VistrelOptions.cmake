@@ -1,0 +1,24 @@
+# Flags shared by every target of the project. Each library and executable links
+# vistrel_options so that a change of policy happens in one place.
+add_library(vistrel_options INTERFACE)
+target_compile_definitions(vistrel_options INTERFACE
+    QT_NO_KEYWORDS              # GLib (through libsecret) uses "signals" as a name
+    QT_NO_CAST_TO_ASCII
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_USE_QSTRINGBUILDER)
+target_compile_options(vistrel_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+
+if(VISTREL_SANITIZE)
+    target_compile_options(vistrel_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(vistrel_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# vistrel_add_library(<area> SOURCES ... LINKS ...) builds src/<area> as the static
+# library vistrel_<area>; LINKS names what it may use (only areas above it).
+function(vistrel_add_library area)
+    cmake_parse_arguments(arg "" "" "SOURCES;LINKS" ${ARGN})
+    add_library(vistrel_${area} STATIC ${arg_SOURCES})
+    target_include_directories(vistrel_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(vistrel_${area} PUBLIC vistrel_options ${arg_LINKS})
+endfunction()

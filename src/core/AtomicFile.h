@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Error.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vistrel {
+
+// Writing or preparing one of the application's own files failed. The target, if it
+// existed, is left as it was.
+class FileWriteError final : public Error {
+public:
+    FileWriteError(QString path, int errorNumber)
+        : m_path(std::move(path))
+        , m_errorNumber(errorNumber) {}
+
+    QString description() const override;
+    const QString& path() const { return m_path; }
+    int errorNumber() const { return m_errorNumber; }
+
+private:
+    QString m_path;
+    int m_errorNumber;
+};
+
+// Writes `data` to a temporary file in the target's folder, flushes it to disk, and renames
+// it over `path`; readers see the old contents or the new ones, never a part. The file gets
+// mode 0600. The folder must exist.
+void writeFileAtomically(const QString& path, const QByteArray& data);
+
+// Creates `path` and any missing parents; folders created here get mode 0700. An existing
+// folder keeps its mode.
+void ensurePrivateDirectory(const QString& path);
+
+} // namespace vistrel

@@ -1,0 +1,188 @@
+#include "core/Unicode.h"
+
+#include <QSet>
+#include <QTextBoundaryFinder>
+
+namespace vistrel::unicode {
+
+namespace {
+
+// Walks the Unicode scalars of UTF-16 text; an unpaired surrogate counts as one scalar.
+class Scalars {
+public:
+    explicit Scalars(QStringView text, qsizetype position = 0)
+        : m_text(text)
+        , m_position(position) {}
+    qsizetype index() const { return m_position; }
+    bool hasNext() const { return m_position < m_text.size(); }
+    bool hasPrevious() const { return m_position > 0; }
+    char32_t next() {
+        const QChar first = m_text[m_position++];
+        if (first.isHighSurrogate() && m_position < m_text.size() &&
+            m_text[m_position].isLowSurrogate())
+            return QChar::surrogateToUcs4(first, m_text[m_position++]);
+        return first.unicode();
+    }
+    char32_t previous() {
+        const QChar last = m_text[--m_position];
+        if (last.isLowSurrogate() && m_position > 0 && m_text[m_position - 1].isHighSurrogate())
+            return QChar::surrogateToUcs4(m_text[--m_position], last);
+        return last.unicode();
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_position;
+};
+
+} // namespace
+
+QString nfc(const QString& text) {
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+bool canonicallyEqual(const QString& a, const QString& b) {
+    return a == b || nfc(a) == nfc(b);
+}
+
+int compareCanonicalCodePoints(const QString& a, const QString& b) {
+    const QString left = nfc(a);
+    const QString right = nfc(b);
+    Scalars l(left);
+    Scalars r(right);
+    while (l.hasNext() && r.hasNext()) {
+        const char32_t x = l.next();
+        const char32_t y = r.next();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (l.hasNext())
+        return 1;
+    if (r.hasNext())
+        return -1;
+    return 0;
+}
+
+qsizetype graphemeCount(const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+QString lowercased(const QString& text) {
+    return text.toLower();
+}
+
+bool isWhitespaceOrNewline(char32_t scalar) {
+    if ((scalar >= 0x09 && scalar <= 0x0D) || scalar == 0x85 || scalar == 0x20)
+        return true;
+    if (scalar < 0x80)
+        return false;
+    switch (QChar::category(scalar)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString trimmedWhitespaceAndNewlines(const QString& text) {
+    const QStringView view(text);
+    qsizetype begin = 0;
+    qsizetype end = view.size();
+    while (begin < end) {
+        Scalars it(view, begin);
+        const char32_t scalar = it.next();
+        if (!isWhitespaceOrNewline(scalar))
+            break;
+        begin = it.index();
+    }
+    while (end > begin) {
+        Scalars it(view, end);
+        const char32_t scalar = it.previous();
+        if (!isWhitespaceOrNewline(scalar))
+            break;
+        end = it.index();
+    }
+    if (begin == 0 && end == view.size())
+        return text;
+    return view.sliced(begin, end - begin).toString();
+}
+
+bool isLineBreak(char32_t scalar) {
+    return (scalar >= 0x0A && scalar <= 0x0D) || scalar == 0x85 || scalar == 0x2028 ||
+           scalar == 0x2029;
+}
+
+bool containsLineBreak(const QString& text) {
+    Scalars it(text);
+    while (it.hasNext()) {
+        if (isLineBreak(it.next()))
+            return true;
+    }
+    return false;
+}
+
+bool containsControlCharacters(const QString& text) {
+    Scalars it(text);
+    while (it.hasNext()) {
+        const auto category = QChar::category(it.next());
+        if (category == QChar::Other_Control || category == QChar::Other_Format)
+            return true;
+    }
+    return false;
+}
+
+std::optional<QString> firstCanonicalTwin(const QStringList& names) {
+    QSet<QString> seenSpellings;
+    QSet<QString> seenCanonical;
+    for (const QString& name : names) {
+        // QString holds UTF-16, which maps one to one onto UTF-8, so equal QStrings are
+        // equal bytes.
+        if (seenSpellings.contains(name))
+            continue;
+        const QString key = nfc(name);
+        if (seenCanonical.contains(key))
+            return name;
+        seenSpellings.insert(name);
+        seenCanonical.insert(key);
+    }
+    return std::nullopt;
+}
+
+QString strippingDiacritics(const QString& text) {
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString result;
+    result.reserve(decomposed.size());
+    Scalars it(decomposed);
+    while (it.hasNext()) {
+        const char32_t scalar = it.next();
+        if (QChar::category(scalar) == QChar::Mark_NonSpacing)
+            continue;
+        if (QChar::requiresSurrogates(scalar)) {
+            result.append(QChar(QChar::highSurrogate(scalar)));
+            result.append(QChar(QChar::lowSurrogate(scalar)));
+        } else {
+            result.append(QChar(static_cast<char16_t>(scalar)));
+        }
+    }
+    return result.normalized(QString::NormalizationForm_C);
+}
+
+PeopleOrder::PeopleOrder(const QLocale& locale)
+    : m_collator(locale) {
+    m_collator.setNumericMode(true);
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+int PeopleOrder::compare(const QString& a, const QString& b) const {
+    return m_collator.compare(a, b);
+}
+
+} // namespace vistrel::unicode

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QCollator>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// Text rules shared by the whole program. Paths and names compare by Unicode canonical
+// equivalence ("é" precomposed equals "e" + U+0301), so every map keyed by a path uses the
+// NFC form as its key; limits count user-perceived characters (grapheme clusters).
+namespace vistrel::unicode {
+
+QString nfc(const QString& text);
+bool canonicallyEqual(const QString& a, const QString& b);
+
+// Orders by the code points of the NFC forms (not by UTF-16 units, which put U+E000..U+FFFF
+// after the supplementary planes). Returns <0, 0 or >0.
+int compareCanonicalCodePoints(const QString& a, const QString& b);
+inline bool canonicalLess(const QString& a, const QString& b) {
+    return compareCanonicalCodePoints(a, b) < 0;
+}
+
+qsizetype graphemeCount(const QString& text);
+
+// Full Unicode lower-casing, independent of the user's locale.
+QString lowercased(const QString& text);
+
+// White space and line breaks as the product trims them: general categories Zs, Zl and Zp,
+// U+0009 to U+000D and U+0085.
+bool isWhitespaceOrNewline(char32_t scalar);
+QString trimmedWhitespaceAndNewlines(const QString& text);
+
+// Line breaks that rule names and patterns may not hold: U+000A..U+000D, U+0085, U+2028, U+2029.
+bool isLineBreak(char32_t scalar);
+bool containsLineBreak(const QString& text);
+
+// True at the first scalar of general category Cc or Cf; the empty text answers false.
+bool containsControlCharacters(const QString& text);
+
+// The first name whose UTF-8 bytes have not been seen before but which is canonically
+// equivalent to an earlier name. Names with identical bytes are not twins.
+std::optional<QString> firstCanonicalTwin(const QStringList& names);
+
+// Removes combining marks after canonical decomposition ("Español" -> "Espanol").
+QString strippingDiacritics(const QString& text);
+
+// Ordering for people (file-manager order): numbers compared by value, case ignored,
+// under the given locale.
+class PeopleOrder {
+public:
+    explicit PeopleOrder(const QLocale& locale);
+    int compare(const QString& a, const QString& b) const;
+    bool operator()(const QString& a, const QString& b) const { return compare(a, b) < 0; }
+
+private:
+    QCollator m_collator;
+};
+
+} // namespace vistrel::unicode

@@ -1,0 +1,90 @@
+#include "model/LocalizedText.h"
+
+#include "core/Unicode.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QMutexLocker>
+
+namespace vistrel {
+
+namespace {
+constexpr const char* translationContext = "Fr";
+} // namespace
+
+TranslationTables::TranslationTables(QString folder)
+    : m_folder(std::move(folder)) {}
+
+const TranslationTables& TranslationTables::bundled() {
+    // The compiled-in resources never change, so one shared reader is safe.
+    static const TranslationTables tables(QStringLiteral(":/i18n"));
+    return tables;
+}
+
+const QTranslator* TranslationTables::table(const QString& code) const {
+    QMutexLocker lock(&m_mutex);
+    const auto found = m_tables.constFind(code);
+    if (found != m_tables.constEnd())
+        return found->get();
+    std::shared_ptr<QTranslator> translator;
+    const QString file = m_folder + QStringLiteral("/vistrel_") + code + QStringLiteral(".qm");
+    if (QFileInfo::exists(file)) {
+        translator = std::make_shared<QTranslator>();
+        if (!translator->load(file))
+            translator.reset();
+    }
+    m_tables.insert(code, translator);
+    return translator.get();
+}
+
+std::optional<QString> TranslationTables::lookUp(AppLanguage language,
+                                                 const QString& french) const {
+    const QString code = languageCode(language);
+    if (code.isEmpty())
+        return std::nullopt;
+    const QTranslator* translator = table(code);
+    if (!translator)
+        return std::nullopt;
+    const QByteArray key = french.toUtf8();
+    QString entry = translator->translate(translationContext, key.constData());
+    if (entry.isEmpty())
+        return std::nullopt;
+    return entry;
+}
+
+QString localizedText(const QString& french, const std::optional<QString>& english,
+                      AppLanguage language, const TranslationTables& tables) {
+    if (language == AppLanguage::french)
+        return french;
+    if (auto entry = tables.lookUp(language, french))
+        return *entry;
+    return english.value_or(french);
+}
+
+QString localizedText(const InlineTranslations& texts, AppLanguage language,
+                      const TranslationTables& tables) {
+    switch (language) {
+    case AppLanguage::french:
+        return texts.french;
+    case AppLanguage::portuguese:
+        return texts.portuguese;
+    case AppLanguage::spanish:
+        return texts.spanish;
+    case AppLanguage::italian:
+        return texts.italian;
+    case AppLanguage::english:
+    case AppLanguage::dutch:
+        break;
+    }
+    return localizedText(texts.french, texts.english, language, tables);
+}
+
+bool sortsBefore(AppLanguage first, AppLanguage second, AppLanguage display,
+                 const TranslationTables& tables) {
+    const QString a = localizedText(nativeName(first), std::nullopt, display, tables);
+    const QString b = localizedText(nativeName(second), std::nullopt, display, tables);
+    const unicode::PeopleOrder order(QLocale(localeIdentifier(display)));
+    return order.compare(unicode::strippingDiacritics(a), unicode::strippingDiacritics(b)) < 0;
+}
+
+} // namespace vistrel

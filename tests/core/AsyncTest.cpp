@@ -1,0 +1,147 @@
+#include "core/BoundedParallel.h"
+#include "core/Cancellation.h"
+#include "core/WorkerPool.h"
+#include "support/WaitFor.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+#include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
+
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <thread>
+
+namespace vistrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+class TestFailure : public Error {
+public:
+    QString description() const override { return QStringLiteral("échec"); }
+};
+
+TEST(WorkerPoolTest, ResumesOnTheMainThreadAfterWorkOnAWorker) {
+    WorkerPool pool(4);
+    QThread* const mainThread = QThread::currentThread();
+    QThread* workerThread = nullptr;
+    QThread* resumedThread = nullptr;
+    auto task = [&]() -> QCoro::Task<int> {
+        auto work = [&] {
+            workerThread = QThread::currentThread();
+            return 42;
+        };
+        const int value = co_await pool.run(std::move(work));
+        resumedThread = QThread::currentThread();
+        co_return value;
+    };
+    EXPECT_EQ(testing::waitFor(task()), 42);
+    EXPECT_NE(workerThread, mainThread);
+    EXPECT_EQ(resumedThread, mainThread);
+}
+
+TEST(WorkerPoolTest, AnErrorOfTheWorkReachesTheAwaitingCoroutineUnchanged) {
+    WorkerPool pool(2);
+    auto task = [&]() -> QCoro::Task<void> {
+        auto work = [] { throw TestFailure(); };
+        co_await pool.run(std::move(work));
+    };
+    EXPECT_THROW(testing::waitFor(task()), TestFailure);
+}
+
+TEST(WorkerPoolTest, AStopReachesABlockedLoop) {
+    WorkerPool pool(2);
+    std::stop_source stop;
+    std::atomic<bool> looping{false};
+    QTimer::singleShot(0, [&] {
+        // Ask for the stop only once the worker is inside its loop.
+        while (!looping.load())
+            std::this_thread::sleep_for(1ms);
+        stop.request_stop();
+    });
+    auto task = [&]() -> QCoro::Task<void> {
+        auto work = [&, token = stop.get_token()] {
+            for (;;) {
+                looping = true;
+                throwIfStopRequested(token);
+                std::this_thread::sleep_for(1ms);
+            }
+        };
+        co_await pool.run(std::move(work));
+    };
+    EXPECT_THROW(testing::waitFor(task()), CancellationError);
+}
+
+QCoro::Task<void> sleepOn(WorkerPool& pool, std::chrono::milliseconds duration) {
+    auto work = [duration] { std::this_thread::sleep_for(duration); };
+    co_await pool.run(std::move(work));
+}
+
+TEST(BoundedParallelTest, RunsAtMostTheLimitAtOnceAndKeepsResultsByIndex) {
+    WorkerPool pool(16);
+    int running = 0;
+    int peak = 0;
+    auto job = [&](std::size_t index, std::stop_token) -> QCoro::Task<int> {
+        peak = std::max(peak, ++running);
+        // Later indices finish first, so results arrive out of order.
+        co_await sleepOn(pool, std::chrono::milliseconds(20 - static_cast<int>(index)));
+        --running;
+        co_return static_cast<int>(index) * 10;
+    };
+    const auto results = testing::waitFor(mapBounded<int>(3, 12, job));
+    EXPECT_EQ(peak, 3);
+    ASSERT_EQ(results.size(), 12u);
+    for (std::size_t i = 0; i < results.size(); ++i)
+        EXPECT_EQ(results[i], static_cast<int>(i) * 10);
+}
+
+TEST(BoundedParallelTest, AFailureStopsTheOthersAndIsRethrownOnceAllEnded) {
+    WorkerPool pool(8);
+    std::vector<std::size_t> started;
+    int stoppedSeen = 0;
+    auto job = [&](std::size_t index, std::stop_token token) -> QCoro::Task<void> {
+        started.push_back(index);
+        if (index == 1)
+            throw TestFailure();
+        co_await sleepOn(pool, 30ms);
+        if (token.stop_requested())
+            ++stoppedSeen;
+    };
+    EXPECT_THROW(testing::waitFor(forEachBounded(2, 10, job)), TestFailure);
+    // Job 0 was running when job 1 failed; nothing after the failure started.
+    EXPECT_EQ(started, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(stoppedSeen, 1);
+}
+
+TEST(BoundedParallelTest, TheCallersStopEndsTheRunWithACancellation) {
+    WorkerPool pool(8);
+    std::stop_source stop;
+    int startedCount = 0;
+    auto job = [&](std::size_t, std::stop_token) -> QCoro::Task<void> {
+        if (++startedCount == 2)
+            stop.request_stop();
+        co_await sleepOn(pool, 5ms);
+    };
+    EXPECT_THROW(testing::waitFor(forEachBounded(1, 5, job, stop.get_token())), CancellationError);
+    EXPECT_EQ(startedCount, 2);
+}
+
+TEST(ErrorTest, FindsAnErrorAnywhereInTheCauseChain) {
+    class Wrapping : public Error {
+    public:
+        using Error::Error;
+        QString description() const override { return QStringLiteral("enveloppe"); }
+    };
+    const Wrapping outer(std::make_exception_ptr(Wrapping(std::make_exception_ptr(TestFailure()))));
+    EXPECT_NE(findInChain<TestFailure>(outer), nullptr);
+    EXPECT_EQ(findInChain<CancellationError>(outer), nullptr);
+    EXPECT_STREQ(outer.what(), "enveloppe");
+    EXPECT_EQ(findInChain<TestFailure>(std::make_exception_ptr(std::runtime_error("x"))), nullptr);
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,87 @@
+#include "core/Unicode.h"
+
+#include <gtest/gtest.h>
+
+namespace vistrel::unicode {
+namespace {
+
+const QString composed = QStringLiteral("caf\u00e9");
+const QString decomposed = QStringLiteral("cafe\u0301");
+
+TEST(UnicodeTest, ComposedAndDecomposedAccentsAreEqual) {
+    EXPECT_NE(composed, decomposed);
+    EXPECT_TRUE(canonicallyEqual(composed, decomposed));
+    EXPECT_EQ(nfc(decomposed), composed);
+    EXPECT_FALSE(canonicallyEqual(composed, QStringLiteral("cafe")));
+    EXPECT_EQ(compareCanonicalCodePoints(composed, decomposed), 0);
+}
+
+TEST(UnicodeTest, OrdersByCodePointsNotUtf16Units) {
+    // U+FFFD sorts before U+1F600 by code point, although its UTF-16 unit is larger than
+    // the high surrogate of U+1F600.
+    const QString replacement = QStringLiteral("\ufffd");
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    EXPECT_TRUE(canonicalLess(replacement, emoji));
+    EXPECT_FALSE(canonicalLess(emoji, replacement));
+    EXPECT_TRUE(canonicalLess(QStringLiteral("a"), QStringLiteral("ab")));
+    EXPECT_TRUE(canonicalLess(QStringLiteral("a/b"), QStringLiteral("ab")));
+}
+
+TEST(UnicodeTest, CountsGraphemeClusters) {
+    EXPECT_EQ(graphemeCount(QString()), 0);
+    EXPECT_EQ(graphemeCount(decomposed), 4);
+    EXPECT_EQ(graphemeCount(QString::fromUcs4(U"\U0001F1E7\U0001F1EA")), 1); // a flag
+    EXPECT_EQ(graphemeCount(QStringLiteral("\r\n")), 1);
+}
+
+TEST(UnicodeTest, LowerCasesIndependentlyOfTheLocale) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Turkish));
+    EXPECT_EQ(lowercased(QStringLiteral("INDEX.PHP")), QStringLiteral("index.php"));
+    QLocale::setDefault(previous);
+    EXPECT_EQ(lowercased(QStringLiteral("\u00c9T\u00c9")), QStringLiteral("\u00e9t\u00e9"));
+}
+
+TEST(UnicodeTest, TrimsWhiteSpaceAndLineBreaksAsTheProductDefinesThem) {
+    struct Case {
+        QString input;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("  a b \t"), QStringLiteral("a b")},
+        {QStringLiteral("\n\r\u0085a\u2028\u2029"), QStringLiteral("a")},
+        {QStringLiteral("\u00a0a\u3000"), QStringLiteral("a")},             // Zs beyond ASCII
+        {QStringLiteral("\u200ba\u200b"), QStringLiteral("\u200ba\u200b")}, // Cf, not space
+        {QStringLiteral(" \t "), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(trimmedWhitespaceAndNewlines(c.input), c.expected) << qPrintable(c.input);
+}
+
+TEST(UnicodeTest, DetectsControlAndFormatCharacters) {
+    EXPECT_FALSE(containsControlCharacters(QString()));
+    EXPECT_FALSE(containsControlCharacters(decomposed));
+    EXPECT_FALSE(containsControlCharacters(QStringLiteral("a b/\u00e9")));
+    EXPECT_TRUE(containsControlCharacters(QStringLiteral("a\tb")));
+    EXPECT_TRUE(containsControlCharacters(QStringLiteral("a\u007fb")));
+    EXPECT_TRUE(containsControlCharacters(QStringLiteral("a\u200bb")));        // Cf
+    EXPECT_TRUE(containsControlCharacters(QStringLiteral("\u202eabc")));       // bidi override
+    EXPECT_TRUE(containsControlCharacters(QString::fromUcs4(U"a\U000E0001"))); // tag, Cf
+}
+
+TEST(UnicodeTest, FindsTheFirstCanonicalTwin) {
+    EXPECT_EQ(firstCanonicalTwin({composed, QStringLiteral("x"), decomposed}), decomposed);
+    EXPECT_EQ(firstCanonicalTwin({composed, composed}), std::nullopt);
+    EXPECT_EQ(firstCanonicalTwin({decomposed, composed, decomposed}), composed);
+    EXPECT_EQ(firstCanonicalTwin({QStringLiteral("A"), QStringLiteral("a")}), std::nullopt);
+}
+
+TEST(UnicodeTest, PeopleOrderComparesNumbersByValueAndIgnoresCase) {
+    const PeopleOrder order(QLocale(QStringLiteral("fr_FR")));
+    EXPECT_TRUE(order(QStringLiteral("file2"), QStringLiteral("file10")));
+    EXPECT_TRUE(order(QStringLiteral("alpha"), QStringLiteral("Beta")));
+    EXPECT_EQ(strippingDiacritics(QStringLiteral("Espa\u00f1ol")), QStringLiteral("Espanol"));
+}
+
+} // namespace
+} // namespace vistrel::unicode

@@ -1,0 +1,111 @@
+#include "model/LocalizedText.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+// Tables compiled from tests/model/fixtures: English and Italian only, no Dutch table.
+const TranslationTables& fixtureTables() {
+    static const TranslationTables tables(QStringLiteral(VISTREL_TEST_TRANSLATIONS_DIR));
+    return tables;
+}
+
+const QString logsKey = QStringLiteral("Journaux et activité");
+
+TEST(AppLanguageTest, StoredChoicesFallBackToFrench) {
+    struct Case {
+        std::optional<QString> stored;
+        AppLanguage expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, AppLanguage::french},
+        {QStringLiteral("system"), AppLanguage::french},
+        {QString(), AppLanguage::french},
+        {QStringLiteral("Dutch"), AppLanguage::french},
+        {QStringLiteral("klingon"), AppLanguage::french},
+        {QStringLiteral("dutch"), AppLanguage::dutch},
+        {QStringLiteral("portuguese"), AppLanguage::portuguese},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(appLanguageFromStoredValue(c.stored), c.expected)
+            << qPrintable(c.stored.value_or(QStringLiteral("<absent>")));
+    EXPECT_EQ(appLanguageFromRawValue(QStringLiteral("English")), std::nullopt);
+    for (AppLanguage language : allAppLanguages)
+        EXPECT_EQ(appLanguageFromRawValue(rawValue(language)), language);
+    EXPECT_EQ(localeIdentifier(AppLanguage::dutch), QStringLiteral("nl_BE"));
+    EXPECT_EQ(languageCode(AppLanguage::portuguese), QStringLiteral("pt"));
+}
+
+TEST(LocalizedTextTest, FollowsTheFallbackChain) {
+    const auto& tables = fixtureTables();
+    const QString english = QStringLiteral("English fallback");
+    // French is the key itself, even where another table has an entry.
+    EXPECT_EQ(localizedText(logsKey, std::nullopt, AppLanguage::french, tables), logsKey);
+    // An entry of the table wins over the caller's English text.
+    EXPECT_EQ(localizedText(logsKey, english, AppLanguage::english, tables),
+              QStringLiteral("Logs and activity"));
+    // A key missing from a table gives the English text, else the key.
+    const QString missing = QStringLiteral("Texte sans traduction");
+    EXPECT_EQ(localizedText(missing, english, AppLanguage::english, tables), english);
+    EXPECT_EQ(localizedText(missing, std::nullopt, AppLanguage::english, tables), missing);
+    // No Dutch table at all: every Dutch text falls back the same way, without failing.
+    EXPECT_EQ(localizedText(logsKey, english, AppLanguage::dutch, tables), english);
+    EXPECT_EQ(localizedText(logsKey, std::nullopt, AppLanguage::dutch, tables), logsKey);
+}
+
+TEST(LocalizedTextTest, InlineTranslationsLeaveOnlyEnglishAndDutchToTheTables) {
+    const InlineTranslations texts{logsKey, QStringLiteral("Logs (inline)"),
+                                   QStringLiteral("Registos"), QStringLiteral("Registros"),
+                                   QStringLiteral("Registri")};
+    const auto& tables = fixtureTables();
+    EXPECT_EQ(localizedText(texts, AppLanguage::french, tables), logsKey);
+    EXPECT_EQ(localizedText(texts, AppLanguage::portuguese, tables), QStringLiteral("Registos"));
+    EXPECT_EQ(localizedText(texts, AppLanguage::spanish, tables), QStringLiteral("Registros"));
+    EXPECT_EQ(localizedText(texts, AppLanguage::italian, tables), QStringLiteral("Registri"));
+    EXPECT_EQ(localizedText(texts, AppLanguage::english, tables),
+              QStringLiteral("Logs and activity"));
+    EXPECT_EQ(localizedText(texts, AppLanguage::dutch, tables), QStringLiteral("Logs (inline)"));
+}
+
+TEST(LocalizedTextTest, TheBundledTablesAreCompiledIntoTheProgram) {
+    EXPECT_EQ(localizedText(logsKey, std::nullopt, AppLanguage::english),
+              QStringLiteral("Logs and activity"));
+    EXPECT_EQ(localizedText(logsKey, std::nullopt, AppLanguage::spanish),
+              QStringLiteral("Registros y actividad"));
+}
+
+std::vector<QString> menuOrder(AppLanguage display) {
+    std::vector<AppLanguage> languages(allAppLanguages.begin(), allAppLanguages.end());
+    std::sort(languages.begin(), languages.end(), [&](AppLanguage a, AppLanguage b) {
+        return sortsBefore(a, b, display, fixtureTables());
+    });
+    std::vector<QString> names;
+    for (AppLanguage language : languages)
+        names.push_back(
+            localizedText(nativeName(language), std::nullopt, display, fixtureTables()));
+    return names;
+}
+
+TEST(LanguageMenuTest, OrdersNamesIgnoringCaseAndAccents) {
+    // "Español" sorts after "English": the accent does not count, the "s" after "n" does.
+    EXPECT_TRUE(sortsBefore(AppLanguage::english, AppLanguage::spanish, AppLanguage::french,
+                            fixtureTables()));
+    EXPECT_FALSE(sortsBefore(AppLanguage::spanish, AppLanguage::english, AppLanguage::french,
+                             fixtureTables()));
+    EXPECT_FALSE(
+        sortsBefore(AppLanguage::dutch, AppLanguage::dutch, AppLanguage::french, fixtureTables()));
+    EXPECT_EQ(menuOrder(AppLanguage::french),
+              (std::vector<QString>{QStringLiteral("English"), QStringLiteral("Español"),
+                                    QStringLiteral("Français"), QStringLiteral("Italiano"),
+                                    QStringLiteral("Nederlands"), QStringLiteral("Português")}));
+    // In Italian, "inglese" comes before "Italiano" only if case is ignored.
+    EXPECT_EQ(menuOrder(AppLanguage::italian),
+              (std::vector<QString>{QStringLiteral("francese"), QStringLiteral("inglese"),
+                                    QStringLiteral("Italiano"), QStringLiteral("olandese"),
+                                    QStringLiteral("portoghese"), QStringLiteral("spagnolo")}));
+}
+
+} // namespace
+} // namespace vistrel
