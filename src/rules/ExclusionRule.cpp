@@ -1,7 +1,7 @@
 #include "rules/ExclusionRule.h"
 
 #include "core/Unicode.h"
-#include "model/LocalizedText.h"
+#include "core/LocalizedText.h"
 
 #include <QHash>
 #include <QSet>

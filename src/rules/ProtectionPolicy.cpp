@@ -1,7 +1,7 @@
 #include "rules/ProtectionPolicy.h"
 
 #include "core/Unicode.h"
-#include "model/RelativePath.h"
+#include "core/RelativePath.h"
 
 #include <QStringTokenizer>
 #include <QTextBoundaryFinder>

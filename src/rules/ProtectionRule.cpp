@@ -1,7 +1,7 @@
 #include "rules/ProtectionRule.h"
 
 #include "core/Unicode.h"
-#include "model/LocalizedText.h"
+#include "core/LocalizedText.h"
 #include "rules/PathMatching.h"
 
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "model/RelativePath.h"
+#include "core/RelativePath.h"
 
 #include <gtest/gtest.h>
 

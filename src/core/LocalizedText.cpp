@@ -1,4 +1,4 @@
-#include "model/LocalizedText.h"
+#include "core/LocalizedText.h"
 
 #include "core/Unicode.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/AppLanguage.h"
+#include "core/AppLanguage.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "model/LocalizedText.h"
+#include "core/LocalizedText.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 namespace vistrel {
 namespace {
 
-// Tables compiled from tests/model/fixtures: English and Italian only, no Dutch table.
+// Tables compiled from tests/core/fixtures: English and Italian only, no Dutch table.
 const TranslationTables& fixtureTables() {
     static const TranslationTables tables(QStringLiteral(VISTREL_TEST_TRANSLATIONS_DIR));
     return tables;

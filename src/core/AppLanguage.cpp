@@ -1,4 +1,4 @@
-#include "model/AppLanguage.h"
+#include "core/AppLanguage.h"
 
 namespace vistrel {
 
