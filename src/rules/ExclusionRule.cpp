@@ -1,7 +1,7 @@
 #include "rules/ExclusionRule.h"
 
-#include "core/Unicode.h"
 #include "core/LocalizedText.h"
+#include "core/Unicode.h"
 
 #include <QHash>
 #include <QSet>
@@ -64,6 +64,11 @@ ExclusionRule ExclusionRule::fromJson(const JsonReader& reader) {
     rule.pattern = reader.string(QStringLiteral("pattern"));
     rule.isEnabled = reader.boolean(QStringLiteral("isEnabled"));
     return rule;
+}
+
+bool operator==(const ExclusionRule& a, const ExclusionRule& b) {
+    return unicode::canonicallyEqual(a.id, b.id) && a.kind == b.kind &&
+           unicode::canonicallyEqual(a.pattern, b.pattern) && a.isEnabled == b.isEnabled;
 }
 
 QString rawValue(ExclusionSuggestion group) {

@@ -45,7 +45,8 @@ struct ExclusionRule {
     QJsonObject toJson() const;
     static ExclusionRule fromJson(const JsonReader& reader);
 
-    friend bool operator==(const ExclusionRule&, const ExclusionRule&) = default;
+    // Texts by canonical equivalence, like every string of the stored data.
+    friend bool operator==(const ExclusionRule& a, const ExclusionRule& b);
 };
 
 // The preset groups the user switches on and off as a whole.

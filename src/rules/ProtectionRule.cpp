@@ -1,7 +1,7 @@
 #include "rules/ProtectionRule.h"
 
-#include "core/Unicode.h"
 #include "core/LocalizedText.h"
+#include "core/Unicode.h"
 #include "rules/PathMatching.h"
 
 #include <QSet>
@@ -194,6 +194,13 @@ ProtectionRule ProtectionRule::fromJson(const JsonReader& reader) {
     rule.legacyArea =
         reader.optionalEnumeration(QStringLiteral("legacyArea"), &protectedAreaFromRawValue);
     return rule;
+}
+
+bool operator==(const ProtectionRule& a, const ProtectionRule& b) {
+    using unicode::canonicallyEqual;
+    return canonicallyEqual(a.id, b.id) && canonicallyEqual(a.name, b.name) &&
+           a.category == b.category && a.kind == b.kind && canonicallyEqual(a.pattern, b.pattern) &&
+           a.isEnabled == b.isEnabled && a.legacyArea == b.legacyArea;
 }
 
 bool isBuiltInProtectionRuleID(const QString& id) {

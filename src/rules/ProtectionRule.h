@@ -67,7 +67,8 @@ struct ProtectionRule {
     QJsonObject toJson() const;
     static ProtectionRule fromJson(const JsonReader& reader);
 
-    friend bool operator==(const ProtectionRule&, const ProtectionRule&) = default;
+    // Texts by canonical equivalence, like every string of the stored data.
+    friend bool operator==(const ProtectionRule& a, const ProtectionRule& b);
 };
 
 bool isBuiltInProtectionRuleID(const QString& id);
