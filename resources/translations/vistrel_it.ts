@@ -63,5 +63,157 @@
         <source>Journaux</source>
         <translation>Registri</translation>
     </message>
+    <message>
+        <source>Échec</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Prêt</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Test de connexion</source>
+        <translation>Verifica della connessione</translation>
+    </message>
+    <message>
+        <source>Analyse en cours</source>
+        <translation>Analisi in corso</translation>
+    </message>
+    <message>
+        <source>Plan à confirmer</source>
+        <translation>Piano da confermare</translation>
+    </message>
+    <message>
+        <source>Synchronisation en cours</source>
+        <translation>Sincronizzazione in corso</translation>
+    </message>
+    <message>
+        <source>Arrêt en cours</source>
+        <translation>Arresto in corso</translation>
+    </message>
+    <message>
+        <source>Synchronisation terminée</source>
+        <translation>Sincronizzazione completata</translation>
+    </message>
+    <message>
+        <source>Synchronisation partielle</source>
+        <translation>Sincronizzazione parziale</translation>
+    </message>
+    <message>
+        <source>Transfert arrêté</source>
+        <translation>Trasferimento interrotto</translation>
+    </message>
+    <message>
+        <source>Identité du serveur à confirmer</source>
+        <translation>Identità del server da confermare</translation>
+    </message>
+    <message>
+        <source>Dossier cible introuvable</source>
+        <translation>Cartella di destinazione non trovata</translation>
+    </message>
+    <message>
+        <source>Connexion impossible</source>
+        <translation>Connessione impossibile</translation>
+    </message>
+    <message>
+        <source>Dossier cible non vérifié</source>
+        <translation>Cartella di destinazione non verificata</translation>
+    </message>
+    <message>
+        <source>Non connecté</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>Verifica…</translation>
+    </message>
+    <message>
+        <source>Dossier cible prêt</source>
+        <translation>Cartella di destinazione pronta</translation>
+    </message>
+    <message>
+        <source>Connexion sécurisée</source>
+        <translation>Connessione sicura</translation>
+    </message>
+    <message>
+        <source>Connexion FTP non chiffrée</source>
+        <translation>Connessione FTP non cifrata</translation>
+    </message>
+    <message>
+        <source>SFTP</source>
+        <translation>SFTP</translation>
+    </message>
+    <message>
+        <source>FTPS - TLS explicite</source>
+        <translation>FTPS - TLS esplicito</translation>
+    </message>
+    <message>
+        <source>FTPS - TLS implicite</source>
+        <translation>FTPS - TLS implicito</translation>
+    </message>
+    <message>
+        <source>FTP - non chiffré</source>
+        <translation>FTP - non cifrato</translation>
+    </message>
+    <message>
+        <source>Destination locale</source>
+        <translation>Destinazione locale</translation>
+    </message>
+    <message>
+        <source>Ce fichier de règles n’est pas valide. Aucune règle n’a été ajoutée.</source>
+        <translation>Questo file di regole non è valido. Nessuna regola è stata aggiunta.</translation>
+    </message>
+    <message>
+        <source>Vous avez atteint le nombre maximal de modèles (100).</source>
+        <translation>Hai raggiunto il numero massimo di modelli (100).</translation>
+    </message>
+    <message>
+        <source>Le fichier de règles n’a pas pu être lu.</source>
+        <translation>Impossibile leggere il file di regole.</translation>
+    </message>
+    <message>
+        <source>wp-config.php</source>
+        <translation>wp-config.php</translation>
+    </message>
+    <message>
+        <source>.user.ini</source>
+        <translation>.user.ini</translation>
+    </message>
+    <message>
+        <source>Médias envoyés</source>
+        <translation>Media caricati</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Mises à jour</source>
+        <translation>Aggiornamenti</translation>
+    </message>
+    <message>
+        <source>.env</source>
+        <translation>.env</translation>
+    </message>
+    <message>
+        <source>Stockage</source>
+        <translation>Archiviazione</translation>
+    </message>
+    <message>
+        <source>Cache de démarrage</source>
+        <translation>Cache di avvio</translation>
+    </message>
+    <message>
+        <source>WordPress</source>
+        <translation>WordPress</translation>
+    </message>
+    <message>
+        <source>Laravel</source>
+        <translation>Laravel</translation>
+    </message>
+    <message>
+        <source>Site statique</source>
+        <translation>Sito statico</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,157 @@
         <source>Journaux</source>
         <translation>Logboeken</translation>
     </message>
+    <message>
+        <source>Échec</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Prêt</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Test de connexion</source>
+        <translation>Verbinding testen</translation>
+    </message>
+    <message>
+        <source>Analyse en cours</source>
+        <translation>Analyse bezig</translation>
+    </message>
+    <message>
+        <source>Plan à confirmer</source>
+        <translation>Plan te bevestigen</translation>
+    </message>
+    <message>
+        <source>Synchronisation en cours</source>
+        <translation>Synchronisatie bezig</translation>
+    </message>
+    <message>
+        <source>Arrêt en cours</source>
+        <translation>Bezig met stoppen</translation>
+    </message>
+    <message>
+        <source>Synchronisation terminée</source>
+        <translation>Synchronisatie voltooid</translation>
+    </message>
+    <message>
+        <source>Synchronisation partielle</source>
+        <translation>Gedeeltelijke synchronisatie</translation>
+    </message>
+    <message>
+        <source>Transfert arrêté</source>
+        <translation>Overdracht gestopt</translation>
+    </message>
+    <message>
+        <source>Identité du serveur à confirmer</source>
+        <translation>Identiteit van de server te bevestigen</translation>
+    </message>
+    <message>
+        <source>Dossier cible introuvable</source>
+        <translation>Doelmap niet gevonden</translation>
+    </message>
+    <message>
+        <source>Connexion impossible</source>
+        <translation>Verbinding onmogelijk</translation>
+    </message>
+    <message>
+        <source>Dossier cible non vérifié</source>
+        <translation>Doelmap niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Non connecté</source>
+        <translation>Niet verbonden</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>Controleren…</translation>
+    </message>
+    <message>
+        <source>Dossier cible prêt</source>
+        <translation>Doelmap klaar</translation>
+    </message>
+    <message>
+        <source>Connexion sécurisée</source>
+        <translation>Beveiligde verbinding</translation>
+    </message>
+    <message>
+        <source>Connexion FTP non chiffrée</source>
+        <translation>Onversleutelde FTP-verbinding</translation>
+    </message>
+    <message>
+        <source>SFTP</source>
+        <translation>SFTP</translation>
+    </message>
+    <message>
+        <source>FTPS - TLS explicite</source>
+        <translation>FTPS - expliciete TLS</translation>
+    </message>
+    <message>
+        <source>FTPS - TLS implicite</source>
+        <translation>FTPS - impliciete TLS</translation>
+    </message>
+    <message>
+        <source>FTP - non chiffré</source>
+        <translation>FTP - onversleuteld</translation>
+    </message>
+    <message>
+        <source>Destination locale</source>
+        <translation>Lokale bestemming</translation>
+    </message>
+    <message>
+        <source>Ce fichier de règles n’est pas valide. Aucune règle n’a été ajoutée.</source>
+        <translation>Dit regelbestand is ongeldig. Er is geen regel toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Vous avez atteint le nombre maximal de modèles (100).</source>
+        <translation>U hebt het maximale aantal sjablonen (100) bereikt.</translation>
+    </message>
+    <message>
+        <source>Le fichier de règles n’a pas pu être lu.</source>
+        <translation>Het regelbestand kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>wp-config.php</source>
+        <translation>wp-config.php</translation>
+    </message>
+    <message>
+        <source>.user.ini</source>
+        <translation>.user.ini</translation>
+    </message>
+    <message>
+        <source>Médias envoyés</source>
+        <translation>Geüploade media</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Mises à jour</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>.env</source>
+        <translation>.env</translation>
+    </message>
+    <message>
+        <source>Stockage</source>
+        <translation>Opslag</translation>
+    </message>
+    <message>
+        <source>Cache de démarrage</source>
+        <translation>Opstartcache</translation>
+    </message>
+    <message>
+        <source>WordPress</source>
+        <translation>WordPress</translation>
+    </message>
+    <message>
+        <source>Laravel</source>
+        <translation>Laravel</translation>
+    </message>
+    <message>
+        <source>Site statique</source>
+        <translation>Statische site</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,157 @@
         <source>Journaux</source>
         <translation>Registos</translation>
     </message>
+    <message>
+        <source>Échec</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>Prêt</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Test de connexion</source>
+        <translation>Teste de ligação</translation>
+    </message>
+    <message>
+        <source>Analyse en cours</source>
+        <translation>Análise em curso</translation>
+    </message>
+    <message>
+        <source>Plan à confirmer</source>
+        <translation>Plano a confirmar</translation>
+    </message>
+    <message>
+        <source>Synchronisation en cours</source>
+        <translation>Sincronização em curso</translation>
+    </message>
+    <message>
+        <source>Arrêt en cours</source>
+        <translation>A parar</translation>
+    </message>
+    <message>
+        <source>Synchronisation terminée</source>
+        <translation>Sincronização concluída</translation>
+    </message>
+    <message>
+        <source>Synchronisation partielle</source>
+        <translation>Sincronização parcial</translation>
+    </message>
+    <message>
+        <source>Transfert arrêté</source>
+        <translation>Transferência parada</translation>
+    </message>
+    <message>
+        <source>Identité du serveur à confirmer</source>
+        <translation>Identidade do servidor a confirmar</translation>
+    </message>
+    <message>
+        <source>Dossier cible introuvable</source>
+        <translation>Pasta de destino não encontrada</translation>
+    </message>
+    <message>
+        <source>Connexion impossible</source>
+        <translation>Ligação impossível</translation>
+    </message>
+    <message>
+        <source>Dossier cible non vérifié</source>
+        <translation>Pasta de destino não verificada</translation>
+    </message>
+    <message>
+        <source>Non connecté</source>
+        <translation>Não ligado</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>A verificar…</translation>
+    </message>
+    <message>
+        <source>Dossier cible prêt</source>
+        <translation>Pasta de destino pronta</translation>
+    </message>
+    <message>
+        <source>Connexion sécurisée</source>
+        <translation>Ligação segura</translation>
+    </message>
+    <message>
+        <source>Connexion FTP non chiffrée</source>
+        <translation>Ligação FTP não encriptada</translation>
+    </message>
+    <message>
+        <source>SFTP</source>
+        <translation>SFTP</translation>
+    </message>
+    <message>
+        <source>FTPS - TLS explicite</source>
+        <translation>FTPS - TLS explícito</translation>
+    </message>
+    <message>
+        <source>FTPS - TLS implicite</source>
+        <translation>FTPS - TLS implícito</translation>
+    </message>
+    <message>
+        <source>FTP - non chiffré</source>
+        <translation>FTP - não encriptado</translation>
+    </message>
+    <message>
+        <source>Destination locale</source>
+        <translation>Destino local</translation>
+    </message>
+    <message>
+        <source>Ce fichier de règles n’est pas valide. Aucune règle n’a été ajoutée.</source>
+        <translation>Este ficheiro de regras não é válido. Nenhuma regra foi adicionada.</translation>
+    </message>
+    <message>
+        <source>Vous avez atteint le nombre maximal de modèles (100).</source>
+        <translation>Atingiu o número máximo de modelos (100).</translation>
+    </message>
+    <message>
+        <source>Le fichier de règles n’a pas pu être lu.</source>
+        <translation>Não foi possível ler o ficheiro de regras.</translation>
+    </message>
+    <message>
+        <source>wp-config.php</source>
+        <translation>wp-config.php</translation>
+    </message>
+    <message>
+        <source>.user.ini</source>
+        <translation>.user.ini</translation>
+    </message>
+    <message>
+        <source>Médias envoyés</source>
+        <translation>Multimédia enviada</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Mises à jour</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>.env</source>
+        <translation>.env</translation>
+    </message>
+    <message>
+        <source>Stockage</source>
+        <translation>Armazenamento</translation>
+    </message>
+    <message>
+        <source>Cache de démarrage</source>
+        <translation>Cache de arranque</translation>
+    </message>
+    <message>
+        <source>WordPress</source>
+        <translation>WordPress</translation>
+    </message>
+    <message>
+        <source>Laravel</source>
+        <translation>Laravel</translation>
+    </message>
+    <message>
+        <source>Site statique</source>
+        <translation>Site estático</translation>
+    </message>
 </context>
 </TS>

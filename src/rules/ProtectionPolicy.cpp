@@ -1,7 +1,7 @@
 #include "rules/ProtectionPolicy.h"
 
-#include "core/Unicode.h"
 #include "core/RelativePath.h"
+#include "core/Unicode.h"
 
 #include <QStringTokenizer>
 #include <QTextBoundaryFinder>

@@ -1,5 +1,6 @@
-#include "model/ChangeAction.h"
 #include "model/RemoteProtocol.h"
+
+#include "model/ChangeAction.h"
 
 #include <gtest/gtest.h>
 

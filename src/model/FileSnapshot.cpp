@@ -1,0 +1,73 @@
+#include "model/FileSnapshot.h"
+
+#include "core/Unicode.h"
+
+namespace vistrel {
+
+namespace {
+
+bool canonicallyEqual(const std::optional<QString>& a, const std::optional<QString>& b) {
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || unicode::canonicallyEqual(*a, *b);
+}
+
+} // namespace
+
+QString rawValue(SnapshotKind kind) {
+    switch (kind) {
+    case SnapshotKind::regularFile:
+        return QStringLiteral("regularFile");
+    case SnapshotKind::symbolicLink:
+        return QStringLiteral("symbolicLink");
+    case SnapshotKind::directory:
+        return QStringLiteral("directory");
+    }
+    return {};
+}
+
+std::optional<SnapshotKind> snapshotKindFromRawValue(const QString& raw) {
+    for (SnapshotKind kind : allSnapshotKinds) {
+        if (rawValue(kind) == raw)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+QJsonObject FileSnapshot::toJson(DateForm form) const {
+    QJsonObject object{
+        {QStringLiteral("relativePath"), relativePath},
+        {QStringLiteral("size"), size},
+        {QStringLiteral("kind"), rawValue(kind)},
+    };
+    insertOptional(object, QStringLiteral("modifiedAt"), modifiedAt,
+                   [form](const Date& date) { return dateJson(date, form); });
+    insertOptional(object, QStringLiteral("sha256"), sha256);
+    return object;
+}
+
+FileSnapshot FileSnapshot::fromJson(const JsonReader& reader, DateForm form) {
+    FileSnapshot snapshot;
+    snapshot.relativePath = reader.string(QStringLiteral("relativePath"));
+    snapshot.size = reader.integer(QStringLiteral("size"));
+    snapshot.modifiedAt = reader.optionalDate(QStringLiteral("modifiedAt"), form);
+    snapshot.sha256 = reader.optionalString(QStringLiteral("sha256"));
+    snapshot.kind = reader.enumeration(QStringLiteral("kind"), &snapshotKindFromRawValue);
+    return snapshot;
+}
+
+bool operator==(const FileSnapshot& a, const FileSnapshot& b) {
+    return a.size == b.size && a.modifiedAt == b.modifiedAt && a.kind == b.kind &&
+           canonicallyEqual(a.sha256, b.sha256) &&
+           unicode::canonicallyEqual(a.relativePath, b.relativePath);
+}
+
+size_t qHash(const FileSnapshot& snapshot, size_t seed) {
+    const auto& date = snapshot.modifiedAt;
+    const auto& digest = snapshot.sha256;
+    return qHashMulti(seed, unicode::nfc(snapshot.relativePath), snapshot.size, date.has_value(),
+                      date ? date->secondsSinceReferenceDate : 0.0, digest.has_value(),
+                      digest ? unicode::nfc(*digest) : QString(), rawValue(snapshot.kind));
+}
+
+} // namespace vistrel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Date.h"
+#include "core/Json.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace vistrel {
+
+enum class SnapshotKind { regularFile, symbolicLink, directory };
+
+inline constexpr std::array<SnapshotKind, 3> allSnapshotKinds{
+    SnapshotKind::regularFile, SnapshotKind::symbolicLink, SnapshotKind::directory};
+
+QString rawValue(SnapshotKind kind);
+std::optional<SnapshotKind> snapshotKindFromRawValue(const QString& raw);
+
+// One item as an analysis saw it, in the local source or on the destination.
+struct FileSnapshot {
+    QString relativePath;
+    qint64 size = 0;
+    std::optional<Date> modifiedAt;
+    // 64 lower-case hexadecimal digits, when the content was hashed.
+    std::optional<QString> sha256;
+    SnapshotKind kind = SnapshotKind::regularFile;
+
+    // The enclosing file decides how dates are written.
+    QJsonObject toJson(DateForm form = DateForm::referenceSeconds) const;
+    static FileSnapshot fromJson(const JsonReader& reader,
+                                 DateForm form = DateForm::referenceSeconds);
+
+    // Texts by canonical equivalence, dates exactly.
+    friend bool operator==(const FileSnapshot& a, const FileSnapshot& b);
+};
+
+// Hashes the NFC forms of the texts, so canonically equal snapshots hash equally.
+size_t qHash(const FileSnapshot& snapshot, size_t seed = 0);
+
+// The snapshots of one side keyed by the NFC form of their relative path; each value keeps the
+// spelling the side reported. Look a path up with `unicode::nfc(path)`.
+using SnapshotsByPath = QHash<QString, FileSnapshot>;
+
+} // namespace vistrel

@@ -1,0 +1,134 @@
+#include "model/RemoteMutationGuard.h"
+
+#include "core/RelativePath.h"
+#include "core/Unicode.h"
+
+#include <QStringTokenizer>
+
+#include <algorithm>
+#include <vector>
+
+namespace vistrel {
+
+namespace {
+
+bool hasMalformedPiece(const QString& path) {
+    for (QStringView piece : QStringTokenizer(path, u'/')) {
+        if (piece.isEmpty() || piece == u"." || piece == u"..")
+            return true;
+    }
+    return false;
+}
+
+bool isProtected(const QString& path, const ProtectionPolicy& policy) {
+    if (policy.rules())
+        return !policy.matchingRules(path).empty();
+    const auto& unlocked = policy.temporarilyUnlocked();
+    for (const QString& prefix : ProtectionPolicy::pathPrefixes(path)) {
+        for (ProtectedArea area : allProtectedAreas) {
+            if (!unlocked.contains(area) && areaMatches(area, prefix))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool isCandidate(const FileSnapshot& remote, const ProtectionPolicy& policy) {
+    const QString& path = remote.relativePath;
+    if (path.isEmpty() || path.startsWith(u'/') || path.endsWith(u'/') || path.contains(u'\\') ||
+        unicode::containsControlCharacters(path) || hasMalformedPiece(path) ||
+        isInternalItemPath(path))
+        return false;
+    return remote.kind == SnapshotKind::regularFile && !isProtected(path, policy);
+}
+
+} // namespace
+
+QString rawValue(RemoteConflict conflict) {
+    switch (conflict) {
+    case RemoteConflict::modifiedSinceLastTransfer:
+        return QStringLiteral("modifiedSinceLastTransfer");
+    case RemoteConflict::deletedSinceLastTransfer:
+        return QStringLiteral("deletedSinceLastTransfer");
+    }
+    return {};
+}
+
+std::optional<RemoteConflict> remoteConflictFromRawValue(const QString& raw) {
+    for (RemoteConflict conflict : allRemoteConflicts) {
+        if (rawValue(conflict) == raw)
+            return conflict;
+    }
+    return std::nullopt;
+}
+
+QString RemoteMutationError::description() const {
+    const QString& path = m_relativePath;
+    switch (m_case) {
+    case Case::unresolvedConflict:
+        return QStringLiteral("Une modification distante doit être arbitrée pour « ") + path +
+               QStringLiteral(" » avant le transfert.");
+    case Case::changedAfterAnalysis:
+        return QStringLiteral("« ") + path +
+               QStringLiteral(" » a changé sur le serveur depuis l’analyse. Aucune nouvelle "
+                              "modification n’a été appliquée à ce fichier. Relancez l’analyse.");
+    case Case::cannotVerify:
+        return QStringLiteral("L’état de « ") + path +
+               QStringLiteral(" » ne peut pas être vérifié de façon fiable. L’opération a été "
+                              "bloquée. Relancez l’analyse.");
+    case Case::replacementUnavailable:
+        return QStringLiteral("Le serveur ne permet pas le remplacement sécurisé de « ") + path +
+               QStringLiteral(" ». Le fichier existant n’a pas été supprimé.");
+    }
+    return {};
+}
+
+void validateRemoteMutationPath(const QString& relativePath) {
+    const QString& path = relativePath;
+    const bool malformed = !path.isEmpty() && (path.startsWith(u'/') || path.endsWith(u'/') ||
+                                               hasMalformedPiece(path));
+    if (malformed || unicode::containsControlCharacters(path) || isInternalItem(path))
+        throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, path);
+}
+
+void verifyRemoteUnchanged(const std::optional<FileSnapshot>& expected,
+                           const std::optional<FileSnapshot>& current,
+                           const QString& relativePath) {
+    if (!expected && !current)
+        return;
+    if (!expected || !current)
+        throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
+    if (expected->kind != SnapshotKind::regularFile || current->kind != SnapshotKind::regularFile ||
+        !expected->sha256 || !current->sha256)
+        throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, relativePath);
+    if (expected->size != current->size || *expected->sha256 != *current->sha256)
+        throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
+}
+
+QStringList remotePathsToVerify(const SnapshotsByPath& remoteSnapshots,
+                                const SnapshotsByPath& localSnapshots,
+                                const ManifestEntriesByPath& manifest,
+                                const ProtectionPolicy& policy) {
+    if (policy.hasInvalidRules())
+        return {};
+    std::vector<SnapshotsByPath::const_iterator> kept;
+    for (auto it = remoteSnapshots.cbegin(); it != remoteSnapshots.cend(); ++it) {
+        if (!isCandidate(it.value(), policy))
+            continue;
+        const auto local = localSnapshots.constFind(it.key());
+        const bool localFile =
+            local != localSnapshots.cend() && local->kind == SnapshotKind::regularFile;
+        if (localFile || manifest.contains(it.key()))
+            kept.push_back(it);
+    }
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+        return unicode::compareCanonicalCodePoints(a.key(), b.key()) < 0;
+    });
+    QStringList paths;
+    paths.reserve(static_cast<qsizetype>(kept.size()));
+    for (const auto& it : kept)
+        paths.append(it.value().relativePath);
+    return paths;
+}
+
+} // namespace vistrel

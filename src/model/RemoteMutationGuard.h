@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/Error.h"
+#include "model/FileSnapshot.h"
+#include "model/ManifestEntry.h"
+#include "rules/ProtectionPolicy.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// The checks that keep a destination from being changed on stale or unsafe information: the
+// destination may have changed since the analysis that planned the change.
+namespace vistrel {
+
+// Set by the planner on a change whose destination file someone else changed or removed since
+// the last verified transfer.
+enum class RemoteConflict { modifiedSinceLastTransfer, deletedSinceLastTransfer };
+
+inline constexpr std::array<RemoteConflict, 2> allRemoteConflicts{
+    RemoteConflict::modifiedSinceLastTransfer, RemoteConflict::deletedSinceLastTransfer};
+
+QString rawValue(RemoteConflict conflict);
+std::optional<RemoteConflict> remoteConflictFromRawValue(const QString& raw);
+
+// A refused change of one destination item. The texts are French only: the message shown to
+// people is chosen elsewhere, with its translations.
+class RemoteMutationError final : public Error {
+public:
+    enum class Case {
+        unresolvedConflict,
+        changedAfterAnalysis,
+        cannotVerify,
+        replacementUnavailable
+    };
+
+    RemoteMutationError(Case errorCase, QString relativePath)
+        : m_case(errorCase)
+        , m_relativePath(std::move(relativePath)) {}
+
+    Case errorCase() const { return m_case; }
+    const QString& relativePath() const { return m_relativePath; }
+    QString description() const override;
+
+private:
+    Case m_case;
+    QString m_relativePath;
+};
+
+// Throws `cannotVerify` for a path that is malformed, holds a control character or names one
+// of the program's own items. The empty path (the destination root) passes.
+void validateRemoteMutationPath(const QString& relativePath);
+
+// Compares the item seen at analysis time with the same item read again just before it is
+// replaced or deleted. Only regular files with a digest can be compared, by size and digest: a
+// modification date says nothing about the content. Throws `changedAfterAnalysis` or
+// `cannotVerify`.
+void verifyRemoteUnchanged(const std::optional<FileSnapshot>& expected,
+                           const std::optional<FileSnapshot>& current, const QString& relativePath);
+
+// The destination files whose content a scan must hash, in ascending code-point order of
+// their NFC forms: well-formed, unprotected regular files that either exist as a regular file
+// in the source or were left by a verified transfer. Every map is keyed by the NFC form of the
+// path; the result holds the destination's own spellings. Nothing when the policy's rules are
+// invalid.
+QStringList remotePathsToVerify(const SnapshotsByPath& remoteSnapshots,
+                                const SnapshotsByPath& localSnapshots,
+                                const ManifestEntriesByPath& manifest,
+                                const ProtectionPolicy& policy);
+
+} // namespace vistrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/AppLanguage.h"
+#include "core/Date.h"
+#include "core/LocalizedText.h"
+#include "rules/ExclusionRule.h"
+#include "rules/ProtectionRule.h"
+#include "rules/RuleTemplate.h"
+
+#include <QString>
+#include <QUuid>
+
+#include <array>
+#include <optional>
+
+namespace vistrel {
+
+// The ready-made templates offered by the templates menu, built on demand in the interface
+// language and never stored.
+enum class RuleTemplateSuggestion { wordpress, laravel, staticSite };
+
+inline constexpr std::array<RuleTemplateSuggestion, 3> allRuleTemplateSuggestions{
+    RuleTemplateSuggestion::wordpress, RuleTemplateSuggestion::laravel,
+    RuleTemplateSuggestion::staticSite};
+
+QString rawValue(RuleTemplateSuggestion suggestion);
+std::optional<RuleTemplateSuggestion> ruleTemplateSuggestionFromRawValue(const QString& raw);
+
+// Fixed, so that a suggestion keeps its identity every time it is built.
+QUuid suggestionTemplateID(RuleTemplateSuggestion suggestion);
+
+// 0001-01-01T00:00:00Z in the proleptic Gregorian calendar, the date of every suggestion:
+// 730,485 days (2,000 years with 485 leap days) before 2001-01-01.
+inline constexpr Date distantPast{-63'113'904'000.0};
+
+// The suggestion's template with its name and protection-rule names in `language`.
+RuleTemplate suggestionTemplate(RuleTemplateSuggestion suggestion, AppLanguage language,
+                                const TranslationTables& tables = TranslationTables::bundled());
+
+// An enabled exclusion with the id "suggestion." + raw value + "." + pattern.
+ExclusionRule suggestionExclusionRule(RuleTemplateSuggestion suggestion, ProtectionRuleKind kind,
+                                      const QString& pattern);
+
+} // namespace vistrel
