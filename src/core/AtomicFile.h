@@ -8,11 +8,12 @@
 namespace vistrel {
 
 // Writing or preparing one of the application's own files failed. The target, if it
-// existed, is left as it was.
+// existed, is left as it was. The system's error stays underneath as a SystemError.
 class FileWriteError final : public Error {
 public:
     FileWriteError(QString path, int errorNumber)
-        : m_path(std::move(path))
+        : Error(std::make_exception_ptr(SystemError(errorNumber)))
+        , m_path(std::move(path))
         , m_errorNumber(errorNumber) {}
 
     QString description() const override;

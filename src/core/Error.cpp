@@ -1,6 +1,29 @@
 #include "core/Error.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace vistrel {
+
+std::optional<QString> Error::userMessage(bool, AppLanguage) const {
+    return std::nullopt;
+}
+
+std::optional<TransportFailureKind> Error::transportFailureKind() const {
+    return std::nullopt;
+}
+
+std::optional<bool> Error::authenticationVerdict() const {
+    return std::nullopt;
+}
+
+std::vector<std::exception_ptr> Error::underlyingErrors() const {
+    std::vector<std::exception_ptr> errors;
+    if (m_cause)
+        errors.push_back(m_cause);
+    errors.insert(errors.end(), m_moreUnderlying.begin(), m_moreUnderlying.end());
+    return errors;
+}
 
 const char* Error::what() const noexcept {
     try {
@@ -13,6 +36,39 @@ const char* Error::what() const noexcept {
 
 QString CancellationError::description() const {
     return QStringLiteral("L’opération a été annulée.");
+}
+
+QString SystemError::description() const {
+    const QString reason = QString::fromLocal8Bit(std::strerror(m_errorNumber));
+    if (m_operation.isEmpty())
+        return reason;
+    return m_operation + QStringLiteral(" : ") + reason;
+}
+
+QString SystemError::debugDescription() const {
+    return QStringLiteral("SystemError(errno %1: %2)").arg(m_errorNumber).arg(description());
+}
+
+std::optional<TransportFailureKind> SystemError::transportFailureKind() const {
+    // By symbolic name, so the kinds hold whatever numbers the platform gives them.
+    switch (m_errorNumber) {
+    case EPIPE:
+    case ECONNABORTED:
+    case ECONNRESET:
+    case ENOTCONN:
+        return TransportFailureKind::connectionLost;
+    case ENETDOWN:
+    case ENETUNREACH:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+        return TransportFailureKind::networkUnavailable;
+    case ETIMEDOUT:
+        return TransportFailureKind::timedOut;
+    case ECONNREFUSED:
+        return TransportFailureKind::connectionRefused;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace vistrel

@@ -1,17 +1,36 @@
 #pragma once
 
+#include "core/AppLanguage.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <exception>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace vistrel {
 
+// How a failure at the network level shows itself to the user; also what tells a lost
+// connection apart from other failures.
+enum class TransportFailureKind {
+    networkUnavailable,
+    connectionLost,
+    connectionRefused,
+    timedOut,
+    hostNotFound,
+    serverUnreachable,
+};
+
 // Base of every error that crosses a library boundary. The description is the text the
 // user may read, in French: French is the key language, and screens translate it through
-// the localized-text lookup. A cause keeps the lower-level error so that a caller can
-// search the chain for a specific type (an SSH status under a transfer failure, say).
+// the localized-text lookup. Underlying errors (a cause, and for a failure of several items
+// the failures of each) stay inside, so the message layer can look through the whole chain.
+//
+// Each error family answers for itself what the message layer asks of it (its user message,
+// whether it is a network failure, whether credentials were refused), so that families
+// defined in the transports and services need no central table that knows them all.
 class Error : public std::exception {
 public:
     explicit Error(std::exception_ptr cause = nullptr)
@@ -19,19 +38,43 @@ public:
     // Exceptions are copied when thrown and rethrown; the cached text is rebuilt on demand.
     Error(const Error& other)
         : std::exception(other)
-        , m_cause(other.m_cause) {}
+        , m_cause(other.m_cause)
+        , m_moreUnderlying(other.m_moreUnderlying) {}
     Error& operator=(const Error& other) {
         m_cause = other.m_cause;
+        m_moreUnderlying = other.m_moreUnderlying;
         return *this;
     }
 
     virtual QString description() const = 0;
+    // The technical form (type, case and payload) that message rules may match text
+    // against; the description unless a family says more.
+    virtual QString debugDescription() const { return description(); }
+
+    // The text the user reads for this error, in `language`, or nothing when the family has
+    // no message of its own. `isLocal`: the destination is a local target folder.
+    virtual std::optional<QString> userMessage(bool isLocal, AppLanguage language) const;
+    // The network-level failure this error stands for, judged by its code, if any.
+    virtual std::optional<TransportFailureKind> transportFailureKind() const;
+    // Whether the error settles that the server refused the credentials (true) or that it
+    // did not (false); nothing when it says neither.
+    virtual std::optional<bool> authenticationVerdict() const;
+    // Errors reported by other libraries in their own words are matched by their text; the
+    // program's own families never are.
+    virtual bool isForeign() const { return false; }
 
     std::exception_ptr cause() const { return m_cause; }
+    // The cause first, then the other underlying errors in their order.
+    std::vector<std::exception_ptr> underlyingErrors() const;
+    void setMoreUnderlying(std::vector<std::exception_ptr> errors) {
+        m_moreUnderlying = std::move(errors);
+    }
+
     const char* what() const noexcept override;
 
 private:
     std::exception_ptr m_cause;
+    std::vector<std::exception_ptr> m_moreUnderlying;
     mutable std::once_flag m_whatOnce;
     mutable QByteArray m_what;
 };
@@ -41,6 +84,40 @@ class CancellationError final : public Error {
 public:
     CancellationError() = default;
     QString description() const override;
+};
+
+// A failed system call, kept with its errno value.
+class SystemError final : public Error {
+public:
+    SystemError(int errorNumber, QString operation = {}, std::exception_ptr cause = nullptr)
+        : Error(std::move(cause))
+        , m_errorNumber(errorNumber)
+        , m_operation(std::move(operation)) {}
+
+    int errorNumber() const { return m_errorNumber; }
+    const QString& operation() const { return m_operation; }
+    QString description() const override;
+    QString debugDescription() const override;
+    std::optional<TransportFailureKind> transportFailureKind() const override;
+
+private:
+    int m_errorNumber;
+    QString m_operation;
+};
+
+// A failure reported by another library only in its own words (an SSH library message, a
+// TLS library reason). Its text is all there is to judge it by.
+class ForeignError final : public Error {
+public:
+    explicit ForeignError(QString text, std::exception_ptr cause = nullptr)
+        : Error(std::move(cause))
+        , m_text(std::move(text)) {}
+
+    QString description() const override { return m_text; }
+    bool isForeign() const override { return true; }
+
+private:
+    QString m_text;
 };
 
 // The first exception of type E in the chain that starts at `error` (the error itself,
