@@ -5,7 +5,7 @@
 
 namespace vistrel {
 
-std::optional<QString> Error::userMessage(bool, AppLanguage) const {
+std::optional<QString> Error::userMessage(bool, AppLanguage, const TranslationTables&) const {
     return std::nullopt;
 }
 
@@ -13,8 +13,8 @@ std::optional<TransportFailureKind> Error::transportFailureKind() const {
     return std::nullopt;
 }
 
-std::optional<bool> Error::authenticationVerdict() const {
-    return std::nullopt;
+CredentialEvidence Error::credentialEvidence(bool) const {
+    return CredentialEvidence::judgedByText;
 }
 
 std::vector<std::exception_ptr> Error::underlyingErrors() const {

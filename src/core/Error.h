@@ -23,6 +23,21 @@ enum class TransportFailureKind {
     serverUnreachable,
 };
 
+// What an error tells the check of refused credentials as it walks an error chain.
+enum class CredentialEvidence {
+    // Its text is searched for the words of a refusal.
+    judgedByText,
+    // Its own text is not judged (a local failure whose words may look like a refusal); the
+    // errors it wraps still are.
+    passedOver,
+    // The server refused the credentials; the walk ends.
+    refused,
+    // The credentials were not refused; the walk ends.
+    notRefused,
+};
+
+class TranslationTables;
+
 // Base of every error that crosses a library boundary. The description is the text the
 // user may read, in French: French is the key language, and screens translate it through
 // the localized-text lookup. Underlying errors (a cause, and for a failure of several items
@@ -53,12 +68,13 @@ public:
 
     // The text the user reads for this error, in `language`, or nothing when the family has
     // no message of its own. `isLocal`: the destination is a local target folder.
-    virtual std::optional<QString> userMessage(bool isLocal, AppLanguage language) const;
+    virtual std::optional<QString> userMessage(bool isLocal, AppLanguage language,
+                                               const TranslationTables& tables) const;
     // The network-level failure this error stands for, judged by its code, if any.
     virtual std::optional<TransportFailureKind> transportFailureKind() const;
-    // Whether the error settles that the server refused the credentials (true) or that it
-    // did not (false); nothing when it says neither.
-    virtual std::optional<bool> authenticationVerdict() const;
+    // What the error says about refused credentials; `outermost`: it heads the chain, where
+    // a failure of a local store settles that no server refused anything.
+    virtual CredentialEvidence credentialEvidence(bool outermost) const;
     // Errors reported by other libraries in their own words are matched by their text; the
     // program's own families never are.
     virtual bool isForeign() const { return false; }
@@ -99,6 +115,9 @@ public:
     QString description() const override;
     QString debugDescription() const override;
     std::optional<TransportFailureKind> transportFailureKind() const override;
+    CredentialEvidence credentialEvidence(bool) const override {
+        return CredentialEvidence::passedOver;
+    }
 
 private:
     int m_errorNumber;

@@ -2,6 +2,7 @@
 
 #include "core/RelativePath.h"
 #include "core/Unicode.h"
+#include "model/MessageFormat.h"
 
 #include <QStringTokenizer>
 
@@ -63,24 +64,51 @@ std::optional<RemoteConflict> remoteConflictFromRawValue(const QString& raw) {
 }
 
 QString RemoteMutationError::description() const {
-    const QString& path = m_relativePath;
+    return *userMessage(false, AppLanguage::french, TranslationTables::bundled());
+}
+
+std::optional<QString> RemoteMutationError::userMessage(bool isLocal, AppLanguage language,
+                                                        const TranslationTables& tables) const {
+    QString format;
     switch (m_case) {
     case Case::unresolvedConflict:
-        return QStringLiteral("Une modification distante doit être arbitrée pour « ") + path +
-               QStringLiteral(" » avant le transfert.");
+        format = isLocal
+                     ? localizedText(Fr::text("Une modification dans le dossier local cible doit "
+                                              "être arbitrée pour « %@ » avant le transfert."),
+                                     QStringLiteral("A change in the local target folder must be "
+                                                    "resolved for “%@” before transferring."),
+                                     language, tables)
+                     : localizedText(Fr::text("Une modification distante doit être arbitrée pour "
+                                              "« %@ » avant le transfert."),
+                                     std::nullopt, language, tables);
+        break;
     case Case::changedAfterAnalysis:
-        return QStringLiteral("« ") + path +
-               QStringLiteral(" » a changé sur le serveur depuis l’analyse. Aucune nouvelle "
-                              "modification n’a été appliquée à ce fichier. Relancez l’analyse.");
+        format = isLocal
+                     ? localizedText(Fr::text("« %@ » a changé dans le dossier local cible depuis "
+                                              "l’analyse. Aucune nouvelle modification n’a été "
+                                              "appliquée à ce fichier. Relancez l’analyse."),
+                                     QStringLiteral("“%@” has changed in the local target folder "
+                                                    "since the analysis. No new change was "
+                                                    "applied to this file. Run the analysis "
+                                                    "again."),
+                                     language, tables)
+                     : localizedText(Fr::text("« %@ » a changé sur le serveur depuis l’analyse. "
+                                              "Aucune nouvelle modification n’a été appliquée à ce "
+                                              "fichier. Relancez l’analyse."),
+                                     std::nullopt, language, tables);
+        break;
     case Case::cannotVerify:
-        return QStringLiteral("L’état de « ") + path +
-               QStringLiteral(" » ne peut pas être vérifié de façon fiable. L’opération a été "
-                              "bloquée. Relancez l’analyse.");
+        format = localizedText(Fr::text("L’état de « %@ » ne peut pas être vérifié de façon "
+                                        "fiable. L’opération a été bloquée. Relancez l’analyse."),
+                               std::nullopt, language, tables);
+        break;
     case Case::replacementUnavailable:
-        return QStringLiteral("Le serveur ne permet pas le remplacement sécurisé de « ") + path +
-               QStringLiteral(" ». Le fichier existant n’a pas été supprimé.");
+        format = localizedText(Fr::text("Le serveur ne permet pas le remplacement sécurisé de "
+                                        "« %@ ». Le fichier existant n’a pas été supprimé."),
+                               std::nullopt, language, tables);
+        break;
     }
-    return {};
+    return formatMessage(format, m_relativePath);
 }
 
 void validateRemoteMutationPath(const QString& relativePath) {

@@ -25,8 +25,8 @@ inline constexpr std::array<RemoteConflict, 2> allRemoteConflicts{
 QString rawValue(RemoteConflict conflict);
 std::optional<RemoteConflict> remoteConflictFromRawValue(const QString& raw);
 
-// A refused change of one destination item. The texts are French only: the message shown to
-// people is chosen elsewhere, with its translations.
+// A refused change of one destination item. The description is the French text for a server;
+// the user message also has the wording for a local target folder.
 class RemoteMutationError final : public Error {
 public:
     enum class Case {
@@ -43,6 +43,8 @@ public:
     Case errorCase() const { return m_case; }
     const QString& relativePath() const { return m_relativePath; }
     QString description() const override;
+    std::optional<QString> userMessage(bool isLocal, AppLanguage language,
+                                       const TranslationTables& tables) const override;
 
 private:
     Case m_case;

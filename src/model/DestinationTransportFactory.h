@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/DestinationTransport.h"
+#include "model/RemoteProtocol.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vistrel {
+
+// The three implementations behind the five protocols.
+enum class TransportKind { ftp, sftp, local };
+
+// ftp, ftpsImplicit and ftpPlain share one implementation, which reads the mode from the
+// profile of each operation.
+TransportKind transportKind(RemoteProtocol protocol);
+
+// The fixed settings of a transport.
+struct TransportSettings {
+    // Files transferred at the same time by `applyChanges`.
+    int transferConcurrency = 3;
+    // Folder reads or file verifications at the same time during a scan.
+    int analysisConcurrency = 3;
+    // Outstanding SFTP requests (SFTP only).
+    std::optional<int> pipelineWindow;
+    // Seconds after which a local file operation that makes no progress is abandoned (local
+    // target only).
+    std::optional<double> stallTimeout;
+
+    friend bool operator==(const TransportSettings&, const TransportSettings&) = default;
+};
+
+// FTP: 3 and 3; SFTP: 3, a window of 16 and 4; local: 3, 3 and 60 s.
+TransportSettings transportSettings(TransportKind kind);
+
+// Builds a fresh transport for each operation. The composition root hands in one maker per
+// implementation; whatever a maker needs beyond the settings (the SSH layer's shared event
+// loop, the target resolution, the Trash, the clock) it captures itself.
+class DestinationTransportFactory {
+public:
+    using Maker =
+        std::function<std::unique_ptr<DestinationTransport>(const TransportSettings& settings)>;
+
+    DestinationTransportFactory(Maker ftp, Maker sftp, Maker local);
+
+    // A new transport owned by the caller, to be dropped once its operation has ended.
+    std::unique_ptr<DestinationTransport> makeDestinationTransport(RemoteProtocol protocol) const;
+
+private:
+    Maker m_ftp;
+    Maker m_sftp;
+    Maker m_local;
+};
+
+} // namespace vistrel

@@ -1,0 +1,219 @@
+#include "model/ErrorChain.h"
+
+#include <algorithm>
+#include <deque>
+#include <initializer_list>
+#include <typeinfo>
+
+namespace vistrel {
+
+namespace {
+
+struct Link {
+    std::exception_ptr pointer; // null for the head of a chain walked from a reference
+    const std::exception* object;
+    QString debugText;
+    std::vector<std::exception_ptr> underlying;
+};
+
+bool isSameError(const Link& a, const Link& b) {
+    if (a.object == b.object)
+        return true;
+    return typeid(*a.object) == typeid(*b.object) && a.debugText == b.debugText &&
+           a.underlying == b.underlying;
+}
+
+Link linkOf(std::exception_ptr pointer, const std::exception& object) {
+    Link link{std::move(pointer), &object, {}, {}};
+    if (const auto* ours = dynamic_cast<const Error*>(&object)) {
+        link.debugText = ours->debugDescription();
+        link.underlying = ours->underlyingErrors();
+    } else {
+        link.debugText = QString::fromUtf8(object.what());
+    }
+    return link;
+}
+
+std::vector<Link> walk(std::exception_ptr headPointer, const std::exception& head) {
+    struct Pending {
+        std::exception_ptr pointer;
+        const std::exception* object; // known for the head only
+    };
+    std::vector<Link> chain;
+    std::deque<Pending> queue{{std::move(headPointer), &head}};
+    while (!queue.empty() && chain.size() < maximumErrorChainLength) {
+        Pending next = std::move(queue.front());
+        queue.pop_front();
+        const std::exception* object = next.object ? next.object : exceptionObject(next.pointer);
+        if (!object)
+            continue;
+        Link link = linkOf(std::move(next.pointer), *object);
+        if (std::any_of(chain.begin(), chain.end(),
+                        [&](const Link& seen) { return isSameError(seen, link); }))
+            continue;
+        for (const std::exception_ptr& inner : link.underlying)
+            queue.push_back({inner, nullptr});
+        chain.push_back(std::move(link));
+    }
+    return chain;
+}
+
+bool containsAny(const QString& text, std::initializer_list<const char16_t*> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char16_t* word) { return text.contains(QStringView(word)); });
+}
+
+// Errors reported by other libraries in their own words: the program's own families and
+// system errors are judged by their codes alone.
+bool isJudgedByText(const std::exception& error) {
+    if (const auto* ours = dynamic_cast<const Error*>(&error))
+        return ours->isForeign();
+    return true;
+}
+
+std::optional<TransportFailureKind> kindByText(const QString& text) {
+    if (containsAny(text, {u"network is down", u"network is unreachable", u"no route to host",
+                           u"enetdown", u"enetunreach"}))
+        return TransportFailureKind::networkUnavailable;
+    if (containsAny(text, {u"connection reset", u"connection closed", u"connection lost",
+                           u"broken pipe", u"econnreset", u"ioonclosedchannel",
+                           u"i/o on closed channel", u"alreadyclosed"}) ||
+        (text.contains(u"eof") && text.contains(u"channelerror")))
+        return TransportFailureKind::connectionLost;
+    if (containsAny(text, {u"connection refused", u"econnrefused"}))
+        return TransportFailureKind::connectionRefused;
+    if (containsAny(text, {u"timed out", u"timeout"}))
+        return TransportFailureKind::timedOut;
+    if (containsAny(text, {u"could not resolve", u"name or service not known",
+                           u"nodename nor servname", u"nioresolveerror"}))
+        return TransportFailureKind::hostNotFound;
+    if (containsAny(text, {u"nioconnectionerror", u"connectfailed"}))
+        return TransportFailureKind::serverUnreachable;
+    return std::nullopt;
+}
+
+bool speaksOfRefusedCredentials(const QString& text) {
+    return containsAny(text, {u"authenticationfailed", u"authentication failed",
+                              u"authenticationfailure", u"auth fail", u"incorrect password"});
+}
+
+} // namespace
+
+const std::exception* exceptionObject(const std::exception_ptr& error) {
+    if (!error)
+        return nullptr;
+    // libstdc++ rethrows the stored object itself, so the reference outlives the handler.
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        return &caught;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+std::vector<std::exception_ptr> errorChain(const std::exception_ptr& error) {
+    const std::exception* head = exceptionObject(error);
+    if (!head)
+        return {};
+    std::vector<std::exception_ptr> result;
+    for (Link& link : walk(error, *head))
+        result.push_back(std::move(link.pointer));
+    return result;
+}
+
+std::vector<const std::exception*> errorChain(const std::exception& error) {
+    std::vector<const std::exception*> result;
+    for (const Link& link : walk(nullptr, error))
+        result.push_back(link.object);
+    return result;
+}
+
+QString errorMatchText(const std::exception& error) {
+    if (const auto* ours = dynamic_cast<const Error*>(&error))
+        return (ours->debugDescription() + u' ' + ours->description()).toLower();
+    const QString text = QString::fromUtf8(error.what()).toLower();
+    return text + u' ' + text;
+}
+
+std::optional<TransportFailureKind> classifyTransportError(const std::exception& error) {
+    const auto chain = errorChain(error);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (const auto* ours = dynamic_cast<const Error*>(*it)) {
+            if (auto kind = ours->transportFailureKind())
+                return kind;
+        }
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!isJudgedByText(**it))
+            continue;
+        if (auto kind = kindByText(errorMatchText(**it)))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+std::optional<TransportFailureKind> classifyTransportError(const std::exception_ptr& error) {
+    const std::exception* object = exceptionObject(error);
+    return object ? classifyTransportError(*object) : std::nullopt;
+}
+
+std::optional<TransportFailureKind> transportFailureKindOfCurlResult(int curlCode) {
+    switch (curlCode) {
+    case 6:
+        return TransportFailureKind::hostNotFound;
+    case 7:
+        return TransportFailureKind::connectionRefused;
+    case 18:
+    case 52:
+    case 55:
+    case 56:
+        return TransportFailureKind::connectionLost;
+    case 28:
+        return TransportFailureKind::timedOut;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isAuthenticationFailure(const std::exception& error) {
+    const auto chain = errorChain(error);
+    for (std::size_t index = 0; index < chain.size(); ++index) {
+        const auto* ours = dynamic_cast<const Error*>(chain[index]);
+        const CredentialEvidence evidence =
+            ours ? ours->credentialEvidence(index == 0) : CredentialEvidence::judgedByText;
+        switch (evidence) {
+        case CredentialEvidence::refused:
+            return true;
+        case CredentialEvidence::notRefused:
+            return false;
+        case CredentialEvidence::passedOver:
+            break;
+        case CredentialEvidence::judgedByText:
+            if (speaksOfRefusedCredentials(errorMatchText(*chain[index])))
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+bool isAuthenticationFailure(const std::exception_ptr& error) {
+    const std::exception* object = exceptionObject(error);
+    return object && isAuthenticationFailure(*object);
+}
+
+const LocalDestinationError* findLocalDestinationError(const std::exception& error) {
+    for (const std::exception* link : errorChain(error)) {
+        if (const auto* found = dynamic_cast<const LocalDestinationError*>(link))
+            return found;
+    }
+    return nullptr;
+}
+
+const LocalDestinationError* findLocalDestinationError(const std::exception_ptr& error) {
+    const std::exception* object = exceptionObject(error);
+    return object ? findLocalDestinationError(*object) : nullptr;
+}
+
+} // namespace vistrel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Error.h"
+#include "model/LocalDestinationError.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <vector>
+
+// Reading an error together with the errors it wraps: the chain, the network-level failure
+// it stands for, and whether a server refused the credentials.
+namespace vistrel {
+
+inline constexpr std::size_t maximumErrorChainLength = 12;
+
+// The object behind `error`, or null when what was thrown is not a std::exception. It stays
+// valid while `error` lives.
+const std::exception* exceptionObject(const std::exception_ptr& error);
+
+// The error and the errors it wraps (each one's cause, then its other underlying errors),
+// breadth first, at most 12. An error already listed is skipped, and so are the errors it
+// wraps: two errors are the same when they are one object, or when they have the same dynamic
+// type, the same debug description (`what()` for other exceptions) and the very same
+// underlying errors, so an error rethrown as a copy, or a wrapping that loops back, is listed
+// once. Only std::exception objects take part; anything else thrown has nothing to read.
+std::vector<std::exception_ptr> errorChain(const std::exception_ptr& error);
+// The same for an error at hand; the objects stay valid while `error` lives.
+std::vector<const std::exception*> errorChain(const std::exception& error);
+
+// What the message rules search: the debug description, a space and the description,
+// lower-cased (`what()` twice for exceptions of other libraries).
+QString errorMatchText(const std::exception& error);
+
+// The network-level failure an error stands for, or nothing. The innermost errors are judged
+// first; codes and types over the whole chain decide before the text of foreign errors does.
+std::optional<TransportFailureKind> classifyTransportError(const std::exception& error);
+std::optional<TransportFailureKind> classifyTransportError(const std::exception_ptr& error);
+
+// The network-level failure a failed libcurl command stands for (`commandFailed` of the FTP
+// family): 6 host not resolved, 7 could not connect, 18, 52, 55 and 56 partial file, nothing
+// received, send and receive errors, 28 timed out. A refused login (67) is none of them.
+std::optional<TransportFailureKind> transportFailureKindOfCurlResult(int curlCode);
+
+// Whether the server rejected the credentials.
+bool isAuthenticationFailure(const std::exception& error);
+bool isAuthenticationFailure(const std::exception_ptr& error);
+
+// The first local-destination error of the chain, or null; valid while `error` lives.
+const LocalDestinationError* findLocalDestinationError(const std::exception& error);
+const LocalDestinationError* findLocalDestinationError(const std::exception_ptr& error);
+
+} // namespace vistrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/LocalizedText.h"
+#include "model/ErrorChain.h"
+#include "model/OperationContext.h"
+#include "model/RemoteProtocol.h"
+#include "model/TransportErrorTexts.h"
+
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+// Every failure that reaches the user is shown as one or two sentences in the interface
+// language, never as a raw system error.
+namespace vistrel {
+
+// The message for `error` met while doing `context` with a profile of `protocol`. Never fails
+// and never empty: an error nothing recognises gives the message of the context.
+QString userFacingErrorMessage(const std::exception_ptr& error, RemoteProtocol protocol,
+                               OperationContext context, AppLanguage language,
+                               const TranslationTables& tables = TranslationTables::bundled());
+QString userFacingErrorMessage(const std::exception& error, RemoteProtocol protocol,
+                               OperationContext context, AppLanguage language,
+                               const TranslationTables& tables = TranslationTables::bundled());
+
+// The message of one of the program's own error families, or nothing. `isLocal`: the
+// destination is a local target folder.
+std::optional<QString>
+typedErrorMessage(const std::exception& error, bool isLocal, AppLanguage language,
+                  const TranslationTables& tables = TranslationTables::bundled());
+
+// Denied access, a full disk or a missing item, recognised by errno; the first two also by
+// their words in any error's text. A missing item is recognised by its code alone: "not
+// found" is too common a phrase.
+std::optional<QString>
+fileSystemErrorMessage(const std::exception& error, AppLanguage language,
+                       const TranslationTables& tables = TranslationTables::bundled());
+
+} // namespace vistrel

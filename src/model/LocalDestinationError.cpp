@@ -1,0 +1,89 @@
+#include "model/LocalDestinationError.h"
+
+#include "model/MessageFormat.h"
+#include "model/NetworkMessages.h"
+
+namespace vistrel {
+
+QString LocalDestinationError::message(OperationContext context, AppLanguage language,
+                                       const TranslationTables& tables) const {
+    return text(context == OperationContext::transfer, language, tables);
+}
+
+QString LocalDestinationError::description() const {
+    return text(false, AppLanguage::french, TranslationTables::bundled());
+}
+
+std::optional<TransportFailureKind> LocalDestinationError::transportFailureKind() const {
+    if (m_case == Case::volumeUnavailable)
+        return TransportFailureKind::serverUnreachable;
+    return std::nullopt;
+}
+
+QString LocalDestinationError::text(bool duringTransfer, AppLanguage language,
+                                    const TranslationTables& tables) const {
+    switch (m_case) {
+    case Case::unsafeTarget:
+        return localizedText(Fr::text("Ce dossier local cible ne peut pas être utilisé : "),
+                             QStringLiteral("This local target folder cannot be used: "), language,
+                             tables) +
+               localizedText(m_payload, std::nullopt, language, tables);
+    case Case::stillProtected:
+        return formatMessage(
+            localizedText(Fr::text("« %@ » est encore protégé : il n’a pas été modifié."),
+                          QStringLiteral("“%@” is still protected: it was not changed."), language,
+                          tables),
+            m_payload);
+    case Case::notMovedToSafety:
+        // "Versions remplacées" names the folder of kept versions, in every language.
+        return formatMessage(
+            localizedText(
+                Fr::text("L’ancienne version de « %@ » n’a pu être mise à l’abri ni dans la "
+                         "Corbeille ni dans « Versions remplacées » : le fichier n’a été ni "
+                         "remplacé ni supprimé."),
+                QStringLiteral("The old version of “%@” could be kept neither in the Trash nor in "
+                               "“Versions remplacées”: the file was neither replaced nor "
+                               "deleted."),
+                language, tables),
+            m_payload);
+    case Case::volumeUnavailable: {
+        QString message = localizedText(
+            Fr::text("Dossier cible introuvable : le disque ou le partage qui le contient n’est "
+                     "plus accessible. Rebranchez-le, puis relancez « Vérifier le dossier local "
+                     "cible »."),
+            QStringLiteral("Target folder not found: the disk or share that holds it can no "
+                           "longer be reached. Reconnect it, then run “Check the local target "
+                           "folder” again."),
+            language, tables);
+        if (duringTransfer)
+            message += transferResultsSuffix(language, tables);
+        return message;
+    }
+    case Case::targetNotChosen:
+        return localizedText(
+            Fr::text("Choisissez le dossier local cible dans Profils › Dossiers."),
+            QStringLiteral("Choose the local target folder in Profiles › Folders."), language,
+            tables);
+    case Case::targetAuthorizationExpired:
+        return localizedText(Fr::text("L’autorisation du dossier local cible a expiré. "
+                                      "Choisissez-le à nouveau dans Profils › Dossiers."),
+                             QStringLiteral("Access to the local target folder has expired. "
+                                            "Choose it again in Profiles › Folders."),
+                             language, tables);
+    case Case::sourceUnavailable:
+        return localizedText(Fr::text("Dossier local source introuvable : choisissez-le à "
+                                      "nouveau dans Profils › Dossiers."),
+                             QStringLiteral("Local source folder not found: choose it again in "
+                                            "Profiles › Folders."),
+                             language, tables);
+    case Case::appFilesUnavailable:
+        break;
+    }
+    return localizedText(Fr::text("Le dossier des fichiers de Vistrel est introuvable : "
+                                  "choisissez-le dans Réglages › Données."),
+                         QStringLiteral("The Vistrel files folder cannot be found: choose it in "
+                                        "Settings › Data."),
+                         language, tables);
+}
+
+} // namespace vistrel

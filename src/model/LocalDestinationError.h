@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/Error.h"
+#include "core/LocalizedText.h"
+#include "model/OperationContext.h"
+
+#include <QString>
+
+namespace vistrel {
+
+// A failure of the local target folder: resolving it, checking that it may be used, or
+// changing it. The system error underneath is never passed on: what the user can act on is
+// the case.
+class LocalDestinationError final : public Error {
+public:
+    enum class Case {
+        // The folder may not be used; the payload is the reason.
+        unsafeTarget,
+        // A protected item was left unchanged; the payload is its path.
+        stillProtected,
+        // The old version of an item could be kept nowhere, so the item was neither replaced
+        // nor deleted; the payload is its path.
+        notMovedToSafety,
+        // The disk or share cannot be reached, or the target is no longer the same folder.
+        volumeUnavailable,
+        targetNotChosen,
+        targetAuthorizationExpired,
+        sourceUnavailable,
+        appFilesUnavailable,
+    };
+
+    // `payload`: for `unsafeTarget` the French reason, a text of its own in the translation
+    // tables (it ends the sentence "Ce dossier local cible ne peut pas être utilisé : …");
+    // for `stillProtected` and `notMovedToSafety` the item path; empty otherwise.
+    explicit LocalDestinationError(Case errorCase, QString payload = {})
+        : m_case(errorCase)
+        , m_payload(std::move(payload)) {}
+
+    Case errorCase() const { return m_case; }
+    const QString& payload() const { return m_payload; }
+
+    // The user text; only a transfer changes it (the disk may have gone away part-way).
+    QString message(OperationContext context, AppLanguage language,
+                    const TranslationTables& tables = TranslationTables::bundled()) const;
+    QString description() const override;
+    std::optional<TransportFailureKind> transportFailureKind() const override;
+    // A failure of the local folder never means a server refused the credentials; inside a
+    // chain its words are not judged either.
+    CredentialEvidence credentialEvidence(bool outermost) const override {
+        return outermost ? CredentialEvidence::notRefused : CredentialEvidence::passedOver;
+    }
+
+    friend bool operator==(const LocalDestinationError& a, const LocalDestinationError& b) {
+        return a.m_case == b.m_case && a.m_payload == b.m_payload;
+    }
+
+private:
+    QString text(bool duringTransfer, AppLanguage language, const TranslationTables& tables) const;
+
+    Case m_case;
+    QString m_payload;
+};
+
+} // namespace vistrel

@@ -1,0 +1,117 @@
+#include "model/LocalFileReading.h"
+
+#include "core/Cancellation.h"
+#include "core/Error.h"
+#include "model/ManualTransferError.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vistrel {
+
+namespace {
+
+constexpr qsizetype chunkSize = 262144;
+
+[[noreturn]] void throwErrno() {
+    const int error = errno;
+    throw SystemError(error > 0 ? error : EIO);
+}
+
+QString lastComponent(const QString& path) {
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
+        trimmed.chop(1);
+    return trimmed.sliced(trimmed.lastIndexOf(u'/') + 1);
+}
+
+struct DigestContextDeleter {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+
+} // namespace
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        close();
+        m_descriptor = other.release();
+    }
+    return *this;
+}
+
+FileHandle::~FileHandle() {
+    close();
+}
+
+int FileHandle::release() noexcept {
+    const int descriptor = m_descriptor;
+    m_descriptor = -1;
+    return descriptor;
+}
+
+void FileHandle::close() noexcept {
+    // Not retried on EINTR: on Linux the descriptor is released even then.
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+}
+
+FileHandle openRegularFileForReading(const QString& path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    // Non-blocking only for the open: an item swapped for a FIFO after its caller checked it
+    // would otherwise block here until a writer appears. The type is checked right after, and
+    // a regular file gets its ordinary blocking reads back.
+    int descriptor;
+    do {
+        descriptor = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        throwErrno();
+    FileHandle handle(descriptor);
+
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        throw ManualTransferError::unsupportedEntry(lastComponent(path));
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        throwErrno();
+    return handle;
+}
+
+QString fileSHA256Hex(const QString& path, std::stop_token stop) {
+    FileHandle handle = openRegularFileForReading(path);
+    std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context(EVP_MD_CTX_new());
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
+        throw SystemError(ENOMEM);
+    throwIfStopRequested(stop);
+
+    QByteArray chunk(chunkSize, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t count = ::read(handle.descriptor(), chunk.data(), size_t(chunk.size()));
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            throwErrno();
+        }
+        if (count == 0)
+            break;
+        EVP_DigestUpdate(context.get(), chunk.constData(), size_t(count));
+        throwIfStopRequested(stop);
+    }
+
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(context.get(), digest, &length);
+    closeQuietly(handle);
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
+}
+
+} // namespace vistrel

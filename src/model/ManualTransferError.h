@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/Error.h"
+#include "core/LocalizedText.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace vistrel {
+
+// Names the item that made a manual operation stop.
+class ManualTransferError final : public Error {
+public:
+    enum class Case {
+        // Refused by `validateRelativePath`, found where it may not lie, or asked of a side
+        // that cannot do it.
+        invalidPath,
+        // One of the program's own items, or protected by the profile.
+        protectedPath,
+        // A symbolic link or special file, or the destination lacks a needed operation.
+        unsupportedEntry,
+        // The item changed between being examined and being used.
+        changed,
+        // An item of that name is already there.
+        alreadyExists,
+        // Several items of one deletion could not be deleted.
+        failures,
+        // Excluded by the profile.
+        excludedPath,
+    };
+
+    // Every case but `failures`; the payload is a relative path (a name for `alreadyExists`).
+    ManualTransferError(Case errorCase, QString path);
+    // Relative path to message, each message already in the user's language.
+    explicit ManualTransferError(QHash<QString, QString> failures);
+
+    static ManualTransferError invalidPath(QString path) {
+        return {Case::invalidPath, std::move(path)};
+    }
+    static ManualTransferError protectedPath(QString path) {
+        return {Case::protectedPath, std::move(path)};
+    }
+    static ManualTransferError unsupportedEntry(QString path) {
+        return {Case::unsupportedEntry, std::move(path)};
+    }
+    static ManualTransferError changed(QString path) { return {Case::changed, std::move(path)}; }
+    static ManualTransferError alreadyExists(QString name) {
+        return {Case::alreadyExists, std::move(name)};
+    }
+    static ManualTransferError excludedPath(QString path) {
+        return {Case::excludedPath, std::move(path)};
+    }
+
+    Case errorCase() const { return m_case; }
+    // Empty for `failures`.
+    const QString& path() const { return m_path; }
+    const QHash<QString, QString>& failures() const { return m_failures; }
+
+    // French, with the server wording for an excluded path.
+    QString description() const override;
+    // In `language`, worded for a local target folder when `isLocal`.
+    QString localizedMessage(AppLanguage language, bool isLocal,
+                             const TranslationTables& tables = TranslationTables::bundled()) const;
+    std::optional<QString> userMessage(bool isLocal, AppLanguage language,
+                                       const TranslationTables& tables) const override;
+
+private:
+    Case m_case;
+    QString m_path;
+    QHash<QString, QString> m_failures;
+};
+
+} // namespace vistrel

@@ -1,0 +1,100 @@
+#include "model/ManualTransferRecords.h"
+
+#include "core/Unicode.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace vistrel {
+
+namespace {
+
+bool canonicallyEqualLists(const QStringList& a, const QStringList& b) {
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), &unicode::canonicallyEqual);
+}
+
+} // namespace
+
+QString rawValue(ManualPaneSide side) {
+    switch (side) {
+    case ManualPaneSide::local:
+        return QStringLiteral("local");
+    case ManualPaneSide::remote:
+        return QStringLiteral("remote");
+    }
+    return {};
+}
+
+std::optional<ManualPaneSide> manualPaneSideFromRawValue(const QString& raw) {
+    for (ManualPaneSide side : allManualPaneSides) {
+        if (rawValue(side) == raw)
+            return side;
+    }
+    return std::nullopt;
+}
+
+QString rawValue(ManualTransferOperation operation) {
+    switch (operation) {
+    case ManualTransferOperation::transfer:
+        return QStringLiteral("transfer");
+    case ManualTransferOperation::delete_:
+        return QStringLiteral("delete");
+    }
+    return {};
+}
+
+ManualTransferEndpoints ManualTransferRequest::endpoints() const {
+    if (from == ManualPaneSide::local) {
+        const auto origin = externalSources.isEmpty() ? ManualTransferEndpoint::source
+                                                      : ManualTransferEndpoint::finder;
+        return {origin,
+                copiesLocally ? ManualTransferEndpoint::source : ManualTransferEndpoint::target};
+    }
+    if (!sourceRootOverride)
+        return {ManualTransferEndpoint::target, ManualTransferEndpoint::source};
+    return {ManualTransferEndpoint::target,
+            skipsConfirmation ? ManualTransferEndpoint::workspace : ManualTransferEndpoint::finder};
+}
+
+bool operator==(const ManualDeletionPlan& a, const ManualDeletionPlan& b) {
+    return a.side == b.side && canonicallyEqualLists(a.paths, b.paths) && a.entries == b.entries &&
+           canonicallyEqualLists(a.protectedPaths, b.protectedPaths) &&
+           canonicallyEqualLists(a.mandatoryPreservedPaths, b.mandatoryPreservedPaths) &&
+           canonicallyEqualLists(a.excludedPreservedPaths, b.excludedPreservedPaths);
+}
+
+const QString& ManualTransferEvent::id() const {
+    return std::visit([](const auto& event) -> const QString& { return event.id; }, payload);
+}
+
+bool operator==(const ExecutableOpeningRequest& a, const ExecutableOpeningRequest& b) {
+    const bool sameApplication =
+        a.application.has_value() == b.application.has_value() &&
+        (!a.application || unicode::canonicallyEqual(*a.application, *b.application));
+    return a.id == b.id && unicode::canonicallyEqual(a.path, b.path) && sameApplication &&
+           a.editing == b.editing;
+}
+
+const QSet<QString>& executableFileExtensions() {
+    static const QSet<QString> extensions{
+        QStringLiteral("app"),         QStringLiteral("command"), QStringLiteral("tool"),
+        QStringLiteral("terminal"),    QStringLiteral("sh"),      QStringLiteral("bash"),
+        QStringLiteral("zsh"),         QStringLiteral("csh"),     QStringLiteral("ksh"),
+        QStringLiteral("tcsh"),        QStringLiteral("fish"),    QStringLiteral("pkg"),
+        QStringLiteral("mpkg"),        QStringLiteral("jar"),     QStringLiteral("workflow"),
+        QStringLiteral("action"),      QStringLiteral("scpt"),    QStringLiteral("scptd"),
+        QStringLiteral("applescript"), QStringLiteral("osax"),    QStringLiteral("fileloc"),
+        QStringLiteral("webloc"),      QStringLiteral("inetloc"), QStringLiteral("url"),
+        QStringLiteral("prefpane"),    QStringLiteral("saver"),   QStringLiteral("kext"),
+        QStringLiteral("plugin"),      QStringLiteral("bundle"),  QStringLiteral("run")};
+    return extensions;
+}
+
+bool looksExecutable(const QString& path) {
+    const QString extension = QFileInfo(path).suffix();
+    return !extension.isEmpty() &&
+           executableFileExtensions().contains(unicode::lowercased(extension));
+}
+
+} // namespace vistrel

@@ -1,0 +1,161 @@
+#include "model/ManualTransferRow.h"
+
+#include "core/Unicode.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+using State = ManualTransferRow::State;
+
+// A count the service reports below zero reads as nothing done.
+qint64 atLeastZero(qint64 value) {
+    return std::max<qint64>(value, 0);
+}
+
+} // namespace
+
+QString rawValue(ManualTransferRow::State state) {
+    switch (state) {
+    case State::queued:
+        return QStringLiteral("queued");
+    case State::transferring:
+        return QStringLiteral("transferring");
+    case State::succeeded:
+        return QStringLiteral("succeeded");
+    case State::failed:
+        return QStringLiteral("failed");
+    case State::cancelled:
+        return QStringLiteral("cancelled");
+    case State::skipped:
+        return QStringLiteral("skipped");
+    }
+    return {};
+}
+
+std::optional<ManualTransferRow::State> manualTransferRowStateFromRawValue(const QString& raw) {
+    for (State state : allManualTransferRowStates) {
+        if (rawValue(state) == raw)
+            return state;
+    }
+    return std::nullopt;
+}
+
+double manualQueueTime() {
+    using Clock = std::chrono::steady_clock;
+    static const Clock::time_point reference = Clock::now();
+    return std::chrono::duration<double>(Clock::now() - reference).count();
+}
+
+ManualTransferRow ManualTransferRow::queuedTransfer(QString id, QString path, SnapshotKind kind,
+                                                    qint64 size, ManualPaneSide from,
+                                                    QString destinationPath,
+                                                    ManualTransferEndpoints endpoints) {
+    ManualTransferRow row;
+    row.id = std::move(id);
+    row.path = std::move(path);
+    row.isDirectory = kind == SnapshotKind::directory;
+    row.totalBytes = kind == SnapshotKind::regularFile ? size : 0;
+    row.from = from;
+    row.destinationPath = std::move(destinationPath);
+    row.origin = endpoints.origin;
+    row.destination = endpoints.destination;
+    return row;
+}
+
+double ManualTransferRow::progressFraction() const {
+    if (state == State::succeeded || state == State::skipped)
+        return 1;
+    double fraction = 0;
+    if (operation == ManualTransferOperation::delete_) {
+        if (totalItems > 0)
+            fraction = double(completedItems) / double(totalItems);
+    } else if (totalBytes > 0) {
+        fraction = double(completedBytes) / double(totalBytes);
+    }
+    if (std::isnan(fraction) || fraction < 0)
+        return 0;
+    return std::min(fraction, 1.0);
+}
+
+void ManualTransferRow::updateFinishedAt(State previous) {
+    if (isActive(state))
+        finishedAt.reset();
+    else if (isActive(previous))
+        finishedAt = manualQueueTime();
+}
+
+void ManualTransferRow::setState(State newState) {
+    const State previous = state;
+    state = newState;
+    updateFinishedAt(previous);
+}
+
+void ManualTransferRow::apply(const ManualTransferEvent& event,
+                              std::optional<ManualSkipReason> reason) {
+    if (const auto* planned = event.as<ManualTransferEvent::Planned>()) {
+        isDirectory = isDirectory || planned->isDirectory;
+        totalBytes = planned->totalBytes;
+    } else if (const auto* progress = event.as<ManualTransferEvent::Progress>()) {
+        completedBytes = atLeastZero(progress->completedBytes);
+        totalBytes = atLeastZero(progress->totalBytes);
+        setState(State::transferring);
+    } else if (const auto* items = event.as<ManualTransferEvent::ItemProgress>()) {
+        completedItems = int(atLeastZero(items->completedItems));
+        totalItems = int(atLeastZero(items->totalItems));
+        setState(State::transferring);
+    } else if (const auto* skipped = event.as<ManualTransferEvent::Skipped>()) {
+        skippedItems += skipped->count;
+        if (skipped->entireSelection) {
+            skipReason = reason;
+            setState(State::skipped);
+        }
+    } else if (event.as<ManualTransferEvent::Succeeded>()) {
+        completedBytes = totalBytes;
+        completedItems = totalItems;
+        setState(State::succeeded);
+    } else if (const auto* failed = event.as<ManualTransferEvent::Failed>()) {
+        message = failed->message;
+        setState(State::failed);
+    }
+}
+
+bool operator==(const ManualTransferRow& a, const ManualTransferRow& b) {
+    return unicode::canonicallyEqual(a.id, b.id) && unicode::canonicallyEqual(a.path, b.path) &&
+           a.isDirectory == b.isDirectory && a.totalBytes == b.totalBytes &&
+           a.completedBytes == b.completedBytes && a.state == b.state &&
+           a.finishedAt == b.finishedAt && a.message == b.message && a.skipReason == b.skipReason &&
+           a.from == b.from && unicode::canonicallyEqual(a.destinationPath, b.destinationPath) &&
+           a.operation == b.operation && a.completedItems == b.completedItems &&
+           a.totalItems == b.totalItems && a.skippedItems == b.skippedItems &&
+           a.origin == b.origin && a.destination == b.destination;
+}
+
+std::vector<ManualTransferRow> orderedQueueRows(const std::vector<ManualTransferRow>& rows) {
+    std::vector<ManualTransferRow> ordered;
+    ordered.reserve(rows.size());
+    std::vector<const ManualTransferRow*> finished;
+    for (const ManualTransferRow& row : rows) {
+        if (row.finishedAt || !ManualTransferRow::isActive(row.state))
+            finished.push_back(&row);
+    }
+    for (State group : {State::transferring, State::queued}) {
+        for (const ManualTransferRow& row : rows) {
+            if (row.state == group && !row.finishedAt)
+                ordered.push_back(row);
+        }
+    }
+    std::stable_sort(finished.begin(), finished.end(),
+                     [](const ManualTransferRow* a, const ManualTransferRow* b) {
+                         return a->finishedAt.value_or(0) > b->finishedAt.value_or(0);
+                     });
+    for (const ManualTransferRow* row : finished)
+        ordered.push_back(*row);
+    return ordered;
+}
+
+} // namespace vistrel

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/ManualTransferRecords.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace vistrel {
+
+// One row of the manual transfer queue.
+struct ManualTransferRow {
+    enum class State { queued, transferring, succeeded, failed, cancelled, skipped };
+
+    // The run's batch prefix followed by the selected item's relative path, so that an event's
+    // id with the prefix in front names its row.
+    QString id;
+    QString path;
+    bool isDirectory = false;
+    qint64 totalBytes = 0;
+    qint64 completedBytes = 0;
+    State state = State::queued;
+    // When the row reached a finished state, in seconds on the queue's time base.
+    std::optional<double> finishedAt;
+    // The failure message, in the application's language.
+    std::optional<QString> message;
+    std::optional<ManualSkipReason> skipReason;
+    ManualPaneSide from = ManualPaneSide::local;
+    QString destinationPath;
+    ManualTransferOperation operation = ManualTransferOperation::transfer;
+    int completedItems = 0;
+    int totalItems = 0;
+    int skippedItems = 0;
+    ManualTransferEndpoint origin = ManualTransferEndpoint::source;
+    ManualTransferEndpoint destination = ManualTransferEndpoint::target;
+
+    // A queued transfer of one selected item; only a regular file brings its size.
+    static ManualTransferRow queuedTransfer(QString id, QString path, SnapshotKind kind,
+                                            qint64 size, ManualPaneSide from,
+                                            QString destinationPath,
+                                            ManualTransferEndpoints endpoints);
+
+    static bool isActive(State state) {
+        return state == State::queued || state == State::transferring;
+    }
+
+    // From 0 to 1 for the row's progress bar.
+    double progressFraction() const;
+    // Keeps `finishedAt` in step after `state` changed from `previous`.
+    void updateFinishedAt(State previous);
+    // Changes the state and keeps `finishedAt` in step.
+    void setState(State newState);
+    // Applies one event of the service. A skip of the entire selection takes the reason the
+    // model gives.
+    void apply(const ManualTransferEvent& event,
+               std::optional<ManualSkipReason> reason = std::nullopt);
+
+    // Texts by canonical equivalence, everything else exactly.
+    friend bool operator==(const ManualTransferRow& a, const ManualTransferRow& b);
+};
+
+inline constexpr std::array<ManualTransferRow::State, 6> allManualTransferRowStates{
+    ManualTransferRow::State::queued,    ManualTransferRow::State::transferring,
+    ManualTransferRow::State::succeeded, ManualTransferRow::State::failed,
+    ManualTransferRow::State::cancelled, ManualTransferRow::State::skipped};
+
+QString rawValue(ManualTransferRow::State state);
+std::optional<ManualTransferRow::State> manualTransferRowStateFromRawValue(const QString& raw);
+
+// Seconds on the queue's time base: the monotonic clock, from an instant taken the first time
+// any row needs a time stamp. Comparable only within one run of the program.
+double manualQueueTime();
+
+// Display order: rows transferring, then rows queued, each in list order, then the finished
+// rows, most recently finished first (a row without a time counts as 0; ties keep list order).
+std::vector<ManualTransferRow> orderedQueueRows(const std::vector<ManualTransferRow>& rows);
+
+} // namespace vistrel

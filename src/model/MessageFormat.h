@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/LocalizedText.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vistrel {
+
+// The format is chosen in the interface language first and filled in afterwards, so the
+// lookup key never holds a path. Each "%@" takes the next value; an inserted value is never
+// read again as a format.
+QString formatMessage(const QString& format, const QStringList& values);
+inline QString formatMessage(const QString& format, const QString& value) {
+    return formatMessage(format, QStringList{value});
+}
+// "%d" takes the number.
+QString formatMessage(const QString& format, int number);
+
+// A message whose Portuguese, Spanish, Italian and Dutch texts stand beside it at the call
+// site; only English comes through the lookup, with the English text as fallback.
+struct InlineTranslationsWithDutch {
+    QString french;
+    QString english;
+    QString portuguese;
+    QString spanish;
+    QString italian;
+    QString dutch;
+};
+QString localizedText(const InlineTranslationsWithDutch& texts, AppLanguage language,
+                      const TranslationTables& tables = TranslationTables::bundled());
+
+} // namespace vistrel

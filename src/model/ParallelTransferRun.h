@@ -1,0 +1,141 @@
+#pragma once
+
+#include "core/AppLanguage.h"
+#include "model/FileSnapshot.h"
+#include "model/RemoteProtocol.h"
+#include "model/SyncChange.h"
+#include "model/TransferProgress.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <qcoro/qcorotask.h>
+
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <variant>
+#include <vector>
+
+namespace vistrel {
+
+// Relative path (its NFC form as key) to the message shown for it.
+using FailuresByPath = QHash<QString, QString>;
+
+// Receives the events of a transfer; the transport awaits each call. The receiver moves to
+// the main thread itself.
+using TransferEventHandler = std::function<QCoro::Task<void>(TransferEvent)>;
+
+// What `applyChanges` answers.
+struct TransferOutcome {
+    // In plan order, whatever the order of completion.
+    QStringList transferredPaths;
+    FailuresByPath failures;
+    // What the destination holds after each change that read its result back.
+    SnapshotsByPath snapshots;
+    // The message of the connection failure that stopped the run.
+    std::optional<QString> interruptionMessage;
+    // The run stopped because the local target's volume is gone or its authorization expired.
+    bool targetUnavailable = false;
+
+    friend bool operator==(const TransferOutcome&, const TransferOutcome&) = default;
+};
+
+// One change of a plan, numbered by its position in the whole plan.
+struct TransferWorkItem {
+    qint64 index = 0;
+    SyncChange change;
+};
+
+// The bookkeeping of one transfer, shared by its two phases (everything but deletions, then
+// the deletions). Only the task that runs a phase touches it, between results, so it needs
+// no lock.
+struct ParallelTransferRun {
+    struct Success {
+        qint64 index = 0;
+        QString path;
+        friend bool operator==(const Success&, const Success&) = default;
+    };
+
+    // The result of one change.
+    struct Succeeded {
+        qint64 index = 0;
+        QString path;
+        // What the destination now holds, when the transport read it back.
+        std::optional<FileSnapshot> snapshot;
+    };
+    struct Failed {
+        QString path;
+        QString message;
+        std::exception_ptr error;
+        // Additions and modifications (copies, for a local target); false for deletions.
+        bool isUpload = false;
+    };
+    // The change asks for no work on the destination.
+    struct Skipped {};
+    using Result = std::variant<Succeeded, Failed, Skipped>;
+
+    // In completion order.
+    std::vector<Success> successes;
+    FailuresByPath failures;
+    SnapshotsByPath snapshots;
+    // The first failure that stopped the run; once set, no further change starts.
+    std::exception_ptr connectionFailure;
+    // An upload failed for a reason other than the connection: deletions are then skipped.
+    bool uploadFailed = false;
+    // Changes never started because the run stopped early, in plan order.
+    std::vector<SyncChange> notStarted;
+
+    // Folds one result in. A failure that `classifyTransportError` recognises stops the run;
+    // any other failure concerns its file only.
+    void record(const Result& result);
+    // Stops the run on a failure the classification does not know (a refused login, a TLS
+    // failure) but that the transport knows has cost it the destination. The first one stays.
+    void recordConnectionFailure(std::exception_ptr error);
+
+    // Successes in plan order, failures and snapshots as they are, no interruption.
+    TransferOutcome outcome() const;
+};
+
+// Carries out one change and answers with its result; throws only the cancellation error.
+using TransferChangeWork =
+    std::function<QCoro::Task<ParallelTransferRun::Result>(TransferWorkItem, std::stop_token)>;
+
+// Runs the items with at most `concurrency` in flight and folds each result into `run` as it
+// completes. After a connection failure nothing new starts: the running changes finish and are
+// folded in, the rest go to `notStarted`. A stop ends the phase with the cancellation error once
+// the running changes have ended. `run` must outlive the returned task.
+QCoro::Task<void> runTransferPhase(ParallelTransferRun& run, std::vector<TransferWorkItem> items,
+                                   std::size_t concurrency, TransferChangeWork work,
+                                   std::stop_token stop);
+
+// The end of a run. Without a connection failure: `outcome()`. With one, whether or not the
+// classification recognises it: its user-facing message (transfer context) becomes the
+// interruption message and the failure of every change never started, each of which also gets
+// a `failed` event; the target is unavailable when the error's chain holds a local destination
+// error saying so.
+QCoro::Task<TransferOutcome> finishTransferRun(ParallelTransferRun run, RemoteProtocol protocol,
+                                               AppLanguage language, TransferEventHandler report);
+
+// How one transport applies a plan through the shared bookkeeping.
+struct ParallelTransferSettings {
+    std::size_t concurrency = 3;
+    RemoteProtocol protocol = RemoteProtocol::sftp;
+    AppLanguage language = AppLanguage::french;
+    // In `language`: the failure given to each deletion skipped after a failed upload.
+    QString skippedDeletionMessage;
+    TransferEventHandler report;
+};
+
+// The shape every transport shares, for changes `validateTransferRequest` accepted: the changes
+// are put in application order and numbered; everything but deletions runs first; after a
+// connection failure the deletions are never started; after a failed upload each deletion fails
+// with the skipped-deletion message and a `failed` event; otherwise the deletions run; then
+// `finishTransferRun`.
+QCoro::Task<TransferOutcome> runParallelTransfer(std::vector<SyncChange> pending,
+                                                 ParallelTransferSettings settings,
+                                                 TransferChangeWork work, std::stop_token stop);
+
+} // namespace vistrel

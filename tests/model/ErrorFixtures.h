@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/Error.h"
+#include "core/LocalizedText.h"
+#include "model/ErrorChain.h"
+#include "model/TransportErrorTexts.h"
+
+#include <QTemporaryDir>
+
+#include <exception>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace vistrel::testing {
+
+// Tables of an empty folder: every lookup misses, so each language shows what the message
+// writes inline or its English fallback, whatever the bundled tables hold.
+inline const TranslationTables& noTables() {
+    static const QTemporaryDir folder;
+    static const TranslationTables tables(folder.path());
+    return tables;
+}
+
+// One of the program's own errors, with no message of its own: its text is never judged for
+// network failures.
+class OwnError final : public Error {
+public:
+    explicit OwnError(QString text, std::exception_ptr cause = nullptr)
+        : Error(std::move(cause))
+        , m_text(std::move(text)) {}
+    QString description() const override { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// Answers as the FTP family answers for a failed command: the libcurl result decides.
+class CommandFailure final : public Error {
+public:
+    explicit CommandFailure(int curlCode)
+        : m_code(curlCode) {}
+    QString description() const override {
+        return ftpCommandFailureMessage(m_code, AppLanguage::french);
+    }
+    std::optional<QString> userMessage(bool, AppLanguage language,
+                                       const TranslationTables& tables) const override {
+        return ftpCommandFailureMessage(m_code, language, tables);
+    }
+    std::optional<TransportFailureKind> transportFailureKind() const override {
+        return transportFailureKindOfCurlResult(m_code);
+    }
+    CredentialEvidence credentialEvidence(bool) const override {
+        return m_code == 67 ? CredentialEvidence::refused : CredentialEvidence::notRefused;
+    }
+
+private:
+    int m_code;
+};
+
+// Answers as the password store's family does: at the head of a chain it settles that no
+// server refused anything; inside a chain its words are judged like any other.
+class StoreFailure final : public Error {
+public:
+    explicit StoreFailure(QString text, std::exception_ptr cause = nullptr)
+        : Error(std::move(cause))
+        , m_text(std::move(text)) {}
+    QString description() const override { return m_text; }
+    CredentialEvidence credentialEvidence(bool outermost) const override {
+        return outermost ? CredentialEvidence::notRefused : CredentialEvidence::judgedByText;
+    }
+
+private:
+    QString m_text;
+};
+
+template <class E, class... Args>
+std::exception_ptr errorPtr(Args&&... args) {
+    return std::make_exception_ptr(E(std::forward<Args>(args)...));
+}
+
+// Wraps `inner` in `depth` foreign errors named "level 1" (outermost) to "level <depth>".
+inline std::exception_ptr nested(int depth, std::exception_ptr inner = nullptr) {
+    std::exception_ptr error = std::move(inner);
+    for (int level = depth; level >= 1; --level)
+        error = errorPtr<ForeignError>(QStringLiteral("level %1").arg(level), error);
+    return error;
+}
+
+inline QString descriptionOf(const std::exception_ptr& error) {
+    const std::exception* object = exceptionObject(error);
+    return object ? QString::fromUtf8(object->what()) : QString();
+}
+
+// A message in the six languages, in the order of allAppLanguages.
+struct Texts {
+    QString french, english, portuguese, spanish, italian, dutch;
+
+    const QString& in(AppLanguage language) const {
+        switch (language) {
+        case AppLanguage::french:
+            return french;
+        case AppLanguage::english:
+            return english;
+        case AppLanguage::portuguese:
+            return portuguese;
+        case AppLanguage::spanish:
+            return spanish;
+        case AppLanguage::italian:
+            return italian;
+        case AppLanguage::dutch:
+            break;
+        }
+        return dutch;
+    }
+};
+
+// Every other language looks the French text up and, without tables, falls back to English.
+inline Texts lookedUp(const QString& french, const QString& english) {
+    return {french, english, english, english, english, english};
+}
+// Portuguese, Spanish and Italian written with the message; English and Dutch looked up.
+inline Texts inlineThree(const QString& french, const QString& english, const QString& portuguese,
+                         const QString& spanish, const QString& italian) {
+    return {french, english, portuguese, spanish, italian, english};
+}
+
+} // namespace vistrel::testing

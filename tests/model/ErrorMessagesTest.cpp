@@ -1,0 +1,422 @@
+#include "model/ErrorMessages.h"
+
+#include "model/ErrorFixtures.h"
+#include "model/TransferIntegrityError.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using namespace vistrel::testing;
+using Context = OperationContext;
+using Local = LocalDestinationError::Case;
+
+constexpr RemoteProtocol serverProtocols[] = {RemoteProtocol::sftp, RemoteProtocol::ftp,
+                                              RemoteProtocol::ftpsImplicit,
+                                              RemoteProtocol::ftpPlain};
+
+QString message(const std::exception_ptr& error, RemoteProtocol protocol, Context context,
+                AppLanguage language = AppLanguage::french) {
+    return userFacingErrorMessage(error, protocol, context, language, noTables());
+}
+
+// What a network message is made of, in each language.
+const Texts advice = inlineThree(
+    QStringLiteral("Vérifiez votre connexion Internet, puis reconnectez Vistrel avec « Tester la "
+                   "connexion » avant de réessayer."),
+    QStringLiteral("Check your internet connection, then reconnect Vistrel with “Test "
+                   "connection” before trying again."),
+    QStringLiteral("Verifique a ligação à Internet e volte a ligar o Vistrel com « Testar "
+                   "ligação » antes de tentar novamente."),
+    QStringLiteral("Compruebe su conexión a Internet y vuelva a conectar Vistrel con « Probar "
+                   "conexión » antes de reintentarlo."),
+    QStringLiteral("Verifica la connessione Internet e riconnetti Vistrel con « Verifica "
+                   "connessione » prima di riprovare."));
+const Texts transferSuffix = inlineThree(
+    QStringLiteral(" Certains fichiers ont peut-être déjà été transférés : consultez les "
+                   "résultats."),
+    QStringLiteral(" Some files may already have been transferred: check the results."),
+    QStringLiteral(" Alguns ficheiros podem já ter sido transferidos: consulte os resultados."),
+    QStringLiteral(" Puede que algunos archivos ya se hayan transferido: consulte los "
+                   "resultados."),
+    QStringLiteral(" Alcuni file potrebbero essere già stati trasferiti: controlla i risultati."));
+const Texts fileOperationSuffix = inlineThree(
+    QStringLiteral(" Si une modification était en cours, vérifiez son résultat après la "
+                   "reconnexion."),
+    QStringLiteral(" If a change was in progress, check its result after reconnecting."),
+    QStringLiteral(" Se estava em curso uma alteração, verifique o resultado após voltar a "
+                   "ligar."),
+    QStringLiteral(" Si había una modificación en curso, compruebe el resultado tras volver a "
+                   "conectar."),
+    QStringLiteral(" Se era in corso una modifica, verifica il risultato dopo la "
+                   "riconnessione."));
+const Texts connectionLostSentence =
+    inlineThree(QStringLiteral("La connexion au serveur a été interrompue."),
+                QStringLiteral("The connection to the server was interrupted."),
+                QStringLiteral("A ligação ao servidor foi interrompida."),
+                QStringLiteral("La conexión con el servidor se ha interrumpido."),
+                QStringLiteral("La connessione al server è stata interrotta."));
+
+TEST(UserFacingErrorMessageTest, OnlyTheCancellationItselfReadsAsStopped) {
+    const auto stopped = errorPtr<CancellationError>();
+    const Texts expected = lookedUp(QStringLiteral("L’opération a été arrêtée."),
+                                    QStringLiteral("The operation was stopped."));
+    for (AppLanguage language : allAppLanguages)
+        EXPECT_EQ(message(stopped, RemoteProtocol::local, Context::transfer, language),
+                  expected.in(language));
+    // Wrapped, it is the cause of another failure, which the later steps describe.
+    EXPECT_EQ(message(errorPtr<OwnError>(QStringLiteral("x"), stopped), RemoteProtocol::sftp,
+                      Context::connection),
+              QStringLiteral("La connexion n’a pas pu être établie. Vérifiez le protocole, "
+                             "l’hôte, le port, l’identifiant, le mot de passe et la racine "
+                             "distante."));
+}
+
+TEST(UserFacingErrorMessageTest, NetworkFailuresOnAServerByContext) {
+    const auto lost = nested(2, errorPtr<SystemError>(EPIPE));
+    for (AppLanguage language : allAppLanguages) {
+        const QString base = connectionLostSentence.in(language) + u' ' + advice.in(language);
+        EXPECT_EQ(message(lost, RemoteProtocol::ftp, Context::connection, language), base);
+        EXPECT_EQ(message(lost, RemoteProtocol::ftp, Context::analysis, language), base);
+        EXPECT_EQ(message(lost, RemoteProtocol::ftp, Context::transfer, language),
+                  base + transferSuffix.in(language));
+        EXPECT_EQ(message(lost, RemoteProtocol::ftp, Context::fileOperation, language),
+                  base + fileOperationSuffix.in(language));
+    }
+}
+
+TEST(UserFacingErrorMessageTest, EachNetworkKindHasItsSentence) {
+    const std::pair<std::exception_ptr, Texts> cases[] = {
+        {errorPtr<SystemError>(ENETUNREACH),
+         inlineThree(QStringLiteral("Le réseau ne permet plus de joindre le serveur."),
+                     QStringLiteral("The network can no longer reach the server."),
+                     QStringLiteral("A rede já não permite contactar o servidor."),
+                     QStringLiteral("La red ya no permite contactar con el servidor."),
+                     QStringLiteral("La rete non riesce più a raggiungere il server."))},
+        {errorPtr<SystemError>(ECONNREFUSED),
+         inlineThree(
+             QStringLiteral("Le serveur a refusé la connexion. Vérifiez l’adresse et le port du "
+                            "profil (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS "
+                            "implicite)."),
+             QStringLiteral("The server refused the connection. Check the profile address and "
+                            "port (22 for SFTP, 21 for FTP or explicit FTPS, 990 for implicit "
+                            "FTPS)."),
+             QStringLiteral("O servidor recusou a ligação. Verifique o endereço e a porta do "
+                            "perfil (22 para SFTP, 21 para FTP ou FTPS explícito, 990 para FTPS "
+                            "implícito)."),
+             QStringLiteral("El servidor rechazó la conexión. Compruebe la dirección y el puerto "
+                            "del perfil (22 para SFTP, 21 para FTP o FTPS explícito, 990 para "
+                            "FTPS implícito)."),
+             QStringLiteral("Il server ha rifiutato la connessione. Verifica l’indirizzo e la "
+                            "porta del profilo (22 per SFTP, 21 per FTP o FTPS esplicito, 990 per "
+                            "FTPS implicito)."))},
+        {errorPtr<SystemError>(ETIMEDOUT),
+         inlineThree(QStringLiteral("Le serveur n’a pas répondu à temps."),
+                     QStringLiteral("The server did not respond in time."),
+                     QStringLiteral("O servidor não respondeu a tempo."),
+                     QStringLiteral("El servidor no respondió a tiempo."),
+                     QStringLiteral("Il server non ha risposto in tempo."))},
+        {errorPtr<ForeignError>(QStringLiteral("Could not resolve host: example.invalid")),
+         inlineThree(
+             QStringLiteral("Le nom du serveur est introuvable. Vérifiez l’adresse saisie dans le "
+                            "profil."),
+             QStringLiteral("The server name could not be found. Check the address entered in "
+                            "the profile."),
+             QStringLiteral("O nome do servidor não foi encontrado. Verifique o endereço "
+                            "introduzido no perfil."),
+             QStringLiteral("No se encuentra el nombre del servidor. Compruebe la dirección del "
+                            "perfil."),
+             QStringLiteral("Il nome del server non è stato trovato. Verifica l’indirizzo "
+                            "inserito nel profilo."))},
+        {errorPtr<ForeignError>(QStringLiteral("NIOConnectionError")),
+         inlineThree(QStringLiteral("La connexion au serveur est indisponible."),
+                     QStringLiteral("The server connection is unavailable."),
+                     QStringLiteral("A ligação ao servidor está indisponível."),
+                     QStringLiteral("La conexión con el servidor no está disponible."),
+                     QStringLiteral("La connessione al server non è disponibile."))},
+    };
+    for (const auto& [error, sentence] : cases) {
+        for (AppLanguage language : allAppLanguages)
+            EXPECT_EQ(message(error, RemoteProtocol::sftp, Context::analysis, language),
+                      sentence.in(language) + u' ' + advice.in(language))
+                << qPrintable(descriptionOf(error)) << ' ' << qPrintable(rawValue(language));
+    }
+    // The example of a refused connection during a transfer, in full.
+    EXPECT_EQ(message(errorPtr<SystemError>(ECONNREFUSED), RemoteProtocol::sftp, Context::transfer),
+              QStringLiteral("Le serveur a refusé la connexion. Vérifiez l’adresse et le port du "
+                             "profil (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS "
+                             "implicite). Vérifiez votre connexion Internet, puis reconnectez "
+                             "Vistrel avec « Tester la connexion » avant de réessayer. Certains "
+                             "fichiers ont peut-être déjà été transférés : consultez les "
+                             "résultats."));
+}
+
+TEST(UserFacingErrorMessageTest, NetworkFailuresOfALocalTarget) {
+    const auto timedOut = errorPtr<SystemError>(ETIMEDOUT);
+    const Texts notResponding = lookedUp(
+        QStringLiteral("Le dossier local source ou le dossier local cible ne répond plus : le "
+                       "disque ou le partage qui le contient n’est peut-être plus accessible. "
+                       "Vérifiez qu’il est branché, puis réessayez."),
+        QStringLiteral("The local source folder or the local target folder no longer responds: "
+                       "the disk or share that holds it may no longer be reachable. Check that "
+                       "it is connected, then try again."));
+    const Texts volumeUnavailable = lookedUp(
+        QStringLiteral("Dossier cible introuvable : le disque ou le partage qui le contient n’est "
+                       "plus accessible. Rebranchez-le, puis relancez « Vérifier le dossier local "
+                       "cible »."),
+        QStringLiteral("Target folder not found: the disk or share that holds it can no longer "
+                       "be reached. Reconnect it, then run “Check the local target folder” "
+                       "again."));
+    for (AppLanguage language : allAppLanguages) {
+        const auto local = [&](Context context) {
+            return message(timedOut, RemoteProtocol::local, context, language);
+        };
+        EXPECT_EQ(local(Context::transfer),
+                  notResponding.in(language) + transferSuffix.in(language));
+        EXPECT_EQ(local(Context::analysis), notResponding.in(language));
+        EXPECT_EQ(local(Context::fileOperation), notResponding.in(language));
+        EXPECT_EQ(local(Context::connection), volumeUnavailable.in(language));
+    }
+}
+
+TEST(UserFacingErrorMessageTest, ALocalDestinationErrorAnywhereSpeaksForItself) {
+    const auto gone = nested(3, errorPtr<LocalDestinationError>(Local::volumeUnavailable));
+    // Before the network rules, which would read it as an unreachable server.
+    EXPECT_EQ(message(gone, RemoteProtocol::local, Context::transfer),
+              QStringLiteral("Dossier cible introuvable : le disque ou le partage qui le contient "
+                             "n’est plus accessible. Rebranchez-le, puis relancez « Vérifier le "
+                             "dossier local cible ». Certains fichiers ont peut-être déjà été "
+                             "transférés : consultez les résultats."));
+    const auto protectedItem = errorPtr<OwnError>(
+        QStringLiteral("x"),
+        errorPtr<LocalDestinationError>(Local::stillProtected, QStringLiteral("site/a.php")));
+    EXPECT_EQ(message(protectedItem, RemoteProtocol::local, Context::transfer, AppLanguage::dutch),
+              QStringLiteral("“site/a.php” is still protected: it was not changed."));
+}
+
+TEST(UserFacingErrorMessageTest, TypedAndFileSystemMessagesPerErrorInChainOrder) {
+    const auto mismatch = errorPtr<TransferIntegrityError>(
+        TransferIntegrityError::Case::hashMismatch, QStringLiteral("a.txt"));
+    EXPECT_EQ(message(nested(2, mismatch), RemoteProtocol::local, Context::transfer),
+              QStringLiteral("La vérification SHA-256 a échoué pour « a.txt ». Le fichier "
+                             "existant du dossier local cible n’a pas été remplacé."));
+    EXPECT_EQ(message(nested(2, mismatch), RemoteProtocol::sftp, Context::transfer),
+              QStringLiteral("La vérification SHA-256 a échoué pour « a.txt ». Le fichier "
+                             "distant existant n’a pas été remplacé."));
+    // The outer error is asked both questions before the inner one is asked any.
+    const auto deniedOutside = errorPtr<SystemError>(EACCES, QString(), mismatch);
+    EXPECT_EQ(message(deniedOutside, RemoteProtocol::sftp, Context::transfer),
+              QStringLiteral("L’accès au fichier ou au dossier a été refusé. Vérifiez les droits "
+                             "de lecture et d’écriture. Pour un dossier local, sélectionnez-le à "
+                             "nouveau afin d’autoriser Vistrel à y accéder."));
+    const auto mismatchOutside = std::make_exception_ptr([&] {
+        TransferIntegrityError error(TransferIntegrityError::Case::hashMismatch,
+                                     QStringLiteral("b.txt"));
+        error.setMoreUnderlying({errorPtr<SystemError>(ENOSPC)});
+        return error;
+    }());
+    EXPECT_EQ(
+        message(mismatchOutside, RemoteProtocol::ftp, Context::transfer, AppLanguage::italian),
+        QStringLiteral("La verifica SHA-256 non è riuscita per « b.txt ». Il file remoto "
+                       "esistente non è stato sostituito."));
+    // A failed FTP login speaks as the FTP command, before the general credentials message.
+    EXPECT_EQ(message(errorPtr<CommandFailure>(67), RemoteProtocol::ftp, Context::connection),
+              QStringLiteral("L’identifiant ou le mot de passe FTP a été refusé par le serveur."));
+}
+
+TEST(UserFacingErrorMessageTest, CredentialsMessageNamesTheProtocol) {
+    const auto refused = errorPtr<ForeignError>(QStringLiteral("Authentication failed"));
+    const std::pair<RemoteProtocol, QString> labels[] = {
+        {RemoteProtocol::sftp, QStringLiteral("SFTP")},
+        {RemoteProtocol::ftp, QStringLiteral("FTPS - TLS explicite")},
+        {RemoteProtocol::ftpsImplicit, QStringLiteral("FTPS - TLS implicite")},
+        {RemoteProtocol::ftpPlain, QStringLiteral("FTP - non chiffré")},
+    };
+    for (const auto& [protocol, label] : labels)
+        EXPECT_EQ(message(refused, protocol, Context::connection),
+                  QStringLiteral("L’identifiant ou le mot de passe a été refusé par le serveur. "
+                                 "Vérifiez les identifiants enregistrés et que l’accès ") +
+                      label + QStringLiteral(" est activé pour ce compte."));
+
+    const Texts implicit{
+        QStringLiteral("L’identifiant ou le mot de passe a été refusé par le serveur. Vérifiez les "
+                       "identifiants enregistrés et que l’accès FTPS - TLS implicite est activé "
+                       "pour ce compte."),
+        QStringLiteral("The server rejected the username or password. Check the saved "
+                       "credentials and ensure that FTPS - TLS implicite access is enabled for "
+                       "this account."),
+        QStringLiteral("O servidor recusou o utilizador ou a palavra-passe. Verifique as "
+                       "credenciais guardadas e se o acesso FTPS - TLS implicite está ativo "
+                       "nesta conta."),
+        QStringLiteral("El servidor rechazó el usuario o la contraseña. Compruebe las "
+                       "credenciales guardadas y que el acceso FTPS - TLS implicite esté "
+                       "activado para esta cuenta."),
+        QStringLiteral("Il server ha rifiutato il nome utente o la password. Verifica le "
+                       "credenziali salvate e che l’accesso FTPS - TLS implicite sia attivo per "
+                       "questo account."),
+        QStringLiteral("De server heeft de gebruikersnaam of het wachtwoord geweigerd. Controleer "
+                       "de opgeslagen inloggegevens en of FTPS - TLS implicite-toegang voor dit "
+                       "account is ingeschakeld."),
+    };
+    for (AppLanguage language : allAppLanguages)
+        EXPECT_EQ(message(refused, RemoteProtocol::ftpsImplicit, Context::transfer, language),
+                  implicit.in(language));
+    // A local folder has no credentials to refuse.
+    EXPECT_EQ(message(refused, RemoteProtocol::local, Context::connection),
+              QStringLiteral("Le dossier local cible n’a pas pu être lu. Vérifiez que le disque ou "
+                             "le partage est branché et que le dossier est accessible, puis "
+                             "réessayez."));
+}
+
+TEST(UserFacingErrorMessageTest, WordsOfTheErrorItselfOnAServer) {
+    const Texts sftpSession = lookedUp(
+        QStringLiteral("Le serveur a interrompu la session SFTP avant l’ouverture du dossier "
+                       "distant. Vérifiez que l’hôte accepte le SFTP, que le port est 22 et que "
+                       "la racine distante est correcte. Certains hébergeurs utilisent un nom "
+                       "d’hôte SSH différent de l’hôte FTP."),
+        QStringLiteral("The server closed the SFTP session before the remote folder could be "
+                       "opened. Check that the host accepts SFTP, that port 22 is used, and that "
+                       "the remote root is correct. Some providers use a different SSH host name "
+                       "from the FTP host."));
+    const Texts refused = lookedUp(
+        QStringLiteral("Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et "
+                       "le port (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS "
+                       "implicite)."),
+        QStringLiteral("The server refused the connection. Check the host, selected protocol and "
+                       "port (22 for SFTP, 21 for FTP or explicit FTPS, 990 for implicit FTPS)."));
+    const Texts timedOut = lookedUp(
+        QStringLiteral("Le serveur n’a pas répondu à temps. Vérifiez la connexion Internet, "
+                       "l’hôte et le port, puis réessayez."),
+        QStringLiteral("The server did not respond in time. Check the internet connection, host "
+                       "and port, then try again."));
+    const Texts unresolved = lookedUp(
+        QStringLiteral("Le nom du serveur est introuvable. Vérifiez l’adresse saisie et votre "
+                       "connexion Internet."),
+        QStringLiteral("The server name could not be resolved. Check the entered address and "
+                       "your internet connection."));
+    const Texts certificate = lookedUp(
+        QStringLiteral("La connexion chiffrée n’a pas pu être validée. Vérifiez le nom d’hôte et "
+                       "la validité du certificat TLS du serveur."),
+        QStringLiteral("The encrypted connection could not be validated. Check the host name and "
+                       "the validity of the server TLS certificate."));
+    // Own errors are never classified by their words, so these rules are the ones that read
+    // them; the SFTP rule comes before the credentials and the later ones in that order.
+    const std::pair<const char*, Texts> cases[] = {
+        {"SFTPMessage.status: error 1, authentication failed", sftpSession},
+        {"Connection refused by the server", refused},
+        {"SystemError(errno 111: refused)", refused},
+        {"Read timeout while TLS handshake", timedOut},
+        {"could not resolve, SSL error", unresolved},
+        {"SSL certificate problem: self-signed certificate", certificate},
+        {"TLS alert", certificate},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto error = errorPtr<OwnError>(QString::fromUtf8(text));
+        for (AppLanguage language : allAppLanguages)
+            EXPECT_EQ(message(error, RemoteProtocol::sftp, Context::connection, language),
+                      expected.in(language))
+                << text << ' ' << qPrintable(rawValue(language));
+    }
+    // The macOS number of a refused connection is another error on Linux.
+    EXPECT_EQ(message(errorPtr<OwnError>(QStringLiteral("errno 61")), RemoteProtocol::sftp,
+                      Context::connection),
+              QStringLiteral("La connexion n’a pas pu être établie. Vérifiez le protocole, "
+                             "l’hôte, le port, l’identifiant, le mot de passe et la racine "
+                             "distante."));
+    // Only the words of the error itself count, and never for a local folder.
+    EXPECT_EQ(message(errorPtr<OwnError>(QStringLiteral("x"),
+                                         errorPtr<OwnError>(QStringLiteral("timeout"))),
+                      RemoteProtocol::sftp, Context::analysis),
+              QStringLiteral("La comparaison des fichiers n’a pas pu être terminée. Vérifiez "
+                             "l’accès au dossier local et la connexion au serveur."));
+    EXPECT_EQ(message(errorPtr<OwnError>(QStringLiteral("SFTPMessage.status error 1")),
+                      RemoteProtocol::local, Context::analysis),
+              QStringLiteral("La comparaison des fichiers n’a pas pu être terminée. Vérifiez "
+                             "l’accès au dossier local source et au dossier local cible."));
+}
+
+TEST(UserFacingErrorMessageTest, UnrecognisedErrorsGetTheMessageOfTheContext) {
+    const Texts transfer = inlineThree(
+        QStringLiteral("Le transfert n’a pas pu être terminé. Certains fichiers ont peut-être "
+                       "déjà été transférés. Consultez les résultats, puis actualisez les "
+                       "dossiers ou relancez une analyse avant de réessayer."),
+        QStringLiteral("The transfer could not be completed. Some files may already have been "
+                       "transferred. Check the results, then refresh the folders or run a new "
+                       "analysis before trying again."),
+        QStringLiteral("A transferência não pôde ser concluída. Alguns ficheiros podem já ter "
+                       "sido transferidos. Consulte os resultados e atualize as pastas ou "
+                       "execute uma nova análise antes de tentar novamente."),
+        QStringLiteral("La transferencia no pudo completarse. Puede que algunos archivos ya se "
+                       "hayan transferido. Consulte los resultados y actualice las carpetas o "
+                       "ejecute un nuevo análisis antes de reintentarlo."),
+        QStringLiteral("Il trasferimento non è stato completato. Alcuni file potrebbero essere "
+                       "già stati trasferiti. Controlla i risultati, poi aggiorna le cartelle o "
+                       "avvia una nuova analisi prima di riprovare."));
+    const Texts fileOperation = inlineThree(
+        QStringLiteral("L’opération sur le fichier ou le dossier n’a pas pu être terminée. "
+                       "Vérifiez les droits d’accès et l’espace disponible, puis actualisez le "
+                       "dossier avant de réessayer."),
+        QStringLiteral("The file or folder operation could not be completed. Check access "
+                       "permissions and available space, then refresh the folder before trying "
+                       "again."),
+        QStringLiteral("A operação no ficheiro ou pasta não pôde ser concluída. Verifique as "
+                       "permissões e o espaço disponível e atualize a pasta antes de tentar "
+                       "novamente."),
+        QStringLiteral("La operación sobre el archivo o la carpeta no pudo completarse. "
+                       "Compruebe los permisos y el espacio disponible y actualice la carpeta "
+                       "antes de reintentarlo."),
+        QStringLiteral("L’operazione sul file o sulla cartella non è stata completata. Verifica "
+                       "i permessi e lo spazio disponibile, poi aggiorna la cartella prima di "
+                       "riprovare."));
+    struct Case {
+        Context context;
+        Texts server;
+        Texts local;
+    };
+    const Case cases[] = {
+        {Context::connection,
+         lookedUp(QStringLiteral("La connexion n’a pas pu être établie. Vérifiez le protocole, "
+                                 "l’hôte, le port, l’identifiant, le mot de passe et la racine "
+                                 "distante."),
+                  QStringLiteral("The connection could not be established. Check the protocol, "
+                                 "host, port, username, password and remote root.")),
+         lookedUp(QStringLiteral("Le dossier local cible n’a pas pu être lu. Vérifiez que le "
+                                 "disque ou le partage est branché et que le dossier est "
+                                 "accessible, puis réessayez."),
+                  QStringLiteral("The local target folder could not be read. Check that the "
+                                 "disk or share is connected and that the folder is accessible, "
+                                 "then try again."))},
+        {Context::analysis,
+         lookedUp(QStringLiteral("La comparaison des fichiers n’a pas pu être terminée. Vérifiez "
+                                 "l’accès au dossier local et la connexion au serveur."),
+                  QStringLiteral("The file comparison could not be completed. Check access to "
+                                 "the local folder and the server connection.")),
+         lookedUp(QStringLiteral("La comparaison des fichiers n’a pas pu être terminée. Vérifiez "
+                                 "l’accès au dossier local source et au dossier local cible."),
+                  QStringLiteral("The file comparison could not be completed. Check access to "
+                                 "the local source folder and the local target folder."))},
+        {Context::transfer, transfer, transfer},
+        {Context::fileOperation, fileOperation, fileOperation},
+    };
+    const std::exception_ptr unknown[] = {
+        errorPtr<OwnError>(QStringLiteral("Quelque chose d’inattendu")),
+        errorPtr<ForeignError>(QStringLiteral("unexpected reply 421")),
+        std::make_exception_ptr(42),
+        std::exception_ptr(),
+    };
+    for (const Case& c : cases) {
+        for (AppLanguage language : allAppLanguages) {
+            for (const auto& error : unknown) {
+                for (RemoteProtocol protocol : serverProtocols)
+                    EXPECT_EQ(message(error, protocol, c.context, language), c.server.in(language));
+                EXPECT_EQ(message(error, RemoteProtocol::local, c.context, language),
+                          c.local.in(language));
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vistrel
