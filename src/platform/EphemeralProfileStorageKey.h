@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/ProfileStorageKeyStore.h"
+
+#include <mutex>
+
+namespace vistrel {
+
+// Keeps the key in memory for the life of the object; for tests and for tools that must
+// not touch the user's keyring.
+class EphemeralProfileStorageKey final : public ProfileStorageKeyStore {
+public:
+    std::optional<QByteArray> loadKey(bool allowInteraction) override;
+    QByteArray storeKey(const QByteArray& key, bool allowInteraction) override;
+
+private:
+    std::mutex m_lock;
+    std::optional<QByteArray> m_value;
+};
+
+} // namespace vistrel

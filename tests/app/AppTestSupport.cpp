@@ -1,0 +1,123 @@
+#include "AppTestSupport.h"
+
+#include "core/Date.h"
+#include "rules/RuleTemplate.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vistrel::testing {
+
+ScopedDataHome::ScopedDataHome() {
+    if (qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+        m_saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_folder.path()));
+}
+
+ScopedDataHome::~ScopedDataHome() {
+    if (m_saved)
+        qputenv("XDG_DATA_HOME", *m_saved);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}
+
+ProfileConfiguration sampleConfiguration(const QString& prefix, int count) {
+    std::vector<SyncProfile> profiles;
+    for (int i = 0; i < count; ++i) {
+        SyncProfile profile(QUuid::createUuid(), prefix + QStringLiteral(" %1").arg(i + 1));
+        profile.host = QStringLiteral("example.org");
+        profile.username = QStringLiteral("déploiement");
+        profile.sourceBookmark = QByteArray("\x00\x01\xff", 3);
+        profiles.push_back(std::move(profile));
+    }
+    std::optional<QUuid> defaultID;
+    if (count > 1)
+        defaultID = profiles[1].id;
+    auto configuration =
+        ProfileConfiguration::make(std::move(profiles), std::nullopt, defaultID, true);
+    configuration.ruleTemplates = std::vector<RuleTemplate>{RuleTemplate::make(
+        QUuid::createUuid(), prefix + QStringLiteral(" modèle"),
+        {ProtectionRule{QStringLiteral("r"), QStringLiteral("Env"), ProtectionCategory::security,
+                        ProtectionRuleKind::fileName, QStringLiteral(".env"), true, std::nullopt}},
+        {}, Date{790000000.0})};
+    return configuration;
+}
+
+std::optional<QByteArray> fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write the test file");
+}
+
+unsigned permissions(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0xffff;
+    return info.st_mode & 07777;
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+FileKeyStore::FileKeyStore(QString keyFile, QString pauseFolder, QString pauseName)
+    : m_keyFile(std::move(keyFile))
+    , m_pauseFolder(std::move(pauseFolder))
+    , m_pauseName(std::move(pauseName)) {}
+
+std::optional<QByteArray> FileKeyStore::readKey() const {
+    return fileBytes(m_keyFile);
+}
+
+std::optional<QByteArray> FileKeyStore::loadKey(bool) {
+    if (!m_pauseFolder.isEmpty() && !m_paused) {
+        m_paused = true;
+        writeBytes(m_pauseFolder + u'/' + m_pauseName, {});
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFile::exists(m_pauseFolder + QStringLiteral("/go"))) {
+            if (timer.elapsed() > 30'000)
+                throw std::runtime_error("never released");
+            QThread::msleep(5);
+        }
+    }
+    return readKey();
+}
+
+QByteArray FileKeyStore::storeKey(const QByteArray& key, bool) {
+    const int fd = ::open(QFile::encodeName(m_keyFile).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        const bool complete = ::write(fd, key.constData(), key.size()) == key.size();
+        ::close(fd);
+        if (!complete)
+            throw std::runtime_error("cannot store the key");
+        return key;
+    }
+    if (errno != EEXIST)
+        throw std::runtime_error("cannot store the key");
+    // Another process won; wait until its key is complete.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        if (const auto stored = readKey(); stored && stored->size() == key.size())
+            return *stored;
+        QThread::msleep(1);
+    }
+    throw std::runtime_error("the stored key never appeared");
+}
+
+} // namespace vistrel::testing

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/ProfileConfiguration.h"
+#include "platform/ProfileStorageKeyStore.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace vistrel::testing {
+
+// Points the user's data folder ($XDG_DATA_HOME) at a private folder for the life of the
+// object, so the application folder of the tests is never the developer's own.
+class ScopedDataHome {
+public:
+    ScopedDataHome();
+    ~ScopedDataHome();
+    ScopedDataHome(const ScopedDataHome&) = delete;
+    ScopedDataHome& operator=(const ScopedDataHome&) = delete;
+
+    QString path() const { return m_folder.path(); }
+    QString applicationFolder() const { return m_folder.path() + QStringLiteral("/Vistrel"); }
+
+private:
+    QTemporaryDir m_folder;
+    std::optional<QByteArray> m_saved;
+};
+
+// A configuration of `count` profiles named after `prefix`, the second one the default.
+ProfileConfiguration sampleConfiguration(const QString& prefix, int count = 2);
+
+std::optional<QByteArray> fileBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+// The permission bits of the file or folder (the link itself for a symbolic link).
+unsigned permissions(const QString& path);
+// Names in the folder, hidden ones included.
+QStringList entries(const QString& folder);
+
+// A key store shared between processes through one file, created exclusively so that the
+// first key stored wins as with the keyring. When `pauseFolder` is set, `loadKey` announces
+// itself there (a file named after `pauseName`) and waits for a file "go": a save reads the
+// existing library before asking for the key, so this holds a save between its read and its
+// rename.
+class FileKeyStore final : public ProfileStorageKeyStore {
+public:
+    explicit FileKeyStore(QString keyFile, QString pauseFolder = {}, QString pauseName = {});
+
+    std::optional<QByteArray> loadKey(bool allowInteraction) override;
+    QByteArray storeKey(const QByteArray& key, bool allowInteraction) override;
+
+private:
+    std::optional<QByteArray> readKey() const;
+
+    QString m_keyFile;
+    QString m_pauseFolder;
+    QString m_pauseName;
+    bool m_paused = false;
+};
+
+} // namespace vistrel::testing

@@ -1,0 +1,28 @@
+// Saves a configuration from a separate process, for the tests of two copies of the
+// application writing one library. Arguments: library folder, key file, name, pause folder.
+// Exit status: 0 saved, 10 changedDuringWrite, 11 another storage error, 12 anything else.
+#include "AppTestSupport.h"
+#include "app/ConfigStore.h"
+#include "platform/ProfileStorageError.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    using namespace vistrel;
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 5)
+        return 2;
+    const QString& name = arguments[3];
+    auto keys = std::make_shared<testing::FileKeyStore>(arguments[2], arguments[4],
+                                                        name + QStringLiteral(".ready"));
+    try {
+        ConfigStore(keys, {}, arguments[1])
+            .saveConfiguration(testing::sampleConfiguration(name, 1));
+        return 0;
+    } catch (const ProfileStorageError& error) {
+        return error.errorCase() == ProfileStorageError::Case::changedDuringWrite ? 10 : 11;
+    } catch (...) {
+        return 12;
+    }
+}
