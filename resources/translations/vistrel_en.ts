@@ -217,359 +217,359 @@
     </message>
     <message>
         <source>Dans Réglages &gt; Données, cliquez sur Autoriser Documents/Vistrel… pour accéder à Documents/Vistrel. Vos données existantes sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Settings &gt; Data, click Allow Documents/Vistrel… to access Documents/Vistrel. Your existing data is kept.</translation>
     </message>
     <message>
         <source>Le dossier Vistrel n’est pas accessible. Choisissez un dossier disponible et vérifiez que vous pouvez y enregistrer des fichiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Vistrel folder is not accessible. Choose an available folder and check that you can save files in it.</translation>
     </message>
     <message>
         <source>Ce dossier contient déjà des profils différents. Choisissez un autre emplacement pour conserver les deux bibliothèques sans les remplacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>This folder already contains different profiles. Choose another location to keep both libraries without replacing them.</translation>
     </message>
     <message>
         <source>Configurez le chiffrement dans Réglages &gt; Données avant de créer un fichier .vistrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up encryption in Settings &gt; Data before creating a .vistrel file.</translation>
     </message>
     <message>
         <source>Le dossier Vistrel de l’application est introuvable et la synchronisation WebDAV n’est pas activée. Choisissez où le recréer (Documents ou un autre dossier) : vos options s’afficheront ensuite.</source>
-        <translation type="unfinished"></translation>
+        <translation>The application’s Vistrel folder cannot be found and WebDAV sync is not turned on. Choose where to recreate it (Documents or another folder): your options will then be shown.</translation>
     </message>
     <message>
         <source>Aucun profil dans le dossier Vistrel choisi.</source>
-        <translation type="unfinished"></translation>
+        <translation>No profiles in the chosen Vistrel folder.</translation>
     </message>
     <message>
         <source>L’autorisation du dossier local a expiré. Sélectionnez-le à nouveau.</source>
-        <translation type="unfinished"></translation>
+        <translation>Access to the local folder has expired. Select it again.</translation>
     </message>
     <message>
         <source>L’opération a été arrêtée.</source>
-        <translation type="unfinished"></translation>
+        <translation>The operation was stopped.</translation>
     </message>
     <message>
         <source>Le dossier local source ou le dossier local cible ne répond plus : le disque ou le partage qui le contient n’est peut-être plus accessible. Vérifiez qu’il est branché, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>The local source folder or the local target folder no longer responds: the disk or share that holds it may no longer be reachable. Check that it is connected, then try again.</translation>
     </message>
     <message>
         <source>L’identifiant ou le mot de passe a été refusé par le serveur. Vérifiez les identifiants enregistrés et que l’accès %@ est activé pour ce compte.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server rejected the username or password. Check the saved credentials and ensure that %@ access is enabled for this account.</translation>
     </message>
     <message>
         <source>Le serveur a interrompu la session SFTP avant l’ouverture du dossier distant. Vérifiez que l’hôte accepte le SFTP, que le port est 22 et que la racine distante est correcte. Certains hébergeurs utilisent un nom d’hôte SSH différent de l’hôte FTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server closed the SFTP session before the remote folder could be opened. Check that the host accepts SFTP, that port 22 is used, and that the remote root is correct. Some providers use a different SSH host name from the FTP host.</translation>
     </message>
     <message>
         <source>Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et le port (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation type="unfinished"></translation>
+        <translation>The server refused the connection. Check the host, selected protocol and port (22 for SFTP, 21 for FTP or explicit FTPS, 990 for implicit FTPS).</translation>
     </message>
     <message>
         <source>Le serveur n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server did not respond in time. Check the internet connection, host and port, then try again.</translation>
     </message>
     <message>
         <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server name could not be resolved. Check the entered address and your internet connection.</translation>
     </message>
     <message>
         <source>La connexion chiffrée n’a pas pu être validée. Vérifiez le nom d’hôte et la validité du certificat TLS du serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>The encrypted connection could not be validated. Check the host name and the validity of the server TLS certificate.</translation>
     </message>
     <message>
         <source>Le dossier local cible n’a pas pu être lu. Vérifiez que le disque ou le partage est branché et que le dossier est accessible, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>The local target folder could not be read. Check that the disk or share is connected and that the folder is accessible, then try again.</translation>
     </message>
     <message>
         <source>La connexion n’a pas pu être établie. Vérifiez le protocole, l’hôte, le port, l’identifiant, le mot de passe et la racine distante.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection could not be established. Check the protocol, host, port, username, password and remote root.</translation>
     </message>
     <message>
         <source>La comparaison des fichiers n’a pas pu être terminée. Vérifiez l’accès au dossier local source et au dossier local cible.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file comparison could not be completed. Check access to the local source folder and the local target folder.</translation>
     </message>
     <message>
         <source>La comparaison des fichiers n’a pas pu être terminée. Vérifiez l’accès au dossier local et la connexion au serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file comparison could not be completed. Check access to the local folder and the server connection.</translation>
     </message>
     <message>
         <source>Le transfert n’a pas pu être terminé. Certains fichiers ont peut-être déjà été transférés. Consultez les résultats, puis actualisez les dossiers ou relancez une analyse avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>The transfer could not be completed. Some files may already have been transferred. Check the results, then refresh the folders or run a new analysis before trying again.</translation>
     </message>
     <message>
         <source>L’opération sur le fichier ou le dossier n’a pas pu être terminée. Vérifiez les droits d’accès et l’espace disponible, puis actualisez le dossier avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file or folder operation could not be completed. Check access permissions and available space, then refresh the folder before trying again.</translation>
     </message>
     <message>
         <source>L’accès au fichier ou au dossier a été refusé. Vérifiez les droits de lecture et d’écriture. Pour un dossier local, sélectionnez-le à nouveau afin d’autoriser Vistrel à y accéder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Access to the file or folder was denied. Check read and write permissions. For a local folder, select it again to grant Vistrel access.</translation>
     </message>
     <message>
         <source>L’espace disponible est insuffisant pour terminer l’opération. Libérez de l’espace sur le disque ou le serveur de destination, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough space to finish the operation. Free up space on the destination disk or server, then try again.</translation>
     </message>
     <message>
         <source>Le fichier ou le dossier est introuvable. Il a peut-être été déplacé ou supprimé. Actualisez le dossier, puis sélectionnez à nouveau l’élément.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file or folder could not be found. It may have been moved or deleted. Refresh the folder, then select the item again.</translation>
     </message>
     <message>
         <source>Ce dossier local cible ne peut pas être utilisé : </source>
-        <translation type="unfinished"></translation>
+        <translation>This local target folder cannot be used: </translation>
     </message>
     <message>
         <source>« %@ » est encore protégé : il n’a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is still protected: it was not changed.</translation>
     </message>
     <message>
         <source>L’ancienne version de « %@ » n’a pu être mise à l’abri ni dans la Corbeille ni dans « Versions remplacées » : le fichier n’a été ni remplacé ni supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>The old version of “%@” could be kept neither in the Trash nor in “Versions remplacées”: the file was neither replaced nor deleted.</translation>
     </message>
     <message>
         <source>Dossier cible introuvable : le disque ou le partage qui le contient n’est plus accessible. Rebranchez-le, puis relancez « Vérifier le dossier local cible ».</source>
-        <translation type="unfinished"></translation>
+        <translation>Target folder not found: the disk or share that holds it can no longer be reached. Reconnect it, then run “Check the local target folder” again.</translation>
     </message>
     <message>
         <source>Choisissez le dossier local cible dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the local target folder in Profiles › Folders.</translation>
     </message>
     <message>
         <source>L’autorisation du dossier local cible a expiré. Choisissez-le à nouveau dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Access to the local target folder has expired. Choose it again in Profiles › Folders.</translation>
     </message>
     <message>
         <source>Dossier local source introuvable : choisissez-le à nouveau dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Local source folder not found: choose it again in Profiles › Folders.</translation>
     </message>
     <message>
         <source>Le dossier des fichiers de Vistrel est introuvable : choisissez-le dans Réglages › Données.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Vistrel files folder cannot be found: choose it in Settings › Data.</translation>
     </message>
     <message>
         <source>Choisissez un dossier local autorisé avant de continuer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an authorised local folder before continuing.</translation>
     </message>
     <message>
         <source>Saisissez un nom de dossier sans barre oblique ni caractère de contrôle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a folder name without a slash or control character.</translation>
     </message>
     <message>
         <source>Saisissez un nom sans barre oblique ni caractère de contrôle, autre que « . » ou « .. ».</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name without a slash or control character, other than “.” or “..”.</translation>
     </message>
     <message>
         <source>Le profil ou le dossier a changé. Actualisez puis sélectionnez à nouveau les éléments.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile or folder has changed. Refresh, then select the items again.</translation>
     </message>
     <message>
         <source>L’opération n’a pas pu être terminée. Consultez la liste des transferts.</source>
-        <translation type="unfinished"></translation>
+        <translation>The operation could not be completed. Check the transfer list.</translation>
     </message>
     <message>
         <source>Choisissez le dossier local source dans Profils › Dossiers avant de continuer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the local source folder in Profiles › Folders before continuing.</translation>
     </message>
     <message>
         <source>Le chemin « %@ » sort du dossier autorisé ou est invalide.</source>
-        <translation type="unfinished"></translation>
+        <translation>The path “%@” is outside the authorised folder or is invalid.</translation>
     </message>
     <message>
         <source>« %@ » est protégé. Vérifiez les protections du profil avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is protected. Check the profile’s protections before trying again.</translation>
     </message>
     <message>
         <source>« %@ » est un lien symbolique ou un type de fichier non pris en charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is a symbolic link or an unsupported file type.</translation>
     </message>
     <message>
         <source>« %@ » a changé pendant l’opération. Actualisez puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” changed during the operation. Refresh, then try again.</translation>
     </message>
     <message>
         <source>Un élément porte déjà le nom « %@ ». Choisissez un autre nom.</source>
-        <translation type="unfinished"></translation>
+        <translation>An item named “%@” already exists. Choose another name.</translation>
     </message>
     <message>
         <source>« %@ » est exclu par le profil : Vistrel ne le télécharge ni ne le modifie sur le serveur. Voir Profils &gt; Exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is excluded by the profile: Vistrel neither uploads nor changes it on the server. See Profiles &gt; Exclusions.</translation>
     </message>
     <message>
         <source>« %@ » est exclu par le profil : Vistrel ne le copie ni ne le modifie dans le dossier local cible. Voir Profils &gt; Exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is excluded by the profile: Vistrel neither copies nor changes it in the local target folder. See Profiles &gt; Exclusions.</translation>
     </message>
     <message>
         <source>Une modification distante doit être arbitrée pour « %@ » avant le transfert.</source>
-        <translation type="unfinished"></translation>
+        <translation>A remote change must be resolved for “%@” before transferring.</translation>
     </message>
     <message>
         <source>« %@ » a changé sur le serveur depuis l’analyse. Aucune nouvelle modification n’a été appliquée à ce fichier. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” has changed on the server since the analysis. No new change was applied to this file. Run the analysis again.</translation>
     </message>
     <message>
         <source>L’état de « %@ » ne peut pas être vérifié de façon fiable. L’opération a été bloquée. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>The state of “%@” cannot be verified reliably. The operation was blocked. Run the analysis again.</translation>
     </message>
     <message>
         <source>Le serveur ne permet pas le remplacement sécurisé de « %@ ». Le fichier existant n’a pas été supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server does not allow “%@” to be replaced safely. The existing file was not deleted.</translation>
     </message>
     <message>
         <source>La vérification SHA-256 a échoué pour « %@ ». Le fichier distant existant n’a pas été remplacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 verification failed for “%@”. The existing remote file was not replaced.</translation>
     </message>
     <message>
         <source>« %@ » a changé dans le dossier local cible pendant l’opération. Aucune modification n’a été appliquée à ce fichier. Actualisez puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” changed in the local target folder during the operation. No change was applied to this file. Refresh, then try again.</translation>
     </message>
     <message>
         <source>Le réseau ne permet plus de joindre le serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>The network can no longer reach the server.</translation>
     </message>
     <message>
         <source>La connexion au serveur a été interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection to the server was interrupted.</translation>
     </message>
     <message>
         <source>Le serveur a refusé la connexion. Vérifiez l’adresse et le port du profil (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation type="unfinished"></translation>
+        <translation>The server refused the connection. Check the profile address and port (22 for SFTP, 21 for FTP or explicit FTPS, 990 for implicit FTPS).</translation>
     </message>
     <message>
         <source>Le serveur n’a pas répondu à temps.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server did not respond in time.</translation>
     </message>
     <message>
         <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie dans le profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server name could not be found. Check the address entered in the profile.</translation>
     </message>
     <message>
         <source>La connexion au serveur est indisponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server connection is unavailable.</translation>
     </message>
     <message>
         <source>Vérifiez votre connexion Internet, puis reconnectez Vistrel avec « Tester la connexion » avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check your internet connection, then reconnect Vistrel with “Test connection” before trying again.</translation>
     </message>
     <message>
         <source> Si une modification était en cours, vérifiez son résultat après la reconnexion.</source>
-        <translation type="unfinished"></translation>
+        <translation> If a change was in progress, check its result after reconnecting.</translation>
     </message>
     <message>
         <source> Certains fichiers ont peut-être déjà été transférés : consultez les résultats.</source>
-        <translation type="unfinished"></translation>
+        <translation> Some files may already have been transferred: check the results.</translation>
     </message>
     <message>
         <source>Une modification dans le dossier local cible doit être arbitrée pour « %@ » avant le transfert.</source>
-        <translation type="unfinished"></translation>
+        <translation>A change in the local target folder must be resolved for “%@” before transferring.</translation>
     </message>
     <message>
         <source>« %@ » a changé dans le dossier local cible depuis l’analyse. Aucune nouvelle modification n’a été appliquée à ce fichier. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” has changed in the local target folder since the analysis. No new change was applied to this file. Run the analysis again.</translation>
     </message>
     <message>
         <source>La vérification SHA-256 a échoué pour « %@ ». Le fichier existant du dossier local cible n’a pas été remplacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 verification failed for “%@”. The existing file in the local target folder was not replaced.</translation>
     </message>
     <message>
         <source>L’identité du serveur doit être confirmée avant la connexion.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server identity must be confirmed before connecting.</translation>
     </message>
     <message>
         <source>La clé d’hôte a changé. Attendue : %@. Reçue : %@. La connexion a été bloquée.</source>
-        <translation type="unfinished"></translation>
+        <translation>The host key changed. Expected: %@. Received: %@. The connection was blocked.</translation>
     </message>
     <message>
         <source>Le serveur a retourné une entrée distante non exploitable : %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server returned an unusable remote entry: %@.</translation>
     </message>
     <message>
         <source>Aucun mot de passe n’est disponible dans le trousseau du bureau.</source>
-        <translation type="unfinished"></translation>
+        <translation>No password is available in the desktop keyring.</translation>
     </message>
     <message>
         <source>Le chemin distant « %@ » contient un caractère non autorisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>The remote path “%@” contains a forbidden character.</translation>
     </message>
     <message>
         <source>Le protocole sélectionné ne peut pas être utilisé par le moteur FTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected protocol cannot be used by the FTP engine.</translation>
     </message>
     <message>
         <source>Le serveur FTP ne permet pas de lire une liste de fichiers structurée (commande MLSD). Ce mode est nécessaire pour comparer les fichiers sans risque.</source>
-        <translation type="unfinished"></translation>
+        <translation>The FTP server does not provide a structured file listing (MLSD command). This mode is required for a safe comparison.</translation>
     </message>
     <message>
         <source>Le certificat TLS du serveur FTP n’est pas valide pour cet hôte. La connexion a été bloquée.</source>
-        <translation type="unfinished"></translation>
+        <translation>The FTP server TLS certificate is not valid for this host. The connection was blocked.</translation>
     </message>
     <message>
         <source>Le serveur FTP n’a pas accepté le chiffrement TLS exigé (code 64). Vérifiez le mode FTPS et le port auprès de l’hébergeur. Aucun passage automatique au FTP non chiffré n’est effectué.</source>
-        <translation type="unfinished"></translation>
+        <translation>The FTP server did not accept the required TLS encryption (code 64). Check the FTPS mode and the port with your hosting provider. No automatic fallback to unencrypted FTP is made.</translation>
     </message>
     <message>
         <source>L’identifiant ou le mot de passe FTP a été refusé par le serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>The FTP server rejected the username or password.</translation>
     </message>
     <message>
         <source>La commande FTP a échoué (code %d). Vérifiez les droits du compte et l’accès au chemin distant.</source>
-        <translation type="unfinished"></translation>
+        <translation>The FTP command failed (code %d). Check the account permissions and access to the remote path.</translation>
     </message>
     <message>
         <source>Impossible d’analyser le dossier « %@ ».</source>
-        <translation type="unfinished"></translation>
+        <translation>The “%@” folder could not be scanned.</translation>
     </message>
     <message>
         <source>Le fichier iCloud « %@ » n’est pas encore disponible localement. Réessayez après son téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>The iCloud file “%@” is not yet available locally. Try again after it has downloaded.</translation>
     </message>
     <message>
         <source>Le signet du dossier est illisible. Sélectionnez le dossier à nouveau.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder bookmark cannot be read. Select the folder again.</translation>
     </message>
     <message>
         <source>L’accès au trousseau du bureau a échoué (code </source>
-        <translation type="unfinished"></translation>
+        <translation>Access to the desktop keyring failed (code </translation>
     </message>
     <message>
         <source>Le mot de passe ne peut pas être encodé ou lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password cannot be encoded or read.</translation>
     </message>
     <message>
         <source>Le mot de passe enregistré nécessite une autorisation du trousseau du bureau. Cliquez sur Tester la connexion pour autoriser son utilisation. Aucun accès automatique n’a été effectué.</source>
-        <translation type="unfinished"></translation>
+        <translation>The saved password needs authorisation from the desktop keyring. Click Test connection to allow its use. No automatic access was made.</translation>
     </message>
     <message>
         <source>Le trousseau du bureau a refusé l’accès au mot de passe enregistré. Autorisez Vistrel depuis Tester la connexion ou saisissez à nouveau le mot de passe.</source>
-        <translation type="unfinished"></translation>
+        <translation>The desktop keyring refused access to the saved password. Allow Vistrel from Test connection or enter the password again.</translation>
     </message>
     <message>
         <source>L’autorisation du stockage sécurisé a été annulée. Aucun mot de passe n’a été lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Authorisation for the secure storage was cancelled. No password was read.</translation>
     </message>
     <message>
         <source>Vistrel ne peut pas accéder à la clé de chiffrement des profils dans le trousseau du bureau. Cliquez sur « Autoriser l’accès aux profils… » pour autoriser le trousseau du bureau à utiliser cette clé. Vos fichiers sont conservés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel cannot access the profile encryption key in the desktop keyring. Click “Allow access to profiles…” to let the desktop keyring use this key. Your files are kept.</translation>
     </message>
     <message>
         <source>La clé de cette bibliothèque de profils est absente du trousseau du bureau de cet ordinateur. Ouvrez cette bibliothèque sur son ordinateur d’origine pour exporter vos profils. Aucune nouvelle clé ne remplace l’ancienne. Vos données sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>The key of this profile library is missing from this computer’s desktop keyring. Open this library on its original computer to export your profiles. No new key replaces the old one. Your data is kept.</translation>
     </message>
     <message>
         <source>Le fichier de profils ne peut pas être déchiffré. Il est peut-être endommagé ou associé à un autre ordinateur. Le fichier d’origine est conservé.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profiles file cannot be decrypted. It may be damaged or tied to another computer. The original file is kept.</translation>
     </message>
     <message>
         <source>Ce fichier de profils utilise un format de chiffrement plus récent. Mettez Vistrel à jour pour l’ouvrir. Le fichier est conservé.</source>
-        <translation type="unfinished"></translation>
+        <translation>This profiles file uses a newer encryption format. Update Vistrel to open it. The file is kept.</translation>
     </message>
     <message>
         <source>Le fichier de profils dépasse la taille maximale de 10 Mo. Il n’a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profiles file exceeds the maximum size of 10 MB. It was not changed.</translation>
     </message>
     <message>
         <source>Le fichier ou le dossier des profils est un lien ou n’est pas un fichier normal. Choisissez un dossier de profils local pour éviter de modifier un autre emplacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profiles file or folder is a link or not a regular file. Choose a local profiles folder to avoid changing another location.</translation>
     </message>
     <message>
         <source>Le fichier de profils a changé pendant l’enregistrement. Vistrel n’a pas pu confirmer que la copie enregistrée est intacte. Fermez les autres copies de Vistrel puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profiles file changed while it was being saved. Vistrel could not confirm that the saved copy is intact. Close the other copies of Vistrel, then try again.</translation>
     </message>
 </context>
 </TS>

@@ -217,359 +217,359 @@
     </message>
     <message>
         <source>Dans Réglages &gt; Données, cliquez sur Autoriser Documents/Vistrel… pour accéder à Documents/Vistrel. Vos données existantes sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Ajustes &gt; Datos, haga clic en Autorizar Documents/Vistrel… para acceder a Documents/Vistrel. Sus datos existentes se conservan.</translation>
     </message>
     <message>
         <source>Le dossier Vistrel n’est pas accessible. Choisissez un dossier disponible et vérifiez que vous pouvez y enregistrer des fichiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder a la carpeta Vistrel. Elija una carpeta disponible y compruebe que puede guardar archivos en ella.</translation>
     </message>
     <message>
         <source>Ce dossier contient déjà des profils différents. Choisissez un autre emplacement pour conserver les deux bibliothèques sans les remplacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta ya contiene perfiles diferentes. Elija otra ubicación para conservar las dos bibliotecas sin sustituirlas.</translation>
     </message>
     <message>
         <source>Configurez le chiffrement dans Réglages &gt; Données avant de créer un fichier .vistrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure el cifrado en Ajustes &gt; Datos antes de crear un archivo .vistrel.</translation>
     </message>
     <message>
         <source>Le dossier Vistrel de l’application est introuvable et la synchronisation WebDAV n’est pas activée. Choisissez où le recréer (Documents ou un autre dossier) : vos options s’afficheront ensuite.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la carpeta Vistrel de la aplicación y la sincronización WebDAV no está activada. Elija dónde volver a crearla (Documents u otra carpeta): a continuación se mostrarán sus opciones.</translation>
     </message>
     <message>
         <source>Aucun profil dans le dossier Vistrel choisi.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay perfiles en la carpeta Vistrel elegida.</translation>
     </message>
     <message>
         <source>L’autorisation du dossier local a expiré. Sélectionnez-le à nouveau.</source>
-        <translation type="unfinished"></translation>
+        <translation>La autorización de la carpeta local ha caducado. Selecciónela de nuevo.</translation>
     </message>
     <message>
         <source>L’opération a été arrêtée.</source>
-        <translation type="unfinished"></translation>
+        <translation>La operación se ha detenido.</translation>
     </message>
     <message>
         <source>Le dossier local source ou le dossier local cible ne répond plus : le disque ou le partage qui le contient n’est peut-être plus accessible. Vérifiez qu’il est branché, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta local de origen o la carpeta local de destino ya no responde: puede que el disco o el recurso compartido que la contiene ya no esté accesible. Compruebe que está conectado y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>L’identifiant ou le mot de passe a été refusé par le serveur. Vérifiez les identifiants enregistrés et que l’accès %@ est activé pour ce compte.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor rechazó el usuario o la contraseña. Compruebe las credenciales guardadas y que el acceso %@ esté activado para esta cuenta.</translation>
     </message>
     <message>
         <source>Le serveur a interrompu la session SFTP avant l’ouverture du dossier distant. Vérifiez que l’hôte accepte le SFTP, que le port est 22 et que la racine distante est correcte. Certains hébergeurs utilisent un nom d’hôte SSH différent de l’hôte FTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor interrumpió la sesión SFTP antes de abrir la carpeta remota. Compruebe que el host acepta SFTP, que el puerto es 22 y que la raíz remota es correcta. Algunos proveedores de alojamiento usan un nombre de host SSH distinto del host FTP.</translation>
     </message>
     <message>
         <source>Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et le port (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor rechazó la conexión. Compruebe el host, el protocolo elegido y el puerto (22 para SFTP, 21 para FTP o FTPS explícito, 990 para FTPS implícito).</translation>
     </message>
     <message>
         <source>Le serveur n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no respondió a tiempo. Compruebe la conexión a Internet, el host y el puerto y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el nombre del servidor. Compruebe la dirección introducida y su conexión a Internet.</translation>
     </message>
     <message>
         <source>La connexion chiffrée n’a pas pu être validée. Vérifiez le nom d’hôte et la validité du certificat TLS du serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido validar la conexión cifrada. Compruebe el nombre de host y la validez del certificado TLS del servidor.</translation>
     </message>
     <message>
         <source>Le dossier local cible n’a pas pu être lu. Vérifiez que le disque ou le partage est branché et que le dossier est accessible, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la carpeta local de destino. Compruebe que el disco o el recurso compartido está conectado y que la carpeta es accesible, y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>La connexion n’a pas pu être établie. Vérifiez le protocole, l’hôte, le port, l’identifiant, le mot de passe et la racine distante.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido establecer la conexión. Compruebe el protocolo, el host, el puerto, el usuario, la contraseña y la raíz remota.</translation>
     </message>
     <message>
         <source>La comparaison des fichiers n’a pas pu être terminée. Vérifiez l’accès au dossier local source et au dossier local cible.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido completar la comparación de los archivos. Compruebe el acceso a la carpeta local de origen y a la carpeta local de destino.</translation>
     </message>
     <message>
         <source>La comparaison des fichiers n’a pas pu être terminée. Vérifiez l’accès au dossier local et la connexion au serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido completar la comparación de los archivos. Compruebe el acceso a la carpeta local y la conexión con el servidor.</translation>
     </message>
     <message>
         <source>Le transfert n’a pas pu être terminé. Certains fichiers ont peut-être déjà été transférés. Consultez les résultats, puis actualisez les dossiers ou relancez une analyse avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transferencia no pudo completarse. Puede que algunos archivos ya se hayan transferido. Consulte los resultados y actualice las carpetas o ejecute un nuevo análisis antes de reintentarlo.</translation>
     </message>
     <message>
         <source>L’opération sur le fichier ou le dossier n’a pas pu être terminée. Vérifiez les droits d’accès et l’espace disponible, puis actualisez le dossier avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La operación sobre el archivo o la carpeta no pudo completarse. Compruebe los permisos y el espacio disponible y actualice la carpeta antes de reintentarlo.</translation>
     </message>
     <message>
         <source>L’accès au fichier ou au dossier a été refusé. Vérifiez les droits de lecture et d’écriture. Pour un dossier local, sélectionnez-le à nouveau afin d’autoriser Vistrel à y accéder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha denegado el acceso al archivo o carpeta. Compruebe los permisos de lectura y escritura. Para una carpeta local, selecciónela de nuevo para autorizar el acceso de Vistrel.</translation>
     </message>
     <message>
         <source>L’espace disponible est insuffisant pour terminer l’opération. Libérez de l’espace sur le disque ou le serveur de destination, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay espacio suficiente para completar la operación. Libere espacio en el disco o servidor de destino y reinténtelo.</translation>
     </message>
     <message>
         <source>Le fichier ou le dossier est introuvable. Il a peut-être été déplacé ou supprimé. Actualisez le dossier, puis sélectionnez à nouveau l’élément.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo o carpeta. Puede que se haya movido o eliminado. Actualice la carpeta y vuelva a seleccionar el elemento.</translation>
     </message>
     <message>
         <source>Ce dossier local cible ne peut pas être utilisé : </source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta local de destino no se puede usar: </translation>
     </message>
     <message>
         <source>« %@ » est encore protégé : il n’a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » sigue protegido: no se ha modificado.</translation>
     </message>
     <message>
         <source>L’ancienne version de « %@ » n’a pu être mise à l’abri ni dans la Corbeille ni dans « Versions remplacées » : le fichier n’a été ni remplacé ni supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido poner a salvo la versión anterior de « %@ » ni en la Papelera ni en « Versions remplacées »: el archivo no se ha sustituido ni eliminado.</translation>
     </message>
     <message>
         <source>Dossier cible introuvable : le disque ou le partage qui le contient n’est plus accessible. Rebranchez-le, puis relancez « Vérifier le dossier local cible ».</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de destino no encontrada: el disco o el recurso compartido que la contiene ya no está accesible. Vuelva a conectarlo y ejecute de nuevo « Verificar la carpeta local de destino ».</translation>
     </message>
     <message>
         <source>Choisissez le dossier local cible dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la carpeta local de destino en Perfiles › Carpetas.</translation>
     </message>
     <message>
         <source>L’autorisation du dossier local cible a expiré. Choisissez-le à nouveau dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>La autorización de la carpeta local de destino ha caducado. Elíjala de nuevo en Perfiles › Carpetas.</translation>
     </message>
     <message>
         <source>Dossier local source introuvable : choisissez-le à nouveau dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta local de origen no encontrada: elíjala de nuevo en Perfiles › Carpetas.</translation>
     </message>
     <message>
         <source>Le dossier des fichiers de Vistrel est introuvable : choisissez-le dans Réglages › Données.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la carpeta de archivos de Vistrel: elíjala en Ajustes › Datos.</translation>
     </message>
     <message>
         <source>Choisissez un dossier local autorisé avant de continuer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta local autorizada antes de continuar.</translation>
     </message>
     <message>
         <source>Saisissez un nom de dossier sans barre oblique ni caractère de contrôle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre de carpeta sin barra ni caracteres de control.</translation>
     </message>
     <message>
         <source>Saisissez un nom sans barre oblique ni caractère de contrôle, autre que « . » ou « .. ».</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre sin barra ni caracteres de control, distinto de « . » o « .. ».</translation>
     </message>
     <message>
         <source>Le profil ou le dossier a changé. Actualisez puis sélectionnez à nouveau les éléments.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil o la carpeta ha cambiado. Actualice y vuelva a seleccionar los elementos.</translation>
     </message>
     <message>
         <source>L’opération n’a pas pu être terminée. Consultez la liste des transferts.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido completar la operación. Consulte la lista de transferencias.</translation>
     </message>
     <message>
         <source>Choisissez le dossier local source dans Profils › Dossiers avant de continuer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la carpeta local de origen en Perfiles › Carpetas antes de continuar.</translation>
     </message>
     <message>
         <source>Le chemin « %@ » sort du dossier autorisé ou est invalide.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta « %@ » sale de la carpeta autorizada o no es válida.</translation>
     </message>
     <message>
         <source>« %@ » est protégé. Vérifiez les protections du profil avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » está protegido. Compruebe las protecciones del perfil antes de reintentarlo.</translation>
     </message>
     <message>
         <source>« %@ » est un lien symbolique ou un type de fichier non pris en charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » es un enlace simbólico o un tipo de archivo no compatible.</translation>
     </message>
     <message>
         <source>« %@ » a changé pendant l’opération. Actualisez puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » ha cambiado durante la operación. Actualice y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Un élément porte déjà le nom « %@ ». Choisissez un autre nom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un elemento con el nombre « %@ ». Elija otro nombre.</translation>
     </message>
     <message>
         <source>« %@ » est exclu par le profil : Vistrel ne le télécharge ni ne le modifie sur le serveur. Voir Profils &gt; Exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » está excluido por el perfil: Vistrel no lo sube ni lo modifica en el servidor. Consulte Perfiles &gt; Exclusiones.</translation>
     </message>
     <message>
         <source>« %@ » est exclu par le profil : Vistrel ne le copie ni ne le modifie dans le dossier local cible. Voir Profils &gt; Exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » está excluido por el perfil: Vistrel no lo copia ni lo modifica en la carpeta local de destino. Consulte Perfiles &gt; Exclusiones.</translation>
     </message>
     <message>
         <source>Une modification distante doit être arbitrée pour « %@ » avant le transfert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe resolverse un cambio remoto para « %@ » antes de la transferencia.</translation>
     </message>
     <message>
         <source>« %@ » a changé sur le serveur depuis l’analyse. Aucune nouvelle modification n’a été appliquée à ce fichier. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » ha cambiado en el servidor desde el análisis. No se ha aplicado ningún cambio nuevo a este archivo. Vuelva a ejecutar el análisis.</translation>
     </message>
     <message>
         <source>L’état de « %@ » ne peut pas être vérifié de façon fiable. L’opération a été bloquée. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede verificar de forma fiable el estado de « %@ ». La operación se ha bloqueado. Vuelva a ejecutar el análisis.</translation>
     </message>
     <message>
         <source>Le serveur ne permet pas le remplacement sécurisé de « %@ ». Le fichier existant n’a pas été supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no permite la sustitución segura de « %@ ». El archivo existente no se ha eliminado.</translation>
     </message>
     <message>
         <source>La vérification SHA-256 a échoué pour « %@ ». Le fichier distant existant n’a pas été remplacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>La verificación SHA-256 ha fallado para « %@ ». El archivo remoto existente no se ha sustituido.</translation>
     </message>
     <message>
         <source>« %@ » a changé dans le dossier local cible pendant l’opération. Aucune modification n’a été appliquée à ce fichier. Actualisez puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » ha cambiado en la carpeta local de destino durante la operación. No se ha aplicado ningún cambio a este archivo. Actualice y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Le réseau ne permet plus de joindre le serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>La red ya no permite contactar con el servidor.</translation>
     </message>
     <message>
         <source>La connexion au serveur a été interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión con el servidor se ha interrumpido.</translation>
     </message>
     <message>
         <source>Le serveur a refusé la connexion. Vérifiez l’adresse et le port du profil (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor rechazó la conexión. Compruebe la dirección y el puerto del perfil (22 para SFTP, 21 para FTP o FTPS explícito, 990 para FTPS implícito).</translation>
     </message>
     <message>
         <source>Le serveur n’a pas répondu à temps.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no respondió a tiempo.</translation>
     </message>
     <message>
         <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie dans le profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el nombre del servidor. Compruebe la dirección del perfil.</translation>
     </message>
     <message>
         <source>La connexion au serveur est indisponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión con el servidor no está disponible.</translation>
     </message>
     <message>
         <source>Vérifiez votre connexion Internet, puis reconnectez Vistrel avec « Tester la connexion » avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe su conexión a Internet y vuelva a conectar Vistrel con « Probar conexión » antes de reintentarlo.</translation>
     </message>
     <message>
         <source> Si une modification était en cours, vérifiez son résultat après la reconnexion.</source>
-        <translation type="unfinished"></translation>
+        <translation> Si había una modificación en curso, compruebe el resultado tras volver a conectar.</translation>
     </message>
     <message>
         <source> Certains fichiers ont peut-être déjà été transférés : consultez les résultats.</source>
-        <translation type="unfinished"></translation>
+        <translation> Puede que algunos archivos ya se hayan transferido: consulte los resultados.</translation>
     </message>
     <message>
         <source>Une modification dans le dossier local cible doit être arbitrée pour « %@ » avant le transfert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe resolverse un cambio en la carpeta local de destino para « %@ » antes de la transferencia.</translation>
     </message>
     <message>
         <source>« %@ » a changé dans le dossier local cible depuis l’analyse. Aucune nouvelle modification n’a été appliquée à ce fichier. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » ha cambiado en la carpeta local de destino desde el análisis. No se ha aplicado ningún cambio nuevo a este archivo. Vuelva a ejecutar el análisis.</translation>
     </message>
     <message>
         <source>La vérification SHA-256 a échoué pour « %@ ». Le fichier existant du dossier local cible n’a pas été remplacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>La verificación SHA-256 ha fallado para « %@ ». El archivo existente de la carpeta local de destino no se ha sustituido.</translation>
     </message>
     <message>
         <source>L’identité du serveur doit être confirmée avant la connexion.</source>
-        <translation type="unfinished"></translation>
+        <translation>La identidad del servidor debe confirmarse antes de la conexión.</translation>
     </message>
     <message>
         <source>La clé d’hôte a changé. Attendue : %@. Reçue : %@. La connexion a été bloquée.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave del host ha cambiado. Esperada: %@. Recibida: %@. La conexión se ha bloqueado.</translation>
     </message>
     <message>
         <source>Le serveur a retourné une entrée distante non exploitable : %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha devuelto una entrada remota no utilizable: %@.</translation>
     </message>
     <message>
         <source>Aucun mot de passe n’est disponible dans le trousseau du bureau.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna contraseña disponible en el depósito de claves del escritorio.</translation>
     </message>
     <message>
         <source>Le chemin distant « %@ » contient un caractère non autorisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta remota « %@ » contiene un carácter no permitido.</translation>
     </message>
     <message>
         <source>Le protocole sélectionné ne peut pas être utilisé par le moteur FTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor FTP no puede usar el protocolo seleccionado.</translation>
     </message>
     <message>
         <source>Le serveur FTP ne permet pas de lire une liste de fichiers structurée (commande MLSD). Ce mode est nécessaire pour comparer les fichiers sans risque.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor FTP no permite leer una lista de archivos estructurada (comando MLSD). Este modo es necesario para comparar los archivos sin riesgo.</translation>
     </message>
     <message>
         <source>Le certificat TLS du serveur FTP n’est pas valide pour cet hôte. La connexion a été bloquée.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado TLS del servidor FTP no es válido para este host. La conexión se ha bloqueado.</translation>
     </message>
     <message>
         <source>Le serveur FTP n’a pas accepté le chiffrement TLS exigé (code 64). Vérifiez le mode FTPS et le port auprès de l’hébergeur. Aucun passage automatique au FTP non chiffré n’est effectué.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor FTP no ha aceptado el cifrado TLS requerido (código 64). Compruebe el modo FTPS y el puerto con su proveedor de alojamiento. No se realiza ningún cambio automático a FTP sin cifrar.</translation>
     </message>
     <message>
         <source>L’identifiant ou le mot de passe FTP a été refusé par le serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor FTP rechazó el usuario o la contraseña.</translation>
     </message>
     <message>
         <source>La commande FTP a échoué (code %d). Vérifiez les droits du compte et l’accès au chemin distant.</source>
-        <translation type="unfinished"></translation>
+        <translation>El comando FTP ha fallado (código %d). Compruebe los permisos de la cuenta y el acceso a la ruta remota.</translation>
     </message>
     <message>
         <source>Impossible d’analyser le dossier « %@ ».</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido analizar la carpeta « %@ ».</translation>
     </message>
     <message>
         <source>Le fichier iCloud « %@ » n’est pas encore disponible localement. Réessayez après son téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de iCloud « %@ » aún no está disponible localmente. Vuelve a intentarlo cuando se haya descargado.</translation>
     </message>
     <message>
         <source>Le signet du dossier est illisible. Sélectionnez le dossier à nouveau.</source>
-        <translation type="unfinished"></translation>
+        <translation>El marcador de la carpeta no se puede leer. Seleccione la carpeta de nuevo.</translation>
     </message>
     <message>
         <source>L’accès au trousseau du bureau a échoué (code </source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallado el acceso al depósito de claves del escritorio (código </translation>
     </message>
     <message>
         <source>Le mot de passe ne peut pas être encodé ou lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no se puede codificar ni leer.</translation>
     </message>
     <message>
         <source>Le mot de passe enregistré nécessite une autorisation du trousseau du bureau. Cliquez sur Tester la connexion pour autoriser son utilisation. Aucun accès automatique n’a été effectué.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña guardada requiere una autorización del depósito de claves del escritorio. Haga clic en Probar conexión para autorizar su uso. No se ha realizado ningún acceso automático.</translation>
     </message>
     <message>
         <source>Le trousseau du bureau a refusé l’accès au mot de passe enregistré. Autorisez Vistrel depuis Tester la connexion ou saisissez à nouveau le mot de passe.</source>
-        <translation type="unfinished"></translation>
+        <translation>El depósito de claves del escritorio ha denegado el acceso a la contraseña guardada. Autorice a Vistrel desde Probar conexión o vuelva a introducir la contraseña.</translation>
     </message>
     <message>
         <source>L’autorisation du stockage sécurisé a été annulée. Aucun mot de passe n’a été lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la autorización del almacenamiento seguro. No se ha leído ninguna contraseña.</translation>
     </message>
     <message>
         <source>Vistrel ne peut pas accéder à la clé de chiffrement des profils dans le trousseau du bureau. Cliquez sur « Autoriser l’accès aux profils… » pour autoriser le trousseau du bureau à utiliser cette clé. Vos fichiers sont conservés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel no puede acceder a la clave de cifrado de los perfiles en el depósito de claves del escritorio. Haga clic en « Autorizar el acceso a los perfiles… » para autorizar al depósito de claves del escritorio a usar esta clave. Sus archivos se conservan.</translation>
     </message>
     <message>
         <source>La clé de cette bibliothèque de profils est absente du trousseau du bureau de cet ordinateur. Ouvrez cette bibliothèque sur son ordinateur d’origine pour exporter vos profils. Aucune nouvelle clé ne remplace l’ancienne. Vos données sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave de esta biblioteca de perfiles no está en el depósito de claves del escritorio de este ordenador. Abra esta biblioteca en su ordenador de origen para exportar sus perfiles. Ninguna clave nueva sustituye a la anterior. Sus datos se conservan.</translation>
     </message>
     <message>
         <source>Le fichier de profils ne peut pas être déchiffré. Il est peut-être endommagé ou associé à un autre ordinateur. Le fichier d’origine est conservé.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede descifrar el archivo de perfiles. Puede que esté dañado o asociado a otro ordenador. El archivo original se conserva.</translation>
     </message>
     <message>
         <source>Ce fichier de profils utilise un format de chiffrement plus récent. Mettez Vistrel à jour pour l’ouvrir. Le fichier est conservé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de perfiles usa un formato de cifrado más reciente. Actualice Vistrel para abrirlo. El archivo se conserva.</translation>
     </message>
     <message>
         <source>Le fichier de profils dépasse la taille maximale de 10 Mo. Il n’a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de perfiles supera el tamaño máximo de 10 MB. No se ha modificado.</translation>
     </message>
     <message>
         <source>Le fichier ou le dossier des profils est un lien ou n’est pas un fichier normal. Choisissez un dossier de profils local pour éviter de modifier un autre emplacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo o la carpeta de perfiles es un enlace o no es un archivo normal. Elija una carpeta de perfiles local para evitar modificar otra ubicación.</translation>
     </message>
     <message>
         <source>Le fichier de profils a changé pendant l’enregistrement. Vistrel n’a pas pu confirmer que la copie enregistrée est intacte. Fermez les autres copies de Vistrel puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de perfiles ha cambiado durante el guardado. Vistrel no ha podido confirmar que la copia guardada esté intacta. Cierre las demás copias de Vistrel y vuelva a intentarlo.</translation>
     </message>
 </context>
 </TS>

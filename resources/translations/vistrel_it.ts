@@ -217,359 +217,359 @@
     </message>
     <message>
         <source>Dans Réglages &gt; Données, cliquez sur Autoriser Documents/Vistrel… pour accéder à Documents/Vistrel. Vos données existantes sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Impostazioni &gt; Dati, fai clic su Autorizza Documents/Vistrel… per accedere a Documents/Vistrel. I tuoi dati esistenti vengono conservati.</translation>
     </message>
     <message>
         <source>Le dossier Vistrel n’est pas accessible. Choisissez un dossier disponible et vérifiez que vous pouvez y enregistrer des fichiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella Vistrel non è accessibile. Scegli una cartella disponibile e verifica di poterci salvare dei file.</translation>
     </message>
     <message>
         <source>Ce dossier contient déjà des profils différents. Choisissez un autre emplacement pour conserver les deux bibliothèques sans les remplacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa cartella contiene già profili diversi. Scegli un’altra posizione per conservare entrambe le librerie senza sostituirle.</translation>
     </message>
     <message>
         <source>Configurez le chiffrement dans Réglages &gt; Données avant de créer un fichier .vistrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura la cifratura in Impostazioni &gt; Dati prima di creare un file .vistrel.</translation>
     </message>
     <message>
         <source>Le dossier Vistrel de l’application est introuvable et la synchronisation WebDAV n’est pas activée. Choisissez où le recréer (Documents ou un autre dossier) : vos options s’afficheront ensuite.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella Vistrel dell’applicazione non è stata trovata e la sincronizzazione WebDAV non è attiva. Scegli dove ricrearla (Documents o un’altra cartella): le opzioni verranno mostrate subito dopo.</translation>
     </message>
     <message>
         <source>Aucun profil dans le dossier Vistrel choisi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo nella cartella Vistrel scelta.</translation>
     </message>
     <message>
         <source>L’autorisation du dossier local a expiré. Sélectionnez-le à nouveau.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autorizzazione della cartella locale è scaduta. Selezionala di nuovo.</translation>
     </message>
     <message>
         <source>L’opération a été arrêtée.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’operazione è stata interrotta.</translation>
     </message>
     <message>
         <source>Le dossier local source ou le dossier local cible ne répond plus : le disque ou le partage qui le contient n’est peut-être plus accessible. Vérifiez qu’il est branché, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella locale di origine o la cartella locale di destinazione non risponde più: il disco o la condivisione che la contiene potrebbe non essere più accessibile. Verifica che sia collegato, poi riprova.</translation>
     </message>
     <message>
         <source>L’identifiant ou le mot de passe a été refusé par le serveur. Vérifiez les identifiants enregistrés et que l’accès %@ est activé pour ce compte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha rifiutato il nome utente o la password. Verifica le credenziali salvate e che l’accesso %@ sia attivo per questo account.</translation>
     </message>
     <message>
         <source>Le serveur a interrompu la session SFTP avant l’ouverture du dossier distant. Vérifiez que l’hôte accepte le SFTP, que le port est 22 et que la racine distante est correcte. Certains hébergeurs utilisent un nom d’hôte SSH différent de l’hôte FTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha interrotto la sessione SFTP prima dell’apertura della cartella remota. Verifica che l’host accetti SFTP, che la porta sia 22 e che la radice remota sia corretta. Alcuni provider usano un nome host SSH diverso dall’host FTP.</translation>
     </message>
     <message>
         <source>Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et le port (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha rifiutato la connessione. Verifica l’host, il protocollo scelto e la porta (22 per SFTP, 21 per FTP o FTPS esplicito, 990 per FTPS implicito).</translation>
     </message>
     <message>
         <source>Le serveur n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non ha risposto in tempo. Verifica la connessione Internet, l’host e la porta, poi riprova.</translation>
     </message>
     <message>
         <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del server non è stato trovato. Verifica l’indirizzo inserito e la tua connessione Internet.</translation>
     </message>
     <message>
         <source>La connexion chiffrée n’a pas pu être validée. Vérifiez le nom d’hôte et la validité du certificat TLS du serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile convalidare la connessione cifrata. Verifica il nome host e la validità del certificato TLS del server.</translation>
     </message>
     <message>
         <source>Le dossier local cible n’a pas pu être lu. Vérifiez que le disque ou le partage est branché et que le dossier est accessible, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la cartella locale di destinazione. Verifica che il disco o la condivisione sia collegato e che la cartella sia accessibile, poi riprova.</translation>
     </message>
     <message>
         <source>La connexion n’a pas pu être établie. Vérifiez le protocole, l’hôte, le port, l’identifiant, le mot de passe et la racine distante.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stabilire la connessione. Verifica il protocollo, l’host, la porta, il nome utente, la password e la radice remota.</translation>
     </message>
     <message>
         <source>La comparaison des fichiers n’a pas pu être terminée. Vérifiez l’accès au dossier local source et au dossier local cible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare il confronto dei file. Verifica l’accesso alla cartella locale di origine e alla cartella locale di destinazione.</translation>
     </message>
     <message>
         <source>La comparaison des fichiers n’a pas pu être terminée. Vérifiez l’accès au dossier local et la connexion au serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare il confronto dei file. Verifica l’accesso alla cartella locale e la connessione al server.</translation>
     </message>
     <message>
         <source>Le transfert n’a pas pu être terminé. Certains fichiers ont peut-être déjà été transférés. Consultez les résultats, puis actualisez les dossiers ou relancez une analyse avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il trasferimento non è stato completato. Alcuni file potrebbero essere già stati trasferiti. Controlla i risultati, poi aggiorna le cartelle o avvia una nuova analisi prima di riprovare.</translation>
     </message>
     <message>
         <source>L’opération sur le fichier ou le dossier n’a pas pu être terminée. Vérifiez les droits d’accès et l’espace disponible, puis actualisez le dossier avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’operazione sul file o sulla cartella non è stata completata. Verifica i permessi e lo spazio disponibile, poi aggiorna la cartella prima di riprovare.</translation>
     </message>
     <message>
         <source>L’accès au fichier ou au dossier a été refusé. Vérifiez les droits de lecture et d’écriture. Pour un dossier local, sélectionnez-le à nouveau afin d’autoriser Vistrel à y accéder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accesso al file o alla cartella è stato negato. Verifica i permessi di lettura e scrittura. Per una cartella locale, selezionala di nuovo per autorizzare Vistrel.</translation>
     </message>
     <message>
         <source>L’espace disponible est insuffisant pour terminer l’opération. Libérez de l’espace sur le disque ou le serveur de destination, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio non è sufficiente per completare l’operazione. Libera spazio sul disco o sul server di destinazione, poi riprova.</translation>
     </message>
     <message>
         <source>Le fichier ou le dossier est introuvable. Il a peut-être été déplacé ou supprimé. Actualisez le dossier, puis sélectionnez à nouveau l’élément.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file o la cartella non è stato trovato. Potrebbe essere stato spostato o eliminato. Aggiorna la cartella e seleziona di nuovo l’elemento.</translation>
     </message>
     <message>
         <source>Ce dossier local cible ne peut pas être utilisé : </source>
-        <translation type="unfinished"></translation>
+        <translation>Questa cartella locale di destinazione non può essere usata: </translation>
     </message>
     <message>
         <source>« %@ » est encore protégé : il n’a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » è ancora protetto: non è stato modificato.</translation>
     </message>
     <message>
         <source>L’ancienne version de « %@ » n’a pu être mise à l’abri ni dans la Corbeille ni dans « Versions remplacées » : le fichier n’a été ni remplacé ni supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile mettere al sicuro la versione precedente di « %@ » né nel Cestino né in « Versions remplacées »: il file non è stato né sostituito né eliminato.</translation>
     </message>
     <message>
         <source>Dossier cible introuvable : le disque ou le partage qui le contient n’est plus accessible. Rebranchez-le, puis relancez « Vérifier le dossier local cible ».</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di destinazione non trovata: il disco o la condivisione che la contiene non è più accessibile. Ricollegalo, poi esegui di nuovo « Verifica la cartella locale di destinazione ».</translation>
     </message>
     <message>
         <source>Choisissez le dossier local cible dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella locale di destinazione in Profili › Cartelle.</translation>
     </message>
     <message>
         <source>L’autorisation du dossier local cible a expiré. Choisissez-le à nouveau dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autorizzazione della cartella locale di destinazione è scaduta. Sceglila di nuovo in Profili › Cartelle.</translation>
     </message>
     <message>
         <source>Dossier local source introuvable : choisissez-le à nouveau dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella locale di origine non trovata: sceglila di nuovo in Profili › Cartelle.</translation>
     </message>
     <message>
         <source>Le dossier des fichiers de Vistrel est introuvable : choisissez-le dans Réglages › Données.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella dei file di Vistrel non è stata trovata: sceglila in Impostazioni › Dati.</translation>
     </message>
     <message>
         <source>Choisissez un dossier local autorisé avant de continuer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una cartella locale autorizzata prima di continuare.</translation>
     </message>
     <message>
         <source>Saisissez un nom de dossier sans barre oblique ni caractère de contrôle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome di cartella senza barra né caratteri di controllo.</translation>
     </message>
     <message>
         <source>Saisissez un nom sans barre oblique ni caractère de contrôle, autre que « . » ou « .. ».</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome senza barra né caratteri di controllo, diverso da « . » o « .. ».</translation>
     </message>
     <message>
         <source>Le profil ou le dossier a changé. Actualisez puis sélectionnez à nouveau les éléments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo o la cartella è cambiato. Aggiorna, poi seleziona di nuovo gli elementi.</translation>
     </message>
     <message>
         <source>L’opération n’a pas pu être terminée. Consultez la liste des transferts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare l’operazione. Controlla l’elenco dei trasferimenti.</translation>
     </message>
     <message>
         <source>Choisissez le dossier local source dans Profils › Dossiers avant de continuer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella locale di origine in Profili › Cartelle prima di continuare.</translation>
     </message>
     <message>
         <source>Le chemin « %@ » sort du dossier autorisé ou est invalide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso « %@ » esce dalla cartella autorizzata o non è valido.</translation>
     </message>
     <message>
         <source>« %@ » est protégé. Vérifiez les protections du profil avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » è protetto. Verifica le protezioni del profilo prima di riprovare.</translation>
     </message>
     <message>
         <source>« %@ » est un lien symbolique ou un type de fichier non pris en charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » è un collegamento simbolico o un tipo di file non supportato.</translation>
     </message>
     <message>
         <source>« %@ » a changé pendant l’opération. Actualisez puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » è cambiato durante l’operazione. Aggiorna, poi riprova.</translation>
     </message>
     <message>
         <source>Un élément porte déjà le nom « %@ ». Choisissez un autre nom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un elemento con il nome « %@ ». Scegli un altro nome.</translation>
     </message>
     <message>
         <source>« %@ » est exclu par le profil : Vistrel ne le télécharge ni ne le modifie sur le serveur. Voir Profils &gt; Exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » è escluso dal profilo: Vistrel non lo carica né lo modifica sul server. Vedi Profili &gt; Esclusioni.</translation>
     </message>
     <message>
         <source>« %@ » est exclu par le profil : Vistrel ne le copie ni ne le modifie dans le dossier local cible. Voir Profils &gt; Exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » è escluso dal profilo: Vistrel non lo copia né lo modifica nella cartella locale di destinazione. Vedi Profili &gt; Esclusioni.</translation>
     </message>
     <message>
         <source>Une modification distante doit être arbitrée pour « %@ » avant le transfert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una modifica remota deve essere risolta per « %@ » prima del trasferimento.</translation>
     </message>
     <message>
         <source>« %@ » a changé sur le serveur depuis l’analyse. Aucune nouvelle modification n’a été appliquée à ce fichier. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » è cambiato sul server dopo l’analisi. Nessuna nuova modifica è stata applicata a questo file. Avvia di nuovo l’analisi.</translation>
     </message>
     <message>
         <source>L’état de « %@ » ne peut pas être vérifié de façon fiable. L’opération a été bloquée. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare in modo affidabile lo stato di « %@ ». L’operazione è stata bloccata. Avvia di nuovo l’analisi.</translation>
     </message>
     <message>
         <source>Le serveur ne permet pas le remplacement sécurisé de « %@ ». Le fichier existant n’a pas été supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non consente la sostituzione sicura di « %@ ». Il file esistente non è stato eliminato.</translation>
     </message>
     <message>
         <source>La vérification SHA-256 a échoué pour « %@ ». Le fichier distant existant n’a pas été remplacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>La verifica SHA-256 non è riuscita per « %@ ». Il file remoto esistente non è stato sostituito.</translation>
     </message>
     <message>
         <source>« %@ » a changé dans le dossier local cible pendant l’opération. Aucune modification n’a été appliquée à ce fichier. Actualisez puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » è cambiato nella cartella locale di destinazione durante l’operazione. Nessuna modifica è stata applicata a questo file. Aggiorna, poi riprova.</translation>
     </message>
     <message>
         <source>Le réseau ne permet plus de joindre le serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rete non riesce più a raggiungere il server.</translation>
     </message>
     <message>
         <source>La connexion au serveur a été interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione al server è stata interrotta.</translation>
     </message>
     <message>
         <source>Le serveur a refusé la connexion. Vérifiez l’adresse et le port du profil (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha rifiutato la connessione. Verifica l’indirizzo e la porta del profilo (22 per SFTP, 21 per FTP o FTPS esplicito, 990 per FTPS implicito).</translation>
     </message>
     <message>
         <source>Le serveur n’a pas répondu à temps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non ha risposto in tempo.</translation>
     </message>
     <message>
         <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie dans le profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del server non è stato trovato. Verifica l’indirizzo inserito nel profilo.</translation>
     </message>
     <message>
         <source>La connexion au serveur est indisponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione al server non è disponibile.</translation>
     </message>
     <message>
         <source>Vérifiez votre connexion Internet, puis reconnectez Vistrel avec « Tester la connexion » avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica la connessione Internet e riconnetti Vistrel con « Verifica connessione » prima di riprovare.</translation>
     </message>
     <message>
         <source> Si une modification était en cours, vérifiez son résultat après la reconnexion.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se era in corso una modifica, verifica il risultato dopo la riconnessione.</translation>
     </message>
     <message>
         <source> Certains fichiers ont peut-être déjà été transférés : consultez les résultats.</source>
-        <translation type="unfinished"></translation>
+        <translation> Alcuni file potrebbero essere già stati trasferiti: controlla i risultati.</translation>
     </message>
     <message>
         <source>Une modification dans le dossier local cible doit être arbitrée pour « %@ » avant le transfert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una modifica nella cartella locale di destinazione deve essere risolta per « %@ » prima del trasferimento.</translation>
     </message>
     <message>
         <source>« %@ » a changé dans le dossier local cible depuis l’analyse. Aucune nouvelle modification n’a été appliquée à ce fichier. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » è cambiato nella cartella locale di destinazione dopo l’analisi. Nessuna nuova modifica è stata applicata a questo file. Avvia di nuovo l’analisi.</translation>
     </message>
     <message>
         <source>La vérification SHA-256 a échoué pour « %@ ». Le fichier existant du dossier local cible n’a pas été remplacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>La verifica SHA-256 non è riuscita per « %@ ». Il file esistente della cartella locale di destinazione non è stato sostituito.</translation>
     </message>
     <message>
         <source>L’identité du serveur doit être confirmée avant la connexion.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identità del server deve essere confermata prima della connessione.</translation>
     </message>
     <message>
         <source>La clé d’hôte a changé. Attendue : %@. Reçue : %@. La connexion a été bloquée.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave host è cambiata. Attesa: %@. Ricevuta: %@. La connessione è stata bloccata.</translation>
     </message>
     <message>
         <source>Le serveur a retourné une entrée distante non exploitable : %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha restituito una voce remota non utilizzabile: %@.</translation>
     </message>
     <message>
         <source>Aucun mot de passe n’est disponible dans le trousseau du bureau.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna password disponibile nel portachiavi del desktop.</translation>
     </message>
     <message>
         <source>Le chemin distant « %@ » contient un caractère non autorisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso remoto « %@ » contiene un carattere non consentito.</translation>
     </message>
     <message>
         <source>Le protocole sélectionné ne peut pas être utilisé par le moteur FTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il protocollo selezionato non può essere usato dal motore FTP.</translation>
     </message>
     <message>
         <source>Le serveur FTP ne permet pas de lire une liste de fichiers structurée (commande MLSD). Ce mode est nécessaire pour comparer les fichiers sans risque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server FTP non consente di leggere un elenco di file strutturato (comando MLSD). Questa modalità è necessaria per confrontare i file in sicurezza.</translation>
     </message>
     <message>
         <source>Le certificat TLS du serveur FTP n’est pas valide pour cet hôte. La connexion a été bloquée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il certificato TLS del server FTP non è valido per questo host. La connessione è stata bloccata.</translation>
     </message>
     <message>
         <source>Le serveur FTP n’a pas accepté le chiffrement TLS exigé (code 64). Vérifiez le mode FTPS et le port auprès de l’hébergeur. Aucun passage automatique au FTP non chiffré n’est effectué.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server FTP non ha accettato la cifratura TLS richiesta (codice 64). Verifica la modalità FTPS e la porta con il provider di hosting. Non viene effettuato alcun passaggio automatico a FTP non cifrato.</translation>
     </message>
     <message>
         <source>L’identifiant ou le mot de passe FTP a été refusé par le serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server FTP ha rifiutato il nome utente o la password.</translation>
     </message>
     <message>
         <source>La commande FTP a échoué (code %d). Vérifiez les droits du compte et l’accès au chemin distant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il comando FTP non è riuscito (codice %d). Verifica i permessi dell’account e l’accesso al percorso remoto.</translation>
     </message>
     <message>
         <source>Impossible d’analyser le dossier « %@ ».</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile analizzare la cartella « %@ ».</translation>
     </message>
     <message>
         <source>Le fichier iCloud « %@ » n’est pas encore disponible localement. Réessayez après son téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file iCloud « %@ » non è ancora disponibile in locale. Riprova dopo il download.</translation>
     </message>
     <message>
         <source>Le signet du dossier est illisible. Sélectionnez le dossier à nouveau.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il segnalibro della cartella è illeggibile. Seleziona di nuovo la cartella.</translation>
     </message>
     <message>
         <source>L’accès au trousseau du bureau a échoué (code </source>
-        <translation type="unfinished"></translation>
+        <translation>L’accesso al portachiavi del desktop non è riuscito (codice </translation>
     </message>
     <message>
         <source>Le mot de passe ne peut pas être encodé ou lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password non può essere codificata o letta.</translation>
     </message>
     <message>
         <source>Le mot de passe enregistré nécessite une autorisation du trousseau du bureau. Cliquez sur Tester la connexion pour autoriser son utilisation. Aucun accès automatique n’a été effectué.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password salvata richiede un’autorizzazione del portachiavi del desktop. Fai clic su Verifica connessione per autorizzarne l’uso. Non è stato effettuato alcun accesso automatico.</translation>
     </message>
     <message>
         <source>Le trousseau du bureau a refusé l’accès au mot de passe enregistré. Autorisez Vistrel depuis Tester la connexion ou saisissez à nouveau le mot de passe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portachiavi del desktop ha negato l’accesso alla password salvata. Autorizza Vistrel da Verifica connessione o inserisci di nuovo la password.</translation>
     </message>
     <message>
         <source>L’autorisation du stockage sécurisé a été annulée. Aucun mot de passe n’a été lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autorizzazione dell’archiviazione sicura è stata annullata. Nessuna password è stata letta.</translation>
     </message>
     <message>
         <source>Vistrel ne peut pas accéder à la clé de chiffrement des profils dans le trousseau du bureau. Cliquez sur « Autoriser l’accès aux profils… » pour autoriser le trousseau du bureau à utiliser cette clé. Vos fichiers sont conservés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel non riesce ad accedere alla chiave di cifratura dei profili nel portachiavi del desktop. Fai clic su « Autorizza l’accesso ai profili… » per autorizzare il portachiavi del desktop a usare questa chiave. I tuoi file vengono conservati.</translation>
     </message>
     <message>
         <source>La clé de cette bibliothèque de profils est absente du trousseau du bureau de cet ordinateur. Ouvrez cette bibliothèque sur son ordinateur d’origine pour exporter vos profils. Aucune nouvelle clé ne remplace l’ancienne. Vos données sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave di questa libreria di profili non è presente nel portachiavi del desktop di questo computer. Apri questa libreria sul suo computer di origine per esportare i tuoi profili. Nessuna nuova chiave sostituisce quella precedente. I tuoi dati vengono conservati.</translation>
     </message>
     <message>
         <source>Le fichier de profils ne peut pas être déchiffré. Il est peut-être endommagé ou associé à un autre ordinateur. Le fichier d’origine est conservé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile decifrare il file dei profili. Potrebbe essere danneggiato o associato a un altro computer. Il file originale viene conservato.</translation>
     </message>
     <message>
         <source>Ce fichier de profils utilise un format de chiffrement plus récent. Mettez Vistrel à jour pour l’ouvrir. Le fichier est conservé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file dei profili usa un formato di cifratura più recente. Aggiorna Vistrel per aprirlo. Il file viene conservato.</translation>
     </message>
     <message>
         <source>Le fichier de profils dépasse la taille maximale de 10 Mo. Il n’a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei profili supera la dimensione massima di 10 MB. Non è stato modificato.</translation>
     </message>
     <message>
         <source>Le fichier ou le dossier des profils est un lien ou n’est pas un fichier normal. Choisissez un dossier de profils local pour éviter de modifier un autre emplacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file o la cartella dei profili è un collegamento o non è un file normale. Scegli una cartella di profili locale per evitare di modificare un’altra posizione.</translation>
     </message>
     <message>
         <source>Le fichier de profils a changé pendant l’enregistrement. Vistrel n’a pas pu confirmer que la copie enregistrée est intacte. Fermez les autres copies de Vistrel puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei profili è cambiato durante il salvataggio. Vistrel non è riuscito a confermare che la copia salvata sia intatta. Chiudi le altre copie di Vistrel, poi riprova.</translation>
     </message>
 </context>
 </TS>

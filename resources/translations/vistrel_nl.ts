@@ -217,359 +217,359 @@
     </message>
     <message>
         <source>Dans Réglages &gt; Données, cliquez sur Autoriser Documents/Vistrel… pour accéder à Documents/Vistrel. Vos données existantes sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik in Instellingen &gt; Gegevens op Documents/Vistrel toestaan… om toegang te krijgen tot Documents/Vistrel. Uw bestaande gegevens blijven behouden.</translation>
     </message>
     <message>
         <source>Le dossier Vistrel n’est pas accessible. Choisissez un dossier disponible et vérifiez que vous pouvez y enregistrer des fichiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Vistrel-map is niet toegankelijk. Kies een beschikbare map en controleer of u er bestanden in kunt opslaan.</translation>
     </message>
     <message>
         <source>Ce dossier contient déjà des profils différents. Choisissez un autre emplacement pour conserver les deux bibliothèques sans les remplacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze map bevat al andere profielen. Kies een andere locatie om beide bibliotheken te behouden zonder ze te vervangen.</translation>
     </message>
     <message>
         <source>Configurez le chiffrement dans Réglages &gt; Données avant de créer un fichier .vistrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel de versleuteling in via Instellingen &gt; Gegevens voordat u een .vistrel-bestand maakt.</translation>
     </message>
     <message>
         <source>Le dossier Vistrel de l’application est introuvable et la synchronisation WebDAV n’est pas activée. Choisissez où le recréer (Documents ou un autre dossier) : vos options s’afficheront ensuite.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Vistrel-map van de toepassing is niet gevonden en WebDAV-synchronisatie is niet ingeschakeld. Kies waar u deze opnieuw wilt aanmaken (Documents of een andere map): daarna worden uw opties getoond.</translation>
     </message>
     <message>
         <source>Aucun profil dans le dossier Vistrel choisi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen profielen in de gekozen Vistrel-map.</translation>
     </message>
     <message>
         <source>L’autorisation du dossier local a expiré. Sélectionnez-le à nouveau.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toestemming voor de lokale map is verlopen. Selecteer de map opnieuw.</translation>
     </message>
     <message>
         <source>L’opération a été arrêtée.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bewerking is gestopt.</translation>
     </message>
     <message>
         <source>Le dossier local source ou le dossier local cible ne répond plus : le disque ou le partage qui le contient n’est peut-être plus accessible. Vérifiez qu’il est branché, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lokale bronmap of de lokale doelmap reageert niet meer: de schijf of netwerkshare waarop deze staat, is mogelijk niet meer bereikbaar. Controleer of deze is aangesloten en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>L’identifiant ou le mot de passe a été refusé par le serveur. Vérifiez les identifiants enregistrés et que l’accès %@ est activé pour ce compte.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de gebruikersnaam of het wachtwoord geweigerd. Controleer de opgeslagen inloggegevens en of %@-toegang voor dit account is ingeschakeld.</translation>
     </message>
     <message>
         <source>Le serveur a interrompu la session SFTP avant l’ouverture du dossier distant. Vérifiez que l’hôte accepte le SFTP, que le port est 22 et que la racine distante est correcte. Certains hébergeurs utilisent un nom d’hôte SSH différent de l’hôte FTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de SFTP-sessie onderbroken voordat de externe map werd geopend. Controleer of de host SFTP accepteert, of de poort 22 is en of de externe hoofdmap juist is. Sommige hostingproviders gebruiken een andere SSH-hostnaam dan de FTP-host.</translation>
     </message>
     <message>
         <source>Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et le port (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de verbinding geweigerd. Controleer de host, het gekozen protocol en de poort (22 voor SFTP, 21 voor FTP of expliciete FTPS, 990 voor impliciete FTPS).</translation>
     </message>
     <message>
         <source>Le serveur n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft niet op tijd geantwoord. Controleer de internetverbinding, de host en de poort en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De servernaam is niet gevonden. Controleer het ingevoerde adres en uw internetverbinding.</translation>
     </message>
     <message>
         <source>La connexion chiffrée n’a pas pu être validée. Vérifiez le nom d’hôte et la validité du certificat TLS du serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>De versleutelde verbinding kon niet worden gevalideerd. Controleer de hostnaam en de geldigheid van het TLS-certificaat van de server.</translation>
     </message>
     <message>
         <source>Le dossier local cible n’a pas pu être lu. Vérifiez que le disque ou le partage est branché et que le dossier est accessible, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lokale doelmap kon niet worden gelezen. Controleer of de schijf of netwerkshare is aangesloten en of de map toegankelijk is, en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>La connexion n’a pas pu être établie. Vérifiez le protocole, l’hôte, le port, l’identifiant, le mot de passe et la racine distante.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding kon niet tot stand worden gebracht. Controleer het protocol, de host, de poort, de gebruikersnaam, het wachtwoord en de externe hoofdmap.</translation>
     </message>
     <message>
         <source>La comparaison des fichiers n’a pas pu être terminée. Vérifiez l’accès au dossier local source et au dossier local cible.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vergelijking van de bestanden kon niet worden voltooid. Controleer de toegang tot de lokale bronmap en de lokale doelmap.</translation>
     </message>
     <message>
         <source>La comparaison des fichiers n’a pas pu être terminée. Vérifiez l’accès au dossier local et la connexion au serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vergelijking van de bestanden kon niet worden voltooid. Controleer de toegang tot de lokale map en de verbinding met de server.</translation>
     </message>
     <message>
         <source>Le transfert n’a pas pu être terminé. Certains fichiers ont peut-être déjà été transférés. Consultez les résultats, puis actualisez les dossiers ou relancez une analyse avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdracht kon niet worden voltooid. Sommige bestanden zijn mogelijk al overgedragen. Bekijk de resultaten en vernieuw daarna de mappen of start een nieuwe analyse voordat u het opnieuw probeert.</translation>
     </message>
     <message>
         <source>L’opération sur le fichier ou le dossier n’a pas pu être terminée. Vérifiez les droits d’accès et l’espace disponible, puis actualisez le dossier avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bewerking op het bestand of de map kon niet worden voltooid. Controleer de toegangsrechten en de beschikbare ruimte en vernieuw daarna de map voordat u het opnieuw probeert.</translation>
     </message>
     <message>
         <source>L’accès au fichier ou au dossier a été refusé. Vérifiez les droits de lecture et d’écriture. Pour un dossier local, sélectionnez-le à nouveau afin d’autoriser Vistrel à y accéder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toegang tot het bestand of de map is geweigerd. Controleer de lees- en schrijfrechten. Selecteer een lokale map opnieuw om Vistrel er toegang toe te geven.</translation>
     </message>
     <message>
         <source>L’espace disponible est insuffisant pour terminer l’opération. Libérez de l’espace sur le disque ou le serveur de destination, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is onvoldoende ruimte om de bewerking te voltooien. Maak ruimte vrij op de doelschijf of doelserver en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Le fichier ou le dossier est introuvable. Il a peut-être été déplacé ou supprimé. Actualisez le dossier, puis sélectionnez à nouveau l’élément.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand of de map is niet gevonden. Het item is mogelijk verplaatst of verwijderd. Vernieuw de map en selecteer het item opnieuw.</translation>
     </message>
     <message>
         <source>Ce dossier local cible ne peut pas être utilisé : </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze lokale doelmap kan niet worden gebruikt: </translation>
     </message>
     <message>
         <source>« %@ » est encore protégé : il n’a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is nog steeds beveiligd: het is niet gewijzigd.</translation>
     </message>
     <message>
         <source>L’ancienne version de « %@ » n’a pu être mise à l’abri ni dans la Corbeille ni dans « Versions remplacées » : le fichier n’a été ni remplacé ni supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>De oude versie van “%@” kon niet in veiligheid worden gebracht, niet in de Prullenbak en niet in “Versions remplacées”: het bestand is niet vervangen en niet verwijderd.</translation>
     </message>
     <message>
         <source>Dossier cible introuvable : le disque ou le partage qui le contient n’est plus accessible. Rebranchez-le, puis relancez « Vérifier le dossier local cible ».</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelmap niet gevonden: de schijf of netwerkshare waarop deze staat, is niet meer bereikbaar. Sluit deze opnieuw aan en voer daarna opnieuw “Lokale doelmap controleren” uit.</translation>
     </message>
     <message>
         <source>Choisissez le dossier local cible dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de lokale doelmap in Profielen › Mappen.</translation>
     </message>
     <message>
         <source>L’autorisation du dossier local cible a expiré. Choisissez-le à nouveau dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toestemming voor de lokale doelmap is verlopen. Kies de map opnieuw in Profielen › Mappen.</translation>
     </message>
     <message>
         <source>Dossier local source introuvable : choisissez-le à nouveau dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale bronmap niet gevonden: kies deze opnieuw in Profielen › Mappen.</translation>
     </message>
     <message>
         <source>Le dossier des fichiers de Vistrel est introuvable : choisissez-le dans Réglages › Données.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map met de bestanden van Vistrel is niet gevonden: kies deze in Instellingen › Gegevens.</translation>
     </message>
     <message>
         <source>Choisissez un dossier local autorisé avant de continuer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een toegestane lokale map voordat u verdergaat.</translation>
     </message>
     <message>
         <source>Saisissez un nom de dossier sans barre oblique ni caractère de contrôle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een mapnaam in zonder schuine streep of stuurteken.</translation>
     </message>
     <message>
         <source>Saisissez un nom sans barre oblique ni caractère de contrôle, autre que « . » ou « .. ».</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een naam in zonder schuine streep of stuurteken, anders dan “.” of “..”.</translation>
     </message>
     <message>
         <source>Le profil ou le dossier a changé. Actualisez puis sélectionnez à nouveau les éléments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profiel of de map is gewijzigd. Vernieuw en selecteer de items opnieuw.</translation>
     </message>
     <message>
         <source>L’opération n’a pas pu être terminée. Consultez la liste des transferts.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bewerking kon niet worden voltooid. Bekijk de lijst met overdrachten.</translation>
     </message>
     <message>
         <source>Choisissez le dossier local source dans Profils › Dossiers avant de continuer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de lokale bronmap in Profielen › Mappen voordat u verdergaat.</translation>
     </message>
     <message>
         <source>Le chemin « %@ » sort du dossier autorisé ou est invalide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pad “%@” ligt buiten de toegestane map of is ongeldig.</translation>
     </message>
     <message>
         <source>« %@ » est protégé. Vérifiez les protections du profil avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is beveiligd. Controleer de beveiligingen van het profiel voordat u het opnieuw probeert.</translation>
     </message>
     <message>
         <source>« %@ » est un lien symbolique ou un type de fichier non pris en charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is een symbolische koppeling of een niet-ondersteund bestandstype.</translation>
     </message>
     <message>
         <source>« %@ » a changé pendant l’opération. Actualisez puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is gewijzigd tijdens de bewerking. Vernieuw en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Un élément porte déjà le nom « %@ ». Choisissez un autre nom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een item met de naam “%@”. Kies een andere naam.</translation>
     </message>
     <message>
         <source>« %@ » est exclu par le profil : Vistrel ne le télécharge ni ne le modifie sur le serveur. Voir Profils &gt; Exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is uitgesloten door het profiel: Vistrel uploadt of wijzigt het niet op de server. Zie Profielen &gt; Uitsluitingen.</translation>
     </message>
     <message>
         <source>« %@ » est exclu par le profil : Vistrel ne le copie ni ne le modifie dans le dossier local cible. Voir Profils &gt; Exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is uitgesloten door het profiel: Vistrel kopieert of wijzigt het niet in de lokale doelmap. Zie Profielen &gt; Uitsluitingen.</translation>
     </message>
     <message>
         <source>Une modification distante doit être arbitrée pour « %@ » avant le transfert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een externe wijziging voor “%@” moet worden opgelost vóór de overdracht.</translation>
     </message>
     <message>
         <source>« %@ » a changé sur le serveur depuis l’analyse. Aucune nouvelle modification n’a été appliquée à ce fichier. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is op de server gewijzigd sinds de analyse. Er is geen nieuwe wijziging op dit bestand toegepast. Voer de analyse opnieuw uit.</translation>
     </message>
     <message>
         <source>L’état de « %@ » ne peut pas être vérifié de façon fiable. L’opération a été bloquée. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>De status van “%@” kan niet betrouwbaar worden gecontroleerd. De bewerking is geblokkeerd. Voer de analyse opnieuw uit.</translation>
     </message>
     <message>
         <source>Le serveur ne permet pas le remplacement sécurisé de « %@ ». Le fichier existant n’a pas été supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server staat het veilig vervangen van “%@” niet toe. Het bestaande bestand is niet verwijderd.</translation>
     </message>
     <message>
         <source>La vérification SHA-256 a échoué pour « %@ ». Le fichier distant existant n’a pas été remplacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>De SHA-256-controle is mislukt voor “%@”. Het bestaande externe bestand werd niet vervangen.</translation>
     </message>
     <message>
         <source>« %@ » a changé dans le dossier local cible pendant l’opération. Aucune modification n’a été appliquée à ce fichier. Actualisez puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is tijdens de bewerking gewijzigd in de lokale doelmap. Er is geen wijziging op dit bestand toegepast. Vernieuw en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Le réseau ne permet plus de joindre le serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het netwerk kan de server niet meer bereiken.</translation>
     </message>
     <message>
         <source>La connexion au serveur a été interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de server is onderbroken.</translation>
     </message>
     <message>
         <source>Le serveur a refusé la connexion. Vérifiez l’adresse et le port du profil (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de verbinding geweigerd. Controleer het adres en de poort van het profiel (22 voor SFTP, 21 voor FTP of expliciete FTPS, 990 voor impliciete FTPS).</translation>
     </message>
     <message>
         <source>Le serveur n’a pas répondu à temps.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft niet op tijd geantwoord.</translation>
     </message>
     <message>
         <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie dans le profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>De servernaam is niet gevonden. Controleer het adres dat in het profiel is ingevoerd.</translation>
     </message>
     <message>
         <source>La connexion au serveur est indisponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de server is niet beschikbaar.</translation>
     </message>
     <message>
         <source>Vérifiez votre connexion Internet, puis reconnectez Vistrel avec « Tester la connexion » avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer uw internetverbinding en verbind Vistrel daarna opnieuw met “Verbinding testen” voordat u het opnieuw probeert.</translation>
     </message>
     <message>
         <source> Si une modification était en cours, vérifiez son résultat après la reconnexion.</source>
-        <translation type="unfinished"></translation>
+        <translation> Als er een wijziging bezig was, controleer dan het resultaat nadat de verbinding is hersteld.</translation>
     </message>
     <message>
         <source> Certains fichiers ont peut-être déjà été transférés : consultez les résultats.</source>
-        <translation type="unfinished"></translation>
+        <translation> Sommige bestanden zijn mogelijk al overgedragen: bekijk de resultaten.</translation>
     </message>
     <message>
         <source>Une modification dans le dossier local cible doit être arbitrée pour « %@ » avant le transfert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een wijziging in de lokale doelmap voor “%@” moet worden opgelost vóór de overdracht.</translation>
     </message>
     <message>
         <source>« %@ » a changé dans le dossier local cible depuis l’analyse. Aucune nouvelle modification n’a été appliquée à ce fichier. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” is in de lokale doelmap gewijzigd sinds de analyse. Er is geen nieuwe wijziging op dit bestand toegepast. Voer de analyse opnieuw uit.</translation>
     </message>
     <message>
         <source>La vérification SHA-256 a échoué pour « %@ ». Le fichier existant du dossier local cible n’a pas été remplacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>De SHA-256-controle is mislukt voor “%@”. Het bestaande bestand in de lokale doelmap werd niet vervangen.</translation>
     </message>
     <message>
         <source>L’identité du serveur doit être confirmée avant la connexion.</source>
-        <translation type="unfinished"></translation>
+        <translation>De identiteit van de server moet worden bevestigd voordat verbinding wordt gemaakt.</translation>
     </message>
     <message>
         <source>La clé d’hôte a changé. Attendue : %@. Reçue : %@. La connexion a été bloquée.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hostsleutel is gewijzigd. Verwacht: %@. Ontvangen: %@. De verbinding werd geblokkeerd.</translation>
     </message>
     <message>
         <source>Le serveur a retourné une entrée distante non exploitable : %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server gaf een onbruikbaar extern item terug: %@.</translation>
     </message>
     <message>
         <source>Aucun mot de passe n’est disponible dans le trousseau du bureau.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen wachtwoord beschikbaar in de sleutelbos van het bureaublad.</translation>
     </message>
     <message>
         <source>Le chemin distant « %@ » contient un caractère non autorisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het externe pad “%@” bevat een niet-toegestaan teken.</translation>
     </message>
     <message>
         <source>Le protocole sélectionné ne peut pas être utilisé par le moteur FTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geselecteerde protocol kan niet worden gebruikt door de FTP-engine.</translation>
     </message>
     <message>
         <source>Le serveur FTP ne permet pas de lire une liste de fichiers structurée (commande MLSD). Ce mode est nécessaire pour comparer les fichiers sans risque.</source>
-        <translation type="unfinished"></translation>
+        <translation>De FTP-server kan geen gestructureerde bestandslijst leveren (MLSD-opdracht). Deze modus is nodig om de bestanden veilig te vergelijken.</translation>
     </message>
     <message>
         <source>Le certificat TLS du serveur FTP n’est pas valide pour cet hôte. La connexion a été bloquée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het TLS-certificaat van de FTP-server is niet geldig voor deze host. De verbinding werd geblokkeerd.</translation>
     </message>
     <message>
         <source>Le serveur FTP n’a pas accepté le chiffrement TLS exigé (code 64). Vérifiez le mode FTPS et le port auprès de l’hébergeur. Aucun passage automatique au FTP non chiffré n’est effectué.</source>
-        <translation type="unfinished"></translation>
+        <translation>De FTP-server heeft de vereiste TLS-versleuteling niet geaccepteerd (code 64). Controleer de FTPS-modus en de poort bij uw hostingprovider. Er wordt niet automatisch overgeschakeld naar onversleutelde FTP.</translation>
     </message>
     <message>
         <source>L’identifiant ou le mot de passe FTP a été refusé par le serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>De FTP-server heeft de gebruikersnaam of het wachtwoord geweigerd.</translation>
     </message>
     <message>
         <source>La commande FTP a échoué (code %d). Vérifiez les droits du compte et l’accès au chemin distant.</source>
-        <translation type="unfinished"></translation>
+        <translation>De FTP-opdracht is mislukt (code %d). Controleer de rechten van het account en de toegang tot het externe pad.</translation>
     </message>
     <message>
         <source>Impossible d’analyser le dossier « %@ ».</source>
-        <translation type="unfinished"></translation>
+        <translation>De map “%@” kon niet worden geanalyseerd.</translation>
     </message>
     <message>
         <source>Le fichier iCloud « %@ » n’est pas encore disponible localement. Réessayez après son téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het iCloud-bestand “%@” is nog niet lokaal beschikbaar. Probeer het opnieuw nadat het is gedownload.</translation>
     </message>
     <message>
         <source>Le signet du dossier est illisible. Sélectionnez le dossier à nouveau.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bladwijzer van de map is onleesbaar. Selecteer de map opnieuw.</translation>
     </message>
     <message>
         <source>L’accès au trousseau du bureau a échoué (code </source>
-        <translation type="unfinished"></translation>
+        <translation>De toegang tot de sleutelbos van het bureaublad is mislukt (code </translation>
     </message>
     <message>
         <source>Le mot de passe ne peut pas être encodé ou lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord kan niet worden gecodeerd of gelezen.</translation>
     </message>
     <message>
         <source>Le mot de passe enregistré nécessite une autorisation du trousseau du bureau. Cliquez sur Tester la connexion pour autoriser son utilisation. Aucun accès automatique n’a été effectué.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opgeslagen wachtwoord vereist toestemming van de sleutelbos van het bureaublad. Klik op Verbinding testen om het gebruik ervan toe te staan. Er is geen automatische toegang uitgevoerd.</translation>
     </message>
     <message>
         <source>Le trousseau du bureau a refusé l’accès au mot de passe enregistré. Autorisez Vistrel depuis Tester la connexion ou saisissez à nouveau le mot de passe.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutelbos van het bureaublad heeft de toegang tot het opgeslagen wachtwoord geweigerd. Sta Vistrel toe via Verbinding testen of voer het wachtwoord opnieuw in.</translation>
     </message>
     <message>
         <source>L’autorisation du stockage sécurisé a été annulée. Aucun mot de passe n’a été lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toestemming voor de beveiligde opslag is geannuleerd. Er is geen wachtwoord gelezen.</translation>
     </message>
     <message>
         <source>Vistrel ne peut pas accéder à la clé de chiffrement des profils dans le trousseau du bureau. Cliquez sur « Autoriser l’accès aux profils… » pour autoriser le trousseau du bureau à utiliser cette clé. Vos fichiers sont conservés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel heeft geen toegang tot de versleutelingssleutel van de profielen in de sleutelbos van het bureaublad. Klik op “Toegang tot profielen toestaan…” om de sleutelbos van het bureaublad toe te staan deze sleutel te gebruiken. Uw bestanden blijven behouden.</translation>
     </message>
     <message>
         <source>La clé de cette bibliothèque de profils est absente du trousseau du bureau de cet ordinateur. Ouvrez cette bibliothèque sur son ordinateur d’origine pour exporter vos profils. Aucune nouvelle clé ne remplace l’ancienne. Vos données sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutel van deze profielbibliotheek ontbreekt in de sleutelbos van het bureaublad van deze computer. Open deze bibliotheek op de oorspronkelijke computer om uw profielen te exporteren. Er komt geen nieuwe sleutel in de plaats van de oude. Uw gegevens blijven behouden.</translation>
     </message>
     <message>
         <source>Le fichier de profils ne peut pas être déchiffré. Il est peut-être endommagé ou associé à un autre ordinateur. Le fichier d’origine est conservé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profielbestand kan niet worden ontsleuteld. Het is mogelijk beschadigd of gekoppeld aan een andere computer. Het oorspronkelijke bestand blijft behouden.</translation>
     </message>
     <message>
         <source>Ce fichier de profils utilise un format de chiffrement plus récent. Mettez Vistrel à jour pour l’ouvrir. Le fichier est conservé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit profielbestand gebruikt een nieuwer versleutelingsformaat. Werk Vistrel bij om het te openen. Het bestand blijft behouden.</translation>
     </message>
     <message>
         <source>Le fichier de profils dépasse la taille maximale de 10 Mo. Il n’a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profielbestand overschrijdt de maximale grootte van 10 MB. Het is niet gewijzigd.</translation>
     </message>
     <message>
         <source>Le fichier ou le dossier des profils est un lien ou n’est pas un fichier normal. Choisissez un dossier de profils local pour éviter de modifier un autre emplacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand of de map van de profielen is een koppeling of geen gewoon bestand. Kies een lokale profielmap om te voorkomen dat een andere locatie wordt gewijzigd.</translation>
     </message>
     <message>
         <source>Le fichier de profils a changé pendant l’enregistrement. Vistrel n’a pas pu confirmer que la copie enregistrée est intacte. Fermez les autres copies de Vistrel puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profielbestand is gewijzigd tijdens het opslaan. Vistrel kon niet bevestigen dat de opgeslagen kopie intact is. Sluit de andere exemplaren van Vistrel en probeer het opnieuw.</translation>
     </message>
 </context>
 </TS>

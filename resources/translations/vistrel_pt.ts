@@ -217,359 +217,359 @@
     </message>
     <message>
         <source>Dans Réglages &gt; Données, cliquez sur Autoriser Documents/Vistrel… pour accéder à Documents/Vistrel. Vos données existantes sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em Definições &gt; Dados, clique em Autorizar Documents/Vistrel… para aceder a Documents/Vistrel. Os seus dados existentes são mantidos.</translation>
     </message>
     <message>
         <source>Le dossier Vistrel n’est pas accessible. Choisissez un dossier disponible et vérifiez que vous pouvez y enregistrer des fichiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta Vistrel não está acessível. Escolha uma pasta disponível e verifique se pode guardar ficheiros nela.</translation>
     </message>
     <message>
         <source>Ce dossier contient déjà des profils différents. Choisissez un autre emplacement pour conserver les deux bibliothèques sans les remplacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta já contém perfis diferentes. Escolha outra localização para manter as duas bibliotecas sem as substituir.</translation>
     </message>
     <message>
         <source>Configurez le chiffrement dans Réglages &gt; Données avant de créer un fichier .vistrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure a encriptação em Definições &gt; Dados antes de criar um ficheiro .vistrel.</translation>
     </message>
     <message>
         <source>Le dossier Vistrel de l’application est introuvable et la synchronisation WebDAV n’est pas activée. Choisissez où le recréer (Documents ou un autre dossier) : vos options s’afficheront ensuite.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta Vistrel da aplicação não foi encontrada e a sincronização WebDAV não está ativada. Escolha onde a recriar (Documents ou outra pasta): as suas opções serão apresentadas a seguir.</translation>
     </message>
     <message>
         <source>Aucun profil dans le dossier Vistrel choisi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum perfil na pasta Vistrel escolhida.</translation>
     </message>
     <message>
         <source>L’autorisation du dossier local a expiré. Sélectionnez-le à nouveau.</source>
-        <translation type="unfinished"></translation>
+        <translation>A autorização da pasta local expirou. Selecione-a novamente.</translation>
     </message>
     <message>
         <source>L’opération a été arrêtée.</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação foi interrompida.</translation>
     </message>
     <message>
         <source>Le dossier local source ou le dossier local cible ne répond plus : le disque ou le partage qui le contient n’est peut-être plus accessible. Vérifiez qu’il est branché, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta local de origem ou a pasta local de destino já não responde: o disco ou a partilha que a contém pode já não estar acessível. Verifique se está ligado e tente novamente.</translation>
     </message>
     <message>
         <source>L’identifiant ou le mot de passe a été refusé par le serveur. Vérifiez les identifiants enregistrés et que l’accès %@ est activé pour ce compte.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor recusou o utilizador ou a palavra-passe. Verifique as credenciais guardadas e se o acesso %@ está ativo nesta conta.</translation>
     </message>
     <message>
         <source>Le serveur a interrompu la session SFTP avant l’ouverture du dossier distant. Vérifiez que l’hôte accepte le SFTP, que le port est 22 et que la racine distante est correcte. Certains hébergeurs utilisent un nom d’hôte SSH différent de l’hôte FTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor interrompeu a sessão SFTP antes de a pasta remota ser aberta. Verifique se o anfitrião aceita SFTP, se a porta é 22 e se a raiz remota está correta. Alguns fornecedores de alojamento usam um nome de anfitrião SSH diferente do anfitrião FTP.</translation>
     </message>
     <message>
         <source>Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et le port (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor recusou a ligação. Verifique o anfitrião, o protocolo escolhido e a porta (22 para SFTP, 21 para FTP ou FTPS explícito, 990 para FTPS implícito).</translation>
     </message>
     <message>
         <source>Le serveur n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não respondeu a tempo. Verifique a ligação à Internet, o anfitrião e a porta e tente novamente.</translation>
     </message>
     <message>
         <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do servidor não foi encontrado. Verifique o endereço introduzido e a sua ligação à Internet.</translation>
     </message>
     <message>
         <source>La connexion chiffrée n’a pas pu être validée. Vérifiez le nom d’hôte et la validité du certificat TLS du serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível validar a ligação encriptada. Verifique o nome do anfitrião e a validade do certificado TLS do servidor.</translation>
     </message>
     <message>
         <source>Le dossier local cible n’a pas pu être lu. Vérifiez que le disque ou le partage est branché et que le dossier est accessible, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a pasta local de destino. Verifique se o disco ou a partilha está ligado e se a pasta está acessível e tente novamente.</translation>
     </message>
     <message>
         <source>La connexion n’a pas pu être établie. Vérifiez le protocole, l’hôte, le port, l’identifiant, le mot de passe et la racine distante.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível estabelecer a ligação. Verifique o protocolo, o anfitrião, a porta, o utilizador, a palavra-passe e a raiz remota.</translation>
     </message>
     <message>
         <source>La comparaison des fichiers n’a pas pu être terminée. Vérifiez l’accès au dossier local source et au dossier local cible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir a comparação dos ficheiros. Verifique o acesso à pasta local de origem e à pasta local de destino.</translation>
     </message>
     <message>
         <source>La comparaison des fichiers n’a pas pu être terminée. Vérifiez l’accès au dossier local et la connexion au serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir a comparação dos ficheiros. Verifique o acesso à pasta local e a ligação ao servidor.</translation>
     </message>
     <message>
         <source>Le transfert n’a pas pu être terminé. Certains fichiers ont peut-être déjà été transférés. Consultez les résultats, puis actualisez les dossiers ou relancez une analyse avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferência não pôde ser concluída. Alguns ficheiros podem já ter sido transferidos. Consulte os resultados e atualize as pastas ou execute uma nova análise antes de tentar novamente.</translation>
     </message>
     <message>
         <source>L’opération sur le fichier ou le dossier n’a pas pu être terminée. Vérifiez les droits d’accès et l’espace disponible, puis actualisez le dossier avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação no ficheiro ou pasta não pôde ser concluída. Verifique as permissões e o espaço disponível e atualize a pasta antes de tentar novamente.</translation>
     </message>
     <message>
         <source>L’accès au fichier ou au dossier a été refusé. Vérifiez les droits de lecture et d’écriture. Pour un dossier local, sélectionnez-le à nouveau afin d’autoriser Vistrel à y accéder.</source>
-        <translation type="unfinished"></translation>
+        <translation>O acesso ao ficheiro ou pasta foi recusado. Verifique as permissões de leitura e escrita. Para uma pasta local, selecione-a novamente para autorizar o acesso do Vistrel.</translation>
     </message>
     <message>
         <source>L’espace disponible est insuffisant pour terminer l’opération. Libérez de l’espace sur le disque ou le serveur de destination, puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço suficiente para concluir a operação. Liberte espaço no disco ou servidor de destino e tente novamente.</translation>
     </message>
     <message>
         <source>Le fichier ou le dossier est introuvable. Il a peut-être été déplacé ou supprimé. Actualisez le dossier, puis sélectionnez à nouveau l’élément.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro ou pasta não foi encontrado. Pode ter sido movido ou eliminado. Atualize a pasta e selecione novamente o elemento.</translation>
     </message>
     <message>
         <source>Ce dossier local cible ne peut pas être utilisé : </source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta local de destino não pode ser usada: </translation>
     </message>
     <message>
         <source>« %@ » est encore protégé : il n’a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » ainda está protegido: não foi alterado.</translation>
     </message>
     <message>
         <source>L’ancienne version de « %@ » n’a pu être mise à l’abri ni dans la Corbeille ni dans « Versions remplacées » : le fichier n’a été ni remplacé ni supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar em segurança a versão antiga de « %@ » nem no Lixo nem em « Versions remplacées »: o ficheiro não foi substituído nem eliminado.</translation>
     </message>
     <message>
         <source>Dossier cible introuvable : le disque ou le partage qui le contient n’est plus accessible. Rebranchez-le, puis relancez « Vérifier le dossier local cible ».</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino não encontrada: o disco ou a partilha que a contém já não está acessível. Volte a ligá-lo e execute novamente « Verificar a pasta local de destino ».</translation>
     </message>
     <message>
         <source>Choisissez le dossier local cible dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a pasta local de destino em Perfis › Pastas.</translation>
     </message>
     <message>
         <source>L’autorisation du dossier local cible a expiré. Choisissez-le à nouveau dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>A autorização da pasta local de destino expirou. Escolha-a novamente em Perfis › Pastas.</translation>
     </message>
     <message>
         <source>Dossier local source introuvable : choisissez-le à nouveau dans Profils › Dossiers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta local de origem não encontrada: escolha-a novamente em Perfis › Pastas.</translation>
     </message>
     <message>
         <source>Le dossier des fichiers de Vistrel est introuvable : choisissez-le dans Réglages › Données.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta dos ficheiros do Vistrel não foi encontrada: escolha-a em Definições › Dados.</translation>
     </message>
     <message>
         <source>Choisissez un dossier local autorisé avant de continuer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta local autorizada antes de continuar.</translation>
     </message>
     <message>
         <source>Saisissez un nom de dossier sans barre oblique ni caractère de contrôle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um nome de pasta sem barra nem caracteres de controlo.</translation>
     </message>
     <message>
         <source>Saisissez un nom sans barre oblique ni caractère de contrôle, autre que « . » ou « .. ».</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um nome sem barra nem caracteres de controlo, diferente de « . » ou « .. ».</translation>
     </message>
     <message>
         <source>Le profil ou le dossier a changé. Actualisez puis sélectionnez à nouveau les éléments.</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil ou a pasta mudou. Atualize e selecione novamente os elementos.</translation>
     </message>
     <message>
         <source>L’opération n’a pas pu être terminée. Consultez la liste des transferts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir a operação. Consulte a lista de transferências.</translation>
     </message>
     <message>
         <source>Choisissez le dossier local source dans Profils › Dossiers avant de continuer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a pasta local de origem em Perfis › Pastas antes de continuar.</translation>
     </message>
     <message>
         <source>Le chemin « %@ » sort du dossier autorisé ou est invalide.</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho « %@ » sai da pasta autorizada ou é inválido.</translation>
     </message>
     <message>
         <source>« %@ » est protégé. Vérifiez les protections du profil avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » está protegido. Verifique as proteções do perfil antes de tentar novamente.</translation>
     </message>
     <message>
         <source>« %@ » est un lien symbolique ou un type de fichier non pris en charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » é uma ligação simbólica ou um tipo de ficheiro não suportado.</translation>
     </message>
     <message>
         <source>« %@ » a changé pendant l’opération. Actualisez puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » mudou durante a operação. Atualize e tente novamente.</translation>
     </message>
     <message>
         <source>Un élément porte déjà le nom « %@ ». Choisissez un autre nom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um elemento com o nome « %@ ». Escolha outro nome.</translation>
     </message>
     <message>
         <source>« %@ » est exclu par le profil : Vistrel ne le télécharge ni ne le modifie sur le serveur. Voir Profils &gt; Exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » está excluído pelo perfil: o Vistrel não o envia nem o altera no servidor. Consulte Perfis &gt; Exclusões.</translation>
     </message>
     <message>
         <source>« %@ » est exclu par le profil : Vistrel ne le copie ni ne le modifie dans le dossier local cible. Voir Profils &gt; Exclusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » está excluído pelo perfil: o Vistrel não o copia nem o altera na pasta local de destino. Consulte Perfis &gt; Exclusões.</translation>
     </message>
     <message>
         <source>Une modification distante doit être arbitrée pour « %@ » avant le transfert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma alteração remota tem de ser resolvida para « %@ » antes da transferência.</translation>
     </message>
     <message>
         <source>« %@ » a changé sur le serveur depuis l’analyse. Aucune nouvelle modification n’a été appliquée à ce fichier. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » mudou no servidor desde a análise. Nenhuma nova alteração foi aplicada a este ficheiro. Execute novamente a análise.</translation>
     </message>
     <message>
         <source>L’état de « %@ » ne peut pas être vérifié de façon fiable. L’opération a été bloquée. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível verificar de forma fiável o estado de « %@ ». A operação foi bloqueada. Execute novamente a análise.</translation>
     </message>
     <message>
         <source>Le serveur ne permet pas le remplacement sécurisé de « %@ ». Le fichier existant n’a pas été supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não permite a substituição segura de « %@ ». O ficheiro existente não foi eliminado.</translation>
     </message>
     <message>
         <source>La vérification SHA-256 a échoué pour « %@ ». Le fichier distant existant n’a pas été remplacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação SHA-256 falhou para « %@ ». O ficheiro remoto existente não foi substituído.</translation>
     </message>
     <message>
         <source>« %@ » a changé dans le dossier local cible pendant l’opération. Aucune modification n’a été appliquée à ce fichier. Actualisez puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » mudou na pasta local de destino durante a operação. Nenhuma alteração foi aplicada a este ficheiro. Atualize e tente novamente.</translation>
     </message>
     <message>
         <source>Le réseau ne permet plus de joindre le serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rede já não permite contactar o servidor.</translation>
     </message>
     <message>
         <source>La connexion au serveur a été interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligação ao servidor foi interrompida.</translation>
     </message>
     <message>
         <source>Le serveur a refusé la connexion. Vérifiez l’adresse et le port du profil (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor recusou a ligação. Verifique o endereço e a porta do perfil (22 para SFTP, 21 para FTP ou FTPS explícito, 990 para FTPS implícito).</translation>
     </message>
     <message>
         <source>Le serveur n’a pas répondu à temps.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não respondeu a tempo.</translation>
     </message>
     <message>
         <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie dans le profil.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do servidor não foi encontrado. Verifique o endereço introduzido no perfil.</translation>
     </message>
     <message>
         <source>La connexion au serveur est indisponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligação ao servidor está indisponível.</translation>
     </message>
     <message>
         <source>Vérifiez votre connexion Internet, puis reconnectez Vistrel avec « Tester la connexion » avant de réessayer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique a ligação à Internet e volte a ligar o Vistrel com « Testar ligação » antes de tentar novamente.</translation>
     </message>
     <message>
         <source> Si une modification était en cours, vérifiez son résultat après la reconnexion.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se estava em curso uma alteração, verifique o resultado após voltar a ligar.</translation>
     </message>
     <message>
         <source> Certains fichiers ont peut-être déjà été transférés : consultez les résultats.</source>
-        <translation type="unfinished"></translation>
+        <translation> Alguns ficheiros podem já ter sido transferidos: consulte os resultados.</translation>
     </message>
     <message>
         <source>Une modification dans le dossier local cible doit être arbitrée pour « %@ » avant le transfert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma alteração na pasta local de destino tem de ser resolvida para « %@ » antes da transferência.</translation>
     </message>
     <message>
         <source>« %@ » a changé dans le dossier local cible depuis l’analyse. Aucune nouvelle modification n’a été appliquée à ce fichier. Relancez l’analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %@ » mudou na pasta local de destino desde a análise. Nenhuma nova alteração foi aplicada a este ficheiro. Execute novamente a análise.</translation>
     </message>
     <message>
         <source>La vérification SHA-256 a échoué pour « %@ ». Le fichier existant du dossier local cible n’a pas été remplacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação SHA-256 falhou para « %@ ». O ficheiro existente da pasta local de destino não foi substituído.</translation>
     </message>
     <message>
         <source>L’identité du serveur doit être confirmée avant la connexion.</source>
-        <translation type="unfinished"></translation>
+        <translation>A identidade do servidor tem de ser confirmada antes da ligação.</translation>
     </message>
     <message>
         <source>La clé d’hôte a changé. Attendue : %@. Reçue : %@. La connexion a été bloquée.</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave do anfitrião mudou. Esperada: %@. Recebida: %@. A ligação foi bloqueada.</translation>
     </message>
     <message>
         <source>Le serveur a retourné une entrée distante non exploitable : %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor devolveu uma entrada remota inutilizável: %@.</translation>
     </message>
     <message>
         <source>Aucun mot de passe n’est disponible dans le trousseau du bureau.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma palavra-passe disponível no porta-chaves do ambiente de trabalho.</translation>
     </message>
     <message>
         <source>Le chemin distant « %@ » contient un caractère non autorisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho remoto « %@ » contém um caráter não autorizado.</translation>
     </message>
     <message>
         <source>Le protocole sélectionné ne peut pas être utilisé par le moteur FTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>O protocolo selecionado não pode ser usado pelo motor FTP.</translation>
     </message>
     <message>
         <source>Le serveur FTP ne permet pas de lire une liste de fichiers structurée (commande MLSD). Ce mode est nécessaire pour comparer les fichiers sans risque.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor FTP não permite ler uma lista de ficheiros estruturada (comando MLSD). Este modo é necessário para comparar os ficheiros sem risco.</translation>
     </message>
     <message>
         <source>Le certificat TLS du serveur FTP n’est pas valide pour cet hôte. La connexion a été bloquée.</source>
-        <translation type="unfinished"></translation>
+        <translation>O certificado TLS do servidor FTP não é válido para este anfitrião. A ligação foi bloqueada.</translation>
     </message>
     <message>
         <source>Le serveur FTP n’a pas accepté le chiffrement TLS exigé (code 64). Vérifiez le mode FTPS et le port auprès de l’hébergeur. Aucun passage automatique au FTP non chiffré n’est effectué.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor FTP não aceitou a encriptação TLS exigida (código 64). Verifique o modo FTPS e a porta junto do fornecedor de alojamento. Não é feita nenhuma passagem automática para FTP não encriptado.</translation>
     </message>
     <message>
         <source>L’identifiant ou le mot de passe FTP a été refusé par le serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor FTP recusou o utilizador ou a palavra-passe.</translation>
     </message>
     <message>
         <source>La commande FTP a échoué (code %d). Vérifiez les droits du compte et l’accès au chemin distant.</source>
-        <translation type="unfinished"></translation>
+        <translation>O comando FTP falhou (código %d). Verifique as permissões da conta e o acesso ao caminho remoto.</translation>
     </message>
     <message>
         <source>Impossible d’analyser le dossier « %@ ».</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível analisar a pasta « %@ ».</translation>
     </message>
     <message>
         <source>Le fichier iCloud « %@ » n’est pas encore disponible localement. Réessayez après son téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro iCloud « %@ » ainda não está disponível localmente. Tente novamente depois de ser descarregado.</translation>
     </message>
     <message>
         <source>Le signet du dossier est illisible. Sélectionnez le dossier à nouveau.</source>
-        <translation type="unfinished"></translation>
+        <translation>O marcador da pasta está ilegível. Selecione a pasta novamente.</translation>
     </message>
     <message>
         <source>L’accès au trousseau du bureau a échoué (code </source>
-        <translation type="unfinished"></translation>
+        <translation>O acesso ao porta-chaves do ambiente de trabalho falhou (código </translation>
     </message>
     <message>
         <source>Le mot de passe ne peut pas être encodé ou lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra-passe não pode ser codificada nem lida.</translation>
     </message>
     <message>
         <source>Le mot de passe enregistré nécessite une autorisation du trousseau du bureau. Cliquez sur Tester la connexion pour autoriser son utilisation. Aucun accès automatique n’a été effectué.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra-passe guardada requer uma autorização do porta-chaves do ambiente de trabalho. Clique em Testar ligação para autorizar a sua utilização. Não foi feito nenhum acesso automático.</translation>
     </message>
     <message>
         <source>Le trousseau du bureau a refusé l’accès au mot de passe enregistré. Autorisez Vistrel depuis Tester la connexion ou saisissez à nouveau le mot de passe.</source>
-        <translation type="unfinished"></translation>
+        <translation>O porta-chaves do ambiente de trabalho recusou o acesso à palavra-passe guardada. Autorize o Vistrel a partir de Testar ligação ou introduza novamente a palavra-passe.</translation>
     </message>
     <message>
         <source>L’autorisation du stockage sécurisé a été annulée. Aucun mot de passe n’a été lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>A autorização do armazenamento seguro foi cancelada. Nenhuma palavra-passe foi lida.</translation>
     </message>
     <message>
         <source>Vistrel ne peut pas accéder à la clé de chiffrement des profils dans le trousseau du bureau. Cliquez sur « Autoriser l’accès aux profils… » pour autoriser le trousseau du bureau à utiliser cette clé. Vos fichiers sont conservés.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Vistrel não consegue aceder à chave de encriptação dos perfis no porta-chaves do ambiente de trabalho. Clique em « Autorizar o acesso aos perfis… » para autorizar o porta-chaves do ambiente de trabalho a usar esta chave. Os seus ficheiros são mantidos.</translation>
     </message>
     <message>
         <source>La clé de cette bibliothèque de profils est absente du trousseau du bureau de cet ordinateur. Ouvrez cette bibliothèque sur son ordinateur d’origine pour exporter vos profils. Aucune nouvelle clé ne remplace l’ancienne. Vos données sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave desta biblioteca de perfis não está no porta-chaves do ambiente de trabalho deste computador. Abra esta biblioteca no computador de origem para exportar os seus perfis. Nenhuma chave nova substitui a antiga. Os seus dados são mantidos.</translation>
     </message>
     <message>
         <source>Le fichier de profils ne peut pas être déchiffré. Il est peut-être endommagé ou associé à un autre ordinateur. Le fichier d’origine est conservé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível desencriptar o ficheiro de perfis. Pode estar danificado ou associado a outro computador. O ficheiro original é mantido.</translation>
     </message>
     <message>
         <source>Ce fichier de profils utilise un format de chiffrement plus récent. Mettez Vistrel à jour pour l’ouvrir. Le fichier est conservé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ficheiro de perfis usa um formato de encriptação mais recente. Atualize o Vistrel para o abrir. O ficheiro é mantido.</translation>
     </message>
     <message>
         <source>Le fichier de profils dépasse la taille maximale de 10 Mo. Il n’a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de perfis excede o tamanho máximo de 10 MB. Não foi alterado.</translation>
     </message>
     <message>
         <source>Le fichier ou le dossier des profils est un lien ou n’est pas un fichier normal. Choisissez un dossier de profils local pour éviter de modifier un autre emplacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro ou a pasta dos perfis é uma ligação ou não é um ficheiro normal. Escolha uma pasta de perfis local para evitar alterar outra localização.</translation>
     </message>
     <message>
         <source>Le fichier de profils a changé pendant l’enregistrement. Vistrel n’a pas pu confirmer que la copie enregistrée est intacte. Fermez les autres copies de Vistrel puis réessayez.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de perfis mudou durante a gravação. O Vistrel não conseguiu confirmar que a cópia guardada está intacta. Feche as outras cópias do Vistrel e tente novamente.</translation>
     </message>
 </context>
 </TS>
