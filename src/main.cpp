@@ -1,14 +1,71 @@
+#include "app/AppModel.h"
+#include "app/AppSettings.h"
+#include "app/Clock.h"
+#include "app/ConfigStore.h"
+#include "app/JsonFileSettingsStore.h"
+#include "app/TransferNotificationService.h"
+#include "app/UpdateCheck.h"
+#include "core/Error.h"
+#include "core/WorkerPool.h"
+#include "model/DestinationTransportFactory.h"
+#include "platform/SecretServiceCredentialStore.h"
+#include "platform/SecretServiceProfileStorageKeyStore.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
 
-// The composition root: the one place that builds the real services and hands them on.
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+using namespace vistrel;
+
+// Placeholder until the transports exist: every request for one fails, so no operation can
+// pretend to have reached a destination.
+std::unique_ptr<DestinationTransport> noTransportYet(const TransportSettings&) {
+    throw SystemError(ENOSYS);
+}
+
+// The composition root: the one place that builds the long-lived stores and services, once,
+// and hands them to the model.
+std::unique_ptr<AppModel> makeModel() {
+    AppServices services;
+    services.workers = std::make_shared<WorkerPool>();
+    auto preferences =
+        std::make_shared<JsonFileSettingsStore>(JsonFileSettingsStore::defaultPath());
+    services.preferences = preferences;
+    services.keyStore = std::make_shared<SecretServiceProfileStorageKeyStore>();
+    AppFolderDefaults folderDefaults{
+        preferences->data(settingsKeys::appFilesRootBookmark),
+        preferences->string(settingsKeys::appFilesRootPath),
+        preferences->boolean(settingsKeys::appFilesRecoveryLibrary),
+    };
+    services.configStore =
+        std::make_shared<ConfigStore>(services.keyStore, std::move(folderDefaults));
+    services.keychain = std::make_shared<SecretServiceCredentialStore>();
+    services.clock = std::make_shared<SystemClock>();
+    services.transportFactory = std::make_shared<DestinationTransportFactory>(
+        noTransportYet, noTransportYet, noTransportYet);
+    services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
+    // Placeholder until the update check exists: no fetch function, so a due check records
+    // an attempt and finds nothing, and no version is ever reported as published.
+    services.fetchPublishedVersion = nullptr;
+    services.runningVersion = appVersion();
+    services.defaultAppFilesRootPath = defaultAppFilesRootPath();
+    services.startsBackgroundTasks = true;
+    return std::make_unique<AppModel>(std::move(services));
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
     QApplication::setOrganizationDomain(QStringLiteral("dunmere.be"));
     QApplication::setDesktopFileName(QStringLiteral("be.dunmere.Vistrel"));
 
+    const std::unique_ptr<AppModel> model = makeModel();
     vistrel::MainWindow window;
     window.show();
     return QApplication::exec();

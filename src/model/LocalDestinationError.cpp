@@ -5,6 +5,72 @@
 
 namespace vistrel {
 
+namespace {
+
+using UnsafeTarget = LocalDestinationError::UnsafeTarget;
+
+QString englishReason(UnsafeTarget reason) {
+    switch (reason) {
+    case UnsafeTarget::symbolicLink:
+        return QStringLiteral("it is a link.");
+    case UnsafeTarget::source:
+        return QStringLiteral("it is the local source folder.");
+    case UnsafeTarget::insideSource:
+        return QStringLiteral("it is inside the local source folder.");
+    case UnsafeTarget::containsSource:
+        return QStringLiteral("it contains the local source folder.");
+    case UnsafeTarget::appFiles:
+        return QStringLiteral("it is inside the Vistrel files folder.");
+    case UnsafeTarget::containsAppFiles:
+        return QStringLiteral("it contains the Vistrel files folder.");
+    case UnsafeTarget::trash:
+        return QStringLiteral("it is in the Trash.");
+    case UnsafeTarget::cloudStorage:
+        return QStringLiteral("it is in iCloud Drive or an online storage service.");
+    case UnsafeTarget::unverifiable:
+        return QStringLiteral("its place relative to the local source folder and to Vistrel’s "
+                              "files cannot be checked.");
+    case UnsafeTarget::systemFolder:
+        break;
+    }
+    return QStringLiteral("it is a system folder.");
+}
+
+} // namespace
+
+QString LocalDestinationError::unsafeTargetReasonText(UnsafeTarget reason) {
+    switch (reason) {
+    case UnsafeTarget::symbolicLink:
+        return Fr::text("il s’agit d’un lien.");
+    case UnsafeTarget::source:
+        return Fr::text("c’est le dossier local source.");
+    case UnsafeTarget::insideSource:
+        return Fr::text("il se trouve dans le dossier local source.");
+    case UnsafeTarget::containsSource:
+        return Fr::text("il contient le dossier local source.");
+    case UnsafeTarget::appFiles:
+        return Fr::text("il se trouve dans le dossier des fichiers de Vistrel.");
+    case UnsafeTarget::containsAppFiles:
+        return Fr::text("il contient le dossier des fichiers de Vistrel.");
+    case UnsafeTarget::trash:
+        return Fr::text("il se trouve dans la Corbeille.");
+    case UnsafeTarget::cloudStorage:
+        return Fr::text("il se trouve dans iCloud Drive ou un service de stockage en ligne.");
+    case UnsafeTarget::unverifiable:
+        return Fr::text("sa place par rapport au dossier local source et aux fichiers de Vistrel "
+                        "ne peut pas être vérifiée.");
+    case UnsafeTarget::systemFolder:
+        break;
+    }
+    return Fr::text("c’est un dossier du système.");
+}
+
+LocalDestinationError LocalDestinationError::unsafeTarget(UnsafeTarget reason) {
+    LocalDestinationError error(Case::unsafeTarget, unsafeTargetReasonText(reason));
+    error.m_reason = reason;
+    return error;
+}
+
 QString LocalDestinationError::message(OperationContext context, AppLanguage language,
                                        const TranslationTables& tables) const {
     return text(context == OperationContext::transfer, language, tables);
@@ -27,7 +93,10 @@ QString LocalDestinationError::text(bool duringTransfer, AppLanguage language,
         return localizedText(Fr::text("Ce dossier local cible ne peut pas être utilisé : "),
                              QStringLiteral("This local target folder cannot be used: "), language,
                              tables) +
-               localizedText(m_payload, std::nullopt, language, tables);
+               localizedText(m_payload,
+                             m_reason ? std::optional<QString>(englishReason(*m_reason))
+                                      : std::nullopt,
+                             language, tables);
     case Case::stillProtected:
         return formatMessage(
             localizedText(Fr::text("« %@ » est encore protégé : il n’a pas été modifié."),

@@ -29,6 +29,20 @@ public:
         appFilesUnavailable,
     };
 
+    // Why a target folder may not be used, in the order of the user texts.
+    enum class UnsafeTarget {
+        symbolicLink,
+        source,
+        insideSource,
+        containsSource,
+        appFiles,
+        containsAppFiles,
+        trash,
+        cloudStorage,
+        unverifiable,
+        systemFolder,
+    };
+
     // `payload`: for `unsafeTarget` the French reason, a text of its own in the translation
     // tables (it ends the sentence "Ce dossier local cible ne peut pas être utilisé : …");
     // for `stillProtected` and `notMovedToSafety` the item path; empty otherwise.
@@ -36,8 +50,14 @@ public:
         : m_case(errorCase)
         , m_payload(std::move(payload)) {}
 
+    // The payload is the reason's French text; the English text is its fallback.
+    static LocalDestinationError unsafeTarget(UnsafeTarget reason);
+    // The French text that ends "Ce dossier local cible ne peut pas être utilisé : …".
+    static QString unsafeTargetReasonText(UnsafeTarget reason);
+
     Case errorCase() const { return m_case; }
     const QString& payload() const { return m_payload; }
+    std::optional<UnsafeTarget> unsafeTargetReason() const { return m_reason; }
 
     // The user text; only a transfer changes it (the disk may have gone away part-way).
     QString message(OperationContext context, AppLanguage language,
@@ -59,6 +79,7 @@ private:
 
     Case m_case;
     QString m_payload;
+    std::optional<UnsafeTarget> m_reason;
 };
 
 } // namespace vistrel

@@ -1,0 +1,148 @@
+#include "app/AppModel.h"
+
+#include "core/LocalizedText.h"
+
+#include <array>
+#include <utility>
+
+namespace vistrel {
+
+namespace {
+
+template <class E, std::size_t N>
+std::optional<E> fromRaw(const std::array<std::pair<E, const char16_t*>, N>& table,
+                         const QString& raw) {
+    for (const auto& [value, text] : table)
+        if (raw == QStringView(text))
+            return value;
+    return std::nullopt;
+}
+
+template <class E, std::size_t N>
+QString toRaw(const std::array<std::pair<E, const char16_t*>, N>& table, E value) {
+    for (const auto& [candidate, text] : table)
+        if (candidate == value)
+            return QString::fromUtf16(text);
+    return {};
+}
+
+using S = AppModel::Section;
+using P = AppModel::ProfilePage;
+using G = AppModel::SettingsPage;
+
+const std::array<std::pair<S, const char16_t*>, 5> sectionNames{{
+    {S::deployment, u"Auto-déploiement"},
+    {S::manualDeployment, u"Déploiement manuel"},
+    {S::history, u"Historique"},
+    {S::profiles, u"Profils"},
+    {S::settings, u"Réglages"},
+}};
+
+const std::array<std::pair<P, const char16_t*>, 6> profilePageNames{{
+    {P::connection, u"Connexions"},
+    {P::location, u"Dossiers"},
+    {P::deployment, u"Déploiement"},
+    {P::protections, u"Protections"},
+    {P::exclusions, u"Exclusions"},
+    {P::session, u"Cette session"},
+}};
+
+const std::array<std::pair<G, const char16_t*>, 4> settingsPageNames{{
+    {G::general, u"Général"},
+    {G::deployment, u"Déploiement"},
+    {G::quickAccess, u"Accès rapide"},
+    {G::data, u"Données"},
+}};
+
+} // namespace
+
+QString rawValue(AppModel::Section section) {
+    return toRaw(sectionNames, section);
+}
+std::optional<AppModel::Section> sectionFromRawValue(const QString& raw) {
+    return fromRaw(sectionNames, raw);
+}
+QString rawValue(AppModel::ProfilePage page) {
+    return toRaw(profilePageNames, page);
+}
+std::optional<AppModel::ProfilePage> profilePageFromRawValue(const QString& raw) {
+    return fromRaw(profilePageNames, raw);
+}
+QString rawValue(AppModel::SettingsPage page) {
+    return toRaw(settingsPageNames, page);
+}
+std::optional<AppModel::SettingsPage> settingsPageFromRawValue(const QString& raw) {
+    return fromRaw(settingsPageNames, raw);
+}
+
+AppModel::AppModel(AppServices services, QObject* parent)
+    : QObject(parent)
+    , m_services(std::move(services)) {
+    // First values that depend on the services; the observers do not run for them.
+    m_appFilesRootPath = m_services.defaultAppFilesRootPath;
+    m_statusDetail = Fr::text("Configurez la connexion, puis lancez une analyse.");
+
+    const StartupSettings settings =
+        readStartupSettings(*m_services.preferences, m_services.defaultAppFilesRootPath);
+    m_automaticUpdateCheck = settings.automaticUpdateCheck;
+    m_lastUpdateCheck = settings.lastUpdateCheck;
+    m_availableUpdate = settings.availableUpdate;
+
+    const EditableSettings& editable = settings.editable;
+    m_keepRunningWhenWindowClosed = editable.keepRunningWhenWindowClosed;
+    m_savedKeepRunningWhenWindowClosed = editable.keepRunningWhenWindowClosed;
+    m_transferNotificationsEnabled = editable.transferNotificationsEnabled;
+    m_savedTransferNotificationsEnabled = editable.transferNotificationsEnabled;
+    m_automaticSavingEnabled = settings.automaticSavingEnabled;
+    m_shortcutConfiguration = editable.shortcutConfiguration;
+    m_manualTransferSettings = editable.manualTransferSettings;
+    m_combinedTransferEnabled = editable.combinedTransferEnabled;
+    m_appLanguage = editable.appLanguage;
+    m_appTextSize = editable.appTextSize;
+    m_appAppearance = editable.appAppearance;
+    m_savedManualTransferSettings = editable.manualTransferSettings;
+    m_savedTextSize = editable.appTextSize;
+    m_savedAppearance = editable.appAppearance;
+    m_savedShortcut = editable.shortcutConfiguration;
+    m_savedLanguage = editable.appLanguage;
+    m_savedCombinedTransfer = editable.combinedTransferEnabled;
+
+    m_backupEnabled = settings.backupEnabled;
+    m_backupFolderName = vistrel::backupFolderName;
+    m_appFilesRootPath = settings.appFilesRootPath;
+    m_appFilesAuthorized = settings.appFilesAuthorized;
+    m_appFilesRecovered = settings.appFilesRecovered;
+    m_backupFolderPath = vistrel::backupFolderPath(m_appFilesRootPath);
+    m_lastBackupDate = settings.lastBackupDate;
+    m_archiveEncryptionEnabled = settings.archiveEncryptionEnabled;
+
+    if (m_appLanguage != AppLanguage::french)
+        m_statusDetail = localizedText(
+            m_statusDetail, QStringLiteral("Configure the connection, then run an analysis."),
+            m_appLanguage);
+
+    // The variable marks a process driven by a test harness of the original platform.
+    if (m_services.startsBackgroundTasks &&
+        !qEnvironmentVariableIsSet("XCTestConfigurationFilePath")) {
+        runPeriodicChecks();
+        auto started = startUp();
+        Q_UNUSED(started) // runs to its end on its own
+    }
+}
+
+// Only the periodic task stops with the model; the start-up task checks that the model still
+// exists each time it resumes.
+AppModel::~AppModel() = default;
+
+void AppModel::rememberShownError(const std::optional<QString>& text) {
+    if (!text || text->trimmed().isEmpty())
+        return;
+    if (m_isSendingFeedback) {
+        m_errorShownWhileSending = text;
+        return;
+    }
+    if (m_lastShownErrorMessage != text)
+        setLastShownErrorMessage(text);
+}
+
+} // namespace vistrel

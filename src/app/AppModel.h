@@ -1,0 +1,647 @@
+#pragma once
+
+#include "app/AppServices.h"
+#include "app/AppSettings.h"
+#include "app/VanishedLibraryPrompt.h"
+#include "core/AppLanguage.h"
+#include "core/Date.h"
+#include "model/AppPhase.h"
+#include "model/ConnectionState.h"
+#include "model/DeploymentRecord.h"
+#include "model/ProfileConfiguration.h"
+#include "model/RuleApplication.h"
+#include "model/SyncChange.h"
+#include "model/SyncProfile.h"
+#include "model/TransferProgress.h"
+#include "rules/ExcludedItemsRecorder.h"
+#include "rules/ProtectionPolicy.h"
+#include "rules/RuleTemplate.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QUuid>
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace vistrel {
+
+// The hub every screen observes and every operation runs through. One per process, made by
+// the composition root, living on the main thread.
+//
+// Published properties announce every assignment, also one that stores the value already
+// held: `objectWillChange` before the value is stored, then the property's own signal, then
+// the property's observer when it has one. Plain properties are not announced. The state is
+// declared here; the operations live in one AppModel*.cpp file per feature.
+class AppModel final : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Section { deployment, manualDeployment, history, profiles, settings };
+    enum class ProfilePage { connection, location, deployment, protections, exclusions, session };
+    enum class SettingsPage { general, deployment, quickAccess, data };
+    enum class PasswordCredentialState {
+        checking,
+        missing,
+        storedUnverified,
+        valid,
+        invalid,
+        inaccessible
+    };
+
+    static constexpr double periodicCheckInterval = 60;
+    static constexpr double updateAttemptPause = 3600;
+    static constexpr double updateCheckInterval = 86400;
+
+    // Reads the settings and, unless told otherwise, starts the periodic and start-up tasks.
+    explicit AppModel(AppServices services, QObject* parent = nullptr);
+    ~AppModel() override;
+
+    // Published properties.
+    bool automaticUpdateCheck() const { return m_automaticUpdateCheck; }
+    void setAutomaticUpdateCheck(bool value);
+    const std::optional<Date>& lastUpdateCheck() const { return m_lastUpdateCheck; }
+    void setLastUpdateCheck(std::optional<Date> value);
+    const std::optional<QString>& availableUpdate() const { return m_availableUpdate; }
+    void setAvailableUpdate(std::optional<QString> value);
+    bool isCheckingForUpdates() const { return m_isCheckingForUpdates; }
+    void setIsCheckingForUpdates(bool value);
+    Section selectedSection() const { return m_selectedSection; }
+    void setSelectedSection(Section value);
+    SettingsPage selectedSettingsPage() const { return m_selectedSettingsPage; }
+    void setSelectedSettingsPage(SettingsPage value);
+    ProfilePage selectedProfilePage() const { return m_selectedProfilePage; }
+    void setSelectedProfilePage(ProfilePage value);
+    bool isTerminating() const { return m_isTerminating; }
+    void setIsTerminating(bool value);
+    const std::vector<SyncProfile>& profiles() const { return m_profiles; }
+    void setProfiles(std::vector<SyncProfile> value);
+    const std::optional<QUuid>& selectedProfileID() const { return m_selectedProfileID; }
+    void setSelectedProfileID(std::optional<QUuid> value);
+    const std::optional<QUuid>& defaultProfileID() const { return m_defaultProfileID; }
+    void setDefaultProfileID(std::optional<QUuid> value);
+    bool automaticConnectionEnabled() const { return m_automaticConnectionEnabled; }
+    void setAutomaticConnectionEnabled(bool value);
+    const SyncProfile& profile() const { return m_profile; }
+    void setProfile(SyncProfile value);
+    const QString& profileNameDraft() const { return m_profileNameDraft; }
+    void setProfileNameDraft(QString value);
+    bool configurationNeedsSaving() const { return m_configurationNeedsSaving; }
+    void setConfigurationNeedsSaving(bool value);
+    bool automaticSavingEnabled() const { return m_automaticSavingEnabled; }
+    void setAutomaticSavingEnabled(bool value);
+    bool isSavingChanges() const { return m_isSavingChanges; }
+    void setIsSavingChanges(bool value);
+    bool settingsNeedSaving() const { return m_settingsNeedSaving; }
+    void setSettingsNeedSaving(bool value);
+    bool archiveOperationInProgress() const { return m_archiveOperationInProgress; }
+    void setArchiveOperationInProgress(bool value);
+    bool isResettingConfiguration() const { return m_isResettingConfiguration; }
+    void setIsResettingConfiguration(bool value);
+    const QUuid& configurationResetID() const { return m_configurationResetID; }
+    void setConfigurationResetID(QUuid value);
+    const std::optional<QString>& configurationResetMessage() const {
+        return m_configurationResetMessage;
+    }
+    void setConfigurationResetMessage(std::optional<QString> value);
+    bool backupEnabled() const { return m_backupEnabled; }
+    void setBackupEnabled(bool value);
+    const QString& backupFolderName() const { return m_backupFolderName; }
+    void setBackupFolderName(QString value);
+    const QString& backupFolderPath() const { return m_backupFolderPath; }
+    void setBackupFolderPath(QString value);
+    const QString& appFilesRootPath() const { return m_appFilesRootPath; }
+    void setAppFilesRootPath(QString value);
+    bool appFilesAuthorized() const { return m_appFilesAuthorized; }
+    void setAppFilesAuthorized(bool value);
+    bool isPreparingAppFiles() const { return m_isPreparingAppFiles; }
+    void setIsPreparingAppFiles(bool value);
+    const std::optional<QString>& appFilesError() const { return m_appFilesError; }
+    void setAppFilesError(std::optional<QString> value);
+    bool backupInProgress() const { return m_backupInProgress; }
+    void setBackupInProgress(bool value);
+    const std::optional<Date>& lastBackupDate() const { return m_lastBackupDate; }
+    void setLastBackupDate(std::optional<Date> value);
+    const std::optional<QString>& backupError() const { return m_backupError; }
+    void setBackupError(std::optional<QString> value);
+    bool archiveEncryptionEnabled() const { return m_archiveEncryptionEnabled; }
+    void setArchiveEncryptionEnabled(bool value);
+    const std::optional<QString>& archiveEncryptionError() const {
+        return m_archiveEncryptionError;
+    }
+    void setArchiveEncryptionError(std::optional<QString> value);
+    bool archiveImportNeedsPassword() const { return m_archiveImportNeedsPassword; }
+    void setArchiveImportNeedsPassword(bool value);
+    const std::optional<QString>& archiveImportError() const { return m_archiveImportError; }
+    void setArchiveImportError(std::optional<QString> value);
+    const ShortcutConfiguration& shortcutConfiguration() const { return m_shortcutConfiguration; }
+    void setShortcutConfiguration(ShortcutConfiguration value);
+    const std::optional<QString>& shortcutError() const { return m_shortcutError; }
+    void setShortcutError(std::optional<QString> value);
+    AppTextSize appTextSize() const { return m_appTextSize; }
+    void setAppTextSize(AppTextSize value);
+    AppAppearance appAppearance() const { return m_appAppearance; }
+    void setAppAppearance(AppAppearance value);
+    bool keepRunningWhenWindowClosed() const { return m_keepRunningWhenWindowClosed; }
+    void setKeepRunningWhenWindowClosed(bool value);
+    bool combinedTransferEnabled() const { return m_combinedTransferEnabled; }
+    void setCombinedTransferEnabled(bool value);
+    const ManualTransferSettings& manualTransferSettings() const {
+        return m_manualTransferSettings;
+    }
+    void setManualTransferSettings(ManualTransferSettings value);
+    const QString& passwordInput() const { return m_passwordInput; }
+    void setPasswordInput(QString value);
+    bool rememberPassword() const { return m_rememberPassword; }
+    void setRememberPassword(bool value);
+    PasswordCredentialState passwordCredentialState() const { return m_passwordCredentialState; }
+    void setPasswordCredentialState(PasswordCredentialState value);
+    bool hasStoredPasswordMetadata() const { return m_hasStoredPasswordMetadata; }
+    void setHasStoredPasswordMetadata(bool value);
+    bool isEditingPassword() const { return m_isEditingPassword; }
+    void setIsEditingPassword(bool value);
+    const std::set<ProtectedArea>& temporarilyUnlocked() const { return m_temporarilyUnlocked; }
+    void setTemporarilyUnlocked(std::set<ProtectedArea> value);
+    bool sessionSuspensionEnabled() const { return m_sessionSuspensionEnabled; }
+    void setSessionSuspensionEnabled(bool value);
+    bool sessionSuspensionConfirmationPending() const {
+        return m_sessionSuspensionConfirmationPending;
+    }
+    void setSessionSuspensionConfirmationPending(bool value);
+    const QSet<QString>& temporarilySuspendedRuleIDs() const {
+        return m_temporarilySuspendedRuleIDs;
+    }
+    void setTemporarilySuspendedRuleIDs(QSet<QString> value);
+    const std::vector<ProtectionRule>& sessionProtectionRules() const {
+        return m_sessionProtectionRules;
+    }
+    void setSessionProtectionRules(std::vector<ProtectionRule> value);
+    const std::vector<SessionPathProtectionOverride>& sessionPathProtectionOverrides() const {
+        return m_sessionPathProtectionOverrides;
+    }
+    void setSessionPathProtectionOverrides(std::vector<SessionPathProtectionOverride> value);
+    const std::optional<bool>& sessionManualUploadConfirmation() const {
+        return m_sessionManualUploadConfirmation;
+    }
+    void setSessionManualUploadConfirmation(std::optional<bool> value);
+    const std::optional<bool>& sessionManualDownloadConfirmation() const {
+        return m_sessionManualDownloadConfirmation;
+    }
+    void setSessionManualDownloadConfirmation(std::optional<bool> value);
+    bool transferNotificationsEnabled() const { return m_transferNotificationsEnabled; }
+    void setTransferNotificationsEnabled(bool value);
+    const std::optional<QString>& transferNotificationMessage() const {
+        return m_transferNotificationMessage;
+    }
+    void setTransferNotificationMessage(std::optional<QString> value);
+    const std::vector<SyncChange>& changes() const { return m_changes; }
+    void setChanges(std::vector<SyncChange> value);
+    const std::vector<ExcludedItem>& excludedItems() const { return m_excludedItems; }
+    void setExcludedItems(std::vector<ExcludedItem> value);
+    const std::vector<RuleTemplate>& ruleTemplates() const { return m_ruleTemplates; }
+    void setRuleTemplates(std::vector<RuleTemplate> value);
+    const std::optional<RuleChangeReport>& ruleChange() const { return m_ruleChange; }
+    void setRuleChange(std::optional<RuleChangeReport> value);
+    const std::set<ProfilePage>& unseenRulePages() const { return m_unseenRulePages; }
+    void setUnseenRulePages(std::set<ProfilePage> value);
+    const AppPhase& phase() const { return m_phase; }
+    void setPhase(AppPhase value);
+    const ConnectionState& connectionState() const { return m_connectionState; }
+    void setConnectionState(ConnectionState value);
+    const TransferProgress& progress() const { return m_progress; }
+    void setProgress(TransferProgress value);
+    bool showsAnalysisProgress() const { return m_showsAnalysisProgress; }
+    void setShowsAnalysisProgress(bool value);
+    const QString& statusDetail() const { return m_statusDetail; }
+    void setStatusDetail(QString value);
+    const std::optional<QString>& pendingHostKeyFingerprint() const {
+        return m_pendingHostKeyFingerprint;
+    }
+    void setPendingHostKeyFingerprint(std::optional<QString> value);
+    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    void setErrorMessage(std::optional<QString> value);
+    const std::optional<QString>& lastShownErrorMessage() const { return m_lastShownErrorMessage; }
+    void setLastShownErrorMessage(std::optional<QString> value);
+    bool showsFeedback() const { return m_showsFeedback; }
+    void setShowsFeedback(bool value);
+    bool isSendingFeedback() const { return m_isSendingFeedback; }
+    void setIsSendingFeedback(bool value);
+    int feedbackImagesInPreparation() const { return m_feedbackImagesInPreparation; }
+    void setFeedbackImagesInPreparation(int value);
+    const std::optional<QString>& feedbackImageMessage() const { return m_feedbackImageMessage; }
+    void setFeedbackImageMessage(std::optional<QString> value);
+    bool showsBadges() const { return m_showsBadges; }
+    void setShowsBadges(bool value);
+    const std::optional<QString>& connectionErrorMessage() const {
+        return m_connectionErrorMessage;
+    }
+    void setConnectionErrorMessage(std::optional<QString> value);
+    bool showTransferConfirmation() const { return m_showTransferConfirmation; }
+    void setShowTransferConfirmation(bool value);
+    const std::vector<DeploymentRecord>& history() const { return m_history; }
+    void setHistory(std::vector<DeploymentRecord> value);
+    bool isClearingHistory() const { return m_isClearingHistory; }
+    void setIsClearingHistory(bool value);
+    const std::optional<QString>& historyClearError() const { return m_historyClearError; }
+    void setHistoryClearError(std::optional<QString> value);
+    AppLanguage appLanguage() const { return m_appLanguage; }
+    void setAppLanguage(AppLanguage value);
+    bool profileStorageNeedsAuthorization() const { return m_profileStorageNeedsAuthorization; }
+    void setProfileStorageNeedsAuthorization(bool value);
+    bool appFilesRecovered() const { return m_appFilesRecovered; }
+    void setAppFilesRecovered(bool value);
+    bool appFilesNeedAuthorization() const { return m_appFilesNeedAuthorization; }
+    void setAppFilesNeedAuthorization(bool value);
+    const std::optional<QUuid>& folderCheck() const { return m_folderCheck; }
+    void setFolderCheck(std::optional<QUuid> value);
+    const std::optional<VanishedLibraryPrompt>& vanishedLibraryPrompt() const {
+        return m_vanishedLibraryPrompt;
+    }
+    void setVanishedLibraryPrompt(std::optional<VanishedLibraryPrompt> value);
+    const std::optional<QUuid>& archiveImportRequest() const { return m_archiveImportRequest; }
+    void setArchiveImportRequest(std::optional<QUuid> value);
+
+    // Plain properties.
+    const std::optional<Date>& lastUpdateAttempt() const { return m_lastUpdateAttempt; }
+    void setLastUpdateAttempt(std::optional<Date> value) { m_lastUpdateAttempt = std::move(value); }
+    const std::optional<QString>& errorShownWhileSending() const {
+        return m_errorShownWhileSending;
+    }
+    void setErrorShownWhileSending(std::optional<QString> value) {
+        m_errorShownWhileSending = std::move(value);
+    }
+    const std::optional<Date>& transferStartedAt() const { return m_transferStartedAt; }
+    void setTransferStartedAt(std::optional<Date> value) { m_transferStartedAt = std::move(value); }
+    const std::vector<DeploymentRecord::FileResult>& transferFileResults() const {
+        return m_transferFileResults;
+    }
+    void setTransferFileResults(std::vector<DeploymentRecord::FileResult> value) {
+        m_transferFileResults = std::move(value);
+    }
+    int configurationRevision() const { return m_configurationRevision; }
+    void setConfigurationRevision(int value) { m_configurationRevision = std::move(value); }
+    bool configurationLoadFailed() const { return m_configurationLoadFailed; }
+    void setConfigurationLoadFailed(bool value) { m_configurationLoadFailed = std::move(value); }
+    bool isLoadingConfiguration() const { return m_isLoadingConfiguration; }
+    void setIsLoadingConfiguration(bool value) { m_isLoadingConfiguration = std::move(value); }
+    const std::optional<QString>& lastStoredPassword() const { return m_lastStoredPassword; }
+    void setLastStoredPassword(std::optional<QString> value) {
+        m_lastStoredPassword = std::move(value);
+    }
+    const std::optional<ProfileConfiguration>& savedConfiguration() const {
+        return m_savedConfiguration;
+    }
+    void setSavedConfiguration(std::optional<ProfileConfiguration> value) {
+        m_savedConfiguration = std::move(value);
+    }
+    AppLanguage savedLanguage() const { return m_savedLanguage; }
+    void setSavedLanguage(AppLanguage value) { m_savedLanguage = std::move(value); }
+    bool savedKeepRunningWhenWindowClosed() const { return m_savedKeepRunningWhenWindowClosed; }
+    void setSavedKeepRunningWhenWindowClosed(bool value) {
+        m_savedKeepRunningWhenWindowClosed = std::move(value);
+    }
+    bool savedCombinedTransfer() const { return m_savedCombinedTransfer; }
+    void setSavedCombinedTransfer(bool value) { m_savedCombinedTransfer = std::move(value); }
+    const ManualTransferSettings& savedManualTransferSettings() const {
+        return m_savedManualTransferSettings;
+    }
+    void setSavedManualTransferSettings(ManualTransferSettings value) {
+        m_savedManualTransferSettings = std::move(value);
+    }
+    const ShortcutConfiguration& savedShortcut() const { return m_savedShortcut; }
+    void setSavedShortcut(ShortcutConfiguration value) { m_savedShortcut = std::move(value); }
+    AppTextSize savedTextSize() const { return m_savedTextSize; }
+    void setSavedTextSize(AppTextSize value) { m_savedTextSize = std::move(value); }
+    AppAppearance savedAppearance() const { return m_savedAppearance; }
+    void setSavedAppearance(AppAppearance value) { m_savedAppearance = std::move(value); }
+    bool savedTransferNotificationsEnabled() const { return m_savedTransferNotificationsEnabled; }
+    void setSavedTransferNotificationsEnabled(bool value) {
+        m_savedTransferNotificationsEnabled = std::move(value);
+    }
+    bool applyingArchiveSettings() const { return m_applyingArchiveSettings; }
+    void setApplyingArchiveSettings(bool value) { m_applyingArchiveSettings = std::move(value); }
+    int backupRevision() const { return m_backupRevision; }
+    void setBackupRevision(int value) { m_backupRevision = std::move(value); }
+    const QHash<QUuid, QString>& passwordDrafts() const { return m_passwordDrafts; }
+    void setPasswordDrafts(QHash<QUuid, QString> value) { m_passwordDrafts = std::move(value); }
+    const QHash<QUuid, int>& credentialEpochs() const { return m_credentialEpochs; }
+    void setCredentialEpochs(QHash<QUuid, int> value) { m_credentialEpochs = std::move(value); }
+    const QSet<QString>& pendingPasswordDeletes() const { return m_pendingPasswordDeletes; }
+    void setPendingPasswordDeletes(QSet<QString> value) {
+        m_pendingPasswordDeletes = std::move(value);
+    }
+    int notificationPermissionRevision() const { return m_notificationPermissionRevision; }
+    void setNotificationPermissionRevision(int value) {
+        m_notificationPermissionRevision = std::move(value);
+    }
+    bool didCheckStartupNotificationAuthorization() const {
+        return m_didCheckStartupNotificationAuthorization;
+    }
+    void setDidCheckStartupNotificationAuthorization(bool value) {
+        m_didCheckStartupNotificationAuthorization = std::move(value);
+    }
+    bool vanishedLibraryChosen() const { return m_vanishedLibraryChosen; }
+    void setVanishedLibraryChosen(bool value) { m_vanishedLibraryChosen = std::move(value); }
+    bool cloudLibraryLost() const { return m_cloudLibraryLost; }
+    void setCloudLibraryLost(bool value) { m_cloudLibraryLost = std::move(value); }
+    bool userEmptiedProfiles() const { return m_userEmptiedProfiles; }
+    void setUserEmptiedProfiles(bool value) { m_userEmptiedProfiles = std::move(value); }
+    bool cloudRestoreWaitingDismissed() const { return m_cloudRestoreWaitingDismissed; }
+    void setCloudRestoreWaitingDismissed(bool value) {
+        m_cloudRestoreWaitingDismissed = std::move(value);
+    }
+    const std::optional<QString>& recoveryLibraryDirectory() const {
+        return m_recoveryLibraryDirectory;
+    }
+    void setRecoveryLibraryDirectory(std::optional<QString> value) {
+        m_recoveryLibraryDirectory = std::move(value);
+    }
+
+    bool hasPeriodicCheckTask() const { return m_periodicCheckTask != nullptr; }
+
+    // Services.
+    const std::shared_ptr<ConfigStore>& configStore() const { return m_services.configStore; }
+    const std::shared_ptr<SettingsStore>& preferences() const { return m_services.preferences; }
+    const std::shared_ptr<CredentialStore>& keychain() const { return m_services.keychain; }
+    const std::shared_ptr<Clock>& clock() const { return m_services.clock; }
+    const std::shared_ptr<DestinationTransportFactory>& transportFactory() const {
+        return m_services.transportFactory;
+    }
+
+    // Predicates and profile settings (AppModelPredicates.cpp).
+    bool hasSelectedProfile() const;
+    bool canAnalyze() const;
+    bool canTransfer() const;
+    bool hasUnsavedChanges() const;
+    std::vector<SyncChange> conflictingChanges() const;
+    bool isCombinedTransferEnabled() const;
+    bool transfersWithoutConfirmation() const;
+    AutoRemoteConflictPolicy autoRemoteConflictPolicy() const;
+    ProtectionPolicy protectionPolicy() const;
+    std::optional<QString> newerAvailableUpdate() const;
+    void setCombinedTransfer(bool enabled);
+    void setTransfersWithoutConfirmation(bool value);
+    void setAutoRemoteConflictPolicy(AutoRemoteConflictPolicy policy);
+    void refreshStatusHint();
+
+    // Settings (AppModelSettings.cpp).
+    EditableSettings currentSettings() const;
+    bool settingsDifferFromSaved() const;
+    void settingsDidChange();
+    void writeSettings(const EditableSettings& settings);
+    void setAutomaticSaving(bool enabled);
+    QCoro::Task<void> updateTransferNotifications(bool enabled);
+    QCoro::Task<void> checkStartupNotificationAuthorization();
+
+    // Start-up and periodic work (AppModelStartup.cpp).
+    QCoro::Task<void> startUp();
+    void runPeriodicChecks();
+    void checkForUpdatesIfDue(Date now);
+    void checkForUpdates(bool userInitiated);
+
+    // Feedback (AppModel.cpp).
+    void rememberShownError(const std::optional<QString>& text);
+
+    // Operations of features still to come (AppModelNeighbours.cpp).
+    QCoro::Task<void> loadConfiguration(bool allowKeychainInteraction);
+    void selectProfile(const QUuid& id);
+    void testConnection(bool userInitiated);
+    void commitProfileDraft();
+    void refreshNeedsSaving();
+    void configurationDidChange();
+    void scheduleBackupIfChanged();
+    void protectionsChanged();
+    void markShownBadgesSeen();
+
+Q_SIGNALS:
+    // Before any published property is assigned, and once a minute from the periodic task.
+    void objectWillChange();
+    void automaticUpdateCheckChanged();
+    void lastUpdateCheckChanged();
+    void availableUpdateChanged();
+    void isCheckingForUpdatesChanged();
+    void selectedSectionChanged();
+    void selectedSettingsPageChanged();
+    void selectedProfilePageChanged();
+    void isTerminatingChanged();
+    void profilesChanged();
+    void selectedProfileIDChanged();
+    void defaultProfileIDChanged();
+    void automaticConnectionEnabledChanged();
+    void profileChanged();
+    void profileNameDraftChanged();
+    void configurationNeedsSavingChanged();
+    void automaticSavingEnabledChanged();
+    void isSavingChangesChanged();
+    void settingsNeedSavingChanged();
+    void archiveOperationInProgressChanged();
+    void isResettingConfigurationChanged();
+    void configurationResetIDChanged();
+    void configurationResetMessageChanged();
+    void backupEnabledChanged();
+    void backupFolderNameChanged();
+    void backupFolderPathChanged();
+    void appFilesRootPathChanged();
+    void appFilesAuthorizedChanged();
+    void isPreparingAppFilesChanged();
+    void appFilesErrorChanged();
+    void backupInProgressChanged();
+    void lastBackupDateChanged();
+    void backupErrorChanged();
+    void archiveEncryptionEnabledChanged();
+    void archiveEncryptionErrorChanged();
+    void archiveImportNeedsPasswordChanged();
+    void archiveImportErrorChanged();
+    void shortcutConfigurationChanged();
+    void shortcutErrorChanged();
+    void appTextSizeChanged();
+    void appAppearanceChanged();
+    void keepRunningWhenWindowClosedChanged();
+    void combinedTransferEnabledChanged();
+    void manualTransferSettingsChanged();
+    void passwordInputChanged();
+    void rememberPasswordChanged();
+    void passwordCredentialStateChanged();
+    void hasStoredPasswordMetadataChanged();
+    void isEditingPasswordChanged();
+    void temporarilyUnlockedChanged();
+    void sessionSuspensionEnabledChanged();
+    void sessionSuspensionConfirmationPendingChanged();
+    void temporarilySuspendedRuleIDsChanged();
+    void sessionProtectionRulesChanged();
+    void sessionPathProtectionOverridesChanged();
+    void sessionManualUploadConfirmationChanged();
+    void sessionManualDownloadConfirmationChanged();
+    void transferNotificationsEnabledChanged();
+    void transferNotificationMessageChanged();
+    void changesChanged();
+    void excludedItemsChanged();
+    void ruleTemplatesChanged();
+    void ruleChangeChanged();
+    void unseenRulePagesChanged();
+    void phaseChanged();
+    void connectionStateChanged();
+    void progressChanged();
+    void showsAnalysisProgressChanged();
+    void statusDetailChanged();
+    void pendingHostKeyFingerprintChanged();
+    void errorMessageChanged();
+    void lastShownErrorMessageChanged();
+    void showsFeedbackChanged();
+    void isSendingFeedbackChanged();
+    void feedbackImagesInPreparationChanged();
+    void feedbackImageMessageChanged();
+    void showsBadgesChanged();
+    void connectionErrorMessageChanged();
+    void showTransferConfirmationChanged();
+    void historyChanged();
+    void isClearingHistoryChanged();
+    void historyClearErrorChanged();
+    void appLanguageChanged();
+    void profileStorageNeedsAuthorizationChanged();
+    void appFilesRecoveredChanged();
+    void appFilesNeedAuthorizationChanged();
+    void folderCheckChanged();
+    void vanishedLibraryPromptChanged();
+    void archiveImportRequestChanged();
+
+private:
+    void periodicWake();
+    QCoro::Task<void> fetchUpdate();
+    bool updateCheckIsDue(Date now) const;
+    void applyProfileSettingChange();
+
+    AppServices m_services;
+    std::unique_ptr<ClockTimer> m_periodicCheckTask;
+
+    bool m_automaticUpdateCheck{true};
+    std::optional<Date> m_lastUpdateCheck;
+    std::optional<QString> m_availableUpdate;
+    bool m_isCheckingForUpdates{false};
+    Section m_selectedSection{Section::deployment};
+    SettingsPage m_selectedSettingsPage{SettingsPage::general};
+    ProfilePage m_selectedProfilePage{ProfilePage::connection};
+    bool m_isTerminating{false};
+    std::vector<SyncProfile> m_profiles;
+    std::optional<QUuid> m_selectedProfileID;
+    std::optional<QUuid> m_defaultProfileID;
+    bool m_automaticConnectionEnabled{false};
+    SyncProfile m_profile{zeroProfileID, QString()};
+    QString m_profileNameDraft;
+    bool m_configurationNeedsSaving{false};
+    bool m_automaticSavingEnabled{true};
+    bool m_isSavingChanges{false};
+    bool m_settingsNeedSaving{false};
+    bool m_archiveOperationInProgress{false};
+    bool m_isResettingConfiguration{false};
+    QUuid m_configurationResetID{QUuid::createUuid()};
+    std::optional<QString> m_configurationResetMessage;
+    bool m_backupEnabled{false};
+    QString m_backupFolderName;
+    QString m_backupFolderPath;
+    QString m_appFilesRootPath;
+    bool m_appFilesAuthorized{false};
+    bool m_isPreparingAppFiles{false};
+    std::optional<QString> m_appFilesError;
+    bool m_backupInProgress{false};
+    std::optional<Date> m_lastBackupDate;
+    std::optional<QString> m_backupError;
+    bool m_archiveEncryptionEnabled{false};
+    std::optional<QString> m_archiveEncryptionError;
+    bool m_archiveImportNeedsPassword{false};
+    std::optional<QString> m_archiveImportError;
+    ShortcutConfiguration m_shortcutConfiguration;
+    std::optional<QString> m_shortcutError;
+    AppTextSize m_appTextSize{AppTextSize::standard};
+    AppAppearance m_appAppearance{AppAppearance::system};
+    bool m_keepRunningWhenWindowClosed{true};
+    bool m_combinedTransferEnabled{true};
+    ManualTransferSettings m_manualTransferSettings;
+    QString m_passwordInput;
+    bool m_rememberPassword{true};
+    PasswordCredentialState m_passwordCredentialState{PasswordCredentialState::checking};
+    bool m_hasStoredPasswordMetadata{false};
+    bool m_isEditingPassword{false};
+    std::set<ProtectedArea> m_temporarilyUnlocked;
+    bool m_sessionSuspensionEnabled{false};
+    bool m_sessionSuspensionConfirmationPending{false};
+    QSet<QString> m_temporarilySuspendedRuleIDs;
+    std::vector<ProtectionRule> m_sessionProtectionRules;
+    std::vector<SessionPathProtectionOverride> m_sessionPathProtectionOverrides;
+    std::optional<bool> m_sessionManualUploadConfirmation;
+    std::optional<bool> m_sessionManualDownloadConfirmation;
+    bool m_transferNotificationsEnabled{true};
+    std::optional<QString> m_transferNotificationMessage;
+    std::vector<SyncChange> m_changes;
+    std::vector<ExcludedItem> m_excludedItems;
+    std::vector<RuleTemplate> m_ruleTemplates;
+    std::optional<RuleChangeReport> m_ruleChange;
+    std::set<ProfilePage> m_unseenRulePages;
+    AppPhase m_phase;
+    ConnectionState m_connectionState;
+    TransferProgress m_progress;
+    bool m_showsAnalysisProgress{false};
+    QString m_statusDetail;
+    std::optional<QString> m_pendingHostKeyFingerprint;
+    std::optional<QString> m_errorMessage;
+    std::optional<QString> m_lastShownErrorMessage;
+    bool m_showsFeedback{false};
+    bool m_isSendingFeedback{false};
+    int m_feedbackImagesInPreparation{0};
+    std::optional<QString> m_feedbackImageMessage;
+    bool m_showsBadges{false};
+    std::optional<QString> m_connectionErrorMessage;
+    bool m_showTransferConfirmation{false};
+    std::vector<DeploymentRecord> m_history;
+    bool m_isClearingHistory{false};
+    std::optional<QString> m_historyClearError;
+    AppLanguage m_appLanguage{AppLanguage::french};
+    bool m_profileStorageNeedsAuthorization{false};
+    bool m_appFilesRecovered{false};
+    bool m_appFilesNeedAuthorization{false};
+    std::optional<QUuid> m_folderCheck;
+    std::optional<VanishedLibraryPrompt> m_vanishedLibraryPrompt;
+    std::optional<QUuid> m_archiveImportRequest;
+
+    std::optional<Date> m_lastUpdateAttempt;
+    std::optional<QString> m_errorShownWhileSending;
+    std::optional<Date> m_transferStartedAt;
+    std::vector<DeploymentRecord::FileResult> m_transferFileResults;
+    int m_configurationRevision{0};
+    bool m_configurationLoadFailed{false};
+    bool m_isLoadingConfiguration{false};
+    std::optional<QString> m_lastStoredPassword;
+    std::optional<ProfileConfiguration> m_savedConfiguration;
+    AppLanguage m_savedLanguage{AppLanguage::french};
+    bool m_savedKeepRunningWhenWindowClosed{true};
+    bool m_savedCombinedTransfer{true};
+    ManualTransferSettings m_savedManualTransferSettings;
+    ShortcutConfiguration m_savedShortcut;
+    AppTextSize m_savedTextSize{AppTextSize::standard};
+    AppAppearance m_savedAppearance{AppAppearance::system};
+    bool m_savedTransferNotificationsEnabled{false};
+    bool m_applyingArchiveSettings{false};
+    int m_backupRevision{0};
+    QHash<QUuid, QString> m_passwordDrafts;
+    QHash<QUuid, int> m_credentialEpochs;
+    QSet<QString> m_pendingPasswordDeletes;
+    int m_notificationPermissionRevision{0};
+    bool m_didCheckStartupNotificationAuthorization{false};
+    bool m_vanishedLibraryChosen{false};
+    bool m_cloudLibraryLost{false};
+    bool m_userEmptiedProfiles{false};
+    bool m_cloudRestoreWaitingDismissed{false};
+    std::optional<QString> m_recoveryLibraryDirectory;
+};
+
+QString rawValue(AppModel::Section section);
+std::optional<AppModel::Section> sectionFromRawValue(const QString& raw);
+QString rawValue(AppModel::ProfilePage page);
+std::optional<AppModel::ProfilePage> profilePageFromRawValue(const QString& raw);
+QString rawValue(AppModel::SettingsPage page);
+std::optional<AppModel::SettingsPage> settingsPageFromRawValue(const QString& raw);
+
+} // namespace vistrel

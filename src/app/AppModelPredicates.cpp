@@ -1,0 +1,146 @@
+#include "app/AppModel.h"
+#include "app/UpdateCheck.h"
+#include "core/LocalizedText.h"
+
+#include <algorithm>
+
+namespace vistrel {
+
+bool AppModel::hasSelectedProfile() const {
+    if (!m_selectedProfileID || *m_selectedProfileID != m_profile.id)
+        return false;
+    return std::any_of(m_profiles.begin(), m_profiles.end(),
+                       [&](const SyncProfile& p) { return p.id == *m_selectedProfileID; });
+}
+
+bool AppModel::canAnalyze() const {
+    return !m_isPreparingAppFiles && hasSelectedProfile() && m_profile.isConnectionComplete() &&
+           m_profile.hasSourceBookmark() &&
+           m_connectionState.kind() == ConnectionState::Kind::trusted && !m_phase.isBusy() &&
+           !m_isTerminating && !m_isClearingHistory;
+}
+
+bool AppModel::canTransfer() const {
+    if (m_isPreparingAppFiles || !hasSelectedProfile() || m_isTerminating || m_isClearingHistory)
+        return false;
+    if (selectedPendingChanges(m_changes).empty())
+        return false;
+    // A selected change whose destination moved since the analysis blocks the whole transfer.
+    const bool blocked = std::any_of(m_changes.begin(), m_changes.end(), [](const SyncChange& c) {
+        return c.isSelected && c.remoteConflict.has_value();
+    });
+    if (blocked)
+        return false;
+    return m_phase.kind() == AppPhase::Kind::awaitingConfirmation ||
+           m_phase.kind() == AppPhase::Kind::partialFailure;
+}
+
+bool AppModel::hasUnsavedChanges() const {
+    if (m_configurationNeedsSaving || m_settingsNeedSaving || !m_pendingPasswordDeletes.isEmpty())
+        return true;
+    for (auto draft = m_passwordDrafts.constBegin(); draft != m_passwordDrafts.constEnd();
+         ++draft) {
+        const QUuid& id = draft.key();
+        if (m_profile.id == id) {
+            if (m_profile.rememberPassword)
+                return true;
+            continue;
+        }
+        const auto saved = std::find_if(m_profiles.begin(), m_profiles.end(),
+                                        [&](const SyncProfile& p) { return p.id == id; });
+        if (saved != m_profiles.end() && saved->rememberPassword)
+            return true;
+    }
+    return false;
+}
+
+std::vector<SyncChange> AppModel::conflictingChanges() const {
+    std::vector<SyncChange> conflicting;
+    std::copy_if(m_changes.begin(), m_changes.end(), std::back_inserter(conflicting),
+                 [](const SyncChange& c) { return c.remoteConflict.has_value(); });
+    return conflicting;
+}
+
+bool AppModel::isCombinedTransferEnabled() const {
+    return m_profile.combinedTransferEnabled.value_or(m_combinedTransferEnabled);
+}
+
+bool AppModel::transfersWithoutConfirmation() const {
+    return !isCombinedTransferEnabled() && !m_profile.confirmAutoTransfer;
+}
+
+AutoRemoteConflictPolicy AppModel::autoRemoteConflictPolicy() const {
+    return m_profile.autoRemoteConflictPolicy;
+}
+
+ProtectionPolicy AppModel::protectionPolicy() const {
+    return ProtectionPolicy(m_profile.protectionRules, {},
+                            m_sessionSuspensionEnabled ? m_temporarilySuspendedRuleIDs
+                                                       : QSet<QString>{},
+                            m_sessionProtectionRules, m_sessionPathProtectionOverrides);
+}
+
+std::optional<QString> AppModel::newerAvailableUpdate() const {
+    if (!m_availableUpdate || !isNewerVersion(*m_availableUpdate, m_services.runningVersion))
+        return std::nullopt;
+    return m_availableUpdate;
+}
+
+void AppModel::setCombinedTransfer(bool enabled) {
+    if (!hasSelectedProfile() || m_phase.isBusy() || m_isTerminating ||
+        enabled == isCombinedTransferEnabled())
+        return;
+    SyncProfile edited = m_profile;
+    edited.combinedTransferEnabled = enabled;
+    // Switching the combined mode either way brings back the plan confirmation.
+    edited.confirmAutoTransfer = true;
+    setProfile(std::move(edited));
+    applyProfileSettingChange();
+}
+
+void AppModel::setTransfersWithoutConfirmation(bool value) {
+    if (!hasSelectedProfile() || m_phase.isBusy() || m_isTerminating ||
+        isCombinedTransferEnabled() || value == transfersWithoutConfirmation())
+        return;
+    SyncProfile edited = m_profile;
+    edited.confirmAutoTransfer = !value;
+    setProfile(std::move(edited));
+    applyProfileSettingChange();
+}
+
+void AppModel::setAutoRemoteConflictPolicy(AutoRemoteConflictPolicy policy) {
+    if (!hasSelectedProfile() || m_phase.isBusy() || m_isTerminating ||
+        m_profile.autoRemoteConflictPolicy == policy)
+        return;
+    SyncProfile edited = m_profile;
+    edited.autoRemoteConflictPolicy = policy;
+    setProfile(std::move(edited));
+    protectionsChanged();
+    applyProfileSettingChange();
+}
+
+void AppModel::applyProfileSettingChange() {
+    if (m_configurationLoadFailed || m_isPreparingAppFiles)
+        return;
+    commitProfileDraft();
+    refreshNeedsSaving();
+    if (m_automaticSavingEnabled)
+        configurationDidChange();
+}
+
+void AppModel::refreshStatusHint() {
+    settingsDidChange();
+    if (m_phase.kind() != AppPhase::Kind::ready ||
+        m_connectionState.kind() != ConnectionState::Kind::disconnected)
+        return;
+    const bool local = m_profile.connectionProtocol == RemoteProtocol::local;
+    const QString french =
+        local ? Fr::text("Vérifiez le dossier local cible, puis lancez une analyse.")
+              : Fr::text("Configurez la connexion, puis lancez une analyse.");
+    const QString english =
+        local ? QStringLiteral("Check the local target folder, then run an analysis.")
+              : QStringLiteral("Configure the connection, then run an analysis.");
+    setStatusDetail(localizedText(french, english, m_appLanguage));
+}
+
+} // namespace vistrel

@@ -1,0 +1,224 @@
+#include "app/AppModel.h"
+
+namespace vistrel {
+
+// Screens re-render on every assignment, so the signals go out even when the value is the
+// one already held.
+#define VISTREL_PUBLISHED_SETTER(name, Name, ...)                                                  \
+    void AppModel::set##Name(__VA_ARGS__ value) {                                                  \
+        Q_EMIT objectWillChange();                                                                 \
+        m_##name = std::move(value);                                                               \
+        Q_EMIT name##Changed();                                                                    \
+    }
+
+VISTREL_PUBLISHED_SETTER(automaticUpdateCheck, AutomaticUpdateCheck, bool)
+VISTREL_PUBLISHED_SETTER(lastUpdateCheck, LastUpdateCheck, std::optional<Date>)
+VISTREL_PUBLISHED_SETTER(availableUpdate, AvailableUpdate, std::optional<QString>)
+VISTREL_PUBLISHED_SETTER(isCheckingForUpdates, IsCheckingForUpdates, bool)
+VISTREL_PUBLISHED_SETTER(selectedSection, SelectedSection, Section)
+VISTREL_PUBLISHED_SETTER(selectedSettingsPage, SelectedSettingsPage, SettingsPage)
+VISTREL_PUBLISHED_SETTER(isTerminating, IsTerminating, bool)
+VISTREL_PUBLISHED_SETTER(profiles, Profiles, std::vector<SyncProfile>)
+VISTREL_PUBLISHED_SETTER(selectedProfileID, SelectedProfileID, std::optional<QUuid>)
+VISTREL_PUBLISHED_SETTER(defaultProfileID, DefaultProfileID, std::optional<QUuid>)
+VISTREL_PUBLISHED_SETTER(automaticConnectionEnabled, AutomaticConnectionEnabled, bool)
+VISTREL_PUBLISHED_SETTER(profile, Profile, SyncProfile)
+VISTREL_PUBLISHED_SETTER(profileNameDraft, ProfileNameDraft, QString)
+VISTREL_PUBLISHED_SETTER(configurationNeedsSaving, ConfigurationNeedsSaving, bool)
+VISTREL_PUBLISHED_SETTER(automaticSavingEnabled, AutomaticSavingEnabled, bool)
+VISTREL_PUBLISHED_SETTER(isSavingChanges, IsSavingChanges, bool)
+VISTREL_PUBLISHED_SETTER(settingsNeedSaving, SettingsNeedSaving, bool)
+VISTREL_PUBLISHED_SETTER(archiveOperationInProgress, ArchiveOperationInProgress, bool)
+VISTREL_PUBLISHED_SETTER(isResettingConfiguration, IsResettingConfiguration, bool)
+VISTREL_PUBLISHED_SETTER(configurationResetID, ConfigurationResetID, QUuid)
+VISTREL_PUBLISHED_SETTER(configurationResetMessage, ConfigurationResetMessage,
+                         std::optional<QString>)
+VISTREL_PUBLISHED_SETTER(backupEnabled, BackupEnabled, bool)
+VISTREL_PUBLISHED_SETTER(backupFolderName, BackupFolderName, QString)
+VISTREL_PUBLISHED_SETTER(backupFolderPath, BackupFolderPath, QString)
+VISTREL_PUBLISHED_SETTER(appFilesRootPath, AppFilesRootPath, QString)
+VISTREL_PUBLISHED_SETTER(appFilesAuthorized, AppFilesAuthorized, bool)
+VISTREL_PUBLISHED_SETTER(isPreparingAppFiles, IsPreparingAppFiles, bool)
+VISTREL_PUBLISHED_SETTER(backupInProgress, BackupInProgress, bool)
+VISTREL_PUBLISHED_SETTER(lastBackupDate, LastBackupDate, std::optional<Date>)
+VISTREL_PUBLISHED_SETTER(archiveEncryptionEnabled, ArchiveEncryptionEnabled, bool)
+VISTREL_PUBLISHED_SETTER(archiveImportNeedsPassword, ArchiveImportNeedsPassword, bool)
+VISTREL_PUBLISHED_SETTER(passwordInput, PasswordInput, QString)
+VISTREL_PUBLISHED_SETTER(rememberPassword, RememberPassword, bool)
+VISTREL_PUBLISHED_SETTER(passwordCredentialState, PasswordCredentialState, PasswordCredentialState)
+VISTREL_PUBLISHED_SETTER(hasStoredPasswordMetadata, HasStoredPasswordMetadata, bool)
+VISTREL_PUBLISHED_SETTER(isEditingPassword, IsEditingPassword, bool)
+VISTREL_PUBLISHED_SETTER(temporarilyUnlocked, TemporarilyUnlocked, std::set<ProtectedArea>)
+VISTREL_PUBLISHED_SETTER(sessionSuspensionEnabled, SessionSuspensionEnabled, bool)
+VISTREL_PUBLISHED_SETTER(sessionSuspensionConfirmationPending, SessionSuspensionConfirmationPending,
+                         bool)
+VISTREL_PUBLISHED_SETTER(temporarilySuspendedRuleIDs, TemporarilySuspendedRuleIDs, QSet<QString>)
+VISTREL_PUBLISHED_SETTER(sessionProtectionRules, SessionProtectionRules,
+                         std::vector<ProtectionRule>)
+VISTREL_PUBLISHED_SETTER(sessionPathProtectionOverrides, SessionPathProtectionOverrides,
+                         std::vector<SessionPathProtectionOverride>)
+VISTREL_PUBLISHED_SETTER(sessionManualUploadConfirmation, SessionManualUploadConfirmation,
+                         std::optional<bool>)
+VISTREL_PUBLISHED_SETTER(sessionManualDownloadConfirmation, SessionManualDownloadConfirmation,
+                         std::optional<bool>)
+VISTREL_PUBLISHED_SETTER(transferNotificationsEnabled, TransferNotificationsEnabled, bool)
+VISTREL_PUBLISHED_SETTER(transferNotificationMessage, TransferNotificationMessage,
+                         std::optional<QString>)
+VISTREL_PUBLISHED_SETTER(changes, Changes, std::vector<SyncChange>)
+VISTREL_PUBLISHED_SETTER(excludedItems, ExcludedItems, std::vector<ExcludedItem>)
+VISTREL_PUBLISHED_SETTER(ruleTemplates, RuleTemplates, std::vector<RuleTemplate>)
+VISTREL_PUBLISHED_SETTER(ruleChange, RuleChange, std::optional<RuleChangeReport>)
+VISTREL_PUBLISHED_SETTER(unseenRulePages, UnseenRulePages, std::set<ProfilePage>)
+VISTREL_PUBLISHED_SETTER(phase, Phase, AppPhase)
+VISTREL_PUBLISHED_SETTER(connectionState, ConnectionState, ConnectionState)
+VISTREL_PUBLISHED_SETTER(progress, Progress, TransferProgress)
+VISTREL_PUBLISHED_SETTER(showsAnalysisProgress, ShowsAnalysisProgress, bool)
+VISTREL_PUBLISHED_SETTER(statusDetail, StatusDetail, QString)
+VISTREL_PUBLISHED_SETTER(pendingHostKeyFingerprint, PendingHostKeyFingerprint,
+                         std::optional<QString>)
+VISTREL_PUBLISHED_SETTER(lastShownErrorMessage, LastShownErrorMessage, std::optional<QString>)
+VISTREL_PUBLISHED_SETTER(showsFeedback, ShowsFeedback, bool)
+VISTREL_PUBLISHED_SETTER(isSendingFeedback, IsSendingFeedback, bool)
+VISTREL_PUBLISHED_SETTER(feedbackImagesInPreparation, FeedbackImagesInPreparation, int)
+VISTREL_PUBLISHED_SETTER(feedbackImageMessage, FeedbackImageMessage, std::optional<QString>)
+VISTREL_PUBLISHED_SETTER(showTransferConfirmation, ShowTransferConfirmation, bool)
+VISTREL_PUBLISHED_SETTER(history, History, std::vector<DeploymentRecord>)
+VISTREL_PUBLISHED_SETTER(isClearingHistory, IsClearingHistory, bool)
+VISTREL_PUBLISHED_SETTER(profileStorageNeedsAuthorization, ProfileStorageNeedsAuthorization, bool)
+VISTREL_PUBLISHED_SETTER(appFilesRecovered, AppFilesRecovered, bool)
+VISTREL_PUBLISHED_SETTER(appFilesNeedAuthorization, AppFilesNeedAuthorization, bool)
+VISTREL_PUBLISHED_SETTER(folderCheck, FolderCheck, std::optional<QUuid>)
+VISTREL_PUBLISHED_SETTER(vanishedLibraryPrompt, VanishedLibraryPrompt,
+                         std::optional<VanishedLibraryPrompt>)
+VISTREL_PUBLISHED_SETTER(archiveImportRequest, ArchiveImportRequest, std::optional<QUuid>)
+
+#undef VISTREL_PUBLISHED_SETTER
+
+// Properties with observers: the observer runs after the new value is announced.
+
+void AppModel::setSelectedProfilePage(ProfilePage value) {
+    Q_EMIT objectWillChange();
+    m_selectedProfilePage = std::move(value);
+    Q_EMIT selectedProfilePageChanged();
+    if (m_unseenRulePages.contains(m_selectedProfilePage)) {
+        auto unseen = m_unseenRulePages;
+        unseen.erase(m_selectedProfilePage);
+        setUnseenRulePages(std::move(unseen));
+    }
+}
+
+void AppModel::setAppFilesError(std::optional<QString> value) {
+    Q_EMIT objectWillChange();
+    m_appFilesError = std::move(value);
+    Q_EMIT appFilesErrorChanged();
+    rememberShownError(m_appFilesError);
+}
+
+void AppModel::setBackupError(std::optional<QString> value) {
+    Q_EMIT objectWillChange();
+    m_backupError = std::move(value);
+    Q_EMIT backupErrorChanged();
+    rememberShownError(m_backupError);
+}
+
+void AppModel::setArchiveEncryptionError(std::optional<QString> value) {
+    Q_EMIT objectWillChange();
+    m_archiveEncryptionError = std::move(value);
+    Q_EMIT archiveEncryptionErrorChanged();
+    rememberShownError(m_archiveEncryptionError);
+}
+
+void AppModel::setArchiveImportError(std::optional<QString> value) {
+    Q_EMIT objectWillChange();
+    m_archiveImportError = std::move(value);
+    Q_EMIT archiveImportErrorChanged();
+    rememberShownError(m_archiveImportError);
+}
+
+void AppModel::setShortcutConfiguration(ShortcutConfiguration value) {
+    Q_EMIT objectWillChange();
+    m_shortcutConfiguration = std::move(value);
+    Q_EMIT shortcutConfigurationChanged();
+    settingsDidChange();
+}
+
+void AppModel::setShortcutError(std::optional<QString> value) {
+    Q_EMIT objectWillChange();
+    m_shortcutError = std::move(value);
+    Q_EMIT shortcutErrorChanged();
+    rememberShownError(m_shortcutError);
+}
+
+void AppModel::setAppTextSize(AppTextSize value) {
+    Q_EMIT objectWillChange();
+    m_appTextSize = std::move(value);
+    Q_EMIT appTextSizeChanged();
+    settingsDidChange();
+}
+
+void AppModel::setAppAppearance(AppAppearance value) {
+    Q_EMIT objectWillChange();
+    m_appAppearance = std::move(value);
+    Q_EMIT appAppearanceChanged();
+    settingsDidChange();
+}
+
+void AppModel::setKeepRunningWhenWindowClosed(bool value) {
+    Q_EMIT objectWillChange();
+    m_keepRunningWhenWindowClosed = std::move(value);
+    Q_EMIT keepRunningWhenWindowClosedChanged();
+    settingsDidChange();
+}
+
+void AppModel::setCombinedTransferEnabled(bool value) {
+    Q_EMIT objectWillChange();
+    m_combinedTransferEnabled = std::move(value);
+    Q_EMIT combinedTransferEnabledChanged();
+    settingsDidChange();
+}
+
+void AppModel::setManualTransferSettings(ManualTransferSettings value) {
+    Q_EMIT objectWillChange();
+    m_manualTransferSettings = std::move(value);
+    Q_EMIT manualTransferSettingsChanged();
+    settingsDidChange();
+}
+
+void AppModel::setErrorMessage(std::optional<QString> value) {
+    Q_EMIT objectWillChange();
+    m_errorMessage = std::move(value);
+    Q_EMIT errorMessageChanged();
+    rememberShownError(m_errorMessage);
+}
+
+void AppModel::setShowsBadges(bool value) {
+    const bool sheetCloses = m_showsBadges && !value;
+    Q_EMIT objectWillChange();
+    m_showsBadges = value;
+    Q_EMIT showsBadgesChanged();
+    if (sheetCloses)
+        markShownBadgesSeen();
+}
+
+void AppModel::setConnectionErrorMessage(std::optional<QString> value) {
+    Q_EMIT objectWillChange();
+    m_connectionErrorMessage = std::move(value);
+    Q_EMIT connectionErrorMessageChanged();
+    rememberShownError(m_connectionErrorMessage);
+}
+
+void AppModel::setHistoryClearError(std::optional<QString> value) {
+    Q_EMIT objectWillChange();
+    m_historyClearError = std::move(value);
+    Q_EMIT historyClearErrorChanged();
+    rememberShownError(m_historyClearError);
+}
+
+void AppModel::setAppLanguage(AppLanguage value) {
+    Q_EMIT objectWillChange();
+    m_appLanguage = std::move(value);
+    Q_EMIT appLanguageChanged();
+    refreshStatusHint();
+}
+
+} // namespace vistrel

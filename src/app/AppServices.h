@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/Clock.h"
+#include "app/ConfigStore.h"
+#include "app/SettingsStore.h"
+#include "app/TransferNotificationService.h"
+#include "core/WorkerPool.h"
+#include "model/DestinationTransportFactory.h"
+#include "platform/CredentialStore.h"
+#include "platform/ProfileStorageKeyStore.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vistrel {
+
+// The long-lived stores and services the model works with, built once by the composition
+// root (the real ones) or by a test (fakes). The model keeps them for its whole life.
+struct AppServices {
+    // Fetches the published version text, or nothing when none is published; throws on failure.
+    using FetchPublishedVersion = std::function<QCoro::Task<std::optional<QString>>()>;
+
+    std::shared_ptr<ConfigStore> configStore;
+    std::shared_ptr<ProfileStorageKeyStore> keyStore;
+    std::shared_ptr<SettingsStore> preferences;
+    std::shared_ptr<CredentialStore> keychain;
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<DestinationTransportFactory> transportFactory;
+    std::shared_ptr<TransferNotificationService> notificationService;
+    std::shared_ptr<WorkerPool> workers;
+    FetchPublishedVersion fetchPublishedVersion;
+    // The running version compared with published ones (`appVersion()` in the application).
+    QString runningVersion;
+    // The user's home folder + "Documents/Vistrel" in the application.
+    QString defaultAppFilesRootPath;
+    bool startsBackgroundTasks = true;
+};
+
+} // namespace vistrel

@@ -1,0 +1,84 @@
+#include "app/AppSettings.h"
+
+#include <QDir>
+#include <QJsonDocument>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace vistrel {
+
+namespace {
+
+QByteArray jsonData(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+QString defaultAppFilesRootPath() {
+    QString home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir)
+        home = QString::fromLocal8Bit(entry->pw_dir);
+    else
+        home = QDir::homePath();
+    return QDir(home).filePath(QStringLiteral("Documents/Vistrel"));
+}
+
+QString backupFolderPath(const QString& appFilesRootPath) {
+    QString path = appFilesRootPath;
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    return path + backupFolderName;
+}
+
+StartupSettings readStartupSettings(const SettingsStore& store, const QString& defaultRootPath) {
+    namespace keys = settingsKeys;
+    StartupSettings settings;
+    settings.automaticUpdateCheck = store.boolValue(keys::automaticUpdateCheck).value_or(true);
+    settings.lastUpdateCheck = store.date(keys::lastUpdateCheck);
+    settings.availableUpdate = store.string(keys::availableUpdate);
+
+    EditableSettings& editable = settings.editable;
+    editable.keepRunningWhenWindowClosed =
+        store.boolValue(keys::keepRunningWhenWindowClosed).value_or(true);
+    editable.transferNotificationsEnabled =
+        store.boolValue(keys::transferNotificationsEnabled).value_or(true);
+    settings.automaticSavingEnabled = store.boolValue(keys::automaticSavingEnabled).value_or(true);
+    if (auto data = store.data(keys::transferShortcut))
+        editable.shortcutConfiguration =
+            ShortcutConfiguration::fromData(*data).value_or(ShortcutConfiguration{});
+    if (auto data = store.data(keys::manualTransferSettings))
+        editable.manualTransferSettings =
+            ManualTransferSettings::fromData(*data).value_or(ManualTransferSettings{});
+    editable.combinedTransferEnabled =
+        store.boolValue(keys::combinedTransferEnabled).value_or(true);
+    editable.appLanguage = appLanguageFromStoredValue(store.string(keys::appLanguage));
+    editable.appTextSize = appTextSizeFromStoredValue(store.string(keys::appTextSize));
+    editable.appAppearance = appAppearanceFromStoredValue(store.string(keys::appAppearance));
+
+    const bool hasRootBookmark = store.data(keys::appFilesRootBookmark).has_value();
+    // A backup switch left on without an authorised folder has nowhere to write.
+    settings.backupEnabled = store.boolean(keys::configurationBackupEnabled) && hasRootBookmark;
+    settings.appFilesRootPath = store.string(keys::appFilesRootPath).value_or(defaultRootPath);
+    settings.appFilesAuthorized = hasRootBookmark;
+    settings.appFilesRecovered = store.boolean(keys::appFilesRecoveryLibrary);
+    settings.lastBackupDate = store.date(keys::configurationLastBackupDate);
+    settings.archiveEncryptionEnabled = store.boolean(keys::configurationArchiveEncryptionEnabled);
+    return settings;
+}
+
+void writeEditableSettings(SettingsStore& store, const EditableSettings& settings) {
+    namespace keys = settingsKeys;
+    store.setValue(keys::keepRunningWhenWindowClosed, settings.keepRunningWhenWindowClosed);
+    store.setValue(keys::appLanguage, rawValue(settings.appLanguage));
+    store.setValue(keys::combinedTransferEnabled, settings.combinedTransferEnabled);
+    store.setValue(keys::transferShortcut, jsonData(settings.shortcutConfiguration.toJson()));
+    store.setValue(keys::appTextSize, rawValue(settings.appTextSize));
+    store.setValue(keys::appAppearance, rawValue(settings.appAppearance));
+    store.setValue(keys::transferNotificationsEnabled, settings.transferNotificationsEnabled);
+    store.setValue(keys::manualTransferSettings,
+                   jsonData(settings.manualTransferSettings.toJson()));
+}
+
+} // namespace vistrel

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/DisplaySettings.h"
+#include "app/ManualTransferSettings.h"
+#include "app/SettingsStore.h"
+#include "app/ShortcutConfiguration.h"
+#include "core/AppLanguage.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace vistrel {
+
+// Keys of the user defaults, as the product names them.
+namespace settingsKeys {
+inline const QString automaticUpdateCheck = QStringLiteral("updates.automaticCheck");
+inline const QString lastUpdateCheck = QStringLiteral("updates.lastCheck");
+inline const QString availableUpdate = QStringLiteral("updates.availableVersion");
+inline const QString cloudSyncState = QStringLiteral("cloudSync.state");
+inline const QString keepRunningWhenWindowClosed = QStringLiteral("keepRunningWhenWindowClosed");
+inline const QString transferNotificationsEnabled = QStringLiteral("transferNotificationsEnabled");
+inline const QString automaticSavingEnabled = QStringLiteral("automaticSavingEnabled");
+inline const QString transferShortcut = QStringLiteral("transferShortcut");
+inline const QString manualTransferSettings = QStringLiteral("manualTransferSettings");
+inline const QString combinedTransferEnabled = QStringLiteral("combinedTransferEnabled");
+inline const QString appLanguage = QStringLiteral("appLanguage");
+inline const QString appTextSize = QStringLiteral("appTextSize");
+inline const QString appAppearance = QStringLiteral("appAppearance");
+inline const QString configurationBackupEnabled = QStringLiteral("configurationBackupEnabled");
+inline const QString appFilesRootPath = QStringLiteral("appFiles.rootPath");
+inline const QString appFilesRootBookmark = QStringLiteral("appFiles.rootBookmark");
+inline const QString appFilesRecoveryLibrary = QStringLiteral("appFiles.recoveryLibrary");
+inline const QString configurationLastBackupDate = QStringLiteral("configurationLastBackupDate");
+inline const QString configurationArchiveEncryptionEnabled =
+    QStringLiteral("configurationArchiveEncryptionEnabled");
+inline const QString badgeProgress = QStringLiteral("badgeProgress");
+} // namespace settingsKeys
+
+// The eight settings the user edits and the model keeps a saved copy of, in the order they
+// are written.
+struct EditableSettings {
+    bool keepRunningWhenWindowClosed = true;
+    AppLanguage appLanguage = AppLanguage::french;
+    bool combinedTransferEnabled = true;
+    ShortcutConfiguration shortcutConfiguration;
+    AppTextSize appTextSize = AppTextSize::standard;
+    AppAppearance appAppearance = AppAppearance::system;
+    bool transferNotificationsEnabled = true;
+    ManualTransferSettings manualTransferSettings;
+
+    friend bool operator==(const EditableSettings&, const EditableSettings&) = default;
+};
+
+// Everything the model reads from the user defaults when it is made. Each entry falls back
+// to its default when the key is absent, holds another type, or does not decode.
+struct StartupSettings {
+    bool automaticUpdateCheck = true;
+    std::optional<Date> lastUpdateCheck;
+    std::optional<QString> availableUpdate;
+    EditableSettings editable;
+    bool automaticSavingEnabled = true;
+    bool backupEnabled = false;
+    QString appFilesRootPath;
+    bool appFilesAuthorized = false;
+    bool appFilesRecovered = false;
+    std::optional<Date> lastBackupDate;
+    bool archiveEncryptionEnabled = false;
+};
+
+inline const QString backupFolderName = QStringLiteral("Configuration");
+
+// The user's home folder from the user database (the process's $HOME when it has none)
+// followed by "Documents/Vistrel".
+QString defaultAppFilesRootPath();
+// `appFilesRootPath` with the backup folder appended.
+QString backupFolderPath(const QString& appFilesRootPath);
+
+// Reads the settings; never writes and never fails.
+StartupSettings readStartupSettings(const SettingsStore& store,
+                                    const QString& defaultRootPath = defaultAppFilesRootPath());
+
+// Stores the eight settings in their stored forms.
+void writeEditableSettings(SettingsStore& store, const EditableSettings& settings);
+
+} // namespace vistrel

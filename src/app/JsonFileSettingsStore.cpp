@@ -1,0 +1,146 @@
+#include "app/JsonFileSettingsStore.h"
+
+#include "core/AtomicFile.h"
+#include "core/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+Q_LOGGING_CATEGORY(settingsLog, "be.dunmere.Vistrel.settings")
+
+const QString typeKey = QStringLiteral("type");
+const QString valueKey = QStringLiteral("value");
+
+QJsonObject entry(const char* type, const QJsonValue& value) {
+    return QJsonObject{{typeKey, QLatin1String(type)}, {valueKey, value}};
+}
+
+} // namespace
+
+JsonFileSettingsStore::JsonFileSettingsStore(QString path)
+    : m_path(std::move(path))
+    , m_latestGeneration(std::make_shared<std::atomic<quint64>>(0)) {
+    // One thread: the queue runs the writes in the order they were made.
+    m_writer.setMaxThreadCount(1);
+    QFile file(m_path);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(settingsLog) << "settings file unreadable, starting from the defaults";
+        return;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (document.isObject())
+        m_entries = document.object();
+    else
+        qCWarning(settingsLog) << "settings file is not a JSON object, starting from the defaults";
+}
+
+JsonFileSettingsStore::~JsonFileSettingsStore() {
+    m_writer.waitForDone();
+}
+
+QString JsonFileSettingsStore::defaultPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("settings.json"));
+}
+
+std::optional<SettingValue> JsonFileSettingsStore::value(const QString& key) const {
+    const auto found = m_entries.constFind(key);
+    if (found == m_entries.constEnd())
+        return std::nullopt;
+    return decode(*found);
+}
+
+void JsonFileSettingsStore::setValue(const QString& key, const SettingValue& value) {
+    m_entries.insert(key, encode(value));
+    scheduleWrite();
+}
+
+void JsonFileSettingsStore::remove(const QString& key) {
+    if (!m_entries.contains(key))
+        return;
+    m_entries.remove(key);
+    scheduleWrite();
+}
+
+void JsonFileSettingsStore::flush() {
+    m_writer.waitForDone();
+}
+
+void JsonFileSettingsStore::scheduleWrite() {
+    const quint64 generation = ++*m_latestGeneration;
+    const QByteArray bytes = QJsonDocument(m_entries).toJson(QJsonDocument::Indented);
+    auto write = [path = m_path, bytes, generation, latest = m_latestGeneration] {
+        // A newer snapshot is queued behind this one and will be written instead.
+        if (latest->load() != generation)
+            return;
+        try {
+            ensurePrivateDirectory(QFileInfo(path).absolutePath());
+            writeFileAtomically(path, bytes);
+        } catch (const Error& error) {
+            qCWarning(settingsLog) << "settings not written:" << error.debugDescription();
+        } catch (const std::exception& error) {
+            qCWarning(settingsLog) << "settings not written:" << error.what();
+        }
+    };
+    m_writer.start(std::move(write));
+}
+
+QJsonObject JsonFileSettingsStore::encode(const SettingValue& value) {
+    struct Encoder {
+        QJsonObject operator()(bool v) const { return entry("bool", v); }
+        QJsonObject operator()(qint64 v) const { return entry("integer", v); }
+        QJsonObject operator()(double v) const { return entry("real", v); }
+        QJsonObject operator()(const QString& v) const { return entry("string", v); }
+        QJsonObject operator()(const QByteArray& v) const {
+            return entry("data", QString::fromLatin1(v.toBase64()));
+        }
+        QJsonObject operator()(const Date& v) const {
+            return entry("date", v.secondsSinceReferenceDate);
+        }
+    };
+    return std::visit(Encoder{}, value);
+}
+
+std::optional<SettingValue> JsonFileSettingsStore::decode(const QJsonValue& stored) {
+    if (!stored.isObject())
+        return std::nullopt;
+    const QJsonObject object = stored.toObject();
+    const QString type = object.value(typeKey).toString();
+    const QJsonValue value = object.value(valueKey);
+    if (type == u"bool" && value.isBool())
+        return value.toBool();
+    if (type == u"string" && value.isString())
+        return value.toString();
+    if (type == u"integer" && value.isDouble()) {
+        const double number = value.toDouble();
+        if (std::trunc(number) == number && std::abs(number) <= 9007199254740992.0)
+            return static_cast<qint64>(number);
+        return std::nullopt;
+    }
+    if (type == u"real" && value.isDouble())
+        return value.toDouble();
+    if (type == u"date" && value.isDouble())
+        return Date{value.toDouble()};
+    if (type == u"data" && value.isString()) {
+        auto decoded = QByteArray::fromBase64Encoding(value.toString().toLatin1(),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            return std::nullopt;
+        return *decoded;
+    }
+    return std::nullopt;
+}
+
+} // namespace vistrel

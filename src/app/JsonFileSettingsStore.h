@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/SettingsStore.h"
+
+#include <QJsonObject>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+
+namespace vistrel {
+
+// The user defaults kept in one JSON file ("settings.json" in the application's
+// configuration folder, $XDG_CONFIG_HOME/Vistrel). Each entry records its kind beside its
+// value, so types survive the round trip:
+//   {"appLanguage": {"type": "string", "value": "dutch"},
+//    "updates.lastCheck": {"type": "date", "value": 787000000}}
+// Entries this store cannot read (a hand edit, a later version) read as absent and are
+// written back exactly as found.
+//
+// The file is read once, when the store is made. Every change is applied in memory at once
+// and written to disk on a background thread (atomically, mode 0600), so the main thread
+// never waits on the disk; writes land in order and a burst of changes ends in one last
+// write of the final state. A failed write is logged and the next change tries again.
+class JsonFileSettingsStore final : public SettingsStore {
+public:
+    // `path`: the file; its folder is created (0700) on the first write.
+    explicit JsonFileSettingsStore(QString path);
+    ~JsonFileSettingsStore() override;
+
+    // $XDG_CONFIG_HOME/Vistrel/settings.json (QStandardPaths::AppConfigLocation).
+    static QString defaultPath();
+
+    std::optional<SettingValue> value(const QString& key) const override;
+    void setValue(const QString& key, const SettingValue& value) override;
+    void remove(const QString& key) override;
+
+    // Waits until every change made so far is on disk (quitting, tests).
+    void flush();
+
+    static QJsonObject encode(const SettingValue& value);
+    // Nothing when the entry has no kind this store knows or its value does not fit it.
+    static std::optional<SettingValue> decode(const QJsonValue& entry);
+
+private:
+    void scheduleWrite();
+
+    const QString m_path;
+    QJsonObject m_entries;
+    QThreadPool m_writer;
+    std::shared_ptr<std::atomic<quint64>> m_latestGeneration;
+};
+
+} // namespace vistrel

@@ -1,0 +1,33 @@
+#include "app/ShortcutConfiguration.h"
+
+namespace vistrel {
+
+QJsonObject ShortcutConfiguration::toJson() const {
+    return QJsonObject{{QStringLiteral("isEnabled"), isEnabled},
+                       {QStringLiteral("key"), QString(key)},
+                       {QStringLiteral("modifiers"), static_cast<int>(modifiers)}};
+}
+
+ShortcutConfiguration ShortcutConfiguration::fromJson(const JsonReader& reader) {
+    ShortcutConfiguration configuration;
+    configuration.isEnabled = reader.boolean(QStringLiteral("isEnabled"));
+    const QString key = reader.string(QStringLiteral("key"));
+    if (key.size() != 1 || key.at(0) < u'a' || key.at(0) > u'z')
+        reader.fail(QStringLiteral("key"), QStringLiteral("unknown value \"%1\"").arg(key));
+    configuration.key = key.at(0);
+    const qint64 modifiers = reader.integer(QStringLiteral("modifiers"));
+    if (modifiers < 0 || modifiers > 255)
+        reader.fail(QStringLiteral("modifiers"), QStringLiteral("out of range"));
+    configuration.modifiers = static_cast<quint8>(modifiers);
+    return configuration;
+}
+
+std::optional<ShortcutConfiguration> ShortcutConfiguration::fromData(const QByteArray& data) {
+    try {
+        return fromJson(JsonReader::parseObject(data, QStringLiteral("transferShortcut")));
+    } catch (const JsonDecodingError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace vistrel

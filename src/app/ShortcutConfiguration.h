@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Json.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace vistrel {
+
+// The global key combination that starts a transfer. `key` is a lower-case letter "a" to
+// "z"; `modifiers` is a bit set: Command 1, Option 2, Control 4, Shift 8.
+struct ShortcutConfiguration {
+    static constexpr quint8 command = 1;
+    static constexpr quint8 option = 2;
+    static constexpr quint8 control = 4;
+    static constexpr quint8 shift = 8;
+
+    bool isEnabled = true;
+    QChar key = u'u';
+    quint8 modifiers = command | control;
+
+    QJsonObject toJson() const;
+    // Refuses a key outside "a"…"z" and modifiers outside 0…255.
+    static ShortcutConfiguration fromJson(const JsonReader& reader);
+    // The stored form: nothing when the bytes are not a valid configuration.
+    static std::optional<ShortcutConfiguration> fromData(const QByteArray& data);
+
+    friend bool operator==(const ShortcutConfiguration&, const ShortcutConfiguration&) = default;
+};
+
+} // namespace vistrel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace vistrel {
+
+// Whether `candidate` names a later version than `reference`. A version is 1 to 4 pieces
+// separated by "." (empty pieces kept), each 1 to 6 ASCII digits; missing pieces count as 0.
+// A text of either side that does not parse gives false.
+bool isNewerVersion(const QString& candidate, const QString& reference);
+
+// The running application's version: the application's version text when set, else "1.2.0".
+QString appVersion();
+
+} // namespace vistrel

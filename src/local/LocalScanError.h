@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/Error.h"
+#include "core/LocalizedText.h"
+
+#include <QString>
+
+namespace vistrel {
+
+// Why the scan of the local source folder stopped.
+class LocalScanError final : public Error {
+public:
+    enum class Case {
+        // A folder could not be listed; the payload is its relative path (the root's name
+        // for the root).
+        cannotEnumerate,
+        // A cloud file whose contents are not on this machine. Linux has no such
+        // placeholders, so the scanner never raises it; the case and its text stay so that
+        // stored messages and a future provider read the same.
+        iCloudFileUnavailable,
+        // Two names of one folder differ only in Unicode form; the scan would otherwise keep
+        // one of the two files and silently never deploy the other.
+        twinNames,
+        // A name whose bytes are not UTF-8 cannot be carried to any destination as it is.
+        unreadableName,
+    };
+
+    LocalScanError(Case errorCase, QString path, QString name = {})
+        : m_case(errorCase)
+        , m_path(std::move(path))
+        , m_name(std::move(name)) {}
+
+    Case errorCase() const { return m_case; }
+    // The item's relative path; for `twinNames` the folder.
+    const QString& path() const { return m_path; }
+    // For `twinNames`, the later of the two spellings.
+    const QString& name() const { return m_name; }
+
+    QString message(AppLanguage language,
+                    const TranslationTables& tables = TranslationTables::bundled()) const;
+    QString description() const override;
+    std::optional<QString> userMessage(bool, AppLanguage language,
+                                       const TranslationTables& tables) const override {
+        return message(language, tables);
+    }
+    CredentialEvidence credentialEvidence(bool outermost) const override {
+        return outermost ? CredentialEvidence::notRefused : CredentialEvidence::passedOver;
+    }
+
+    friend bool operator==(const LocalScanError& a, const LocalScanError& b) {
+        return a.m_case == b.m_case && a.m_path == b.m_path && a.m_name == b.m_name;
+    }
+
+private:
+    Case m_case;
+    QString m_path;
+    QString m_name;
+};
+
+} // namespace vistrel

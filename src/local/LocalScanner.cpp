@@ -1,0 +1,304 @@
+#include "local/LocalScanner.h"
+
+#include "core/Cancellation.h"
+#include "core/RelativePath.h"
+#include "core/Unicode.h"
+#include "local/LocalDirectory.h"
+#include "local/LocalScanError.h"
+#include "model/LocalFileReading.h"
+#include "rules/ExcludedItemsRecorder.h"
+#include "rules/ExclusionRule.h"
+#include "rules/ProtectionPolicy.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace vistrel {
+
+namespace {
+
+struct DirectoryStreamCloser {
+    void operator()(DIR* stream) const { ::closedir(stream); }
+};
+using DirectoryStream = std::unique_ptr<DIR, DirectoryStreamCloser>;
+
+struct QueuedFile {
+    QString path;
+    QString relativePath;
+};
+
+Date modificationDate(const struct stat& info) {
+    return Date::fromSecondsSince1970(double(info.st_mtim.tv_sec) +
+                                      double(info.st_mtim.tv_nsec) / 1e9);
+}
+
+QString lastComponent(const QString& path) {
+    return path == QStringLiteral("/") ? path : path.section(u'/', -1);
+}
+
+class Walk {
+public:
+    Walk(QString root, const ExclusionPolicy& exclusions, ExcludedItemsRecorder* recorder,
+         const ProtectionPolicy& protection, const LocalScanner::Progress& progress,
+         std::stop_token stop)
+        : m_root(std::move(root))
+        , m_exclusions(exclusions)
+        , m_recorder(recorder)
+        , m_protection(protection)
+        , m_progress(progress)
+        , m_stop(std::move(stop)) {}
+
+    // Takes ownership of `descriptor`.
+    void scanFolder(int descriptor, const QString& relativePath);
+
+    SnapshotsByPath result;
+    std::vector<QueuedFile> queue;
+
+private:
+    QStringList listedNames(DIR* stream, const QString& relativePath) const;
+    void record(FileSnapshot snapshot);
+    bool descends(const QString& relativePath, bool allowsChange) const;
+
+    QString m_root;
+    const ExclusionPolicy& m_exclusions;
+    ExcludedItemsRecorder* m_recorder;
+    const ProtectionPolicy& m_protection;
+    const LocalScanner::Progress& m_progress;
+    std::stop_token m_stop;
+};
+
+QString childPath(const QString& folder, const QString& name) {
+    return folder.isEmpty() ? name : folder + u'/' + name;
+}
+
+QStringList Walk::listedNames(DIR* stream, const QString& relativePath) const {
+    const QString label = relativePath.isEmpty() ? lastComponent(m_root) : relativePath;
+    QStringList names;
+    for (;;) {
+        errno = 0;
+        const dirent* item = ::readdir(stream);
+        if (!item)
+            break;
+        const QByteArray bytes(item->d_name);
+        if (bytes == "." || bytes == "..")
+            continue;
+        const QString name = QString::fromUtf8(bytes);
+        if (name.toUtf8() != bytes)
+            throw LocalScanError(LocalScanError::Case::unreadableName,
+                                 childPath(relativePath, name));
+        names.push_back(name);
+    }
+    if (errno != 0)
+        throw LocalScanError(LocalScanError::Case::cannotEnumerate, label);
+    if (const auto twin = unicode::firstCanonicalTwin(names))
+        throw LocalScanError(LocalScanError::Case::twinNames, label, *twin);
+    return names;
+}
+
+bool Walk::descends(const QString& relativePath, bool allowsChange) const {
+    if (m_protection.hasInvalidRules() || !isValidRelativePath(relativePath, false))
+        return false;
+    if (allowsChange)
+        return true;
+    const QString prefix = relativePath + u'/';
+    const auto& overrides = m_protection.sessionPathOverrides();
+    return std::any_of(overrides.begin(), overrides.end(), [&](const auto& entry) {
+        return !entry.isProtected && entry.relativePath.startsWith(prefix);
+    });
+}
+
+void Walk::record(FileSnapshot snapshot) {
+    const QString path = snapshot.relativePath;
+    result.insert(unicode::nfc(path), std::move(snapshot));
+    if (result.size() % 32 == 0)
+        m_progress(AnalysisEvent::localInventory(result.size(), path));
+}
+
+void Walk::scanFolder(int descriptor, const QString& relativePath) {
+    DirectoryStream stream(::fdopendir(descriptor));
+    if (!stream) {
+        ::close(descriptor);
+        throw LocalScanError(LocalScanError::Case::cannotEnumerate,
+                             relativePath.isEmpty() ? lastComponent(m_root) : relativePath);
+    }
+    throwIfStopRequested(m_stop);
+    const int folder = ::dirfd(stream.get());
+
+    for (const QString& name : listedNames(stream.get(), relativePath)) {
+        throwIfStopRequested(m_stop);
+        const QString path = childPath(relativePath, name);
+        if (isInternalItem(path))
+            continue;
+        const QByteArray bytes = name.toUtf8();
+        struct stat info {};
+        if (m_exclusions.excludes(path)) {
+            const bool isDirectory =
+                ::fstatat(folder, bytes.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISDIR(info.st_mode);
+            if (m_recorder)
+                m_recorder->record(path, isDirectory);
+            continue;
+        }
+        if (::fstatat(folder, bytes.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            throwPosixError("fstatat");
+        const bool allowsChange = m_protection.allowsChange(path);
+
+        if (S_ISDIR(info.st_mode)) {
+            if (descends(path, allowsChange)) {
+                const int child = ::openat(folder, bytes.constData(),
+                                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (child < 0)
+                    throw LocalScanError(LocalScanError::Case::cannotEnumerate, path);
+                scanFolder(child, path);
+            } else {
+                record({path, 0, modificationDate(info), std::nullopt, SnapshotKind::directory});
+            }
+        } else if (S_ISLNK(info.st_mode)) {
+            record({path, qint64(info.st_size), modificationDate(info), std::nullopt,
+                    SnapshotKind::symbolicLink});
+        } else if (S_ISREG(info.st_mode)) {
+            // Where a cloud provider leaves placeholders, an unprotected file whose contents
+            // are not local would end the scan here with `iCloudFileUnavailable`; Linux file
+            // systems have no such state to read.
+            record({path, qint64(info.st_size), modificationDate(info), std::nullopt,
+                    SnapshotKind::regularFile});
+            if (allowsChange)
+                queue.push_back({m_root + u'/' + path, path});
+        }
+        // Sockets, devices and FIFOs are not deployable and leave no trace.
+    }
+}
+
+// Hashes the queue with several workers; `consume` is called on the calling thread for each
+// file in queue order as soon as its digest is known, so the caller's events and the first
+// error it sees are those of a one-by-one pass.
+class ParallelHasher {
+public:
+    ParallelHasher(const std::vector<QueuedFile>& queue, int workers, std::stop_token stop)
+        : m_queue(queue)
+        , m_slots(queue.size())
+        , m_outer(std::move(stop)) {
+        const std::size_t count =
+            std::min<std::size_t>(std::size_t(std::max(workers, 1)), queue.size());
+        for (std::size_t i = 0; i < count; ++i)
+            m_threads.emplace_back([this] { work(); });
+    }
+
+    ~ParallelHasher() {
+        m_inner.request_stop();
+        for (auto& thread : m_threads)
+            thread.join();
+    }
+
+    // The digest of file `index`, waiting for it; rethrows its error.
+    QString digest(std::size_t index) {
+        std::unique_lock guard(m_lock);
+        m_ready.wait(guard, m_outer, [&] { return m_slots[index].done; });
+        throwIfStopRequested(m_outer);
+        Slot& slot = m_slots[index];
+        if (slot.error)
+            std::rethrow_exception(slot.error);
+        return std::move(slot.digest);
+    }
+
+private:
+    struct Slot {
+        bool done = false;
+        QString digest;
+        std::exception_ptr error;
+    };
+
+    void work() {
+        // Stops with the scan, or when the consumer gave up on the results.
+        std::stop_source combined;
+        std::stop_callback outer(m_outer, [&] { combined.request_stop(); });
+        std::stop_callback inner(m_inner.get_token(), [&] { combined.request_stop(); });
+        for (;;) {
+            const std::size_t index = m_next.fetch_add(1);
+            if (index >= m_queue.size() || combined.stop_requested())
+                return;
+            Slot computed;
+            try {
+                computed.digest = LocalScanner::hashFile(m_queue[index].path, combined.get_token());
+            } catch (...) {
+                computed.error = std::current_exception();
+            }
+            computed.done = true;
+            {
+                std::lock_guard guard(m_lock);
+                m_slots[index] = std::move(computed);
+            }
+            m_ready.notify_all();
+        }
+    }
+
+    const std::vector<QueuedFile>& m_queue;
+    std::vector<Slot> m_slots;
+    std::stop_token m_outer;
+    std::stop_source m_inner;
+    std::atomic<std::size_t> m_next{0};
+    std::mutex m_lock;
+    std::condition_variable_any m_ready;
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace
+
+LocalScanner::LocalScanner(int hashingWorkers)
+    : m_hashingWorkers(hashingWorkers > 0
+                           ? hashingWorkers
+                           : int(std::max(1u, std::thread::hardware_concurrency()))) {}
+
+QString LocalScanner::hashFile(const QString& path, std::stop_token stop) {
+    return fileSHA256Hex(path, std::move(stop));
+}
+
+SnapshotsByPath LocalScanner::scan(const QString& sourceFolder, const ExclusionPolicy& exclusions,
+                                   ExcludedItemsRecorder* recorder,
+                                   const ProtectionPolicy& protection, const Progress& progress,
+                                   std::stop_token stop) const {
+    char resolved[PATH_MAX];
+    if (!::realpath(QFile::encodeName(sourceFolder).constData(), resolved))
+        throw LocalScanError(LocalScanError::Case::cannotEnumerate, lastComponent(sourceFolder));
+    const QString root = QFile::decodeName(resolved);
+
+    Walk walk(root, exclusions, recorder, protection, progress, stop);
+    const int descriptor = ::open(resolved, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw LocalScanError(LocalScanError::Case::cannotEnumerate, lastComponent(root));
+    walk.scanFolder(descriptor, QString());
+
+    progress(AnalysisEvent::localInventory(walk.result.size(), QString()));
+    const std::size_t count = walk.queue.size();
+    progress(AnalysisEvent::localVerification(0, qint64(count), QString()));
+    if (count > 0) {
+        ParallelHasher hasher(walk.queue, m_hashingWorkers, stop);
+        for (std::size_t i = 0; i < count; ++i) {
+            throwIfStopRequested(stop);
+            const QueuedFile& file = walk.queue[i];
+            QString digest = hasher.digest(i);
+            const auto entry = walk.result.find(unicode::nfc(file.relativePath));
+            if (entry != walk.result.end())
+                entry->sha256 = std::move(digest);
+            if (i % 16 == 0 || i == count - 1)
+                progress(AnalysisEvent::localVerification(qint64(i + 1), qint64(count),
+                                                          file.relativePath));
+        }
+    }
+    throwIfStopRequested(stop);
+    return std::move(walk.result);
+}
+
+} // namespace vistrel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/AnalysisEvent.h"
+#include "model/FileSnapshot.h"
+
+#include <QString>
+
+#include <functional>
+#include <stop_token>
+
+namespace vistrel {
+
+class ExclusionPolicy;
+class ExcludedItemsRecorder;
+class ProtectionPolicy;
+
+// Reads the local source folder at the start of every analysis: every item that may be
+// deployed with its size and modification date, and the SHA-256 of every file the protection
+// rules allow to change. Internal items are left out, excluded items go to the recorder
+// instead, protected folders with nothing unlocked below them stay single entries, and
+// symbolic links are recorded as links, never followed.
+//
+// The walk is sequential; the files are then hashed by several workers, while the
+// verification events still come in queue order with the counts of a one-by-one pass. A
+// failure or a stop discards everything: there is no partial result.
+class LocalScanner {
+public:
+    // Called on the scanning thread; the scan waits for it to return.
+    using Progress = std::function<void(const AnalysisEvent&)>;
+
+    // `hashingWorkers` 0: one per processor.
+    explicit LocalScanner(int hashingWorkers = 0);
+
+    // Blocking; run it on a worker. Throws `LocalScanError`, `CancellationError` or the file
+    // system's `SystemError`.
+    SnapshotsByPath scan(const QString& sourceFolder, const ExclusionPolicy& exclusions,
+                         ExcludedItemsRecorder* recorder, const ProtectionPolicy& protection,
+                         const Progress& progress, std::stop_token stop = {}) const;
+
+    int hashingWorkers() const { return m_hashingWorkers; }
+
+    // The SHA-256 of one file as lower-case hexadecimal.
+    static QString hashFile(const QString& path, std::stop_token stop = {});
+
+private:
+    int m_hashingWorkers;
+};
+
+} // namespace vistrel

@@ -1,0 +1,69 @@
+#include "local/LocalTransport.h"
+
+#include <QFile>
+
+namespace vistrel {
+
+void LocalAccessScope::close() {
+    std::lock_guard guard(m_lock);
+    m_isOpen = false;
+}
+
+bool LocalAccessScope::isOpen() const {
+    std::lock_guard guard(m_lock);
+    return m_isOpen;
+}
+
+void LocalAccessScope::check() const {
+    if (!isOpen())
+        throw CancellationError();
+}
+
+std::optional<QString> moveToTrash(const QString& path) {
+    QFile item(path);
+    if (!item.moveToTrash())
+        throw ForeignError(item.errorString());
+    const QString placed = item.fileName();
+    if (placed.isEmpty() || placed == path)
+        return std::nullopt;
+    return placed;
+}
+
+QCoro::Task<std::shared_ptr<LocalSession>> LocalTransport::openSession(SyncProfile profile,
+                                                                       std::stop_token stop) const {
+    auto body = [resolve = resolveTarget, readUuid = readVolumeUuid,
+                 profile = std::move(profile)](LocalWork& work) {
+        work.checkpoint();
+        LocalTarget target = resolve(profile);
+        work.checkpoint();
+        return LocalSession::open(std::move(target), readUuid);
+    };
+    co_return co_await io->run(stallTimeout, std::move(body), stop);
+}
+
+QCoro::Task<LocalTransport::StepFailure>
+LocalTransport::translateFailure(std::shared_ptr<LocalSession> session, std::exception_ptr failure,
+                                 std::stop_token stop) const {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CancellationError&) {
+        co_return StepFailure{std::make_exception_ptr(CancellationError())};
+    } catch (const LocalDestinationError& error) {
+        if (error.errorCase() != LocalDestinationError::Case::notMovedToSafety)
+            co_return StepFailure{failure};
+    } catch (...) {
+    }
+    bool targetUnchanged = false;
+    try {
+        auto check = [session](LocalWork&) { session->ensureUnchanged(); };
+        co_await io->run(stallTimeout, std::move(check), stop);
+        targetUnchanged = true;
+    } catch (...) {
+    }
+    if (!targetUnchanged)
+        co_return StepFailure{std::make_exception_ptr(
+            LocalDestinationError(LocalDestinationError::Case::volumeUnavailable))};
+    co_return StepFailure{failure};
+}
+
+} // namespace vistrel

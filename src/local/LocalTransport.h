@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/Date.h"
+#include "core/Error.h"
+#include "local/LocalIO.h"
+#include "local/LocalSession.h"
+#include "local/LocalTarget.h"
+#include "model/LocalDestinationError.h"
+#include "model/SyncProfile.h"
+
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <type_traits>
+
+namespace vistrel {
+
+// Whether the operations lent for one manual-access call may still run: open from the start
+// of the call until its body has finished, closed for good afterwards.
+class LocalAccessScope {
+public:
+    void close();
+    bool isOpen() const;
+    // The first step of every lent operation: a new cancellation once the scope closed.
+    void check() const;
+
+private:
+    mutable std::mutex m_lock;
+    bool m_isOpen = true;
+};
+
+// Moves one item to the user's Trash (freedesktop.org); the item's new path when the system
+// tells it. Throws the system's error.
+std::optional<QString> moveToTrash(const QString& path);
+
+// The destination that deploys into a local target folder. The record holds configuration
+// only; every operation opens its own session and runs each blocking step through the
+// stall-watched runner, relative to the session's descriptors.
+struct LocalTransport {
+    std::function<LocalTarget(const SyncProfile&)> resolveTarget;
+    std::function<std::optional<QString>(const QString&)> trash = moveToTrash;
+    qint64 transferConcurrency = 3;
+    qint64 analysisConcurrency = 3;
+    double stallTimeout = localStallTimeout;
+    std::function<Date()> now = Date::now;
+    // Called with the relative path before a copied file is read again for its final check.
+    std::function<void(const QString&)> beforeVerification2;
+
+    std::shared_ptr<LocalIO> io;
+    VolumeUuidReader readVolumeUuid;
+
+    // Resolves the profile's folders and opens the checked session, in one run.
+    QCoro::Task<std::shared_ptr<LocalSession>> openSession(SyncProfile profile,
+                                                           std::stop_token stop) const;
+
+    // Runs one blocking step under the stall watchdog. A cancellation ends it as a new
+    // cancellation and a `LocalDestinationError` passes as it is; any other failure
+    // (`notMovedToSafety` included) is checked against the target: when the target folder is
+    // gone or replaced the step fails as `volumeUnavailable`, which the user can act on,
+    // otherwise with its own error.
+    template <class F>
+    QCoro::Task<std::invoke_result_t<F&, LocalWork&, LocalSession&>>
+    runGuarded(std::shared_ptr<LocalSession> session, F body, std::stop_token stop) const;
+
+private:
+    // QCoro tasks cannot carry a bare exception_ptr.
+    struct StepFailure {
+        std::exception_ptr error;
+    };
+    // The error a failed step ends with.
+    QCoro::Task<StepFailure> translateFailure(std::shared_ptr<LocalSession> session,
+                                              std::exception_ptr failure,
+                                              std::stop_token stop) const;
+};
+
+template <class F>
+QCoro::Task<std::invoke_result_t<F&, LocalWork&, LocalSession&>>
+LocalTransport::runGuarded(std::shared_ptr<LocalSession> session, F body,
+                           std::stop_token stop) const {
+    using Result = std::invoke_result_t<F&, LocalWork&, LocalSession&>;
+    auto step = [session, body = std::move(body)](LocalWork& work) mutable {
+        return body(work, *session);
+    };
+    std::exception_ptr failure;
+    if constexpr (std::is_void_v<Result>) {
+        try {
+            co_await io->run(stallTimeout, std::move(step), stop);
+            co_return;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    } else {
+        std::optional<Result> value;
+        try {
+            value.emplace(co_await io->run(stallTimeout, std::move(step), stop));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (value)
+            co_return std::move(*value);
+    }
+    auto translating = translateFailure(session, failure, stop);
+    const StepFailure translated = co_await translating;
+    std::rethrow_exception(translated.error);
+}
+
+} // namespace vistrel

@@ -1,0 +1,37 @@
+#include "local/Sha256.h"
+
+#include <openssl/evp.h>
+#include <stdexcept>
+
+namespace vistrel {
+
+struct Sha256::Context {
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    ~Context() { EVP_MD_CTX_free(context); }
+};
+
+QString sha256HexString(const unsigned char* digest, std::size_t length) {
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(digest), qsizetype(length)).toHex());
+}
+
+Sha256::Sha256()
+    : m_context(std::make_unique<Context>()) {
+    if (!m_context->context || EVP_DigestInit_ex(m_context->context, EVP_sha256(), nullptr) != 1)
+        throw std::bad_alloc();
+}
+
+Sha256::~Sha256() = default;
+
+void Sha256::update(const void* bytes, std::size_t length) {
+    EVP_DigestUpdate(m_context->context, bytes, length);
+}
+
+QString Sha256::finishHex() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(m_context->context, digest, &length);
+    return sha256HexString(digest, length);
+}
+
+} // namespace vistrel

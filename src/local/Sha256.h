@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+
+namespace vistrel {
+
+// The digest text used everywhere a file's contents are compared: 64 lower-case hexadecimal
+// digits, two per byte in digest order.
+QString sha256HexString(const unsigned char* digest, std::size_t length);
+
+// Incremental SHA-256 through OpenSSL (which uses the processor's SHA instructions).
+class Sha256 {
+public:
+    Sha256();
+    ~Sha256();
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+
+    void update(const void* bytes, std::size_t length);
+    // The digest text; the object is spent afterwards.
+    QString finishHex();
+
+private:
+    struct Context;
+    std::unique_ptr<Context> m_context;
+};
+
+} // namespace vistrel

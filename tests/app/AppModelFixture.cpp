@@ -1,0 +1,98 @@
+#include "app/AppModelFixture.h"
+
+#include "platform/EphemeralProfileStorageKey.h"
+#include "platform/InMemoryCredentialStore.h"
+
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace vistrel::testing {
+
+namespace {
+
+class FakeClockTimer final : public ClockTimer {
+public:
+    FakeClockTimer(
+        std::weak_ptr<std::multimap<double, std::pair<int, std::function<void()>>>> pending, int id)
+        : m_pending(std::move(pending))
+        , m_id(id) {}
+    ~FakeClockTimer() override {
+        if (auto pending = m_pending.lock())
+            std::erase_if(*pending, [&](const auto& entry) { return entry.second.first == m_id; });
+    }
+
+private:
+    std::weak_ptr<std::multimap<double, std::pair<int, std::function<void()>>>> m_pending;
+    int m_id;
+};
+
+} // namespace
+
+std::unique_ptr<ClockTimer> FakeClock::schedule(double seconds, std::function<void()> wake) {
+    const int id = m_nextId++;
+    m_pending->emplace(m_now.secondsSinceReferenceDate + seconds,
+                       std::make_pair(id, std::move(wake)));
+    return std::make_unique<FakeClockTimer>(m_pending, id);
+}
+
+void FakeClock::advance(double seconds) {
+    const double end = m_now.secondsSinceReferenceDate + seconds;
+    while (!m_pending->empty() && m_pending->begin()->first <= end) {
+        auto first = m_pending->begin();
+        m_now = Date{first->first};
+        auto wake = std::move(first->second.second);
+        m_pending->erase(first);
+        wake();
+    }
+    m_now = Date{end};
+}
+
+QCoro::Task<NotificationAuthorization> FakeNotificationService::requestAuthorizationIfNeeded() {
+    ++requests;
+    const NotificationAuthorization given = answer;
+    if (delayMs > 0)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(delayMs));
+    co_return given;
+}
+
+ModelServices::ModelServices()
+    : clock(std::make_shared<FakeClock>(Date{790000000})) {
+    auto keyStore = std::make_shared<EphemeralProfileStorageKey>();
+    services.keyStore = keyStore;
+    services.configStore =
+        std::make_shared<ConfigStore>(keyStore, AppFolderDefaults{}, folder.path());
+    services.preferences = settings;
+    services.keychain = std::make_shared<InMemoryCredentialStore>();
+    services.clock = clock;
+    services.transportFactory =
+        std::make_shared<DestinationTransportFactory>(nullptr, nullptr, nullptr);
+    services.notificationService = notifications;
+    services.workers = std::make_shared<WorkerPool>(2);
+    services.fetchPublishedVersion = [this]() -> QCoro::Task<std::optional<QString>> {
+        ++fetches;
+        if (fetchFails)
+            throw std::runtime_error("offline");
+        co_return published;
+    };
+    services.runningVersion = QStringLiteral("2.9");
+    services.defaultAppFilesRootPath = QStringLiteral("/home/ada/Documents/Vistrel");
+}
+
+std::unique_ptr<AppModel> ModelServices::makeModel(bool startsBackgroundTasks) {
+    AppServices copy = services;
+    copy.startsBackgroundTasks = startsBackgroundTasks;
+    return std::make_unique<AppModel>(std::move(copy));
+}
+
+SyncProfile completeProfile(const QString& name) {
+    SyncProfile profile(QUuid::createUuid(), name);
+    profile.host = QStringLiteral("example.org");
+    profile.username = QStringLiteral("ada");
+    profile.sourcePath = QStringLiteral("/home/ada/site");
+    profile.sourceBookmark = QByteArray("bookmark");
+    return profile;
+}
+
+} // namespace vistrel::testing

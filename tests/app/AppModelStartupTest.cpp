@@ -1,0 +1,177 @@
+#include "app/AppModelFixture.h"
+#include "support/WaitFor.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using testing::completeProfile;
+using testing::ModelServices;
+
+constexpr double hour = 3600;
+
+// Lets the update tasks started by the periodic task run to their end.
+void settle() {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+TEST(AppModelPeriodicTest, DueRulesUnderAFakeClock) {
+    struct Case {
+        const char* name;
+        std::optional<double> attemptAgo;
+        std::optional<double> successAgo;
+        bool checks;
+    };
+    const std::vector<Case> cases{
+        {"never checked", std::nullopt, std::nullopt, true},
+        {"attempt 30 minutes ago", 0.5 * hour, 7 * 24 * hour, false},
+        {"attempt 2 hours ago, success 25 hours ago", 2 * hour, 25 * hour, true},
+        {"success 23 hours ago", std::nullopt, 23 * hour, false},
+        {"success exactly a day ago", std::nullopt, 24 * hour, true},
+        {"success dated tomorrow", std::nullopt, -24 * hour, true},
+        {"attempt dated in the future", -hour, 25 * hour, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelServices fakes;
+        auto model = fakes.makeModel();
+        // The dates are taken at the wake-up, one period from now.
+        const Date wake = fakes.clock->now().addingSeconds(AppModel::periodicCheckInterval);
+        if (c.attemptAgo)
+            model->setLastUpdateAttempt(wake.addingSeconds(-*c.attemptAgo));
+        if (c.successAgo)
+            model->setLastUpdateCheck(wake.addingSeconds(-*c.successAgo));
+        model->runPeriodicChecks();
+        fakes.clock->advance(AppModel::periodicCheckInterval - 1);
+        EXPECT_EQ(fakes.fetches, 0);
+        fakes.clock->advance(1);
+        settle();
+        EXPECT_EQ(fakes.fetches, c.checks ? 1 : 0);
+    }
+}
+
+TEST(AppModelPeriodicTest, NoCheckWithAutomaticCheckOffButScreensStillRefresh) {
+    ModelServices fakes;
+    fakes.settings->setValue(settingsKeys::automaticUpdateCheck, false);
+    auto model = fakes.makeModel();
+    QSignalSpy willChange(model.get(), &AppModel::objectWillChange);
+    model->runPeriodicChecks();
+    fakes.clock->advance(10 * AppModel::periodicCheckInterval);
+    settle();
+    EXPECT_EQ(fakes.fetches, 0);
+    EXPECT_EQ(willChange.count(), 10);
+}
+
+TEST(AppModelPeriodicTest, ASuccessfulCheckIsRecordedAndSpacesTheNext) {
+    ModelServices fakes;
+    fakes.published = QStringLiteral("3.0");
+    auto model = fakes.makeModel();
+    model->runPeriodicChecks();
+    fakes.clock->advance(AppModel::periodicCheckInterval);
+    settle();
+    EXPECT_EQ(fakes.fetches, 1);
+    EXPECT_EQ(model->availableUpdate(), QStringLiteral("3.0"));
+    EXPECT_EQ(model->newerAvailableUpdate(), QStringLiteral("3.0"));
+    EXPECT_EQ(fakes.settings->date(settingsKeys::lastUpdateCheck), fakes.clock->now());
+    EXPECT_FALSE(model->isCheckingForUpdates());
+    fakes.clock->advance(23 * hour);
+    settle();
+    EXPECT_EQ(fakes.fetches, 1);
+    fakes.clock->advance(hour + AppModel::periodicCheckInterval);
+    settle();
+    EXPECT_EQ(fakes.fetches, 2);
+}
+
+TEST(AppModelPeriodicTest, AFailedCheckWaitsAnHour) {
+    ModelServices fakes;
+    fakes.fetchFails = true;
+    auto model = fakes.makeModel();
+    model->runPeriodicChecks();
+    fakes.clock->advance(AppModel::periodicCheckInterval);
+    settle();
+    EXPECT_EQ(fakes.fetches, 1);
+    EXPECT_FALSE(model->lastUpdateCheck());
+    EXPECT_FALSE(model->isCheckingForUpdates());
+    fakes.clock->advance(hour - AppModel::periodicCheckInterval);
+    settle();
+    EXPECT_EQ(fakes.fetches, 1);
+    fakes.clock->advance(AppModel::periodicCheckInterval);
+    settle();
+    EXPECT_EQ(fakes.fetches, 2);
+}
+
+TEST(AppModelPeriodicTest, WithoutAFetcherNothingIsReportedPublished) {
+    ModelServices fakes;
+    fakes.services.fetchPublishedVersion = nullptr;
+    auto model = fakes.makeModel();
+    model->checkForUpdates(true);
+    settle();
+    EXPECT_FALSE(model->isCheckingForUpdates());
+    EXPECT_FALSE(model->lastUpdateCheck());
+    EXPECT_FALSE(model->availableUpdate());
+    EXPECT_TRUE(model->lastUpdateAttempt());
+}
+
+TEST(AppModelPeriodicTest, ReleasingTheModelEndsTheLoop) {
+    ModelServices fakes;
+    auto model = fakes.makeModel(true);
+    EXPECT_TRUE(model->hasPeriodicCheckTask());
+    settle();
+    const int atStart = fakes.fetches; // the start-up task's own check
+    model.reset();
+    EXPECT_EQ(fakes.clock->pendingWakeUps(), 0u);
+    fakes.clock->advance(48 * hour);
+    settle();
+    EXPECT_EQ(fakes.fetches, atStart);
+}
+
+TEST(AppModelStartupTest, StartUpLoadsSelectsTheDefaultAndChecksForUpdates) {
+    ModelServices fakes;
+    const auto first = completeProfile(QStringLiteral("Premier"));
+    const auto second = completeProfile(QStringLiteral("Second"));
+    auto configuration = ProfileConfiguration::make({first, second}, first.id, second.id, true);
+    fakes.services.configStore->saveConfiguration(configuration);
+
+    auto model = fakes.makeModel();
+    testing::waitFor(model->startUp());
+    settle();
+    EXPECT_EQ(model->profiles().size(), 2u);
+    EXPECT_EQ(model->selectedProfileID(), second.id);
+    EXPECT_EQ(model->profile().name, QStringLiteral("Second"));
+    EXPECT_TRUE(model->hasSelectedProfile());
+    EXPECT_EQ(fakes.fetches, 1);
+}
+
+TEST(AppModelStartupTest, WithoutAutomaticConnectionTheRestoredSelectionStays) {
+    ModelServices fakes;
+    const auto first = completeProfile(QStringLiteral("Premier"));
+    const auto second = completeProfile(QStringLiteral("Second"));
+    fakes.services.configStore->saveConfiguration(
+        ProfileConfiguration::make({first, second}, first.id, second.id, false));
+    auto model = fakes.makeModel();
+    testing::waitFor(model->startUp());
+    EXPECT_EQ(model->selectedProfileID(), first.id);
+    EXPECT_FALSE(model->automaticConnectionEnabled());
+}
+
+TEST(AppModelStartupTest, AnUnreadableLibraryIsReportedAndNotReplaced) {
+    ModelServices fakes;
+    QFile library(fakes.folder.filePath(QStringLiteral("profiles.vistrel")));
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    library.write("Vistrel-Profiles\ngarbage");
+    library.close();
+    auto model = fakes.makeModel();
+    testing::waitFor(model->startUp());
+    EXPECT_TRUE(model->configurationLoadFailed());
+    EXPECT_TRUE(model->errorMessage());
+    EXPECT_TRUE(model->profiles().empty());
+    EXPECT_FALSE(model->hasSelectedProfile());
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,271 @@
+#include "app/AppModelFixture.h"
+#include "app/JsonFileSettingsStore.h"
+#include "app/SessionProtectionAccessError.h"
+#include "support/WaitFor.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using testing::ModelServices;
+namespace keys = settingsKeys;
+
+TEST(AppModelStateTest, FirstLaunchState) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    EXPECT_TRUE(model->automaticUpdateCheck());
+    EXPECT_FALSE(model->lastUpdateCheck());
+    EXPECT_FALSE(model->availableUpdate());
+    EXPECT_TRUE(model->keepRunningWhenWindowClosed());
+    EXPECT_TRUE(model->transferNotificationsEnabled());
+    EXPECT_TRUE(model->automaticSavingEnabled());
+    EXPECT_EQ(model->shortcutConfiguration(), ShortcutConfiguration{});
+    EXPECT_EQ(model->manualTransferSettings(), ManualTransferSettings{});
+    EXPECT_TRUE(model->combinedTransferEnabled());
+    EXPECT_EQ(model->appLanguage(), AppLanguage::french);
+    EXPECT_EQ(model->appTextSize(), AppTextSize::standard);
+    EXPECT_EQ(model->appAppearance(), AppAppearance::system);
+    EXPECT_FALSE(model->backupEnabled());
+    EXPECT_EQ(model->appFilesRootPath(), QStringLiteral("/home/ada/Documents/Vistrel"));
+    EXPECT_EQ(model->backupFolderName(), QStringLiteral("Configuration"));
+    EXPECT_EQ(model->backupFolderPath(),
+              QStringLiteral("/home/ada/Documents/Vistrel/Configuration"));
+    EXPECT_FALSE(model->appFilesAuthorized());
+    EXPECT_FALSE(model->appFilesRecovered());
+    EXPECT_FALSE(model->lastBackupDate());
+    EXPECT_FALSE(model->archiveEncryptionEnabled());
+
+    EXPECT_EQ(model->profile().id, zeroProfileID);
+    EXPECT_TRUE(model->profile().name.isEmpty());
+    EXPECT_EQ(model->phase(), AppPhase(AppPhase::Kind::ready));
+    EXPECT_EQ(model->connectionState().kind(), ConnectionState::Kind::disconnected);
+    EXPECT_EQ(model->selectedSection(), AppModel::Section::deployment);
+    EXPECT_EQ(model->passwordCredentialState(), AppModel::PasswordCredentialState::checking);
+    EXPECT_FALSE(model->configurationResetID().isNull());
+    EXPECT_EQ(model->statusDetail(),
+              QStringLiteral("Configurez la connexion, puis lancez une analyse."));
+    // The values read are the saved ones: nothing counts as unsaved after start-up.
+    EXPECT_FALSE(model->settingsDifferFromSaved());
+    EXPECT_FALSE(model->hasUnsavedChanges());
+    EXPECT_FALSE(model->hasPeriodicCheckTask());
+    EXPECT_TRUE(fakes.settings->value(keys::appLanguage) == std::nullopt);
+}
+
+TEST(AppModelStateTest, StoredSettingsAndWrongTypes) {
+    ModelServices fakes;
+    fakes.settings->setValue(keys::appLanguage, QStringLiteral("english"));
+    fakes.settings->setValue(keys::keepRunningWhenWindowClosed, QStringLiteral("no"));
+    fakes.settings->setValue(keys::appTextSize, QStringLiteral("extraLarge"));
+    fakes.settings->setValue(keys::appFilesRootPath, QStringLiteral("/srv/gone"));
+    fakes.settings->setValue(keys::lastUpdateCheck, Date{780000000});
+    auto model = fakes.makeModel();
+    EXPECT_EQ(model->appLanguage(), AppLanguage::english);
+    EXPECT_EQ(model->statusDetail(),
+              QStringLiteral("Configure the connection, then run an analysis."));
+    EXPECT_TRUE(model->keepRunningWhenWindowClosed());
+    EXPECT_EQ(model->appTextSize(), AppTextSize::large);
+    EXPECT_EQ(model->backupFolderPath(), QStringLiteral("/srv/gone/Configuration"));
+    EXPECT_EQ(model->lastUpdateCheck(), Date{780000000});
+    // "extraLarge" reads as large but is a difference from nothing: the saved copy is large too.
+    EXPECT_FALSE(model->settingsDifferFromSaved());
+    EXPECT_EQ(fakes.settings->string(keys::keepRunningWhenWindowClosed), QStringLiteral("no"));
+    EXPECT_EQ(fakes.settings->string(keys::appTextSize), QStringLiteral("extraLarge"));
+}
+
+TEST(AppModelStateTest, StartingLeavesTheSettingsFileAsItWas) {
+    ModelServices fakes;
+    const QString path = fakes.folder.filePath(QStringLiteral("settings.json"));
+    const QByteArray original =
+        R"({"keepRunningWhenWindowClosed": {"type": "string", "value": "no"},
+ "transferShortcut": {"type": "data", "value": "bm90IGpzb24="},
+ "appLanguage": {"type": "bool", "value": true}})";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(original);
+    }
+    auto store = std::make_shared<JsonFileSettingsStore>(path);
+    fakes.services.preferences = store;
+    auto model = fakes.makeModel();
+    EXPECT_TRUE(model->keepRunningWhenWindowClosed());
+    EXPECT_EQ(model->shortcutConfiguration(), ShortcutConfiguration{});
+    EXPECT_EQ(model->appLanguage(), AppLanguage::french);
+    store->flush();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), original);
+}
+
+TEST(AppModelStateTest, EveryAssignmentIsAnnouncedAndObserved) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    QSignalSpy willChange(model.get(), &AppModel::objectWillChange);
+    QSignalSpy sizeChanged(model.get(), &AppModel::appTextSizeChanged);
+    QSignalSpy phaseChanged(model.get(), &AppModel::phaseChanged);
+
+    model->setSettingsNeedSaving(true);
+    model->setAppTextSize(model->appTextSize());
+    EXPECT_EQ(sizeChanged.count(), 1);
+    // The settings observer ran although the value did not change.
+    EXPECT_FALSE(model->settingsNeedSaving());
+
+    model->setPhase(model->phase());
+    model->setPhase(model->phase());
+    EXPECT_EQ(phaseChanged.count(), 2);
+    EXPECT_GE(willChange.count(), 4);
+}
+
+TEST(AppModelStateTest, ObserversOfPagesAndErrors) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    model->setUnseenRulePages(
+        {AppModel::ProfilePage::exclusions, AppModel::ProfilePage::protections});
+    model->setSelectedProfilePage(AppModel::ProfilePage::exclusions);
+    EXPECT_EQ(model->unseenRulePages(), std::set{AppModel::ProfilePage::protections});
+
+    model->setConfigurationResetMessage(QStringLiteral("Réinitialisé"));
+    model->setTransferNotificationMessage(QStringLiteral("Notifications"));
+    EXPECT_FALSE(model->lastShownErrorMessage());
+    model->setErrorMessage(QStringLiteral("   "));
+    EXPECT_FALSE(model->lastShownErrorMessage());
+    model->setErrorMessage(QStringLiteral("Échec"));
+    EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Échec"));
+    model->setIsSendingFeedback(true);
+    model->setHistoryClearError(QStringLiteral("Historique illisible"));
+    EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Échec"));
+    EXPECT_EQ(model->errorShownWhileSending(), QStringLiteral("Historique illisible"));
+}
+
+TEST(AppModelStateTest, PageRawValues) {
+    EXPECT_EQ(sectionFromRawValue(QStringLiteral("Historique")), AppModel::Section::history);
+    EXPECT_FALSE(sectionFromRawValue(QStringLiteral("historique")));
+    EXPECT_EQ(rawValue(AppModel::Section::settings), QStringLiteral("Réglages"));
+    EXPECT_EQ(profilePageFromRawValue(QStringLiteral("Cette session")),
+              AppModel::ProfilePage::session);
+    EXPECT_EQ(rawValue(AppModel::SettingsPage::quickAccess), QStringLiteral("Accès rapide"));
+    EXPECT_EQ(settingsPageFromRawValue(QStringLiteral("Déploiement")),
+              AppModel::SettingsPage::deployment);
+}
+
+TEST(AppModelStateTest, SessionProtectionAccessErrorTexts) {
+    EXPECT_EQ(SessionProtectionAccessError(SessionProtectionAccessError::Case::connectionRequired)
+                  .description(),
+              QStringLiteral("Testez la connexion au profil sélectionné avant de parcourir les "
+                             "fichiers distants."));
+    EXPECT_EQ(SessionProtectionAccessError(SessionProtectionAccessError::Case::localTargetRequired)
+                  .description(),
+              QStringLiteral("Vérifiez d’abord le dossier local cible du profil sélectionné pour "
+                             "parcourir ses fichiers."));
+}
+
+TEST(AppModelSettingsTest, AutomaticSavingWritesEveryChangeAtOnce) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    model->setAppLanguage(AppLanguage::dutch);
+    EXPECT_EQ(fakes.settings->string(keys::appLanguage), QStringLiteral("dutch"));
+    EXPECT_FALSE(model->settingsNeedSaving());
+    EXPECT_EQ(model->savedLanguage(), AppLanguage::dutch);
+
+    ShortcutConfiguration shortcut{true, u'k', ShortcutConfiguration::shift};
+    model->setShortcutConfiguration(shortcut);
+    EXPECT_EQ(ShortcutConfiguration::fromData(*fakes.settings->data(keys::transferShortcut)),
+              shortcut);
+}
+
+TEST(AppModelSettingsTest, WithoutAutomaticSavingTheDifferenceStaysVisible) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    model->setAutomaticSaving(false);
+    EXPECT_EQ(fakes.settings->boolValue(keys::automaticSavingEnabled), false);
+    model->setAppAppearance(AppAppearance::dark);
+    EXPECT_FALSE(fakes.settings->value(keys::appAppearance));
+    EXPECT_TRUE(model->settingsNeedSaving());
+    EXPECT_TRUE(model->hasUnsavedChanges());
+    model->setAppAppearance(AppAppearance::system);
+    EXPECT_FALSE(model->settingsNeedSaving());
+}
+
+TEST(AppModelSettingsTest, AutomaticSavingSwitchIsIgnoredWhileBusy) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    model->setPhase(AppPhase::Kind::transferring);
+    model->setAutomaticSaving(false);
+    EXPECT_TRUE(model->automaticSavingEnabled());
+    EXPECT_FALSE(fakes.settings->value(keys::automaticSavingEnabled));
+}
+
+TEST(AppModelSettingsTest, BulkReplacementSuspendsTheObservers) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    model->setApplyingArchiveSettings(true);
+    model->setAppTextSize(AppTextSize::small);
+    EXPECT_FALSE(fakes.settings->value(keys::appTextSize));
+    EXPECT_FALSE(model->settingsNeedSaving());
+}
+
+TEST(AppModelSettingsTest, NotificationSwitchFollowsTheAnswer) {
+    struct Case {
+        NotificationAuthorization answer;
+        bool enabled;
+        std::optional<QString> message;
+    };
+    const QString denied = QStringLiteral(
+        "Les notifications sont désactivées dans macOS. Autorisez Vistrel dans Réglages "
+        "Système > Notifications.");
+    const QString unavailable =
+        QStringLiteral("Les notifications ne sont pas disponibles. "
+                       "Vérifiez les réglages macOS ou réessayez plus tard.");
+    const std::vector<Case> cases{
+        {NotificationAuthorization::authorized, true, std::nullopt},
+        {NotificationAuthorization::denied, false, denied},
+        {NotificationAuthorization::notDetermined, false, denied},
+        {NotificationAuthorization::unavailable, false, unavailable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        ModelServices fakes;
+        fakes.settings->setValue(keys::transferNotificationsEnabled, false);
+        auto model = fakes.makeModel();
+        fakes.notifications->answer = c.answer;
+        testing::waitFor(model->updateTransferNotifications(true));
+        EXPECT_EQ(model->transferNotificationsEnabled(), c.enabled);
+        EXPECT_EQ(model->transferNotificationMessage(), c.message);
+        EXPECT_EQ(fakes.settings->boolValue(keys::transferNotificationsEnabled), c.enabled);
+    }
+}
+
+TEST(AppModelSettingsTest, ALateNotificationAnswerIsIgnored) {
+    ModelServices fakes;
+    fakes.settings->setValue(keys::transferNotificationsEnabled, false);
+    auto model = fakes.makeModel();
+    fakes.notifications->delayMs = 30;
+    auto turningOn = model->updateTransferNotifications(true);
+    testing::waitFor(model->updateTransferNotifications(false));
+    testing::waitFor(std::move(turningOn));
+    EXPECT_FALSE(model->transferNotificationsEnabled());
+    EXPECT_FALSE(model->transferNotificationMessage());
+}
+
+TEST(AppModelSettingsTest, StartupNotificationCheckRunsOnceAndOnlyWhenOn) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    fakes.notifications->answer = NotificationAuthorization::denied;
+    testing::waitFor(model->checkStartupNotificationAuthorization());
+    testing::waitFor(model->checkStartupNotificationAuthorization());
+    EXPECT_EQ(fakes.notifications->requests, 1);
+    EXPECT_TRUE(model->transferNotificationsEnabled());
+    EXPECT_TRUE(model->transferNotificationMessage());
+
+    ModelServices off;
+    off.settings->setValue(keys::transferNotificationsEnabled, false);
+    auto quiet = off.makeModel();
+    testing::waitFor(quiet->checkStartupNotificationAuthorization());
+    EXPECT_EQ(off.notifications->requests, 0);
+}
+
+} // namespace
+} // namespace vistrel

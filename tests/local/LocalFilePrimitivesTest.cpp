@@ -1,0 +1,225 @@
+#include "local/LocalFilePrimitives.h"
+
+#include "core/Error.h"
+#include "core/WorkerPool.h"
+#include "model/ManualTransferError.h"
+#include "rules/ProtectionPolicy.h"
+#include "support/WaitFor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace vistrel {
+namespace {
+
+using Case = ManualTransferError::Case;
+
+// The error of `action` as "case:path", "errno:N" or "ok".
+std::string outcome(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ManualTransferError& error) {
+        return std::to_string(int(error.errorCase())) + ":" + error.path().toStdString();
+    } catch (const SystemError& error) {
+        return "errno:" + std::to_string(error.errorNumber());
+    }
+    return "ok";
+}
+
+std::string failure(Case errorCase, const char* path) {
+    return std::to_string(int(errorCase)) + ":" + path;
+}
+
+class LocalFilePrimitivesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        QDir().mkpath(root());
+    }
+    QString root() const { return m_dir.path() + QStringLiteral("/root"); }
+    QString at(const QString& relative) const { return root() + u'/' + relative; }
+    void file(const QString& relative, const QByteArray& contents = "x") {
+        QDir().mkpath(QFileInfo(at(relative)).path());
+        QFile out(at(relative));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(contents);
+    }
+    QString base() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(LocalFilePrimitivesTest, ResolutionNeverLeavesTheRootNorCrossesALink) {
+    file(QStringLiteral("a"));
+    QDir().mkpath(at(QStringLiteral("real")));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("real")), at(QStringLiteral("link"))));
+    QDir().mkpath(at(QStringLiteral("dir")));
+    const struct {
+        const char* path;
+        bool allowsMissingLeaf;
+        std::string expected;
+    } cases[] = {
+        {"a/b", false, failure(Case::invalidPath, "a/b")},
+        {"link/b", false, failure(Case::unsupportedEntry, "link/b")},
+        {"link", false, failure(Case::unsupportedEntry, "link")},
+        {"dir/new", true, "ok"},
+        {"missing/new", true, "errno:" + std::to_string(ENOENT)},
+        {"dir/new", false, "errno:" + std::to_string(ENOENT)},
+        {"../root", false, failure(Case::invalidPath, "../root")},
+        {"./a", false, failure(Case::invalidPath, "./a")},
+        {"/a", false, failure(Case::invalidPath, "/a")},
+        {"a/", false, failure(Case::invalidPath, "a/")},
+        {"a\\b", false, failure(Case::invalidPath, "a\\b")},
+    };
+    for (const auto& [path, allowsMissingLeaf, expected] : cases)
+        EXPECT_EQ(outcome([&] {
+                      resolveContainedLocalPath(QString::fromLatin1(path), root(),
+                                                allowsMissingLeaf);
+                  }),
+                  expected)
+            << path;
+
+    // The root itself, reached through a link above it, resolves to its real place.
+    ASSERT_TRUE(QFile::link(base(), base() + QStringLiteral("/../") + QFileInfo(base()).fileName() +
+                                        QStringLiteral("-via")));
+    const QString via = base() + QStringLiteral("-via/root");
+    EXPECT_EQ(resolveContainedLocalPath(QString(), via, false),
+              QFileInfo(root()).canonicalFilePath());
+    QFile::remove(base() + QStringLiteral("-via"));
+
+    // A root that is itself a link is refused.
+    EXPECT_EQ(
+        outcome([&] { resolveContainedLocalPath(QString(), at(QStringLiteral("link")), false); }),
+        failure(Case::unsupportedEntry, "link"));
+}
+
+TEST_F(LocalFilePrimitivesTest, SnapshotsAndListings) {
+    file(QStringLiteral("a/page.html"), "abc");
+    file(QStringLiteral("a/.DS_Store"));
+    QDir().mkpath(at(QStringLiteral("a/sub")));
+
+    const FileSnapshot folder = snapshotLocalItem(QStringLiteral("a/sub"), root(), true);
+    EXPECT_EQ(folder.kind, SnapshotKind::directory);
+    EXPECT_EQ(folder.size, 0);
+    EXPECT_FALSE(folder.sha256);
+    EXPECT_FALSE(snapshotLocalItem(QStringLiteral("a/page.html"), root(), false).sha256);
+    EXPECT_EQ(snapshotLocalItem(QStringLiteral("a/page.html"), root(), true).sha256,
+              QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+
+    auto paths = [](const std::vector<FileSnapshot>& snapshots) {
+        QStringList list;
+        for (const auto& snapshot : snapshots)
+            list.push_back(snapshot.relativePath);
+        list.sort();
+        return list;
+    };
+    EXPECT_EQ(paths(listLocalDirectory(QStringLiteral("a"), root(), false)),
+              (QStringList{QStringLiteral("a/.DS_Store"), QStringLiteral("a/page.html"),
+                           QStringLiteral("a/sub")}));
+    EXPECT_EQ(paths(listLocalDirectory(QStringLiteral("a"), root(), true)),
+              (QStringList{QStringLiteral("a/page.html"), QStringLiteral("a/sub")}));
+    EXPECT_EQ(paths(listLocalDirectory(QString(), root(), true)), QStringList{QStringLiteral("a")});
+
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("a/sub")), at(QStringLiteral("a/shortcut"))));
+    EXPECT_EQ(outcome([&] { listLocalDirectory(QStringLiteral("a"), root(), true); }),
+              failure(Case::unsupportedEntry, "a/shortcut"));
+}
+
+TEST_F(LocalFilePrimitivesTest, TemporarySiblingsAreNewPrivateInternalFiles) {
+    const QString first = createTemporarySiblingFile(at(QStringLiteral("index.html")));
+    const QString second = createTemporarySiblingFile(at(QStringLiteral("index.html")));
+    EXPECT_NE(first, second);
+    for (const QString& path : {first, second}) {
+        const QString name = QFileInfo(path).fileName();
+        EXPECT_TRUE(name.startsWith(QStringLiteral("transfer.vistrel-temp-")));
+        EXPECT_EQ(name.size(), 58);
+        EXPECT_EQ(name, name.toLower());
+        EXPECT_EQ(QFileInfo(path).size(), 0);
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+}
+
+TEST_F(LocalFilePrimitivesTest, FoldersAreCreatedLevelByLevel) {
+    const ProtectionPolicy open(std::vector<ProtectionRule>{});
+    QDir().mkpath(at(QStringLiteral("a")));
+    createLocalDirectories(QStringLiteral("a/b/c"), root(), open);
+    EXPECT_TRUE(QFileInfo(at(QStringLiteral("a/b/c"))).isDir());
+    EXPECT_EQ(outcome([&] { createLocalDirectories(QStringLiteral("a/b/c"), root(), open); }),
+              "ok");
+    file(QStringLiteral("x/file"));
+    EXPECT_EQ(outcome([&] { createLocalDirectories(QStringLiteral("x/file/y"), root(), open); }),
+              failure(Case::unsupportedEntry, "x/file"));
+    EXPECT_EQ(outcome([&] {
+                  createLocalDirectories(QStringLiteral("a/.vistrel-backups/z"), root(), open);
+              }),
+              failure(Case::protectedPath, "a/.vistrel-backups"));
+    const ProtectionPolicy guarded(std::vector<ProtectionRule>{ProtectionRule{
+        QStringLiteral("p"), QStringLiteral("p"), ProtectionCategory::siteData,
+        ProtectionRuleKind::directoryPath, QStringLiteral("private"), true, std::nullopt}});
+    EXPECT_EQ(
+        outcome([&] { createLocalDirectories(QStringLiteral("private/d"), root(), guarded); }),
+        failure(Case::protectedPath, "private"));
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("private"))));
+}
+
+TEST_F(LocalFilePrimitivesTest, RenamesNeverReplaceAnotherItem) {
+    file(QStringLiteral("File.txt"), "one");
+    file(QStringLiteral("file.txt"), "two");
+    EXPECT_EQ(outcome([&] {
+                  renameLocalItem(QStringLiteral("File.txt"), QStringLiteral("file.txt"), root());
+              }),
+              std::to_string(int(Case::alreadyExists)) + ":file.txt");
+    renameLocalItem(QStringLiteral("File.txt"), QStringLiteral("Other.txt"), root());
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("File.txt"))));
+    QFile moved(at(QStringLiteral("Other.txt")));
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), QByteArray("one"));
+}
+
+TEST_F(LocalFilePrimitivesTest, AVerifiedCopyProvesWhatItWrote) {
+    WorkerPool pool(2);
+    const QByteArray contents(262144 * 2 + 5, 'k');
+    file(QStringLiteral("src/big.bin"), contents);
+    file(QStringLiteral("src/empty"), {});
+    const QString destination = createTemporarySiblingFile(at(QStringLiteral("big.bin")));
+
+    std::vector<qint64> totals;
+    ByteProgressHandler progress = [&totals](qint64 total) -> QCoro::Task<void> {
+        totals.push_back(total);
+        co_return;
+    };
+    const FileSnapshot expected = snapshotLocalItem(QStringLiteral("src/big.bin"), root(), true);
+    testing::waitFor(copyLocalFileVerified(pool, QStringLiteral("src/big.bin"), destination,
+                                           expected, progress, root()));
+    EXPECT_EQ(totals, (std::vector<qint64>{262144, 524288, 524293}));
+    QFile copy(destination);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), contents);
+
+    totals.clear();
+    const QString emptyDestination = createTemporarySiblingFile(destination);
+    testing::waitFor(copyLocalFileVerified(
+        pool, QStringLiteral("src/empty"), emptyDestination,
+        snapshotLocalItem(QStringLiteral("src/empty"), root(), true), progress, root()));
+    EXPECT_TRUE(totals.empty());
+
+    // The source changed since it was looked at.
+    FileSnapshot stale = expected;
+    stale.size += 1;
+    EXPECT_EQ(outcome([&] {
+                  testing::waitFor(copyLocalFileVerified(pool, QStringLiteral("src/big.bin"),
+                                                         destination, stale, progress, root()));
+              }),
+              failure(Case::changed, "src/big.bin"));
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,292 @@
+#include "local/LocalScanner.h"
+
+#include "core/Error.h"
+#include "local/LocalScanError.h"
+#include "rules/ExcludedItemsRecorder.h"
+#include "rules/ExclusionRule.h"
+#include "rules/ProtectionPolicy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stop_token>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vistrel {
+namespace {
+
+using Kind = AnalysisEvent::Kind;
+
+ProtectionRule rule(const QString& id, ProtectionRuleKind kind, const QString& pattern) {
+    return ProtectionRule{id, id, ProtectionCategory::siteData, kind, pattern, true, std::nullopt};
+}
+
+ProtectionPolicy allowingEverything() {
+    return ProtectionPolicy(std::vector<ProtectionRule>{});
+}
+
+class LocalScannerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString base() const { return m_dir.path(); }
+    QString root() const { return base() + QStringLiteral("/site"); }
+
+    void file(const QString& relativePath, const QByteArray& contents = "x") {
+        const QString path = root() + u'/' + relativePath;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(contents);
+    }
+    void folder(const QString& relativePath) { QDir().mkpath(root() + u'/' + relativePath); }
+
+    SnapshotsByPath scan(const ProtectionPolicy& protection = allowingEverything(),
+                         const ExclusionPolicy& exclusions = ExclusionPolicy::none(),
+                         std::stop_token stop = {}) {
+        QDir().mkpath(root());
+        events.clear();
+        auto progress = [this](const AnalysisEvent& event) { events.push_back(event); };
+        return LocalScanner(4).scan(root(), exclusions, &recorder, protection, progress, stop);
+    }
+
+    std::vector<AnalysisEvent> eventsOf(Kind kind) const {
+        std::vector<AnalysisEvent> matching;
+        for (const auto& event : events)
+            if (event.kind == kind)
+                matching.push_back(event);
+        return matching;
+    }
+
+    std::vector<AnalysisEvent> events;
+    ExcludedItemsRecorder recorder;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(LocalScannerTest, AnEmptySourceReportsZeroOnceForEachStage) {
+    EXPECT_TRUE(scan().isEmpty());
+    const std::vector<AnalysisEvent> expected{AnalysisEvent::localInventory(0, {}),
+                                              AnalysisEvent::localVerification(0, 0, {})};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(LocalScannerTest, EventsComeAtTheGivenCountsAndDigestsMatchSha256sum) {
+    for (int i = 0; i < 40; ++i)
+        file(QStringLiteral("f%1.html").arg(i, 2, 10, QChar(u'0')),
+             QByteArray("page ") + QByteArray::number(i).repeated(1000 * i));
+    const SnapshotsByPath result = scan();
+    ASSERT_EQ(result.size(), 40);
+
+    const auto inventory = eventsOf(Kind::localInventory);
+    ASSERT_EQ(inventory.size(), 2u);
+    EXPECT_EQ(inventory[0].completed, 32);
+    EXPECT_FALSE(inventory[0].path.isEmpty());
+    EXPECT_EQ(inventory[1], AnalysisEvent::localInventory(40, {}));
+
+    const auto verification = eventsOf(Kind::localVerification);
+    std::vector<qint64> counts;
+    for (const auto& event : verification) {
+        counts.push_back(event.completed);
+        EXPECT_EQ(event.total, 40);
+    }
+    EXPECT_EQ(counts, (std::vector<qint64>{0, 1, 17, 33, 40}));
+    // Whatever order the workers finish in, events follow the queue.
+    for (std::size_t i = 1; i < verification.size(); ++i)
+        EXPECT_TRUE(result.contains(verification[i].path));
+
+    QProcess sha256sum;
+    sha256sum.setWorkingDirectory(root());
+    sha256sum.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sha256sum *")});
+    ASSERT_TRUE(sha256sum.waitForFinished());
+    const auto lines =
+        QString::fromUtf8(sha256sum.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 40);
+    for (const QString& line : lines) {
+        const QString digest = line.section(u' ', 0, 0);
+        const QString name = line.section(u' ', 2);
+        ASSERT_TRUE(result.contains(name)) << name.toStdString();
+        EXPECT_EQ(result[name].sha256, digest) << name.toStdString();
+        EXPECT_EQ(result[name].kind, SnapshotKind::regularFile);
+        EXPECT_EQ(result[name].size, QFileInfo(root() + u'/' + name).size());
+        EXPECT_TRUE(result[name].modifiedAt.has_value());
+    }
+}
+
+TEST_F(LocalScannerTest, InternalItemsAreAbsentAndNotReportedAsExcluded) {
+    file(QStringLiteral("index.html"));
+    file(QStringLiteral(".DS_Store"));
+    file(QStringLiteral("._index.html"));
+    file(QStringLiteral("photo.jpg.icloud"));
+    file(QStringLiteral("index.html.vistrel-temp-1b4e28ba-2fa1-11d2-883f-0016d3cca427"));
+    file(QStringLiteral(".vistrel-backups/old/index.html"));
+    const SnapshotsByPath result = scan();
+    EXPECT_EQ(result.keys(), QStringList{QStringLiteral("index.html")});
+    EXPECT_TRUE(recorder.items().empty());
+}
+
+TEST_F(LocalScannerTest, AnExcludedFolderIsRecordedOnceAndNotRead) {
+    file(QStringLiteral("node_modules/a/b.js"));
+    file(QStringLiteral("node_modules/c.js"));
+    file(QStringLiteral("notes.bak"));
+    file(QStringLiteral("index.html"));
+    const ExclusionPolicy exclusions(std::vector<ExclusionRule>{
+        ExclusionRule{QStringLiteral("x1"), ProtectionRuleKind::directoryName,
+                      QStringLiteral("node_modules"), true},
+        ExclusionRule{QStringLiteral("x2"), ProtectionRuleKind::fileExtension,
+                      QStringLiteral("bak"), true}});
+    const SnapshotsByPath result = scan(allowingEverything(), exclusions);
+    EXPECT_EQ(result.keys(), QStringList{QStringLiteral("index.html")});
+    const std::vector<ExcludedItem> expected{{QStringLiteral("node_modules"), true},
+                                             {QStringLiteral("notes.bak"), false}};
+    EXPECT_EQ(recorder.items(), expected);
+}
+
+TEST_F(LocalScannerTest, LinksAreRecordedAsLinksAndNeverFollowed) {
+    ASSERT_TRUE(QDir().mkpath(base() + QStringLiteral("/elsewhere/inside")));
+    QDir().mkpath(root());
+    ASSERT_TRUE(
+        QFile::link(base() + QStringLiteral("/elsewhere"), root() + QStringLiteral("/linked")));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("missing-target"), root() + QStringLiteral("/dangling")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root() + QStringLiteral("/pipe")).constData(), 0600), 0);
+    const SnapshotsByPath result = scan();
+    // The FIFO leaves no trace.
+    EXPECT_EQ(result.size(), 2);
+    ASSERT_TRUE(result.contains(QStringLiteral("linked")));
+    EXPECT_EQ(result[QStringLiteral("linked")].kind, SnapshotKind::symbolicLink);
+    EXPECT_FALSE(result[QStringLiteral("linked")].sha256);
+    EXPECT_EQ(result[QStringLiteral("dangling")].kind, SnapshotKind::symbolicLink);
+    EXPECT_FALSE(result.contains(QStringLiteral("pipe")));
+}
+
+TEST_F(LocalScannerTest, ProtectionDecidesWhatIsReadAndHashed) {
+    file(QStringLiteral("uploads/2024/photo.jpg"));
+    file(QStringLiteral("uploads/keep.txt"));
+    file(QStringLiteral("config.php"), "secret");
+    file(QStringLiteral("index.html"));
+    const std::vector<ProtectionRule> rules{
+        rule(QStringLiteral("r1"), ProtectionRuleKind::directoryPath, QStringLiteral("uploads")),
+        rule(QStringLiteral("r2"), ProtectionRuleKind::exactFile, QStringLiteral("config.php"))};
+
+    SnapshotsByPath result = scan(ProtectionPolicy(rules));
+    EXPECT_EQ(result.size(), 3);
+    EXPECT_EQ(result[QStringLiteral("uploads")].kind, SnapshotKind::directory);
+    EXPECT_EQ(result[QStringLiteral("uploads")].size, 0);
+    EXPECT_FALSE(result[QStringLiteral("config.php")].sha256);
+    EXPECT_TRUE(result[QStringLiteral("index.html")].sha256);
+
+    // An item freed for the session below the folder opens it.
+    const ProtectionPolicy freed(rules, {}, {}, {},
+                                 {{QStringLiteral("uploads/2024/photo.jpg"), false, false}});
+    result = scan(freed);
+    EXPECT_FALSE(result.contains(QStringLiteral("uploads")));
+    EXPECT_TRUE(result[QStringLiteral("uploads/2024/photo.jpg")].sha256);
+    EXPECT_FALSE(result[QStringLiteral("uploads/keep.txt")].sha256);
+
+    // Invalid rules: nothing is descended into and nothing hashed.
+    const std::vector<ProtectionRule> invalid{
+        rule(QStringLiteral("bad"), ProtectionRuleKind::fileName, QString())};
+    result = scan(ProtectionPolicy(invalid));
+    EXPECT_EQ(result.size(), 3);
+    EXPECT_EQ(result[QStringLiteral("uploads")].kind, SnapshotKind::directory);
+    EXPECT_FALSE(result[QStringLiteral("index.html")].sha256);
+}
+
+TEST_F(LocalScannerTest, NamesThatCannotBeCarriedEndTheScan) {
+    folder(QStringLiteral("menu"));
+    file(QStringLiteral("menu/caf\u00e9.html"));
+    file(QStringLiteral("menu/cafe\u0301.html"));
+    try {
+        scan();
+        ADD_FAILURE() << "no error";
+    } catch (const LocalScanError& error) {
+        EXPECT_EQ(error.errorCase(), LocalScanError::Case::twinNames);
+        EXPECT_EQ(error.path(), QStringLiteral("menu"));
+    }
+
+    QFile::remove(root() + QStringLiteral("/menu/cafe\u0301.html"));
+    const QByteArray raw = QFile::encodeName(root()) + "/menu/carte\xe9.html";
+    ::close(::open(raw.constData(), O_CREAT | O_WRONLY, 0644));
+    try {
+        scan();
+        ADD_FAILURE() << "no error";
+    } catch (const LocalScanError& error) {
+        EXPECT_EQ(error.errorCase(), LocalScanError::Case::unreadableName);
+        EXPECT_TRUE(error.path().startsWith(QStringLiteral("menu/carte")));
+        EXPECT_TRUE(error.description().contains(QStringLiteral("UTF-8")));
+    }
+}
+
+TEST_F(LocalScannerTest, AStopDuringHashingDiscardsEverything) {
+    file(QStringLiteral("small.txt"));
+    {
+        QDir().mkpath(root());
+        QFile big(root() + QStringLiteral("/big.bin"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        const QByteArray block(1 << 20, 'z');
+        for (int i = 0; i < 256; ++i)
+            big.write(block);
+    }
+    std::stop_source stop;
+    std::thread stopper;
+    auto progress = [&](const AnalysisEvent& event) {
+        if (event.kind == Kind::localVerification && event.completed == 0)
+            stopper = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                stop.request_stop();
+            });
+    };
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THROW(LocalScanner(2).scan(root(), ExclusionPolicy::none(), nullptr,
+                                      allowingEverything(), progress, stop.get_token()),
+                 CancellationError);
+    stopper.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400));
+}
+
+// Runs the scan as an unprivileged user where the test runs as root, since root lists any
+// folder whatever its mode.
+int scanExitCodeWithoutPrivileges(const QString& root) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        try {
+            LocalScanner(1).scan(root, ExclusionPolicy::none(), nullptr, allowingEverything(),
+                                 [](const AnalysisEvent&) {});
+        } catch (const LocalScanError& error) {
+            ::_exit(error.errorCase() == LocalScanError::Case::cannotEnumerate &&
+                            error.path() == QStringLiteral("public/private")
+                        ? 0
+                        : 1);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(4);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(LocalScannerTest, AnUnreadableFolderEndsTheScanNamingIt) {
+    file(QStringLiteral("public/private/a.txt"));
+    file(QStringLiteral("public/b.txt"));
+    for (const QString& path : QStringList{base(), root(), root() + QStringLiteral("/public")})
+        ::chmod(QFile::encodeName(path).constData(), 0755);
+    ::chmod(QFile::encodeName(root() + QStringLiteral("/public/private")).constData(), 0);
+    EXPECT_EQ(scanExitCodeWithoutPrivileges(root()), 0);
+    ::chmod(QFile::encodeName(root() + QStringLiteral("/public/private")).constData(), 0755);
+}
+
+} // namespace
+} // namespace vistrel

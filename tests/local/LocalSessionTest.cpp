@@ -1,0 +1,336 @@
+#include "local/LocalSession.h"
+
+#include "local/MountTable.h"
+#include "model/LocalDestinationError.h"
+#include "model/ManualTransferError.h"
+#include "model/RemoteMutationGuard.h"
+#include "model/SyncProfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vistrel {
+namespace {
+
+using Case = LocalDestinationError::Case;
+using Unsafe = LocalDestinationError::UnsafeTarget;
+
+// The failure of `action` as (case, reason), or nothing when it succeeds.
+std::optional<std::pair<Case, std::optional<Unsafe>>>
+failureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const LocalDestinationError& error) {
+        return std::pair{error.errorCase(), error.unsafeTargetReason()};
+    }
+    return std::nullopt;
+}
+
+std::pair<Case, std::optional<Unsafe>> unsafe(Unsafe reason) {
+    return {Case::unsafeTarget, reason};
+}
+std::pair<Case, std::optional<Unsafe>> plain(Case errorCase) {
+    return {errorCase, std::nullopt};
+}
+
+// Bookmarks in these tests are the path itself, "stale:" before it for a stale one, and
+// "gone" for one that no longer resolves.
+std::optional<ResolvedBookmark> resolveTestBookmark(const QByteArray& bookmark, bool) {
+    if (bookmark == "gone")
+        return std::nullopt;
+    if (bookmark.startsWith("stale:"))
+        return ResolvedBookmark{QString::fromUtf8(bookmark.mid(6)), true};
+    return ResolvedBookmark{QString::fromUtf8(bookmark), false};
+}
+
+class LocalSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        for (const char* folder : {"source/site", "target", "appfiles", "other"})
+            ASSERT_TRUE(QDir().mkpath(path(QString::fromLatin1(folder))));
+    }
+
+    QString path(const QString& relative) const { return m_dir.path() + u'/' + relative; }
+
+    LocalTarget target(const QString& folder) const {
+        return LocalTarget{path(folder), std::nullopt, path(QStringLiteral("source")),
+                           path(QStringLiteral("appfiles"))};
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(LocalSessionTest, ResolvingTheFoldersFailsWithTheCaseTheUserCanActOn) {
+    SyncProfile profile(QUuid::createUuid(), QStringLiteral("Site"));
+    const std::optional<QByteArray> appFiles = path(QStringLiteral("appfiles")).toUtf8();
+    auto resolve = [&](bool requiresSource, std::optional<QByteArray> appBookmark) {
+        return LocalTarget::resolve(profile, requiresSource, resolveTestBookmark, appBookmark);
+    };
+
+    EXPECT_EQ(failureOf([&] { resolve(true, appFiles); }), plain(Case::targetNotChosen));
+    profile.targetBookmark = QByteArray("gone");
+    EXPECT_EQ(failureOf([&] { resolve(true, appFiles); }), plain(Case::volumeUnavailable));
+    profile.targetBookmark = "stale:" + path(QStringLiteral("target")).toUtf8();
+    EXPECT_EQ(failureOf([&] { resolve(true, appFiles); }), plain(Case::targetAuthorizationExpired));
+
+    profile.targetBookmark = path(QStringLiteral("target")).toUtf8();
+    profile.sourcePath.clear();
+    EXPECT_EQ(failureOf([&] { resolve(true, appFiles); }), plain(Case::sourceUnavailable));
+    EXPECT_FALSE(resolve(false, appFiles).sourceFolder);
+    // A stale source bookmark is not worked round through the path.
+    profile.sourcePath = path(QStringLiteral("source"));
+    profile.sourceBookmark = "stale:" + profile.sourcePath.toUtf8();
+    EXPECT_EQ(failureOf([&] { resolve(true, appFiles); }), plain(Case::sourceUnavailable));
+    profile.sourceBookmark.reset();
+
+    EXPECT_EQ(failureOf([&] { resolve(true, std::nullopt); }), plain(Case::appFilesUnavailable));
+    EXPECT_EQ(failureOf([&] { resolve(true, QByteArray("gone")); }),
+              plain(Case::appFilesUnavailable));
+
+    profile.targetVolume = LocalVolumeIdentity{std::nullopt, QStringLiteral("ext4"), false};
+    const LocalTarget resolved = resolve(true, appFiles);
+    EXPECT_EQ(resolved.path, path(QStringLiteral("target")));
+    EXPECT_EQ(resolved.sourceFolder, path(QStringLiteral("source")));
+    EXPECT_EQ(resolved.appFilesFolder, path(QStringLiteral("appfiles")));
+    EXPECT_EQ(resolved.volume, profile.targetVolume);
+}
+
+TEST_F(LocalSessionTest, PlacementIsJudgedByIdentityWhateverTheSpelling) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("appfiles/inner"))));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("target")), path(QStringLiteral("link"))));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("source")), path(QStringLiteral("via"))));
+    QFile(path(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+
+    const struct {
+        const char* folder;
+        std::optional<std::pair<Case, std::optional<Unsafe>>> expected;
+    } cases[] = {
+        {"target", std::nullopt},
+        {"link", unsafe(Unsafe::symbolicLink)},
+        {"file", plain(Case::volumeUnavailable)},
+        {"missing", plain(Case::volumeUnavailable)},
+        {"source", unsafe(Unsafe::source)},
+        {"via/", unsafe(Unsafe::source)},
+        {"via/site", unsafe(Unsafe::insideSource)},
+        {"appfiles", unsafe(Unsafe::appFiles)},
+        {"appfiles/inner", unsafe(Unsafe::appFiles)},
+        {".", unsafe(Unsafe::containsSource)},
+    };
+    const auto descriptors = [] {
+        return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot).size();
+    };
+    const auto before = descriptors();
+    for (const auto& [folder, expected] : cases) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(failureOf([&] { LocalSession::open(target(QString::fromLatin1(folder))); }),
+                  expected);
+    }
+    // A refused target leaves nothing open.
+    EXPECT_EQ(descriptors(), before);
+    // Above the application folder only.
+    LocalTarget aboveAppFiles{path(QStringLiteral("other")), std::nullopt, std::nullopt,
+                              path(QStringLiteral("other"))};
+    EXPECT_EQ(failureOf([&] { LocalSession::open(aboveAppFiles); }), unsafe(Unsafe::appFiles));
+    aboveAppFiles.appFilesFolder = path(QStringLiteral("appfiles/inner"));
+    aboveAppFiles.path = path(QStringLiteral("appfiles"));
+    EXPECT_EQ(failureOf([&] { LocalSession::open(aboveAppFiles); }),
+              unsafe(Unsafe::containsAppFiles));
+}
+
+TEST_F(LocalSessionTest, SystemTrashAndCloudFoldersAreRefused) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("disk/.Trash-1000/files/site"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("home/.Trash/site"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("data/Trash/files/site"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("home/Library/CloudStorage/Drive/site"))));
+    qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toUtf8());
+
+    const struct {
+        QString folder;
+        Unsafe reason;
+    } cases[] = {
+        {QStringLiteral("/"), Unsafe::systemFolder},
+        {QStringLiteral("/usr"), Unsafe::systemFolder},
+        {QStringLiteral("/tmp"), Unsafe::systemFolder},
+        {path(QStringLiteral("disk/.Trash-1000/files/site")), Unsafe::trash},
+        {path(QStringLiteral("home/.Trash/site")), Unsafe::trash},
+        {path(QStringLiteral("data/Trash/files/site")), Unsafe::trash},
+        {path(QStringLiteral("home/Library/CloudStorage/Drive/site")), Unsafe::cloudStorage},
+    };
+    for (const auto& [folder, reason] : cases) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_EQ(
+            failureOf([&] {
+                LocalSession::open(LocalTarget{folder, std::nullopt, std::nullopt, std::nullopt});
+            }),
+            unsafe(reason));
+    }
+    qunsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(LocalSessionTest, TheStoredVolumeIdentityMustStillHold) {
+    const auto readUuid = [](quint64) { return std::optional<QString>(QStringLiteral("UUID-A")); };
+    const QString fileSystem = *LocalSession::open(target(QStringLiteral("target")), readUuid)
+                                    ->readVolumeIdentity()
+                                    .fileSystem;
+    EXPECT_FALSE(fileSystem.isEmpty());
+
+    const struct {
+        LocalVolumeIdentity stored;
+        bool accepted;
+    } cases[] = {
+        {{}, true},
+        {{QStringLiteral("UUID-A"), fileSystem, false}, true},
+        {{QStringLiteral("UUID-B"), std::nullopt, false}, false},
+        {{std::nullopt, QStringLiteral("no-such-fs"), false}, false},
+        // Recorded as a disk's mount point, now an ordinary folder of the same path.
+        {{std::nullopt, std::nullopt, true}, false},
+    };
+    for (const auto& [stored, accepted] : cases) {
+        LocalTarget chosen = target(QStringLiteral("target"));
+        chosen.volume = stored;
+        EXPECT_EQ(failureOf([&] { LocalSession::open(chosen, readUuid); }),
+                  accepted ? std::nullopt : std::optional(plain(Case::volumeUnavailable)));
+    }
+}
+
+TEST_F(LocalSessionTest, AFolderPutInThePlaceOfTheTargetIsNoticed) {
+    const auto session = LocalSession::open(target(QStringLiteral("target")));
+    EXPECT_NO_THROW(session->ensureUnchanged());
+    ASSERT_TRUE(QDir().rename(path(QStringLiteral("target")), path(QStringLiteral("moved"))));
+    ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("target"))));
+    EXPECT_EQ(failureOf([&] { session->ensureUnchanged(); }), plain(Case::volumeUnavailable));
+}
+
+TEST_F(LocalSessionTest, ListingAFolderWalksFromTheRoot) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("target/a/b"))));
+    QFile(path(QStringLiteral("target/a/b/page.html"))).open(QIODevice::WriteOnly);
+    const auto session = LocalSession::open(target(QStringLiteral("target")));
+    LocalWork work;
+    const auto missing = [](const QString& relativePath) {
+        return std::make_exception_ptr(ManualTransferError::changed(relativePath));
+    };
+    const auto entries = session->listFolder(work, QStringLiteral("a/b"), missing);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, QStringLiteral("page.html"));
+
+    QDir(path(QStringLiteral("target/a/b"))).removeRecursively();
+    try {
+        session->listFolder(work, QStringLiteral("a/b"), missing);
+        ADD_FAILURE() << "no error";
+    } catch (const ManualTransferError& error) {
+        EXPECT_EQ(error.path(), QStringLiteral("a/b"));
+    }
+}
+
+TEST(MountTableTest, ParsesMountInfoLines) {
+    const QByteArray text = "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+                            "40 22 0:35 / /media/My\\040Disk rw - vfat /dev/sdb1 rw\n";
+    const auto mounts = parseMountInfo(text);
+    ASSERT_EQ(mounts.size(), 2u);
+    EXPECT_EQ(mounts[0].fileSystemType, QStringLiteral("ext4"));
+    EXPECT_EQ(mounts[0].major, 8u);
+    EXPECT_EQ(mounts[0].minor, 2u);
+    EXPECT_EQ(mounts[1].mountPoint, QStringLiteral("/media/My Disk"));
+    EXPECT_EQ(mounts[1].mountId, 40);
+}
+
+// Runs `check` in a child process with mount and user namespaces of its own, where a tmpfs
+// can be mounted without privileges. Returns the child's exit code, or -1 when the system
+// refuses the namespaces.
+int inMountNamespace(const std::function<int()>& check) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        char refused = 1;
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            ::write(pipeFds[1], &refused, 1);
+            ::_exit(100);
+        }
+        auto writeFile = [](const char* file, const QByteArray& text) {
+            QFile out(QString::fromLatin1(file));
+            return out.open(QIODevice::WriteOnly) && out.write(text) == text.size();
+        };
+        writeFile("/proc/self/setgroups", "deny");
+        if (!writeFile("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1") ||
+            !writeFile("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1") ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            ::write(pipeFds[1], &refused, 1);
+            ::_exit(100);
+        }
+        ::close(pipeFds[1]);
+        ::_exit(check());
+    }
+    ::close(pipeFds[1]);
+    char refused = 0;
+    const bool toldRefused = ::read(pipeFds[0], &refused, 1) == 1;
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (toldRefused)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+TEST_F(LocalSessionTest, MountPointsAreVolumeRootsAndNeverCrossed) {
+    const QString disk = path(QStringLiteral("target/disk"));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    const int result = inMountNamespace([&] {
+        if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=1m") != 0)
+            return 10;
+        try {
+            const auto onDisk = LocalSession::open(
+                LocalTarget{disk, LocalVolumeIdentity{std::nullopt, QStringLiteral("tmpfs"), true},
+                            std::nullopt, std::nullopt});
+            if (!onDisk->isVolumeRoot() ||
+                onDisk->readVolumeIdentity().fileSystem != QStringLiteral("tmpfs"))
+                return 11;
+            const auto outer = LocalSession::open(target(QStringLiteral("target")));
+            if (outer->isVolumeRoot())
+                return 12;
+            LocalWork work;
+            try {
+                outer->root()->child(QStringLiteral("disk"), false, work);
+                return 13;
+            } catch (const ManualTransferError& error) {
+                if (error.errorCase() != ManualTransferError::Case::unsupportedEntry)
+                    return 14;
+            }
+        } catch (...) {
+            return 15;
+        }
+        // Unmounted, the same path is an ordinary folder on the outer volume.
+        ::umount(QFile::encodeName(disk).constData());
+        try {
+            LocalSession::open(LocalTarget{disk,
+                                           LocalVolumeIdentity{std::nullopt, std::nullopt, true},
+                                           std::nullopt, std::nullopt});
+            return 16;
+        } catch (const LocalDestinationError& error) {
+            return error.errorCase() == Case::volumeUnavailable ? 0 : 17;
+        }
+    });
+    if (result == -1)
+        GTEST_SKIP() << "this system refuses user and mount namespaces (unshare), so no "
+                        "tmpfs can be mounted for the mount-point cases";
+    EXPECT_EQ(result, 0);
+}
+
+} // namespace
+} // namespace vistrel
