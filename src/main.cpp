@@ -48,6 +48,12 @@ std::unique_ptr<AppModel> makeModel() {
     services.transportFactory = std::make_shared<DestinationTransportFactory>(
         noTransportYet, noTransportYet, noTransportYet);
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
+    services.historyStore = std::make_shared<UnavailableHistoryStore>();
+    services.manifestStore = std::make_shared<UnavailableManifestStore>();
+    services.archiveStore = std::make_shared<UnavailableConfigurationArchiveStore>();
+    services.backupService = std::make_shared<UnavailableConfigurationBackupService>();
+    // No sync service exists in this build, so sync stays off.
+    services.cloudTransport = nullptr;
     // Placeholder until the update check exists: no fetch function, so a due check records
     // an attempt and finds nothing, and no version is ever reported as published.
     services.fetchPublishedVersion = nullptr;

@@ -2,17 +2,27 @@
 
 #include "app/AppServices.h"
 #include "app/AppSettings.h"
+#include "app/FileOpeningPreferences.h"
 #include "app/VanishedLibraryPrompt.h"
 #include "core/AppLanguage.h"
 #include "core/Date.h"
+#include "local/LocalScanner.h"
+#include "model/AnalysisProgress.h"
 #include "model/AppPhase.h"
+#include "model/AutoDeploymentReport.h"
+#include "model/Badge.h"
+#include "model/CloudSync.h"
 #include "model/ConnectionState.h"
 #include "model/DeploymentRecord.h"
+#include "model/Feedback.h"
 #include "model/ProfileConfiguration.h"
+#include "model/ProfileHighlight.h"
+#include "model/RemoteFindingsProposal.h"
 #include "model/RuleApplication.h"
 #include "model/SyncChange.h"
 #include "model/SyncProfile.h"
 #include "model/TransferProgress.h"
+#include "model/UpdateNotice.h"
 #include "rules/ExcludedItemsRecorder.h"
 #include "rules/ProtectionPolicy.h"
 #include "rules/RuleTemplate.h"
@@ -23,11 +33,15 @@
 #include <QUuid>
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
 
 namespace vistrel {
+
+// Placeholder until badge sounds exist: plays nothing.
+inline void playNoBadgeSound() {}
 
 // The hub every screen observes and every operation runs through. One per process, made by
 // the composition root, living on the main thread.
@@ -264,6 +278,54 @@ public:
     const std::optional<QUuid>& archiveImportRequest() const { return m_archiveImportRequest; }
     void setArchiveImportRequest(std::optional<QUuid> value);
 
+    // Published state of features still to come (AppModelNeighbourState.cpp).
+    const std::optional<UpdateNotice>& updateNotice() const { return m_updateNotice; }
+    void setUpdateNotice(std::optional<UpdateNotice> value);
+    const RemoteFindingsProposal& remoteFindings() const { return m_remoteFindings; }
+    void setRemoteFindings(RemoteFindingsProposal value);
+    const std::optional<RemoteHousekeepingKind>& remoteHousekeepingRequest() const {
+        return m_remoteHousekeepingRequest;
+    }
+    void setRemoteHousekeepingRequest(std::optional<RemoteHousekeepingKind> value);
+    const std::optional<RemoteHousekeepingKind>& remoteHousekeeping() const {
+        return m_remoteHousekeeping;
+    }
+    void setRemoteHousekeeping(std::optional<RemoteHousekeepingKind> value);
+    const std::optional<AutoDeploymentReport>& autoDeploymentReport() const {
+        return m_autoDeploymentReport;
+    }
+    void setAutoDeploymentReport(std::optional<AutoDeploymentReport> value);
+    const AnalysisProgress& analysisProgress() const { return m_analysisProgress; }
+    void setAnalysisProgress(AnalysisProgress value);
+    const FeedbackDraft& feedbackDraft() const { return m_feedbackDraft; }
+    void setFeedbackDraft(FeedbackDraft value);
+    const std::optional<FeedbackSendResult>& feedbackResult() const { return m_feedbackResult; }
+    void setFeedbackResult(std::optional<FeedbackSendResult> value);
+    const BadgeProgress& badgeProgress() const { return m_badgeProgress; }
+    void setBadgeProgress(BadgeProgress value);
+    const std::optional<Badge>& badgeAnnouncement() const { return m_badgeAnnouncement; }
+    void setBadgeAnnouncement(std::optional<Badge> value);
+    const std::optional<Badge>& selectedBadge() const { return m_selectedBadge; }
+    void setSelectedBadge(std::optional<Badge> value);
+    const QSet<Badge>& unseenBadges() const { return m_unseenBadges; }
+    void setUnseenBadges(QSet<Badge> value);
+    const CloudSyncState& cloudSyncState() const { return m_cloudSyncState; }
+    void setCloudSyncState(CloudSyncState value);
+    const CloudSyncActivity& cloudSyncActivity() const { return m_cloudSyncActivity; }
+    void setCloudSyncActivity(CloudSyncActivity value);
+    const std::optional<CloudSyncActivationRequest>& cloudSyncActivation() const {
+        return m_cloudSyncActivation;
+    }
+    void setCloudSyncActivation(std::optional<CloudSyncActivationRequest> value);
+    const std::optional<CloudSyncNotice>& cloudSyncNotice() const { return m_cloudSyncNotice; }
+    void setCloudSyncNotice(std::optional<CloudSyncNotice> value);
+    const std::optional<CloudRestorePresentation>& cloudRestore() const { return m_cloudRestore; }
+    void setCloudRestore(std::optional<CloudRestorePresentation> value);
+    const std::optional<ProfileHighlight>& profileHighlight() const { return m_profileHighlight; }
+    void setProfileHighlight(std::optional<ProfileHighlight> value);
+    // Forgets the report and the progress of the last analysis and transfer.
+    void resetProgress();
+
     // Plain properties.
     const std::optional<Date>& lastUpdateAttempt() const { return m_lastUpdateAttempt; }
     void setLastUpdateAttempt(std::optional<Date> value) { m_lastUpdateAttempt = std::move(value); }
@@ -359,6 +421,14 @@ public:
     void setRecoveryLibraryDirectory(std::optional<QString> value) {
         m_recoveryLibraryDirectory = std::move(value);
     }
+    bool badgesLoaded() const { return m_badgesLoaded; }
+    void setBadgesLoaded(bool value) { m_badgesLoaded = value; }
+    const QSet<Badge>& badgesShownInSheet() const { return m_badgesShownInSheet; }
+    void setBadgesShownInSheet(QSet<Badge> value) { m_badgesShownInSheet = std::move(value); }
+    const std::optional<Date>& lastBadgeSoundAt() const { return m_lastBadgeSoundAt; }
+    void setLastBadgeSoundAt(std::optional<Date> value) { m_lastBadgeSoundAt = std::move(value); }
+    const std::function<void()>& playBadgeSound() const { return m_playBadgeSound; }
+    void setPlayBadgeSound(std::function<void()> value) { m_playBadgeSound = std::move(value); }
 
     bool hasPeriodicCheckTask() const { return m_periodicCheckTask != nullptr; }
 
@@ -370,12 +440,31 @@ public:
     const std::shared_ptr<DestinationTransportFactory>& transportFactory() const {
         return m_services.transportFactory;
     }
+    const std::shared_ptr<TransferNotificationService>& notificationService() const {
+        return m_services.notificationService;
+    }
+    const std::shared_ptr<HistoryStore>& historyStore() const { return m_services.historyStore; }
+    const std::shared_ptr<ManifestStore>& manifestStore() const { return m_services.manifestStore; }
+    const std::shared_ptr<ConfigurationArchiveStore>& archiveStore() const {
+        return m_services.archiveStore;
+    }
+    const std::shared_ptr<ConfigurationBackupService>& backupService() const {
+        return m_services.backupService;
+    }
+    const std::shared_ptr<CloudSyncTransport>& cloudTransport() const {
+        return m_services.cloudTransport;
+    }
+    const FileOpeningPreferences& fileOpeningPreferences() const {
+        return m_fileOpeningPreferences;
+    }
+    const LocalScanner& localScanner() const { return m_localScanner; }
 
     // Predicates and profile settings (AppModelPredicates.cpp).
     bool hasSelectedProfile() const;
     bool canAnalyze() const;
     bool canTransfer() const;
     bool hasUnsavedChanges() const;
+    bool hasAutoDeploymentReport() const;
     std::vector<SyncChange> conflictingChanges() const;
     bool isCombinedTransferEnabled() const;
     bool transfersWithoutConfirmation() const;
@@ -507,6 +596,24 @@ Q_SIGNALS:
     void folderCheckChanged();
     void vanishedLibraryPromptChanged();
     void archiveImportRequestChanged();
+    void updateNoticeChanged();
+    void remoteFindingsChanged();
+    void remoteHousekeepingRequestChanged();
+    void remoteHousekeepingChanged();
+    void autoDeploymentReportChanged();
+    void analysisProgressChanged();
+    void feedbackDraftChanged();
+    void feedbackResultChanged();
+    void badgeProgressChanged();
+    void badgeAnnouncementChanged();
+    void selectedBadgeChanged();
+    void unseenBadgesChanged();
+    void cloudSyncStateChanged();
+    void cloudSyncActivityChanged();
+    void cloudSyncActivationChanged();
+    void cloudSyncNoticeChanged();
+    void cloudRestoreChanged();
+    void profileHighlightChanged();
 
 private:
     void periodicWake();
@@ -516,6 +623,8 @@ private:
 
     AppServices m_services;
     std::unique_ptr<ClockTimer> m_periodicCheckTask;
+    const FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
+    const LocalScanner m_localScanner;
 
     bool m_automaticUpdateCheck{true};
     std::optional<Date> m_lastUpdateCheck;
@@ -605,6 +714,24 @@ private:
     std::optional<QUuid> m_folderCheck;
     std::optional<VanishedLibraryPrompt> m_vanishedLibraryPrompt;
     std::optional<QUuid> m_archiveImportRequest;
+    std::optional<UpdateNotice> m_updateNotice;
+    RemoteFindingsProposal m_remoteFindings;
+    std::optional<RemoteHousekeepingKind> m_remoteHousekeepingRequest;
+    std::optional<RemoteHousekeepingKind> m_remoteHousekeeping;
+    std::optional<AutoDeploymentReport> m_autoDeploymentReport;
+    AnalysisProgress m_analysisProgress;
+    FeedbackDraft m_feedbackDraft;
+    std::optional<FeedbackSendResult> m_feedbackResult;
+    BadgeProgress m_badgeProgress;
+    std::optional<Badge> m_badgeAnnouncement;
+    std::optional<Badge> m_selectedBadge;
+    QSet<Badge> m_unseenBadges;
+    CloudSyncState m_cloudSyncState;
+    CloudSyncActivity m_cloudSyncActivity;
+    std::optional<CloudSyncActivationRequest> m_cloudSyncActivation;
+    std::optional<CloudSyncNotice> m_cloudSyncNotice;
+    std::optional<CloudRestorePresentation> m_cloudRestore;
+    std::optional<ProfileHighlight> m_profileHighlight;
 
     std::optional<Date> m_lastUpdateAttempt;
     std::optional<QString> m_errorShownWhileSending;
@@ -635,6 +762,10 @@ private:
     bool m_userEmptiedProfiles{false};
     bool m_cloudRestoreWaitingDismissed{false};
     std::optional<QString> m_recoveryLibraryDirectory;
+    bool m_badgesLoaded{false};
+    QSet<Badge> m_badgesShownInSheet;
+    std::optional<Date> m_lastBadgeSoundAt;
+    std::function<void()> m_playBadgeSound{playNoBadgeSound};
 };
 
 QString rawValue(AppModel::Section section);

@@ -105,14 +105,20 @@ void AppModel::scheduleBackupIfChanged() {
 void AppModel::protectionsChanged() {
     setChanges({});
     setExcludedItems({});
-    setProgress(TransferProgress{});
+    setRemoteFindings({});
+    resetProgress();
     setPhase(AppPhase::Kind::ready);
     setStatusDetail(localizedText(
         Fr::text("Protection modifiée. Relancez l’analyse avant tout transfert."), m_appLanguage));
 }
 
 void AppModel::markShownBadgesSeen() {
-    // Placeholder: badges do not exist yet, so there is nothing to mark as seen.
+    // Interim: the unseen badges are not saved; that waits for badge loading, before which
+    // there is nothing to save.
+    if (m_badgesShownInSheet.isEmpty())
+        return;
+    setUnseenBadges(m_unseenBadges - m_badgesShownInSheet);
+    m_badgesShownInSheet.clear();
 }
 
 } // namespace vistrel

@@ -54,6 +54,11 @@ bool AppModel::hasUnsavedChanges() const {
     return false;
 }
 
+bool AppModel::hasAutoDeploymentReport() const {
+    return !m_phase.isBusy() && !m_isTerminating && m_autoDeploymentReport &&
+           !m_autoDeploymentReport->rows.empty();
+}
+
 std::vector<SyncChange> AppModel::conflictingChanges() const {
     std::vector<SyncChange> conflicting;
     std::copy_if(m_changes.begin(), m_changes.end(), std::back_inserter(conflicting),

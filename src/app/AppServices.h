@@ -1,7 +1,12 @@
 #pragma once
 
 #include "app/Clock.h"
+#include "app/CloudSyncTransport.h"
 #include "app/ConfigStore.h"
+#include "app/ConfigurationArchiveStore.h"
+#include "app/ConfigurationBackupService.h"
+#include "app/HistoryStore.h"
+#include "app/ManifestStore.h"
 #include "app/SettingsStore.h"
 #include "app/TransferNotificationService.h"
 #include "core/WorkerPool.h"
@@ -30,6 +35,12 @@ struct AppServices {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<DestinationTransportFactory> transportFactory;
     std::shared_ptr<TransferNotificationService> notificationService;
+    std::shared_ptr<HistoryStore> historyStore;
+    std::shared_ptr<ManifestStore> manifestStore;
+    std::shared_ptr<ConfigurationArchiveStore> archiveStore;
+    std::shared_ptr<ConfigurationBackupService> backupService;
+    // None where no sync service can be reached; sync then stays off.
+    std::shared_ptr<CloudSyncTransport> cloudTransport;
     std::shared_ptr<WorkerPool> workers;
     FetchPublishedVersion fetchPublishedVersion;
     // The running version compared with published ones (`appVersion()` in the application).

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 namespace vistrel {
 
 void LocalAccessScope::close() {
@@ -64,6 +66,15 @@ LocalTransport::translateFailure(std::shared_ptr<LocalSession> session, std::exc
         co_return StepFailure{std::make_exception_ptr(
             LocalDestinationError(LocalDestinationError::Case::volumeUnavailable))};
     co_return StepFailure{failure};
+}
+
+std::unique_ptr<DestinationTransport> makeLocalTransport(const TransportSettings& settings,
+                                                         const LocalTransport& base) {
+    auto transport = std::make_unique<LocalTransport>(base);
+    transport->transferConcurrency = settings.transferConcurrency;
+    transport->analysisConcurrency = settings.analysisConcurrency;
+    transport->stallTimeout = settings.stallTimeout.value_or(localStallTimeout);
+    return transport;
 }
 
 } // namespace vistrel

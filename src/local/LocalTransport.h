@@ -5,6 +5,8 @@
 #include "local/LocalIO.h"
 #include "local/LocalSession.h"
 #include "local/LocalTarget.h"
+#include "model/DestinationTransport.h"
+#include "model/DestinationTransportFactory.h"
 #include "model/LocalDestinationError.h"
 #include "model/SyncProfile.h"
 
@@ -41,7 +43,7 @@ std::optional<QString> moveToTrash(const QString& path);
 // The destination that deploys into a local target folder. The record holds configuration
 // only; every operation opens its own session and runs each blocking step through the
 // stall-watched runner, relative to the session's descriptors.
-struct LocalTransport {
+struct LocalTransport : DestinationTransport {
     std::function<LocalTarget(const SyncProfile&)> resolveTarget;
     std::function<std::optional<QString>(const QString&)> trash = moveToTrash;
     qint64 transferConcurrency = 3;
@@ -53,6 +55,36 @@ struct LocalTransport {
 
     std::shared_ptr<LocalIO> io;
     VolumeUuidReader readVolumeUuid;
+
+    QCoro::Task<ConnectionTestResult> testConnection(SyncProfile profile, QString password,
+                                                     std::stop_token stop) override;
+    // Folders the walk enters leave no snapshot of their own: a directory snapshot stands for
+    // a folder whose content was not read (protected, another volume), as in the source scan.
+    QCoro::Task<SnapshotsByPath>
+    scanDestination(SyncProfile profile, QString password, SnapshotsByPath localSnapshots,
+                    ManifestEntriesByPath manifest, ProtectionPolicy protection,
+                    ExclusionPolicy exclusion, std::shared_ptr<ExcludedItemsRecorder> excludedItems,
+                    std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
+                    AnalysisEventHandler progress, std::stop_token stop) override;
+    QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile profile, QString password,
+                                                         QString relativePath,
+                                                         std::stop_token stop) override;
+    QCoro::Task<TransferOutcome> applyChanges(std::vector<SyncChange> changes,
+                                              QString localSourceFolder, SyncProfile profile,
+                                              QString password, ProtectionPolicy protection,
+                                              AppLanguage language, TransferEventHandler report,
+                                              std::stop_token stop) override;
+    // Names on a local target are left as they are stored: always empty.
+    QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding> findings,
+                                                    SyncProfile profile, QString password,
+                                                    AppLanguage language,
+                                                    std::stop_token stop) override;
+    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(std::vector<RemoteFinding> findings,
+                                                              SyncProfile profile, QString password,
+                                                              AppLanguage language,
+                                                              std::stop_token stop) override;
+    QCoro::Task<void> runWithManualAccess(SyncProfile profile, QString password,
+                                          ManualAccessBody body, std::stop_token stop) override;
 
     // Resolves the profile's folders and opens the checked session, in one run.
     QCoro::Task<std::shared_ptr<LocalSession>> openSession(SyncProfile profile,
@@ -68,6 +100,12 @@ struct LocalTransport {
     runGuarded(std::shared_ptr<LocalSession> session, F body, std::stop_token stop) const;
 
 private:
+    // Hashes the chosen files of a scan, a window of them at a time, into `result`.
+    QCoro::Task<void> verifyFiles(std::shared_ptr<LocalSession> session,
+                                  std::shared_ptr<SnapshotsByPath> result, QStringList paths,
+                                  ScanStatusHandler status, AnalysisEventHandler progress,
+                                  std::stop_token stop) const;
+
     // QCoro tasks cannot carry a bare exception_ptr.
     struct StepFailure {
         std::exception_ptr error;
@@ -108,5 +146,11 @@ LocalTransport::runGuarded(std::shared_ptr<LocalSession> session, F body,
     const StepFailure translated = co_await translating;
     std::rethrow_exception(translated.error);
 }
+
+// The local maker of `DestinationTransportFactory`: a copy of `base` (which carries what the
+// composition root wires: target resolution, runner, volume reader, Trash, clock) with the
+// factory's settings applied.
+std::unique_ptr<DestinationTransport> makeLocalTransport(const TransportSettings& settings,
+                                                         const LocalTransport& base);
 
 } // namespace vistrel

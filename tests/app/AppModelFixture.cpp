@@ -3,6 +3,7 @@
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/InMemoryCredentialStore.h"
 
+#include <QCoreApplication>
 #include <qcoro/qcorotimer.h>
 
 #include <chrono>
@@ -78,6 +79,13 @@ ModelServices::ModelServices()
     };
     services.runningVersion = QStringLiteral("2.9");
     services.defaultAppFilesRootPath = QStringLiteral("/home/ada/Documents/Vistrel");
+}
+
+ModelServices::~ModelServices() {
+    if (services.workers)
+        services.workers->waitForDone();
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
 }
 
 std::unique_ptr<AppModel> ModelServices::makeModel(bool startsBackgroundTasks) {

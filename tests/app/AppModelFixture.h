@@ -43,6 +43,9 @@ public:
 // Fakes for every service of the model; the library lives in a private folder.
 struct ModelServices {
     ModelServices();
+    // Lets work still under way on the workers (a model released while its start-up was
+    // loading, say) finish and resume, so no suspended task outlives the test.
+    ~ModelServices();
 
     // Counts fetches and returns `published`, or throws when `fetchFails`.
     std::optional<QString> published;

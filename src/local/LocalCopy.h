@@ -1,0 +1,121 @@
+#pragma once
+
+#include "local/LocalDirectory.h"
+#include "local/LocalSession.h"
+#include "local/LocalWork.h"
+#include "local/Sha256.h"
+#include "model/FileSnapshot.h"
+#include "model/SyncProfile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
+
+namespace vistrel {
+
+// One file being written into the target under a temporary name. Owns both descriptors and
+// closes them whatever state it is in; used by one step at a time, so it has no lock.
+class LocalCopy {
+public:
+    // Opens the source (never through a link) and creates the temporary file `temporary` in
+    // `parent`, exclusively, mode 0600.
+    static std::shared_ptr<LocalCopy> openForUpload(const QString& sourcePath,
+                                                    std::shared_ptr<LocalDirectory> parent,
+                                                    const QString& temporary, LocalWork& work);
+    // Reads the target file `entry` of `parent` (proven to be that file) into the existing local
+    // file `localFile`, which is truncated first; nothing is staged.
+    static std::shared_ptr<LocalCopy> openForDownload(const LocalDirectory& parent,
+                                                      const LocalEntry& entry,
+                                                      const QString& localFile);
+    ~LocalCopy();
+    LocalCopy(const LocalCopy&) = delete;
+    LocalCopy& operator=(const LocalCopy&) = delete;
+
+    // The next chunk of at most 256 KiB; 0 at the end of the source.
+    qint64 copyChunk(LocalWork& work);
+    // Applies `mode` when given, flushes to storage and reads the destination's identity.
+    void finish(std::optional<mode_t> mode);
+    // The SHA-256 of the temporary file as read back from the disk, not from the cache.
+    QString digestOfTemporary(LocalWork& work) const;
+    // Renames the temporary file to `name`; without `replace`, an existing item is never
+    // overwritten (`ManualTransferError::alreadyExists`).
+    void placeTemporary(const QString& name, bool replace, const QString& relativePath,
+                        LocalWork& work);
+    // Removes the temporary file if it is still the one this copy wrote; never fails.
+    void discardTemporary() noexcept;
+
+    const struct stat& info() const { return m_info; }
+    // The SHA-256 of every byte copied so far; call once, after the last chunk.
+    QString finishRunningDigest() { return m_hasher.finishHex(); }
+    qint64 copied() const { return m_copied; }
+
+private:
+    LocalCopy(int source, int destination, std::shared_ptr<LocalDirectory> parent,
+              std::optional<QString> temporary);
+
+    int m_source;
+    int m_destination;
+    std::shared_ptr<LocalDirectory> m_parent;
+    std::optional<QString> m_temporary;
+    struct stat m_info {};
+    Sha256 m_hasher;
+    qint64 m_copied = 0;
+    std::vector<char> m_buffer;
+};
+
+// The parent folder of an item about to change, and the entry now at its name (byte for byte).
+struct ItemForMutation {
+    std::shared_ptr<LocalDirectory> parent;
+    std::optional<LocalEntry> entry;
+};
+
+// The entry named `name` in `folder` byte for byte, proven to be what the analysis saw
+// (`verifyRemoteUnchanged`); the name in another Unicode form fails with `changedAfterAnalysis`.
+std::optional<LocalEntry> findUnchangedEntry(LocalWork& work, const LocalDirectory& folder,
+                                             const QString& name, const QString& relativePath,
+                                             const std::optional<FileSnapshot>& analysed);
+
+// Opens the folder that will hold `name` (creating missing folders when `create`), then
+// proves the item is still what the analysis saw (`verifyRemoteUnchanged`). A name present
+// only in another Unicode form fails with `changedAfterAnalysis`: a twin is never created.
+ItemForMutation resolveItemForMutation(LocalWork& work, const LocalSession& session,
+                                       const QString& parentPath, bool create,
+                                       const QString& relativePath, const QString& name,
+                                       const std::optional<FileSnapshot>& analysed);
+
+// Verifies the staged bytes against `expectedSha256`, keeps the old version when one is
+// replaced, checks the destination one last time and renames the file into place.
+// `beforeFinalCheck` (may be empty) is called with the relative path before that last check.
+FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
+                              const std::optional<LocalEntry>& current,
+                              const QString& expectedSha256, const QString& relativePath,
+                              const std::optional<FileSnapshot>& analysed,
+                              const QString& keptVersionsFolder, const LocalDirectory& parent,
+                              const QString& destinationPath, const LocalSession& session,
+                              const std::function<void(const QString&)>& beforeFinalCheck,
+                              const QString& name);
+
+// Copies the existing file `entry` of `parent` into the application folder under
+// `keptVersionsFolder` and the file's folders. Any failure but a cancellation is
+// `LocalDestinationError::notMovedToSafety(destinationPath)`.
+void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
+                         const QString& destinationPath,
+                         const std::optional<QString>& expectedSha256, const LocalSession& session,
+                         LocalWork& work, const QString& keptVersionsFolder);
+
+// "Versions remplacées/<profile name made safe>/<yyyy-MM-dd HH-mm-ss>" in local time.
+QString replacedVersionsFolder(const SyncProfile& profile, const Date& date);
+
+// The name, then "base (2).ext" up to "base (20).ext".
+QStringList candidateNames(const QString& fileName);
+
+// One safe file or folder name made from any text.
+QString sanitizedFileName(const QString& text);
+
+} // namespace vistrel

@@ -1,0 +1,93 @@
+#include "core/Cancellation.h"
+#include "core/Unicode.h"
+#include "local/LocalTransport.h"
+#include "local/TemporaryUploadName.h"
+#include "model/ErrorChain.h"
+#include "model/ErrorMessages.h"
+#include "model/PathSafety.h"
+#include "model/RemoteMutationGuard.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vistrel {
+
+namespace {
+
+[[noreturn]] void throwChanged(const QString& relativePath) {
+    throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
+}
+
+// Deletes the leftover file only while it is still the one the analysis found.
+void removeLeftoverTemporary(LocalWork& work, const LocalSession& session,
+                             const RemoteFinding& finding) {
+    QStringList components = relativePathComponents(finding.relativePath);
+    if (components.isEmpty())
+        throwChanged(finding.relativePath);
+    const QString name = components.takeLast();
+    std::shared_ptr<LocalDirectory> folder = session.root();
+    for (const QString& component : components) {
+        work.checkpoint();
+        folder = folder->child(component, false, work);
+        if (!folder)
+            throwChanged(finding.relativePath);
+    }
+    if (!folder->names(work, finding.relativePath).contains(name))
+        throwChanged(finding.relativePath);
+    const LocalEntry entry = folder->entry(name);
+    if (!S_ISREG(entry.info.st_mode))
+        throwChanged(finding.relativePath);
+    const Date modified = Date::fromSecondsSince1970(double(entry.info.st_mtim.tv_sec) +
+                                                     double(entry.info.st_mtim.tv_nsec) / 1e9);
+    if (finding.size != qint64(entry.info.st_size) || finding.modifiedAt != modified)
+        throwChanged(finding.relativePath);
+    work.checkpoint();
+    if (::unlinkat(folder->descriptor(), singleComponentName(name).constData(), 0) != 0)
+        throwPosixError("unlinkat");
+}
+
+} // namespace
+
+QCoro::Task<HousekeepingOutcome>
+LocalTransport::removeInterruptedUploads(std::vector<RemoteFinding> findings, SyncProfile profile,
+                                         QString, AppLanguage language, std::stop_token stop) {
+    const RemoteProtocol protocol = profile.connectionProtocol;
+    auto opening = openSession(std::move(profile), stop);
+    const std::shared_ptr<LocalSession> session = co_await opening;
+    HousekeepingOutcome outcome;
+    for (const RemoteFinding& finding : findings) {
+        const QStringList components = relativePathComponents(finding.relativePath);
+        if (finding.isDirectory || components.isEmpty() ||
+            !isTemporaryUploadName(components.last()))
+            continue;
+        throwIfStopRequested(stop);
+        std::exception_ptr error;
+        try {
+            validateRelativePath(finding.relativePath);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!error) {
+            try {
+                auto remove = [finding](LocalWork& work, LocalSession& opened) {
+                    removeLeftoverTemporary(work, opened, finding);
+                };
+                co_await runGuarded(session, remove, stop);
+                outcome.handledPaths << finding.relativePath;
+                continue;
+            } catch (const CancellationError&) {
+                throw;
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }
+        if (classifyTransportError(error))
+            std::rethrow_exception(error);
+        outcome.failures.insert(
+            unicode::nfc(finding.relativePath),
+            userFacingErrorMessage(error, protocol, OperationContext::fileOperation, language));
+    }
+    co_return outcome;
+}
+
+} // namespace vistrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "local/LocalSession.h"
+#include "local/LocalWork.h"
+#include "model/FileSnapshot.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace vistrel {
+
+using TrashFunction = std::function<std::optional<QString>(const QString&)>;
+
+// Removes one file or one empty folder at `destinationPath` of the target after proving it is
+// still what `expected` describes. A file goes to the Trash when the target is not a volume
+// root and the Trash takes it; otherwise its bytes are kept under `keptVersionsFolder` first,
+// so a file is never removed without a way back. Errors carry `relativePath`.
+void removeTargetItem(LocalWork& work, const QString& destinationPath, const LocalSession& session,
+                      const QString& relativePath, const std::optional<FileSnapshot>& expected,
+                      bool isFolder, const TrashFunction& trash, const QString& keptVersionsFolder);
+
+} // namespace vistrel

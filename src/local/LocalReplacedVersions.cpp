@@ -1,0 +1,204 @@
+#include "core/Cancellation.h"
+#include "core/Error.h"
+#include "core/Unicode.h"
+#include "local/LocalCopy.h"
+#include "model/LocalDestinationError.h"
+#include "model/ManualTransferError.h"
+#include "model/RemoteMutationGuard.h"
+
+#include <QLocale>
+#include <QUuid>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace vistrel {
+
+namespace {
+
+[[noreturn]] void throwNotMovedToSafety(const QString& destinationPath) {
+    throw LocalDestinationError(LocalDestinationError::Case::notMovedToSafety, destinationPath);
+}
+
+// A copy-on-write clone where the file system offers one, else an in-kernel copy, else the
+// chunked loop; the staging file ends up holding the source's bytes, flushed.
+void copyIntoStaging(int source, int staging, LocalWork& work) {
+    work.checkpoint();
+    if (::ioctl(staging, FICLONE, source) == 0)
+        return;
+    if (::lseek(source, 0, SEEK_SET) != 0)
+        throwPosixError("lseek");
+    bool kernelCopied = true;
+    for (;;) {
+        work.checkpoint();
+        const ssize_t count = ::copy_file_range(source, nullptr, staging, nullptr, 262144, 0);
+        if (count == 0)
+            break;
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            kernelCopied = false;
+            break;
+        }
+    }
+    if (!kernelCopied) {
+        if (::lseek(source, 0, SEEK_SET) != 0 || ::lseek(staging, 0, SEEK_SET) != 0 ||
+            ::ftruncate(staging, 0) != 0)
+            throwPosixError("lseek");
+        copyDescriptorContents(source, staging, work);
+    }
+    syncToStorage(staging);
+}
+
+QString digestOf(const LocalDirectory& folder, const QString& name, LocalWork& work) {
+    const LocalEntry entry = folder.entry(name);
+    const FileHandle file = folder.openRegularFile(entry);
+    return sha256OfDescriptor(file.descriptor(), work).sha256;
+}
+
+// Places the verified staging file under the first free candidate name; false when all
+// twenty are taken by other content.
+bool placeKeptVersion(const LocalDirectory& folder, const QString& staging, const QString& name,
+                      const QString& digest, LocalWork& work) {
+    const QByteArray from = singleComponentName(staging);
+    for (const QString& candidate : candidateNames(name)) {
+        const QByteArray to = singleComponentName(candidate);
+        struct stat existing {};
+        if (::fstatat(folder.descriptor(), to.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT)
+                throwPosixError("fstatat");
+            work.checkpoint();
+            if (::renameat2(folder.descriptor(), from.constData(), folder.descriptor(),
+                            to.constData(), RENAME_NOREPLACE) == 0) {
+                (void)::fsync(folder.descriptor());
+                return true;
+            }
+            if (errno == EEXIST)
+                continue;
+            if (errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
+                throwPosixError("renameat2");
+            if (::renameat(folder.descriptor(), from.constData(), folder.descriptor(),
+                           to.constData()) != 0)
+                throwPosixError("renameat");
+            (void)::fsync(folder.descriptor());
+            return true;
+        }
+        if (S_ISREG(existing.st_mode) && digestOf(folder, candidate, work) == digest) {
+            // The same content is already kept for this run.
+            (void)::unlinkat(folder.descriptor(), from.constData(), 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
+                         const QString& destinationPath,
+                         const std::optional<QString>& expectedSha256, const LocalSession& session,
+                         LocalWork& work, const QString& keptVersionsFolder) {
+    const FileHandle source = parent.openRegularFile(entry);
+    const QString digest = sha256OfDescriptor(source.descriptor(), work).sha256;
+    if (expectedSha256 && *expectedSha256 != digest)
+        throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, destinationPath);
+    try {
+        const auto& appFolder = session.target().appFilesFolder;
+        if (!appFolder)
+            throwNotMovedToSafety(destinationPath);
+        const int appDescriptor =
+            ::open(appFolder->toUtf8().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (appDescriptor < 0)
+            throwNotMovedToSafety(destinationPath);
+        std::shared_ptr<LocalDirectory> folder = LocalDirectory::adopt(appDescriptor);
+        QStringList components = relativePathComponents(keptVersionsFolder);
+        QStringList fileComponents = relativePathComponents(destinationPath);
+        const QString name = fileComponents.takeLast();
+        components += fileComponents;
+        for (const QString& component : components) {
+            work.checkpoint();
+            folder = folder->child(component, true, work);
+            if (!folder)
+                throwNotMovedToSafety(destinationPath);
+        }
+
+        const QString staging =
+            QStringLiteral("vistrel-temp-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QByteArray stagingBytes = singleComponentName(staging);
+        {
+            const FileHandle written(
+                openBeneath(folder->descriptor(), stagingBytes,
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            if (!written.isOpen())
+                throwPosixError("openat");
+            try {
+                copyIntoStaging(source.descriptor(), written.descriptor(), work);
+            } catch (...) {
+                (void)::unlinkat(folder->descriptor(), stagingBytes.constData(), 0);
+                throw;
+            }
+        }
+        bool placed = false;
+        try {
+            placed = digestOf(*folder, staging, work) == digest &&
+                     placeKeptVersion(*folder, staging, name, digest, work);
+        } catch (...) {
+            (void)::unlinkat(folder->descriptor(), stagingBytes.constData(), 0);
+            throw;
+        }
+        if (!placed) {
+            (void)::unlinkat(folder->descriptor(), stagingBytes.constData(), 0);
+            throwNotMovedToSafety(destinationPath);
+        }
+    } catch (const CancellationError&) {
+        throw;
+    } catch (const LocalDestinationError& error) {
+        if (error.errorCase() == LocalDestinationError::Case::notMovedToSafety)
+            throw;
+        throw LocalDestinationError(LocalDestinationError::Case::notMovedToSafety, destinationPath);
+    } catch (...) {
+        throw LocalDestinationError(LocalDestinationError::Case::notMovedToSafety, destinationPath);
+    }
+}
+
+QString replacedVersionsFolder(const SyncProfile& profile, const Date& date) {
+    return QStringLiteral("Versions remplacées/") + sanitizedFileName(profile.name) + u'/' +
+           QLocale::c().toString(date.toDateTime().toLocalTime(),
+                                 QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+}
+
+QStringList candidateNames(const QString& fileName) {
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString base = dot > 0 ? fileName.left(dot) : fileName;
+    const QString extension = dot > 0 ? fileName.mid(dot) : QString();
+    QStringList names{fileName};
+    for (int n = 2; n <= 20; ++n)
+        names << base + QStringLiteral(" (%1)").arg(n) + extension;
+    return names;
+}
+
+QString sanitizedFileName(const QString& text) {
+    QString safe;
+    for (const QChar c : text) {
+        const bool replaced =
+            c == u'/' || c == u':' || c == u'\\' || unicode::containsControlCharacters(QString(c));
+        safe += replaced ? QChar(u'-') : c;
+    }
+    safe = unicode::trimmedWhitespaceAndNewlines(safe);
+    qsizetype leadingDots = 0;
+    while (leadingDots < safe.size() && safe[leadingDots] == u'.')
+        ++leadingDots;
+    safe = safe.mid(leadingDots);
+    if (safe.size() > 80) {
+        safe.truncate(80);
+        if (safe.back().isHighSurrogate())
+            safe.chop(1);
+    }
+    safe = unicode::trimmedWhitespaceAndNewlines(safe);
+    return safe.isEmpty() ? QStringLiteral("Profil") : safe;
+}
+
+} // namespace vistrel

@@ -1,0 +1,243 @@
+#include "core/Cancellation.h"
+#include "core/LocalizedText.h"
+#include "core/Unicode.h"
+#include "local/LocalCopy.h"
+#include "local/LocalRemoval.h"
+#include "local/LocalTransport.h"
+#include "model/ErrorChain.h"
+#include "model/ErrorMessages.h"
+#include "model/ManualTransferError.h"
+#include "model/RemoteMutationGuard.h"
+#include "model/TransferRequestValidation.h"
+
+#include <QUuid>
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
+namespace vistrel {
+
+namespace {
+
+// What every change of one run shares.
+struct LocalRunContext {
+    const LocalTransport* transport = nullptr;
+    std::shared_ptr<LocalSession> session;
+    QString keptVersionsFolder;
+    RemoteProtocol protocol = RemoteProtocol::local;
+    AppLanguage language = AppLanguage::french;
+    QString sourceFolder;
+    TransferEventHandler report;
+};
+
+constexpr int maximumCopyAttempts = 3;
+
+QCoro::Task<void> emit(const LocalRunContext& context, TransferEvent event) {
+    if (context.report) {
+        auto reporting = context.report(std::move(event));
+        co_await reporting;
+    }
+}
+
+QString messageOf(const LocalRunContext& context, const std::exception_ptr& error) {
+    return userFacingErrorMessage(error, context.protocol, OperationContext::transfer,
+                                  context.language);
+}
+
+// The path the file has, or will have, on the target: the analysis's spelling first, then the
+// planner's spelling for folders stored in another Unicode form, else the precomposed form.
+QString destinationPath(const SyncChange& change) {
+    if (change.remote)
+        return change.remote->relativePath;
+    if (change.serverPath)
+        return *change.serverPath;
+    return unicode::nfc(change.relativePath);
+}
+
+// Waits at least `wait`, ending early only with the cancellation error.
+QCoro::Task<void> pause(std::chrono::milliseconds wait, std::stop_token stop) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        throwIfStopRequested(stop);
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= until)
+            co_return;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now);
+        co_await QCoro::sleepFor(std::min(left, std::chrono::milliseconds(50)));
+    }
+}
+
+// One attempt at copying the change's file into place.
+QCoro::Task<FileSnapshot> copyChange(SyncChange change, const LocalRunContext& context,
+                                     std::stop_token stop) {
+    const QString path = change.relativePath;
+    const QString source = context.sourceFolder + u'/' + path;
+    const QString destination = destinationPath(change);
+    if (!change.local || !change.local->sha256)
+        throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, path);
+    const QString expected = *change.local->sha256;
+    QStringList components = relativePathComponents(destination);
+    const QString name = components.isEmpty() ? QString() : components.takeLast();
+    const QString parentPath = components.join(u'/');
+    const LocalTransport& transport = *context.transport;
+    const auto remote = change.remote;
+
+    auto ensure = [](LocalWork&, LocalSession& session) { session.ensureUnchanged(); };
+    co_await transport.runGuarded(context.session, ensure, stop);
+    auto resolve = [parentPath, path, name, remote](LocalWork& work, LocalSession& session) {
+        return resolveItemForMutation(work, session, parentPath, true, path, name, remote);
+    };
+    const ItemForMutation item = co_await transport.runGuarded(context.session, resolve, stop);
+    const QString staging = name + QStringLiteral(".vistrel-temp-") +
+                            QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const auto parent = item.parent;
+    auto open = [source, parent, staging](LocalWork& work, LocalSession&) {
+        return LocalCopy::openForUpload(source, parent, staging, work);
+    };
+    const std::shared_ptr<LocalCopy> copy =
+        co_await transport.runGuarded(context.session, open, stop);
+
+    std::exception_ptr failure;
+    try {
+        qint64 total = 0;
+        for (;;) {
+            auto chunk = [copy](LocalWork& work, LocalSession&) { return copy->copyChunk(work); };
+            const qint64 count = co_await transport.runGuarded(context.session, chunk, stop);
+            if (count == 0)
+                break;
+            total += count;
+            co_await emit(context, TransferEvent::transferred(path, total));
+        }
+        const auto entry = item.entry;
+        const QString kept = context.keptVersionsFolder;
+        const auto hook = transport.beforeVerification2;
+        auto commit = [copy, entry, expected, path, remote, kept, parent, destination, hook,
+                       name](LocalWork& work, LocalSession& session) {
+            return commitStagedCopy(work, *copy, entry, expected, path, remote, kept, *parent,
+                                    destination, session, hook, name);
+        };
+        co_return co_await transport.runGuarded(context.session, commit, stop);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    auto discard = [copy](LocalWork&) { copy->discardTemporary(); };
+    try {
+        co_await transport.io->run(transport.stallTimeout, discard, {});
+    } catch (...) {
+    }
+    std::rethrow_exception(failure);
+}
+
+bool isFinalCopyFailure(const std::exception_ptr& error) {
+    return findInChain<RemoteMutationError>(error) || findInChain<LocalDestinationError>(error) ||
+           findInChain<ManualTransferError>(error) || classifyTransportError(error).has_value();
+}
+
+QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
+                                                        std::shared_ptr<LocalRunContext> context,
+                                                        std::stop_token stop) {
+    const SyncChange& change = item.change;
+    const QString path = change.relativePath;
+    if (change.action == ChangeAction::delete_) {
+        co_await emit(*context, TransferEvent::started(path, 1));
+        const LocalTransport& transport = *context->transport;
+        const QString destination = destinationPath(change);
+        const auto remote = change.remote;
+        const auto trash = transport.trash;
+        const QString kept = context->keptVersionsFolder;
+        auto ensure = [](LocalWork&, LocalSession& session) { session.ensureUnchanged(); };
+        auto remove = [destination, path, remote, trash, kept](LocalWork& work,
+                                                               LocalSession& session) {
+            removeTargetItem(work, destination, session, path, remote, false, trash, kept);
+        };
+        std::exception_ptr error;
+        try {
+            co_await transport.runGuarded(context->session, ensure, stop);
+            co_await transport.runGuarded(context->session, remove, stop);
+        } catch (const CancellationError&) {
+            throw;
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!error) {
+            co_await emit(*context, TransferEvent::succeeded(path, 0));
+            co_return ParallelTransferRun::Succeeded{item.index, path, std::nullopt};
+        }
+        const QString message = messageOf(*context, error);
+        co_await emit(*context, TransferEvent::failed(path, message));
+        co_return ParallelTransferRun::Failed{path, message, error, false};
+    }
+    if (change.action != ChangeAction::add && change.action != ChangeAction::modify)
+        co_return ParallelTransferRun::Skipped{};
+
+    std::exception_ptr error;
+    if (!change.local) {
+        error = std::make_exception_ptr(
+            RemoteMutationError(RemoteMutationError::Case::cannotVerify, path));
+    } else {
+        throwIfStopRequested(stop);
+        co_await emit(*context, TransferEvent::started(path, 1));
+        for (int attempt = 1;; ++attempt) {
+            try {
+                const FileSnapshot placed = co_await copyChange(change, *context, stop);
+                co_await emit(*context, TransferEvent::succeeded(path, change.local->size));
+                co_return ParallelTransferRun::Succeeded{item.index, path, placed};
+            } catch (const CancellationError&) {
+                throw;
+            } catch (...) {
+                error = std::current_exception();
+            }
+            if (attempt == maximumCopyAttempts || isFinalCopyFailure(error))
+                break;
+            co_await emit(*context,
+                          TransferEvent::retrying(path, attempt + 1, messageOf(*context, error)));
+            co_await pause(std::chrono::milliseconds(attempt == 1 ? 400 : 900), stop);
+            throwIfStopRequested(stop);
+            co_await emit(*context, TransferEvent::started(path, attempt + 1));
+        }
+    }
+    const QString message = messageOf(*context, error);
+    co_await emit(*context, TransferEvent::failed(path, message));
+    co_return ParallelTransferRun::Failed{path, message, error, true};
+}
+
+} // namespace
+
+QCoro::Task<TransferOutcome>
+LocalTransport::applyChanges(std::vector<SyncChange> changes, QString localSourceFolder,
+                             SyncProfile profile, QString, ProtectionPolicy protection,
+                             AppLanguage language, TransferEventHandler report,
+                             std::stop_token stop) {
+    const StillProtectedError stillProtected = [](const QString& path) {
+        return std::make_exception_ptr(
+            LocalDestinationError(LocalDestinationError::Case::stillProtected, path));
+    };
+    std::vector<SyncChange> pending = validateTransferRequest(changes, protection, stillProtected);
+
+    auto opening = openSession(profile, stop);
+    auto context = std::make_shared<LocalRunContext>();
+    context->session = co_await opening;
+    context->transport = this;
+    context->keptVersionsFolder = replacedVersionsFolder(profile, now());
+    context->protocol = profile.connectionProtocol;
+    context->language = language;
+    context->sourceFolder = localSourceFolder;
+    context->report = report;
+
+    ParallelTransferSettings settings;
+    settings.concurrency = std::size_t(std::max<qint64>(1, transferConcurrency));
+    settings.protocol = profile.connectionProtocol;
+    settings.language = language;
+    settings.skippedDeletionMessage =
+        localizedText(Fr::text("Suppression ignorée car une copie précédente a échoué."),
+                      QStringLiteral("Deletion skipped because an earlier copy failed."), language);
+    settings.report = report;
+    TransferChangeWork work = [context](TransferWorkItem item, std::stop_token jobStop) {
+        return transferChange(std::move(item), context, jobStop);
+    };
+    auto running =
+        runParallelTransfer(std::move(pending), std::move(settings), std::move(work), stop);
+    co_return co_await running;
+}
+
+} // namespace vistrel

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/Date.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <optional>
+
+namespace vistrel {
+
+// Why the configuration sync cannot reach the user's cloud storage.
+enum class CloudSyncFailure {
+    noAccount,      // no account is signed in
+    disabledForApp, // the account does not allow this application
+    unavailable,    // unreachable now, or no more precise reason
+    quotaExceeded,  // the user's storage is full
+    deletedByUser,  // the user deleted the application's data
+};
+
+// What the sync is doing now; `failure` only means something for `failed`.
+struct CloudSyncActivity {
+    enum class Kind { idle, syncing, failed };
+
+    Kind kind = Kind::idle;
+    CloudSyncFailure failure = CloudSyncFailure::unavailable;
+
+    static CloudSyncActivity failedWith(CloudSyncFailure failure) {
+        return {Kind::failed, failure};
+    }
+
+    friend bool operator==(const CloudSyncActivity& a, const CloudSyncActivity& b) {
+        return a.kind == b.kind && (a.kind != Kind::failed || a.failure == b.failure);
+    }
+};
+
+// This computer's bookkeeping of the sync. The default value is the state of a computer that
+// never synced: sync off, nothing pending, no dates.
+//
+// The agreed payloads of profiles and settings, which the merges start from, join this value
+// with the sync itself.
+struct CloudSyncState {
+    bool isEnabled = false;
+    // Record name → when the change still to upload was first found.
+    QHash<QString, Date> localModifiedAt;
+    std::optional<Date> lastSuccessAt;
+    // Profiles received that still need this computer's folders or password.
+    QSet<QUuid> profilesToFinish;
+    // Profiles whose destination, remote root or protections another computer changed.
+    QSet<QUuid> profilesToReview;
+    std::optional<Date> restoredAt;
+
+    friend bool operator==(const CloudSyncState&, const CloudSyncState&) = default;
+};
+
+// Asks the user how to start sync when both sides already hold profiles; a new `id` for
+// every request shows the question again.
+struct CloudSyncActivationRequest {
+    QUuid id;
+    // Profile records found in the cloud.
+    int cloudProfiles = 0;
+    // Profiles on this computer.
+    int localProfiles = 0;
+
+    friend bool operator==(const CloudSyncActivationRequest&,
+                           const CloudSyncActivationRequest&) = default;
+};
+
+// What a change received from another computer alters here.
+struct CloudProfileChange {
+    bool serverChanged = false;
+    bool remoteRootChanged = false;
+    // The destination changed and is now a local folder.
+    bool toLocal = false;
+    // One entry per protection that the change disables or removes.
+    QStringList weakenedProtections;
+
+    friend bool operator==(const CloudProfileChange&, const CloudProfileChange&) = default;
+};
+
+// Tells the user that another computer changed or removed a profile.
+struct CloudSyncNotice {
+    enum class Kind { changed, removed };
+
+    QString profileName;
+    // When the change was applied on this computer.
+    Date receivedAt;
+    Kind kind = Kind::changed;
+    // Only `changed` carries one.
+    CloudProfileChange change;
+
+    friend bool operator==(const CloudSyncNotice& a, const CloudSyncNotice& b) {
+        return a.profileName == b.profileName && a.receivedAt == b.receivedAt && a.kind == b.kind &&
+               (a.kind != Kind::changed || a.change == b.change);
+    }
+};
+
+// Where a restore of the configuration from the cloud stands.
+struct CloudRestorePresentation {
+    enum class Kind { waiting, restoring, restored };
+
+    Kind kind = Kind::restoring;
+    // Why the restore waits; only `waiting` carries one.
+    CloudSyncFailure failure = CloudSyncFailure::unavailable;
+    // Only `restored` carries them.
+    QList<QUuid> restoredProfileIDs;
+
+    friend bool operator==(const CloudRestorePresentation&,
+                           const CloudRestorePresentation&) = default;
+};
+
+} // namespace vistrel

@@ -1,0 +1,422 @@
+#include "core/Cancellation.h"
+#include "local/LocalTransport.h"
+#include "local/TemporaryUploadName.h"
+#include "model/ErrorChain.h"
+#include "model/RemoteMutationGuard.h"
+#include "support/WaitFor.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <qcoro/qcorotimer.h>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace vistrel {
+namespace {
+
+ProtectionRule rule(const QString& id, ProtectionRuleKind kind, const QString& pattern) {
+    return ProtectionRule{id, id, ProtectionCategory::siteData, kind, pattern, true, std::nullopt};
+}
+
+ProtectionPolicy allowingEverything() {
+    return ProtectionPolicy(std::vector<ProtectionRule>{});
+}
+
+QString sha256Hex(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+std::exception_ptr failureOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+std::optional<RemoteMutationError::Case> mutationCase(const std::exception_ptr& error,
+                                                      QString* path = nullptr) {
+    const auto* found = findInChain<RemoteMutationError>(error);
+    if (!found)
+        return std::nullopt;
+    if (path)
+        *path = found->relativePath();
+    return found->errorCase();
+}
+
+class LocalDestinationScanTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(targetPath()));
+        ASSERT_TRUE(QDir().mkpath(m_dir.path() + QStringLiteral("/app")));
+        transport.io = std::make_shared<LocalIO>();
+        transport.stallTimeout = 5;
+        transport.resolveTarget = [this](const SyncProfile&) {
+            return LocalTarget{targetPath(), std::nullopt, std::nullopt,
+                               m_dir.path() + QStringLiteral("/app")};
+        };
+    }
+
+    QString targetPath() const { return m_dir.path() + QStringLiteral("/target"); }
+    QString at(const QString& relative) const { return targetPath() + u'/' + relative; }
+
+    void file(const QString& relative, const QByteArray& bytes = "content") {
+        const QString path = at(relative);
+        ASSERT_TRUE(QDir().mkpath(path.section(u'/', 0, -2)));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    void folder(const QString& relative) { ASSERT_TRUE(QDir().mkpath(at(relative))); }
+
+    void replaceTarget() {
+        ASSERT_TRUE(QDir().rename(targetPath(), m_dir.path() + QStringLiteral("/ejected")));
+        ASSERT_TRUE(QDir().mkdir(targetPath()));
+    }
+
+    SnapshotsByPath scan(const ProtectionPolicy& protection, const SnapshotsByPath& local = {},
+                         const ExclusionPolicy& exclusion = ExclusionPolicy::none()) {
+        AnalysisEventHandler progress = [this](AnalysisEvent event) -> QCoro::Task<void> {
+            events.push_back(event);
+            if (onEvent)
+                onEvent(event);
+            co_return;
+        };
+        ScanStatusHandler status = [this](QString text) -> QCoro::Task<void> {
+            statuses.push_back(text);
+            co_return;
+        };
+        return testing::waitFor(transport.scanDestination(profile, {}, local, {}, protection,
+                                                          exclusion, excluded, findings, status,
+                                                          progress, {}));
+    }
+
+    // Local snapshots naming the paths as regular files, so the scan hashes them.
+    static SnapshotsByPath localFiles(const QStringList& paths) {
+        SnapshotsByPath local;
+        for (const QString& path : paths)
+            local.insert(path, FileSnapshot{path, 1, std::nullopt, QStringLiteral("x"),
+                                            SnapshotKind::regularFile});
+        return local;
+    }
+
+    std::vector<FileSnapshot> list(const QString& relative) {
+        return testing::waitFor(transport.listDirectory(profile, {}, relative, {}));
+    }
+
+    SyncProfile profile{QUuid::createUuid(), QStringLiteral("Site")};
+    LocalTransport transport;
+    std::shared_ptr<ExcludedItemsRecorder> excluded = std::make_shared<ExcludedItemsRecorder>();
+    std::shared_ptr<RemoteFindingsRecorder> findings = std::make_shared<RemoteFindingsRecorder>();
+    std::vector<AnalysisEvent> events;
+    QStringList statuses;
+    std::function<void(const AnalysisEvent&)> onEvent;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(LocalDestinationScanTest, AnEmptyTargetReportsItsStagesInOrder) {
+    EXPECT_TRUE(scan(allowingEverything()).isEmpty());
+    const std::vector<AnalysisEvent> expected{
+        AnalysisEvent::remoteInventory(0, QString()), AnalysisEvent::remoteInventory(0, QString()),
+        AnalysisEvent::remoteInventory(0, QString()), AnalysisEvent::verification(0, 0, QString())};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(statuses, QStringList{QStringLiteral("Lecture du dossier local cible…")});
+}
+
+TEST_F(LocalDestinationScanTest, TheWalkReportsWhatThePlannerNeeds) {
+    file(QStringLiteral("index.html"), "<html>");
+    file(QStringLiteral("assets/css/site.css"), "body{}");
+    folder(QStringLiteral("empty"));
+    folder(QStringLiteral(".Trashes/inside"));
+    file(QStringLiteral("sub/.Trashes/kept.txt"));
+    folder(QStringLiteral("linked"));
+    file(QStringLiteral("linked/secret.txt"));
+    ASSERT_EQ(::symlink("linked", at(QStringLiteral("link")).toUtf8().constData()), 0);
+    file(QStringLiteral(".DS_Store"));
+    const QString temporary = QStringLiteral("page.html.vistrel-temp-") +
+                              QUuid::createUuid().toString(QUuid::WithoutBraces);
+    file(QStringLiteral("sub/") + temporary, "partial");
+    file(QStringLiteral("._x.vistrel-temp-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+
+    const SnapshotsByPath result =
+        scan(allowingEverything(),
+             localFiles({QStringLiteral("index.html"), QStringLiteral("assets/css/site.css")}));
+
+    QStringList paths = result.keys();
+    paths.sort();
+    // Folders the walk entered leave no snapshot of their own, or the planner would take them
+    // for unread folders and protect everything below them.
+    EXPECT_EQ(paths,
+              (QStringList{QStringLiteral("assets/css/site.css"), QStringLiteral("index.html"),
+                           QStringLiteral("link"), QStringLiteral("linked/secret.txt"),
+                           QStringLiteral("sub/.Trashes/kept.txt")}));
+    EXPECT_EQ(result[QStringLiteral("index.html")].sha256, sha256Hex("<html>"));
+    EXPECT_EQ(result[QStringLiteral("index.html")].size, 6);
+    EXPECT_TRUE(result[QStringLiteral("index.html")].modifiedAt);
+    EXPECT_EQ(result[QStringLiteral("assets/css/site.css")].sha256, sha256Hex("body{}"));
+    EXPECT_FALSE(result[QStringLiteral("linked/secret.txt")].sha256);
+    EXPECT_EQ(result[QStringLiteral("link")].kind, SnapshotKind::symbolicLink);
+    EXPECT_EQ(result[QStringLiteral("link")].size, 6);
+
+    const auto interrupted = findings->interruptedFindings();
+    ASSERT_EQ(interrupted.size(), 1u);
+    EXPECT_EQ(interrupted[0].relativePath, QStringLiteral("sub/") + temporary);
+    EXPECT_EQ(interrupted[0].size, 7);
+    EXPECT_FALSE(interrupted[0].isDirectory);
+    EXPECT_TRUE(findings->decomposedFindings().empty());
+}
+
+TEST_F(LocalDestinationScanTest, ProtectionsAndExclusionsKeepFoldersClosed) {
+    file(QStringLiteral("uploads/2024/photo.jpg"));
+    file(QStringLiteral("uploads/keep.txt"));
+    file(QStringLiteral("node_modules/a/b.js"));
+    file(QStringLiteral("page.html"));
+    const std::vector<ProtectionRule> rules{
+        rule(QStringLiteral("r1"), ProtectionRuleKind::directoryPath, QStringLiteral("uploads"))};
+    const ExclusionPolicy exclusion(
+        {ExclusionRule{QStringLiteral("x"), ProtectionRuleKind::directoryName,
+                       QStringLiteral("node_modules"), true}});
+
+    SnapshotsByPath result = scan(ProtectionPolicy(rules), {}, exclusion);
+    EXPECT_EQ(result.size(), 2);
+    EXPECT_EQ(result[QStringLiteral("uploads")].kind, SnapshotKind::directory);
+    EXPECT_EQ(result[QStringLiteral("uploads")].size, 0);
+    EXPECT_TRUE(result.contains(QStringLiteral("page.html")));
+    EXPECT_EQ(excluded->items(),
+              (std::vector<ExcludedItem>{{QStringLiteral("node_modules"), true}}));
+
+    // A session override freeing an item inside opens the protected folder.
+    const ProtectionPolicy freed(rules, {}, {}, {},
+                                 {{QStringLiteral("uploads/2024/photo.jpg"), false, false}});
+    result = scan(freed, localFiles({QStringLiteral("uploads/2024/photo.jpg"),
+                                     QStringLiteral("uploads/keep.txt")}));
+    EXPECT_FALSE(result.contains(QStringLiteral("uploads")));
+    EXPECT_TRUE(result[QStringLiteral("uploads/2024/photo.jpg")].sha256);
+    EXPECT_FALSE(result[QStringLiteral("uploads/keep.txt")].sha256);
+
+    // Invalid rules: only the top level is read and nothing is hashed.
+    const ProtectionPolicy invalid(
+        std::vector<ProtectionRule>{rule(QStringLiteral("bad"), ProtectionRuleKind::fileName, {})});
+    result = scan(invalid, localFiles({QStringLiteral("page.html")}));
+    EXPECT_EQ(result[QStringLiteral("uploads")].kind, SnapshotKind::directory);
+    EXPECT_FALSE(result[QStringLiteral("page.html")].sha256);
+    EXPECT_FALSE(result.contains(QStringLiteral("uploads/keep.txt")));
+}
+
+TEST_F(LocalDestinationScanTest, VerificationCountsEveryFileOnceInCompletionOrder) {
+    QStringList paths;
+    for (int i = 0; i < 10; ++i) {
+        paths << QStringLiteral("dir/f%1.txt").arg(i);
+        file(paths.last(), QByteArray::number(i));
+    }
+    const SnapshotsByPath result = scan(allowingEverything(), localFiles(paths));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(result[paths[i]].sha256, sha256Hex(QByteArray::number(i)));
+    ASSERT_EQ(statuses.size(), 11);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_TRUE(statuses[i].startsWith(QStringLiteral("Vérification %1/10 • dir/f").arg(i)))
+            << statuses[i].toStdString();
+    std::vector<qint64> counts;
+    for (const AnalysisEvent& event : events)
+        if (event.kind == AnalysisEvent::Kind::verification)
+            counts.push_back(event.completed);
+    EXPECT_EQ(counts, (std::vector<qint64>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST_F(LocalDestinationScanTest, SlowReceiversGetOneVerificationReportAtATime) {
+    QStringList paths;
+    for (int i = 0; i < 9; ++i) {
+        paths << QStringLiteral("f%1.txt").arg(i);
+        file(paths.last(), QByteArray(1000 * (i + 1), 'x'));
+    }
+    int inside = 0;
+    int mostInside = 0;
+    std::vector<qint64> counts;
+    AnalysisEventHandler progress = [&](AnalysisEvent event) -> QCoro::Task<void> {
+        if (event.kind != AnalysisEvent::Kind::verification || event.completed == 0)
+            co_return;
+        mostInside = std::max(mostInside, ++inside);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(3));
+        counts.push_back(event.completed);
+        --inside;
+    };
+    const SnapshotsByPath result = testing::waitFor(
+        transport.scanDestination(profile, {}, localFiles(paths), {}, allowingEverything(),
+                                  ExclusionPolicy::none(), {}, {}, {}, progress, {}));
+    EXPECT_EQ(result.size(), 9);
+    EXPECT_EQ(mostInside, 1);
+    EXPECT_EQ(counts, (std::vector<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(LocalDestinationScanTest, AFileChangedBeforeItsVerificationFailsTheScan) {
+    file(QStringLiteral("a.txt"));
+    file(QStringLiteral("b.txt"));
+    const auto local = localFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    onEvent = [this](const AnalysisEvent& event) {
+        if (event.kind == AnalysisEvent::Kind::verification && event.completed == 0) {
+            QFile::remove(at(QStringLiteral("b.txt")));
+            QDir().mkdir(at(QStringLiteral("b.txt")));
+        }
+    };
+    QString path;
+    EXPECT_EQ(mutationCase(failureOf([&] { scan(allowingEverything(), local); }), &path),
+              RemoteMutationError::Case::changedAfterAnalysis);
+    EXPECT_EQ(path, QStringLiteral("b.txt"));
+
+    ASSERT_TRUE(QDir(at(QStringLiteral("b.txt"))).removeRecursively());
+    file(QStringLiteral("b.txt"));
+    onEvent = [this](const AnalysisEvent& event) {
+        if (event.kind == AnalysisEvent::Kind::verification && event.completed == 0)
+            QFile::remove(at(QStringLiteral("b.txt")));
+    };
+    const auto missing = failureOf([&] { scan(allowingEverything(), local); });
+    const auto* system = findInChain<SystemError>(missing);
+    ASSERT_NE(system, nullptr) << (missing ? std::string(exceptionObject(missing)->what())
+                                           : "no failure");
+    EXPECT_EQ(system->errorNumber(), ENOENT);
+}
+
+TEST_F(LocalDestinationScanTest, ATargetReplacedDuringTheWalkIsUnavailable) {
+    file(QStringLiteral("one/a.txt"));
+    file(QStringLiteral("two/b.txt"));
+    onEvent = [this](const AnalysisEvent& event) {
+        if (event.kind == AnalysisEvent::Kind::remoteInventory && event.path.isEmpty() &&
+            !events.empty() && events.size() == 2)
+            replaceTarget();
+    };
+    const auto failure = failureOf([&] { scan(allowingEverything()); });
+    const auto* local = findInChain<LocalDestinationError>(failure);
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(local->errorCase(), LocalDestinationError::Case::volumeUnavailable);
+}
+
+TEST_F(LocalDestinationScanTest, ListingShowsFilesAndFoldersInPeopleOrder) {
+    file(QStringLiteral("docs/file10.txt"));
+    file(QStringLiteral("docs/File2.txt"));
+    folder(QStringLiteral("docs/folder3"));
+    file(QStringLiteral("docs/.DS_Store"));
+    file(QStringLiteral("docs/x.vistrel-temp-") +
+         QUuid::createUuid().toString(QUuid::WithoutBraces));
+    ASSERT_EQ(::symlink("folder3", at(QStringLiteral("docs/link")).toUtf8().constData()), 0);
+    folder(QStringLiteral(".Trashes"));
+
+    const std::vector<FileSnapshot> listed = list(QStringLiteral("docs"));
+    QStringList names;
+    for (const FileSnapshot& snapshot : listed)
+        names << snapshot.relativePath;
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("docs/File2.txt"), QStringLiteral("docs/file10.txt"),
+                           QStringLiteral("docs/folder3")}));
+    EXPECT_EQ(listed[2].kind, SnapshotKind::directory);
+    EXPECT_EQ(listed[2].size, 0);
+    EXPECT_EQ(listed[0].size, 7);
+
+    const std::vector<FileSnapshot> top = list(QString());
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0].relativePath, QStringLiteral("docs"));
+}
+
+TEST_F(LocalDestinationScanTest, ListingRefusesPathsItCannotVouchFor) {
+    file(QStringLiteral("outside.txt"));
+    for (const QString& path : {QStringLiteral("../target"), QStringLiteral("/etc"),
+                                QStringLiteral("a/../b"), QStringLiteral("x.vistrel-temp-1")}) {
+        QString reported;
+        EXPECT_EQ(mutationCase(failureOf([&] { list(path); }), &reported),
+                  RemoteMutationError::Case::cannotVerify)
+            << path.toStdString();
+        EXPECT_EQ(reported, path);
+    }
+    QString reported;
+    EXPECT_EQ(mutationCase(failureOf([&] { list(QStringLiteral("gone/deeper")); }), &reported),
+              RemoteMutationError::Case::cannotVerify);
+    EXPECT_EQ(reported, QStringLiteral("gone/deeper"));
+}
+
+TEST_F(LocalDestinationScanTest, ConnectionTestAndNameNormalisation) {
+    EXPECT_EQ(testing::waitFor(transport.testConnection(profile, {}, {})).openedPath, targetPath());
+    // Names are left as stored, without touching the target, even when it is gone.
+    transport.resolveTarget = [](const SyncProfile&) -> LocalTarget {
+        throw LocalDestinationError(LocalDestinationError::Case::volumeUnavailable);
+    };
+    EXPECT_EQ(testing::waitFor(transport.normalizeNames({}, profile, {}, AppLanguage::french, {})),
+              HousekeepingOutcome{});
+}
+
+TEST_F(LocalDestinationScanTest, LeftoverUploadsFoundByTheScanAreRemovedWhileUnchanged) {
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString leftover = QStringLiteral("a/page.html.vistrel-temp-") + uuid;
+    const QString touched = QStringLiteral("a/b.css.vistrel-temp-") + uuid;
+    file(leftover, "partial");
+    file(touched, "partial");
+    file(QStringLiteral("keep.txt"));
+    scan(allowingEverything());
+    std::vector<RemoteFinding> found = findings->interruptedFindings();
+    ASSERT_EQ(found.size(), 2u);
+    file(touched, "grown since the analysis");
+
+    // A path that climbs out of the target is refused, and the file beside it stays.
+    const QString sentinel = targetPath() + QStringLiteral("/../x.vistrel-temp-") + uuid;
+    QFile(sentinel).open(QIODevice::WriteOnly);
+    found.push_back({QStringLiteral("../x.vistrel-temp-") + uuid, false, 0, std::nullopt});
+    found.push_back({QStringLiteral("keep.txt"), false, 7, std::nullopt});
+
+    const HousekeepingOutcome outcome = testing::waitFor(
+        transport.removeInterruptedUploads(found, profile, {}, AppLanguage::french, {}));
+    EXPECT_EQ(outcome.handledPaths, QStringList{leftover});
+    EXPECT_FALSE(QFile::exists(at(leftover)));
+    EXPECT_TRUE(QFile::exists(at(touched)));
+    EXPECT_TRUE(outcome.failures.contains(touched));
+    EXPECT_TRUE(outcome.failures.contains(QStringLiteral("../x.vistrel-temp-") + uuid));
+    EXPECT_EQ(outcome.failures.size(), 2);
+    EXPECT_TRUE(QFile::exists(sentinel));
+    EXPECT_TRUE(QFile::exists(at(QStringLiteral("keep.txt"))));
+}
+
+TEST_F(LocalDestinationScanTest, TheFactoryHandsOutAConfiguredLocalTransport) {
+    const auto refuse = [](const TransportSettings&) -> std::unique_ptr<DestinationTransport> {
+        throw SystemError(ENOSYS);
+    };
+    const DestinationTransportFactory factory(refuse, refuse, [this](const TransportSettings& s) {
+        return makeLocalTransport(s, transport);
+    });
+    const auto made = factory.makeDestinationTransport(RemoteProtocol::local);
+    const auto* local = dynamic_cast<const LocalTransport*>(made.get());
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(local->transferConcurrency, 3);
+    EXPECT_EQ(local->analysisConcurrency, 3);
+    EXPECT_EQ(local->stallTimeout, 60.0);
+    file(QStringLiteral("a.txt"));
+    EXPECT_EQ(testing::waitFor(made->listDirectory(profile, {}, QString(), {})).size(), 1u);
+}
+
+TEST(TemporaryUploadNameTest, RecognisesOnlyTheMarkerFollowedByAWholeUuid) {
+    const QString uuid = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+    const struct {
+        QString name;
+        bool expected;
+    } cases[] = {
+        {QStringLiteral("index.html.vistrel-temp-") + uuid, true},
+        {QStringLiteral("index.html.vistrel-temp-") + uuid.toUpper(), true},
+        {QStringLiteral(".vistrel-temp-") + uuid, false},
+        {QStringLiteral("a.vistrel-temp-") + uuid + u'x', false},
+        {QStringLiteral("a.vistrel-temp-") + uuid.left(35), false},
+        {QStringLiteral("a.vistrel-temp-x.vistrel-temp-") + uuid, true},
+        {QStringLiteral("a.vistrel-temp-") + uuid + QStringLiteral(".vistrel-temp-1"), false},
+        {QStringLiteral("a.VISTREL-TEMP-") + uuid, false},
+        {QStringLiteral("index.html"), false},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(isTemporaryUploadName(entry.name), entry.expected) << entry.name.toStdString();
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,278 @@
+#include "local/LocalTransport.h"
+#include "model/RemoteMutationGuard.h"
+#include "support/WaitFor.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace vistrel {
+namespace {
+
+QString sha256Hex(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QByteArray readAll(const QString& path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    ASSERT_TRUE(QDir().mkpath(path.section(u'/', 0, -2)));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(bytes);
+}
+
+FileSnapshot snapshotOf(const QString& relative, const QByteArray& bytes) {
+    return {relative, bytes.size(), std::nullopt, sha256Hex(bytes), SnapshotKind::regularFile};
+}
+
+struct Recorded {
+    TransferEvent event;
+    std::chrono::steady_clock::time_point at;
+};
+
+class LocalTransferTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(targetPath()));
+        ASSERT_TRUE(QDir().mkpath(sourcePath()));
+        ASSERT_TRUE(QDir().mkpath(appPath()));
+        transport.io = std::make_shared<LocalIO>();
+        transport.stallTimeout = 10;
+        transport.now = [] {
+            return Date::fromDateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::LocalTime));
+        };
+        transport.resolveTarget = [this](const SyncProfile&) {
+            return LocalTarget{targetPath(), std::nullopt, std::nullopt, appPath()};
+        };
+        profile.connectionProtocol = RemoteProtocol::local;
+    }
+
+    QString targetPath() const { return m_dir.path() + QStringLiteral("/target"); }
+    QString sourcePath() const { return m_dir.path() + QStringLiteral("/source"); }
+    QString appPath() const { return m_dir.path() + QStringLiteral("/app"); }
+
+    SyncChange addition(const QString& relative, const QByteArray& bytes) {
+        write(sourcePath() + u'/' + relative, bytes);
+        SyncChange change{relative, ChangeAction::add};
+        change.local = snapshotOf(relative, bytes);
+        change.isSelected = true;
+        return change;
+    }
+
+    SyncChange modification(const QString& relative, const QByteArray& oldBytes,
+                            const QByteArray& newBytes) {
+        write(targetPath() + u'/' + relative, oldBytes);
+        SyncChange change = addition(relative, newBytes);
+        change.action = ChangeAction::modify;
+        change.remote = snapshotOf(relative, oldBytes);
+        return change;
+    }
+
+    SyncChange deletion(const QString& relative, const QByteArray& bytes) {
+        write(targetPath() + u'/' + relative, bytes);
+        SyncChange change{relative, ChangeAction::delete_};
+        change.remote = snapshotOf(relative, bytes);
+        change.isSelected = true;
+        return change;
+    }
+
+    TransferOutcome
+    apply(std::vector<SyncChange> changes,
+          ProtectionPolicy protection = ProtectionPolicy(std::vector<ProtectionRule>{})) {
+        TransferEventHandler report = [this](TransferEvent event) -> QCoro::Task<void> {
+            events.push_back({event, std::chrono::steady_clock::now()});
+            if (onEvent)
+                onEvent(event);
+            co_return;
+        };
+        return testing::waitFor(transport.applyChanges(std::move(changes), sourcePath(), profile,
+                                                       {}, std::move(protection),
+                                                       AppLanguage::french, report, {}));
+    }
+
+    QStringList temporaryNames() const {
+        QStringList found;
+        QDirIterator it(targetPath(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(QStringLiteral(".vistrel-temp-")))
+                found << path;
+        }
+        return found;
+    }
+
+    LocalTransport transport;
+    SyncProfile profile{QUuid::createUuid(), QStringLiteral("Mon site")};
+    std::vector<Recorded> events;
+    std::function<void(const TransferEvent&)> onEvent;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(LocalTransferTest, APlanOfAdditionsArrivesIntact) {
+    const qsizetype sizes[] = {0, 262144, 600000};
+    std::vector<SyncChange> changes;
+    for (int i = 0; i < 200; ++i) {
+        const qsizetype size = i % 50 == 7 ? 5 * 1000 * 1000 : sizes[i % 3];
+        QByteArray bytes(size, char('a' + i % 26));
+        if (size > 0)
+            bytes[size / 2] = char(i);
+        changes.push_back(
+            addition(QStringLiteral("d%1/e%2/f%3.bin").arg(i % 4).arg(i % 7).arg(i), bytes));
+    }
+    const TransferOutcome outcome = apply(changes);
+    EXPECT_TRUE(outcome.failures.isEmpty());
+    EXPECT_EQ(outcome.transferredPaths.size(), 200);
+    EXPECT_FALSE(outcome.interruptionMessage);
+    for (const SyncChange& change : changes) {
+        const QString target = targetPath() + u'/' + change.relativePath;
+        EXPECT_EQ(readAll(target), readAll(sourcePath() + u'/' + change.relativePath));
+        struct stat info {};
+        ASSERT_EQ(::stat(target.toUtf8().constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0644u);
+        EXPECT_EQ(outcome.snapshots.value(change.relativePath).sha256, change.local->sha256);
+    }
+    EXPECT_TRUE(temporaryNames().isEmpty());
+}
+
+TEST_F(LocalTransferTest, AReplacedFileKeepsItsModeAndItsOldBytes) {
+    const SyncChange change =
+        modification(QStringLiteral("site/index.html"), "old page", "new page");
+    ASSERT_TRUE(QFile::setPermissions(targetPath() + QStringLiteral("/site/index.html"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const TransferOutcome outcome = apply({change});
+    EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("site/index.html")});
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/site/index.html")), "new page");
+    struct stat info {};
+    ASSERT_EQ(
+        ::stat((targetPath() + QStringLiteral("/site/index.html")).toUtf8().constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(readAll(appPath() + QStringLiteral("/Versions remplacées/Mon site/"
+                                                 "2026-01-02 03-04-05/site/index.html")),
+              "old page");
+}
+
+TEST_F(LocalTransferTest, AFileThatNeverVerifiesIsTriedThreeTimesAndBlocksDeletions) {
+    SyncChange change = modification(QStringLiteral("page.html"), "before", "after");
+    change.local->sha256 = sha256Hex("something else");
+    const SyncChange removal = deletion(QStringLiteral("old.html"), "old");
+    const TransferOutcome outcome = apply({removal, change});
+
+    std::vector<TransferEvent> copyEvents;
+    std::vector<std::chrono::steady_clock::time_point> times;
+    for (const Recorded& recorded : events)
+        if (recorded.event.path() == QStringLiteral("page.html") &&
+            recorded.event.kind() != TransferEvent::Kind::transferred) {
+            copyEvents.push_back(recorded.event);
+            times.push_back(recorded.at);
+        }
+    ASSERT_EQ(copyEvents.size(), 6u);
+    const TransferEvent::Kind expected[] = {
+        TransferEvent::Kind::started,  TransferEvent::Kind::retrying, TransferEvent::Kind::started,
+        TransferEvent::Kind::retrying, TransferEvent::Kind::started,  TransferEvent::Kind::failed};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(copyEvents[i].kind(), expected[i]) << i;
+    EXPECT_EQ(copyEvents[2].as<TransferEvent::Started>()->attempt, 2);
+    EXPECT_EQ(copyEvents[3].as<TransferEvent::Retrying>()->nextAttempt, 3);
+    EXPECT_EQ(copyEvents[4].as<TransferEvent::Started>()->attempt, 3);
+    EXPECT_GE(times[2] - times[1], std::chrono::milliseconds(400));
+    EXPECT_GE(times[4] - times[3], std::chrono::milliseconds(900));
+
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page.html")), "before");
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/old.html")), "old");
+    EXPECT_EQ(outcome.failures.value(QStringLiteral("old.html")),
+              QStringLiteral("Suppression ignorée car une copie précédente a échoué."));
+    EXPECT_TRUE(outcome.failures.contains(QStringLiteral("page.html")));
+    EXPECT_TRUE(outcome.transferredPaths.isEmpty());
+    EXPECT_TRUE(temporaryNames().isEmpty());
+}
+
+TEST_F(LocalTransferTest, ATargetReplacedMidRunStopsEveryChangeNotStarted) {
+    transport.transferConcurrency = 1;
+    std::vector<SyncChange> changes;
+    for (int i = 0; i < 4; ++i)
+        changes.push_back(addition(QStringLiteral("f%1.txt").arg(i), "x"));
+    bool replaced = false;
+    onEvent = [&](const TransferEvent& event) {
+        if (!replaced && event.kind() == TransferEvent::Kind::succeeded) {
+            replaced = true;
+            ASSERT_TRUE(QDir().rename(targetPath(), targetPath() + QStringLiteral("-ejected")));
+            ASSERT_TRUE(QDir().mkdir(targetPath()));
+        }
+    };
+    const TransferOutcome outcome = apply(changes);
+    EXPECT_TRUE(outcome.targetUnavailable);
+    ASSERT_TRUE(outcome.interruptionMessage);
+    EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("f0.txt")});
+    ASSERT_EQ(outcome.failures.size(), 3);
+    for (int i = 2; i < 4; ++i)
+        EXPECT_EQ(outcome.failures.value(QStringLiteral("f%1.txt").arg(i)),
+                  *outcome.interruptionMessage);
+    EXPECT_TRUE(QDir(targetPath()).isEmpty());
+}
+
+TEST_F(LocalTransferTest, DeletionsGoToTheTrashOrKeepACopyAndSpareChangedFiles) {
+    const QString dataHome = appPath() + QStringLiteral("/../data");
+    ASSERT_TRUE(QDir().mkpath(dataHome));
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QDir(dataHome).canonicalPath().toUtf8());
+    SyncChange edited = deletion(QStringLiteral("docs/edited.txt"), "as analysed");
+    write(targetPath() + QStringLiteral("/docs/edited.txt"), "edited since");
+    const TransferOutcome outcome =
+        apply({deletion(QStringLiteral("docs/gone.txt"), "bye"), edited});
+    qputenv("XDG_DATA_HOME", previous);
+    if (previous.isNull())
+        qunsetenv("XDG_DATA_HOME");
+
+    EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("docs/gone.txt")});
+    EXPECT_FALSE(QFile::exists(targetPath() + QStringLiteral("/docs/gone.txt")));
+    EXPECT_EQ(readAll(dataHome + QStringLiteral("/Trash/files/gone.txt")), "bye");
+    EXPECT_TRUE(outcome.failures.contains(QStringLiteral("docs/edited.txt")));
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/docs/edited.txt")), "edited since");
+
+    // Where the Trash refuses, the old bytes are kept before the file is removed.
+    transport.trash = [](const QString&) -> std::optional<QString> { throw SystemError(EXDEV); };
+    const TransferOutcome kept = apply({deletion(QStringLiteral("docs/other.txt"), "kept")});
+    EXPECT_EQ(kept.transferredPaths, QStringList{QStringLiteral("docs/other.txt")});
+    EXPECT_FALSE(QFile::exists(targetPath() + QStringLiteral("/docs/other.txt")));
+    EXPECT_EQ(readAll(appPath() + QStringLiteral("/Versions remplacées/Mon site/"
+                                                 "2026-01-02 03-04-05/docs/other.txt")),
+              "kept");
+}
+
+TEST_F(LocalTransferTest, RefusedRequestsTouchNothing) {
+    SyncChange conflicted = addition(QStringLiteral("b.txt"), "b");
+    conflicted.remoteConflict = RemoteConflict::modifiedSinceLastTransfer;
+    EXPECT_THROW(apply({addition(QStringLiteral("a.txt"), "a"), conflicted}), RemoteMutationError);
+
+    const std::vector<ProtectionRule> rules{ProtectionRule{
+        QStringLiteral("r"), QStringLiteral("r"), ProtectionCategory::siteData,
+        ProtectionRuleKind::exactFile, QStringLiteral("config.php"), true, std::nullopt}};
+    try {
+        apply({addition(QStringLiteral("a.txt"), "a"), addition(QStringLiteral("config.php"), "c")},
+              ProtectionPolicy(rules));
+        FAIL() << "no failure";
+    } catch (const LocalDestinationError& error) {
+        EXPECT_EQ(error.errorCase(), LocalDestinationError::Case::stillProtected);
+    }
+    EXPECT_THROW(apply({addition(QStringLiteral("../escape.txt"), "x")}), RemoteMutationError);
+    EXPECT_TRUE(QDir(targetPath()).isEmpty());
+    EXPECT_TRUE(events.empty());
+}
+
+} // namespace
+} // namespace vistrel
