@@ -571,5 +571,97 @@
         <source>Le fichier de profils a changé pendant l’enregistrement. Vistrel n’a pas pu confirmer que la copie enregistrée est intacte. Fermez les autres copies de Vistrel puis réessayez.</source>
         <translation>The profiles file changed while it was being saved. Vistrel could not confirm that the saved copy is intact. Close the other copies of Vistrel, then try again.</translation>
     </message>
+    <message>
+        <source>Configurez la connexion, puis lancez une analyse.</source>
+        <translation>Configure the connection, then run an analysis.</translation>
+    </message>
+    <message>
+        <source>Protection modifiée. Relancez l’analyse avant tout transfert.</source>
+        <translation>Protection changed. Run the analysis again before any transfer.</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une analyse.</source>
+        <translation>Check the local target folder, then run an analysis.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion au profil sélectionné avant de parcourir les fichiers distants.</source>
+        <translation>Test the connection of the selected profile before browsing the remote files.</translation>
+    </message>
+    <message>
+        <source>Vérifiez d’abord le dossier local cible du profil sélectionné pour parcourir ses fichiers.</source>
+        <translation>First check the local target folder of the selected profile to browse its files.</translation>
+    </message>
+    <message>
+        <source>Lecture du dossier local cible…</source>
+        <translation>Reading the local target folder…</translation>
+    </message>
+    <message>
+        <source>Le dossier local source « %@ » contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile, puis relancez l’analyse.</source>
+        <translation>The local source folder “%@” contains “%@” twice, with accents encoded differently. Delete the unneeded version, then run the analysis again.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local source n’est pas un texte UTF-8 valide. Renommez l’élément, puis relancez l’analyse.</source>
+        <translation>The name of “%@” in the local source folder is not valid UTF-8 text. Rename the item, then run the analysis again.</translation>
+    </message>
+    <message>
+        <source>Suppression ignorée car une copie précédente a échoué.</source>
+        <translation>Deletion skipped because an earlier copy failed.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %@ » du serveur contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile avec le gestionnaire de fichiers de votre hébergeur, puis relancez l’analyse.</source>
+        <translation>The “%@” folder on the server contains “%@” twice, with accents encoded differently. Delete the unneeded version with your host’s file manager, then run the analysis again.</translation>
+    </message>
+    <message>
+        <source>Dans le dossier local cible, le dossier « %@ » contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile (depuis l’interface de votre NAS, par exemple), puis relancez l’analyse.</source>
+        <translation>In the local target folder, the “%@” folder contains “%@” twice, with accents encoded differently. Delete the unneeded version (from your NAS interface, for example), then run the analysis again.</translation>
+    </message>
+    <message>
+        <source>il s’agit d’un lien.</source>
+        <translation>it is a link.</translation>
+    </message>
+    <message>
+        <source>c’est le dossier local source.</source>
+        <translation>it is the local source folder.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans le dossier local source.</source>
+        <translation>it is inside the local source folder.</translation>
+    </message>
+    <message>
+        <source>il contient le dossier local source.</source>
+        <translation>it contains the local source folder.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans le dossier des fichiers de Vistrel.</source>
+        <translation>it is inside the Vistrel files folder.</translation>
+    </message>
+    <message>
+        <source>il contient le dossier des fichiers de Vistrel.</source>
+        <translation>it contains the Vistrel files folder.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans la Corbeille.</source>
+        <translation>it is in the Trash.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans iCloud Drive ou un service de stockage en ligne.</source>
+        <translation>it is in iCloud Drive or an online storage service.</translation>
+    </message>
+    <message>
+        <source>sa place par rapport au dossier local source et aux fichiers de Vistrel ne peut pas être vérifiée.</source>
+        <translation>its place relative to the local source folder and to Vistrel’s files cannot be checked.</translation>
+    </message>
+    <message>
+        <source>c’est un dossier du système.</source>
+        <translation>it is a system folder.</translation>
+    </message>
+    <message>
+        <source>Les notifications ne sont pas disponibles. Vérifiez les réglages du bureau ou réessayez plus tard.</source>
+        <translation>Notifications are not available. Check the desktop settings or try again later.</translation>
+    </message>
+    <message>
+        <source>Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans les Paramètres du bureau &gt; Notifications.</source>
+        <translation>Notifications are turned off in the desktop. Allow Vistrel in the desktop Settings &gt; Notifications.</translation>
+    </message>
 </context>
 </TS>

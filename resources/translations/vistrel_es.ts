@@ -571,5 +571,97 @@
         <source>Le fichier de profils a changé pendant l’enregistrement. Vistrel n’a pas pu confirmer que la copie enregistrée est intacte. Fermez les autres copies de Vistrel puis réessayez.</source>
         <translation>El archivo de perfiles ha cambiado durante el guardado. Vistrel no ha podido confirmar que la copia guardada esté intacta. Cierre las demás copias de Vistrel y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>Configurez la connexion, puis lancez une analyse.</source>
+        <translation>Configure la conexión y luego ejecute un análisis.</translation>
+    </message>
+    <message>
+        <source>Protection modifiée. Relancez l’analyse avant tout transfert.</source>
+        <translation>Protección modificada. Vuelva a ejecutar el análisis antes de cualquier transferencia.</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une analyse.</source>
+        <translation>Verifique la carpeta local de destino y luego ejecute un análisis.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion au profil sélectionné avant de parcourir les fichiers distants.</source>
+        <translation>Pruebe la conexión del perfil seleccionado antes de explorar los archivos remotos.</translation>
+    </message>
+    <message>
+        <source>Vérifiez d’abord le dossier local cible du profil sélectionné pour parcourir ses fichiers.</source>
+        <translation>Verifique primero la carpeta local de destino del perfil seleccionado para explorar sus archivos.</translation>
+    </message>
+    <message>
+        <source>Lecture du dossier local cible…</source>
+        <translation>Leyendo la carpeta local de destino…</translation>
+    </message>
+    <message>
+        <source>Le dossier local source « %@ » contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile, puis relancez l’analyse.</source>
+        <translation>La carpeta local de origen « %@ » contiene dos veces « %@ », con acentos codificados de forma distinta. Elimine la versión innecesaria y vuelva a ejecutar el análisis.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local source n’est pas un texte UTF-8 valide. Renommez l’élément, puis relancez l’analyse.</source>
+        <translation>El nombre de « %@ » en la carpeta local de origen no es un texto UTF-8 válido. Cambie el nombre del elemento y vuelva a ejecutar el análisis.</translation>
+    </message>
+    <message>
+        <source>Suppression ignorée car une copie précédente a échoué.</source>
+        <translation>Eliminación omitida porque una copia anterior ha fallado.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %@ » du serveur contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile avec le gestionnaire de fichiers de votre hébergeur, puis relancez l’analyse.</source>
+        <translation>La carpeta « %@ » del servidor contiene dos veces « %@ », con acentos codificados de forma distinta. Elimine la versión innecesaria con el gestor de archivos de su proveedor de alojamiento y vuelva a ejecutar el análisis.</translation>
+    </message>
+    <message>
+        <source>Dans le dossier local cible, le dossier « %@ » contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile (depuis l’interface de votre NAS, par exemple), puis relancez l’analyse.</source>
+        <translation>En la carpeta local de destino, la carpeta « %@ » contiene dos veces « %@ », con acentos codificados de forma distinta. Elimine la versión innecesaria (desde la interfaz de su NAS, por ejemplo) y vuelva a ejecutar el análisis.</translation>
+    </message>
+    <message>
+        <source>il s’agit d’un lien.</source>
+        <translation>se trata de un enlace.</translation>
+    </message>
+    <message>
+        <source>c’est le dossier local source.</source>
+        <translation>es la carpeta local de origen.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans le dossier local source.</source>
+        <translation>se encuentra dentro de la carpeta local de origen.</translation>
+    </message>
+    <message>
+        <source>il contient le dossier local source.</source>
+        <translation>contiene la carpeta local de origen.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans le dossier des fichiers de Vistrel.</source>
+        <translation>se encuentra dentro de la carpeta de archivos de Vistrel.</translation>
+    </message>
+    <message>
+        <source>il contient le dossier des fichiers de Vistrel.</source>
+        <translation>contiene la carpeta de archivos de Vistrel.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans la Corbeille.</source>
+        <translation>se encuentra en la Papelera.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans iCloud Drive ou un service de stockage en ligne.</source>
+        <translation>se encuentra en iCloud Drive o en un servicio de almacenamiento en línea.</translation>
+    </message>
+    <message>
+        <source>sa place par rapport au dossier local source et aux fichiers de Vistrel ne peut pas être vérifiée.</source>
+        <translation>no se puede verificar su posición respecto a la carpeta local de origen y los archivos de Vistrel.</translation>
+    </message>
+    <message>
+        <source>c’est un dossier du système.</source>
+        <translation>es una carpeta del sistema.</translation>
+    </message>
+    <message>
+        <source>Les notifications ne sont pas disponibles. Vérifiez les réglages du bureau ou réessayez plus tard.</source>
+        <translation>Las notificaciones no están disponibles. Compruebe los ajustes del escritorio o inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans les Paramètres du bureau &gt; Notifications.</source>
+        <translation>Las notificaciones están desactivadas en el escritorio. Autorice Vistrel en la Configuración del escritorio &gt; Notificaciones.</translation>
+    </message>
 </context>
 </TS>

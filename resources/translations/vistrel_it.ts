@@ -571,5 +571,97 @@
         <source>Le fichier de profils a changé pendant l’enregistrement. Vistrel n’a pas pu confirmer que la copie enregistrée est intacte. Fermez les autres copies de Vistrel puis réessayez.</source>
         <translation>Il file dei profili è cambiato durante il salvataggio. Vistrel non è riuscito a confermare che la copia salvata sia intatta. Chiudi le altre copie di Vistrel, poi riprova.</translation>
     </message>
+    <message>
+        <source>Configurez la connexion, puis lancez une analyse.</source>
+        <translation>Configura la connessione, poi avvia un’analisi.</translation>
+    </message>
+    <message>
+        <source>Protection modifiée. Relancez l’analyse avant tout transfert.</source>
+        <translation>Protezione modificata. Avvia di nuovo l’analisi prima di qualsiasi trasferimento.</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une analyse.</source>
+        <translation>Verifica la cartella locale di destinazione, poi avvia un’analisi.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion au profil sélectionné avant de parcourir les fichiers distants.</source>
+        <translation>Verifica la connessione del profilo selezionato prima di sfogliare i file remoti.</translation>
+    </message>
+    <message>
+        <source>Vérifiez d’abord le dossier local cible du profil sélectionné pour parcourir ses fichiers.</source>
+        <translation>Verifica prima la cartella locale di destinazione del profilo selezionato per sfogliarne i file.</translation>
+    </message>
+    <message>
+        <source>Lecture du dossier local cible…</source>
+        <translation>Lettura della cartella locale di destinazione…</translation>
+    </message>
+    <message>
+        <source>Le dossier local source « %@ » contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile, puis relancez l’analyse.</source>
+        <translation>La cartella locale di origine « %@ » contiene due volte « %@ », con accenti codificati in modo diverso. Elimina la versione inutile, poi avvia di nuovo l’analisi.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local source n’est pas un texte UTF-8 valide. Renommez l’élément, puis relancez l’analyse.</source>
+        <translation>Il nome di « %@ » nella cartella locale di origine non è un testo UTF-8 valido. Rinomina l’elemento, poi avvia di nuovo l’analisi.</translation>
+    </message>
+    <message>
+        <source>Suppression ignorée car une copie précédente a échoué.</source>
+        <translation>Eliminazione ignorata perché una copia precedente non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %@ » du serveur contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile avec le gestionnaire de fichiers de votre hébergeur, puis relancez l’analyse.</source>
+        <translation>La cartella « %@ » del server contiene due volte « %@ », con accenti codificati in modo diverso. Elimina la versione inutile con il file manager del tuo hosting, poi avvia di nuovo l’analisi.</translation>
+    </message>
+    <message>
+        <source>Dans le dossier local cible, le dossier « %@ » contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile (depuis l’interface de votre NAS, par exemple), puis relancez l’analyse.</source>
+        <translation>Nella cartella locale di destinazione, la cartella « %@ » contiene due volte « %@ », con accenti codificati in modo diverso. Elimina la versione inutile (dall’interfaccia del tuo NAS, per esempio), poi avvia di nuovo l’analisi.</translation>
+    </message>
+    <message>
+        <source>il s’agit d’un lien.</source>
+        <translation>si tratta di un collegamento.</translation>
+    </message>
+    <message>
+        <source>c’est le dossier local source.</source>
+        <translation>è la cartella locale di origine.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans le dossier local source.</source>
+        <translation>si trova nella cartella locale di origine.</translation>
+    </message>
+    <message>
+        <source>il contient le dossier local source.</source>
+        <translation>contiene la cartella locale di origine.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans le dossier des fichiers de Vistrel.</source>
+        <translation>si trova nella cartella dei file di Vistrel.</translation>
+    </message>
+    <message>
+        <source>il contient le dossier des fichiers de Vistrel.</source>
+        <translation>contiene la cartella dei file di Vistrel.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans la Corbeille.</source>
+        <translation>si trova nel Cestino.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans iCloud Drive ou un service de stockage en ligne.</source>
+        <translation>si trova in iCloud Drive o in un servizio di archiviazione online.</translation>
+    </message>
+    <message>
+        <source>sa place par rapport au dossier local source et aux fichiers de Vistrel ne peut pas être vérifiée.</source>
+        <translation>non è possibile verificarne la posizione rispetto alla cartella locale di origine e ai file di Vistrel.</translation>
+    </message>
+    <message>
+        <source>c’est un dossier du système.</source>
+        <translation>è una cartella di sistema.</translation>
+    </message>
+    <message>
+        <source>Les notifications ne sont pas disponibles. Vérifiez les réglages du bureau ou réessayez plus tard.</source>
+        <translation>Le notifiche non sono disponibili. Verifica le impostazioni del desktop o riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans les Paramètres du bureau &gt; Notifications.</source>
+        <translation>Le notifiche sono disattivate nel desktop. Autorizza Vistrel nelle Impostazioni del desktop &gt; Notifiche.</translation>
+    </message>
 </context>
 </TS>

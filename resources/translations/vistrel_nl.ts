@@ -571,5 +571,97 @@
         <source>Le fichier de profils a changé pendant l’enregistrement. Vistrel n’a pas pu confirmer que la copie enregistrée est intacte. Fermez les autres copies de Vistrel puis réessayez.</source>
         <translation>Het profielbestand is gewijzigd tijdens het opslaan. Vistrel kon niet bevestigen dat de opgeslagen kopie intact is. Sluit de andere exemplaren van Vistrel en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>Configurez la connexion, puis lancez une analyse.</source>
+        <translation>Stel de verbinding in en start daarna een analyse.</translation>
+    </message>
+    <message>
+        <source>Protection modifiée. Relancez l’analyse avant tout transfert.</source>
+        <translation>Beveiliging gewijzigd. Start de analyse opnieuw vóór elke overdracht.</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une analyse.</source>
+        <translation>Controleer de lokale doelmap en start daarna een analyse.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion au profil sélectionné avant de parcourir les fichiers distants.</source>
+        <translation>Test de verbinding van het geselecteerde profiel voordat u de externe bestanden doorbladert.</translation>
+    </message>
+    <message>
+        <source>Vérifiez d’abord le dossier local cible du profil sélectionné pour parcourir ses fichiers.</source>
+        <translation>Controleer eerst de lokale doelmap van het geselecteerde profiel om de bestanden ervan te doorbladeren.</translation>
+    </message>
+    <message>
+        <source>Lecture du dossier local cible…</source>
+        <translation>Lokale doelmap lezen…</translation>
+    </message>
+    <message>
+        <source>Le dossier local source « %@ » contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile, puis relancez l’analyse.</source>
+        <translation>De lokale bronmap “%@” bevat “%@” twee keer, met verschillend gecodeerde accenten. Verwijder de overbodige versie en start de analyse opnieuw.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local source n’est pas un texte UTF-8 valide. Renommez l’élément, puis relancez l’analyse.</source>
+        <translation>De naam van “%@” in de lokale bronmap is geen geldige UTF-8-tekst. Wijzig de naam van het item en start de analyse opnieuw.</translation>
+    </message>
+    <message>
+        <source>Suppression ignorée car une copie précédente a échoué.</source>
+        <translation>Verwijdering overgeslagen omdat een eerdere kopie is mislukt.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %@ » du serveur contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile avec le gestionnaire de fichiers de votre hébergeur, puis relancez l’analyse.</source>
+        <translation>De map “%@” op de server bevat “%@” twee keer, met verschillend gecodeerde accenten. Verwijder de overbodige versie met het bestandsbeheer van uw hostingprovider en start de analyse opnieuw.</translation>
+    </message>
+    <message>
+        <source>Dans le dossier local cible, le dossier « %@ » contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile (depuis l’interface de votre NAS, par exemple), puis relancez l’analyse.</source>
+        <translation>In de lokale doelmap bevat de map “%@” “%@” twee keer, met verschillend gecodeerde accenten. Verwijder de overbodige versie (bijvoorbeeld via de interface van uw NAS) en start de analyse opnieuw.</translation>
+    </message>
+    <message>
+        <source>il s’agit d’un lien.</source>
+        <translation>het is een koppeling.</translation>
+    </message>
+    <message>
+        <source>c’est le dossier local source.</source>
+        <translation>het is de lokale bronmap.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans le dossier local source.</source>
+        <translation>hij staat in de lokale bronmap.</translation>
+    </message>
+    <message>
+        <source>il contient le dossier local source.</source>
+        <translation>hij bevat de lokale bronmap.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans le dossier des fichiers de Vistrel.</source>
+        <translation>hij staat in de map met de bestanden van Vistrel.</translation>
+    </message>
+    <message>
+        <source>il contient le dossier des fichiers de Vistrel.</source>
+        <translation>hij bevat de map met de bestanden van Vistrel.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans la Corbeille.</source>
+        <translation>hij staat in de prullenmand.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans iCloud Drive ou un service de stockage en ligne.</source>
+        <translation>hij staat in iCloud Drive of een onlineopslagdienst.</translation>
+    </message>
+    <message>
+        <source>sa place par rapport au dossier local source et aux fichiers de Vistrel ne peut pas être vérifiée.</source>
+        <translation>de plaats ten opzichte van de lokale bronmap en de bestanden van Vistrel kan niet worden gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>c’est un dossier du système.</source>
+        <translation>het is een systeemmap.</translation>
+    </message>
+    <message>
+        <source>Les notifications ne sont pas disponibles. Vérifiez les réglages du bureau ou réessayez plus tard.</source>
+        <translation>Meldingen zijn niet beschikbaar. Controleer de instellingen van het bureaublad of probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans les Paramètres du bureau &gt; Notifications.</source>
+        <translation>Meldingen zijn uitgeschakeld in het bureaublad. Sta Vistrel toe in de Instellingen van het bureaublad &gt; Meldingen.</translation>
+    </message>
 </context>
 </TS>

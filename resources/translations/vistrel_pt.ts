@@ -571,5 +571,97 @@
         <source>Le fichier de profils a changé pendant l’enregistrement. Vistrel n’a pas pu confirmer que la copie enregistrée est intacte. Fermez les autres copies de Vistrel puis réessayez.</source>
         <translation>O ficheiro de perfis mudou durante a gravação. O Vistrel não conseguiu confirmar que a cópia guardada está intacta. Feche as outras cópias do Vistrel e tente novamente.</translation>
     </message>
+    <message>
+        <source>Configurez la connexion, puis lancez une analyse.</source>
+        <translation>Configure a ligação e depois execute uma análise.</translation>
+    </message>
+    <message>
+        <source>Protection modifiée. Relancez l’analyse avant tout transfert.</source>
+        <translation>Proteção alterada. Execute novamente a análise antes de qualquer transferência.</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une analyse.</source>
+        <translation>Verifique a pasta local de destino e depois execute uma análise.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion au profil sélectionné avant de parcourir les fichiers distants.</source>
+        <translation>Teste a ligação do perfil selecionado antes de percorrer os ficheiros remotos.</translation>
+    </message>
+    <message>
+        <source>Vérifiez d’abord le dossier local cible du profil sélectionné pour parcourir ses fichiers.</source>
+        <translation>Verifique primeiro a pasta local de destino do perfil selecionado para percorrer os seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>Lecture du dossier local cible…</source>
+        <translation>A ler a pasta local de destino…</translation>
+    </message>
+    <message>
+        <source>Le dossier local source « %@ » contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile, puis relancez l’analyse.</source>
+        <translation>A pasta local de origem « %@ » contém duas vezes « %@ », com acentos codificados de forma diferente. Elimine a versão desnecessária e execute novamente a análise.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local source n’est pas un texte UTF-8 valide. Renommez l’élément, puis relancez l’analyse.</source>
+        <translation>O nome de « %@ » na pasta local de origem não é um texto UTF-8 válido. Mude o nome do elemento e execute novamente a análise.</translation>
+    </message>
+    <message>
+        <source>Suppression ignorée car une copie précédente a échoué.</source>
+        <translation>Eliminação ignorada porque uma cópia anterior falhou.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %@ » du serveur contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile avec le gestionnaire de fichiers de votre hébergeur, puis relancez l’analyse.</source>
+        <translation>A pasta « %@ » do servidor contém duas vezes « %@ », com acentos codificados de forma diferente. Elimine a versão desnecessária com o gestor de ficheiros do seu alojamento e execute novamente a análise.</translation>
+    </message>
+    <message>
+        <source>Dans le dossier local cible, le dossier « %@ » contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile (depuis l’interface de votre NAS, par exemple), puis relancez l’analyse.</source>
+        <translation>Na pasta local de destino, a pasta « %@ » contém duas vezes « %@ », com acentos codificados de forma diferente. Elimine a versão desnecessária (a partir da interface do seu NAS, por exemplo) e execute novamente a análise.</translation>
+    </message>
+    <message>
+        <source>il s’agit d’un lien.</source>
+        <translation>trata-se de uma ligação.</translation>
+    </message>
+    <message>
+        <source>c’est le dossier local source.</source>
+        <translation>é a pasta local de origem.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans le dossier local source.</source>
+        <translation>encontra-se dentro da pasta local de origem.</translation>
+    </message>
+    <message>
+        <source>il contient le dossier local source.</source>
+        <translation>contém a pasta local de origem.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans le dossier des fichiers de Vistrel.</source>
+        <translation>encontra-se dentro da pasta dos ficheiros do Vistrel.</translation>
+    </message>
+    <message>
+        <source>il contient le dossier des fichiers de Vistrel.</source>
+        <translation>contém a pasta dos ficheiros do Vistrel.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans la Corbeille.</source>
+        <translation>encontra-se no Lixo.</translation>
+    </message>
+    <message>
+        <source>il se trouve dans iCloud Drive ou un service de stockage en ligne.</source>
+        <translation>encontra-se no iCloud Drive ou num serviço de armazenamento online.</translation>
+    </message>
+    <message>
+        <source>sa place par rapport au dossier local source et aux fichiers de Vistrel ne peut pas être vérifiée.</source>
+        <translation>não é possível verificar a sua posição em relação à pasta local de origem e aos ficheiros do Vistrel.</translation>
+    </message>
+    <message>
+        <source>c’est un dossier du système.</source>
+        <translation>é uma pasta do sistema.</translation>
+    </message>
+    <message>
+        <source>Les notifications ne sont pas disponibles. Vérifiez les réglages du bureau ou réessayez plus tard.</source>
+        <translation>As notificações não estão disponíveis. Verifique as definições do ambiente de trabalho ou tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans les Paramètres du bureau &gt; Notifications.</source>
+        <translation>As notificações estão desativadas no ambiente de trabalho. Autorize o Vistrel nas Definições do ambiente de trabalho &gt; Notificações.</translation>
+    </message>
 </context>
 </TS>

@@ -9,13 +9,13 @@ namespace {
 
 QString notificationsUnavailableText(AppLanguage language) {
     return localizedText(Fr::text("Les notifications ne sont pas disponibles. Vérifiez les "
-                                  "réglages macOS ou réessayez plus tard."),
+                                  "réglages du bureau ou réessayez plus tard."),
                          language);
 }
 
 QString notificationsDeniedText(AppLanguage language) {
-    return localizedText(Fr::text("Les notifications sont désactivées dans macOS. Autorisez "
-                                  "Vistrel dans Réglages Système > Notifications."),
+    return localizedText(Fr::text("Les notifications sont désactivées dans le bureau. Autorisez "
+                                  "Vistrel dans les Paramètres du bureau > Notifications."),
                          language);
 }
 

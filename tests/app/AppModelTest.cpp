@@ -214,11 +214,11 @@ TEST(AppModelSettingsTest, NotificationSwitchFollowsTheAnswer) {
         std::optional<QString> message;
     };
     const QString denied = QStringLiteral(
-        "Les notifications sont désactivées dans macOS. Autorisez Vistrel dans Réglages "
-        "Système > Notifications.");
+        "Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans les "
+        "Paramètres du bureau > Notifications.");
     const QString unavailable =
         QStringLiteral("Les notifications ne sont pas disponibles. "
-                       "Vérifiez les réglages macOS ou réessayez plus tard.");
+                       "Vérifiez les réglages du bureau ou réessayez plus tard.");
     const std::vector<Case> cases{
         {NotificationAuthorization::authorized, true, std::nullopt},
         {NotificationAuthorization::denied, false, denied},
