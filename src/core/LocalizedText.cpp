@@ -72,8 +72,11 @@ QString localizedText(const InlineTranslations& texts, AppLanguage language,
         return texts.spanish;
     case AppLanguage::italian:
         return texts.italian;
-    case AppLanguage::english:
     case AppLanguage::dutch:
+        if (texts.dutch)
+            return *texts.dutch;
+        break;
+    case AppLanguage::english:
         break;
     }
     return localizedText(texts.french, texts.english, language, tables);

@@ -54,14 +54,16 @@ inline QString localizedText(const QString& french, AppLanguage language) {
     return localizedText(french, std::nullopt, language);
 }
 
-// A text whose Portuguese, Spanish and Italian translations stand beside it at the call
-// site; English and Dutch come through the lookup with the English text as fallback.
+// A text whose Portuguese, Spanish and Italian translations (and for some messages the
+// Dutch one) stand beside it at the call site; the other languages come through the lookup
+// with the English text as fallback.
 struct InlineTranslations {
     QString french;
     QString english;
     QString portuguese;
     QString spanish;
     QString italian;
+    std::optional<QString> dutch = std::nullopt;
 };
 QString localizedText(const InlineTranslations& texts, AppLanguage language,
                       const TranslationTables& tables = TranslationTables::bundled());

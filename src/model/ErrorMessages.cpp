@@ -43,7 +43,7 @@ QString localNetworkFailureMessage(OperationContext context, AppLanguage languag
 
 QString credentialsMessage(RemoteProtocol protocol, AppLanguage language,
                            const TranslationTables& tables) {
-    const InlineTranslationsWithDutch format{
+    const InlineTranslations format{
         Fr::text("L’identifiant ou le mot de passe a été refusé par le serveur. Vérifiez les "
                  "identifiants enregistrés et que l’accès %@ est activé pour ce compte."),
         QStringLiteral("The server rejected the username or password. Check the saved "

@@ -24,23 +24,4 @@ QString formatMessage(const QString& format, int number) {
     return result.replace(QStringLiteral("%d"), QString::number(number));
 }
 
-QString localizedText(const InlineTranslationsWithDutch& texts, AppLanguage language,
-                      const TranslationTables& tables) {
-    switch (language) {
-    case AppLanguage::french:
-        return texts.french;
-    case AppLanguage::portuguese:
-        return texts.portuguese;
-    case AppLanguage::spanish:
-        return texts.spanish;
-    case AppLanguage::italian:
-        return texts.italian;
-    case AppLanguage::dutch:
-        return texts.dutch;
-    case AppLanguage::english:
-        break;
-    }
-    return localizedText(texts.french, texts.english, language, tables);
-}
-
 } // namespace vistrel

@@ -17,17 +17,4 @@ inline QString formatMessage(const QString& format, const QString& value) {
 // "%d" takes the number.
 QString formatMessage(const QString& format, int number);
 
-// A message whose Portuguese, Spanish, Italian and Dutch texts stand beside it at the call
-// site; only English comes through the lookup, with the English text as fallback.
-struct InlineTranslationsWithDutch {
-    QString french;
-    QString english;
-    QString portuguese;
-    QString spanish;
-    QString italian;
-    QString dutch;
-};
-QString localizedText(const InlineTranslationsWithDutch& texts, AppLanguage language,
-                      const TranslationTables& tables = TranslationTables::bundled());
-
 } // namespace vistrel

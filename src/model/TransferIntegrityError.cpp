@@ -7,7 +7,7 @@ namespace vistrel {
 namespace {
 
 QString remoteText(const QString& path, AppLanguage language, const TranslationTables& tables) {
-    const InlineTranslationsWithDutch format{
+    const InlineTranslations format{
         Fr::text("La vérification SHA-256 a échoué pour « %@ ». Le fichier distant existant n’a "
                  "pas été remplacé."),
         QStringLiteral("SHA-256 verification failed for “%@”. The existing remote file was not "

@@ -14,7 +14,7 @@ QString hostKeyApprovalRequired(AppLanguage language, const TranslationTables& t
 
 QString hostKeyChanged(const QString& expected, const QString& received, AppLanguage language,
                        const TranslationTables& tables) {
-    const InlineTranslationsWithDutch format{
+    const InlineTranslations format{
         Fr::text("La clé d’hôte a changé. Attendue : %@. Reçue : %@. La connexion a été bloquée."),
         QStringLiteral("The host key changed. Expected: %@. Received: %@. The connection was "
                        "blocked."),
@@ -32,7 +32,7 @@ QString hostKeyChanged(const QString& expected, const QString& received, AppLang
 
 QString invalidRemoteEntry(const QString& detail, AppLanguage language,
                            const TranslationTables& tables) {
-    const InlineTranslationsWithDutch format{
+    const InlineTranslations format{
         Fr::text("Le serveur a retourné une entrée distante non exploitable : %@."),
         QStringLiteral("The server returned an unusable remote entry: %@."),
         QStringLiteral("O servidor devolveu uma entrada remota inutilizável: %@."),
@@ -54,7 +54,7 @@ QString noPassword(AppLanguage language, const TranslationTables& tables) {
 namespace FTPConnectionErrorTexts {
 
 QString invalidPath(const QString& path, AppLanguage language, const TranslationTables& tables) {
-    const InlineTranslationsWithDutch format{
+    const InlineTranslations format{
         Fr::text("Le chemin distant « %@ » contient un caractère non autorisé."),
         QStringLiteral("The remote path “%@” contains a forbidden character."),
         QStringLiteral("O caminho remoto « %@ » contém um caráter não autorizado."),
@@ -117,7 +117,7 @@ namespace LocalScanErrorTexts {
 
 QString cannotEnumerate(const QString& path, AppLanguage language,
                         const TranslationTables& tables) {
-    const InlineTranslationsWithDutch format{
+    const InlineTranslations format{
         Fr::text("Impossible d’analyser le dossier « %@ »."),
         QStringLiteral("The “%@” folder could not be scanned."),
         QStringLiteral("Não foi possível analisar a pasta « %@ »."),
@@ -130,7 +130,7 @@ QString cannotEnumerate(const QString& path, AppLanguage language,
 
 QString iCloudFileUnavailable(const QString& path, AppLanguage language,
                               const TranslationTables& tables) {
-    const InlineTranslationsWithDutch format{
+    const InlineTranslations format{
         Fr::text("Le fichier iCloud « %@ » n’est pas encore disponible localement. Réessayez "
                  "après son téléchargement."),
         QStringLiteral("The iCloud file “%@” is not yet available locally. Try again after it "
