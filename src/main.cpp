@@ -7,7 +7,11 @@
 #include "app/UpdateCheck.h"
 #include "core/Error.h"
 #include "core/WorkerPool.h"
+#include "local/LocalIO.h"
+#include "local/LocalTarget.h"
+#include "local/LocalTransport.h"
 #include "model/DestinationTransportFactory.h"
+#include "platform/FolderBookmark.h"
 #include "platform/SecretServiceCredentialStore.h"
 #include "platform/SecretServiceProfileStorageKeyStore.h"
 #include "ui/shell/MainWindow.h"
@@ -25,6 +29,31 @@ using namespace vistrel;
 // pretend to have reached a destination.
 std::unique_ptr<DestinationTransport> noTransportYet(const TransportSettings&) {
     throw SystemError(ENOSYS);
+}
+
+// The local-folder destination reaches the platform's bookmarks and volume identities
+// through functions, since the local layer sits below the platform layer.
+DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsStore> preferences) {
+    const VolumeUuidLookup uuidOf = systemVolumeUuidLookup();
+    BookmarkResolver resolveBookmark = [uuidOf](const QByteArray& bookmark,
+                                                bool) -> std::optional<ResolvedBookmark> {
+        try {
+            const ResolvedFolderBookmark resolved = resolveFolderBookmark(bookmark, uuidOf);
+            if (resolved.state == BookmarkState::missing)
+                return std::nullopt;
+            return ResolvedBookmark{resolved.path, resolved.isStale()};
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    LocalTransport base;
+    base.io = std::make_shared<LocalIO>();
+    base.readVolumeUuid = uuidOf;
+    base.resolveTarget = [resolveBookmark, preferences](const SyncProfile& profile) {
+        return LocalTarget::resolve(profile, true, resolveBookmark,
+                                    preferences->data(settingsKeys::appFilesRootBookmark));
+    };
+    return [base](const TransportSettings& settings) { return makeLocalTransport(settings, base); };
 }
 
 // The composition root: the one place that builds the long-lived stores and services, once,
@@ -46,7 +75,7 @@ std::unique_ptr<AppModel> makeModel() {
     services.keychain = std::make_shared<SecretServiceCredentialStore>();
     services.clock = std::make_shared<SystemClock>();
     services.transportFactory = std::make_shared<DestinationTransportFactory>(
-        noTransportYet, noTransportYet, noTransportYet);
+        noTransportYet, noTransportYet, localTransportMaker(preferences));
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
     services.historyStore = std::make_shared<UnavailableHistoryStore>();
     services.manifestStore = std::make_shared<UnavailableManifestStore>();
