@@ -3,6 +3,7 @@
 #include "app/AppFileLocationError.h"
 #include "core/AtomicFile.h"
 #include "core/Unicode.h"
+#include "local/LocalSession.h"
 #include "platform/VolumeInfo.h"
 
 #include <QDir>
@@ -34,18 +35,6 @@ QByteArray encodedWithoutTrailingSlashes(QString path) {
     while (path.size() > 1 && path.endsWith(u'/'))
         path.chop(1);
     return QFile::encodeName(path);
-}
-
-bool isTrashComponent(QStringView component) {
-    if (component == u".Trash" || component == u".Trashes")
-        return true;
-    // A volume's own trash on Linux is ".Trash-" followed by the user's numeric id.
-    const QStringView prefix = u".Trash-";
-    if (!component.startsWith(prefix) || component.size() == prefix.size())
-        return false;
-    const QStringView digits = component.sliced(prefix.size());
-    return std::all_of(digits.begin(), digits.end(),
-                       [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace
@@ -117,7 +106,7 @@ bool isInsideTrash(const QString& path) {
     const QString clean = cleanAbsolute(path);
     const QStringList components = clean.split(u'/', Qt::SkipEmptyParts);
     if (std::any_of(components.begin(), components.end(),
-                    [](const QString& component) { return isTrashComponent(component); }))
+                    [](const QString& component) { return isTrashFolderName(component); }))
         return true;
     const QString data = userDataFolder();
     if (data.isEmpty())

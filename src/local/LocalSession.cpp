@@ -57,16 +57,6 @@ bool contains(const std::vector<Identity>& chain, const Identity& item) {
     return std::find(chain.begin(), chain.end(), item) != chain.end();
 }
 
-bool isTrashComponent(QStringView component) {
-    if (component == u".Trash" || component == u".Trashes")
-        return true;
-    const QStringView prefix = u".Trash-";
-    if (!component.startsWith(prefix) || component.size() == prefix.size())
-        return false;
-    const QStringView digits = component.sliced(prefix.size());
-    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
-}
-
 } // namespace
 
 const QStringList& systemFolderPaths() {
@@ -92,10 +82,22 @@ const QStringList& volumeRootItems() {
     return names;
 }
 
+bool isTrashFolderName(QStringView component) {
+    if (component == u".Trash" || component == u".Trashes")
+        return true;
+    // A volume's own trash on Linux is ".Trash-" followed by the user's numeric id.
+    const QStringView prefix = u".Trash-";
+    if (!component.startsWith(prefix) || component.size() == prefix.size())
+        return false;
+    const QStringView digits = component.sliced(prefix.size());
+    return std::all_of(digits.begin(), digits.end(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 bool isInsideTrashFolder(const QString& canonicalPath) {
     const QStringList components = canonicalPath.split(u'/', Qt::SkipEmptyParts);
     if (std::any_of(components.begin(), components.end(),
-                    [](const QString& component) { return isTrashComponent(component); }))
+                    [](const QString& component) { return isTrashFolderName(component); }))
         return true;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty())

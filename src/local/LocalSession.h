@@ -73,6 +73,8 @@ private:
 
 // Whether the path lies in a Trash: a component ".Trash", ".Trashes" or ".Trash-<uid>", or
 // the user's own Trash under $XDG_DATA_HOME.
+// ".Trash", ".Trashes" or a volume's ".Trash-<uid>".
+bool isTrashFolderName(QStringView component);
 bool isInsideTrashFolder(const QString& canonicalPath);
 
 } // namespace vistrel
