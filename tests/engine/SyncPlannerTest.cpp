@@ -1,0 +1,3 @@
+#include "engine/SyncPlanner.h"
+
+#include <gtest/gtest.h>
