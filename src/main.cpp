@@ -77,7 +77,7 @@ std::unique_ptr<AppModel> makeModel() {
     services.transportFactory = std::make_shared<DestinationTransportFactory>(
         noTransportYet, noTransportYet, localTransportMaker(preferences));
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
-    services.historyStore = std::make_shared<UnavailableHistoryStore>();
+    services.historyStore = std::make_shared<HistoryStore>();
     services.manifestStore = std::make_shared<UnavailableManifestStore>();
     services.archiveStore = std::make_shared<UnavailableConfigurationArchiveStore>();
     services.backupService = std::make_shared<UnavailableConfigurationBackupService>();

@@ -2,10 +2,14 @@
 
 #include "app/AppServices.h"
 #include "app/AppSettings.h"
+#include "app/ConfigurationArchive.h"
 #include "app/FileOpeningPreferences.h"
+#include "app/ManualDeploymentModel.h"
 #include "app/VanishedLibraryPrompt.h"
 #include "core/AppLanguage.h"
 #include "core/Date.h"
+#include "core/TaskHandle.h"
+#include "engine/SyncPlanner.h"
 #include "local/LocalScanner.h"
 #include "model/AnalysisProgress.h"
 #include "model/AppPhase.h"
@@ -15,6 +19,7 @@
 #include "model/ConnectionState.h"
 #include "model/DeploymentRecord.h"
 #include "model/Feedback.h"
+#include "model/ManualTransferRecords.h"
 #include "model/ProfileConfiguration.h"
 #include "model/ProfileHighlight.h"
 #include "model/RemoteFindingsProposal.h"
@@ -494,10 +499,150 @@ public:
     // Feedback (AppModel.cpp).
     void rememberShownError(const std::optional<QString>& text);
 
+    // Configuration change tracking, saving, loading and reset (AppModelConfiguration*.cpp).
+    // The configuration the library is to hold, built from the model.
+    ProfileConfiguration currentConfiguration() const;
+    // The step every edit of profiles, templates or rules runs: saves at once with automatic
+    // saving, else marks the configuration unsaved.
+    void noteConfigurationChange();
+    // The "save changes" command: saves even without automatic saving.
+    void saveChanges();
+    // Saves what is unsaved and waits for every save, the backup and a reset to end.
+    QCoro::Task<void> saveBeforeQuitting();
+    // Returns once the save of the latest revision has ended, also of revisions made meanwhile.
+    QCoro::Task<void> waitForConfigurationSaves();
+    const std::shared_ptr<TaskHandle>& configurationSaveTask() const {
+        return m_configurationSaveTask;
+    }
+    QCoro::Task<ProfileConfiguration> readProfileConfiguration(bool allowKeychainInteraction);
+    // Newest first; a missing or damaged history is empty.
+    QCoro::Task<std::vector<DeploymentRecord>> readHistory();
+    bool isCloudSyncActive() const;
+    void retryProfileStorageAccess();
+    void retryConfigurationLoadIfNeeded();
+    bool canResetConfiguration() const;
+    // True when the reset completed; does nothing unless both confirmations are given.
+    QCoro::Task<bool> resetConfiguration(bool confirmed, bool confirmedAgain);
+    QCoro::Task<void> waitForConfigurationReset();
+    std::optional<ConfigurationArchive> savedConfigurationArchive() const;
+    const std::optional<ConfigurationArchive>& backupConfigurationBaseline() const {
+        return m_backupConfigurationBaseline;
+    }
+
+    // Connection test, host-key trust, protocol switch (AppModelConnection*.cpp).
+    // Returns at once; the test runs as the model's operation. `userInitiated`: the user asked
+    // for it, so the keyring may ask to be unlocked and an older password item may be moved.
+    void testConnection(bool userInitiated);
+    // The password destination operations send: the typed one, else the profile's keyring
+    // item, else the older per-connection item; empty for a local target. Throws
+    // KeychainError, or SFTPConnectionError::noPassword when there is none.
+    QString storedPassword(bool userInitiated);
+    // Never asks the keyring to unlock.
+    void refreshStoredPasswordState();
+    // `targetFailed`: the local target folder itself failed, rather than not being ready.
+    void showConnectionError(const QString& message, bool targetFailed);
+    // The French title of the test button.
+    QString connectionTestTitle() const;
+    void trustPendingHostKey();
+    void refusePendingHostKey();
+    void forgetHostKey();
+    void changeProtocol(RemoteProtocol protocol);
+    void deleteSavedPassword();
+
+    // Exclusion operations (AppModelExclusions.cpp).
+    void setExclusionSuggestionEnabled(ExclusionSuggestion group, bool enabled);
+    // Nothing when added or when nothing could be done, else the French text to show.
+    std::optional<QString> addExclusionRule(ProtectionRuleKind kind, const QString& pattern);
+    void setExclusionRuleEnabled(const QString& id, bool enabled);
+    void removeExclusionRule(const QString& id);
+    // Whether the manual deployment may change excluded items on the destination.
+    void setExclusionOption(bool value);
+    void exclusionsDidChange();
+
+    // Rule template operations (AppModelRuleTemplates.cpp).
+    struct RuleTemplateExport {
+        QByteArray bytes;
+        QString fileName;
+    };
+    bool canEditRules() const;
+    bool saveRuleTemplate(const QString& name, bool includesProtectionRules,
+                          bool includesExclusionRules);
+    void renameRuleTemplate(const QUuid& id, const QString& name);
+    void deleteRuleTemplate(const QUuid& id);
+    void applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
+                           const std::optional<QString>& templateName);
+    bool removeCustomRules(bool protectionRules, bool exclusionRules);
+    void showRuleChange(RuleChangeReport report);
+    int customProtectionRuleCount() const;
+    int customExclusionRuleCount() const;
+    // Throws RuleTemplateError::invalid.
+    RuleTemplateExport ruleTemplateExport() const;
+    // The template read from the file, not yet added to the list; on failure the error text
+    // is shown and nothing is returned.
+    std::optional<RuleTemplate> importRuleTemplate(const QString& filePath);
+
+    // Session protections (AppModelSessionProtections.cpp).
+    struct RemoteProtectionState {
+        bool isProtected = true;
+        bool canToggle = false;
+        friend bool operator==(const RemoteProtectionState&,
+                               const RemoteProtectionState&) = default;
+    };
+    void resetSessionState();
+    void resetSessionSuspension();
+    // The user's switch for suspensions (the published setter only stores the flag): turning
+    // it on asks for a confirmation first.
+    void requestSessionSuspension(bool enabled);
+    void confirmSessionSuspension();
+    void setRuleSuspended(const QString& id, bool suspended);
+    void addSessionProtectionRule(const QString& relativePath, bool isDirectory);
+    void removeSessionProtectionRule(const QString& id);
+    bool canEditSessionProtections() const;
+    RemoteProtectionState remoteProtectionState(const FileSnapshot& item) const;
+    void toggleRemoteProtection(const FileSnapshot& item);
+    void removeSessionPathOverride(const QString& relativePath);
+    // After a manual deletion: the locks of the deleted items and of everything below them.
+    void removeSessionLocks(const QStringList& deletedPaths);
+    std::optional<ManualSkipReason> manualSkipReason(const QString& relativePath) const;
+    // The children of one destination folder for the read-only browser; throws
+    // SessionProtectionAccessError, the password store's or the transport's error, or
+    // CancellationError when the profile changed meanwhile.
+    QCoro::Task<std::vector<FileSnapshot>> listRemoteFolder(QString relativePath);
+    static QString sessionLockHelpText(RemoteProtectionState state, bool isFolder,
+                                       AppLanguage language);
+    static QString sessionLocksTitle(bool isLocalTarget, AppLanguage language);
+    static QString sessionLocksExplanation(AppLanguage language);
+    static QString sessionLockStateText(bool isProtected, AppLanguage language);
+    static QString restoreProfileProtectionTitle(AppLanguage language);
+
+    // Profile protection rule operations (AppModelProtectionRules.cpp).
+    void saveProtectionRule(const ProtectionRule& rule);
+    void removeProtectionRule(const QString& id);
+    void setProtectionRuleEnabled(const QString& id, bool enabled);
+    void protectionRulesDidChange();
+
     // Operations of features still to come (AppModelNeighbours.cpp).
+    // Built on first use; nothing at start-up builds it.
+    ManualDeploymentModel& manualDeployment();
+    bool hasManualDeployment() const { return m_manualDeployment != nullptr; }
+    const SyncPlanner& planner() const { return m_planner; }
+    const FeedbackService& feedbackService() const { return m_feedbackService; }
+    const std::shared_ptr<TaskHandle>& operationTask() const { return m_operationTask; }
+    const std::shared_ptr<TaskHandle>& backupTask() const { return m_backupTask; }
+    // Awaits the running deployment operation (the manual deployment runs none yet).
+    QCoro::Task<void> waitForRunningOperations();
+    void scheduleCloudSync(double delaySeconds);
+    void switchCloudSync(bool enabled);
+    void saveCloudSyncState();
+    void loadBadges();
+    QCoro::Task<void> migrateLegacyBackupsIfNeeded();
+    void resetFeedbackDraft();
+    // The French text in French, else its translation in the current language, else `english`.
+    QString localized(const QString& french, const QString& english) const;
+    void loadSelectedProfile(const QUuid& id);
+    void resetForSelectedProfile();
     QCoro::Task<void> loadConfiguration(bool allowKeychainInteraction);
     void selectProfile(const QUuid& id);
-    void testConnection(bool userInitiated);
     void commitProfileDraft();
     void refreshNeedsSaving();
     void configurationDidChange();
@@ -617,14 +762,58 @@ Q_SIGNALS:
 
 private:
     void periodicWake();
+    // The status hint of the edited profile before any operation.
+    QString selectedProfileHint() const;
     QCoro::Task<void> fetchUpdate();
     bool updateCheckIsDue(Date now) const;
     void applyProfileSettingChange();
 
+    // Private helpers of the configuration features.
+    struct ConfigurationSaveSnapshot;
+    std::vector<std::pair<QUuid, QString>> passwordDraftsToStore() const;
+    QCoro::Task<void> runConfigurationSave(ConfigurationSaveSnapshot snapshot);
+    void handleLoadFailure(const std::exception_ptr& failure);
+    void finishReset();
+    QCoro::Task<void> recoverFromFailedReset(bool backupWasEnabled);
+
+    // Private helpers of the connection features.
+    QCoro::Task<void> runConnectionTest(bool userInitiated, std::stop_token stop);
+    void showConnectionTestFailure(const std::exception_ptr& error, const SyncProfile& tested,
+                                   bool userInitiated);
+    QString connectionCheckingText() const;
+    // A typed password that differs from the stored one (or nothing is stored).
+    bool hasUnsavedPassword() const;
+    // Whether another saved profile still reads the edited profile's older keyring account.
+    bool olderCredentialAccountIsShared() const;
+    void raiseCredentialEpoch(const QUuid& id);
+    // Placeholder until desktop notifications exist: posts nothing.
+    void postConnectionFailureNotification(bool isLocalTarget);
+
+    // Private helpers of the rule features.
+    bool rulesAreIdle() const;
+    void showRuleError(const Error& error);
+    // Placeholders until the badges exist.
+    void recordAppliedRules();
+    void recordCustomProtection();
+
     AppServices m_services;
     std::unique_ptr<ClockTimer> m_periodicCheckTask;
+    // Handles of running work; released without being cancelled when the model goes.
+    // The running connection test, analysis or transfer.
+    std::shared_ptr<TaskHandle> m_operationTask;
+    std::shared_ptr<TaskHandle> m_configurationSaveTask;
+    std::shared_ptr<TaskHandle> m_backupTask;
+    std::shared_ptr<TaskHandle> m_feedbackSendTask;
+    std::shared_ptr<TaskHandle> m_cloudSyncTask;
+    std::shared_ptr<TaskHandle> m_cloudSyncLoopTask;
+    std::shared_ptr<TaskHandle> m_cloudSyncDelayTask;
+    std::shared_ptr<TaskHandle> m_cloudRestoreRetryTask;
+    std::unique_ptr<ManualDeploymentModel> m_manualDeployment;
+    std::optional<ConfigurationArchive> m_backupConfigurationBaseline;
+    FeedbackService m_feedbackService;
     const FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
     const LocalScanner m_localScanner;
+    const SyncPlanner m_planner{};
 
     bool m_automaticUpdateCheck{true};
     std::optional<Date> m_lastUpdateCheck;

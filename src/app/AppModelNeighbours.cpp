@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
 
+#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -14,65 +15,51 @@ namespace {
 Q_LOGGING_CATEGORY(configurationLog, "be.dunmere.Vistrel.configuration")
 } // namespace
 
-QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
-    // Interim load: no recovery, no migration of older settings, no badge or sync steps.
-    QPointer<AppModel> self(this);
-    m_isLoadingConfiguration = true;
-    auto store = m_services.configStore;
-    auto load = [store, allowKeychainInteraction] {
-        return store->loadConfiguration(allowKeychainInteraction);
-    };
-    std::optional<ProfileConfiguration> loaded;
-    std::optional<QString> failure;
-    try {
-        loaded = co_await m_services.workers->run(std::move(load));
-    } catch (const Error& error) {
-        qCWarning(configurationLog) << "configuration not loaded:" << error.debugDescription();
-        failure = error.description();
-    }
-    if (!self)
-        co_return;
-    m_isLoadingConfiguration = false;
-    if (!loaded) {
-        // Nothing is saved over a library that could not be read.
-        m_configurationLoadFailed = true;
-        setErrorMessage(failure);
-        co_return;
-    }
-    m_configurationLoadFailed = false;
-    m_savedConfiguration = loaded;
-    setProfiles(loaded->profiles);
-    setDefaultProfileID(loaded->defaultProfileID);
-    setAutomaticConnectionEnabled(loaded->automaticConnectionEnabled);
-    setRuleTemplates(loaded->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
-    const auto selected =
-        std::find_if(loaded->profiles.begin(), loaded->profiles.end(),
-                     [&](const SyncProfile& p) { return p.id == loaded->selectedProfileID; });
-    if (selected != loaded->profiles.end()) {
-        setSelectedProfileID(selected->id);
-        setProfile(*selected);
-    }
-}
-
 void AppModel::selectProfile(const QUuid& id) {
-    // Interim: selects and loads the profile; the per-profile session state, saving and the
-    // stored-password refresh come with the profile operations.
+    // Interim until the profile operations: the session state of the profile left behind
+    // (unlocks, suspensions) is cleared by loading the new one.
     if (m_phase.isBusy() || m_isPreparingAppFiles || m_selectedProfileID == id)
         return;
-    const auto found = std::find_if(m_profiles.begin(), m_profiles.end(),
-                                    [&](const SyncProfile& p) { return p.id == id; });
-    if (found == m_profiles.end())
-        return;
-    const SyncProfile chosen = *found;
     commitProfileDraft();
-    setSelectedProfileID(id);
-    setProfile(chosen);
-    setConnectionState(ConnectionState::Kind::disconnected);
+    loadSelectedProfile(id);
+    resetForSelectedProfile();
+    noteConfigurationChange();
+    refreshStoredPasswordState();
 }
 
-void AppModel::testConnection(bool userInitiated) {
-    // Placeholder: no connection test exists yet; nothing is tested and nothing is reported.
-    Q_UNUSED(userInitiated)
+QString AppModel::localized(const QString& french, const QString& english) const {
+    return localizedText(french, english, m_appLanguage);
+}
+
+void AppModel::loadSelectedProfile(const QUuid& id) {
+    const auto found = std::find_if(m_profiles.begin(), m_profiles.end(),
+                                    [&](const SyncProfile& p) { return p.id == id; });
+    SyncProfile loaded = found != m_profiles.end() ? *found : SyncProfile(id, QString());
+    setProfileNameDraft(loaded.name);
+    setProfile(std::move(loaded));
+    setPasswordInput(m_passwordDrafts.value(id));
+    setIsEditingPassword(false);
+    m_lastStoredPassword.reset();
+    setHasStoredPasswordMetadata(false);
+    setPasswordCredentialState(PasswordCredentialState::checking);
+    setSelectedProfileID(id);
+    setTemporarilyUnlocked({});
+    setRuleChange(std::nullopt);
+    setUnseenRulePages({});
+    setFolderCheck(std::nullopt);
+}
+
+void AppModel::resetForSelectedProfile() {
+    setChanges({});
+    setExcludedItems({});
+    setRemoteFindings({});
+    resetProgress();
+    setConnectionState(ConnectionState::Kind::disconnected);
+    setErrorMessage(std::nullopt);
+    setConnectionErrorMessage(std::nullopt);
+    setPendingHostKeyFingerprint(std::nullopt);
+    setPhase(AppPhase::Kind::ready);
+    setStatusDetail(selectedProfileHint());
 }
 
 void AppModel::commitProfileDraft() {
@@ -86,16 +73,6 @@ void AppModel::commitProfileDraft() {
     *found = m_profile;
     setProfiles(std::move(profiles));
     setSelectedProfileID(m_selectedProfileID);
-}
-
-void AppModel::refreshNeedsSaving() {
-    // Interim: only the settings half; comparing the configuration with the saved one comes
-    // with change tracking.
-    setSettingsNeedSaving(settingsDifferFromSaved());
-}
-
-void AppModel::configurationDidChange() {
-    // Placeholder: no save task exists yet; nothing is written and the edit stays unsaved.
 }
 
 void AppModel::scheduleBackupIfChanged() {
@@ -119,6 +96,81 @@ void AppModel::markShownBadgesSeen() {
         return;
     setUnseenBadges(m_unseenBadges - m_badgesShownInSheet);
     m_badgesShownInSheet.clear();
+}
+
+ManualDeploymentModel& AppModel::manualDeployment() {
+    if (!m_manualDeployment)
+        m_manualDeployment = std::make_unique<ManualDeploymentModel>(this);
+    return *m_manualDeployment;
+}
+
+QCoro::Task<void> AppModel::waitForRunningOperations() {
+    // The manual deployment runs no operation of its own yet.
+    co_await waitFor(m_operationTask);
+}
+
+void AppModel::scheduleCloudSync(double delaySeconds) {
+    Q_UNUSED(delaySeconds)
+    // Sync needs a sync service, which this build does not have: with none there is nothing
+    // to schedule, as the product does without one.
+    if (!m_services.cloudTransport || !m_cloudSyncState.isEnabled)
+        return;
+    qCWarning(configurationLog) << "configuration sync is not available in this build";
+}
+
+void AppModel::switchCloudSync(bool enabled) {
+    if (enabled) {
+        // Placeholder: no sync service exists in this build, so sync cannot be switched on.
+        return;
+    }
+    if (m_cloudSyncLoopTask) {
+        m_cloudSyncLoopTask->cancel();
+        m_cloudSyncLoopTask.reset();
+    }
+    CloudSyncState state = m_cloudSyncState;
+    state.isEnabled = false;
+    setCloudSyncState(std::move(state));
+    saveCloudSyncState();
+    setCloudSyncActivity(CloudSyncActivity{});
+    setCloudSyncNotice(std::nullopt);
+    if (m_cloudRestoreRetryTask)
+        m_cloudRestoreRetryTask->cancel();
+}
+
+void AppModel::saveCloudSyncState() {
+    const QByteArray json = QJsonDocument(m_cloudSyncState.toJson()).toJson(QJsonDocument::Compact);
+    m_services.preferences->setValue(settingsKeys::cloudSyncState, json);
+}
+
+void AppModel::loadBadges() {
+    // Interim: badges are marked loaded and the stored progress is kept as read at start-up;
+    // evaluating and announcing unlocks comes with the badges.
+    m_badgesLoaded = true;
+}
+
+QCoro::Task<void> AppModel::migrateLegacyBackupsIfNeeded() {
+    // No earlier version of this program kept backups elsewhere: there is nothing to move.
+    co_return;
+}
+
+void AppModel::resetFeedbackDraft() {
+    setFeedbackDraft(FeedbackDraft{});
+    setFeedbackResult(std::nullopt);
+    setLastShownErrorMessage(std::nullopt);
+    m_errorShownWhileSending.reset();
+    setFeedbackImageMessage(std::nullopt);
+}
+
+std::optional<ConfigurationArchive> AppModel::savedConfigurationArchive() const {
+    if (!m_savedConfiguration)
+        return std::nullopt;
+    return ConfigurationArchive{
+        m_services.clock->now(), m_savedConfiguration->profiles,
+        m_savedConfiguration->ruleTemplates,
+        EditableSettings{m_savedKeepRunningWhenWindowClosed, m_savedLanguage,
+                         m_savedCombinedTransfer, m_savedShortcut, m_savedTextSize,
+                         m_savedAppearance, m_savedTransferNotificationsEnabled,
+                         m_savedManualTransferSettings}};
 }
 
 } // namespace vistrel

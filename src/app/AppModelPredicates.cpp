@@ -138,6 +138,10 @@ void AppModel::refreshStatusHint() {
     if (m_phase.kind() != AppPhase::Kind::ready ||
         m_connectionState.kind() != ConnectionState::Kind::disconnected)
         return;
+    setStatusDetail(selectedProfileHint());
+}
+
+QString AppModel::selectedProfileHint() const {
     const bool local = m_profile.connectionProtocol == RemoteProtocol::local;
     const QString french =
         local ? Fr::text("Vérifiez le dossier local cible, puis lancez une analyse.")
@@ -145,7 +149,7 @@ void AppModel::refreshStatusHint() {
     const QString english =
         local ? QStringLiteral("Check the local target folder, then run an analysis.")
               : QStringLiteral("Configure the connection, then run an analysis.");
-    setStatusDetail(localizedText(french, english, m_appLanguage));
+    return localizedText(french, english, m_appLanguage);
 }
 
 } // namespace vistrel

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -79,6 +80,44 @@ void writeEditableSettings(SettingsStore& store, const EditableSettings& setting
     store.setValue(keys::transferNotificationsEnabled, settings.transferNotificationsEnabled);
     store.setValue(keys::manualTransferSettings,
                    jsonData(settings.manualTransferSettings.toJson()));
+}
+
+void removeStoredPreferences(SettingsStore& preferences) {
+    static const QStringList removed{
+        QStringLiteral("automaticSavingEnabled"),
+        QStringLiteral("combinedTransferEnabled"),
+        QStringLiteral("manualTransferSettings"),
+        QStringLiteral("transferShortcut"),
+        QStringLiteral("appTextSize"),
+        QStringLiteral("appAppearance"),
+        QStringLiteral("appLanguage"),
+        QStringLiteral("transferNotificationsEnabled"),
+        QStringLiteral("keepRunningWhenWindowClosed"),
+        QStringLiteral("configurationBackupEnabled"),
+        QStringLiteral("configurationBackupBookmark"),
+        QStringLiteral("configurationBackupFolderName"),
+        QStringLiteral("configurationBackupFolderPath"),
+        QStringLiteral("configurationBackupSubdirectory"),
+        QStringLiteral("configurationLastBackupDate"),
+        QStringLiteral("configurationArchiveEncryptionEnabled"),
+        QStringLiteral("hasSeenWelcome"),
+        QStringLiteral("iCloudConfigurationEnabled"),
+        QStringLiteral("localConfigurationBookmark"),
+        QStringLiteral("feedbackEmail"),
+        QStringLiteral("excludedItemsShown"),
+    };
+    static const QStringList removedPrefixes{
+        QStringLiteral("manual.table."),
+        QStringLiteral("fileOpening."),
+        QStringLiteral("NSWindow Frame "),
+        QStringLiteral("NSSplitView Subview Frames "),
+    };
+    for (const QString& key : preferences.keys()) {
+        const bool prefixed = std::any_of(removedPrefixes.begin(), removedPrefixes.end(),
+                                          [&](const QString& p) { return key.startsWith(p); });
+        if (prefixed || removed.contains(key))
+            preferences.remove(key);
+    }
 }
 
 } // namespace vistrel

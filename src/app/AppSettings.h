@@ -38,6 +38,11 @@ inline const QString configurationArchiveEncryptionEnabled =
 inline const QString badgeProgress = QStringLiteral("badgeProgress");
 } // namespace settingsKeys
 
+// Removes the preferences a reset of the configuration forgets: the edited settings, the
+// backup settings and the screens' remembered layouts. The application folder, the sync
+// bookkeeping, the update check and the badge progress stay.
+void removeStoredPreferences(SettingsStore& preferences);
+
 // The eight settings the user edits and the model keeps a saved copy of, in the order they
 // are written.
 struct EditableSettings {

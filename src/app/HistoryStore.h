@@ -1,29 +1,41 @@
 #pragma once
 
-#include "core/Error.h"
 #include "model/DeploymentRecord.h"
 
-#include <cerrno>
+#include <QMutex>
+#include <QString>
+
+#include <optional>
 #include <vector>
 
 namespace vistrel {
 
-// Keeps the deployment history ("history.json") in the application's folder.
+// Keeps the deployment history: "history.json", a JSON array of records in date order with
+// ISO 8601 dates, of which the newest `maximumRecords` are kept. Its calls block; the model
+// runs them on its workers, and a lock keeps concurrent calls apart.
 class HistoryStore {
 public:
+    static constexpr std::size_t maximumRecords = 100;
+
+    // Without a folder the store uses the application's data folder.
+    explicit HistoryStore(std::optional<QString> directory = std::nullopt);
     virtual ~HistoryStore() = default;
 
-    // Blocking; run it on a worker. Replaces the stored history with `records`; throws when
-    // it cannot be written.
-    virtual void write(const std::vector<DeploymentRecord>& records) = 0;
-};
+    // Creates the folder when needed; throws when it cannot be created.
+    QString fileURL() const;
+    // Replaces the stored history with `records` (an empty list empties it).
+    virtual void write(const std::vector<DeploymentRecord>& records);
+    // Adds one record to the stored history.
+    void append(const DeploymentRecord& record);
+    // Newest first. A missing, unreadable or undecodable file gives an empty history.
+    std::vector<DeploymentRecord> read() const;
 
-// Placeholder until the history store exists: nothing is written, and every write fails.
-class UnavailableHistoryStore final : public HistoryStore {
-public:
-    void write(const std::vector<DeploymentRecord>&) override {
-        throw SystemError(ENOSYS, QStringLiteral("history write"));
-    }
+private:
+    std::vector<DeploymentRecord> readUnlocked() const;
+    void writeUnlocked(std::vector<DeploymentRecord> records);
+
+    std::optional<QString> m_directory;
+    mutable QMutex m_lock;
 };
 
 } // namespace vistrel

@@ -17,4 +17,8 @@ void InMemorySettingsStore::remove(const QString& key) {
     m_values.remove(key);
 }
 
+QStringList InMemorySettingsStore::keys() const {
+    return m_values.keys();
+}
+
 } // namespace vistrel

@@ -13,6 +13,7 @@ public:
     std::optional<SettingValue> value(const QString& key) const override;
     void setValue(const QString& key, const SettingValue& value) override;
     void remove(const QString& key) override;
+    QStringList keys() const override;
 
 private:
     QHash<QString, SettingValue> m_values;

@@ -143,4 +143,8 @@ std::optional<SettingValue> JsonFileSettingsStore::decode(const QJsonValue& stor
     return std::nullopt;
 }
 
+QStringList JsonFileSettingsStore::keys() const {
+    return m_entries.keys();
+}
+
 } // namespace vistrel

@@ -34,6 +34,7 @@ public:
     std::optional<SettingValue> value(const QString& key) const override;
     void setValue(const QString& key, const SettingValue& value) override;
     void remove(const QString& key) override;
+    QStringList keys() const override;
 
     // Waits until every change made so far is on disk (quitting, tests).
     void flush();

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -25,6 +26,8 @@ public:
     virtual std::optional<SettingValue> value(const QString& key) const = 0;
     virtual void setValue(const QString& key, const SettingValue& value) = 0;
     virtual void remove(const QString& key) = 0;
+    // Every stored key, readable or not.
+    virtual QStringList keys() const = 0;
 
     std::optional<bool> boolValue(const QString& key) const { return typed<bool>(key); }
     // The plain Boolean reading: a missing key or one of another type reads as false.

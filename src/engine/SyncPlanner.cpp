@@ -1,1 +1,256 @@
 #include "engine/SyncPlanner.h"
+
+#include "core/LocalizedText.h"
+#include "core/Unicode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace vistrel {
+
+namespace {
+
+// The order of UTF-16 units is the order of code points except that surrogates (the
+// supplementary planes) must rise above U+E000..U+FFFF.
+int codePointRank(char16_t unit) {
+    if (unit < 0xD800)
+        return unit;
+    return unit >= 0xE000 ? unit - 0x800 : unit + 0x2000;
+}
+
+// Both texts are NFC already: the keys were normalised once when the maps were filled.
+bool codePointLess(QStringView a, QStringView b) {
+    const qsizetype common = std::min(a.size(), b.size());
+    const QChar* left = a.data();
+    const QChar* right = b.data();
+    for (qsizetype i = 0; i < common; ++i) {
+        if (left[i] != right[i])
+            return codePointRank(left[i].unicode()) < codePointRank(right[i].unicode());
+    }
+    return a.size() < b.size();
+}
+
+struct PathEntry {
+    // A view of the key held by one of the maps: sorting reads the characters directly.
+    QStringView key;
+    const QString* path;
+    const FileSnapshot* local;
+    const FileSnapshot* remote;
+};
+
+constexpr double dateTolerance = 2.0;
+
+bool hasKind(const FileSnapshot* snapshot, SnapshotKind kind) {
+    return snapshot && snapshot->kind == kind;
+}
+
+ChangeAction compareContents(const FileSnapshot& local, const FileSnapshot& remote) {
+    if (local.sha256) {
+        if (remote.sha256 && *remote.sha256 == *local.sha256)
+            return ChangeAction::identical;
+        return ChangeAction::modify;
+    }
+    if (remote.sha256)
+        return ChangeAction::modify;
+    if (local.size == remote.size && local.modifiedAt && remote.modifiedAt &&
+        std::abs(local.modifiedAt->secondsSince(*remote.modifiedAt)) <= dateTolerance)
+        return ChangeAction::identical;
+    return ChangeAction::modify;
+}
+
+QString protectionReason(const QString& path, const ProtectionPolicy& policy,
+                         const std::set<ProtectedArea>& areas) {
+    QStringList names;
+    if (policy.rules()) {
+        for (const ProtectionRule& rule : policy.matchingRules(path))
+            names.append(rule.name);
+    } else {
+        names = SyncPlanner::legacyAreaNames(areas);
+    }
+    std::stable_sort(names.begin(), names.end(), unicode::canonicalLess);
+    return Fr::text("Protection active : ") + names.join(QStringLiteral(", "));
+}
+
+// The nearest proper ancestor of the path whose container key was reported unscanned.
+std::optional<QString> unscannedAncestor(const QString& ownKey,
+                                         const UnscannedContainers& containers) {
+    qsizetype slash = ownKey.lastIndexOf(u'/');
+    while (slash > 0) {
+        QString ancestor = ownKey.left(slash);
+        if (containers.contains(ancestor))
+            return ancestor;
+        slash = ownKey.lastIndexOf(u'/', slash - 1);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString containerKey(const QString& nfcPath, bool isLocalTarget) {
+    return isLocalTarget ? nfcPath.toCaseFolded() : nfcPath;
+}
+
+QString resolveServerPath(const QString& path, const ServerFolderSpellings& serverFolderSpellings) {
+    const QStringList components = path.split(u'/');
+    QString result;
+    QString canonical; // the NFC form of `result`, the key of the spellings
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        const QString component = unicode::nfc(components.at(i));
+        if (!result.isEmpty()) {
+            result.append(u'/');
+            canonical.append(u'/');
+        }
+        result.append(component);
+        canonical.append(component);
+        if (i + 1 < components.size()) {
+            const auto spelling = serverFolderSpellings.constFind(canonical);
+            if (spelling != serverFolderSpellings.cend())
+                result = spelling.value();
+        }
+    }
+    return result;
+}
+
+QStringList SyncPlanner::legacyAreaNames(const std::set<ProtectedArea>& areas) {
+    QStringList names;
+    for (ProtectedArea area : areas)
+        names.append(displayName(area));
+    return names;
+}
+
+UnscannedContainers SyncPlanner::unscannedContainers(const SnapshotsByPath& remote,
+                                                     const ProtectionPolicy& policy,
+                                                     bool isLocalTarget) {
+    UnscannedContainers containers;
+    for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
+        const FileSnapshot& snapshot = it.value();
+        bool blockedByLinkOrMount = false;
+        if (snapshot.kind == SnapshotKind::directory) {
+            // A local target's scan enters every folder that may change or holds an item
+            // freed for the session; one it reports unentered must be a link or a mount.
+            blockedByLinkOrMount =
+                isLocalTarget && policy.allowsTransportChange(snapshot.relativePath);
+        } else if (snapshot.kind == SnapshotKind::symbolicLink && isLocalTarget) {
+            blockedByLinkOrMount = true;
+        } else {
+            continue;
+        }
+        containers.insert(containerKey(it.key(), isLocalTarget), blockedByLinkOrMount);
+    }
+    return containers;
+}
+
+std::vector<SyncChange>
+SyncPlanner::plan(const SnapshotsByPath& local, const SnapshotsByPath& remote,
+                  const ManifestEntriesByPath& manifest, const ProtectionPolicy& policy,
+                  const ServerFolderSpellings& serverFolderSpellings, bool isLocalTarget) const {
+    std::vector<PathEntry> entries;
+    entries.reserve(static_cast<std::size_t>(local.size() + remote.size()));
+    for (auto it = local.cbegin(); it != local.cend(); ++it) {
+        const auto match = remote.constFind(it.key());
+        entries.push_back(
+            {it.key(), &it.key(), &it.value(), match == remote.cend() ? nullptr : &match.value()});
+    }
+    for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
+        if (!local.contains(it.key()))
+            entries.push_back({it.key(), &it.key(), nullptr, &it.value()});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const PathEntry& a, const PathEntry& b) { return codePointLess(a.key, b.key); });
+
+    const UnscannedContainers containers = unscannedContainers(remote, policy, isLocalTarget);
+    std::vector<SyncChange> changes;
+    changes.reserve(entries.size());
+    for (const PathEntry& entry : entries) {
+        changes.push_back(planChange(*entry.path, entry.local, entry.remote, policy, isLocalTarget,
+                                     containers, manifest, serverFolderSpellings));
+    }
+    return changes;
+}
+
+SyncChange SyncPlanner::planChange(const QString& path, const FileSnapshot* local,
+                                   const FileSnapshot* remote, const ProtectionPolicy& policy,
+                                   bool isLocalTarget,
+                                   const UnscannedContainers& unscannedContainers,
+                                   const ManifestEntriesByPath& manifest,
+                                   const ServerFolderSpellings& serverFolderSpellings) const {
+    SyncChange change;
+    change.relativePath = local ? local->relativePath : remote->relativePath;
+    if (local)
+        change.local = *local;
+    if (remote)
+        change.remote = *remote;
+    const QString& spelling = change.relativePath;
+
+    if (hasKind(local, SnapshotKind::symbolicLink) || hasKind(remote, SnapshotKind::symbolicLink)) {
+        change.action = ChangeAction::protected_;
+        change.protectionAreas = policy.protectionAreas(spelling);
+        change.reason =
+            isLocalTarget
+                ? Fr::text("Les liens symboliques ne sont jamais copiés automatiquement.")
+                : Fr::text("Les liens symboliques ne sont jamais publiés automatiquement.");
+        return change;
+    }
+
+    if (!policy.allowsChange(spelling)) {
+        change.action = ChangeAction::protected_;
+        change.protectionAreas = policy.protectionAreas(spelling);
+        change.reason = protectionReason(spelling, policy, change.protectionAreas);
+        return change;
+    }
+
+    // Most analyses report no unscanned container, and then no path pays for the walk.
+    if (!unscannedContainers.isEmpty()) {
+        const QString ownKey = containerKey(path, isLocalTarget);
+        std::optional<QString> key = unscannedAncestor(ownKey, unscannedContainers);
+        if (!key &&
+            (hasKind(local, SnapshotKind::directory) || hasKind(remote, SnapshotKind::directory)))
+            key = ownKey;
+        if (key) {
+            change.action = ChangeAction::protected_;
+            change.reason =
+                unscannedContainers.value(*key, false)
+                    ? Fr::text("Sous un lien symbolique ou un disque monté dans le dossier local "
+                               "cible : jamais copié.")
+                    : Fr::text("Ce dossier a été ignoré pendant l’analyse. Lancez une nouvelle "
+                               "analyse après avoir modifié les protections.");
+            return change;
+        }
+    }
+
+    if (local && remote) {
+        change.action = compareContents(*local, *remote);
+    } else if (local) {
+        change.action = ChangeAction::add;
+        change.serverPath = resolveServerPath(spelling, serverFolderSpellings);
+    } else if (manifest.contains(path)) {
+        change.action = ChangeAction::delete_;
+    } else {
+        change.action = ChangeAction::unmanagedRemote;
+        change.reason = isLocalTarget
+                            ? Fr::text("Fichier présent uniquement dans le dossier local cible et "
+                                       "jamais géré par Vistrel.")
+                            : Fr::text("Fichier présent uniquement sur le serveur et jamais géré "
+                                       "par Vistrel.");
+        return change;
+    }
+    if (!isMutation(change.action))
+        return change;
+
+    // A managed file counts as untouched on the destination only when its digest there is the
+    // one the last verified transfer sent; anything else waits for the user's decision.
+    const auto entry = manifest.constFind(path);
+    if (entry == manifest.cend()) {
+        change.isSelected = true;
+    } else if (!remote) {
+        change.remoteConflict = RemoteConflict::deletedSinceLastTransfer;
+    } else if (remote->sha256 && *remote->sha256 == entry->localSHA256) {
+        change.isSelected = true;
+    } else {
+        change.remoteConflict = RemoteConflict::modifiedSinceLastTransfer;
+    }
+    return change;
+}
+
+} // namespace vistrel

@@ -1,8 +1,63 @@
 #pragma once
 
+#include "model/FileSnapshot.h"
+#include "model/ManifestEntry.h"
+#include "model/SyncChange.h"
+#include "rules/ProtectedArea.h"
+#include "rules/ProtectionPolicy.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <set>
+#include <vector>
+
 namespace vistrel {
 
+// For every destination folder stored with decomposed accents: its NFC path → its path exactly
+// as the destination spells it.
+using ServerFolderSpellings = QHash<QString, QString>;
+
+// Destination containers reported without their contents, by container key (see
+// `containerKey`): true when only a symbolic link or another mounted volume can have stopped
+// the scan there, false when the scan skipped it for protection.
+using UnscannedContainers = QHash<QString, bool>;
+
+// A local target folder may sit on a case-insensitive volume, so its containers match
+// whatever the letter case; servers keep case. `nfcPath` is already in NFC form.
+QString containerKey(const QString& nfcPath, bool isLocalTarget);
+
+// Where a new local file is uploaded: every parent folder that already exists on the
+// destination in decomposed form keeps that spelling, so no second, precomposed folder is
+// created beside it; the other components, the file's own name included, are NFC.
+QString resolveServerPath(const QString& path, const ServerFolderSpellings& serverFolderSpellings);
+
 // Decides, from both sides of an analysis and the last verified manifest, what to deploy.
-class SyncPlanner {};
+// Holds nothing and cannot fail; every map is keyed by the NFC form of its paths.
+class SyncPlanner {
+public:
+    // One change per path found on either side, in code-point order of the NFC paths.
+    std::vector<SyncChange> plan(const SnapshotsByPath& local, const SnapshotsByPath& remote,
+                                 const ManifestEntriesByPath& manifest,
+                                 const ProtectionPolicy& policy,
+                                 const ServerFolderSpellings& serverFolderSpellings,
+                                 bool isLocalTarget) const;
+
+    // The decision for one path. `path` is the NFC key under which `local` and `remote` (at
+    // least one of them) were found; the change is spelled as the local side spells it.
+    SyncChange planChange(const QString& path, const FileSnapshot* local,
+                          const FileSnapshot* remote, const ProtectionPolicy& policy,
+                          bool isLocalTarget, const UnscannedContainers& unscannedContainers,
+                          const ManifestEntriesByPath& manifest,
+                          const ServerFolderSpellings& serverFolderSpellings) const;
+
+    static UnscannedContainers unscannedContainers(const SnapshotsByPath& remote,
+                                                   const ProtectionPolicy& policy,
+                                                   bool isLocalTarget);
+
+    // In the order of the set; the caller sorts them.
+    static QStringList legacyAreaNames(const std::set<ProtectedArea>& areas);
+};
 
 } // namespace vistrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.h"
+#include "model/AnalysisEvent.h"
 
 #include <QString>
 
@@ -24,6 +25,12 @@ struct AnalysisProgress {
     std::optional<Date> startedAt;
     // Once set, events no longer change the value.
     std::optional<Date> finishedAt;
+
+    // Folds one scan event in. Each stage owns a fixed band of the fraction (listing the
+    // source up to 0.05, digesting it 0.05 to 0.4, listing the destination 0.4, verifying it
+    // 0.5 to 0.95), so stages that report out of order move the counters but never pull the
+    // bar back. A finished analysis ignores late events.
+    void apply(const AnalysisEvent& event);
 
     friend bool operator==(const AnalysisProgress&, const AnalysisProgress&) = default;
 };

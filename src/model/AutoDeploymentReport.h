@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SyncChange.h"
+#include "model/TransferProgress.h"
 
 #include <QHash>
 #include <QString>
@@ -23,16 +24,37 @@ struct AutoDeploymentReport {
         // The value of `completions` when the row reached its final state.
         std::optional<qint64> completion;
 
+        const QString& id() const { return change.relativePath; }
+
         friend bool operator==(const Row&, const Row&) = default;
     };
 
     // In plan order.
     std::vector<Row> rows;
-    // Relative path → index in `rows` of the first row with that path.
+    // Relative path (its NFC form) → index in `rows` of the first row with that path.
     QHash<QString, qint64> rowIndices;
+    // Completion steps so far; each final transition of one row takes the next number, and
+    // closing the report gives every row it closes one shared number.
     qint64 completions = 0;
+
+    AutoDeploymentReport() = default;
+    // One waiting row per change, in the order given (the changes the transfer receives).
+    explicit AutoDeploymentReport(const std::vector<SyncChange>& changes);
+
+    // Nothing when no row has the path.
+    std::optional<State> state(const QString& relativePath) const;
+    // Moves the path's row; a row already final, or one the event would not change, is left
+    // untouched (nothing is written).
+    void apply(const TransferEvent& event);
+    // At the end of the run: rows that never heard of their outcome become unconfirmed.
+    void finishUnconfirmed();
+    // Running rows first, then waiting ones (both in plan order), then finished rows with the
+    // most recent first; rows closed together keep the plan order among themselves.
+    std::vector<Row> displayRows() const;
 
     friend bool operator==(const AutoDeploymentReport&, const AutoDeploymentReport&) = default;
 };
+
+bool isFinal(AutoDeploymentReport::State state);
 
 } // namespace vistrel

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Date.h"
+#include "core/Json.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QSet>
 #include <QString>
 #include <QUuid>
@@ -64,6 +66,14 @@ struct BadgeProgress {
     bool hasReviewedPlan = false;
     bool hasHandledConflict = false;
     bool hasSafetyNet = false;
+
+    // The badges of the catalogue that have a date; other slugs in `unlocked` do not count.
+    int unlockedCount() const;
+
+    // Every key is optional when read and takes the empty progress's field; a key of the wrong
+    // type fails the whole value. Slugs that the catalogue does not know are kept.
+    QJsonObject toJson() const;
+    static BadgeProgress fromJson(const JsonReader& reader);
 
     friend bool operator==(const BadgeProgress&, const BadgeProgress&) = default;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Date.h"
+#include "core/Json.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -38,12 +40,16 @@ struct CloudSyncActivity {
 };
 
 // This computer's bookkeeping of the sync. The default value is the state of a computer that
-// never synced: sync off, nothing pending, no dates.
-//
-// The agreed payloads of profiles and settings, which the merges start from, join this value
-// with the sync itself.
+// never synced: sync off, no bases, nothing pending, no dates. It stays on this computer.
 struct CloudSyncState {
     bool isEnabled = false;
+    // Profile id → the profile payload this computer and the cloud last agreed on, the base of
+    // the profile's next merge. Bases are held in their payload JSON, exactly as the cloud
+    // records carry them, so they re-encode unchanged; decoding still checks every payload's
+    // shape, since a base the merge could not read must not be kept.
+    QHash<QUuid, QJsonObject> profileBases;
+    // The settings payload last agreed on, in its payload JSON as well.
+    std::optional<QJsonObject> settingsBase;
     // Record name → when the change still to upload was first found.
     QHash<QString, Date> localModifiedAt;
     std::optional<Date> lastSuccessAt;
@@ -52,6 +58,11 @@ struct CloudSyncState {
     // Profiles whose destination, remote root or protections another computer changed.
     QSet<QUuid> profilesToReview;
     std::optional<Date> restoredAt;
+
+    // Every key is optional when read and takes the default value's field; a key of the
+    // wrong form, or a base that is not a readable payload, fails the whole state.
+    QJsonObject toJson() const;
+    static CloudSyncState fromJson(const JsonReader& reader);
 
     friend bool operator==(const CloudSyncState&, const CloudSyncState&) = default;
 };

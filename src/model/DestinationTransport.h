@@ -63,7 +63,12 @@ public:
     virtual ~DestinationTransport() = default;
 
     // Connects, reads the remote root (or the target folder) once and closes. The password is
-    // ignored by a local target.
+    // ignored by a local target. An SFTP profile without a pinned host key is only a first
+    // contact: the transport learns the server's key and fails with
+    // SFTPConnectionError::hostKeyApprovalRequired before any authentication, and the caller
+    // passes an empty password, so no password reaches a server whose key nobody trusted.
+    // With a pin, a server that shows another key fails with `hostKeyChanged`, also before
+    // authentication.
     virtual QCoro::Task<ConnectionTestResult> testConnection(SyncProfile profile, QString password,
                                                              std::stop_token stop) = 0;
 

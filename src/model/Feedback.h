@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <QUuid>
 
 namespace vistrel {
@@ -39,6 +40,15 @@ struct FeedbackSendResult {
 
     friend bool operator==(const FeedbackSendResult& a, const FeedbackSendResult& b) {
         return a.kind == b.kind && (a.kind != Kind::accepted || a.reference == b.reference);
+    }
+};
+
+// Where feedback is sent. Tests give another endpoint; the product uses the default one.
+struct FeedbackService {
+    QUrl endpoint = defaultEndpoint();
+
+    static QUrl defaultEndpoint() {
+        return QUrl(QStringLiteral("https://www.dunmere.be/vistrel/feedback.php"));
     }
 };
 

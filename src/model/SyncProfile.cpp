@@ -67,6 +67,10 @@ bool SyncProfile::isConnectionComplete() const {
            !unicode::trimmedWhitespaceAndNewlines(username).isEmpty() && port >= 1 && port <= 65535;
 }
 
+QString SyncProfile::credentialAccount() const {
+    return QStringLiteral("profile:") + id.toString(QUuid::WithoutBraces).toLower();
+}
+
 QString SyncProfile::credentialKey() const {
     QString prefix;
     switch (connectionProtocol) {

@@ -59,6 +59,8 @@ struct SyncProfile {
     bool hasTargetBookmark() const { return targetBookmark.has_value(); }
     // The host, user and a valid port for a server; a chosen folder for a local target.
     bool isConnectionComplete() const;
+    // The account the profile's password is stored under: "profile:" and the lower-case id.
+    QString credentialAccount() const;
     // The account the password was stored under before accounts named the profile.
     QString credentialKey() const;
     // "/" or "/" followed by the root without slashes at either end.

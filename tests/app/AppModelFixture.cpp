@@ -70,6 +70,8 @@ ModelServices::ModelServices()
     services.transportFactory =
         std::make_shared<DestinationTransportFactory>(nullptr, nullptr, nullptr);
     services.notificationService = notifications;
+    services.historyStore =
+        std::make_shared<HistoryStore>(folder.path() + QStringLiteral("/history"));
     services.workers = std::make_shared<WorkerPool>(2);
     services.fetchPublishedVersion = [this]() -> QCoro::Task<std::optional<QString>> {
         ++fetches;

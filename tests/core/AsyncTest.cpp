@@ -1,5 +1,6 @@
 #include "core/BoundedParallel.h"
 #include "core/Cancellation.h"
+#include "core/TaskHandle.h"
 #include "core/WorkerPool.h"
 #include "support/WaitFor.h"
 
@@ -128,6 +129,52 @@ TEST(BoundedParallelTest, TheCallersStopEndsTheRunWithACancellation) {
     };
     EXPECT_THROW(testing::waitFor(forEachBounded(1, 5, job, stop.get_token())), CancellationError);
     EXPECT_EQ(startedCount, 2);
+}
+
+TEST(TaskHandleTest, EveryWaiterResumesOnceTheWorkEndsAndLateWaitersDoNotWait) {
+    WorkerPool pool(1);
+    std::atomic<bool> release{false};
+    auto body = [&](std::stop_token) -> QCoro::Task<void> {
+        auto work = [&] {
+            while (!release)
+                std::this_thread::sleep_for(1ms);
+        };
+        co_await pool.run(std::move(work));
+    };
+    const auto handle = TaskHandle::start(std::move(body));
+    int resumed = 0;
+    auto waiter = [&]() -> QCoro::Task<void> {
+        co_await handle->wait();
+        ++resumed;
+    };
+    auto first = waiter();
+    auto second = waiter();
+    EXPECT_FALSE(handle->isFinished());
+    EXPECT_EQ(resumed, 0);
+    release = true;
+    testing::waitFor(std::move(first));
+    testing::waitFor(std::move(second));
+    EXPECT_EQ(resumed, 2);
+    EXPECT_TRUE(handle->isFinished());
+    testing::waitFor(waiter());
+    EXPECT_EQ(resumed, 3);
+}
+
+TEST(TaskHandleTest, CancelReachesTheWorkAndAnEscapingErrorStillEndsIt) {
+    auto body = [](std::stop_token stop) -> QCoro::Task<void> {
+        while (!stop.stop_requested()) {
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.start(1ms);
+            co_await timer;
+        }
+        throw TestFailure();
+    };
+    const auto handle = TaskHandle::start(std::move(body));
+    handle->cancel();
+    testing::waitFor(handle->wait());
+    EXPECT_TRUE(handle->isFinished());
+    EXPECT_TRUE(handle->isCancelled());
 }
 
 TEST(ErrorTest, FindsAnErrorAnywhereInTheCauseChain) {

@@ -1,0 +1,235 @@
+// Change tracking and the save chain: every change raises the revision and starts a save task
+// carrying a snapshot of what to write; the tasks run one after the other, so writes land in
+// revision order, and only the task of the latest revision ends the saving state.
+#include "app/AppModel.h"
+#include "core/LocalizedText.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace vistrel {
+
+namespace {
+Q_LOGGING_CATEGORY(savingLog, "be.dunmere.Vistrel.saving")
+} // namespace
+
+struct AppModel::ConfigurationSaveSnapshot {
+    std::shared_ptr<TaskHandle> previous;
+    int revision = 0;
+    ProfileConfiguration configuration;
+    // Accounts this change added to the pending deletions.
+    QSet<QString> obsoleteAccounts;
+    EditableSettings settings;
+    // The whole pending set after this change, so deletions queued by other operations
+    // (a removed profile) are carried out too.
+    QSet<QString> pendingDeletes;
+    std::vector<std::pair<QUuid, QString>> drafts;
+    QHash<QUuid, int> credentialEpochs;
+};
+
+ProfileConfiguration AppModel::currentConfiguration() const {
+    std::vector<SyncProfile> stored;
+    stored.reserve(m_profiles.size());
+    for (SyncProfile profile : m_profiles) {
+        // Protections lifted for this session only are stored as they were.
+        if (!profile.persistProtectionChoices) {
+            for (auto& rule : profile.protectionRules)
+                rule.isEnabled = true;
+            profile.persistentUnlockedAreas.clear();
+        }
+        stored.push_back(std::move(profile));
+    }
+    auto configuration = ProfileConfiguration::make(
+        std::move(stored), m_selectedProfileID, m_defaultProfileID, m_automaticConnectionEnabled);
+    if (!m_ruleTemplates.empty())
+        configuration.ruleTemplates = m_ruleTemplates;
+    return configuration;
+}
+
+void AppModel::refreshNeedsSaving() {
+    setConfigurationNeedsSaving(!m_savedConfiguration ||
+                                currentConfiguration() != *m_savedConfiguration);
+    setSettingsNeedSaving(settingsDifferFromSaved());
+}
+
+void AppModel::noteConfigurationChange() {
+    if (m_configurationLoadFailed || m_isPreparingAppFiles)
+        return;
+    commitProfileDraft();
+    refreshNeedsSaving();
+    if (m_automaticSavingEnabled)
+        configurationDidChange();
+}
+
+void AppModel::saveChanges() {
+    if (m_phase.isBusy() || m_configurationLoadFailed || m_isPreparingAppFiles)
+        return;
+    commitProfileDraft();
+    refreshNeedsSaving();
+    configurationDidChange();
+}
+
+std::vector<std::pair<QUuid, QString>> AppModel::passwordDraftsToStore() const {
+    std::vector<std::pair<QUuid, QString>> drafts;
+    for (auto it = m_passwordDrafts.cbegin(); it != m_passwordDrafts.cend(); ++it) {
+        const SyncProfile* owner = nullptr;
+        if (m_profile.id == it.key()) {
+            owner = &m_profile;
+        } else {
+            const auto found = std::find_if(m_profiles.begin(), m_profiles.end(),
+                                            [&](const SyncProfile& p) { return p.id == it.key(); });
+            if (found != m_profiles.end())
+                owner = &*found;
+        }
+        if (owner && owner->rememberPassword)
+            drafts.emplace_back(it.key(), it.value());
+    }
+    return drafts;
+}
+
+void AppModel::configurationDidChange() {
+    if (m_configurationLoadFailed || m_isPreparingAppFiles)
+        return;
+    ConfigurationSaveSnapshot snapshot;
+    snapshot.configuration = currentConfiguration();
+    snapshot.settings = currentSettings();
+    snapshot.drafts = passwordDraftsToStore();
+    snapshot.credentialEpochs = m_credentialEpochs;
+
+    // A saved server profile that became a local target no longer needs its password.
+    if (m_savedConfiguration) {
+        for (const SyncProfile& saved : m_savedConfiguration->profiles) {
+            if (saved.connectionProtocol == RemoteProtocol::local)
+                continue;
+            const auto& current = snapshot.configuration.profiles;
+            const bool nowLocal = std::any_of(current.begin(), current.end(), [&](const auto& p) {
+                return p.id == saved.id && p.connectionProtocol == RemoteProtocol::local;
+            });
+            if (!nowLocal)
+                continue;
+            snapshot.obsoleteAccounts.insert(saved.credentialAccount());
+            const QString legacy = saved.credentialKey();
+            const bool shared = std::any_of(current.begin(), current.end(), [&](const auto& p) {
+                return p.id != saved.id && p.credentialKey() == legacy;
+            });
+            if (!shared)
+                snapshot.obsoleteAccounts.insert(legacy);
+        }
+    }
+    m_pendingPasswordDeletes.unite(snapshot.obsoleteAccounts);
+    snapshot.pendingDeletes = m_pendingPasswordDeletes;
+
+    if (m_configurationRevision == INT_MAX) {
+        qCCritical(savingLog) << "configuration revision overflow";
+        std::abort();
+    }
+    snapshot.revision = ++m_configurationRevision;
+    setConfigurationNeedsSaving(true);
+    setIsSavingChanges(true);
+
+    snapshot.previous = m_configurationSaveTask;
+    auto save = [this, snapshot = std::move(snapshot)](std::stop_token) mutable {
+        return runConfigurationSave(std::move(snapshot));
+    };
+    m_configurationSaveTask = TaskHandle::start(std::move(save));
+}
+
+QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snapshot) {
+    QPointer<AppModel> self(this);
+    co_await waitFor(snapshot.previous);
+    snapshot.previous.reset();
+    if (!self)
+        co_return;
+    try {
+        auto store = m_services.configStore;
+        auto write = [store, configuration = snapshot.configuration] {
+            store->saveConfiguration(configuration);
+        };
+        co_await m_services.workers->run(std::move(write));
+        if (!self)
+            co_return;
+        m_savedConfiguration = snapshot.configuration;
+        m_pendingPasswordDeletes.unite(snapshot.obsoleteAccounts);
+        writeSettings(snapshot.settings);
+
+        for (const QString& account : std::as_const(snapshot.pendingDeletes)) {
+            m_services.keychain->deletePassword(account);
+            m_pendingPasswordDeletes.remove(account);
+        }
+        if (hasSelectedProfile() &&
+            (snapshot.pendingDeletes.contains(m_profile.credentialAccount()) ||
+             snapshot.pendingDeletes.contains(m_profile.credentialKey())))
+            refreshStoredPasswordState();
+
+        for (const auto& [id, password] : snapshot.drafts) {
+            // An operation that deleted or replaced the stored password since the change
+            // wins over the draft.
+            if (m_credentialEpochs.value(id, 0) != snapshot.credentialEpochs.value(id, 0))
+                continue;
+            const auto& profiles = snapshot.configuration.profiles;
+            const auto owner = std::find_if(profiles.begin(), profiles.end(),
+                                            [&](const SyncProfile& p) { return p.id == id; });
+            if (owner == profiles.end())
+                continue;
+            m_services.keychain->savePassword(password, owner->credentialAccount());
+            if (m_passwordDrafts.contains(id) && m_passwordDrafts.value(id) == password)
+                m_passwordDrafts.remove(id);
+            if (m_profile.id == id) {
+                m_lastStoredPassword = password;
+                setHasStoredPasswordMetadata(true);
+                setPasswordCredentialState(PasswordCredentialState::storedUnverified);
+            }
+        }
+    } catch (const std::exception& error) {
+        if (!self)
+            co_return;
+        qCWarning(savingLog) << "configuration not saved:" << error.what();
+        setErrorMessage(localized(
+            Fr::text("Les modifications n’ont pas toutes pu être enregistrées. Vérifiez l’accès "
+                     "au stockage et au trousseau du bureau, puis réessayez."),
+            QStringLiteral("The settings could not be saved. Check that the application has "
+                           "access to storage, then try again.")));
+        if (snapshot.revision == m_configurationRevision)
+            setIsSavingChanges(false);
+        co_return;
+    }
+    refreshNeedsSaving();
+    const bool latest = snapshot.revision == m_configurationRevision;
+    if (latest)
+        scheduleBackupIfChanged();
+    scheduleCloudSync(2);
+    if (latest)
+        setIsSavingChanges(false);
+}
+
+QCoro::Task<void> AppModel::waitForConfigurationSaves() {
+    QPointer<AppModel> self(this);
+    while (self && m_configurationSaveTask) {
+        const int revision = m_configurationRevision;
+        co_await m_configurationSaveTask->wait();
+        if (!self || revision == m_configurationRevision)
+            break;
+    }
+}
+
+QCoro::Task<void> AppModel::saveBeforeQuitting() {
+    QPointer<AppModel> self(this);
+    if (!m_phase.isBusy() && !m_configurationLoadFailed && !m_isPreparingAppFiles) {
+        commitProfileDraft();
+        refreshNeedsSaving();
+        configurationDidChange();
+    }
+    co_await waitForConfigurationSaves();
+    if (!self)
+        co_return;
+    co_await waitFor(m_backupTask);
+    if (!self)
+        co_return;
+    co_await waitForConfigurationReset();
+}
+
+} // namespace vistrel

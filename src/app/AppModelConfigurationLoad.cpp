@@ -1,0 +1,286 @@
+// Loading the stored configuration into the model. A failed load leaves the model guarded:
+// nothing is committed or saved until a load succeeds, so a library that could not be read
+// is never replaced by an empty one.
+#include "app/AppFileLocationError.h"
+#include "app/AppModel.h"
+#include "app/ApplicationFolder.h"
+#include "core/LocalizedText.h"
+#include "core/Unicode.h"
+#include "model/ErrorMessages.h"
+#include "platform/FolderBookmark.h"
+#include "platform/ProfileStorageError.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QPointer>
+
+namespace vistrel {
+
+namespace {
+Q_LOGGING_CATEGORY(restorationLog, "be.dunmere.Vistrel.restauration")
+
+enum class AppFolderGrant { noGrant, present, absent, unverifiable };
+
+const char* logWord(AppFolderGrant grant) {
+    switch (grant) {
+    case AppFolderGrant::noGrant:
+        return "noGrant";
+    case AppFolderGrant::present:
+        return "present";
+    case AppFolderGrant::absent:
+        return "absent";
+    case AppFolderGrant::unverifiable:
+        return "unverifiable";
+    }
+    return "noGrant";
+}
+
+bool isSameMessage(const std::optional<QString>& a, const std::optional<QString>& b) {
+    if (!a || !b || unicode::trimmedWhitespaceAndNewlines(*a).isEmpty())
+        return false;
+    return unicode::trimmedWhitespaceAndNewlines(*a) == unicode::trimmedWhitespaceAndNewlines(*b);
+}
+
+template <class E>
+const E* errorOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const E& typed) {
+        return &typed;
+    } catch (...) {
+        return nullptr;
+    }
+}
+} // namespace
+
+bool AppModel::isCloudSyncActive() const {
+    return m_services.cloudTransport && m_cloudSyncState.isEnabled;
+}
+
+QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
+    if (m_phase.isBusy() || m_isLoadingConfiguration || m_isResettingConfiguration)
+        co_return;
+    QPointer<AppModel> self(this);
+
+    std::optional<QString> messageToClear;
+    if (m_profileStorageNeedsAuthorization) {
+        const QString keyMessage = userFacingErrorMessage(
+            ProfileStorageError(ProfileStorageError::Case::keyUnavailable),
+            m_profile.connectionProtocol, OperationContext::fileOperation, m_appLanguage);
+        if (isSameMessage(m_errorMessage, keyMessage))
+            messageToClear = keyMessage;
+    }
+
+    m_isLoadingConfiguration = true;
+    std::optional<ProfileConfiguration> loaded;
+    std::exception_ptr failure;
+    try {
+        loaded = co_await readProfileConfiguration(allowKeychainInteraction);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (!loaded) {
+        handleLoadFailure(failure);
+        co_return;
+    }
+
+    m_configurationLoadFailed = false;
+    setProfileStorageNeedsAuthorization(false);
+    if (messageToClear && isSameMessage(m_errorMessage, messageToClear))
+        setErrorMessage(std::nullopt);
+
+    std::vector<SyncProfile> prepared = loaded->profiles;
+    for (SyncProfile& profile : prepared) {
+        if (!profile.persistProtectionChoices) {
+            for (auto& rule : profile.protectionRules)
+                rule.isEnabled = true;
+            profile.persistProtectionChoices = true;
+        }
+        if (!profile.combinedTransferEnabled)
+            profile.combinedTransferEnabled = m_combinedTransferEnabled;
+    }
+    setProfiles(std::move(prepared));
+    setRuleTemplates(loaded->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
+    setAutomaticConnectionEnabled(loaded->automaticConnectionEnabled);
+    setDefaultProfileID(loaded->defaultProfileID);
+
+    const QUuid opened = m_automaticConnectionEnabled && m_defaultProfileID
+                             ? *m_defaultProfileID
+                             : loaded->selectedProfileID;
+    loadSelectedProfile(opened);
+    resetForSelectedProfile();
+
+    auto history = co_await readHistory();
+    if (!self)
+        co_return;
+    setHistory(std::move(history));
+
+    loadBadges();
+    commitProfileDraft();
+    m_savedConfiguration = currentConfiguration();
+    if (m_profiles.empty() && m_cloudSyncState.isEnabled &&
+        !m_cloudSyncState.profileBases.isEmpty())
+        m_cloudLibraryLost = true;
+    m_backupConfigurationBaseline = savedConfigurationArchive();
+
+    if (!m_profiles.empty()) {
+        // Writes the prepared profiles back, so the library holds what the model shows.
+        configurationDidChange();
+        co_await waitForConfigurationSaves();
+        if (!self)
+            co_return;
+    }
+
+    refreshStoredPasswordState();
+    if (!hasSelectedProfile()) {
+        setStatusDetail(localized(Fr::text("Créez un profil pour commencer."),
+                                  QStringLiteral("Create a profile to get started.")));
+    } else if (!m_profile.hasSourceBookmark()) {
+        setStatusDetail(
+            m_profile.connectionProtocol == RemoteProtocol::local
+                ? localized(Fr::text("Choisissez le dossier local source et le dossier local "
+                                     "cible dans Profils › Dossiers."),
+                            QStringLiteral("Choose the local source folder and the local target "
+                                           "folder in Profiles › Folders."))
+                : localized(Fr::text("Choisissez le dossier local dans Profils > Dossiers et "
+                                     "configurez la connexion au serveur."),
+                            QStringLiteral("Choose the local folder in Profiles > Folders and "
+                                           "configure the server connection.")));
+    }
+
+    co_await migrateLegacyBackupsIfNeeded();
+    if (!self)
+        co_return;
+    co_await checkStartupNotificationAuthorization();
+    if (!self)
+        co_return;
+
+    if (m_automaticConnectionEnabled && hasSelectedProfile() && m_profile.isConnectionComplete() &&
+        (m_profile.connectionProtocol != RemoteProtocol::local || m_profile.hasSourceBookmark()))
+        testConnection(false);
+    m_isLoadingConfiguration = false;
+}
+
+void AppModel::handleLoadFailure(const std::exception_ptr& failure) {
+    m_configurationLoadFailed = true;
+    const auto* storage = errorOf<ProfileStorageError>(failure);
+    setProfileStorageNeedsAuthorization(storage && storage->errorCase() ==
+                                                       ProfileStorageError::Case::keyUnavailable);
+    if (storage || errorOf<AppFileLocationError>(failure)) {
+        setErrorMessage(userFacingErrorMessage(failure, m_profile.connectionProtocol,
+                                               OperationContext::fileOperation, m_appLanguage));
+    } else {
+        setErrorMessage(localized(
+            Fr::text("Les profils enregistrés ne peuvent pas être lus. Aucune donnée n’a été "
+                     "remplacée. Vérifiez l’accès au stockage et relancez l’application."),
+            QStringLiteral("The saved profiles could not be read. No data was replaced. Check "
+                           "storage access and restart the application.")));
+    }
+    m_isLoadingConfiguration = false;
+}
+
+QCoro::Task<ProfileConfiguration>
+AppModel::readProfileConfiguration(bool allowKeychainInteraction) {
+    QPointer<AppModel> self(this);
+    auto store = m_services.configStore;
+    auto load = [store, allowKeychainInteraction] {
+        return store->loadConfiguration(allowKeychainInteraction);
+    };
+    std::exception_ptr failure;
+    try {
+        auto configuration = co_await m_services.workers->run(std::move(load));
+        if (self)
+            setAppFilesNeedAuthorization(false);
+        co_return configuration;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const auto* location = errorOf<AppFileLocationError>(failure);
+    if (self)
+        setAppFilesNeedAuthorization(location != nullptr);
+    if (!location || !self)
+        std::rethrow_exception(failure);
+
+    // Why the application folder cannot be read: written to the log, and decides whether
+    // the folder is gone for good.
+    const auto bookmark = m_services.preferences->data(settingsKeys::appFilesRootBookmark);
+    std::optional<QString> located;
+    AppFolderGrant grant = AppFolderGrant::noGrant;
+    if (bookmark) {
+        try {
+            const auto resolved = resolveFolderBookmark(*bookmark);
+            if (resolved.state != BookmarkState::missing) {
+                located = resolved.path;
+                const QFileInfo folder(resolved.path);
+                if (!folder.isDir())
+                    grant = AppFolderGrant::noGrant;
+                else if (folder.isReadable() && folder.isExecutable())
+                    grant = libraryFolderHasLibrary(resolved.path) ? AppFolderGrant::present
+                                                                   : AppFolderGrant::absent;
+                else
+                    grant = AppFolderGrant::unverifiable;
+            }
+        } catch (const std::exception&) {
+            grant = AppFolderGrant::noGrant;
+        }
+    }
+    const bool inTrash = located && isInsideTrash(*located);
+    bool gone = false;
+    switch (location->errorCase()) {
+    case AppFileLocationError::Case::unavailable:
+        gone = true;
+        break;
+    case AppFileLocationError::Case::authorizationRequired:
+        gone = !located || grant == AppFolderGrant::noGrant || inTrash ||
+               grant == AppFolderGrant::absent;
+        break;
+    default:
+        break;
+    }
+    const bool cloud = isCloudSyncActive();
+    qCInfo(restorationLog).noquote()
+        << QStringLiteral("App folder unreadable: error=%1 grant=%2 located=%3 trash=%4 "
+                          "presence=%5 gone=%6 icloud=%7")
+               .arg(rawValue(location->errorCase()))
+               .arg(int(bookmark.has_value()))
+               .arg(int(located.has_value()))
+               .arg(int(inTrash))
+               .arg(QString::fromLatin1(logWord(grant)))
+               .arg(int(gone))
+               .arg(int(cloud));
+    if (cloud) {
+        // Rebuilding from the cloud needs the sync service, which this build does not have;
+        // the original error stands.
+        std::rethrow_exception(failure);
+    }
+    if (gone)
+        throw AppFileLocationError(AppFileLocationError::Case::vanished, failure);
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<std::vector<DeploymentRecord>> AppModel::readHistory() {
+    auto store = m_services.historyStore;
+    if (!store)
+        co_return std::vector<DeploymentRecord>{};
+    auto read = [store] { return store->read(); };
+    co_return co_await m_services.workers->run(std::move(read));
+}
+
+void AppModel::retryProfileStorageAccess() {
+    if (!m_profileStorageNeedsAuthorization || !m_configurationLoadFailed || hasUnsavedChanges() ||
+        m_phase.isBusy() || m_isLoadingConfiguration || m_isResettingConfiguration)
+        return;
+    auto retry = loadConfiguration(true);
+    Q_UNUSED(retry) // runs to its end on its own
+}
+
+void AppModel::retryConfigurationLoadIfNeeded() {
+    // A retry through the cloud needs the sync service; without one there is nothing to try.
+    if (!m_configurationLoadFailed || !isCloudSyncActive() || m_isLoadingConfiguration ||
+        m_phase.isBusy())
+        return;
+}
+
+} // namespace vistrel

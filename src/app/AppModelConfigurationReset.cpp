@@ -1,0 +1,237 @@
+// Returning the application to the state of a first launch, keeping the user's backups,
+// the application folder and the files on both sides.
+#include "app/AppModel.h"
+#include "core/LocalizedText.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
+namespace vistrel {
+
+namespace {
+Q_LOGGING_CATEGORY(resetLog, "be.dunmere.Vistrel.reset")
+
+const QString archiveEncryptionAccount = QStringLiteral("configuration-archive-encryption:v1");
+} // namespace
+
+bool AppModel::canResetConfiguration() const {
+    if (m_phase.isBusy() || m_isSavingChanges || m_archiveOperationInProgress ||
+        m_isPreparingAppFiles || m_backupInProgress || m_isClearingHistory || m_isTerminating ||
+        m_isResettingConfiguration || m_isLoadingConfiguration)
+        return false;
+    return !m_manualDeployment ||
+           (!m_manualDeployment->isBusy() && !m_manualDeployment->isOpeningFile());
+}
+
+QCoro::Task<void> AppModel::waitForConfigurationReset() {
+    QPointer<AppModel> self(this);
+    while (self && m_isResettingConfiguration) {
+        QTimer pause;
+        pause.setSingleShot(true);
+        pause.start(std::chrono::milliseconds(20));
+        co_await pause;
+    }
+}
+
+QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAgain) {
+    if (!confirmed || !confirmedAgain || !canResetConfiguration())
+        co_return false;
+    QPointer<AppModel> self(this);
+    setIsResettingConfiguration(true);
+    setConfigurationResetMessage(std::nullopt);
+    setErrorMessage(std::nullopt);
+    setPhase(AppPhase::Kind::stopping);
+    ++m_notificationPermissionRevision;
+    const bool backupWasEnabled = m_backupEnabled;
+    setBackupEnabled(false);
+
+    switchCloudSync(false);
+    if (m_cloudSyncTask)
+        m_cloudSyncTask->cancel();
+    setCloudSyncState(CloudSyncState{});
+    saveCloudSyncState();
+
+    ++m_backupRevision;
+    if (auto backup = m_backupTask) {
+        backup->cancel();
+        co_await backup->wait();
+        if (!self)
+            co_return false;
+    }
+    co_await waitForRunningOperations();
+    if (!self)
+        co_return false;
+    setPhase(AppPhase::Kind::stopping);
+
+    if (m_manualDeployment) {
+        m_manualDeployment->setVisible(false);
+        m_manualDeployment->cancelDeletion();
+        m_manualDeployment->cancelListingLoads();
+    }
+
+    bool completed = false;
+    try {
+        std::set<QString> accounts;
+        auto addAccounts = [&](const std::vector<SyncProfile>& profiles) {
+            for (const SyncProfile& profile : profiles) {
+                accounts.insert(profile.credentialAccount());
+                accounts.insert(profile.credentialKey());
+            }
+        };
+        addAccounts(m_profiles);
+        if (m_savedConfiguration)
+            addAccounts(m_savedConfiguration->profiles);
+        for (const QString& account : std::as_const(m_pendingPasswordDeletes))
+            accounts.insert(account);
+        if (m_archiveEncryptionEnabled)
+            accounts.insert(archiveEncryptionAccount);
+        // A missing item is no error: the store deletes what is there.
+        for (const QString& account : accounts)
+            m_services.keychain->deletePassword(account);
+
+        auto history = m_services.historyStore;
+        auto clearHistory = [history] { history->write({}); };
+        co_await m_services.workers->run(std::move(clearHistory));
+        if (!self)
+            co_return false;
+        auto manifests = m_services.manifestStore;
+        auto removeManifests = [manifests] { manifests->removeAll(); };
+        co_await m_services.workers->run(std::move(removeManifests));
+        if (!self)
+            co_return false;
+        auto store = m_services.configStore;
+        auto writeEmpty = [store] { store->saveEmptyLibrary(); };
+        co_await m_services.workers->run(std::move(writeEmpty));
+        completed = true;
+    } catch (const std::exception& error) {
+        qCWarning(resetLog) << "reset not completed:" << error.what();
+    }
+    if (!self)
+        co_return false;
+    if (!completed) {
+        co_await recoverFromFailedReset(backupWasEnabled);
+        co_return false;
+    }
+
+    finishReset();
+    co_return true;
+}
+
+void AppModel::finishReset() {
+    removeStoredPreferences(*m_services.preferences);
+
+    // Settings put back without being handled as edits, then taken as saved.
+    m_applyingArchiveSettings = true;
+    const EditableSettings defaults;
+    setAutomaticSavingEnabled(true);
+    setCombinedTransferEnabled(defaults.combinedTransferEnabled);
+    setManualTransferSettings(defaults.manualTransferSettings);
+    setShortcutConfiguration(defaults.shortcutConfiguration);
+    setAppTextSize(defaults.appTextSize);
+    setAppAppearance(defaults.appAppearance);
+    setAppLanguage(defaults.appLanguage);
+    refreshStatusHint();
+    setTransferNotificationsEnabled(defaults.transferNotificationsEnabled);
+    setKeepRunningWhenWindowClosed(defaults.keepRunningWhenWindowClosed);
+    m_applyingArchiveSettings = false;
+    m_savedKeepRunningWhenWindowClosed = defaults.keepRunningWhenWindowClosed;
+    m_savedLanguage = defaults.appLanguage;
+    m_savedCombinedTransfer = defaults.combinedTransferEnabled;
+    m_savedShortcut = defaults.shortcutConfiguration;
+    m_savedTextSize = defaults.appTextSize;
+    m_savedAppearance = defaults.appAppearance;
+    m_savedTransferNotificationsEnabled = defaults.transferNotificationsEnabled;
+    m_savedManualTransferSettings = defaults.manualTransferSettings;
+
+    setProfiles({});
+    setRuleTemplates({});
+    setSelectedProfileID(std::nullopt);
+    setDefaultProfileID(std::nullopt);
+    setAutomaticConnectionEnabled(false);
+    m_passwordDrafts.clear();
+    m_credentialEpochs.clear();
+    m_pendingPasswordDeletes.clear();
+    m_savedConfiguration = ProfileConfiguration::make({}, zeroProfileID, std::nullopt, false);
+    m_configurationLoadFailed = false;
+    loadSelectedProfile(zeroProfileID);
+    resetForSelectedProfile();
+    setSelectedProfilePage(ProfilePage::connection);
+
+    setHistory({});
+    setHistoryClearError(std::nullopt);
+    setShortcutError(std::nullopt);
+    setTransferNotificationMessage(std::nullopt);
+
+    setBackupFolderName(vistrel::backupFolderName);
+    setBackupFolderPath(vistrel::backupFolderPath(m_appFilesRootPath));
+    setLastBackupDate(std::nullopt);
+    setBackupError(std::nullopt);
+    setBackupInProgress(false);
+    m_backupTask.reset();
+    setArchiveEncryptionEnabled(false);
+    setArchiveEncryptionError(std::nullopt);
+    setArchiveImportNeedsPassword(false);
+    setArchiveImportError(std::nullopt);
+    m_backupConfigurationBaseline = savedConfigurationArchive();
+
+    if (m_manualDeployment)
+        m_manualDeployment->clearTransfers();
+    resetFeedbackDraft();
+    loadBadges();
+    refreshNeedsSaving();
+
+    setConfigurationResetID(QUuid::createUuid());
+    setConfigurationResetMessage(localized(
+        Fr::text("Les réglages par défaut ont été restaurés et les profils supprimés. Les "
+                 "fichiers de sauvegarde existants sont conservés."),
+        QStringLiteral("Default settings were restored and profiles were deleted. Existing "
+                       "backup files were kept.")));
+    setIsResettingConfiguration(false);
+}
+
+QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
+    QPointer<AppModel> self(this);
+    setBackupEnabled(backupWasEnabled);
+
+    // Shows what the files still hold after a reset that stopped halfway.
+    auto store = m_services.configStore;
+    auto load = [store] { return store->loadConfiguration(false); };
+    std::optional<ProfileConfiguration> stored;
+    try {
+        stored = co_await m_services.workers->run(std::move(load));
+    } catch (const std::exception& error) {
+        qCWarning(resetLog) << "library not read again after the reset:" << error.what();
+    }
+    if (!self)
+        co_return;
+    if (stored) {
+        setProfiles(stored->profiles);
+        setRuleTemplates(stored->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
+        m_savedConfiguration = stored;
+        setDefaultProfileID(stored->defaultProfileID);
+        setAutomaticConnectionEnabled(stored->automaticConnectionEnabled);
+        loadSelectedProfile(stored->selectedProfileID);
+    }
+    auto history = co_await readHistory();
+    if (!self)
+        co_return;
+    setHistory(std::move(history));
+    resetForSelectedProfile();
+    refreshStoredPasswordState();
+    refreshNeedsSaving();
+    setErrorMessage(localized(
+        Fr::text("La réinitialisation n’a pas pu être terminée. Certains éléments ont peut-être "
+                 "déjà été effacés. Vérifiez l’accès au stockage et au trousseau du bureau, puis "
+                 "réessayez. Les sauvegardes et les fichiers locaux ou distants n’ont pas été "
+                 "supprimés."),
+        QStringLiteral("The reset could not be completed. Some items may already have been "
+                       "erased. Check access to storage and to the desktop keyring, then try "
+                       "again. Backups and local or remote files were not deleted.")));
+    setIsResettingConfiguration(false);
+}
+
+} // namespace vistrel

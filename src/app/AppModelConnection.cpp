@@ -1,0 +1,248 @@
+// The connection test of the edited profile, and the trust of an SFTP server's host key.
+#include "app/AppModel.h"
+#include "core/LocalizedText.h"
+#include "model/ErrorChain.h"
+#include "model/ErrorMessages.h"
+#include "model/MessageFormat.h"
+#include "model/SFTPConnectionError.h"
+#include "platform/KeychainError.h"
+
+#include <QPointer>
+
+namespace vistrel {
+
+namespace {
+
+// Whether `shown` displays `text`: both present, not blank, equal once trimmed.
+bool isSameMessage(const std::optional<QString>& shown, const std::optional<QString>& text) {
+    if (!shown || !text)
+        return false;
+    const QString trimmed = shown->trimmed();
+    return !trimmed.isEmpty() && trimmed == text->trimmed();
+}
+
+// The offered key, when the error asks the user to approve one. An offer without a key
+// leaves nothing to approve and counts as any other failure.
+std::optional<QString> offeredHostKey(const std::exception_ptr& error) {
+    const auto* sftp = findInChain<SFTPConnectionError>(error);
+    if (!sftp || sftp->errorCase() != SFTPConnectionError::Case::hostKeyApprovalRequired ||
+        sftp->fingerprint().isEmpty())
+        return std::nullopt;
+    return sftp->fingerprint();
+}
+
+bool isCancellation(const std::exception_ptr& error) {
+    return dynamic_cast<const CancellationError*>(exceptionObject(error)) != nullptr;
+}
+
+} // namespace
+
+void AppModel::testConnection(bool userInitiated) {
+    if (m_isPreparingAppFiles || m_phase.isBusy() || m_isTerminating)
+        return;
+
+    if (!hasSelectedProfile() || !m_profile.isConnectionComplete()) {
+        const bool localTarget =
+            hasSelectedProfile() && m_profile.connectionProtocol == RemoteProtocol::local;
+        const QString message =
+            localTarget
+                ? localized(Fr::text("Choisissez le dossier local cible dans Profils › Dossiers."),
+                            QStringLiteral("Choose the local target folder in Profiles › Folders."))
+                : localized(Fr::text("Renseignez le protocole, l’hôte, le port et l’utilisateur."),
+                            QStringLiteral("Enter the protocol, host, port and username."));
+        setErrorMessage(message);
+        setConnectionErrorMessage(message);
+        setSelectedSection(Section::profiles);
+        setSelectedProfilePage(localTarget ? ProfilePage::location : ProfilePage::connection);
+        return;
+    }
+
+    // The banner of an earlier test would contradict the one now starting.
+    std::optional<QString> earlier = m_connectionErrorMessage;
+    if (!earlier && m_connectionState.kind() == ConnectionState::Kind::failed)
+        earlier = m_connectionState.message();
+    if (earlier && isSameMessage(m_errorMessage, earlier))
+        setErrorMessage(std::nullopt);
+
+    if (m_operationTask)
+        m_operationTask->cancel();
+
+    setShowsAnalysisProgress(false);
+    setAnalysisProgress(AnalysisProgress{});
+    setPhase(AppPhase::Kind::testingConnection);
+    setConnectionState(ConnectionState::Kind::checking);
+    setConnectionErrorMessage(std::nullopt);
+    setStatusDetail(connectionCheckingText());
+
+    auto body = [this, userInitiated](std::stop_token stop) {
+        return runConnectionTest(userInitiated, std::move(stop));
+    };
+    m_operationTask = TaskHandle::start(std::move(body));
+}
+
+QString AppModel::connectionCheckingText() const {
+    if (m_profile.connectionProtocol == RemoteProtocol::local)
+        return localized(Fr::text("Vérification du dossier local cible…"),
+                         QStringLiteral("Checking the local target folder…"));
+    const InlineTranslations format{
+        Fr::text("Vérification de la connexion %@…"),
+        QStringLiteral("Checking the %@ connection…"),
+        QStringLiteral("A verificar a ligação %@…"),
+        QStringLiteral("Verificando la conexión %@…"),
+        QStringLiteral("Verifica della connessione %@…"),
+        QStringLiteral("%@-verbinding controleren…"),
+    };
+    const QString name = localizedText(displayName(m_profile.connectionProtocol), m_appLanguage);
+    return formatMessage(localizedText(format, m_appLanguage), name);
+}
+
+QCoro::Task<void> AppModel::runConnectionTest(bool userInitiated, std::stop_token stop) {
+    QPointer<AppModel> self(this);
+    const SyncProfile tested = m_profile;
+    // The first contact with an SFTP server only learns its key. Neither the typed password
+    // nor the keyring is touched before the user trusted that key, so nothing secret can reach
+    // an impostor, and a profile without a saved password can still be shown the key.
+    const bool learnsHostKey = tested.connectionProtocol == RemoteProtocol::sftp &&
+                               !tested.pinnedHostKeyFingerprint.has_value();
+    std::exception_ptr failure;
+    try {
+        const QString password = learnsHostKey ? QString() : storedPassword(userInitiated);
+        const std::unique_ptr<DestinationTransport> transport =
+            m_services.transportFactory->makeDestinationTransport(tested.connectionProtocol);
+        auto testing = transport->testConnection(tested, password, std::move(stop));
+        const ConnectionTestResult result = co_await testing;
+        // A first contact never counts as a trusted connection, whatever the transport did:
+        // its key is offered for approval like any other.
+        if (learnsHostKey)
+            throw SFTPConnectionError::hostKeyApprovalRequired(
+                result.hostKeyFingerprint.value_or(QString()));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        showConnectionTestFailure(failure, tested, userInitiated);
+        co_return;
+    }
+
+    if (tested.connectionProtocol != RemoteProtocol::local &&
+        (m_passwordInput.isEmpty() || m_lastStoredPassword == m_passwordInput)) {
+        // A typed password that differs from the stored one stays unconfirmed until saved.
+        setPasswordCredentialState(PasswordCredentialState::valid);
+        setIsEditingPassword(false);
+    }
+    setConnectionState(ConnectionState::Kind::trusted);
+    setPhase(AppPhase::Kind::ready);
+    setConnectionErrorMessage(std::nullopt);
+    setStatusDetail(QString());
+    noteConfigurationChange();
+}
+
+void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const SyncProfile& tested,
+                                         bool userInitiated) {
+    if (const std::optional<QString> fingerprint = offeredHostKey(error)) {
+        setPendingHostKeyFingerprint(fingerprint);
+        setConnectionState(ConnectionState::needsHostKeyApproval(*fingerprint));
+        setPhase(AppPhase::Kind::ready);
+        setStatusDetail(localized(Fr::text("Vérifiez l’empreinte avant de faire confiance à ce "
+                                           "serveur."),
+                                  QStringLiteral("Verify the fingerprint before trusting this "
+                                                 "server.")));
+        return;
+    }
+    if (isCancellation(error)) {
+        setPhase(AppPhase::Kind::cancelled);
+        setConnectionState(ConnectionState::Kind::disconnected);
+        return;
+    }
+
+    const bool localTarget = tested.connectionProtocol == RemoteProtocol::local;
+    const auto* keychainError = dynamic_cast<const KeychainError*>(exceptionObject(error));
+    if (keychainError)
+        setPasswordCredentialState(PasswordCredentialState::inaccessible);
+    else if (isAuthenticationFailure(error) && !hasUnsavedPassword())
+        setPasswordCredentialState(PasswordCredentialState::invalid);
+
+    const QString message =
+        keychainError
+            ? keychainError->userMessage(localTarget, m_appLanguage, TranslationTables::bundled())
+                  .value_or(keychainError->description())
+            : userFacingErrorMessage(error, tested.connectionProtocol, OperationContext::connection,
+                                     m_appLanguage);
+    setPhase(AppPhase::failed(message));
+
+    bool failed = true;
+    if (localTarget) {
+        const LocalDestinationError* target = findLocalDestinationError(error);
+        const bool targetFailed =
+            target &&
+            (target->errorCase() == LocalDestinationError::Case::volumeUnavailable ||
+             target->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
+        failed = targetFailed || classifyTransportError(error).has_value();
+    }
+    if (failed) {
+        setConnectionState(ConnectionState::failed(message));
+        setConnectionErrorMessage(message);
+    } else {
+        // The target folder is merely not ready yet.
+        setConnectionState(ConnectionState::Kind::disconnected);
+        setConnectionErrorMessage(message);
+        if (userInitiated)
+            setErrorMessage(message);
+    }
+    setStatusDetail(message);
+    if (m_transferNotificationsEnabled)
+        postConnectionFailureNotification(localTarget);
+}
+
+void AppModel::postConnectionFailureNotification(bool isLocalTarget) {
+    Q_UNUSED(isLocalTarget) // placeholder: desktop notifications do not exist yet
+}
+
+void AppModel::showConnectionError(const QString& message, bool targetFailed) {
+    if (m_profile.connectionProtocol == RemoteProtocol::local && !targetFailed)
+        setConnectionState(ConnectionState::Kind::disconnected);
+    else
+        setConnectionState(ConnectionState::failed(message));
+    setConnectionErrorMessage(message);
+}
+
+QString AppModel::connectionTestTitle() const {
+    return m_profile.connectionProtocol == RemoteProtocol::local
+               ? Fr::text("Vérifier le dossier local cible")
+               : Fr::text("Tester la connexion");
+}
+
+void AppModel::trustPendingHostKey() {
+    if (!m_pendingHostKeyFingerprint)
+        return;
+    SyncProfile edited = m_profile;
+    edited.pinnedHostKeyFingerprint = m_pendingHostKeyFingerprint;
+    setProfile(std::move(edited));
+    setPendingHostKeyFingerprint(std::nullopt);
+    noteConfigurationChange();
+    testConnection(true);
+}
+
+void AppModel::refusePendingHostKey() {
+    setPendingHostKeyFingerprint(std::nullopt);
+    setConnectionState(ConnectionState::Kind::disconnected);
+    setStatusDetail(
+        localized(Fr::text("Identité du serveur refusée. Aucune connexion n’a été établie."),
+                  QStringLiteral("Server identity rejected. No connection was established.")));
+}
+
+void AppModel::forgetHostKey() {
+    SyncProfile edited = m_profile;
+    edited.pinnedHostKeyFingerprint.reset();
+    setProfile(std::move(edited));
+    setConnectionState(ConnectionState::Kind::disconnected);
+    setStatusDetail(
+        localized(Fr::text("Empreinte oubliée. Elle devra être vérifiée à la prochaine connexion."),
+                  QStringLiteral("Fingerprint forgotten. It will need to be verified on the next "
+                                 "connection.")));
+    noteConfigurationChange();
+}
+
+} // namespace vistrel

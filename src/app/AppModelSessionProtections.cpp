@@ -1,0 +1,411 @@
+#include "app/AppModel.h"
+#include "app/ManualDeploymentModel.h"
+#include "app/SessionProtectionAccessError.h"
+#include "core/LocalizedText.h"
+#include "core/Unicode.h"
+#include "core/Uuid.h"
+#include "model/DestinationTransportFactory.h"
+
+#include <QPointer>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace vistrel {
+
+// From core/RelativePath.h, which cannot be included beside app/AppSettings.h: both define
+// `backupFolderName`.
+bool isValidRelativePath(const QString& path, bool allowsEmpty);
+bool isInternalItemPath(const QString& path);
+
+namespace {
+
+QString tooManyRulesText() {
+    return ProtectionRuleError(ProtectionRuleError::Case::tooManyRules).description();
+}
+
+QString ruleName(const QString& relativePath) {
+    QString name = relativePath.section(u'/', -1);
+    if (unicode::graphemeCount(name) <= maximumRuleNameLength)
+        return name;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    for (int i = 0; i < maximumRuleNameLength; ++i)
+        finder.toNextBoundary();
+    return name.left(finder.position());
+}
+
+QString comparablePattern(const ProtectionRule& rule) {
+    return unicode::nfc(unicode::lowercased(rule.normalizedPattern()));
+}
+
+bool isAtOrBelow(const QString& path, const QString& folder) {
+    return path == folder || path.startsWith(folder + u'/');
+}
+
+} // namespace
+
+void AppModel::resetSessionState() {
+    setSessionManualUploadConfirmation(std::nullopt);
+    setSessionManualDownloadConfirmation(std::nullopt);
+    resetSessionSuspension();
+    setSessionProtectionRules({});
+    setSessionPathProtectionOverrides({});
+}
+
+void AppModel::resetSessionSuspension() {
+    setSessionSuspensionEnabled(false);
+    setSessionSuspensionConfirmationPending(false);
+    setTemporarilySuspendedRuleIDs({});
+}
+
+void AppModel::requestSessionSuspension(bool enabled) {
+    if (!rulesAreIdle() || m_isTerminating)
+        return;
+    if (enabled) {
+        if (!m_sessionSuspensionEnabled)
+            setSessionSuspensionConfirmationPending(true);
+        return;
+    }
+    const bool wasEffective =
+        m_sessionSuspensionEnabled || !m_temporarilySuspendedRuleIDs.isEmpty();
+    resetSessionSuspension();
+    if (wasEffective)
+        protectionsChanged();
+}
+
+void AppModel::confirmSessionSuspension() {
+    if (!m_sessionSuspensionConfirmationPending)
+        return;
+    setSessionSuspensionConfirmationPending(false);
+    if (!rulesAreIdle() || m_isTerminating)
+        return;
+    setSessionSuspensionEnabled(true);
+    protectionsChanged();
+}
+
+void AppModel::setRuleSuspended(const QString& id, bool suspended) {
+    if (!rulesAreIdle() || !m_sessionSuspensionEnabled || m_isTerminating)
+        return;
+    if (id == QStringView(builtInLogsRuleID))
+        return;
+    if (id != QStringView(builtInHtaccessRuleID)) {
+        const bool suspendable =
+            std::any_of(m_profile.protectionRules.begin(), m_profile.protectionRules.end(),
+                        [&](const ProtectionRule& r) { return r.id == id && r.isEnabled; });
+        if (!suspendable)
+            return;
+    }
+    if (m_temporarilySuspendedRuleIDs.contains(id) == suspended)
+        return;
+    QSet<QString> ids = m_temporarilySuspendedRuleIDs;
+    if (suspended)
+        ids.insert(id);
+    else
+        ids.remove(id);
+    setTemporarilySuspendedRuleIDs(std::move(ids));
+    protectionsChanged();
+}
+
+void AppModel::addSessionProtectionRule(const QString& relativePath, bool isDirectory) {
+    if (!rulesAreIdle())
+        return;
+    const ProtectionRule rule{QStringLiteral("session:") + uuidText(QUuid::createUuid()),
+                              ruleName(relativePath),
+                              ProtectionCategory::siteData,
+                              isDirectory ? ProtectionRuleKind::directoryPath
+                                          : ProtectionRuleKind::exactFile,
+                              relativePath,
+                              true,
+                              std::nullopt};
+    if (const auto message = rule.validationMessage()) {
+        setErrorMessage(localizedText(*message, m_appLanguage));
+        return;
+    }
+    if (m_sessionProtectionRules.size() >= static_cast<std::size_t>(maximumSessionRuleCount)) {
+        setErrorMessage(localizedText(tooManyRulesText(), m_appLanguage));
+        return;
+    }
+    const QString pattern = comparablePattern(rule);
+    const bool covered =
+        std::any_of(m_sessionProtectionRules.begin(), m_sessionProtectionRules.end(),
+                    [&](const ProtectionRule& r) {
+                        return r.kind == rule.kind && comparablePattern(r) == pattern;
+                    });
+    if (covered)
+        return;
+    // An unlocked folder above the item would prevail over the new rule; a lock of its own
+    // path lets the rule take effect.
+    const bool overridden = std::any_of(
+        m_sessionPathProtectionOverrides.begin(), m_sessionPathProtectionOverrides.end(),
+        [&](const SessionPathProtectionOverride& o) {
+            return o.relativePath == relativePath ||
+                   (o.isDirectory && relativePath.startsWith(o.relativePath + u'/'));
+        });
+    if (overridden) {
+        auto overrides = m_sessionPathProtectionOverrides;
+        std::erase_if(overrides, [&](const SessionPathProtectionOverride& o) {
+            return o.relativePath == relativePath;
+        });
+        if (overrides.size() >= static_cast<std::size_t>(maximumSessionOverrideCount)) {
+            setErrorMessage(localizedText(tooManyRulesText(), m_appLanguage));
+            return;
+        }
+        overrides.push_back(SessionPathProtectionOverride{relativePath, isDirectory, true});
+        setSessionPathProtectionOverrides(std::move(overrides));
+    }
+    auto rules = m_sessionProtectionRules;
+    rules.push_back(rule);
+    setSessionProtectionRules(std::move(rules));
+    protectionsChanged();
+}
+
+void AppModel::removeSessionProtectionRule(const QString& id) {
+    if (!rulesAreIdle())
+        return;
+    const auto found =
+        std::find_if(m_sessionProtectionRules.begin(), m_sessionProtectionRules.end(),
+                     [&](const ProtectionRule& r) { return r.id == id; });
+    if (found == m_sessionProtectionRules.end())
+        return;
+    const QString pattern = found->pattern;
+    auto overrides = m_sessionPathProtectionOverrides;
+    std::erase_if(overrides, [&](const SessionPathProtectionOverride& o) {
+        return o.relativePath == pattern;
+    });
+    setSessionPathProtectionOverrides(std::move(overrides));
+    auto rules = m_sessionProtectionRules;
+    std::erase_if(rules, [&](const ProtectionRule& r) { return r.id == id; });
+    setSessionProtectionRules(std::move(rules));
+    protectionsChanged();
+}
+
+bool AppModel::canEditSessionProtections() const {
+    if (!rulesAreIdle() || m_isTerminating)
+        return false;
+    // A manual deployment not built yet has nothing under way.
+    const ManualDeploymentModel* manual = m_manualDeployment.get();
+    return !manual ||
+           (!manual->isBusy() && !manual->isLoadingLocal() && !manual->isLoadingRemote() &&
+            !manual->isOpeningFile() && !manual->isDeletionPending());
+}
+
+AppModel::RemoteProtectionState AppModel::remoteProtectionState(const FileSnapshot& item) const {
+    if (!isValidRelativePath(item.relativePath, false) || isInternalItemPath(item.relativePath) ||
+        item.kind == SnapshotKind::symbolicLink)
+        return RemoteProtectionState{true, false};
+    return RemoteProtectionState{!protectionPolicy().allowsChange(item.relativePath), true};
+}
+
+void AppModel::toggleRemoteProtection(const FileSnapshot& item) {
+    if (!canEditSessionProtections())
+        return;
+    const RemoteProtectionState state = remoteProtectionState(item);
+    if (!state.canToggle)
+        return;
+    const bool isFolder = item.kind == SnapshotKind::directory;
+    auto overrides = m_sessionPathProtectionOverrides;
+    std::erase_if(overrides, [&](const SessionPathProtectionOverride& o) {
+        return isFolder ? isAtOrBelow(o.relativePath, item.relativePath)
+                        : o.relativePath == item.relativePath;
+    });
+    if (overrides.size() >= static_cast<std::size_t>(maximumSessionOverrideCount)) {
+        setErrorMessage(localizedText(tooManyRulesText(), m_appLanguage));
+        return;
+    }
+    overrides.push_back(
+        SessionPathProtectionOverride{item.relativePath, isFolder, !state.isProtected});
+    setSessionPathProtectionOverrides(std::move(overrides));
+    protectionsChanged();
+}
+
+void AppModel::removeSessionPathOverride(const QString& relativePath) {
+    if (!canEditSessionProtections())
+        return;
+    auto overrides = m_sessionPathProtectionOverrides;
+    if (std::erase_if(overrides, [&](const SessionPathProtectionOverride& o) {
+            return o.relativePath == relativePath;
+        }) == 0)
+        return;
+    setSessionPathProtectionOverrides(std::move(overrides));
+    protectionsChanged();
+}
+
+void AppModel::removeSessionLocks(const QStringList& deletedPaths) {
+    if (deletedPaths.isEmpty())
+        return;
+    auto overrides = m_sessionPathProtectionOverrides;
+    const auto removed = std::erase_if(overrides, [&](const SessionPathProtectionOverride& o) {
+        return o.isProtected &&
+               std::any_of(deletedPaths.begin(), deletedPaths.end(),
+                           [&](const QString& path) { return isAtOrBelow(o.relativePath, path); });
+    });
+    if (removed == 0)
+        return;
+    setSessionPathProtectionOverrides(std::move(overrides));
+    protectionsChanged();
+}
+
+std::optional<ManualSkipReason> AppModel::manualSkipReason(const QString& relativePath) const {
+    if (relativePath.isEmpty())
+        return std::nullopt;
+    const ProtectionPolicy policy = protectionPolicy();
+    if (policy.allowsChange(relativePath)) {
+        if (ExclusionPolicy(m_profile.exclusionRules).excludes(relativePath))
+            return ManualSkipReason::excluded;
+        return std::nullopt;
+    }
+    const std::vector<ProtectionRule> matching = policy.matchingRules(relativePath);
+    const bool bySession =
+        std::any_of(matching.begin(), matching.end(), [](const ProtectionRule& r) {
+            return r.id == QStringView(sessionPathRuleID) || r.id.startsWith(u"session:");
+        });
+    if (bySession)
+        return ManualSkipReason::session;
+    if (!matching.empty())
+        return ManualSkipReason::profile;
+    return std::nullopt;
+}
+
+QCoro::Task<std::vector<FileSnapshot>> AppModel::listRemoteFolder(QString relativePath) {
+    if (!rulesAreIdle() || m_isTerminating || !m_profile.isConnectionComplete() ||
+        m_connectionState.kind() != ConnectionState::Kind::trusted)
+        throw SessionProtectionAccessError(
+            m_profile.connectionProtocol == RemoteProtocol::local
+                ? SessionProtectionAccessError::Case::localTargetRequired
+                : SessionProtectionAccessError::Case::connectionRequired);
+    QPointer<AppModel> self(this);
+    const SyncProfile copy = m_profile;
+    const QString password = storedPassword(false);
+    std::unique_ptr<DestinationTransport> transport =
+        m_services.transportFactory->makeDestinationTransport(copy.connectionProtocol);
+    std::vector<FileSnapshot> listing =
+        co_await transport->listDirectory(copy, password, relativePath, std::stop_token{});
+    // The browser shows the listing only for the profile it was asked for, as it still is.
+    if (!self || self->m_selectedProfileID != copy.id || !(self->m_profile == copy))
+        throw CancellationError();
+    co_return listing;
+}
+
+QString AppModel::sessionLockHelpText(RemoteProtectionState state, bool isFolder,
+                                      AppLanguage language) {
+    if (!state.canToggle)
+        return localizedText(
+            InlineTranslations{
+                Fr::text("Élément protégé : cette protection ne peut pas être modifiée."),
+                QStringLiteral("Protected item: this protection cannot be changed."),
+                QStringLiteral("Elemento protegido: esta proteção não pode ser alterada."),
+                QStringLiteral("Elemento protegido: esta protección no se puede modificar."),
+                QStringLiteral("Elemento protetto: questa protezione non può essere modificata.")},
+            language);
+    if (isFolder && state.isProtected)
+        return localizedText(
+            InlineTranslations{
+                Fr::text("Dossier protégé : cliquer pour autoriser les modifications de ce "
+                         "dossier et de tout son contenu pour cette session uniquement."),
+                QStringLiteral("Protected folder: click to allow changes to this folder and all "
+                               "its contents for this session only."),
+                QStringLiteral("Pasta protegida: clique para permitir alterações nesta pasta e "
+                               "em todo o seu conteúdo apenas nesta sessão."),
+                QStringLiteral("Carpeta protegida: haz clic para permitir cambios en esta "
+                               "carpeta y todo su contenido solo durante esta sesión."),
+                QStringLiteral("Cartella protetta: fai clic per consentire modifiche a questa "
+                               "cartella e a tutto il suo contenuto solo per questa sessione.")},
+            language);
+    if (isFolder)
+        return localizedText(
+            InlineTranslations{
+                Fr::text("Dossier non protégé : cliquer pour protéger ce dossier et tout son "
+                         "contenu pour cette session uniquement."),
+                QStringLiteral("Unprotected folder: click to protect this folder and all its "
+                               "contents for this session only."),
+                QStringLiteral("Pasta não protegida: clique para proteger esta pasta e todo o "
+                               "seu conteúdo apenas nesta sessão."),
+                QStringLiteral("Carpeta sin protección: haz clic para proteger esta carpeta y "
+                               "todo su contenido solo durante esta sesión."),
+                QStringLiteral("Cartella non protetta: fai clic per proteggere questa cartella "
+                               "e tutto il suo contenuto solo per questa sessione.")},
+            language);
+    if (state.isProtected)
+        return localizedText(
+            InlineTranslations{
+                Fr::text("Protégé : cliquer pour autoriser les modifications de cet élément "
+                         "pour cette session uniquement."),
+                QStringLiteral(
+                    "Protected: click to allow changes to this item for this session only."),
+                QStringLiteral("Protegido: clique para permitir alterações neste elemento "
+                               "apenas nesta sessão."),
+                QStringLiteral("Protegido: haz clic para permitir cambios en este elemento solo "
+                               "durante esta sesión."),
+                QStringLiteral("Protetto: fai clic per consentire modifiche a questo elemento "
+                               "solo per questa sessione.")},
+            language);
+    return localizedText(
+        InlineTranslations{
+            Fr::text("Non protégé : cliquer pour protéger cet élément pour cette session "
+                     "uniquement."),
+            QStringLiteral("Unprotected: click to protect this item for this session only."),
+            QStringLiteral(
+                "Não protegido: clique para proteger este elemento apenas nesta sessão."),
+            QStringLiteral(
+                "Sin protección: haz clic para proteger este elemento solo durante esta sesión."),
+            QStringLiteral("Non protetto: fai clic per proteggere questo elemento solo per "
+                           "questa sessione.")},
+        language);
+}
+
+QString AppModel::sessionLocksTitle(bool isLocalTarget, AppLanguage language) {
+    if (isLocalTarget)
+        return localizedText(Fr::text("Cadenas du dossier local cible"),
+                             QStringLiteral("Local target folder locks"), language);
+    return localizedText(InlineTranslations{Fr::text("Cadenas du volet distant"),
+                                            QStringLiteral("Remote pane locks"),
+                                            QStringLiteral("Cadeados do painel remoto"),
+                                            QStringLiteral("Candados del panel remoto"),
+                                            QStringLiteral("Lucchetti del pannello remoto")},
+                         language);
+}
+
+QString AppModel::sessionLocksExplanation(AppLanguage language) {
+    return localizedText(
+        InlineTranslations{
+            Fr::text("Ces choix concernent uniquement les chemins indiqués. Un dossier inclut "
+                     "son contenu. Ils disparaissent à la fermeture ou au changement de profil."),
+            QStringLiteral("These choices apply only to the listed paths. A folder includes its "
+                           "contents. They are cleared when you quit or change profiles."),
+            QStringLiteral("Estas opções aplicam-se apenas aos caminhos indicados. Uma pasta "
+                           "inclui o seu conteúdo. São repostas ao sair ou mudar de perfil."),
+            QStringLiteral("Estas opciones solo se aplican a las rutas indicadas. Una carpeta "
+                           "incluye su contenido. Se restablecen al salir o cambiar de perfil."),
+            QStringLiteral("Queste scelte riguardano solo i percorsi indicati. Una cartella "
+                           "include il suo contenuto. Vengono ripristinate alla chiusura o al "
+                           "cambio di profilo.")},
+        language);
+}
+
+QString AppModel::sessionLockStateText(bool isProtected, AppLanguage language) {
+    if (isProtected)
+        return localizedText(InlineTranslations{Fr::text("Protégé pour cette session"),
+                                                QStringLiteral("Protected for this session"),
+                                                QStringLiteral("Protegido nesta sessão"),
+                                                QStringLiteral("Protegido durante esta sesión"),
+                                                QStringLiteral("Protetto per questa sessione")},
+                             language);
+    return localizedText(
+        InlineTranslations{Fr::text("Modifications autorisées pour cette session"),
+                           QStringLiteral("Changes allowed for this session"),
+                           QStringLiteral("Alterações permitidas nesta sessão"),
+                           QStringLiteral("Cambios permitidos durante esta sesión"),
+                           QStringLiteral("Modifiche consentite per questa sessione")},
+        language);
+}
+
+QString AppModel::restoreProfileProtectionTitle(AppLanguage language) {
+    return localizedText(InlineTranslations{Fr::text("Rétablir la protection du profil"),
+                                            QStringLiteral("Restore profile protection"),
+                                            QStringLiteral("Restaurar a proteção do perfil"),
+                                            QStringLiteral("Restaurar la protección del perfil"),
+                                            QStringLiteral("Ripristina la protezione del profilo")},
+                         language);
+}
+
+} // namespace vistrel

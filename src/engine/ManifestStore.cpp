@@ -1,0 +1,197 @@
+#include "engine/ManifestStore.h"
+
+#include "core/AtomicFile.h"
+#include "core/Date.h"
+#include "core/Json.h"
+#include "core/Unicode.h"
+#include "engine/ManifestStoreError.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTimeZone>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vistrel {
+
+namespace {
+
+const QString kLocalSHA256 = QStringLiteral("localSHA256");
+const QString kRelativePath = QStringLiteral("relativePath");
+const QString kRemoteModifiedAt = QStringLiteral("remoteModifiedAt");
+const QString kRemoteSize = QStringLiteral("remoteSize");
+const QString kVerifiedAt = QStringLiteral("verifiedAt");
+
+QJsonObject entryJson(const ManifestEntry& entry) {
+    QJsonObject object{
+        {kLocalSHA256, entry.localSHA256},
+        {kRelativePath, entry.relativePath},
+        {kRemoteSize, QJsonValue(entry.remoteSize)},
+        {kVerifiedAt, dateJson(entry.verifiedAt, DateForm::iso8601)},
+    };
+    insertOptional(object, kRemoteModifiedAt, entry.remoteModifiedAt,
+                   [](const Date& date) { return dateJson(date, DateForm::iso8601); });
+    return object;
+}
+
+ManifestEntry entryFromJson(const JsonReader& reader) {
+    return ManifestEntry{reader.string(kRelativePath), reader.string(kLocalSHA256),
+                         reader.integer(kRemoteSize),
+                         reader.optionalDate(kRemoteModifiedAt, DateForm::iso8601),
+                         reader.date(kVerifiedAt, DateForm::iso8601)};
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// The whole file, or nothing when there is no file. Any other failure is an error: an empty
+// manifest in place of an unreadable one would be saved over it.
+std::optional<QByteArray> readWholeFile(const QString& path) {
+    auto unreadable = [&](int errorNumber) {
+        return ManifestStoreError(
+            ManifestStoreError::Case::unreadable, path,
+            std::make_exception_ptr(SystemError(errorNumber, QStringLiteral("read"))));
+    };
+    Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw unreadable(errno);
+    }
+    QByteArray data;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            throw unreadable(errno);
+        }
+        if (count == 0)
+            break;
+        data.append(buffer, count);
+    }
+    return data;
+}
+
+// Beside the original, so the user finds it and nothing else reads it as a manifest.
+QString moveAside(const QString& path) {
+    const QFileInfo info(path);
+    const QString stamp = Date::now()
+                              .toDateTime()
+                              .toTimeZone(QTimeZone::utc())
+                              .toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString stem =
+        info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(".damaged-") + stamp;
+    QString target = stem + QStringLiteral(".json");
+    for (int number = 2; QFileInfo::exists(target); ++number)
+        target = stem + u'-' + QString::number(number) + QStringLiteral(".json");
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0)
+        throw SystemError(errno, QStringLiteral("rename"));
+    return target;
+}
+
+} // namespace
+
+ManifestStore::ManifestStore(std::function<QString()> baseFolder)
+    : m_baseFolder(std::move(baseFolder)) {}
+
+ManifestStore::ManifestStore(const QString& baseFolder)
+    : m_baseFolder([baseFolder] { return baseFolder; }) {}
+
+QByteArray ManifestStore::encode(const ManifestEntriesByPath& manifest) {
+    QJsonObject object;
+    for (const ManifestEntry& entry : manifest)
+        object.insert(entry.relativePath, entryJson(entry));
+    // QJsonObject keeps its members sorted, so the file is written in sorted order.
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+ManifestEntriesByPath ManifestStore::decode(const QByteArray& data) {
+    const JsonReader root = JsonReader::parseObject(data, QStringLiteral("manifest"));
+    ManifestEntriesByPath manifest;
+    manifest.reserve(root.object().size());
+    for (auto it = root.object().begin(); it != root.object().end(); ++it)
+        manifest.insert(unicode::nfc(it.key()), entryFromJson(root.child(it.key())));
+    return manifest;
+}
+
+QString ManifestStore::locate(const SyncProfile& profile) const {
+    const QByteArray digest =
+        QCryptographicHash::hash(profile.manifestKey().toUtf8(), QCryptographicHash::Sha256)
+            .toHex();
+    const QString folder = m_baseFolder() + u'/' + QString::fromUtf16(manifestsFolderName);
+    ensurePrivateDirectory(folder);
+    return folder + u'/' + QString::fromLatin1(digest) + QStringLiteral(".json");
+}
+
+QString ManifestStore::fileURL(const SyncProfile& profile) {
+    std::lock_guard lock(m_mutex);
+    return locate(profile);
+}
+
+ManifestEntriesByPath ManifestStore::load(const SyncProfile& profile) {
+    std::lock_guard lock(m_mutex);
+    const QString path = locate(profile);
+    const std::optional<QByteArray> data = readWholeFile(path);
+    if (!data)
+        return {};
+    try {
+        return decode(*data);
+    } catch (const JsonDecodingError&) {
+        const auto decodingError = std::current_exception();
+        QString movedTo;
+        try {
+            movedTo = moveAside(path);
+        } catch (const SystemError&) {
+            ManifestStoreError error(ManifestStoreError::Case::damagedNotMoved, path,
+                                     std::current_exception());
+            error.setMoreUnderlying({decodingError});
+            throw error;
+        }
+        throw ManifestStoreError(ManifestStoreError::Case::damaged, movedTo, decodingError);
+    }
+}
+
+void ManifestStore::save(const ManifestEntriesByPath& manifest, const SyncProfile& profile) {
+    std::lock_guard lock(m_mutex);
+    const QByteArray data = encode(manifest);
+    writeFileAtomically(locate(profile), data);
+}
+
+void ManifestStore::removeAll() {
+    std::lock_guard lock(m_mutex);
+    const QString folder = m_baseFolder() + u'/' + QString::fromUtf16(manifestsFolderName);
+    const QByteArray encoded = QFile::encodeName(folder);
+    struct stat status {};
+    if (::lstat(encoded.constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return;
+        throw SystemError(errno, QStringLiteral("manifest removal"));
+    }
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::path(encoded.toStdString()), error);
+    if (error)
+        throw SystemError(error.value(), QStringLiteral("manifest removal"));
+}
+
+} // namespace vistrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/ManifestEntry.h"
+#include "model/SyncProfile.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <mutex>
+
+namespace vistrel {
+
+inline constexpr char16_t manifestsFolderName[] = u"Manifests";
+
+// Keeps, per destination identity (`SyncProfile::manifestKey`), the files that earlier
+// transfers verified there: one pretty-printed JSON file per key in the folder "Manifests".
+// Every call blocks on the disk, so callers run it on a worker; calls are serialised, so a
+// load never sees a save of this process half done.
+class ManifestStore {
+public:
+    // `baseFolder` gives the folder that holds "Manifests"; it may throw, and its failure
+    // reaches the caller of the operation that needed it.
+    explicit ManifestStore(std::function<QString()> baseFolder);
+    explicit ManifestStore(const QString& baseFolder);
+
+    // The profile's manifest file: the lower-case hexadecimal SHA-256 of the UTF-8 manifest
+    // key, then ".json". Creates "Manifests" (0700) on the way.
+    QString fileURL(const SyncProfile& profile);
+
+    // Keyed by the NFC form of each path. Only a missing file is an empty manifest. A file
+    // that cannot be read throws ManifestStoreError::unreadable and stays as it is; one that
+    // cannot be decoded is renamed "<name>.damaged-<UTC date>.json" beside it and throws
+    // ManifestStoreError::damaged (damagedNotMoved when the rename fails). A caller that gets
+    // an error must not save: the loss of the manifest would pass unnoticed.
+    ManifestEntriesByPath load(const SyncProfile& profile);
+
+    // Replaces the profile's manifest file atomically (mode 0600). Throws on any failure;
+    // the old file then stays whole.
+    void save(const ManifestEntriesByPath& manifest, const SyncProfile& profile);
+
+    // Deletes "Manifests" with everything in it. A missing folder is no error; any other
+    // failure is thrown.
+    void removeAll();
+
+    // The file's content: sorted members, dates in whole seconds.
+    static QByteArray encode(const ManifestEntriesByPath& manifest);
+    // Throws JsonDecodingError when the data is not a manifest.
+    static ManifestEntriesByPath decode(const QByteArray& data);
+
+private:
+    QString locate(const SyncProfile& profile) const;
+
+    std::function<QString()> m_baseFolder;
+    std::mutex m_mutex;
+};
+
+} // namespace vistrel

@@ -1,0 +1,93 @@
+#include "model/AutoDeploymentReport.h"
+
+#include "core/Unicode.h"
+
+#include <algorithm>
+
+namespace vistrel {
+
+bool isFinal(AutoDeploymentReport::State state) {
+    using State = AutoDeploymentReport::State;
+    return state == State::successful || state == State::failed || state == State::unconfirmed;
+}
+
+AutoDeploymentReport::AutoDeploymentReport(const std::vector<SyncChange>& changes) {
+    rows.reserve(changes.size());
+    for (const SyncChange& change : changes) {
+        const QString key = unicode::nfc(change.relativePath);
+        if (!rowIndices.contains(key))
+            rowIndices.insert(key, qint64(rows.size()));
+        rows.push_back(Row{change, State::waiting, std::nullopt, std::nullopt});
+    }
+}
+
+std::optional<AutoDeploymentReport::State>
+AutoDeploymentReport::state(const QString& relativePath) const {
+    const auto found = rowIndices.constFind(unicode::nfc(relativePath));
+    if (found == rowIndices.cend())
+        return std::nullopt;
+    return rows[std::size_t(*found)].state;
+}
+
+void AutoDeploymentReport::apply(const TransferEvent& event) {
+    State target = State::transferring;
+    std::optional<QString> message;
+    switch (event.kind()) {
+    case TransferEvent::Kind::started:
+    case TransferEvent::Kind::transferred:
+    case TransferEvent::Kind::retrying:
+        break;
+    case TransferEvent::Kind::succeeded:
+        target = State::successful;
+        break;
+    case TransferEvent::Kind::failed:
+        target = State::failed;
+        message = event.as<TransferEvent::Failed>()->message;
+        break;
+    }
+
+    const auto found = rowIndices.constFind(unicode::nfc(event.path()));
+    if (found == rowIndices.cend())
+        return;
+    Row& row = rows[std::size_t(*found)];
+    if (isFinal(row.state))
+        return;
+    if (row.state == target && row.message == message)
+        return;
+    row.state = target;
+    row.message = std::move(message);
+    if (isFinal(target))
+        row.completion = ++completions;
+}
+
+void AutoDeploymentReport::finishUnconfirmed() {
+    ++completions;
+    for (Row& row : rows) {
+        if (isFinal(row.state))
+            continue;
+        row.state = State::unconfirmed;
+        row.completion = completions;
+    }
+}
+
+std::vector<AutoDeploymentReport::Row> AutoDeploymentReport::displayRows() const {
+    std::vector<std::size_t> finished;
+    std::vector<Row> shown;
+    shown.reserve(rows.size());
+    for (const State running : {State::transferring, State::waiting})
+        for (const Row& row : rows)
+            if (row.state == running)
+                shown.push_back(row);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].completion)
+            finished.push_back(i);
+    const auto laterFirst = [this](std::size_t a, std::size_t b) {
+        return *rows[a].completion > *rows[b].completion;
+    };
+    std::stable_sort(finished.begin(), finished.end(), laterFirst);
+    for (const std::size_t i : finished)
+        shown.push_back(rows[i]);
+    return shown;
+}
+
+} // namespace vistrel

@@ -1,0 +1,40 @@
+#include "model/SFTPConnectionError.h"
+
+#include "model/TransportErrorTexts.h"
+
+namespace vistrel {
+
+QString SFTPConnectionError::description() const {
+    return *userMessage(false, AppLanguage::french, TranslationTables::bundled());
+}
+
+QString SFTPConnectionError::debugDescription() const {
+    switch (m_case) {
+    case Case::hostKeyApprovalRequired:
+        return QStringLiteral("SFTPConnectionError.hostKeyApprovalRequired(%1)").arg(m_first);
+    case Case::hostKeyChanged:
+        return QStringLiteral("SFTPConnectionError.hostKeyChanged(%1, %2)").arg(m_first, m_second);
+    case Case::invalidRemoteEntry:
+        return QStringLiteral("SFTPConnectionError.invalidRemoteEntry(%1)").arg(m_first);
+    case Case::noPassword:
+        return QStringLiteral("SFTPConnectionError.noPassword");
+    }
+    return {};
+}
+
+std::optional<QString> SFTPConnectionError::userMessage(bool, AppLanguage language,
+                                                        const TranslationTables& tables) const {
+    switch (m_case) {
+    case Case::hostKeyApprovalRequired:
+        return SFTPConnectionErrorTexts::hostKeyApprovalRequired(language, tables);
+    case Case::hostKeyChanged:
+        return SFTPConnectionErrorTexts::hostKeyChanged(m_first, m_second, language, tables);
+    case Case::invalidRemoteEntry:
+        return SFTPConnectionErrorTexts::invalidRemoteEntry(m_first, language, tables);
+    case Case::noPassword:
+        return SFTPConnectionErrorTexts::noPassword(language, tables);
+    }
+    return std::nullopt;
+}
+
+} // namespace vistrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/Error.h"
+
+#include <QString>
+
+namespace vistrel {
+
+// A failure of an SSH connection that the user must act on: a server key to confirm or that
+// changed, a listing the program cannot use, or no password to log in with. The connection
+// test reads the host-key cases to offer the key for approval or to refuse the server.
+class SFTPConnectionError final : public Error {
+public:
+    enum class Case { hostKeyApprovalRequired, hostKeyChanged, invalidRemoteEntry, noPassword };
+
+    // Thrown before any authentication, carrying the key the server showed.
+    static SFTPConnectionError hostKeyApprovalRequired(QString fingerprint) {
+        return SFTPConnectionError(Case::hostKeyApprovalRequired, std::move(fingerprint), {});
+    }
+    static SFTPConnectionError hostKeyChanged(QString expected, QString received) {
+        return SFTPConnectionError(Case::hostKeyChanged, std::move(expected), std::move(received));
+    }
+    static SFTPConnectionError invalidRemoteEntry(QString detail) {
+        return SFTPConnectionError(Case::invalidRemoteEntry, std::move(detail), {});
+    }
+    // No password was typed or found in the keyring, whatever the protocol.
+    static SFTPConnectionError noPassword() {
+        return SFTPConnectionError(Case::noPassword, {}, {});
+    }
+
+    Case errorCase() const { return m_case; }
+    // The offered key for `hostKeyApprovalRequired`, the pinned one for `hostKeyChanged`.
+    const QString& fingerprint() const { return m_first; }
+    // The key the server showed instead of the pinned one (`hostKeyChanged`).
+    const QString& receivedFingerprint() const { return m_second; }
+    const QString& detail() const { return m_first; }
+
+    QString description() const override;
+    QString debugDescription() const override;
+    std::optional<QString> userMessage(bool isLocal, AppLanguage language,
+                                       const TranslationTables& tables) const override;
+    // None of its cases is a refusal of the credentials, and its payloads are server texts.
+    CredentialEvidence credentialEvidence(bool) const override {
+        return CredentialEvidence::passedOver;
+    }
+
+private:
+    SFTPConnectionError(Case errorCase, QString first, QString second)
+        : m_case(errorCase)
+        , m_first(std::move(first))
+        , m_second(std::move(second)) {}
+
+    Case m_case;
+    QString m_first;
+    QString m_second;
+};
+
+} // namespace vistrel

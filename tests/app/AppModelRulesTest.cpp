@@ -1,0 +1,430 @@
+#include "app/RulesTestFixture.h"
+#include "rules/RuleTemplateFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using testing::customRule;
+using testing::RulesModel;
+
+const QString exclusionsChangedText =
+    QStringLiteral("Exclusions modifiées. Relancez l’analyse avant tout transfert.");
+const QString protectionChangedText =
+    QStringLiteral("Protection modifiée. Relancez l’analyse avant tout transfert.");
+
+std::vector<ExclusionRule> customExclusions(const SyncProfile& profile) {
+    std::vector<ExclusionRule> custom;
+    for (const ExclusionRule& rule : profile.exclusionRules) {
+        if (!suggestionForRuleID(rule.id))
+            custom.push_back(rule);
+    }
+    return custom;
+}
+
+TEST(AppModelExclusionsTest, AddingNormalisesTheRuleAndRefusesTheSameRuleTwice) {
+    RulesModel r;
+    EXPECT_EQ(r.model->addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("  .env \n")),
+              std::nullopt);
+    const ExclusionRule added = r.model->profile().exclusionRules.back();
+    EXPECT_TRUE(added.id.startsWith(QStringLiteral("custom.")));
+    EXPECT_EQ(added.id.size(), 7 + 36);
+    EXPECT_EQ(added.pattern, QStringLiteral(".env"));
+    EXPECT_TRUE(added.isEnabled);
+    EXPECT_TRUE(r.planCleared());
+    EXPECT_EQ(r.model->statusDetail(), exclusionsChangedText);
+    // Committed to the list and, with automatic saving off, left unsaved.
+    EXPECT_EQ(r.committed().exclusionRules.back(), added);
+    EXPECT_TRUE(r.model->configurationNeedsSaving());
+
+    const QString exists = QStringLiteral("Cette exclusion existe déjà.");
+    EXPECT_EQ(r.model->addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral(".ENV")),
+              exists);
+    // A preset counts even while its group is switched off.
+    r.model->setExclusionSuggestionEnabled(ExclusionSuggestion::versionControl, false);
+    EXPECT_EQ(r.model->addExclusionRule(ProtectionRuleKind::directoryName, QStringLiteral(".git")),
+              exists);
+    EXPECT_EQ(r.model->addExclusionRule(ProtectionRuleKind::directoryName, QStringLiteral(".env")),
+              std::nullopt);
+    EXPECT_EQ(customExclusions(r.model->profile()).size(), 2u);
+}
+
+TEST(AppModelExclusionsTest, RefusalsLeaveTheProfileAndThePlan) {
+    RulesModel r;
+    const auto before = r.model->profile().exclusionRules;
+    const ExclusionRule invalid{QStringLiteral("x"), ProtectionRuleKind::fileName,
+                                QStringLiteral("   "), true};
+    ASSERT_TRUE(invalid.validationMessage());
+    EXPECT_EQ(r.model->addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("   ")),
+              invalid.validationMessage());
+    EXPECT_EQ(r.model->profile().exclusionRules, before);
+    EXPECT_FALSE(r.planCleared());
+
+    // 30 presets and 470 custom rules: the limit holds even for a valid new rule.
+    SyncProfile full = r.model->profile();
+    for (int i = 0; i < 470; ++i)
+        full.exclusionRules.push_back(ExclusionRule{QStringLiteral("custom.%1").arg(i),
+                                                    ProtectionRuleKind::fileName,
+                                                    QStringLiteral("f%1").arg(i), true});
+    r.model->setProfile(full);
+    EXPECT_EQ(r.model->addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("new")),
+              QStringLiteral("Un profil peut contenir au maximum 500 exclusions."));
+    EXPECT_EQ(r.model->profile().exclusionRules.size(), 500u);
+    EXPECT_FALSE(r.planCleared());
+}
+
+TEST(AppModelExclusionsTest, GroupsSwitchTogetherAndPresetsAreNeverRemoved) {
+    RulesModel r;
+    r.model->addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
+    const QString customID = r.model->profile().exclusionRules.back().id;
+    r.givePlan();
+
+    r.model->setExclusionSuggestionEnabled(ExclusionSuggestion::editors, false);
+    for (const ExclusionRule& rule : r.model->profile().exclusionRules) {
+        EXPECT_EQ(rule.isEnabled, suggestionForRuleID(rule.id) != ExclusionSuggestion::editors)
+            << rule.id.toStdString();
+    }
+    EXPECT_TRUE(r.planCleared());
+
+    const QString presetID = suggestionRules(ExclusionSuggestion::editors).front().id;
+    r.givePlan();
+    r.model->removeExclusionRule(presetID);
+    EXPECT_EQ(r.model->profile().exclusionRules.size(), 31u);
+    EXPECT_FALSE(r.planCleared());
+
+    r.model->setExclusionRuleEnabled(customID, false);
+    EXPECT_FALSE(r.model->profile().exclusionRules.back().isEnabled);
+    r.model->removeExclusionRule(customID);
+    EXPECT_TRUE(customExclusions(r.model->profile()).empty());
+    EXPECT_EQ(r.model->profile().exclusionRules.size(), 30u);
+    EXPECT_TRUE(r.planCleared());
+}
+
+TEST(AppModelExclusionsTest, TheOptionKeepsTheAnalysisAndIgnoresItsOwnValue) {
+    RulesModel r;
+    r.model->setExclusionOption(false);
+    EXPECT_FALSE(r.model->configurationNeedsSaving());
+    r.model->setExclusionOption(true);
+    EXPECT_TRUE(r.model->profile().showsRemoteExcludedItems);
+    EXPECT_TRUE(r.committed().showsRemoteExcludedItems);
+    EXPECT_TRUE(r.model->configurationNeedsSaving());
+    EXPECT_FALSE(r.planCleared());
+}
+
+// Every rule operation of the profile refuses to act while something runs or without a
+// saved selected profile, so rules never change under a running scan.
+TEST(AppModelRulesGuardTest, NothingChangesWhileBusyOrWithoutSelection) {
+    struct Spoil {
+        const char* name;
+        std::function<void(RulesModel&)> apply;
+    };
+    const std::vector<Spoil> spoils{
+        {"testing", [](RulesModel& r) { r.model->setPhase(AppPhase::Kind::testingConnection); }},
+        {"analyzing", [](RulesModel& r) { r.model->setPhase(AppPhase::Kind::analyzing); }},
+        {"transferring", [](RulesModel& r) { r.model->setPhase(AppPhase::Kind::transferring); }},
+        {"stopping", [](RulesModel& r) { r.model->setPhase(AppPhase::Kind::stopping); }},
+        {"unsaved profile", [](RulesModel& r) { r.model->setProfiles({}); }},
+    };
+    for (const Spoil& spoil : spoils) {
+        SCOPED_TRACE(spoil.name);
+        RulesModel r;
+        r.model->addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("a.txt"));
+        r.model->saveProtectionRule(customRule(QStringLiteral("custom.p"), QStringLiteral("b")));
+        r.model->saveRuleTemplate(QStringLiteral("Modèle"), true, true);
+        spoil.apply(r);
+        const SyncProfile before = r.model->profile();
+        const auto phase = r.model->phase();
+
+        EXPECT_EQ(r.model->addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("c")),
+                  std::nullopt);
+        r.model->setExclusionSuggestionEnabled(ExclusionSuggestion::versionControl, false);
+        r.model->setExclusionRuleEnabled(before.exclusionRules.back().id, false);
+        r.model->removeExclusionRule(before.exclusionRules.back().id);
+        r.model->setExclusionOption(true);
+        r.model->saveProtectionRule(customRule(QStringLiteral("custom.q"), QStringLiteral("d")));
+        r.model->setProtectionRuleEnabled(QStringLiteral("custom.p"), false);
+        r.model->removeProtectionRule(QStringLiteral("custom.p"));
+        EXPECT_FALSE(r.model->canEditRules());
+        EXPECT_FALSE(r.model->saveRuleTemplate(QStringLiteral("Autre"), true, true));
+        EXPECT_FALSE(r.model->removeCustomRules(true, true));
+        const RuleTemplate& saved = r.model->ruleTemplates().front();
+        r.model->applyRuleTemplate(applicationItems(saved, before, true), saved.name);
+        r.model->renameRuleTemplate(saved.id, QStringLiteral("Nouveau"));
+        r.model->deleteRuleTemplate(saved.id);
+
+        EXPECT_EQ(r.model->profile(), before);
+        EXPECT_EQ(r.model->phase(), phase);
+        ASSERT_EQ(r.model->ruleTemplates().size(), 1u);
+        EXPECT_EQ(r.model->ruleTemplates().front().name, QStringLiteral("Modèle"));
+    }
+}
+
+TEST(AppModelProtectionRulesTest, SavingKeepsThePlaceAndNormalises) {
+    RulesModel r;
+    r.model->saveProtectionRule(customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
+    ProtectionRule php = customRule(QStringLiteral("custom.b"), QStringLiteral("..php"),
+                                    ProtectionRuleKind::fileExtension);
+    php.name = QStringLiteral("  Scripts  ");
+    r.model->saveProtectionRule(php);
+    r.model->saveProtectionRule(customRule(QStringLiteral("custom.a"), QStringLiteral("z.txt")));
+
+    const auto& rules = r.model->profile().protectionRules;
+    ASSERT_EQ(rules.size(), 4u);
+    EXPECT_EQ(rules[0].id, QStringLiteral("builtin.htaccess"));
+    EXPECT_EQ(rules[1].id, QStringLiteral("builtin.logs"));
+    EXPECT_EQ(rules[2].id, QStringLiteral("custom.a"));
+    EXPECT_EQ(rules[2].pattern, QStringLiteral("z.txt"));
+    EXPECT_EQ(rules[3].name, QStringLiteral("Scripts"));
+    EXPECT_EQ(rules[3].pattern, QStringLiteral("php"));
+    EXPECT_EQ(r.committed().protectionRules, rules);
+    EXPECT_TRUE(r.planCleared());
+    EXPECT_EQ(r.model->statusDetail(), protectionChangedText);
+}
+
+TEST(AppModelProtectionRulesTest, BuiltInRulesStayUntouched) {
+    RulesModel r;
+    r.model->setSessionSuspensionEnabled(true);
+    r.model->setSessionPathProtectionOverrides({{QStringLiteral("a"), false, false}});
+    ProtectionRule weakened = builtInProtectionRules().front();
+    weakened.isEnabled = false;
+    weakened.pattern = QStringLiteral("other");
+    for (const QString id : {QStringLiteral("builtin.htaccess"), QStringLiteral("builtin.logs")}) {
+        weakened.id = id;
+        r.model->saveProtectionRule(weakened);
+        r.model->setProtectionRuleEnabled(id, false);
+        r.model->removeProtectionRule(id);
+    }
+    EXPECT_EQ(r.model->profile().protectionRules, builtInProtectionRules());
+    EXPECT_FALSE(r.planCleared());
+    EXPECT_TRUE(r.model->sessionSuspensionEnabled());
+    EXPECT_EQ(r.model->sessionPathProtectionOverrides().size(), 1u);
+    EXPECT_FALSE(r.model->configurationNeedsSaving());
+}
+
+TEST(AppModelProtectionRulesTest, AFullListRefusesAnotherRuleWithItsMessage) {
+    RulesModel r;
+    SyncProfile full = r.model->profile();
+    for (int i = 0; i < 498; ++i)
+        full.protectionRules.push_back(
+            customRule(QStringLiteral("custom.%1").arg(i), QStringLiteral("f%1").arg(i)));
+    r.model->setProfile(full);
+    r.model->saveProtectionRule(customRule(QStringLiteral("custom.new"), QStringLiteral("n")));
+    EXPECT_EQ(r.model->errorMessage(),
+              QStringLiteral("Un profil peut contenir au maximum 500 protections."));
+    EXPECT_EQ(r.model->profile().protectionRules.size(), 500u);
+    EXPECT_FALSE(r.planCleared());
+    // Replacing a rule in place still fits.
+    r.model->saveProtectionRule(customRule(QStringLiteral("custom.0"), QStringLiteral("g")));
+    EXPECT_EQ(r.model->profile().protectionRules[2].pattern, QStringLiteral("g"));
+}
+
+TEST(AppModelProtectionRulesTest, EveryChangeEndsSuspensionsAndLocksButKeepsSessionRules) {
+    RulesModel r;
+    r.model->saveProtectionRule(customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
+    for (const bool enabled : {false, true}) {
+        r.model->setSessionSuspensionEnabled(true);
+        r.model->setTemporarilySuspendedRuleIDs({QStringLiteral("custom.a")});
+        r.model->setSessionPathProtectionOverrides({{QStringLiteral("www"), true, false}});
+        r.model->setSessionProtectionRules(
+            {customRule(QStringLiteral("session:1"), QStringLiteral("cfg.php"))});
+        r.givePlan();
+        r.model->setProtectionRuleEnabled(QStringLiteral("custom.a"), enabled);
+        EXPECT_EQ(r.model->profile().protectionRules.back().isEnabled, enabled);
+        EXPECT_FALSE(r.model->sessionSuspensionEnabled());
+        EXPECT_TRUE(r.model->temporarilySuspendedRuleIDs().isEmpty());
+        EXPECT_TRUE(r.model->sessionPathProtectionOverrides().empty());
+        EXPECT_EQ(r.model->sessionProtectionRules().size(), 1u);
+        EXPECT_TRUE(r.planCleared());
+    }
+    r.model->removeProtectionRule(QStringLiteral("custom.a"));
+    EXPECT_EQ(r.model->profile().protectionRules, builtInProtectionRules());
+}
+
+// A template holding one custom protection and one custom exclusion.
+RuleTemplate sampleTemplate(const QString& name = QStringLiteral("Site WordPress")) {
+    return RuleTemplate::make(
+        QUuid::createUuid(), name,
+        {customRule(QStringLiteral("custom.cfg"), QStringLiteral("wp-config.php"))},
+        {ExclusionRule{QStringLiteral("custom.node"), ProtectionRuleKind::directoryName,
+                       QStringLiteral("node_modules"), true}},
+        Date{790000000});
+}
+
+TEST(AppModelRuleTemplatesTest, SavingHonoursTheLimitAndKeepsOnlyCustomRules) {
+    RulesModel r;
+    // Built-ins and presets alone make no template; neither do both flags off.
+    EXPECT_FALSE(r.model->saveRuleTemplate(QStringLiteral("Vide"), true, true));
+    r.model->saveProtectionRule(customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
+    r.model->setProtectionRuleEnabled(QStringLiteral("custom.a"), false);
+    EXPECT_FALSE(r.model->saveRuleTemplate(QStringLiteral("Rien"), false, false));
+    EXPECT_FALSE(r.model->saveRuleTemplate(QStringLiteral("   "), true, true));
+    EXPECT_TRUE(r.model->ruleTemplates().empty());
+
+    r.fakes.clock->setNow(Date{790000123.75});
+    ASSERT_TRUE(r.model->saveRuleTemplate(QStringLiteral("  Mon modèle "), true, true));
+    const RuleTemplate& saved = r.model->ruleTemplates().back();
+    EXPECT_EQ(saved.name, QStringLiteral("Mon modèle"));
+    EXPECT_EQ(saved.modifiedAt, Date{790000123});
+    ASSERT_EQ(saved.protectionRules.size(), 1u);
+    EXPECT_EQ(saved.protectionRules.front().id, QStringLiteral("custom.a"));
+    EXPECT_TRUE(saved.exclusionRules.empty());
+    EXPECT_TRUE(r.model->configurationNeedsSaving());
+
+    std::vector<RuleTemplate> many = r.model->ruleTemplates();
+    while (many.size() < 99)
+        many.push_back(sampleTemplate());
+    r.model->setRuleTemplates(many);
+    EXPECT_TRUE(r.model->saveRuleTemplate(QStringLiteral("Centième"), true, false));
+    EXPECT_EQ(r.model->ruleTemplates().size(), 100u);
+    EXPECT_FALSE(r.model->errorMessage());
+    EXPECT_FALSE(r.model->saveRuleTemplate(QStringLiteral("De trop"), true, false));
+    EXPECT_EQ(r.model->errorMessage(),
+              QStringLiteral("Vous avez atteint le nombre maximal de modèles (100)."));
+    EXPECT_EQ(r.model->ruleTemplates().size(), 100u);
+}
+
+TEST(AppModelRuleTemplatesTest, RenamingTrimsAndRefusesABlankName) {
+    RulesModel r;
+    r.model->setRuleTemplates({sampleTemplate(), sampleTemplate(QStringLiteral("Autre"))});
+    const QUuid id = r.model->ruleTemplates().front().id;
+    r.model->renameRuleTemplate(id, QStringLiteral(" \n "));
+    EXPECT_EQ(r.model->ruleTemplates().front().name, QStringLiteral("Site WordPress"));
+    EXPECT_EQ(r.model->ruleTemplates().front().modifiedAt, Date{790000000});
+
+    r.fakes.clock->setNow(Date{790000500.5});
+    r.model->renameRuleTemplate(id, QStringLiteral("  Boutique  "));
+    EXPECT_EQ(r.model->ruleTemplates().front().name, QStringLiteral("Boutique"));
+    EXPECT_EQ(r.model->ruleTemplates().front().modifiedAt, Date{790000500});
+
+    r.model->deleteRuleTemplate(id);
+    ASSERT_EQ(r.model->ruleTemplates().size(), 1u);
+    EXPECT_EQ(r.model->ruleTemplates().front().name, QStringLiteral("Autre"));
+}
+
+TEST(AppModelRuleTemplatesTest, ApplyingPreviewLinesChangesTheProfileAndMarksThePages) {
+    RulesModel r;
+    r.model->setSessionSuspensionEnabled(true);
+    r.model->setSessionPathProtectionOverrides({{QStringLiteral("a"), false, false}});
+    r.model->setSelectedProfilePage(AppModel::ProfilePage::exclusions);
+    const RuleTemplate applied = sampleTemplate();
+    const auto items = applicationItems(applied, r.model->profile(), false);
+    ASSERT_EQ(items.size(), 2u);
+    r.model->applyRuleTemplate(items, applied.name);
+
+    EXPECT_EQ(r.model->profile().protectionRules.back().pattern, QStringLiteral("wp-config.php"));
+    EXPECT_EQ(r.model->profile().exclusionRules.back().pattern, QStringLiteral("node_modules"));
+    EXPECT_EQ(r.committed(), r.model->profile());
+    ASSERT_TRUE(r.model->ruleChange());
+    EXPECT_EQ(r.model->ruleChange()->templateName, applied.name);
+    EXPECT_EQ(r.model->ruleChange()->protections.added, 1);
+    EXPECT_EQ(r.model->ruleChange()->exclusions.added, 1);
+    // The exclusions page is on screen, so only the protections page is marked.
+    EXPECT_EQ(r.model->unseenRulePages(), std::set{AppModel::ProfilePage::protections});
+    EXPECT_FALSE(r.model->sessionSuspensionEnabled());
+    EXPECT_TRUE(r.model->sessionPathProtectionOverrides().empty());
+    EXPECT_TRUE(r.planCleared());
+    EXPECT_EQ(r.model->statusDetail(), protectionChangedText);
+
+    // The same template again changes nothing and clears the report.
+    r.model->applyRuleTemplate(applicationItems(applied, r.model->profile(), false), applied.name);
+    EXPECT_FALSE(r.model->ruleChange());
+    EXPECT_EQ(r.model->unseenRulePages(), std::set{AppModel::ProfilePage::protections});
+}
+
+TEST(AppModelRuleTemplatesTest, ARefusedApplicationShowsTheErrorAndKeepsTheProfile) {
+    RulesModel r;
+    SyncProfile full = r.model->profile();
+    for (int i = 0; i < 498; ++i)
+        full.protectionRules.push_back(
+            customRule(QStringLiteral("custom.%1").arg(i), QStringLiteral("f%1").arg(i)));
+    r.model->setProfile(full);
+    const RuleTemplate applied = sampleTemplate();
+    r.model->applyRuleTemplate(applicationItems(applied, full, false), applied.name);
+    EXPECT_EQ(r.model->errorMessage(),
+              QStringLiteral("Un profil peut contenir au maximum 500 protections."));
+    EXPECT_EQ(r.model->profile(), full);
+    EXPECT_FALSE(r.planCleared());
+    EXPECT_FALSE(r.model->ruleChange());
+}
+
+TEST(AppModelRuleTemplatesTest, RemovingCustomRulesKeepsBuiltInsAndPresets) {
+    RulesModel r;
+    EXPECT_FALSE(r.model->removeCustomRules(true, true));
+    r.model->addExclusionRule(ProtectionRuleKind::directoryName, QStringLiteral("cache"));
+    r.model->addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("a.log"));
+    r.model->setExclusionRuleEnabled(r.model->profile().exclusionRules.back().id, false);
+    EXPECT_EQ(r.model->customExclusionRuleCount(), 2);
+    EXPECT_EQ(r.model->customProtectionRuleCount(), 0);
+    EXPECT_FALSE(r.model->removeCustomRules(true, false));
+    r.givePlan();
+
+    EXPECT_TRUE(r.model->removeCustomRules(true, true));
+    EXPECT_EQ(r.model->profile().exclusionRules, allSuggestedExclusionRules());
+    EXPECT_EQ(r.model->profile().protectionRules, builtInProtectionRules());
+    ASSERT_TRUE(r.model->ruleChange());
+    EXPECT_EQ(r.model->ruleChange()->removedPatterns,
+              (QStringList{QStringLiteral("cache"), QStringLiteral("a.log")}));
+    EXPECT_EQ(r.model->ruleChange()->exclusions.removed, 2);
+    EXPECT_EQ(r.model->ruleChange()->protections.removed, 0);
+    EXPECT_FALSE(r.model->ruleChange()->templateName);
+    EXPECT_EQ(r.model->unseenRulePages(), std::set{AppModel::ProfilePage::exclusions});
+    EXPECT_TRUE(r.planCleared());
+}
+
+TEST(AppModelRuleTemplatesTest, ExportedRulesImportAsTheSameTemplate) {
+    RulesModel r;
+    // 150 characters, each an emoji of two UTF-16 units: the name keeps 100 whole ones.
+    QString longName;
+    for (int i = 0; i < 150; ++i)
+        longName += QString::fromUtf8("🌍");
+    SyncProfile edited = r.model->profile();
+    edited.name = longName;
+    r.model->setProfile(edited);
+    r.model->saveProtectionRule(customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
+    r.model->addExclusionRule(ProtectionRuleKind::directoryName, QStringLiteral("cache"));
+
+    const AppModel::RuleTemplateExport exported = r.model->ruleTemplateExport();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("rules.vistrelrules"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(exported.bytes);
+    file.close();
+
+    const auto imported = r.model->importRuleTemplate(path);
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->name, longName.left(200));
+    EXPECT_EQ(exported.fileName, RuleTemplateFile::fileName(*imported));
+    ASSERT_EQ(imported->protectionRules.size(), 1u);
+    EXPECT_EQ(imported->protectionRules.front().id, QStringLiteral("custom.a"));
+    ASSERT_EQ(imported->exclusionRules.size(), 1u);
+    EXPECT_EQ(imported->exclusionRules.front().pattern, QStringLiteral("cache"));
+    // Imported, not yet kept.
+    EXPECT_TRUE(r.model->ruleTemplates().empty());
+    EXPECT_FALSE(r.model->errorMessage());
+}
+
+TEST(AppModelRuleTemplatesTest, ImportFailuresShowTheirText) {
+    RulesModel r;
+    QTemporaryDir folder;
+    const QString oversized = folder.filePath(QStringLiteral("big.vistrelrules"));
+    QFile file(oversized);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(RuleTemplateFile::maximumFileBytes + 1, ' '));
+    file.close();
+    EXPECT_FALSE(r.model->importRuleTemplate(oversized));
+    EXPECT_EQ(
+        r.model->errorMessage(),
+        QStringLiteral("Ce fichier de règles n’est pas valide. Aucune règle n’a été ajoutée."));
+
+    r.model->setErrorMessage(std::nullopt);
+    EXPECT_FALSE(r.model->importRuleTemplate(folder.filePath(QStringLiteral("gone.vistrelrules"))));
+    EXPECT_EQ(r.model->errorMessage(), QStringLiteral("Le fichier de règles n’a pas pu être lu."));
+}
+
+} // namespace
+} // namespace vistrel

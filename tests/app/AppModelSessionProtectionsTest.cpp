@@ -1,0 +1,446 @@
+#include "app/ManualDeploymentModel.h"
+#include "app/RulesTestFixture.h"
+#include "app/SessionProtectionAccessError.h"
+#include "support/WaitFor.h"
+
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace vistrel {
+namespace {
+
+using testing::customRule;
+using testing::ModelServices;
+using testing::RulesModel;
+
+template <class T>
+QCoro::Task<T> unserved() {
+    throw std::logic_error("not served by this transport");
+    co_return T{};
+}
+
+// A destination that only lists folders; `duringListing` runs while a listing is under way.
+class ListingTransport final : public DestinationTransport {
+public:
+    struct Calls {
+        std::vector<std::pair<QString, QString>> listings; // password, path
+        std::vector<FileSnapshot> entries;
+        std::function<void()> duringListing;
+    };
+    explicit ListingTransport(std::shared_ptr<Calls> calls)
+        : m_calls(std::move(calls)) {}
+
+    QCoro::Task<ConnectionTestResult> testConnection(SyncProfile, QString,
+                                                     std::stop_token) override {
+        return unserved<ConnectionTestResult>();
+    }
+    QCoro::Task<SnapshotsByPath>
+    scanDestination(SyncProfile, QString, SnapshotsByPath, ManifestEntriesByPath, ProtectionPolicy,
+                    ExclusionPolicy, std::shared_ptr<ExcludedItemsRecorder>,
+                    std::shared_ptr<RemoteFindingsRecorder>, ScanStatusHandler,
+                    AnalysisEventHandler, std::stop_token) override {
+        return unserved<SnapshotsByPath>();
+    }
+    QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile, QString password,
+                                                         QString path, std::stop_token) override {
+        auto calls = m_calls;
+        calls->listings.emplace_back(password, path);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        if (calls->duringListing)
+            calls->duringListing();
+        std::vector<FileSnapshot> entries = calls->entries;
+        co_return entries;
+    }
+    QCoro::Task<TransferOutcome> applyChanges(std::vector<SyncChange>, QString, SyncProfile,
+                                              QString, ProtectionPolicy, AppLanguage,
+                                              TransferEventHandler, std::stop_token) override {
+        return unserved<TransferOutcome>();
+    }
+    QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding>, SyncProfile,
+                                                    QString, AppLanguage,
+                                                    std::stop_token) override {
+        return unserved<HousekeepingOutcome>();
+    }
+    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(std::vector<RemoteFinding>,
+                                                              SyncProfile, QString, AppLanguage,
+                                                              std::stop_token) override {
+        return unserved<HousekeepingOutcome>();
+    }
+    QCoro::Task<void> runWithManualAccess(SyncProfile, QString, ManualAccessBody,
+                                          std::stop_token) override {
+        throw std::logic_error("not served by this transport");
+    }
+
+private:
+    std::shared_ptr<Calls> m_calls;
+};
+
+FileSnapshot item(const QString& path, SnapshotKind kind = SnapshotKind::regularFile) {
+    FileSnapshot snapshot;
+    snapshot.relativePath = path;
+    snapshot.kind = kind;
+    return snapshot;
+}
+
+SessionPathProtectionOverride lock(const QString& path, bool isDirectory, bool isProtected) {
+    return SessionPathProtectionOverride{path, isDirectory, isProtected};
+}
+
+const QString tooManyText = QStringLiteral("Un profil peut contenir au maximum 500 protections.");
+
+TEST(AppModelSessionSuspensionTest, SuspensionsNeedAConfirmation) {
+    RulesModel r;
+    r.model->requestSessionSuspension(true);
+    EXPECT_TRUE(r.model->sessionSuspensionConfirmationPending());
+    EXPECT_FALSE(r.model->sessionSuspensionEnabled());
+    r.model->requestSessionSuspension(true);
+    EXPECT_TRUE(r.model->sessionSuspensionConfirmationPending());
+    // Leaving the confirmation unanswered changes no protection, so the plan stays.
+    r.model->requestSessionSuspension(false);
+    EXPECT_FALSE(r.model->sessionSuspensionConfirmationPending());
+    EXPECT_FALSE(r.planCleared());
+
+    r.model->confirmSessionSuspension();
+    EXPECT_FALSE(r.model->sessionSuspensionEnabled());
+    r.model->requestSessionSuspension(true);
+    r.model->confirmSessionSuspension();
+    EXPECT_TRUE(r.model->sessionSuspensionEnabled());
+    EXPECT_FALSE(r.model->sessionSuspensionConfirmationPending());
+    EXPECT_TRUE(r.planCleared());
+
+    r.givePlan();
+    r.model->requestSessionSuspension(true);
+    EXPECT_FALSE(r.model->sessionSuspensionConfirmationPending());
+    EXPECT_FALSE(r.planCleared());
+    // Switching enabled suspensions off clears the plan even with nothing suspended.
+    r.model->requestSessionSuspension(false);
+    EXPECT_FALSE(r.model->sessionSuspensionEnabled());
+    EXPECT_TRUE(r.planCleared());
+}
+
+TEST(AppModelSessionSuspensionTest, OnlyEnabledProfileRulesAndHtaccessCanBeSuspended) {
+    RulesModel r;
+    r.model->saveProtectionRule(customRule(QStringLiteral("custom.on"), QStringLiteral("a.txt")));
+    r.model->saveProtectionRule(customRule(QStringLiteral("custom.off"), QStringLiteral("b.txt")));
+    r.model->setProtectionRuleEnabled(QStringLiteral("custom.off"), false);
+    // Not yet enabled for the session.
+    r.model->setRuleSuspended(QStringLiteral("custom.on"), true);
+    EXPECT_TRUE(r.model->temporarilySuspendedRuleIDs().isEmpty());
+
+    r.model->requestSessionSuspension(true);
+    r.model->confirmSessionSuspension();
+    EXPECT_FALSE(r.model->protectionPolicy().allowsChange(QStringLiteral(".htaccess")));
+    for (const char* refused : {"builtin.logs", "custom.off", "session:x"})
+        r.model->setRuleSuspended(QString::fromUtf8(refused), true);
+    EXPECT_TRUE(r.model->temporarilySuspendedRuleIDs().isEmpty());
+
+    r.givePlan();
+    r.model->setRuleSuspended(QStringLiteral("builtin.htaccess"), true);
+    r.model->setRuleSuspended(QStringLiteral("custom.on"), true);
+    EXPECT_EQ(r.model->temporarilySuspendedRuleIDs(),
+              (QSet<QString>{QStringLiteral("builtin.htaccess"), QStringLiteral("custom.on")}));
+    EXPECT_TRUE(r.model->protectionPolicy().allowsChange(QStringLiteral(".htaccess")));
+    EXPECT_TRUE(r.planCleared());
+
+    r.givePlan();
+    r.model->setRuleSuspended(QStringLiteral("custom.on"), true);
+    EXPECT_FALSE(r.planCleared());
+    r.model->setRuleSuspended(QStringLiteral("custom.on"), false);
+    EXPECT_EQ(r.model->temporarilySuspendedRuleIDs().size(), 1);
+    EXPECT_TRUE(r.planCleared());
+}
+
+TEST(AppModelSessionRulesTest, OneRulePerPathAndKind) {
+    RulesModel r;
+    r.model->addSessionProtectionRule(QStringLiteral("www/config.php"), false);
+    ASSERT_EQ(r.model->sessionProtectionRules().size(), 1u);
+    const ProtectionRule& rule = r.model->sessionProtectionRules().front();
+    EXPECT_TRUE(rule.id.startsWith(QStringLiteral("session:")));
+    EXPECT_EQ(rule.name, QStringLiteral("config.php"));
+    EXPECT_EQ(rule.kind, ProtectionRuleKind::exactFile);
+    EXPECT_EQ(rule.category, ProtectionCategory::siteData);
+    EXPECT_EQ(rule.pattern, QStringLiteral("www/config.php"));
+    EXPECT_TRUE(r.planCleared());
+    EXPECT_FALSE(r.model->protectionPolicy().allowsChange(QStringLiteral("www/config.php")));
+    // The session rule is not part of the saved profile.
+    EXPECT_FALSE(r.model->configurationNeedsSaving());
+
+    r.givePlan();
+    r.model->addSessionProtectionRule(QStringLiteral("WWW/Config.php"), false);
+    EXPECT_EQ(r.model->sessionProtectionRules().size(), 1u);
+    EXPECT_FALSE(r.planCleared());
+    r.model->addSessionProtectionRule(QStringLiteral("www/config.php"), true);
+    EXPECT_EQ(r.model->sessionProtectionRules().size(), 2u);
+    EXPECT_EQ(r.model->sessionProtectionRules().back().kind, ProtectionRuleKind::directoryPath);
+}
+
+TEST(AppModelSessionRulesTest, ARuleInsideAnUnlockedFolderTakesEffect) {
+    RulesModel r;
+    r.model->setSessionPathProtectionOverrides({lock(QStringLiteral("www"), true, false)});
+    ASSERT_TRUE(r.model->protectionPolicy().allowsChange(QStringLiteral("www/uploads")));
+    r.model->addSessionProtectionRule(QStringLiteral("www/uploads"), true);
+    EXPECT_EQ(r.model->sessionPathProtectionOverrides(),
+              (std::vector{lock(QStringLiteral("www"), true, false),
+                           lock(QStringLiteral("www/uploads"), true, true)}));
+    EXPECT_FALSE(r.model->protectionPolicy().allowsChange(QStringLiteral("www/uploads/a.jpg")));
+    EXPECT_TRUE(r.model->protectionPolicy().allowsChange(QStringLiteral("www/index.html")));
+
+    // Removing the rule removes the lock that came with it.
+    r.model->removeSessionProtectionRule(r.model->sessionProtectionRules().front().id);
+    EXPECT_TRUE(r.model->sessionProtectionRules().empty());
+    EXPECT_EQ(r.model->sessionPathProtectionOverrides(),
+              std::vector{lock(QStringLiteral("www"), true, false)});
+}
+
+TEST(AppModelSessionRulesTest, RefusedRulesShowTheirTextAndChangeNothing) {
+    RulesModel r;
+    const ProtectionRule invalid{QStringLiteral("session:x"),
+                                 QStringLiteral("x"),
+                                 ProtectionCategory::siteData,
+                                 ProtectionRuleKind::exactFile,
+                                 QStringLiteral("../etc"),
+                                 true,
+                                 std::nullopt};
+    ASSERT_TRUE(invalid.validationMessage());
+    r.model->addSessionProtectionRule(QStringLiteral("../etc"), false);
+    EXPECT_EQ(r.model->errorMessage(), invalid.validationMessage());
+    EXPECT_TRUE(r.model->sessionProtectionRules().empty());
+
+    std::vector<ProtectionRule> full;
+    for (int i = 0; i < 500; ++i)
+        full.push_back(
+            customRule(QStringLiteral("session:%1").arg(i), QStringLiteral("f%1").arg(i)));
+    r.model->setSessionProtectionRules(full);
+    r.model->setErrorMessage(std::nullopt);
+    r.model->addSessionProtectionRule(QStringLiteral("new.txt"), false);
+    EXPECT_EQ(r.model->errorMessage(), tooManyText);
+    EXPECT_EQ(r.model->sessionProtectionRules().size(), 500u);
+    EXPECT_FALSE(r.planCleared());
+
+    // 500 overrides: a lock needed by a new rule no longer fits.
+    r.model->setSessionProtectionRules({});
+    std::vector<SessionPathProtectionOverride> overrides{lock(QStringLiteral("www"), true, false)};
+    for (int i = 1; i < 500; ++i)
+        overrides.push_back(lock(QStringLiteral("o%1").arg(i), false, true));
+    r.model->setSessionPathProtectionOverrides(overrides);
+    r.model->setErrorMessage(std::nullopt);
+    r.model->addSessionProtectionRule(QStringLiteral("www/a"), false);
+    EXPECT_EQ(r.model->errorMessage(), tooManyText);
+    EXPECT_TRUE(r.model->sessionProtectionRules().empty());
+    EXPECT_EQ(r.model->sessionPathProtectionOverrides(), overrides);
+}
+
+TEST(AppModelSessionLocksTest, TogglingAFolderReplacesTheChoicesInside) {
+    RulesModel r;
+    r.model->saveProtectionRule(customRule(QStringLiteral("custom.www"), QStringLiteral("www"),
+                                           ProtectionRuleKind::directoryPath));
+    r.model->setSessionPathProtectionOverrides({lock(QStringLiteral("www/a"), false, false),
+                                                lock(QStringLiteral("www/b"), true, false),
+                                                lock(QStringLiteral("wwwx"), false, false)});
+    r.givePlan();
+    const FileSnapshot folder = item(QStringLiteral("www"), SnapshotKind::directory);
+    EXPECT_EQ(r.model->remoteProtectionState(folder),
+              (AppModel::RemoteProtectionState{true, true}));
+    r.model->toggleRemoteProtection(folder);
+    EXPECT_EQ(r.model->sessionPathProtectionOverrides(),
+              (std::vector{lock(QStringLiteral("wwwx"), false, false),
+                           lock(QStringLiteral("www"), true, false)}));
+    EXPECT_TRUE(r.planCleared());
+    EXPECT_EQ(r.model->remoteProtectionState(folder),
+              (AppModel::RemoteProtectionState{false, true}));
+    r.model->toggleRemoteProtection(folder);
+    EXPECT_EQ(r.model->sessionPathProtectionOverrides().back(),
+              lock(QStringLiteral("www"), true, true));
+
+    r.model->removeSessionPathOverride(QStringLiteral("www"));
+    EXPECT_EQ(r.model->sessionPathProtectionOverrides(),
+              std::vector{lock(QStringLiteral("wwwx"), false, false)});
+}
+
+TEST(AppModelSessionLocksTest, FixedItemsCannotBeToggled) {
+    RulesModel r;
+    const AppModel::RemoteProtectionState fixed{true, false};
+    EXPECT_EQ(
+        r.model->remoteProtectionState(item(QStringLiteral("link"), SnapshotKind::symbolicLink)),
+        fixed);
+    EXPECT_EQ(r.model->remoteProtectionState(item(QStringLiteral("../up"))), fixed);
+    EXPECT_EQ(r.model->remoteProtectionState(item(QStringLiteral("free.txt"))),
+              (AppModel::RemoteProtectionState{false, true}));
+    r.model->toggleRemoteProtection(item(QStringLiteral("link"), SnapshotKind::symbolicLink));
+    EXPECT_TRUE(r.model->sessionPathProtectionOverrides().empty());
+    EXPECT_FALSE(r.planCleared());
+    EXPECT_EQ(AppModel::sessionLockHelpText(fixed, false, AppLanguage::french),
+              QStringLiteral("Élément protégé : cette protection ne peut pas être modifiée."));
+}
+
+TEST(AppModelSessionLocksTest, DeletedItemsLoseTheirLocksButNotTheirUnlocks) {
+    RulesModel r;
+    const std::vector kept{lock(QStringLiteral("docs"), true, false),
+                           lock(QStringLiteral("wwwx"), false, true)};
+    std::vector all = kept;
+    all.push_back(lock(QStringLiteral("www"), true, true));
+    all.push_back(lock(QStringLiteral("www/a/b"), false, true));
+    all.push_back(lock(QStringLiteral("docs/c"), false, true));
+    r.model->setSessionPathProtectionOverrides(all);
+    r.model->removeSessionLocks({});
+    EXPECT_FALSE(r.planCleared());
+    r.model->removeSessionLocks({QStringLiteral("www"), QStringLiteral("docs")});
+    EXPECT_EQ(r.model->sessionPathProtectionOverrides(), kept);
+    EXPECT_TRUE(r.planCleared());
+    r.givePlan();
+    r.model->removeSessionLocks({QStringLiteral("www")});
+    EXPECT_FALSE(r.planCleared());
+}
+
+TEST(AppModelSessionLocksTest, SkipReasonsNameWhatProtects) {
+    RulesModel r;
+    r.model->saveProtectionRule(
+        customRule(QStringLiteral("custom.cfg"), QStringLiteral("cfg.php")));
+    r.model->addSessionProtectionRule(QStringLiteral("secret.txt"), false);
+    r.model->setSessionPathProtectionOverrides({lock(QStringLiteral("locked"), true, true)});
+    const std::vector<std::pair<const char*, std::optional<ManualSkipReason>>> cases{
+        {"", std::nullopt},
+        {"index.html", std::nullopt},
+        {".git/config", ManualSkipReason::excluded},
+        {"cfg.php", ManualSkipReason::profile},
+        {".htaccess", ManualSkipReason::profile},
+        {"secret.txt", ManualSkipReason::session},
+        {"locked/a.txt", ManualSkipReason::session},
+    };
+    for (const auto& [path, reason] : cases)
+        EXPECT_EQ(r.model->manualSkipReason(QString::fromUtf8(path)), reason) << path;
+}
+
+TEST(AppModelSessionStateTest, SessionRulesOutliveRuleChangesAndAReloadButNotAReset) {
+    ModelServices fakes;
+    const SyncProfile saved = testing::completeProfile(QStringLiteral("Site"));
+    fakes.services.configStore->saveConfiguration(
+        ProfileConfiguration::make({saved}, saved.id, std::nullopt, false));
+    auto model = fakes.makeModel();
+    model->setAutomaticSavingEnabled(false);
+    model->setProfiles({saved});
+    model->setSelectedProfileID(saved.id);
+    model->setProfile(saved);
+
+    model->addSessionProtectionRule(QStringLiteral("uploads"), true);
+    model->saveProtectionRule(customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
+    ASSERT_EQ(model->sessionProtectionRules().size(), 1u);
+    vistrel::testing::waitFor(model->loadConfiguration(false));
+    ASSERT_TRUE(model->hasSelectedProfile());
+    ASSERT_EQ(model->sessionProtectionRules().size(), 1u);
+    EXPECT_EQ(model->sessionProtectionRules().front().pattern, QStringLiteral("uploads"));
+    EXPECT_FALSE(model->protectionPolicy().allowsChange(QStringLiteral("uploads/a.jpg")));
+
+    model->setSessionManualUploadConfirmation(false);
+    model->setSessionSuspensionEnabled(true);
+    model->setSessionPathProtectionOverrides({lock(QStringLiteral("a"), false, false)});
+    model->resetSessionState();
+    EXPECT_TRUE(model->sessionProtectionRules().empty());
+    EXPECT_TRUE(model->sessionPathProtectionOverrides().empty());
+    EXPECT_FALSE(model->sessionSuspensionEnabled());
+    EXPECT_FALSE(model->sessionManualUploadConfirmation());
+}
+
+struct BrowsingModel : RulesModel {
+    std::shared_ptr<ListingTransport::Calls> calls = std::make_shared<ListingTransport::Calls>();
+
+    BrowsingModel() {
+        auto shared = calls;
+        auto make = [shared](const TransportSettings&) -> std::unique_ptr<DestinationTransport> {
+            return std::make_unique<ListingTransport>(shared);
+        };
+        fakes.services.transportFactory =
+            std::make_shared<DestinationTransportFactory>(make, make, make);
+        model = fakes.makeModel();
+        model->setAutomaticSavingEnabled(false);
+        model->setProfiles({profile});
+        model->setSelectedProfileID(profile.id);
+        model->setProfile(profile);
+        model->setConnectionState(ConnectionState::Kind::trusted);
+        model->setPasswordInput(QStringLiteral("secret"));
+        calls->entries = {item(QStringLiteral("www/a.txt")),
+                          item(QStringLiteral("www/b"), SnapshotKind::directory)};
+    }
+};
+
+TEST(AppModelSessionBrowserTest, ListsTheFolderWithTheStoredPassword) {
+    BrowsingModel b;
+    const auto listing =
+        vistrel::testing::waitFor(b.model->listRemoteFolder(QStringLiteral("www")));
+    EXPECT_EQ(listing, b.calls->entries);
+    ASSERT_EQ(b.calls->listings.size(), 1u);
+    EXPECT_EQ(b.calls->listings.front(),
+              std::make_pair(QStringLiteral("secret"), QStringLiteral("www")));
+}
+
+TEST(AppModelSessionBrowserTest, RefusesWithoutACheckedDestination) {
+    BrowsingModel b;
+    b.model->setConnectionState(ConnectionState::Kind::disconnected);
+    try {
+        vistrel::testing::waitFor(b.model->listRemoteFolder(QString()));
+        ADD_FAILURE() << "listed without a connection";
+    } catch (const SessionProtectionAccessError& error) {
+        EXPECT_EQ(error.errorCase(), SessionProtectionAccessError::Case::connectionRequired);
+    }
+    SyncProfile local = b.model->profile();
+    local.connectionProtocol = RemoteProtocol::local;
+    local.targetBookmark = QByteArray("target");
+    b.model->setProfile(local);
+    b.model->setConnectionState(ConnectionState::Kind::trusted);
+    b.model->setPhase(AppPhase::Kind::analyzing);
+    try {
+        vistrel::testing::waitFor(b.model->listRemoteFolder(QString()));
+        ADD_FAILURE() << "listed while busy";
+    } catch (const SessionProtectionAccessError& error) {
+        EXPECT_EQ(error.errorCase(), SessionProtectionAccessError::Case::localTargetRequired);
+    }
+    EXPECT_TRUE(b.calls->listings.empty());
+}
+
+TEST(AppModelSessionBrowserTest, AListingForAProfileNoLongerEditedIsDiscarded) {
+    BrowsingModel b;
+    const SyncProfile other = testing::completeProfile(QStringLiteral("Autre"));
+    b.model->setProfiles({b.profile, other});
+    b.calls->duringListing = [&] { b.model->selectProfile(other.id); };
+    EXPECT_THROW(vistrel::testing::waitFor(b.model->listRemoteFolder(QString())),
+                 CancellationError);
+
+    // An edit of the same profile during the listing discards it too.
+    BrowsingModel edited;
+    edited.calls->duringListing = [&] {
+        SyncProfile p = edited.model->profile();
+        p.remoteRoot = QStringLiteral("/elsewhere");
+        edited.model->setProfile(p);
+    };
+    EXPECT_THROW(vistrel::testing::waitFor(edited.model->listRemoteFolder(QString())),
+                 CancellationError);
+}
+
+TEST(AppModelSessionTextsTest, LockTextsInEachLanguage) {
+    using State = AppModel::RemoteProtectionState;
+    EXPECT_EQ(AppModel::sessionLockHelpText(State{true, true}, true, AppLanguage::french),
+              QStringLiteral("Dossier protégé : cliquer pour autoriser les modifications de ce "
+                             "dossier et de tout son contenu pour cette session uniquement."));
+    EXPECT_EQ(AppModel::sessionLockHelpText(State{false, true}, false, AppLanguage::italian),
+              QStringLiteral("Non protetto: fai clic per proteggere questo elemento solo per "
+                             "questa sessione."));
+    EXPECT_EQ(AppModel::sessionLockHelpText(State{false, true}, true, AppLanguage::spanish),
+              QStringLiteral("Carpeta sin protección: haz clic para proteger esta carpeta y "
+                             "todo su contenido solo durante esta sesión."));
+    EXPECT_EQ(AppModel::sessionLocksTitle(false, AppLanguage::portuguese),
+              QStringLiteral("Cadeados do painel remoto"));
+    EXPECT_EQ(AppModel::sessionLocksTitle(true, AppLanguage::french),
+              QStringLiteral("Cadenas du dossier local cible"));
+    EXPECT_EQ(AppModel::sessionLockStateText(false, AppLanguage::french),
+              QStringLiteral("Modifications autorisées pour cette session"));
+    EXPECT_EQ(AppModel::restoreProfileProtectionTitle(AppLanguage::italian),
+              QStringLiteral("Ripristina la protezione del profilo"));
+    EXPECT_TRUE(AppModel::sessionLocksExplanation(AppLanguage::spanish)
+                    .startsWith(QStringLiteral("Estas opciones solo se aplican")));
+}
+
+} // namespace
+} // namespace vistrel

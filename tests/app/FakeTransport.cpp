@@ -1,0 +1,101 @@
+#include "app/FakeTransport.h"
+
+#include "core/Error.h"
+#include "model/SFTPConnectionError.h"
+
+#include <qcoro/qcorotimer.h>
+
+#include <cerrno>
+#include <chrono>
+
+namespace vistrel::testing {
+
+namespace {
+
+class FakeTransport final : public DestinationTransport {
+public:
+    explicit FakeTransport(std::shared_ptr<FakeDestination> destination)
+        : m_destination(std::move(destination)) {}
+
+    QCoro::Task<ConnectionTestResult> testConnection(SyncProfile profile, QString password,
+                                                     std::stop_token stop) override {
+        auto destination = m_destination;
+        destination->calls.push_back({profile, password});
+        if (destination->onCall)
+            destination->onCall(destination->calls.back());
+        while (destination->held && !stop.stop_requested())
+            co_await QCoro::sleepFor(std::chrono::milliseconds(2));
+        if (stop.stop_requested())
+            throw CancellationError();
+
+        std::optional<QString> fingerprint;
+        if (profile.connectionProtocol == RemoteProtocol::sftp) {
+            if (!profile.pinnedHostKeyFingerprint && !destination->acceptsUnpinnedKeys)
+                throw SFTPConnectionError::hostKeyApprovalRequired(destination->hostKey);
+            if (profile.pinnedHostKeyFingerprint &&
+                *profile.pinnedHostKeyFingerprint != destination->hostKey)
+                throw SFTPConnectionError::hostKeyChanged(*profile.pinnedHostKeyFingerprint,
+                                                          destination->hostKey);
+            fingerprint = destination->hostKey;
+        }
+        if (destination->failure)
+            std::rethrow_exception(destination->failure);
+        if (profile.connectionProtocol != RemoteProtocol::local &&
+            password != destination->acceptedPassword)
+            throw ForeignError(QStringLiteral("Authentication failed"));
+        co_return ConnectionTestResult{destination->openedPath, fingerprint};
+    }
+
+    QCoro::Task<SnapshotsByPath>
+    scanDestination(SyncProfile, QString, SnapshotsByPath, ManifestEntriesByPath, ProtectionPolicy,
+                    ExclusionPolicy, std::shared_ptr<ExcludedItemsRecorder>,
+                    std::shared_ptr<RemoteFindingsRecorder>, ScanStatusHandler,
+                    AnalysisEventHandler, std::stop_token) override {
+        throw SystemError(ENOSYS);
+        co_return {};
+    }
+    QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile, QString, QString,
+                                                         std::stop_token) override {
+        throw SystemError(ENOSYS);
+        co_return {};
+    }
+    QCoro::Task<TransferOutcome> applyChanges(std::vector<SyncChange>, QString, SyncProfile,
+                                              QString, ProtectionPolicy, AppLanguage,
+                                              TransferEventHandler, std::stop_token) override {
+        throw SystemError(ENOSYS);
+        co_return {};
+    }
+    QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding>, SyncProfile,
+                                                    QString, AppLanguage,
+                                                    std::stop_token) override {
+        throw SystemError(ENOSYS);
+        co_return {};
+    }
+    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(std::vector<RemoteFinding>,
+                                                              SyncProfile, QString, AppLanguage,
+                                                              std::stop_token) override {
+        throw SystemError(ENOSYS);
+        co_return {};
+    }
+    QCoro::Task<void> runWithManualAccess(SyncProfile, QString, ManualAccessBody,
+                                          std::stop_token) override {
+        throw SystemError(ENOSYS);
+        co_return;
+    }
+
+private:
+    std::shared_ptr<FakeDestination> m_destination;
+};
+
+} // namespace
+
+std::shared_ptr<DestinationTransportFactory>
+fakeTransportFactory(std::shared_ptr<FakeDestination> destination) {
+    DestinationTransportFactory::Maker maker =
+        [destination](const TransportSettings&) -> std::unique_ptr<DestinationTransport> {
+        return std::make_unique<FakeTransport>(destination);
+    };
+    return std::make_shared<DestinationTransportFactory>(maker, maker, maker);
+}
+
+} // namespace vistrel::testing

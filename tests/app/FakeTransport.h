@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/DestinationTransportFactory.h"
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vistrel::testing {
+
+// One destination behind every transport a factory builds, behaving as the transport contract
+// says for a connection test: an SFTP server checks its host key against the profile's pin
+// before any login, and every server checks the password. Other operations are not served.
+struct FakeDestination {
+    // What one connection test was given.
+    struct Call {
+        SyncProfile profile;
+        QString password;
+    };
+
+    QString hostKey = QStringLiteral("SHA256:fake-host-key");
+    QString acceptedPassword = QStringLiteral("secret");
+    QString openedPath = QStringLiteral("/srv/www");
+    // Breaks the contract: an SFTP test without a pin connects and reports the key.
+    bool acceptsUnpinnedKeys = false;
+    // When set, every test fails with it (after the host-key check for SFTP).
+    std::exception_ptr failure;
+    // While true, tests wait (a stop ends the wait with a cancellation).
+    bool held = false;
+    // Runs as each test starts, before anything is checked.
+    std::function<void(const Call&)> onCall;
+
+    std::vector<Call> calls;
+};
+
+// A factory whose three makers all serve `destination`.
+std::shared_ptr<DestinationTransportFactory>
+fakeTransportFactory(std::shared_ptr<FakeDestination> destination);
+
+} // namespace vistrel::testing
