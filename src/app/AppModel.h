@@ -549,6 +549,11 @@ public:
     void changeProtocol(RemoteProtocol protocol);
     void deleteSavedPassword();
 
+    // Deployment flow: commands, analysis run (AppModelDeployment.cpp, AppModelAnalysisRun.cpp).
+
+    // Deployment flow: transfer run, completion, records, housekeeping
+    // (AppModelTransferRun.cpp, AppModelHousekeeping.cpp).
+
     // Exclusion operations (AppModelExclusions.cpp).
     void setExclusionSuggestionEnabled(ExclusionSuggestion group, bool enabled);
     // Nothing when added or when nothing could be done, else the French text to show.
@@ -788,6 +793,10 @@ private:
     void raiseCredentialEpoch(const QUuid& id);
     // Placeholder until desktop notifications exist: posts nothing.
     void postConnectionFailureNotification(bool isLocalTarget);
+
+    // Private helpers of the analysis flow.
+
+    // Private helpers of the transfer flow.
 
     // Private helpers of the rule features.
     bool rulesAreIdle() const;

@@ -6,7 +6,7 @@
 #include "app/ConfigurationArchiveStore.h"
 #include "app/ConfigurationBackupService.h"
 #include "app/HistoryStore.h"
-#include "app/ManifestStore.h"
+#include "engine/ManifestStore.h"
 #include "app/SettingsStore.h"
 #include "app/TransferNotificationService.h"
 #include "core/WorkerPool.h"

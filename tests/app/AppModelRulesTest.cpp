@@ -192,7 +192,8 @@ TEST(AppModelProtectionRulesTest, BuiltInRulesStayUntouched) {
     ProtectionRule weakened = builtInProtectionRules().front();
     weakened.isEnabled = false;
     weakened.pattern = QStringLiteral("other");
-    for (const QString id : {QStringLiteral("builtin.htaccess"), QStringLiteral("builtin.logs")}) {
+    const QStringList builtIns{QStringLiteral("builtin.htaccess"), QStringLiteral("builtin.logs")};
+    for (const QString& id : builtIns) {
         weakened.id = id;
         r.model->saveProtectionRule(weakened);
         r.model->setProtectionRuleEnabled(id, false);
