@@ -107,8 +107,12 @@ AppModel::AppModel(AppServices services, QObject* parent)
     m_savedLanguage = editable.appLanguage;
     m_savedCombinedTransfer = editable.combinedTransferEnabled;
 
+    m_cloudSyncState = loadCloudSyncState(*m_services.preferences);
+    if (auto stored = storedBadgeProgress(*m_services.preferences))
+        m_badgeProgress = std::move(*stored);
+
     m_backupEnabled = settings.backupEnabled;
-    m_backupFolderName = vistrel::backupFolderName;
+    m_backupFolderName = vistrel::configurationBackupFolderName;
     m_appFilesRootPath = settings.appFilesRootPath;
     m_appFilesAuthorized = settings.appFilesAuthorized;
     m_appFilesRecovered = settings.appFilesRecovered;

@@ -9,6 +9,7 @@
 #include "core/AppLanguage.h"
 #include "core/Date.h"
 #include "core/TaskHandle.h"
+#include "engine/DeploymentRun.h"
 #include "engine/SyncPlanner.h"
 #include "local/LocalScanner.h"
 #include "model/AnalysisProgress.h"
@@ -550,9 +551,62 @@ public:
     void deleteSavedPassword();
 
     // Deployment flow: commands, analysis run (AppModelDeployment.cpp, AppModelAnalysisRun.cpp).
+    // Stops the manual deployment when it is busy, else the running operation.
+    void stopOperation();
+    // An operation or the manual deployment is running.
+    bool isBusy() const;
+    // The analyse-and-transfer command of the menus, the dock, the menu-bar panel and the
+    // global shortcut: the main action whatever the mode, counted as a quick launch.
+    void analyzeAndTransfer();
+    // The main action: an analysis that chains the transfer, the conflicts of a pending plan
+    // to settle, or the transfer of a pending plan.
+    void analyzeOrTransfer();
+    // Resets what the last operation showed and starts the analysis run as the operation.
+    void startAnalysis(bool transferAfter);
+    // Transfers at once when the profile needs no confirmation, else opens the confirmation.
+    void requestTransfer();
+    // The transfer command of the menu-bar panel.
+    void confirmTransfer();
+    // The remote-change choice for one conflicting change: `keep` sends the local version,
+    // otherwise the destination's version stays.
+    void setChangeSelected(const QString& relativePath, bool keep);
+    // The same choice for every conflicting change.
+    void setConflictingChangesSelected(bool keep);
+    // Selects or deselects one change of the plan; conflicts go through the choice above.
+    void toggleChangeSelection(const QString& relativePath);
+    // Folds a scan event into the analysis progress; after a stop, late events change nothing.
+    void applyAnalysisEvent(const AnalysisEvent& event);
+    // The status text of a finished analysis: its additions, modifications, deletions and
+    // protected items.
+    QString analysisSummary(const std::vector<SyncChange>& changes) const;
 
     // Deployment flow: transfer run, completion, records, housekeeping
     // (AppModelTransferRun.cpp, AppModelHousekeeping.cpp).
+    // Transfers the selected pending changes of the plan as the model's operation; closes the
+    // confirmation sheet even when nothing can be transferred.
+    void startTransfer();
+    // Folds one event of the running transfer into the progress, the results and the report.
+    void handleTransferEvent(const TransferEvent& event);
+    // Closes the report and adds the finished deployment of `deployed` to the history.
+    QCoro::Task<void> recordDeployment(DeploymentRecord::Outcome outcome, SyncProfile deployed);
+    // The decomposed names an analysis may offer to rename, in Finder order.
+    std::vector<RemoteFinding> renamableNames(const std::vector<RemoteFinding>& decomposed,
+                                              const std::vector<SyncChange>& plan,
+                                              const std::vector<ExcludedItem>& excluded,
+                                              const ProtectionPolicy& policy) const;
+    // The leftover temporary uploads at least an hour old at `now`, in Finder order.
+    std::vector<RemoteFinding>
+    removableInterruptedUploads(const std::vector<RemoteFinding>& interrupted, Date now,
+                                const ProtectionPolicy& policy) const;
+    bool canRenameDecomposedNames() const;
+    bool canRemoveInterruptedUploads() const;
+    bool canRunRemoteHousekeeping() const;
+    // Renames the chosen names that the current proposal still holds unchanged.
+    void startRemoteHousekeeping(const std::vector<RemoteFinding>& chosen);
+    void runRemoteHousekeeping(RemoteHousekeepingKind kind, std::vector<RemoteFinding> findings);
+    // `isLocalTarget`: the destination the run worked on, which the texts name.
+    void finishRemoteHousekeeping(RemoteHousekeepingKind kind, const QStringList& handled,
+                                  const FailuresByPath& failures, bool isLocalTarget);
 
     // Exclusion operations (AppModelExclusions.cpp).
     void setExclusionSuggestionEnabled(ExclusionSuggestion group, bool enabled);
@@ -795,8 +849,46 @@ private:
     void postConnectionFailureNotification(bool isLocalTarget);
 
     // Private helpers of the analysis flow.
+    // `run` and `protection` are the profile and the protections as the analysis started; the
+    // edited profile is not read again.
+    QCoro::Task<void> runAnalysis(DeploymentRun run, ProtectionPolicy protection,
+                                  std::shared_ptr<ExcludedItemsRecorder> excluded,
+                                  std::shared_ptr<RemoteFindingsRecorder> findings,
+                                  bool transferAfter, std::stop_token stop);
+    QCoro::Task<void> runAnalysisStages(DeploymentRun run, ProtectionPolicy protection,
+                                        std::shared_ptr<ExcludedItemsRecorder> excluded,
+                                        std::shared_ptr<RemoteFindingsRecorder> findings,
+                                        bool transferAfter, std::stop_token stop);
+    QCoro::Task<SnapshotsByPath> scanSource(QString sourceFolder, ExclusionPolicy exclusion,
+                                            std::shared_ptr<ExcludedItemsRecorder> excluded,
+                                            ProtectionPolicy protection, std::stop_token stop);
+    void failAnalysis(const std::exception_ptr& error, const DeploymentRun& run);
+    // Placeholder until configuration sync exists: no profile waits for review.
+    bool consumeProfileReviewNotice();
+    // Placeholders until the badges and desktop notifications exist.
+    void recordQuickLaunch();
+    void recordConflictHandled();
+    void recordPlanReviewed();
+    void postAnalysisFinishedNotification(qint64 examinedFiles, qsizetype changesToTransfer,
+                                          qsizetype conflictingChanges);
+    void postAnalysisFailureNotification();
 
     // Private helpers of the transfer flow.
+    void prepareTransferResults(const std::vector<SyncChange>& changes);
+    QCoro::Task<void> runTransfer(std::vector<SyncChange> changes, SyncProfile profile,
+                                  std::stop_token stop);
+    // Throws when the manifest cannot be read or saved; a missing one counts as empty.
+    QCoro::Task<void> updateManifest(DeploymentRun run, TransferOutcome outcome,
+                                     std::vector<SyncChange> changes);
+    QCoro::Task<void> completeTransfer(TransferOutcome outcome, SyncProfile profile);
+    QCoro::Task<void> stopTransfer(SyncProfile profile);
+    QCoro::Task<void> failTransfer(std::exception_ptr error, SyncProfile profile);
+    QCoro::Task<void> runHousekeeping(RemoteHousekeepingKind kind,
+                                      std::vector<RemoteFinding> findings, SyncProfile profile,
+                                      AppLanguage language, std::stop_token stop);
+    // Placeholders until the badges and desktop notifications exist.
+    void countDeploymentForBadges(DeploymentRecord::Outcome outcome, const SyncProfile& deployed);
+    void postTransferNotification(int successful, int failed, int total, bool stopped);
 
     // Private helpers of the rule features.
     bool rulesAreIdle() const;

@@ -166,7 +166,7 @@ void AppModel::finishReset() {
     setShortcutError(std::nullopt);
     setTransferNotificationMessage(std::nullopt);
 
-    setBackupFolderName(vistrel::backupFolderName);
+    setBackupFolderName(vistrel::configurationBackupFolderName);
     setBackupFolderPath(vistrel::backupFolderPath(m_appFilesRootPath));
     setLastBackupDate(std::nullopt);
     setBackupError(std::nullopt);

@@ -104,11 +104,6 @@ ManualDeploymentModel& AppModel::manualDeployment() {
     return *m_manualDeployment;
 }
 
-QCoro::Task<void> AppModel::waitForRunningOperations() {
-    // The manual deployment runs no operation of its own yet.
-    co_await waitFor(m_operationTask);
-}
-
 void AppModel::scheduleCloudSync(double delaySeconds) {
     Q_UNUSED(delaySeconds)
     // Sync needs a sync service, which this build does not have: with none there is nothing

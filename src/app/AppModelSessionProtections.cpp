@@ -2,6 +2,7 @@
 #include "app/ManualDeploymentModel.h"
 #include "app/SessionProtectionAccessError.h"
 #include "core/LocalizedText.h"
+#include "core/RelativePath.h"
 #include "core/Unicode.h"
 #include "core/Uuid.h"
 #include "model/DestinationTransportFactory.h"
@@ -12,11 +13,6 @@
 #include <algorithm>
 
 namespace vistrel {
-
-// From core/RelativePath.h, which cannot be included beside app/AppSettings.h: both define
-// `backupFolderName`.
-bool isValidRelativePath(const QString& path, bool allowsEmpty);
-bool isInternalItemPath(const QString& path);
 
 namespace {
 

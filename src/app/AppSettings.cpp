@@ -30,7 +30,7 @@ QString backupFolderPath(const QString& appFilesRootPath) {
     QString path = appFilesRootPath;
     if (!path.endsWith(u'/'))
         path += u'/';
-    return path + backupFolderName;
+    return path + configurationBackupFolderName;
 }
 
 StartupSettings readStartupSettings(const SettingsStore& store, const QString& defaultRootPath) {
@@ -118,6 +118,28 @@ void removeStoredPreferences(SettingsStore& preferences) {
         if (prefixed || removed.contains(key))
             preferences.remove(key);
     }
+}
+
+namespace {
+template <class T> std::optional<T> storedJson(const SettingsStore& preferences, const QString& key) {
+    const auto data = preferences.data(key);
+    if (!data)
+        return std::nullopt;
+    try {
+        return T::fromJson(JsonReader::parseObject(*data, key));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+} // namespace
+
+CloudSyncState loadCloudSyncState(const SettingsStore& preferences) {
+    return storedJson<CloudSyncState>(preferences, settingsKeys::cloudSyncState)
+        .value_or(CloudSyncState{});
+}
+
+std::optional<BadgeProgress> storedBadgeProgress(const SettingsStore& preferences) {
+    return storedJson<BadgeProgress>(preferences, settingsKeys::badgeProgress);
 }
 
 } // namespace vistrel

@@ -3,6 +3,8 @@
 #include "app/DisplaySettings.h"
 #include "app/ManualTransferSettings.h"
 #include "app/SettingsStore.h"
+#include "model/Badge.h"
+#include "model/CloudSync.h"
 #include "app/ShortcutConfiguration.h"
 #include "core/AppLanguage.h"
 
@@ -37,6 +39,12 @@ inline const QString configurationArchiveEncryptionEnabled =
     QStringLiteral("configurationArchiveEncryptionEnabled");
 inline const QString badgeProgress = QStringLiteral("badgeProgress");
 } // namespace settingsKeys
+
+// The sync bookkeeping stored under "cloudSync.state"; the empty state when it is absent or
+// does not decode.
+CloudSyncState loadCloudSyncState(const SettingsStore& preferences);
+// The badge progress stored under "badgeProgress"; nothing when absent or not decodable.
+std::optional<BadgeProgress> storedBadgeProgress(const SettingsStore& preferences);
 
 // Removes the preferences a reset of the configuration forgets: the edited settings, the
 // backup settings and the screens' remembered layouts. The application folder, the sync
@@ -74,7 +82,7 @@ struct StartupSettings {
     bool archiveEncryptionEnabled = false;
 };
 
-inline const QString backupFolderName = QStringLiteral("Configuration");
+inline const QString configurationBackupFolderName = QStringLiteral("Configuration");
 
 // The user's home folder from the user database (the process's $HOME when it has none)
 // followed by "Documents/Vistrel".

@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Times a whole deployment into a local folder (deploy_bench) against `rclone sync --checksum`
+# and `rsync --checksum` on the generated site tree of bench/local-scan-vs-sha256sum, side by
+# side in one run with a warm cache, median of 3 rounds:
+#   (a) the first deployment into an empty target,
+#   (b) a re-run with nothing changed,
+#   (c) a re-run after 50 modified, 20 added and 10 deleted files.
+# Each tool has its own target; (b) and (c) reuse the target of (a). Every run is timed as a
+# whole process, start-up included, and its target is then compared with the source.
+#
+#   bench/compare-peers.sh [WORK_DIR]
+# VISTREL_BENCH_BUILD: an already configured build folder to use instead of the bench preset.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+work=${1:-${TMPDIR:-/tmp}/vistrel-compare-peers}
+tools=(deploy_bench rclone rsync)
+scenarios=(a b c)
+declare -A title=(
+    [a]="(a) first deployment"
+    [b]="(b) nothing changed"
+    [c]="(c) 50 modified, 20 added, 10 deleted"
+)
+# The ratio deploy_bench / rclone each scenario is meant to stay within.
+declare -A goal=([a]=3 [b]=0.5 [c]=1)
+
+install_missing() {
+    local missing=() package status
+    for package in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+        [[ "$status" == "install ok installed" ]] || missing+=("$package")
+    done
+    [[ ${#missing[@]} -eq 0 ]] && return 0
+    local sudo=""
+    [[ $(id -u) -eq 0 ]] || sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+scripts/setup
+install_missing rclone rsync
+if [[ -n "${VISTREL_BENCH_BUILD:-}" ]]; then
+    build=$VISTREL_BENCH_BUILD
+    cmake --build "$build" --target deploy_bench site_tree_generator
+else
+    build=build/bench
+    cmake --preset bench >/dev/null
+    cmake --build --preset bench --target deploy_bench site_tree_generator
+fi
+
+pristine=$work/reference
+source=$work/source
+mkdir -p "$work/targets"
+# The generator is deterministic; a tree already generated is reused.
+if [[ ! -f "$work/reference.done" ]]; then
+    "$build/bench/site_tree_generator" "$pristine"
+    touch "$work/reference.done"
+fi
+touch "$work/rclone.conf"
+
+profile=$work/profile.json
+cat >"$profile" <<EOF
+{"name": "compare-peers", "connectionProtocol": "local",
+ "sourcePath": "$source", "targetPath": "$work/targets/deploy_bench",
+ "protectionRules": [], "exclusionRules": []}
+EOF
+
+warm() { find "$1" -type f -print0 | xargs -0 cat >/dev/null; }
+
+# The changes of (c), the same in every round: rewritten pages (half of them keep their size,
+# so only the content tells them apart), new pages in existing folders, deleted pages.
+mutate() {
+    local pages folders i
+    mapfile -t pages < <(find "$source" -type f \( -name '*.html' -o -name '*.css' -o -name '*.js' \
+        -o -name '*.php' -o -name '*.json' \) | LC_ALL=C sort)
+    mapfile -t folders < <(find "$source" -mindepth 2 -type d | LC_ALL=C sort)
+    for ((i = 0; i < 50; i++)); do
+        local page=${pages[i * 60]}
+        if ((i % 2 == 0)); then
+            printf 'edited in round %d, page %d\n' "$round" "$i" >>"$page"
+        else
+            printf 'edited %04d' "$i" | dd of="$page" bs=1 conv=notrunc status=none
+        fi
+    done
+    for ((i = 0; i < 20; i++)); do
+        head -c $((2048 + i * 997)) /dev/urandom >"${folders[i * 17]}/added$i.html"
+    done
+    for ((i = 0; i < 10; i++)); do
+        rm -- "${pages[i * 60 + 30]}"
+    done
+}
+
+declare -A seconds peak
+deploy_json=""
+run_tool() { # tool scenario
+    local tool=$1 target=$work/targets/$1 start end
+    sync
+    start=$(date +%s.%N)
+    case $tool in
+    deploy_bench)
+        deploy_json=$(/usr/bin/time -f %M -o "$work/peak" "$build/bench/deploy_bench" --profile "$profile") ;;
+    rclone)
+        /usr/bin/time -f %M -o "$work/peak" rclone --config "$work/rclone.conf" sync --checksum \
+            --transfers 3 "$source" "$target" ;;
+    rsync)
+        /usr/bin/time -f %M -o "$work/peak" rsync -a --checksum --delete "$source/" "$target/" ;;
+    esac
+    end=$(date +%s.%N)
+    seconds[$tool,$2,$round]=$(echo "$end - $start" | bc)
+    peak[$tool,$2,$round]=$(tail -n 1 "$work/peak")
+    if [[ $tool == deploy_bench ]]; then
+        echo "    deploy_bench ($2): $deploy_json"
+        # The model's own figure, which leaves out the time wrapper.
+        peak[$tool,$2,$round]=$(grep -o '"peakRssKiB":[0-9]*' <<<"$deploy_json" | cut -d: -f2)
+    fi
+    if ! diff -rq "$source" "$target" >/dev/null; then
+        echo "    warning: after $tool ($2) the target differs from the source:" >&2
+        diff -rq "$source" "$target" | head -5 >&2
+    fi
+}
+
+median() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
+
+for round in 1 2 3; do
+    echo "round $round"
+    rm -rf "$source"
+    cp -a "$pristine" "$source"
+    warm "$source"
+    # Each round starts the tools in another order, so none always runs first.
+    order=("${tools[@]:round-1}" "${tools[@]:0:round-1}")
+    for tool in "${order[@]}"; do
+        rm -rf "${work:?}/targets/$tool"
+        mkdir -p "$work/targets/$tool"
+        run_tool "$tool" a
+    done
+    for tool in "${order[@]}"; do run_tool "$tool" b; done
+    mutate
+    warm "$source"
+    for tool in "${order[@]}"; do run_tool "$tool" c; done
+done
+
+echo
+printf '%-40s %12s %12s %12s %10s %6s %8s\n' scenario deploy_bench rclone rsync "ours/rclone" goal memory
+for scenario in "${scenarios[@]}"; do
+    declare -A middle=()
+    for tool in "${tools[@]}"; do
+        middle[$tool]=$(median "${seconds[$tool,$scenario,1]}" "${seconds[$tool,$scenario,2]}" \
+            "${seconds[$tool,$scenario,3]}")
+    done
+    ratio=$(echo "scale=3; ${middle[deploy_bench]} / ${middle[rclone]}" | bc)
+    memory=$(median "${peak[deploy_bench,$scenario,1]}" "${peak[deploy_bench,$scenario,2]}" \
+        "${peak[deploy_bench,$scenario,3]}")
+    printf '%-40s %10.3f s %10.3f s %10.3f s %10.2f %6s %4d MiB\n' "${title[$scenario]}" \
+        "${middle[deploy_bench]}" "${middle[rclone]}" "${middle[rsync]}" "$ratio" \
+        "≤ ${goal[$scenario]}" $((memory / 1024))
+done
+max=0
+for key in "${!peak[@]}"; do
+    [[ $key == deploy_bench,* ]] && ((peak[$key] > max)) && max=${peak[$key]}
+done
+printf 'deploy_bench peak memory over all runs: %d MiB (goal < 150 MiB)\n' $((max / 1024))
+for tool in rclone rsync; do
+    m=0
+    for key in "${!peak[@]}"; do
+        [[ $key == $tool,* ]] && ((peak[$key] > m)) && m=${peak[$key]}
+    done
+    printf '%s peak memory: %d MiB\n' "$tool" $((m / 1024))
+done

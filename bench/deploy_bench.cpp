@@ -1,0 +1,267 @@
+// Runs one deployment through the real application model, as the deployment screen drives
+// it: the connection check, one analysis and, unless told otherwise, one transfer of the
+// selected plan. The model works on a throw-away application folder with in-memory keyring
+// stand-ins, so the user's own profiles, settings and keyring are never read or written.
+//
+//   deploy_bench --profile FILE [--analyze-only]
+//
+// FILE holds one profile as the profile library stores it. A password, where the destination
+// needs one, comes from VISTREL_BENCH_PASSWORD. Prints one JSON object on stdout; exits 0
+// once the run has ended, whatever its outcome, and non-zero when it could not run.
+
+#include "app/AppModel.h"
+#include "app/AppSettings.h"
+#include "app/ApplicationFolder.h"
+#include "app/CompositionRoot.h"
+#include "core/Json.h"
+#include "core/TaskHandle.h"
+#include "platform/EphemeralProfileStorageKey.h"
+#include "platform/FolderBookmark.h"
+#include "platform/InMemoryCredentialStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+
+using namespace vistrel;
+
+namespace {
+
+struct Options {
+    QString profileFile;
+    bool analyzeOnly = false;
+};
+
+// Whatever stops the run before it produced its report; the text goes to stderr.
+struct CannotRun : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void cannotRun(const QString& message) {
+    throw CannotRun(message.toStdString());
+}
+
+std::optional<Options> parseOptions(const QStringList& arguments) {
+    Options options;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == u"--analyze-only")
+            options.analyzeOnly = true;
+        else if (argument == u"--profile" && i + 1 < arguments.size())
+            options.profileFile = arguments.at(++i);
+        else
+            return std::nullopt;
+    }
+    if (options.profileFile.isEmpty())
+        return std::nullopt;
+    return options;
+}
+
+SyncProfile readProfile(const QString& file) {
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        cannotRun(QStringLiteral("cannot read %1: %2").arg(file, input.errorString()));
+    SyncProfile profile =
+        SyncProfile::fromJson(JsonReader::parseObject(input.readAll(), QStringLiteral("profile")));
+    // The product only works with folders the user picked, which it holds as bookmarks; a
+    // benchmark profile names its folders by path and gets its bookmarks here.
+    if (!profile.targetBookmark && !profile.targetPath.isEmpty())
+        profile.targetBookmark = makeFolderBookmark(profile.targetPath);
+    if (!profile.sourceBookmark && !profile.sourcePath.isEmpty())
+        profile.sourceBookmark = makeFolderBookmark(profile.sourcePath);
+    return profile;
+}
+
+QString phaseName(AppPhase::Kind kind) {
+    switch (kind) {
+    case AppPhase::Kind::failed:
+        return QStringLiteral("failed");
+    case AppPhase::Kind::ready:
+        return QStringLiteral("ready");
+    case AppPhase::Kind::testingConnection:
+        return QStringLiteral("testingConnection");
+    case AppPhase::Kind::analyzing:
+        return QStringLiteral("analyzing");
+    case AppPhase::Kind::awaitingConfirmation:
+        return QStringLiteral("awaitingConfirmation");
+    case AppPhase::Kind::transferring:
+        return QStringLiteral("transferring");
+    case AppPhase::Kind::stopping:
+        return QStringLiteral("stopping");
+    case AppPhase::Kind::completed:
+        return QStringLiteral("completed");
+    case AppPhase::Kind::partialFailure:
+        return QStringLiteral("partialFailure");
+    case AppPhase::Kind::cancelled:
+        return QStringLiteral("cancelled");
+    }
+    return QString();
+}
+
+QString phaseText(const AppPhase& phase) {
+    return phase.message().isEmpty()
+               ? phaseName(phase.kind())
+               : phaseName(phase.kind()) + QStringLiteral(": ") + phase.message();
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+QJsonObject analysisReport(const std::vector<SyncChange>& plan, double seconds) {
+    qint64 counts[allChangeActions.size()] = {};
+    qint64 conflicts = 0;
+    for (const SyncChange& change : plan) {
+        ++counts[static_cast<std::size_t>(change.action)];
+        if (change.remoteConflict)
+            ++conflicts;
+    }
+    QJsonObject report{{QStringLiteral("seconds"), seconds}};
+    for (const ChangeAction action : allChangeActions)
+        report.insert(rawValue(action), counts[static_cast<std::size_t>(action)]);
+    report.insert(QStringLiteral("conflicts"), conflicts);
+    return report;
+}
+
+QCoro::Task<QJsonObject> deploy(AppModel& model, const SyncProfile& profile, bool analyzeOnly) {
+    model.setProfiles({profile});
+    model.selectProfile(profile.id);
+
+    // An analysis needs a destination the model has checked in this session.
+    model.testConnection(false);
+    co_await waitFor(model.operationTask());
+    if (model.connectionState().kind() != ConnectionState::Kind::trusted)
+        cannotRun(QStringLiteral("the destination check failed: ") + phaseText(model.phase()));
+
+    auto start = std::chrono::steady_clock::now();
+    model.startAnalysis(false);
+    if (!model.phase().isBusy())
+        cannotRun(QStringLiteral("the analysis did not start: ") + phaseText(model.phase()));
+    co_await waitFor(model.operationTask());
+    const double analysisSeconds = secondsSince(start);
+    const AppPhase::Kind analyzed = model.phase().kind();
+    if (analyzed != AppPhase::Kind::awaitingConfirmation && analyzed != AppPhase::Kind::ready)
+        cannotRun(QStringLiteral("the analysis ended in ") + phaseText(model.phase()));
+
+    QJsonObject result{
+        {QStringLiteral("analysis"), analysisReport(model.changes(), analysisSeconds)}};
+    if (analyzeOnly) {
+        result.insert(QStringLiteral("transfer"), QJsonValue::Null);
+        co_return result;
+    }
+
+    QJsonObject transfer;
+    if (!model.canTransfer()) {
+        // Nothing selected (an unchanged source) or a plan held back by conflicts.
+        transfer = {{QStringLiteral("seconds"), 0},
+                    {QStringLiteral("outcome"), QStringLiteral("nothingToTransfer")},
+                    {QStringLiteral("succeeded"), 0},
+                    {QStringLiteral("failed"), 0},
+                    {QStringLiteral("bytes"), 0}};
+    } else {
+        start = std::chrono::steady_clock::now();
+        model.startTransfer();
+        co_await waitFor(model.operationTask());
+        const double transferSeconds = secondsSince(start);
+        const TransferProgress& progress = model.progress();
+        transfer = {{QStringLiteral("seconds"), transferSeconds},
+                    {QStringLiteral("outcome"), phaseName(model.phase().kind())},
+                    {QStringLiteral("succeeded"), progress.successfulFiles},
+                    {QStringLiteral("failed"), progress.failedFiles},
+                    {QStringLiteral("bytes"), progress.transferredBytes}};
+        if (!model.phase().message().isEmpty())
+            transfer.insert(QStringLiteral("message"), model.phase().message());
+    }
+    result.insert(QStringLiteral("transfer"), transfer);
+    co_return result;
+}
+
+// Never throws: a failure becomes the message that `main` prints.
+QCoro::Task<std::optional<QJsonObject>> run(const Options& options, QString& failure) {
+    std::optional<QJsonObject> result;
+    try {
+        const SyncProfile profile = readProfile(options.profileFile);
+        auto keychain = std::make_shared<InMemoryCredentialStore>();
+        const QString password = qEnvironmentVariable("VISTREL_BENCH_PASSWORD");
+        if (!password.isEmpty())
+            keychain->savePassword(password, profile.credentialAccount());
+
+        ServiceOptions services;
+        services.keychain = keychain;
+        services.keyStore = std::make_shared<EphemeralProfileStorageKey>();
+        services.startsBackgroundTasks = false;
+        const std::unique_ptr<AppModel> model = makeModel(services);
+        // The local destination refuses to work without an application folder the user
+        // granted; the throw-away one stands for it.
+        model->preferences()->setValue(settingsKeys::appFilesRootBookmark,
+                                       makeFolderBookmark(applicationSupportFolder()));
+
+        auto deployment = deploy(*model, profile, options.analyzeOnly);
+        result = co_await deployment;
+        // The profile saved on selection and the history record are written in the
+        // background; the temporary folder must outlive them.
+        auto saves = model->waitForConfigurationSaves();
+        co_await saves;
+        auto operations = model->waitForRunningOperations();
+        co_await operations;
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+        result.reset();
+    }
+    co_return result;
+}
+
+long peakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss; // KiB on Linux
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir appFolder;
+    if (!appFolder.isValid()) {
+        std::fprintf(stderr, "deploy_bench: cannot create a temporary folder: %s\n",
+                     qPrintable(appFolder.errorString()));
+        return 1;
+    }
+    // Before the application object exists, so that every standard location it resolves
+    // (the settings file, the library, the history, the manifests) lies in the throw-away
+    // folder.
+    const QDir base(appFolder.path());
+    base.mkpath(QStringLiteral("data"));
+    base.mkpath(QStringLiteral("config"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(base.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.filePath(QStringLiteral("config"))));
+
+    QCoreApplication application(argc, argv);
+    const std::optional<Options> options = parseOptions(application.arguments());
+    if (!options) {
+        std::fprintf(stderr, "usage: %s --profile FILE [--analyze-only]\n", argv[0]);
+        return 2;
+    }
+
+    QString failure;
+    const std::optional<QJsonObject> result = QCoro::waitFor(run(*options, failure));
+    if (!result) {
+        std::fprintf(stderr, "deploy_bench: %s\n", qPrintable(failure));
+        return 1;
+    }
+    QJsonObject report = *result;
+    report.insert(QStringLiteral("peakRssKiB"), qint64(peakResidentKiB()));
+    std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).constData(), stdout);
+    std::fputc('\n', stdout);
+    return 0;
+}

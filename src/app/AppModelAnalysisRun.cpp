@@ -1,0 +1,296 @@
+// The analysis run: both scans, the plan, what the scans found besides it and the manifest of
+// verified files, ending with the plan published or with the transfer chained.
+#include "app/AppModel.h"
+#include "app/SourceBookmark.h"
+#include "core/Cancellation.h"
+#include "core/LocalizedText.h"
+#include "engine/AutoDeploymentAction.h"
+#include "engine/ManifestStore.h"
+#include "model/ErrorChain.h"
+#include "model/ErrorMessages.h"
+#include "platform/FolderBookmark.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QThread>
+
+#include <coroutine>
+
+namespace vistrel {
+
+namespace {
+
+// The model went away while the run waited: nothing is left to update.
+void ensureModel(const QPointer<AppModel>& model) {
+    if (!model)
+        throw CancellationError();
+}
+
+bool isCancellation(const std::exception_ptr& error) {
+    return dynamic_cast<const CancellationError*>(exceptionObject(error)) != nullptr;
+}
+
+// Only a bookmark that still names the folder chosen is used; its path is never tried as a way
+// round a stale one.
+QString sourceFolderOf(const SyncProfile& profile) {
+    if (!profile.sourceBookmark)
+        return QDir(profile.sourcePath).absolutePath();
+    const ResolvedFolderBookmark resolved = resolveFolderBookmark(*profile.sourceBookmark);
+    if (resolved.isStale())
+        throw SourceBookmark::BookmarkError(SourceBookmark::BookmarkError::Case::stale);
+    return resolved.path;
+}
+
+// The POSIX locale collates byte by byte, which would put "10" before "2".
+QLocale displayOrderLocale() {
+    return QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+}
+
+// Continues the awaiting coroutine on the main thread, where the model lives. A transport may
+// call the scan's handlers from its own threads.
+struct ResumeOnMainThread {
+    bool await_ready() const {
+        return QThread::currentThread() == QCoreApplication::instance()->thread();
+    }
+    void await_suspend(std::coroutine_handle<> awaiting) const {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [awaiting] { awaiting.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
+};
+
+QCoro::Task<void> showScanStatus(QPointer<AppModel> model, QString french) {
+    const ResumeOnMainThread onMainThread;
+    co_await onMainThread;
+    if (model)
+        model->setStatusDetail(localizedText(french, model->appLanguage()));
+}
+
+QCoro::Task<void> reportScanEvent(QPointer<AppModel> model, AnalysisEvent event) {
+    const ResumeOnMainThread onMainThread;
+    co_await onMainThread;
+    if (model)
+        model->applyAnalysisEvent(event);
+}
+
+// Every identical file seen on both sides with its digest is verified again as of now; the
+// other entries stay as they were loaded.
+ManifestEntriesByPath refreshedManifest(ManifestEntriesByPath manifest,
+                                        const std::vector<SyncChange>& plan, Date now) {
+    for (const SyncChange& change : plan) {
+        if (change.action != ChangeAction::identical || !change.local || !change.remote ||
+            !change.local->sha256)
+            continue;
+        manifest.insert(unicode::nfc(change.relativePath),
+                        ManifestEntry{change.relativePath, *change.local->sha256,
+                                      change.remote->size, change.remote->modifiedAt, now});
+    }
+    return manifest;
+}
+
+} // namespace
+
+void AppModel::applyAnalysisEvent(const AnalysisEvent& event) {
+    if (m_phase.kind() != AppPhase::Kind::analyzing)
+        return;
+    AnalysisProgress progress = m_analysisProgress;
+    progress.apply(event);
+    setAnalysisProgress(std::move(progress));
+}
+
+QString AppModel::analysisSummary(const std::vector<SyncChange>& changes) const {
+    const QString a = QString::number(countAdditions(changes));
+    const QString m = QString::number(countModifications(changes));
+    const QString d = QString::number(countDeletions(changes));
+    const QString p = QString::number(countProtected(changes));
+    return localized(QStringLiteral("Analyse terminée • ") + a + QStringLiteral(" ajout(s), ") + m +
+                         QStringLiteral(" modification(s), ") + d +
+                         QStringLiteral(" suppression(s), ") + p + QStringLiteral(" protégé(s)"),
+                     QStringLiteral("Analysis complete • ") + a + QStringLiteral(" addition(s), ") +
+                         m + QStringLiteral(" modification(s), ") + d +
+                         QStringLiteral(" deletion(s), ") + p + QStringLiteral(" protected"));
+}
+
+QCoro::Task<void> AppModel::runAnalysis(DeploymentRun run, ProtectionPolicy protection,
+                                        std::shared_ptr<ExcludedItemsRecorder> excluded,
+                                        std::shared_ptr<RemoteFindingsRecorder> findings,
+                                        bool transferAfter, std::stop_token stop) {
+    QPointer<AppModel> self(this);
+    std::exception_ptr failure;
+    try {
+        // Read before the first wait, while the edited profile is still the one captured.
+        run.password = storedPassword(false);
+        auto stages = runAnalysisStages(run, std::move(protection), std::move(excluded),
+                                        std::move(findings), transferAfter, std::move(stop));
+        co_await stages;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self && failure)
+        failAnalysis(failure, run);
+}
+
+QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolicy protection,
+                                              std::shared_ptr<ExcludedItemsRecorder> excluded,
+                                              std::shared_ptr<RemoteFindingsRecorder> findings,
+                                              bool transferAfter, std::stop_token stop) {
+    QPointer<AppModel> self(this);
+    const QString sourceFolder = sourceFolderOf(run.profile);
+    const ExclusionPolicy exclusion(run.profile.exclusionRules);
+
+    throwIfStopRequested(stop);
+    auto sourceScan = scanSource(sourceFolder, exclusion, excluded, protection, stop);
+    const SnapshotsByPath local = co_await sourceScan;
+    ensureModel(self);
+    // A scan that ended before it noticed the stop leaves nothing worth reading the
+    // destination for.
+    throwIfStopRequested(stop);
+
+    // A manifest that exists but cannot be read fails the analysis: starting from an empty
+    // one would make the save below write over the record of every verified file.
+    const std::shared_ptr<ManifestStore> store = m_services.manifestStore;
+    auto load = [store, profile = run.profile] { return store->load(profile); };
+    auto loading = m_services.workers->run(std::move(load));
+    const ManifestEntriesByPath manifest = co_await loading;
+    ensureModel(self);
+
+    if (run.isLocalTarget())
+        setStatusDetail(localized(Fr::text("Lecture du dossier local cible…"),
+                                  QStringLiteral("Reading the local target folder…")));
+    else
+        setStatusDetail(localized(Fr::text("Lecture de l’arborescence du serveur…"),
+                                  QStringLiteral("Reading the server folder tree…")));
+    SnapshotsByPath remote;
+    {
+        const std::unique_ptr<DestinationTransport> transport =
+            m_services.transportFactory->makeDestinationTransport(run.profile.connectionProtocol);
+        ScanStatusHandler status = [self](QString french) {
+            return showScanStatus(self, std::move(french));
+        };
+        AnalysisEventHandler progress = [self](AnalysisEvent event) {
+            return reportScanEvent(self, std::move(event));
+        };
+        auto destinationScan = transport->scanDestination(
+            run.profile, run.password, local, manifest, protection, exclusion, excluded, findings,
+            std::move(status), std::move(progress), stop);
+        remote = co_await destinationScan;
+    }
+    ensureModel(self);
+
+    const std::vector<SyncChange> plan =
+        m_planner.plan(local, remote, manifest, protection, findings->serverFolderSpellings(),
+                       run.isLocalTarget());
+    setChanges(applyAutoDeploymentAction(plan, run.profile.autoRemoteConflictPolicy));
+    setExcludedItems(excluded->items(displayOrderLocale()));
+    setRemoteFindings(RemoteFindingsProposal{
+        renamableNames(findings->decomposedFindings(), plan, m_excludedItems, protection),
+        removableInterruptedUploads(findings->interruptedFindings(), m_services.clock->now(),
+                                    protection)});
+    setConnectionState(ConnectionState::Kind::trusted);
+    setStatusDetail(analysisSummary(m_changes));
+
+    auto save = [store, refreshed = refreshedManifest(manifest, plan, m_services.clock->now()),
+                 profile = run.profile] { store->save(refreshed, profile); };
+    auto saving = m_services.workers->run(std::move(save));
+    co_await saving;
+    ensureModel(self);
+
+    throwIfStopRequested(stop);
+    setPhase(AppPhase::Kind::awaitingConfirmation);
+    AnalysisProgress finished = m_analysisProgress;
+    finished.fraction = 1.0;
+    finished.finishedAt = m_services.clock->now();
+    finished.currentPath.clear();
+    setAnalysisProgress(std::move(finished));
+    const std::vector<SyncChange> pending = selectedPendingChanges(m_changes);
+    TransferProgress totals = m_progress;
+    totals.totalFiles = int(pending.size());
+    totals.totalBytes = selectedUploadBytes(m_changes);
+    setProgress(std::move(totals));
+    const std::vector<SyncChange> conflicts = conflictingChanges();
+    if (!conflicts.empty())
+        setStatusDetail(localizedText(
+            run.isLocalTarget() ? Fr::text("Des modifications dans le dossier local cible "
+                                           "nécessitent votre choix avant le transfert combiné.")
+                                : Fr::text("Des modifications distantes nécessitent votre choix "
+                                           "avant le transfert combiné."),
+            m_appLanguage));
+    if (transferAfter && conflicts.empty() && !pending.empty()) {
+        startTransfer();
+        co_return;
+    }
+    if (m_transferNotificationsEnabled)
+        postAnalysisFinishedNotification(m_analysisProgress.localFiles +
+                                             m_analysisProgress.remoteFiles,
+                                         qsizetype(pending.size()), qsizetype(conflicts.size()));
+}
+
+QCoro::Task<SnapshotsByPath> AppModel::scanSource(QString sourceFolder, ExclusionPolicy exclusion,
+                                                  std::shared_ptr<ExcludedItemsRecorder> excluded,
+                                                  ProtectionPolicy protection,
+                                                  std::stop_token stop) {
+    // The scan posts its events to the main thread in the order it reports them and does not
+    // wait for them, so a model that is busy or gone never holds it up. The relay lives until
+    // the scan has returned, and the events posted to it are delivered before the run resumes.
+    const auto relay = std::make_shared<QObject>();
+    QPointer<AppModel> self(this);
+    LocalScanner::Progress report = [receiver = relay.get(), self](const AnalysisEvent& event) {
+        QMetaObject::invokeMethod(
+            receiver,
+            [self, event] {
+                if (self)
+                    self->applyAnalysisEvent(event);
+            },
+            Qt::QueuedConnection);
+    };
+    auto scan = [scanner = m_localScanner, sourceFolder, exclusion, excluded, protection, report,
+                 stop] {
+        return scanner.scan(sourceFolder, exclusion, excluded.get(), protection, report, stop);
+    };
+    auto scanning = m_services.workers->run(std::move(scan));
+    SnapshotsByPath local = co_await scanning;
+    co_return local;
+}
+
+void AppModel::failAnalysis(const std::exception_ptr& error, const DeploymentRun& run) {
+    AnalysisProgress finished = m_analysisProgress;
+    finished.finishedAt = m_services.clock->now();
+    if (isCancellation(error)) {
+        setAnalysisProgress(std::move(finished));
+        setPhase(AppPhase::Kind::cancelled);
+        setStatusDetail(
+            localized(Fr::text("Analyse arrêtée."), QStringLiteral("Analysis stopped.")));
+        return;
+    }
+    const QString message = userFacingErrorMessage(error, run.profile.connectionProtocol,
+                                                   OperationContext::analysis, m_appLanguage);
+    if (classifyTransportError(error)) {
+        const LocalDestinationError* target = findLocalDestinationError(error);
+        const bool targetFailed =
+            target &&
+            (target->errorCase() == LocalDestinationError::Case::volumeUnavailable ||
+             target->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
+        showConnectionError(message, targetFailed);
+    }
+    setPhase(AppPhase::failed(message));
+    setStatusDetail(message);
+    setErrorMessage(message);
+    setAnalysisProgress(std::move(finished));
+    if (m_transferNotificationsEnabled)
+        postAnalysisFailureNotification();
+}
+
+void AppModel::postAnalysisFinishedNotification(qint64 examinedFiles, qsizetype changesToTransfer,
+                                                qsizetype conflictingChanges) {
+    // Placeholder: desktop notifications do not exist yet; nothing is posted.
+    Q_UNUSED(examinedFiles)
+    Q_UNUSED(changesToTransfer)
+    Q_UNUSED(conflictingChanges)
+}
+
+void AppModel::postAnalysisFailureNotification() {
+    // Placeholder: desktop notifications do not exist yet; nothing is posted.
+}
+
+} // namespace vistrel

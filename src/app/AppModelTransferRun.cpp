@@ -1,0 +1,352 @@
+// The transfer of a confirmed plan: its start, the run through the destination, the manifest
+// of verified files, the end states and the history record.
+#include "app/AppModel.h"
+#include "app/SourceBookmark.h"
+#include "core/Cancellation.h"
+#include "core/LocalizedText.h"
+#include "core/Unicode.h"
+#include "engine/DeploymentState.h"
+#include "engine/TransferEventHandling.h"
+#include "model/ErrorChain.h"
+#include "model/ErrorMessages.h"
+#include "model/LocalDestinationError.h"
+#include "platform/FolderBookmark.h"
+
+#include <QPointer>
+#include <QSet>
+
+#include <algorithm>
+
+namespace vistrel {
+
+namespace {
+
+// The source folder the run reads, from the bookmark when the profile has one: a bookmark
+// that no longer names the folder it was made for must not send another folder's files.
+QString sourceFolder(const SyncProfile& profile) {
+    if (!profile.sourceBookmark)
+        return profile.sourcePath;
+    const ResolvedFolderBookmark resolved = resolveFolderBookmark(*profile.sourceBookmark);
+    if (resolved.isStale())
+        throw SourceBookmark::BookmarkError(SourceBookmark::BookmarkError::Case::stale);
+    return resolved.path;
+}
+
+bool isCancellation(const std::exception_ptr& error) {
+    return dynamic_cast<const CancellationError*>(exceptionObject(error)) != nullptr;
+}
+
+// The transports call back on the thread that awaits them, the model's; each event is applied
+// before the transport goes on.
+QCoro::Task<void> deliverTransferEvent(QPointer<AppModel> model, TransferEvent event) {
+    if (model)
+        model->handleTransferEvent(event);
+    co_return;
+}
+
+} // namespace
+
+void AppModel::startTransfer() {
+    setShowTransferConfirmation(false);
+    if (!canTransfer())
+        return;
+    if (m_operationTask)
+        m_operationTask->cancel();
+
+    const Date now = m_services.clock->now();
+    setPhase(AppPhase::Kind::transferring);
+    setShowsAnalysisProgress(false);
+    m_transferStartedAt = now;
+    switch (m_profile.connectionProtocol) {
+    case RemoteProtocol::local:
+        setStatusDetail(
+            localized(Fr::text("Préparation de la copie vers le dossier local cible…"),
+                      QStringLiteral("Preparing the copy to the local target folder…")));
+        break;
+    case RemoteProtocol::ftpPlain:
+        setStatusDetail(
+            localizedText(Fr::text("Préparation du transfert FTP non chiffré…"), m_appLanguage));
+        break;
+    default:
+        setStatusDetail(localized(Fr::text("Préparation du transfert sécurisé…"),
+                                  QStringLiteral("Preparing the secure transfer…")));
+        break;
+    }
+
+    std::vector<SyncChange> changes = selectedPendingChanges(m_changes);
+    TransferProgress progress;
+    progress.totalFiles = int(changes.size());
+    progress.totalBytes = selectedUploadBytes(m_changes);
+    progress.startedAt = now;
+    setProgress(std::move(progress));
+    prepareTransferResults(changes);
+
+    // The run keeps this copy of the profile to its end: the profile may be edited meanwhile,
+    // and the manifest must go to the destination the files went to.
+    auto body = [this, changes = std::move(changes), profile = m_profile](std::stop_token stop) {
+        return runTransfer(changes, profile, std::move(stop));
+    };
+    m_operationTask = TaskHandle::start(std::move(body));
+}
+
+void AppModel::prepareTransferResults(const std::vector<SyncChange>& changes) {
+    setAutoDeploymentReport(AutoDeploymentReport(changes));
+    std::vector<DeploymentRecord::FileResult> results;
+    results.reserve(changes.size());
+    for (const SyncChange& change : changes)
+        results.push_back({change.relativePath, change.action,
+                           DeploymentRecord::FileResult::Status::notTransferred, std::nullopt});
+    m_transferFileResults = std::move(results);
+}
+
+void AppModel::handleTransferEvent(const TransferEvent& event) {
+    DeploymentState state;
+    state.progress = m_progress;
+    state.autoDeploymentReport = m_autoDeploymentReport;
+    state.transferFileResults = std::move(m_transferFileResults);
+    vistrel::handleTransferEvent(state, event, m_services.clock->now(), m_appLanguage);
+    m_transferFileResults = std::move(state.transferFileResults);
+    // Byte counts of a row already shown as transferring leave the report as it is, and so
+    // publish nothing for it.
+    if (state.autoDeploymentReport != m_autoDeploymentReport)
+        setAutoDeploymentReport(std::move(state.autoDeploymentReport));
+    setProgress(std::move(state.progress));
+}
+
+QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncProfile profile,
+                                        std::stop_token stop) {
+    QPointer<AppModel> self(this);
+    std::optional<DeploymentRun> run;
+    std::optional<TransferOutcome> outcome;
+    std::exception_ptr failure;
+    try {
+        run.emplace(profile, storedPassword(false));
+        const QString source = sourceFolder(profile);
+        const std::unique_ptr<DestinationTransport> transport =
+            m_services.transportFactory->makeDestinationTransport(profile.connectionProtocol);
+        TransferEventHandler report = [self](TransferEvent event) {
+            return deliverTransferEvent(self, std::move(event));
+        };
+        auto applying = transport->applyChanges(changes, source, profile, run->password,
+                                                protectionPolicy(), m_appLanguage,
+                                                std::move(report), stop);
+        outcome = co_await applying;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+
+    if (!failure) {
+        if (outcome->interruptionMessage) {
+            showConnectionError(*outcome->interruptionMessage, outcome->targetUnavailable);
+            setErrorMessage(outcome->interruptionMessage);
+        }
+        try {
+            auto updating = updateManifest(*run, *outcome, changes);
+            co_await updating;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!self)
+            co_return;
+    }
+
+    if (!failure) {
+        auto completing = completeTransfer(std::move(*outcome), std::move(profile));
+        co_await completing;
+    } else if (isCancellation(failure)) {
+        auto stopping = stopTransfer(std::move(profile));
+        co_await stopping;
+    } else {
+        auto failing = failTransfer(failure, std::move(profile));
+        co_await failing;
+    }
+}
+
+QCoro::Task<void> AppModel::updateManifest(DeploymentRun run, TransferOutcome outcome,
+                                           std::vector<SyncChange> changes) {
+    QPointer<AppModel> self(this);
+    const std::shared_ptr<ManifestStore> store = m_services.manifestStore;
+    const std::shared_ptr<WorkerPool> workers = m_services.workers;
+    // Only a missing manifest counts as empty. One that exists but cannot be read is not
+    // replaced by this run's few entries: every other verified file would lose its record.
+    auto load = [store, profile = run.profile] { return store->load(profile); };
+    ManifestEntriesByPath manifest = co_await workers->run(std::move(load));
+    if (!self)
+        co_return;
+
+    QSet<QString> succeeded;
+    for (const QString& path : outcome.transferredPaths)
+        succeeded.insert(unicode::nfc(path));
+    const Date now = m_services.clock->now();
+    for (const SyncChange& change : changes) {
+        const QString key = unicode::nfc(change.relativePath);
+        if (!succeeded.contains(key))
+            continue;
+        if (change.action == ChangeAction::delete_) {
+            manifest.remove(key);
+            continue;
+        }
+        const auto placed = outcome.snapshots.constFind(key);
+        if (!change.local || !change.local->sha256 || placed == outcome.snapshots.constEnd())
+            continue;
+        manifest.insert(key, ManifestEntry{change.relativePath, *change.local->sha256,
+                                           placed->size, placed->modifiedAt, now});
+    }
+
+    auto save = [store, manifest = std::move(manifest), profile = run.profile] {
+        store->save(manifest, profile);
+    };
+    co_await workers->run(std::move(save));
+}
+
+QCoro::Task<void> AppModel::completeTransfer(TransferOutcome outcome, SyncProfile profile) {
+    TransferProgress progress = m_progress;
+    progress.finishedAt = m_services.clock->now();
+    setProgress(std::move(progress));
+
+    QSet<QString> succeeded;
+    for (const QString& path : outcome.transferredPaths)
+        succeeded.insert(unicode::nfc(path));
+    std::vector<SyncChange> remaining;
+    for (const SyncChange& change : m_changes)
+        if (!succeeded.contains(unicode::nfc(change.relativePath)))
+            remaining.push_back(change);
+    setChanges(std::move(remaining));
+
+    const qsizetype failures = outcome.failures.size();
+    DeploymentRecord::Outcome code = DeploymentRecord::Outcome::successful;
+    if (failures > 0) {
+        const QString count = QString::number(failures);
+        setStatusDetail(
+            localized(QStringLiteral("Transfert terminé avec ") + count +
+                          QStringLiteral(" échec(s). Seuls ces échecs restent sélectionnés."),
+                      QStringLiteral("Transfer completed with ") + count +
+                          QStringLiteral(" failure(s). Only those failures remain selected.")));
+        setPhase(AppPhase::Kind::partialFailure);
+        code = DeploymentRecord::Outcome::partial;
+    } else {
+        setStatusDetail(localized(Fr::text("Tous les fichiers ont été transférés et vérifiés."),
+                                  QStringLiteral("All files were transferred and verified.")));
+        setPhase(AppPhase::Kind::completed);
+    }
+    auto recording = recordDeployment(code, std::move(profile));
+    co_await recording;
+}
+
+QCoro::Task<void> AppModel::stopTransfer(SyncProfile profile) {
+    TransferProgress progress = m_progress;
+    progress.finishedAt = m_services.clock->now();
+    setProgress(std::move(progress));
+    setChanges({});
+    setExcludedItems({});
+    setRemoteFindings({});
+    setPhase(AppPhase::Kind::cancelled);
+    setStatusDetail(
+        localized(Fr::text("Transfert arrêté proprement. Relancez une analyse avant de reprendre."),
+                  QStringLiteral("Transfer stopped cleanly. Run a new analysis before resuming.")));
+    auto recording = recordDeployment(DeploymentRecord::Outcome::stopped, std::move(profile));
+    co_await recording;
+}
+
+QCoro::Task<void> AppModel::failTransfer(std::exception_ptr error, SyncProfile profile) {
+    const QString message = userFacingErrorMessage(error, profile.connectionProtocol,
+                                                   OperationContext::transfer, m_appLanguage);
+    if (classifyTransportError(error)) {
+        const LocalDestinationError* target = findLocalDestinationError(error);
+        const bool targetFailed =
+            target &&
+            (target->errorCase() == LocalDestinationError::Case::volumeUnavailable ||
+             target->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
+        showConnectionError(message, targetFailed);
+    }
+    TransferProgress progress = m_progress;
+    progress.finishedAt = m_services.clock->now();
+    setProgress(std::move(progress));
+    setPhase(AppPhase::failed(message));
+    setStatusDetail(message);
+    setErrorMessage(message);
+    auto recording = recordDeployment(DeploymentRecord::Outcome::failed, std::move(profile));
+    co_await recording;
+}
+
+QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
+                                             SyncProfile deployed) {
+    QPointer<AppModel> self(this);
+    if (m_autoDeploymentReport) {
+        AutoDeploymentReport report = *m_autoDeploymentReport;
+        report.finishUnconfirmed();
+        setAutoDeploymentReport(std::move(report));
+    }
+    if (outcome == DeploymentRecord::Outcome::partial) {
+        const auto firstFailure = std::find_if(
+            m_transferFileResults.begin(), m_transferFileResults.end(), [](const auto& result) {
+                return result.status == DeploymentRecord::FileResult::Status::failed &&
+                       result.message && !result.message->isEmpty();
+            });
+        if (firstFailure != m_transferFileResults.end())
+            setErrorMessage(firstFailure->message);
+    }
+
+    const bool isLocal = deployed.connectionProtocol == RemoteProtocol::local;
+    const Date now = m_services.clock->now();
+    DeploymentRecord record;
+    record.id = QUuid::createUuid();
+    record.date = now;
+    record.duration = m_transferStartedAt ? now.secondsSince(*m_transferStartedAt) : 0;
+    record.totalFiles = m_progress.totalFiles;
+    record.successfulFiles = m_progress.successfulFiles;
+    record.failedFiles = m_progress.failedFiles;
+    record.transferredBytes = m_progress.transferredBytes;
+    record.status = DeploymentRecord::statusText(outcome);
+    record.outcome = outcome;
+    record.profileName = deployed.name;
+    record.sourcePath = deployed.sourcePath;
+    record.targetPath = isLocal ? deployed.targetPath : deployed.normalizedRemoteRoot();
+    record.fileResults = m_transferFileResults;
+    record.analysisDuration = operationDurations(m_analysisProgress);
+    if (isLocal)
+        record.isLocalDestination = true;
+
+    if (const std::shared_ptr<HistoryStore> store = m_services.historyStore) {
+        auto append = [store, record]() -> std::optional<std::vector<DeploymentRecord>> {
+            try {
+                store->append(record);
+            } catch (const std::exception&) {
+                // The history shown stays as it was; a deployment is not failed by its record.
+                return std::nullopt;
+            }
+            return store->read();
+        };
+        std::optional<std::vector<DeploymentRecord>> stored =
+            co_await m_services.workers->run(std::move(append));
+        if (!self)
+            co_return;
+        if (stored)
+            setHistory(std::move(*stored));
+    }
+
+    countDeploymentForBadges(outcome, deployed);
+    if (m_transferNotificationsEnabled) {
+        const bool failed = outcome == DeploymentRecord::Outcome::failed;
+        postTransferNotification(m_progress.successfulFiles,
+                                 m_progress.failedFiles + (failed ? 1 : 0), m_progress.totalFiles,
+                                 outcome == DeploymentRecord::Outcome::stopped);
+    }
+}
+
+void AppModel::countDeploymentForBadges(DeploymentRecord::Outcome outcome,
+                                        const SyncProfile& deployed) {
+    Q_UNUSED(outcome) // placeholder: the badges do not exist yet
+    Q_UNUSED(deployed)
+}
+
+void AppModel::postTransferNotification(int successful, int failed, int total, bool stopped) {
+    Q_UNUSED(successful) // placeholder: desktop notifications do not exist yet
+    Q_UNUSED(failed)
+    Q_UNUSED(total)
+    Q_UNUSED(stopped)
+}
+
+} // namespace vistrel

@@ -1,0 +1,390 @@
+#include "app/AppModelFixture.h"
+#include "app/AppTestSupport.h"
+#include "core/Json.h"
+#include "platform/InMemoryCredentialStore.h"
+#include "support/WaitFor.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace vistrel {
+namespace {
+
+using testing::completeProfile;
+using testing::ModelServices;
+
+const QString saveFailure = QStringLiteral(
+    "Les modifications n’ont pas toutes pu être enregistrées. Vérifiez l’accès au stockage et "
+    "au trousseau du bureau, puis réessayez.");
+
+// A keyring that can be told to fail, and remembers what it was asked to delete.
+class ScriptedKeyring final : public CredentialStore {
+public:
+    bool failSaves = false;
+    bool failDeletes = false;
+    QStringList deleted;
+
+    bool hasPassword(const QString& account) override { return m_store.hasPassword(account); }
+    std::optional<QString> password(const QString& account, bool allowInteraction) override {
+        return m_store.password(account, allowInteraction);
+    }
+    void savePassword(const QString& password, const QString& account) override {
+        if (failSaves)
+            throw std::runtime_error("keyring locked");
+        m_store.savePassword(password, account);
+    }
+    void deletePassword(const QString& account) override {
+        if (failDeletes)
+            throw std::runtime_error("keyring locked");
+        deleted << account;
+        m_store.deletePassword(account);
+    }
+
+private:
+    InMemoryCredentialStore m_store;
+};
+
+class FailingHistoryStore final : public HistoryStore {
+public:
+    using HistoryStore::HistoryStore;
+    void write(const std::vector<DeploymentRecord>&) override {
+        throw std::runtime_error("disk full");
+    }
+};
+
+QString libraryPath(ModelServices& fakes) {
+    return fakes.folder.filePath(QStringLiteral("profiles.vistrel"));
+}
+
+ProfileConfiguration storedConfiguration(ModelServices& fakes) {
+    return fakes.services.configStore->loadConfiguration(false);
+}
+
+struct LoadedModel {
+    ModelServices fakes;
+    std::shared_ptr<ScriptedKeyring> keyring = std::make_shared<ScriptedKeyring>();
+    std::unique_ptr<AppModel> model;
+
+    explicit LoadedModel(std::vector<SyncProfile> profiles = {completeProfile("Site")}) {
+        fakes.services.keychain = keyring;
+        const QUuid selected = profiles.front().id;
+        fakes.services.configStore->saveConfiguration(
+            ProfileConfiguration::make(std::move(profiles), selected, std::nullopt, false));
+        model = fakes.makeModel();
+        testing::waitFor(model->loadConfiguration(false));
+    }
+
+    void rename(const QString& name) {
+        auto profile = model->profile();
+        profile.name = name;
+        model->setProfile(profile);
+        model->noteConfigurationChange();
+    }
+};
+
+TEST(ConfigurationSavingTest, QuickEditsAreWrittenInOrderAndOnlyTheLastEndsTheSavingState) {
+    LoadedModel loaded;
+    auto& model = *loaded.model;
+    ASSERT_FALSE(model.isSavingChanges());
+    QSignalSpy saving(&model, &AppModel::isSavingChangesChanged);
+    std::vector<bool> states;
+    QObject::connect(&model, &AppModel::isSavingChangesChanged,
+                     [&] { states.push_back(model.isSavingChanges()); });
+    const int revision = model.configurationRevision();
+    for (int i = 1; i <= 5; ++i)
+        loaded.rename(QStringLiteral("Site %1").arg(i));
+    EXPECT_EQ(model.configurationRevision(), revision + 5);
+    EXPECT_TRUE(model.isSavingChanges());
+    testing::waitFor(model.waitForConfigurationSaves());
+
+    // Set by each edit, cleared once: by the task of the last revision.
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(std::count(states.begin(), states.end(), false), 1);
+    EXPECT_FALSE(states.back());
+    EXPECT_FALSE(model.configurationNeedsSaving());
+    EXPECT_EQ(storedConfiguration(loaded.fakes).profiles.front().name, QStringLiteral("Site 5"));
+}
+
+TEST(ConfigurationSavingTest, WithoutAutomaticSavingAnEditWaitsForTheCommand) {
+    LoadedModel loaded;
+    auto& model = *loaded.model;
+    model.setAutomaticSaving(false);
+    const QByteArray before = *testing::fileBytes(libraryPath(loaded.fakes));
+    loaded.rename(QStringLiteral("Renamed"));
+    EXPECT_TRUE(model.configurationNeedsSaving());
+    EXPECT_FALSE(model.isSavingChanges());
+    EXPECT_EQ(*testing::fileBytes(libraryPath(loaded.fakes)), before);
+
+    // Changing the value back by hand is no longer a change.
+    loaded.rename(QStringLiteral("Site"));
+    EXPECT_FALSE(model.configurationNeedsSaving());
+
+    loaded.rename(QStringLiteral("Renamed"));
+    model.saveChanges();
+    testing::waitFor(model.waitForConfigurationSaves());
+    EXPECT_FALSE(model.configurationNeedsSaving());
+    EXPECT_EQ(storedConfiguration(loaded.fakes).profiles.front().name, QStringLiteral("Renamed"));
+}
+
+TEST(ConfigurationSavingTest, AKeyringFailureKeepsThePasswordPendingAndShowsTheMessage) {
+    LoadedModel loaded;
+    auto& model = *loaded.model;
+    const QUuid id = model.profile().id;
+    loaded.keyring->failSaves = true;
+    auto drafts = model.passwordDrafts();
+    drafts.insert(id, QStringLiteral("s3cret"));
+    model.setPasswordDrafts(drafts);
+    loaded.rename(QStringLiteral("Renamed"));
+    testing::waitFor(model.waitForConfigurationSaves());
+
+    EXPECT_EQ(model.errorMessage(), saveFailure);
+    EXPECT_FALSE(model.isSavingChanges());
+    EXPECT_EQ(model.passwordDrafts().value(id), QStringLiteral("s3cret"));
+    // What was done stays done: the library was written before the keyring failed.
+    EXPECT_EQ(storedConfiguration(loaded.fakes).profiles.front().name, QStringLiteral("Renamed"));
+
+    loaded.keyring->failSaves = false;
+    model.saveChanges();
+    testing::waitFor(model.waitForConfigurationSaves());
+    EXPECT_TRUE(model.passwordDrafts().isEmpty());
+    EXPECT_EQ(loaded.keyring->password(model.profile().credentialAccount(), false),
+              QStringLiteral("s3cret"));
+    EXPECT_EQ(model.passwordCredentialState(), AppModel::PasswordCredentialState::storedUnverified);
+}
+
+TEST(ConfigurationSavingTest, DraftsOfProfilesThatForgetPasswordsOrWereSupersededAreNotStored) {
+    auto forgetful = completeProfile(QStringLiteral("Forgetful"));
+    forgetful.rememberPassword = false;
+    const auto superseded = completeProfile(QStringLiteral("Superseded"));
+    LoadedModel loaded({completeProfile(QStringLiteral("Site")), forgetful, superseded});
+    auto& model = *loaded.model;
+    model.setPasswordDrafts({{forgetful.id, QStringLiteral("a")},
+                             {superseded.id, QStringLiteral("b")}});
+    loaded.rename(QStringLiteral("Renamed"));
+    // An operation that deletes or replaces the stored password after the change wins.
+    auto epochs = model.credentialEpochs();
+    epochs[superseded.id] += 1;
+    model.setCredentialEpochs(epochs);
+    testing::waitFor(model.waitForConfigurationSaves());
+    EXPECT_FALSE(loaded.keyring->hasPassword(forgetful.credentialAccount()));
+    EXPECT_FALSE(loaded.keyring->hasPassword(superseded.credentialAccount()));
+}
+
+TEST(ConfigurationSavingTest, ASavedServerProfileTurnedLocalQueuesItsAccountsUnlessShared) {
+    auto sftp = completeProfile(QStringLiteral("Server"));
+    auto twin = completeProfile(QStringLiteral("Twin"));
+    auto other = completeProfile(QStringLiteral("Other"));
+    other.host = QStringLiteral("other.example.org");
+    LoadedModel loaded({sftp, twin, other});
+    auto& model = *loaded.model;
+    const QString twinLegacy = sftp.credentialKey();
+    ASSERT_EQ(twin.credentialKey(), twinLegacy);
+
+    auto profiles = model.profiles();
+    profiles[0].connectionProtocol = RemoteProtocol::local;
+    profiles[2].connectionProtocol = RemoteProtocol::local;
+    model.setProfiles(profiles);
+    model.setProfile(profiles[0]);
+    model.configurationDidChange();
+    testing::waitFor(model.waitForConfigurationSaves());
+
+    const QStringList deleted = loaded.keyring->deleted;
+    EXPECT_TRUE(deleted.contains(sftp.credentialAccount()));
+    EXPECT_FALSE(deleted.contains(twinLegacy)) << "the twin still reads the older account";
+    EXPECT_TRUE(deleted.contains(other.credentialAccount()));
+    EXPECT_TRUE(deleted.contains(other.credentialKey()));
+    EXPECT_TRUE(model.pendingPasswordDeletes().isEmpty());
+}
+
+TEST(ConfigurationSavingTest, AFailedDeletionStaysPendingAndTheLibraryStaysWritten) {
+    LoadedModel loaded;
+    auto& model = *loaded.model;
+    loaded.keyring->failDeletes = true;
+    model.setPendingPasswordDeletes({QStringLiteral("profile:gone")});
+    loaded.rename(QStringLiteral("Renamed"));
+    testing::waitFor(model.waitForConfigurationSaves());
+    EXPECT_EQ(model.errorMessage(), saveFailure);
+    EXPECT_TRUE(model.pendingPasswordDeletes().contains(QStringLiteral("profile:gone")));
+    EXPECT_TRUE(model.hasUnsavedChanges());
+    EXPECT_EQ(storedConfiguration(loaded.fakes).profiles.front().name, QStringLiteral("Renamed"));
+}
+
+TEST(ConfigurationLoadingTest, ADamagedLibraryIsNeverOverwritten) {
+    ModelServices fakes;
+    fakes.services.configStore->saveConfiguration(
+        ProfileConfiguration::make({completeProfile("Site")}, {}, std::nullopt, false));
+    QByteArray damaged = *testing::fileBytes(libraryPath(fakes));
+    damaged[damaged.size() - 3] = char(damaged[damaged.size() - 3] ^ 0x5a);
+    testing::writeBytes(libraryPath(fakes), damaged);
+
+    auto model = fakes.makeModel();
+    testing::waitFor(model->loadConfiguration(false));
+    ASSERT_TRUE(model->configurationLoadFailed());
+    ASSERT_TRUE(model->errorMessage());
+
+    // An edit, the save command and the save at quit all leave the file as it was.
+    auto profile = model->profile();
+    profile.name = QStringLiteral("Typed after the failure");
+    model->setProfile(profile);
+    model->noteConfigurationChange();
+    model->saveChanges();
+    model->configurationDidChange();
+    testing::waitFor(model->saveBeforeQuitting());
+    EXPECT_EQ(model->configurationRevision(), 0);
+    EXPECT_EQ(*testing::fileBytes(libraryPath(fakes)), damaged);
+}
+
+TEST(ConfigurationLoadingTest, ProfilesArePreparedAndTheLibraryRewrittenOnce) {
+    ModelServices fakes;
+    auto lifted = completeProfile(QStringLiteral("Lifted"));
+    lifted.persistProtectionChoices = false;
+    for (auto& rule : lifted.protectionRules)
+        rule.isEnabled = false;
+    lifted.combinedTransferEnabled.reset();
+    lifted = SyncProfile::fromJson(JsonReader(lifted.toJson()));
+    fakes.services.configStore->saveConfiguration(
+        ProfileConfiguration::make({lifted}, lifted.id, std::nullopt, false));
+    auto model = fakes.makeModel();
+    testing::waitFor(model->loadConfiguration(false));
+
+    const SyncProfile& loaded = model->profiles().front();
+    EXPECT_TRUE(loaded.persistProtectionChoices);
+    EXPECT_TRUE(std::all_of(loaded.protectionRules.begin(), loaded.protectionRules.end(),
+                            [](const auto& rule) { return rule.isEnabled; }));
+    EXPECT_EQ(loaded.combinedTransferEnabled, std::optional<bool>(true));
+    EXPECT_EQ(model->configurationRevision(), 1);
+    EXPECT_FALSE(model->isSavingChanges());
+    EXPECT_FALSE(model->configurationNeedsSaving());
+    EXPECT_EQ(storedConfiguration(fakes).profiles.front(), loaded);
+    EXPECT_TRUE(model->backupConfigurationBaseline());
+
+    // A second load (a retry) runs to its end as well.
+    testing::waitFor(model->loadConfiguration(false));
+    EXPECT_FALSE(model->isLoadingConfiguration());
+    EXPECT_EQ(model->profiles().size(), 1u);
+}
+
+TEST(ConfigurationLoadingTest, StatusHintsAndTheDamagedHistoryAfterALoad) {
+    struct Case {
+        std::vector<SyncProfile> profiles;
+        QString hint;
+    };
+    auto local = completeProfile(QStringLiteral("Local"));
+    local.connectionProtocol = RemoteProtocol::local;
+    local.sourceBookmark.reset();
+    auto server = completeProfile(QStringLiteral("Server"));
+    server.sourceBookmark.reset();
+    const std::vector<Case> cases{
+        {{}, QStringLiteral("Créez un profil pour commencer.")},
+        {{local},
+         QStringLiteral("Choisissez le dossier local source et le dossier local cible dans "
+                        "Profils › Dossiers.")},
+        {{server},
+         QStringLiteral("Choisissez le dossier local dans Profils > Dossiers et configurez la "
+                        "connexion au serveur.")},
+        {{completeProfile(QStringLiteral("Ready"))},
+         QStringLiteral("Configurez la connexion, puis lancez une analyse.")},
+    };
+    for (const Case& c : cases) {
+        ModelServices fakes;
+        const QUuid selected = c.profiles.empty() ? QUuid() : c.profiles.front().id;
+        fakes.services.configStore->saveConfiguration(
+            ProfileConfiguration::make(c.profiles, selected, std::nullopt, false));
+        testing::writeBytes(fakes.services.historyStore->fileURL(), "[{\"broken\":");
+        auto model = fakes.makeModel();
+        testing::waitFor(model->loadConfiguration(false));
+        EXPECT_EQ(model->statusDetail(), c.hint);
+        EXPECT_TRUE(model->history().empty());
+        EXPECT_FALSE(model->errorMessage());
+    }
+}
+
+TEST(ConfigurationResetTest, ResetDeletesTheKnownPasswordsAndLeavesAFirstLaunch) {
+    auto first = completeProfile(QStringLiteral("First"));
+    auto twin = completeProfile(QStringLiteral("Twin"));
+    LoadedModel loaded({first, twin});
+    auto& model = *loaded.model;
+    loaded.keyring->savePassword(QStringLiteral("a"), first.credentialAccount());
+    loaded.keyring->savePassword(QStringLiteral("legacy"), first.credentialKey());
+    loaded.keyring->savePassword(QStringLiteral("archive"),
+                                 QStringLiteral("configuration-archive-encryption:v1"));
+    loaded.keyring->savePassword(QStringLiteral("other"), QStringLiteral("someone-else"));
+    DeploymentRecord record;
+    record.id = QUuid::createUuid();
+    record.status = QStringLiteral("Réussi");
+    loaded.fakes.services.historyStore->append(record);
+    model.setAppLanguage(AppLanguage::english);
+    model.setAutomaticSaving(false);
+
+    EXPECT_FALSE(testing::waitFor(model.resetConfiguration(true, false)));
+    EXPECT_EQ(model.profiles().size(), 2u);
+    ASSERT_TRUE(testing::waitFor(model.resetConfiguration(true, true)));
+
+    // Sorted, once each: the shared legacy account is deleted a single time.
+    const QStringList expected = [&] {
+        QStringList accounts{first.credentialAccount(), twin.credentialAccount(),
+                             first.credentialKey()};
+        accounts.sort();
+        return accounts;
+    }();
+    EXPECT_EQ(loaded.keyring->deleted, expected);
+    EXPECT_TRUE(loaded.keyring->hasPassword(QStringLiteral("configuration-archive-encryption:v1")))
+        << "archive encryption was off";
+    EXPECT_TRUE(loaded.keyring->hasPassword(QStringLiteral("someone-else")));
+
+    EXPECT_TRUE(model.profiles().empty());
+    EXPECT_FALSE(model.hasSelectedProfile());
+    EXPECT_TRUE(model.history().empty());
+    EXPECT_TRUE(loaded.fakes.services.historyStore->read().empty());
+    EXPECT_TRUE(storedConfiguration(loaded.fakes).profiles.empty());
+    EXPECT_FALSE(model.configurationNeedsSaving());
+    EXPECT_FALSE(model.settingsNeedSaving());
+    EXPECT_TRUE(model.automaticSavingEnabled());
+    EXPECT_EQ(model.appLanguage(), AppLanguage::french);
+    EXPECT_EQ(model.configurationResetMessage(),
+              QStringLiteral("Les réglages par défaut ont été restaurés et les profils supprimés. "
+                             "Les fichiers de sauvegarde existants sont conservés."));
+    EXPECT_FALSE(model.isResettingConfiguration());
+    EXPECT_EQ(model.phase().kind(), AppPhase::Kind::ready);
+}
+
+TEST(ConfigurationResetTest, AFailedStepShowsWhatTheFilesStillHold) {
+    LoadedModel loaded({completeProfile(QStringLiteral("Kept"))});
+    auto& model = *loaded.model;
+    loaded.fakes.services.historyStore = std::make_shared<FailingHistoryStore>(
+        loaded.fakes.folder.filePath(QStringLiteral("history")));
+    // The model keeps the services it was made with: build a second one over the same files.
+    auto failing = loaded.fakes.makeModel();
+    testing::waitFor(failing->loadConfiguration(false));
+    failing->setBackupEnabled(true);
+    EXPECT_FALSE(testing::waitFor(failing->resetConfiguration(true, true)));
+    EXPECT_EQ(failing->profiles().size(), 1u);
+    EXPECT_EQ(failing->profile().name, QStringLiteral("Kept"));
+    EXPECT_TRUE(failing->backupEnabled());
+    EXPECT_FALSE(failing->isResettingConfiguration());
+    EXPECT_EQ(failing->errorMessage(),
+              QStringLiteral("La réinitialisation n’a pas pu être terminée. Certains éléments ont "
+                             "peut-être déjà été effacés. Vérifiez l’accès au stockage et au "
+                             "trousseau du bureau, puis réessayez. Les sauvegardes et les "
+                             "fichiers locaux ou distants n’ont pas été supprimés."));
+    EXPECT_EQ(storedConfiguration(loaded.fakes).profiles.size(), 1u);
+}
+
+TEST(ConfigurationResetTest, NoResetWhileBusy) {
+    LoadedModel loaded;
+    auto& model = *loaded.model;
+    model.setPhase(AppPhase::Kind::analyzing);
+    EXPECT_FALSE(model.canResetConfiguration());
+    EXPECT_FALSE(testing::waitFor(model.resetConfiguration(true, true)));
+    EXPECT_EQ(model.profiles().size(), 1u);
+    model.setPhase(AppPhase::Kind::ready);
+    model.setIsSavingChanges(true);
+    EXPECT_FALSE(model.canResetConfiguration());
+}
+
+} // namespace
+} // namespace vistrel
