@@ -45,8 +45,8 @@ QString parentPath(const QString& path) {
     return components.join(u'/');
 }
 
-QString housekeepingResultText(RemoteHousekeepingKind kind, qsizetype handled,
-                               bool isLocalTarget, AppLanguage language) {
+QString housekeepingResultText(RemoteHousekeepingKind kind, qsizetype handled, bool isLocalTarget,
+                               AppLanguage language) {
     QString one;
     QString many;
     if (kind == RemoteHousekeepingKind::names) {
@@ -62,8 +62,7 @@ QString housekeepingResultText(RemoteHousekeepingKind kind, qsizetype handled,
     }
     if (handled == 1)
         return localizedText(one, language);
-    return localizedText(many, language)
-        .replace(QStringLiteral("%d"), QString::number(handled));
+    return localizedText(many, language).replace(QStringLiteral("%d"), QString::number(handled));
 }
 
 } // namespace
@@ -91,9 +90,9 @@ std::vector<RemoteFinding> AppModel::renamableNames(const std::vector<RemoteFind
                 !isValidFolderPath(finding.relativePath))
                 continue;
             const QString inside = unicode::nfc(finding.relativePath) + u'/';
-            const bool holdsBlocked = std::any_of(
-                blocked.begin(), blocked.end(),
-                [&](const QString& path) { return path.startsWith(inside); });
+            const bool holdsBlocked =
+                std::any_of(blocked.begin(), blocked.end(),
+                            [&](const QString& path) { return path.startsWith(inside); });
             if (holdsBlocked)
                 continue;
         }
@@ -203,8 +202,7 @@ QCoro::Task<void> AppModel::runHousekeeping(RemoteHousekeepingKind kind,
     } else {
         const QString message = userFacingErrorMessage(
             failure, profile.connectionProtocol,
-            isLocalTarget ? OperationContext::fileOperation : OperationContext::transfer,
-            language);
+            isLocalTarget ? OperationContext::fileOperation : OperationContext::transfer, language);
         setStatusDetail(message);
         setErrorMessage(message);
     }
@@ -216,12 +214,10 @@ void AppModel::finishRemoteHousekeeping(RemoteHousekeepingKind kind, const QStri
     // Exact spellings: of two names that differ only in their accents' encoding, only the one
     // handled leaves the proposal.
     RemoteFindingsProposal proposal = m_remoteFindings;
-    std::vector<RemoteFinding>& list = kind == RemoteHousekeepingKind::names
-                                           ? proposal.names
-                                           : proposal.interruptedUploads;
-    std::erase_if(list, [&](const RemoteFinding& finding) {
-        return handled.contains(finding.relativePath);
-    });
+    std::vector<RemoteFinding>& list =
+        kind == RemoteHousekeepingKind::names ? proposal.names : proposal.interruptedUploads;
+    std::erase_if(
+        list, [&](const RemoteFinding& finding) { return handled.contains(finding.relativePath); });
     setRemoteFindings(std::move(proposal));
 
     if (kind == RemoteHousekeepingKind::names && !handled.isEmpty()) {

@@ -100,17 +100,28 @@ void AppModel::prepareTransferResults(const std::vector<SyncChange>& changes) {
 }
 
 void AppModel::handleTransferEvent(const TransferEvent& event) {
-    DeploymentState state;
-    state.progress = m_progress;
-    state.autoDeploymentReport = m_autoDeploymentReport;
-    state.transferFileResults = std::move(m_transferFileResults);
-    vistrel::handleTransferEvent(state, event, m_services.clock->now(), m_appLanguage);
-    m_transferFileResults = std::move(state.transferFileResults);
-    // Byte counts of a row already shown as transferring leave the report as it is, and so
-    // publish nothing for it.
-    if (state.autoDeploymentReport != m_autoDeploymentReport)
-        setAutoDeploymentReport(std::move(state.autoDeploymentReport));
-    setProgress(std::move(state.progress));
+    // The report is changed in place: copying it for every event would cost the whole plan
+    // for each chunk of each file. Byte counts of a row already shown as transferring leave
+    // it alone and publish nothing.
+    if (m_autoDeploymentReport) {
+        const std::optional<AutoDeploymentReport::State> row =
+            m_autoDeploymentReport->state(event.path());
+        const bool alreadyShown = event.kind() == TransferEvent::Kind::transferred &&
+                                  row == AutoDeploymentReport::State::transferring;
+        if (row && !alreadyShown) {
+            Q_EMIT objectWillChange();
+            m_autoDeploymentReport->apply(event);
+            Q_EMIT autoDeploymentReportChanged();
+        }
+    }
+    using Status = DeploymentRecord::FileResult::Status;
+    if (event.kind() == TransferEvent::Kind::succeeded)
+        recordFileResult(m_transferFileResults, event.path(), Status::successful, std::nullopt);
+    else if (const auto* failed = event.as<TransferEvent::Failed>())
+        recordFileResult(m_transferFileResults, failed->path, Status::failed, failed->message);
+    TransferProgress progress = m_progress;
+    applyTransferEvent(progress, event, m_services.clock->now(), m_appLanguage);
+    setProgress(std::move(progress));
 }
 
 QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncProfile profile,
@@ -127,9 +138,9 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
         TransferEventHandler report = [self](TransferEvent event) {
             return deliverTransferEvent(self, std::move(event));
         };
-        auto applying = transport->applyChanges(changes, source, profile, run->password,
-                                                protectionPolicy(), m_appLanguage,
-                                                std::move(report), stop);
+        auto applying =
+            transport->applyChanges(changes, source, profile, run->password, protectionPolicy(),
+                                    m_appLanguage, std::move(report), stop);
         outcome = co_await applying;
     } catch (...) {
         failure = std::current_exception();
@@ -191,8 +202,8 @@ QCoro::Task<void> AppModel::updateManifest(DeploymentRun run, TransferOutcome ou
         const auto placed = outcome.snapshots.constFind(key);
         if (!change.local || !change.local->sha256 || placed == outcome.snapshots.constEnd())
             continue;
-        manifest.insert(key, ManifestEntry{change.relativePath, *change.local->sha256,
-                                           placed->size, placed->modifiedAt, now});
+        manifest.insert(key, ManifestEntry{change.relativePath, *change.local->sha256, placed->size,
+                                           placed->modifiedAt, now});
     }
 
     auto save = [store, manifest = std::move(manifest), profile = run.profile] {

@@ -5,6 +5,7 @@
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -354,7 +355,6 @@ TEST(ConfigurationResetTest, ResetDeletesTheKnownPasswordsAndLeavesAFirstLaunch)
 
 TEST(ConfigurationResetTest, AFailedStepShowsWhatTheFilesStillHold) {
     LoadedModel loaded({completeProfile(QStringLiteral("Kept"))});
-    auto& model = *loaded.model;
     loaded.fakes.services.historyStore = std::make_shared<FailingHistoryStore>(
         loaded.fakes.folder.filePath(QStringLiteral("history")));
     // The model keeps the services it was made with: build a second one over the same files.
@@ -372,6 +372,21 @@ TEST(ConfigurationResetTest, AFailedStepShowsWhatTheFilesStillHold) {
                              "trousseau du bureau, puis réessayez. Les sauvegardes et les "
                              "fichiers locaux ou distants n’ont pas été supprimés."));
     EXPECT_EQ(storedConfiguration(loaded.fakes).profiles.size(), 1u);
+}
+
+TEST(ConfigurationResetTest, ALibraryThatCannotBeWrittenKeepsTheProfilesListed) {
+    LoadedModel loaded({completeProfile(QStringLiteral("Kept"))});
+    auto& model = *loaded.model;
+    // A folder where the library file should be: the empty library cannot be renamed there.
+    const QString library = libraryPath(loaded.fakes);
+    ASSERT_TRUE(QFile::remove(library));
+    ASSERT_TRUE(QDir().mkpath(library + QStringLiteral("/inside")));
+    EXPECT_FALSE(testing::waitFor(model.resetConfiguration(true, true)));
+    EXPECT_EQ(model.profiles().size(), 1u);
+    EXPECT_TRUE(model.errorMessage()->startsWith(
+        QStringLiteral("La réinitialisation n’a pas pu être terminée.")));
+    EXPECT_FALSE(model.isResettingConfiguration());
+    EXPECT_EQ(model.phase().kind(), AppPhase::Kind::ready);
 }
 
 TEST(ConfigurationResetTest, NoResetWhileBusy) {

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,7 +20,11 @@ namespace vistrel {
 namespace {
 
 using testing::fileBytes;
-using testing::writeBytes;
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    testing::writeBytes(path, bytes);
+}
 
 const QString conflictText = QStringLiteral(
     "Des modifications dans le dossier local cible nécessitent votre choix avant le transfert "
@@ -245,6 +250,8 @@ TEST(DeploymentAnalysisTest, AStopDuringTheSourceScanCancelsTheAnalysis) {
         atStop = model.analysisProgress();
         model.stopOperation();
         stopText = model.statusDetail();
+        // An event still on its way while the run winds down.
+        model.applyAnalysisEvent(AnalysisEvent::localVerification(1, 2, QStringLiteral("late")));
     });
     analysis.fakes.clock->setNow(Date{800000100});
 
@@ -530,8 +537,8 @@ TEST(DeploymentAnalysisTest, MainActionOnAPendingPlanFollowsTheMode) {
         // With the confirmation open, the command of the menus does nothing more.
         const int built = *analysis.transportsBuilt;
         analysis.model->analyzeAndTransfer();
-        EXPECT_EQ(*analysis.transportsBuilt, built + (c.opensConfirmation ? 0 : 1));
         analysis.settle();
+        EXPECT_EQ(*analysis.transportsBuilt, built + (c.opensConfirmation ? 0 : 1));
     }
 }
 

@@ -30,7 +30,8 @@ struct LocalDeployment {
     LocalDeployment() {
         for (const QString& path : {source(), target(), appFiles()})
             EXPECT_TRUE(QDir().mkpath(path));
-        fakes.settings->setValue(settingsKeys::appFilesRootBookmark, makeFolderBookmark(appFiles()));
+        fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
+                                 makeFolderBookmark(appFiles()));
         fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
             nullptr, nullptr, localTransportMaker(fakes.settings));
         model = fakes.makeModel();
@@ -55,9 +56,8 @@ struct LocalDeployment {
     void plan() {
         const SyncProfile profile = model->profile();
         const ProtectionPolicy policy = model->protectionPolicy();
-        const SnapshotsByPath local =
-            model->localScanner().scan(source(), ExclusionPolicy(), nullptr, policy,
-                                       [](const AnalysisEvent&) {});
+        const SnapshotsByPath local = model->localScanner().scan(
+            source(), ExclusionPolicy(), nullptr, policy, [](const AnalysisEvent&) {});
         const ManifestEntriesByPath manifest = manifests().load(profile);
         const auto transport =
             model->transportFactory()->makeDestinationTransport(RemoteProtocol::local);
@@ -89,9 +89,10 @@ struct LocalDeployment {
         return found;
     }
 
+    // The changes the next transfer would carry out.
     std::vector<QString> changedPaths() const {
         std::vector<QString> paths;
-        for (const SyncChange& change : model->changes())
+        for (const SyncChange& change : selectedPendingChanges(model->changes()))
             paths.push_back(change.relativePath);
         return paths;
     }
@@ -144,19 +145,19 @@ TEST(DeploymentTransferTest, TwoHundredFilesArriveWhole) {
     EXPECT_EQ(record.targetPath, deployment.target());
     EXPECT_EQ(record.isLocalDestination, true);
     ASSERT_TRUE(record.fileResults.has_value());
-    EXPECT_TRUE(std::all_of(record.fileResults->begin(), record.fileResults->end(),
-                            [](const auto& result) { return result.status == Status::successful; }));
+    EXPECT_TRUE(
+        std::all_of(record.fileResults->begin(), record.fileResults->end(),
+                    [](const auto& result) { return result.status == Status::successful; }));
     ASSERT_TRUE(model.autoDeploymentReport().has_value());
-    EXPECT_TRUE(std::all_of(model.autoDeploymentReport()->rows.begin(),
-                            model.autoDeploymentReport()->rows.end(), [](const auto& row) {
-                                return row.state == AutoDeploymentReport::State::successful;
-                            }));
+    EXPECT_TRUE(std::all_of(
+        model.autoDeploymentReport()->rows.begin(), model.autoDeploymentReport()->rows.end(),
+        [](const auto& row) { return row.state == AutoDeploymentReport::State::successful; }));
 
     const ManifestEntriesByPath manifest = deployment.manifests().load(model.profile());
     ASSERT_EQ(manifest.size(), 200);
     const ManifestEntry entry = manifest.value(relativeName(5));
-    EXPECT_EQ(entry.localSHA256, LocalScanner::hashFile(deployment.source() + u'/' +
-                                                        relativeName(5)));
+    EXPECT_EQ(entry.localSHA256,
+              LocalScanner::hashFile(deployment.source() + u'/' + relativeName(5)));
     EXPECT_EQ(entry.remoteSize, contentOf(5).size());
     EXPECT_EQ(entry.verifiedAt, deployment.fakes.clock->now());
 }
@@ -172,16 +173,15 @@ TEST(DeploymentTransferTest, ADeletedSourceFileGoesToTheTrashAndLeavesTheManifes
     ASSERT_TRUE(QFile::remove(deployment.source() + QStringLiteral("/docs/gone.txt")));
     deployment.plan();
     ASSERT_EQ(deployment.changedPaths(), (std::vector<QString>{QStringLiteral("docs/gone.txt")}));
-    ASSERT_EQ(deployment.model->changes().front().action, ChangeAction::delete_);
-    ASSERT_TRUE(deployment.model->changes().front().isSelected);
+    ASSERT_EQ(selectedPendingChanges(deployment.model->changes()).front().action,
+              ChangeAction::delete_);
     deployment.transfer();
 
     EXPECT_EQ(deployment.model->phase().kind(), AppPhase::Kind::completed);
     EXPECT_FALSE(QFile::exists(deployment.target() + QStringLiteral("/docs/gone.txt")));
     EXPECT_EQ(fileBytes(deployment.dataHome.path() + QStringLiteral("/Trash/files/gone.txt")),
               QByteArray("bye"));
-    const ManifestEntriesByPath manifest =
-        deployment.manifests().load(deployment.model->profile());
+    const ManifestEntriesByPath manifest = deployment.manifests().load(deployment.model->profile());
     EXPECT_EQ(manifest.keys(), QStringList{QStringLiteral("kept.txt")});
     EXPECT_EQ(deployment.model->history().size(), 2u);
 }
@@ -202,8 +202,8 @@ TEST(DeploymentTransferTest, AFailedFileStaysSelectedAloneAndIsRetriedAlone) {
     EXPECT_EQ(model.phase().kind(), AppPhase::Kind::partialFailure);
     EXPECT_EQ(model.statusDetail(), QStringLiteral("Transfert terminé avec 1 échec(s). Seuls ces "
                                                    "échecs restent sélectionnés."));
-    ASSERT_EQ(deployment.changedPaths(), (std::vector<QString>{QStringLiteral("b.txt")}));
-    EXPECT_TRUE(model.changes().front().isSelected);
+    ASSERT_EQ(model.changes().size(), 1u);
+    EXPECT_EQ(deployment.changedPaths(), (std::vector<QString>{QStringLiteral("b.txt")}));
     EXPECT_EQ(fileBytes(deployment.target() + QStringLiteral("/a.txt")), QByteArray("a.txt"));
     EXPECT_FALSE(QFile::exists(deployment.target() + QStringLiteral("/b.txt")));
     EXPECT_TRUE(deployment.temporaryNames().isEmpty());
@@ -256,11 +256,40 @@ TEST(DeploymentTransferTest, AStopEmptiesThePlanAndWritesNoManifest) {
     EXPECT_EQ(model.history().front().status, QStringLiteral("Arrêté"));
     // Rows never heard of again are closed as unconfirmed.
     ASSERT_TRUE(model.autoDeploymentReport().has_value());
-    EXPECT_TRUE(std::any_of(model.autoDeploymentReport()->rows.begin(),
-                            model.autoDeploymentReport()->rows.end(), [](const auto& row) {
-                                return row.state == AutoDeploymentReport::State::unconfirmed;
-                            }));
+    EXPECT_TRUE(std::any_of(
+        model.autoDeploymentReport()->rows.begin(), model.autoDeploymentReport()->rows.end(),
+        [](const auto& row) { return row.state == AutoDeploymentReport::State::unconfirmed; }));
     EXPECT_TRUE(deployment.temporaryNames().isEmpty());
+}
+
+TEST(DeploymentTransferTest, ALostTargetStillRecordsWhatArrived) {
+    LocalDeployment deployment;
+    for (int i = 0; i < 30; ++i)
+        writeBytes(deployment.source() + u'/' + relativeName(i), contentOf(i));
+    deployment.plan();
+    AppModel& model = *deployment.model;
+    bool ejected = false;
+    QObject::connect(&model, &AppModel::progressChanged, &model, [&] {
+        if (ejected || model.progress().successfulFiles == 0)
+            return;
+        ejected = true;
+        ASSERT_TRUE(
+            QDir().rename(deployment.target(), deployment.target() + QStringLiteral("-gone")));
+        ASSERT_TRUE(QDir().mkdir(deployment.target()));
+    });
+
+    deployment.transfer();
+
+    ASSERT_TRUE(ejected);
+    EXPECT_EQ(model.phase().kind(), AppPhase::Kind::partialFailure);
+    ASSERT_EQ(model.connectionState().kind(), ConnectionState::Kind::failed);
+    EXPECT_EQ(model.connectionErrorMessage(), model.connectionState().message());
+    EXPECT_TRUE(model.errorMessage().has_value());
+    const int arrived = model.progress().successfulFiles;
+    EXPECT_GT(arrived, 0);
+    EXPECT_EQ(deployment.manifests().load(model.profile()).size(), arrived);
+    EXPECT_EQ(deployment.changedPaths().size(), std::size_t(30 - arrived));
+    EXPECT_EQ(model.history().front().status, QStringLiteral("Partiel"));
 }
 
 TEST(DeploymentTransferTest, TheManifestGoesToTheDestinationCapturedAtTheStart) {
@@ -305,7 +334,7 @@ TEST(DeploymentTransferTest, FailuresBeforeAndAfterTheCopiesKeepThePlan) {
     const std::vector<Case> cases{
         {"source folder replaced",
          [](LocalDeployment& d) {
-             ASSERT_TRUE(QDir(d.source()).removeRecursively());
+             ASSERT_TRUE(QDir().rename(d.source(), d.source() + QStringLiteral("-moved")));
              ASSERT_TRUE(QDir().mkpath(d.source()));
          },
          QStringLiteral("L’autorisation du dossier local a expiré. Sélectionnez-le à nouveau."),

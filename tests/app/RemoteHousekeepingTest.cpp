@@ -51,13 +51,11 @@ public:
                                                      std::stop_token) override {
         throw std::logic_error("not served");
     }
-    QCoro::Task<SnapshotsByPath> scanDestination(SyncProfile, QString, SnapshotsByPath,
-                                                 ManifestEntriesByPath, ProtectionPolicy,
-                                                 ExclusionPolicy,
-                                                 std::shared_ptr<ExcludedItemsRecorder>,
-                                                 std::shared_ptr<RemoteFindingsRecorder>,
-                                                 ScanStatusHandler, AnalysisEventHandler,
-                                                 std::stop_token) override {
+    QCoro::Task<SnapshotsByPath>
+    scanDestination(SyncProfile, QString, SnapshotsByPath, ManifestEntriesByPath, ProtectionPolicy,
+                    ExclusionPolicy, std::shared_ptr<ExcludedItemsRecorder>,
+                    std::shared_ptr<RemoteFindingsRecorder>, ScanStatusHandler,
+                    AnalysisEventHandler, std::stop_token) override {
         throw std::logic_error("not served");
     }
     QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile, QString, QString,
@@ -230,8 +228,8 @@ TEST(RemoteHousekeepingTest, RenamingReportsItsCountAndInvalidatesThePlan) {
         EXPECT_EQ(model.remoteFindings().names.size(), std::size_t(3 - c.handled.size()));
         EXPECT_EQ(model.remoteFindings().interruptedUploads.size(), 1u);
         EXPECT_EQ(model.changes().size(), c.planKept ? 1u : 0u);
-        EXPECT_EQ(model.phase().kind(), c.planKept ? AppPhase::Kind::awaitingConfirmation
-                                                   : AppPhase::Kind::ready);
+        EXPECT_EQ(model.phase().kind(),
+                  c.planKept ? AppPhase::Kind::awaitingConfirmation : AppPhase::Kind::ready);
     }
 }
 
@@ -247,7 +245,8 @@ TEST(RemoteHousekeepingTest, OnlyTheExactSpellingHandledLeavesTheProposal) {
     housekeeping.destination->outcome.failures.insert(QStringLiteral("a.txt"),
                                                       QStringLiteral("occupé"));
 
-    model.runRemoteHousekeeping(Kind::interruptedUploads, model.remoteFindings().interruptedUploads);
+    model.runRemoteHousekeeping(Kind::interruptedUploads,
+                                model.remoteFindings().interruptedUploads);
     housekeeping.settle();
 
     ASSERT_EQ(model.remoteFindings().interruptedUploads.size(), 1u);
@@ -354,7 +353,8 @@ TEST(RemoteHousekeepingTest, ALeftoverUploadInALocalTargetIsOfferedAndRemoved) {
 
     // What the analysis's destination scan records, turned into the proposal.
     auto findings = std::make_shared<RemoteFindingsRecorder>();
-    const auto transport = model->transportFactory()->makeDestinationTransport(RemoteProtocol::local);
+    const auto transport =
+        model->transportFactory()->makeDestinationTransport(RemoteProtocol::local);
     ScanStatusHandler status = [](QString) -> QCoro::Task<void> { co_return; };
     AnalysisEventHandler progress = [](AnalysisEvent) -> QCoro::Task<void> { co_return; };
     testing::waitFor(transport->scanDestination(profile, {}, {}, {}, model->protectionPolicy(),
@@ -367,7 +367,8 @@ TEST(RemoteHousekeepingTest, ALeftoverUploadInALocalTargetIsOfferedAndRemoved) {
     model->setRemoteFindings({{}, offered});
     EXPECT_TRUE(model->canRemoveInterruptedUploads());
 
-    model->runRemoteHousekeeping(Kind::interruptedUploads, model->remoteFindings().interruptedUploads);
+    model->runRemoteHousekeeping(Kind::interruptedUploads,
+                                 model->remoteFindings().interruptedUploads);
     EXPECT_EQ(model->statusDetail(),
               QStringLiteral("Suppression des fichiers temporaires dans le dossier local cible…"));
     testing::waitFor(model->operationTask()->wait());
