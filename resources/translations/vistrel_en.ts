@@ -663,5 +663,269 @@
         <source>Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans les Paramètres du bureau &gt; Notifications.</source>
         <translation>Notifications are turned off in the desktop. Allow Vistrel in the desktop Settings &gt; Notifications.</translation>
     </message>
+    <message>
+        <source>Lecture de l’arborescence du serveur…</source>
+        <translation>Reading the server folder tree…</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix avant le transfert combiné.</source>
+        <translation>Changes in the local target folder need your decision before the combined transfer.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix avant le transfert combiné.</source>
+        <translation>Remote changes need your decision before the combined transfer.</translation>
+    </message>
+    <message>
+        <source>Analyse arrêtée.</source>
+        <translation>Analysis stopped.</translation>
+    </message>
+    <message>
+        <source>Les modifications n’ont pas toutes pu être enregistrées. Vérifiez l’accès au stockage et au trousseau du bureau, puis réessayez.</source>
+        <translation>The settings could not be saved. Check that the application has access to storage, then try again.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour commencer.</source>
+        <translation>Create a profile to get started.</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local source et le dossier local cible dans Profils › Dossiers.</source>
+        <translation>Choose the local source folder and the local target folder in Profiles › Folders.</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local dans Profils &gt; Dossiers et configurez la connexion au serveur.</source>
+        <translation>Choose the local folder in Profiles &gt; Folders and configure the server connection.</translation>
+    </message>
+    <message>
+        <source>Les profils enregistrés ne peuvent pas être lus. Aucune donnée n’a été remplacée. Vérifiez l’accès au stockage et relancez l’application.</source>
+        <translation>The saved profiles could not be read. No data was replaced. Check storage access and restart the application.</translation>
+    </message>
+    <message>
+        <source>Les réglages par défaut ont été restaurés et les profils supprimés. Les fichiers de sauvegarde existants sont conservés.</source>
+        <translation>Default settings were restored and profiles were deleted. Existing backup files were kept.</translation>
+    </message>
+    <message>
+        <source>La réinitialisation n’a pas pu être terminée. Certains éléments ont peut-être déjà été effacés. Vérifiez l’accès au stockage et au trousseau du bureau, puis réessayez. Les sauvegardes et les fichiers locaux ou distants n’ont pas été supprimés.</source>
+        <translation>The reset could not be completed. Some items may already have been erased. Check access to storage and to the desktop keyring, then try again. Backups and local or remote files were not deleted.</translation>
+    </message>
+    <message>
+        <source>Renseignez le protocole, l’hôte, le port et l’utilisateur.</source>
+        <translation>Enter the protocol, host, port and username.</translation>
+    </message>
+    <message>
+        <source>Vérification du dossier local cible…</source>
+        <translation>Checking the local target folder…</translation>
+    </message>
+    <message>
+        <source>Vérification de la connexion %@…</source>
+        <translation>Checking the %@ connection…</translation>
+    </message>
+    <message>
+        <source>Vérifiez l’empreinte avant de faire confiance à ce serveur.</source>
+        <translation>Verify the fingerprint before trusting this server.</translation>
+    </message>
+    <message>
+        <source>Vérifier le dossier local cible</source>
+        <translation>Check local target folder</translation>
+    </message>
+    <message>
+        <source>Tester la connexion</source>
+        <translation>Test connection</translation>
+    </message>
+    <message>
+        <source>Identité du serveur refusée. Aucune connexion n’a été établie.</source>
+        <translation>Server identity rejected. No connection was established.</translation>
+    </message>
+    <message>
+        <source>Empreinte oubliée. Elle devra être vérifiée à la prochaine connexion.</source>
+        <translation>Fingerprint forgotten. It will need to be verified on the next connection.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Testez la connexion avant de lancer la comparaison.</source>
+        <translation>Protocol changed. Test the connection before starting the comparison.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Vérifiez le dossier local cible avant de lancer la comparaison.</source>
+        <translation>Protocol changed. Check the local target folder before starting the comparison.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Choisissez le dossier local cible dans Profils › Dossiers avant de lancer la comparaison.</source>
+        <translation>Protocol changed. Choose the local target folder in Profiles › Folders before starting the comparison.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe enregistré n’a pas pu être supprimé. Fermez les autres demandes du trousseau du bureau, puis réessayez.</source>
+        <translation>The saved password could not be removed. Close any other desktop keyring prompts, then try again.</translation>
+    </message>
+    <message>
+        <source>Mot de passe supprimé du trousseau du bureau.</source>
+        <translation>Password removed from the desktop keyring.</translation>
+    </message>
+    <message>
+        <source>Analyse du dossier local source…</source>
+        <translation>Scanning the local source folder…</translation>
+    </message>
+    <message>
+        <source>Analyse du dossier local…</source>
+        <translation>Scanning the local folder…</translation>
+    </message>
+    <message>
+        <source>Arrêt de l’analyse…</source>
+        <translation>Stopping the analysis…</translation>
+    </message>
+    <message>
+        <source>Arrêt et nettoyage du fichier temporaire…</source>
+        <translation>Stopping and removing the temporary file…</translation>
+    </message>
+    <message>
+        <source>Cette exclusion existe déjà.</source>
+        <translation>This exclusion already exists.</translation>
+    </message>
+    <message>
+        <source>Exclusions modifiées. Relancez l’analyse avant tout transfert.</source>
+        <translation>Exclusions changed. Run the analysis again before any transfer.</translation>
+    </message>
+    <message>
+        <source>1 nom renommé sur le serveur. Relancez l’analyse avant tout transfert.</source>
+        <translation>1 name renamed on the server. Run the analysis again before any transfer.</translation>
+    </message>
+    <message>
+        <source>%d noms renommés sur le serveur. Relancez l’analyse avant tout transfert.</source>
+        <translation>%d names renamed on the server. Run the analysis again before any transfer.</translation>
+    </message>
+    <message>
+        <source>1 fichier temporaire supprimé du dossier local cible.</source>
+        <translation>1 temporary file removed from the local target folder.</translation>
+    </message>
+    <message>
+        <source>%d fichiers temporaires supprimés du dossier local cible.</source>
+        <translation>%d temporary files removed from the local target folder.</translation>
+    </message>
+    <message>
+        <source>1 fichier temporaire supprimé sur le serveur.</source>
+        <translation>1 temporary file removed from the server.</translation>
+    </message>
+    <message>
+        <source>%d fichiers temporaires supprimés sur le serveur.</source>
+        <translation>%d temporary files removed from the server.</translation>
+    </message>
+    <message>
+        <source>Renommage des noms accentués sur le serveur…</source>
+        <translation>Renaming accented names on the server…</translation>
+    </message>
+    <message>
+        <source>Suppression des fichiers temporaires dans le dossier local cible…</source>
+        <translation>Removing temporary files from the local target folder…</translation>
+    </message>
+    <message>
+        <source>Suppression des fichiers temporaires sur le serveur…</source>
+        <translation>Removing temporary files from the server…</translation>
+    </message>
+    <message>
+        <source>Élément protégé : cette protection ne peut pas être modifiée.</source>
+        <translation>Protected item: this protection cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Dossier protégé : cliquer pour autoriser les modifications de ce dossier et de tout son contenu pour cette session uniquement.</source>
+        <translation>Protected folder: click to allow changes to this folder and all its contents for this session only.</translation>
+    </message>
+    <message>
+        <source>Dossier non protégé : cliquer pour protéger ce dossier et tout son contenu pour cette session uniquement.</source>
+        <translation>Unprotected folder: click to protect this folder and all its contents for this session only.</translation>
+    </message>
+    <message>
+        <source>Protégé : cliquer pour autoriser les modifications de cet élément pour cette session uniquement.</source>
+        <translation>Protected: click to allow changes to this item for this session only.</translation>
+    </message>
+    <message>
+        <source>Non protégé : cliquer pour protéger cet élément pour cette session uniquement.</source>
+        <translation>Unprotected: click to protect this item for this session only.</translation>
+    </message>
+    <message>
+        <source>Cadenas du dossier local cible</source>
+        <translation>Local target folder locks</translation>
+    </message>
+    <message>
+        <source>Cadenas du volet distant</source>
+        <translation>Remote pane locks</translation>
+    </message>
+    <message>
+        <source>Ces choix concernent uniquement les chemins indiqués. Un dossier inclut son contenu. Ils disparaissent à la fermeture ou au changement de profil.</source>
+        <translation>These choices apply only to the listed paths. A folder includes its contents. They are cleared when you quit or change profiles.</translation>
+    </message>
+    <message>
+        <source>Protégé pour cette session</source>
+        <translation>Protected for this session</translation>
+    </message>
+    <message>
+        <source>Modifications autorisées pour cette session</source>
+        <translation>Changes allowed for this session</translation>
+    </message>
+    <message>
+        <source>Rétablir la protection du profil</source>
+        <translation>Restore profile protection</translation>
+    </message>
+    <message>
+        <source>Préparation de la copie vers le dossier local cible…</source>
+        <translation>Preparing the copy to the local target folder…</translation>
+    </message>
+    <message>
+        <source>Préparation du transfert FTP non chiffré…</source>
+        <translation>Preparing the unencrypted FTP transfer…</translation>
+    </message>
+    <message>
+        <source>Préparation du transfert sécurisé…</source>
+        <translation>Preparing the secure transfer…</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers ont été transférés et vérifiés.</source>
+        <translation>All files were transferred and verified.</translation>
+    </message>
+    <message>
+        <source>Transfert arrêté proprement. Relancez une analyse avant de reprendre.</source>
+        <translation>Transfer stopped cleanly. Run a new analysis before resuming.</translation>
+    </message>
+    <message>
+        <source>Analyse %@ · Transfert %@</source>
+        <translation>Analysis %@ · Transfer %@</translation>
+    </message>
+    <message>
+        <source>Impossible de lire la liste des fichiers déjà transférés vers cette destination (« %@ »). Elle a été laissée telle quelle. Vérifiez le disque et les autorisations du fichier, puis relancez l’analyse.</source>
+        <translation>The list of files already transferred to this destination (“%@”) could not be read. It was left as it was. Check the disk and the file’s permissions, then run the analysis again.</translation>
+    </message>
+    <message>
+        <source>La liste des fichiers déjà transférés vers cette destination était endommagée. Elle a été mise de côté sous « %@ ». La prochaine analyse repartira d’une liste vide : elle ne proposera aucune suppression et ne signalera pas les fichiers modifiés sur la destination depuis le dernier transfert.</source>
+        <translation>The list of files already transferred to this destination was damaged. It was set aside as “%@”. The next analysis will start from an empty list: it will propose no deletions and will not report files changed on the destination since the last transfer.</translation>
+    </message>
+    <message>
+        <source>La liste des fichiers déjà transférés vers cette destination (« %@ ») est endommagée et n’a pas pu être mise de côté. Déplacez ce fichier, puis relancez l’analyse.</source>
+        <translation>The list of files already transferred to this destination (“%@”) is damaged and could not be set aside. Move this file, then run the analysis again.</translation>
+    </message>
+    <message>
+        <source>Protection active : </source>
+        <translation>Active protection: </translation>
+    </message>
+    <message>
+        <source>Les liens symboliques ne sont jamais copiés automatiquement.</source>
+        <translation>Symbolic links are never copied automatically.</translation>
+    </message>
+    <message>
+        <source>Les liens symboliques ne sont jamais publiés automatiquement.</source>
+        <translation>Symbolic links are never published automatically.</translation>
+    </message>
+    <message>
+        <source>Sous un lien symbolique ou un disque monté dans le dossier local cible : jamais copié.</source>
+        <translation>Under a symbolic link or a mounted disk in the local target folder: never copied.</translation>
+    </message>
+    <message>
+        <source>Ce dossier a été ignoré pendant l’analyse. Lancez une nouvelle analyse après avoir modifié les protections.</source>
+        <translation>This folder was skipped during the analysis. Run a new analysis after changing the protections.</translation>
+    </message>
+    <message>
+        <source>Fichier présent uniquement dans le dossier local cible et jamais géré par Vistrel.</source>
+        <translation>File present only in the local target folder and never managed by Vistrel.</translation>
+    </message>
+    <message>
+        <source>Fichier présent uniquement sur le serveur et jamais géré par Vistrel.</source>
+        <translation>File present only on the server and never managed by Vistrel.</translation>
+    </message>
 </context>
 </TS>

@@ -663,5 +663,269 @@
         <source>Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans les Paramètres du bureau &gt; Notifications.</source>
         <translation>Las notificaciones están desactivadas en el escritorio. Autorice Vistrel en la Configuración del escritorio &gt; Notificaciones.</translation>
     </message>
+    <message>
+        <source>Lecture de l’arborescence du serveur…</source>
+        <translation>Leyendo el árbol de carpetas del servidor…</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix avant le transfert combiné.</source>
+        <translation>Hay cambios en la carpeta local de destino que requieren su elección antes de la transferencia combinada.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix avant le transfert combiné.</source>
+        <translation>Hay cambios remotos que requieren su elección antes de la transferencia combinada.</translation>
+    </message>
+    <message>
+        <source>Analyse arrêtée.</source>
+        <translation>Análisis detenido.</translation>
+    </message>
+    <message>
+        <source>Les modifications n’ont pas toutes pu être enregistrées. Vérifiez l’accès au stockage et au trousseau du bureau, puis réessayez.</source>
+        <translation>No se han podido guardar todos los cambios. Compruebe el acceso al almacenamiento y al depósito de claves del escritorio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour commencer.</source>
+        <translation>Cree un perfil para empezar.</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local source et le dossier local cible dans Profils › Dossiers.</source>
+        <translation>Elija la carpeta local de origen y la carpeta local de destino en Perfiles › Carpetas.</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local dans Profils &gt; Dossiers et configurez la connexion au serveur.</source>
+        <translation>Elija la carpeta local en Perfiles &gt; Carpetas y configure la conexión con el servidor.</translation>
+    </message>
+    <message>
+        <source>Les profils enregistrés ne peuvent pas être lus. Aucune donnée n’a été remplacée. Vérifiez l’accès au stockage et relancez l’application.</source>
+        <translation>No se pueden leer los perfiles guardados. No se ha sustituido ningún dato. Compruebe el acceso al almacenamiento y reinicie la aplicación.</translation>
+    </message>
+    <message>
+        <source>Les réglages par défaut ont été restaurés et les profils supprimés. Les fichiers de sauvegarde existants sont conservés.</source>
+        <translation>Se han restaurado los ajustes predeterminados y se han eliminado los perfiles. Los archivos de copia de seguridad existentes se conservan.</translation>
+    </message>
+    <message>
+        <source>La réinitialisation n’a pas pu être terminée. Certains éléments ont peut-être déjà été effacés. Vérifiez l’accès au stockage et au trousseau du bureau, puis réessayez. Les sauvegardes et les fichiers locaux ou distants n’ont pas été supprimés.</source>
+        <translation>No se ha podido completar el restablecimiento. Puede que algunos elementos ya se hayan borrado. Compruebe el acceso al almacenamiento y al depósito de claves del escritorio y vuelva a intentarlo. Las copias de seguridad y los archivos locales o remotos no se han eliminado.</translation>
+    </message>
+    <message>
+        <source>Renseignez le protocole, l’hôte, le port et l’utilisateur.</source>
+        <translation>Indique el protocolo, el host, el puerto y el usuario.</translation>
+    </message>
+    <message>
+        <source>Vérification du dossier local cible…</source>
+        <translation>Verificando la carpeta local de destino…</translation>
+    </message>
+    <message>
+        <source>Vérification de la connexion %@…</source>
+        <translation>Verificando la conexión %@…</translation>
+    </message>
+    <message>
+        <source>Vérifiez l’empreinte avant de faire confiance à ce serveur.</source>
+        <translation>Verifique la huella digital antes de confiar en este servidor.</translation>
+    </message>
+    <message>
+        <source>Vérifier le dossier local cible</source>
+        <translation>Verificar carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Tester la connexion</source>
+        <translation>Probar conexión</translation>
+    </message>
+    <message>
+        <source>Identité du serveur refusée. Aucune connexion n’a été établie.</source>
+        <translation>Identidad del servidor rechazada. No se ha establecido ninguna conexión.</translation>
+    </message>
+    <message>
+        <source>Empreinte oubliée. Elle devra être vérifiée à la prochaine connexion.</source>
+        <translation>Huella digital olvidada. Deberá verificarse en la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Testez la connexion avant de lancer la comparaison.</source>
+        <translation>Protocolo modificado. Pruebe la conexión antes de iniciar la comparación.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Vérifiez le dossier local cible avant de lancer la comparaison.</source>
+        <translation>Protocolo modificado. Verifique la carpeta local de destino antes de iniciar la comparación.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Choisissez le dossier local cible dans Profils › Dossiers avant de lancer la comparaison.</source>
+        <translation>Protocolo modificado. Elija la carpeta local de destino en Perfiles › Carpetas antes de iniciar la comparación.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe enregistré n’a pas pu être supprimé. Fermez les autres demandes du trousseau du bureau, puis réessayez.</source>
+        <translation>No se ha podido eliminar la contraseña guardada. Cierre las demás solicitudes del depósito de claves del escritorio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Mot de passe supprimé du trousseau du bureau.</source>
+        <translation>Contraseña eliminada del depósito de claves del escritorio.</translation>
+    </message>
+    <message>
+        <source>Analyse du dossier local source…</source>
+        <translation>Analizando la carpeta local de origen…</translation>
+    </message>
+    <message>
+        <source>Analyse du dossier local…</source>
+        <translation>Analizando la carpeta local…</translation>
+    </message>
+    <message>
+        <source>Arrêt de l’analyse…</source>
+        <translation>Deteniendo el análisis…</translation>
+    </message>
+    <message>
+        <source>Arrêt et nettoyage du fichier temporaire…</source>
+        <translation>Deteniendo y limpiando el archivo temporal…</translation>
+    </message>
+    <message>
+        <source>Cette exclusion existe déjà.</source>
+        <translation>Esta exclusión ya existe.</translation>
+    </message>
+    <message>
+        <source>Exclusions modifiées. Relancez l’analyse avant tout transfert.</source>
+        <translation>Exclusiones modificadas. Vuelva a ejecutar el análisis antes de cualquier transferencia.</translation>
+    </message>
+    <message>
+        <source>1 nom renommé sur le serveur. Relancez l’analyse avant tout transfert.</source>
+        <translation>1 nombre renombrado en el servidor. Vuelva a ejecutar el análisis antes de cualquier transferencia.</translation>
+    </message>
+    <message>
+        <source>%d noms renommés sur le serveur. Relancez l’analyse avant tout transfert.</source>
+        <translation>%d nombres renombrados en el servidor. Vuelva a ejecutar el análisis antes de cualquier transferencia.</translation>
+    </message>
+    <message>
+        <source>1 fichier temporaire supprimé du dossier local cible.</source>
+        <translation>1 archivo temporal eliminado de la carpeta local de destino.</translation>
+    </message>
+    <message>
+        <source>%d fichiers temporaires supprimés du dossier local cible.</source>
+        <translation>%d archivos temporales eliminados de la carpeta local de destino.</translation>
+    </message>
+    <message>
+        <source>1 fichier temporaire supprimé sur le serveur.</source>
+        <translation>1 archivo temporal eliminado del servidor.</translation>
+    </message>
+    <message>
+        <source>%d fichiers temporaires supprimés sur le serveur.</source>
+        <translation>%d archivos temporales eliminados del servidor.</translation>
+    </message>
+    <message>
+        <source>Renommage des noms accentués sur le serveur…</source>
+        <translation>Renombrando los nombres con acentos en el servidor…</translation>
+    </message>
+    <message>
+        <source>Suppression des fichiers temporaires dans le dossier local cible…</source>
+        <translation>Eliminando los archivos temporales de la carpeta local de destino…</translation>
+    </message>
+    <message>
+        <source>Suppression des fichiers temporaires sur le serveur…</source>
+        <translation>Eliminando los archivos temporales del servidor…</translation>
+    </message>
+    <message>
+        <source>Élément protégé : cette protection ne peut pas être modifiée.</source>
+        <translation>Elemento protegido: esta protección no se puede modificar.</translation>
+    </message>
+    <message>
+        <source>Dossier protégé : cliquer pour autoriser les modifications de ce dossier et de tout son contenu pour cette session uniquement.</source>
+        <translation>Carpeta protegida: haz clic para permitir cambios en esta carpeta y todo su contenido solo durante esta sesión.</translation>
+    </message>
+    <message>
+        <source>Dossier non protégé : cliquer pour protéger ce dossier et tout son contenu pour cette session uniquement.</source>
+        <translation>Carpeta sin protección: haz clic para proteger esta carpeta y todo su contenido solo durante esta sesión.</translation>
+    </message>
+    <message>
+        <source>Protégé : cliquer pour autoriser les modifications de cet élément pour cette session uniquement.</source>
+        <translation>Protegido: haz clic para permitir cambios en este elemento solo durante esta sesión.</translation>
+    </message>
+    <message>
+        <source>Non protégé : cliquer pour protéger cet élément pour cette session uniquement.</source>
+        <translation>Sin protección: haz clic para proteger este elemento solo durante esta sesión.</translation>
+    </message>
+    <message>
+        <source>Cadenas du dossier local cible</source>
+        <translation>Candados de la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Cadenas du volet distant</source>
+        <translation>Candados del panel remoto</translation>
+    </message>
+    <message>
+        <source>Ces choix concernent uniquement les chemins indiqués. Un dossier inclut son contenu. Ils disparaissent à la fermeture ou au changement de profil.</source>
+        <translation>Estas opciones solo se aplican a las rutas indicadas. Una carpeta incluye su contenido. Se restablecen al salir o cambiar de perfil.</translation>
+    </message>
+    <message>
+        <source>Protégé pour cette session</source>
+        <translation>Protegido durante esta sesión</translation>
+    </message>
+    <message>
+        <source>Modifications autorisées pour cette session</source>
+        <translation>Cambios permitidos durante esta sesión</translation>
+    </message>
+    <message>
+        <source>Rétablir la protection du profil</source>
+        <translation>Restaurar la protección del perfil</translation>
+    </message>
+    <message>
+        <source>Préparation de la copie vers le dossier local cible…</source>
+        <translation>Preparando la copia en la carpeta local de destino…</translation>
+    </message>
+    <message>
+        <source>Préparation du transfert FTP non chiffré…</source>
+        <translation>Preparando la transferencia FTP sin cifrar…</translation>
+    </message>
+    <message>
+        <source>Préparation du transfert sécurisé…</source>
+        <translation>Preparando la transferencia segura…</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers ont été transférés et vérifiés.</source>
+        <translation>Todos los archivos se han transferido y verificado.</translation>
+    </message>
+    <message>
+        <source>Transfert arrêté proprement. Relancez une analyse avant de reprendre.</source>
+        <translation>Transferencia detenida correctamente. Ejecute un nuevo análisis antes de reanudarla.</translation>
+    </message>
+    <message>
+        <source>Analyse %@ · Transfert %@</source>
+        <translation>Análisis %@ · Transferencia %@</translation>
+    </message>
+    <message>
+        <source>Impossible de lire la liste des fichiers déjà transférés vers cette destination (« %@ »). Elle a été laissée telle quelle. Vérifiez le disque et les autorisations du fichier, puis relancez l’analyse.</source>
+        <translation>No se ha podido leer la lista de archivos ya transferidos a este destino (« %@ »). Se ha dejado tal cual. Compruebe el disco y los permisos del archivo y vuelva a ejecutar el análisis.</translation>
+    </message>
+    <message>
+        <source>La liste des fichiers déjà transférés vers cette destination était endommagée. Elle a été mise de côté sous « %@ ». La prochaine analyse repartira d’une liste vide : elle ne proposera aucune suppression et ne signalera pas les fichiers modifiés sur la destination depuis le dernier transfert.</source>
+        <translation>La lista de archivos ya transferidos a este destino estaba dañada. Se ha apartado como « %@ ». El próximo análisis partirá de una lista vacía: no propondrá ninguna eliminación y no señalará los archivos modificados en el destino desde la última transferencia.</translation>
+    </message>
+    <message>
+        <source>La liste des fichiers déjà transférés vers cette destination (« %@ ») est endommagée et n’a pas pu être mise de côté. Déplacez ce fichier, puis relancez l’analyse.</source>
+        <translation>La lista de archivos ya transferidos a este destino (« %@ ») está dañada y no se ha podido apartar. Mueva este archivo y vuelva a ejecutar el análisis.</translation>
+    </message>
+    <message>
+        <source>Protection active : </source>
+        <translation>Protección activa: </translation>
+    </message>
+    <message>
+        <source>Les liens symboliques ne sont jamais copiés automatiquement.</source>
+        <translation>Los enlaces simbólicos nunca se copian automáticamente.</translation>
+    </message>
+    <message>
+        <source>Les liens symboliques ne sont jamais publiés automatiquement.</source>
+        <translation>Los enlaces simbólicos nunca se publican automáticamente.</translation>
+    </message>
+    <message>
+        <source>Sous un lien symbolique ou un disque monté dans le dossier local cible : jamais copié.</source>
+        <translation>Dentro de un enlace simbólico o de un disco montado en la carpeta local de destino: nunca se copia.</translation>
+    </message>
+    <message>
+        <source>Ce dossier a été ignoré pendant l’analyse. Lancez une nouvelle analyse après avoir modifié les protections.</source>
+        <translation>Esta carpeta se ha omitido durante el análisis. Ejecute un nuevo análisis después de modificar las protecciones.</translation>
+    </message>
+    <message>
+        <source>Fichier présent uniquement dans le dossier local cible et jamais géré par Vistrel.</source>
+        <translation>Archivo presente solo en la carpeta local de destino y nunca gestionado por Vistrel.</translation>
+    </message>
+    <message>
+        <source>Fichier présent uniquement sur le serveur et jamais géré par Vistrel.</source>
+        <translation>Archivo presente solo en el servidor y nunca gestionado por Vistrel.</translation>
+    </message>
 </context>
 </TS>

@@ -663,5 +663,269 @@
         <source>Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans les Paramètres du bureau &gt; Notifications.</source>
         <translation>Le notifiche sono disattivate nel desktop. Autorizza Vistrel nelle Impostazioni del desktop &gt; Notifiche.</translation>
     </message>
+    <message>
+        <source>Lecture de l’arborescence du serveur…</source>
+        <translation>Lettura della struttura delle cartelle del server…</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix avant le transfert combiné.</source>
+        <translation>Alcune modifiche nella cartella locale di destinazione richiedono una tua scelta prima del trasferimento combinato.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix avant le transfert combiné.</source>
+        <translation>Alcune modifiche remote richiedono una tua scelta prima del trasferimento combinato.</translation>
+    </message>
+    <message>
+        <source>Analyse arrêtée.</source>
+        <translation>Analisi interrotta.</translation>
+    </message>
+    <message>
+        <source>Les modifications n’ont pas toutes pu être enregistrées. Vérifiez l’accès au stockage et au trousseau du bureau, puis réessayez.</source>
+        <translation>Non è stato possibile salvare tutte le modifiche. Verifica l’accesso all’archiviazione e al portachiavi del desktop, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour commencer.</source>
+        <translation>Crea un profilo per iniziare.</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local source et le dossier local cible dans Profils › Dossiers.</source>
+        <translation>Scegli la cartella locale di origine e la cartella locale di destinazione in Profili › Cartelle.</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local dans Profils &gt; Dossiers et configurez la connexion au serveur.</source>
+        <translation>Scegli la cartella locale in Profili &gt; Cartelle e configura la connessione al server.</translation>
+    </message>
+    <message>
+        <source>Les profils enregistrés ne peuvent pas être lus. Aucune donnée n’a été remplacée. Vérifiez l’accès au stockage et relancez l’application.</source>
+        <translation>Impossibile leggere i profili salvati. Nessun dato è stato sostituito. Verifica l’accesso all’archiviazione e riavvia l’applicazione.</translation>
+    </message>
+    <message>
+        <source>Les réglages par défaut ont été restaurés et les profils supprimés. Les fichiers de sauvegarde existants sont conservés.</source>
+        <translation>Le impostazioni predefinite sono state ripristinate e i profili eliminati. I file di backup esistenti vengono conservati.</translation>
+    </message>
+    <message>
+        <source>La réinitialisation n’a pas pu être terminée. Certains éléments ont peut-être déjà été effacés. Vérifiez l’accès au stockage et au trousseau du bureau, puis réessayez. Les sauvegardes et les fichiers locaux ou distants n’ont pas été supprimés.</source>
+        <translation>Impossibile completare il ripristino. Alcuni elementi potrebbero essere già stati cancellati. Verifica l’accesso all’archiviazione e al portachiavi del desktop, poi riprova. I backup e i file locali o remoti non sono stati eliminati.</translation>
+    </message>
+    <message>
+        <source>Renseignez le protocole, l’hôte, le port et l’utilisateur.</source>
+        <translation>Specifica il protocollo, l’host, la porta e l’utente.</translation>
+    </message>
+    <message>
+        <source>Vérification du dossier local cible…</source>
+        <translation>Verifica della cartella locale di destinazione…</translation>
+    </message>
+    <message>
+        <source>Vérification de la connexion %@…</source>
+        <translation>Verifica della connessione %@…</translation>
+    </message>
+    <message>
+        <source>Vérifiez l’empreinte avant de faire confiance à ce serveur.</source>
+        <translation>Verifica l’impronta digitale prima di considerare attendibile questo server.</translation>
+    </message>
+    <message>
+        <source>Vérifier le dossier local cible</source>
+        <translation>Verifica cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Tester la connexion</source>
+        <translation>Verifica connessione</translation>
+    </message>
+    <message>
+        <source>Identité du serveur refusée. Aucune connexion n’a été établie.</source>
+        <translation>Identità del server rifiutata. Non è stata stabilita alcuna connessione.</translation>
+    </message>
+    <message>
+        <source>Empreinte oubliée. Elle devra être vérifiée à la prochaine connexion.</source>
+        <translation>Impronta digitale dimenticata. Dovrà essere verificata alla prossima connessione.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Testez la connexion avant de lancer la comparaison.</source>
+        <translation>Protocollo modificato. Verifica la connessione prima di avviare il confronto.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Vérifiez le dossier local cible avant de lancer la comparaison.</source>
+        <translation>Protocollo modificato. Verifica la cartella locale di destinazione prima di avviare il confronto.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Choisissez le dossier local cible dans Profils › Dossiers avant de lancer la comparaison.</source>
+        <translation>Protocollo modificato. Scegli la cartella locale di destinazione in Profili › Cartelle prima di avviare il confronto.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe enregistré n’a pas pu être supprimé. Fermez les autres demandes du trousseau du bureau, puis réessayez.</source>
+        <translation>Impossibile eliminare la password salvata. Chiudi le altre richieste del portachiavi del desktop, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Mot de passe supprimé du trousseau du bureau.</source>
+        <translation>Password eliminata dal portachiavi del desktop.</translation>
+    </message>
+    <message>
+        <source>Analyse du dossier local source…</source>
+        <translation>Analisi della cartella locale di origine…</translation>
+    </message>
+    <message>
+        <source>Analyse du dossier local…</source>
+        <translation>Analisi della cartella locale…</translation>
+    </message>
+    <message>
+        <source>Arrêt de l’analyse…</source>
+        <translation>Arresto dell’analisi…</translation>
+    </message>
+    <message>
+        <source>Arrêt et nettoyage du fichier temporaire…</source>
+        <translation>Arresto e pulizia del file temporaneo…</translation>
+    </message>
+    <message>
+        <source>Cette exclusion existe déjà.</source>
+        <translation>Questa esclusione esiste già.</translation>
+    </message>
+    <message>
+        <source>Exclusions modifiées. Relancez l’analyse avant tout transfert.</source>
+        <translation>Esclusioni modificate. Avvia di nuovo l’analisi prima di qualsiasi trasferimento.</translation>
+    </message>
+    <message>
+        <source>1 nom renommé sur le serveur. Relancez l’analyse avant tout transfert.</source>
+        <translation>1 nome rinominato sul server. Avvia di nuovo l’analisi prima di qualsiasi trasferimento.</translation>
+    </message>
+    <message>
+        <source>%d noms renommés sur le serveur. Relancez l’analyse avant tout transfert.</source>
+        <translation>%d nomi rinominati sul server. Avvia di nuovo l’analisi prima di qualsiasi trasferimento.</translation>
+    </message>
+    <message>
+        <source>1 fichier temporaire supprimé du dossier local cible.</source>
+        <translation>1 file temporaneo eliminato dalla cartella locale di destinazione.</translation>
+    </message>
+    <message>
+        <source>%d fichiers temporaires supprimés du dossier local cible.</source>
+        <translation>%d file temporanei eliminati dalla cartella locale di destinazione.</translation>
+    </message>
+    <message>
+        <source>1 fichier temporaire supprimé sur le serveur.</source>
+        <translation>1 file temporaneo eliminato dal server.</translation>
+    </message>
+    <message>
+        <source>%d fichiers temporaires supprimés sur le serveur.</source>
+        <translation>%d file temporanei eliminati dal server.</translation>
+    </message>
+    <message>
+        <source>Renommage des noms accentués sur le serveur…</source>
+        <translation>Rinomina dei nomi accentati sul server…</translation>
+    </message>
+    <message>
+        <source>Suppression des fichiers temporaires dans le dossier local cible…</source>
+        <translation>Eliminazione dei file temporanei dalla cartella locale di destinazione…</translation>
+    </message>
+    <message>
+        <source>Suppression des fichiers temporaires sur le serveur…</source>
+        <translation>Eliminazione dei file temporanei dal server…</translation>
+    </message>
+    <message>
+        <source>Élément protégé : cette protection ne peut pas être modifiée.</source>
+        <translation>Elemento protetto: questa protezione non può essere modificata.</translation>
+    </message>
+    <message>
+        <source>Dossier protégé : cliquer pour autoriser les modifications de ce dossier et de tout son contenu pour cette session uniquement.</source>
+        <translation>Cartella protetta: fai clic per consentire modifiche a questa cartella e a tutto il suo contenuto solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source>Dossier non protégé : cliquer pour protéger ce dossier et tout son contenu pour cette session uniquement.</source>
+        <translation>Cartella non protetta: fai clic per proteggere questa cartella e tutto il suo contenuto solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source>Protégé : cliquer pour autoriser les modifications de cet élément pour cette session uniquement.</source>
+        <translation>Protetto: fai clic per consentire modifiche a questo elemento solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source>Non protégé : cliquer pour protéger cet élément pour cette session uniquement.</source>
+        <translation>Non protetto: fai clic per proteggere questo elemento solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source>Cadenas du dossier local cible</source>
+        <translation>Lucchetti della cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Cadenas du volet distant</source>
+        <translation>Lucchetti del pannello remoto</translation>
+    </message>
+    <message>
+        <source>Ces choix concernent uniquement les chemins indiqués. Un dossier inclut son contenu. Ils disparaissent à la fermeture ou au changement de profil.</source>
+        <translation>Queste scelte riguardano solo i percorsi indicati. Una cartella include il suo contenuto. Vengono ripristinate alla chiusura o al cambio di profilo.</translation>
+    </message>
+    <message>
+        <source>Protégé pour cette session</source>
+        <translation>Protetto per questa sessione</translation>
+    </message>
+    <message>
+        <source>Modifications autorisées pour cette session</source>
+        <translation>Modifiche consentite per questa sessione</translation>
+    </message>
+    <message>
+        <source>Rétablir la protection du profil</source>
+        <translation>Ripristina la protezione del profilo</translation>
+    </message>
+    <message>
+        <source>Préparation de la copie vers le dossier local cible…</source>
+        <translation>Preparazione della copia nella cartella locale di destinazione…</translation>
+    </message>
+    <message>
+        <source>Préparation du transfert FTP non chiffré…</source>
+        <translation>Preparazione del trasferimento FTP non cifrato…</translation>
+    </message>
+    <message>
+        <source>Préparation du transfert sécurisé…</source>
+        <translation>Preparazione del trasferimento sicuro…</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers ont été transférés et vérifiés.</source>
+        <translation>Tutti i file sono stati trasferiti e verificati.</translation>
+    </message>
+    <message>
+        <source>Transfert arrêté proprement. Relancez une analyse avant de reprendre.</source>
+        <translation>Trasferimento interrotto correttamente. Avvia una nuova analisi prima di riprendere.</translation>
+    </message>
+    <message>
+        <source>Analyse %@ · Transfert %@</source>
+        <translation>Analisi %@ · Trasferimento %@</translation>
+    </message>
+    <message>
+        <source>Impossible de lire la liste des fichiers déjà transférés vers cette destination (« %@ »). Elle a été laissée telle quelle. Vérifiez le disque et les autorisations du fichier, puis relancez l’analyse.</source>
+        <translation>Impossibile leggere l’elenco dei file già trasferiti verso questa destinazione (« %@ »). È stato lasciato invariato. Verifica il disco e i permessi del file, poi avvia di nuovo l’analisi.</translation>
+    </message>
+    <message>
+        <source>La liste des fichiers déjà transférés vers cette destination était endommagée. Elle a été mise de côté sous « %@ ». La prochaine analyse repartira d’une liste vide : elle ne proposera aucune suppression et ne signalera pas les fichiers modifiés sur la destination depuis le dernier transfert.</source>
+        <translation>L’elenco dei file già trasferiti verso questa destinazione era danneggiato. È stato messo da parte come « %@ ». La prossima analisi partirà da un elenco vuoto: non proporrà alcuna eliminazione e non segnalerà i file modificati nella destinazione dall’ultimo trasferimento.</translation>
+    </message>
+    <message>
+        <source>La liste des fichiers déjà transférés vers cette destination (« %@ ») est endommagée et n’a pas pu être mise de côté. Déplacez ce fichier, puis relancez l’analyse.</source>
+        <translation>L’elenco dei file già trasferiti verso questa destinazione (« %@ ») è danneggiato e non è stato possibile metterlo da parte. Sposta questo file, poi avvia di nuovo l’analisi.</translation>
+    </message>
+    <message>
+        <source>Protection active : </source>
+        <translation>Protezione attiva: </translation>
+    </message>
+    <message>
+        <source>Les liens symboliques ne sont jamais copiés automatiquement.</source>
+        <translation>I collegamenti simbolici non vengono mai copiati automaticamente.</translation>
+    </message>
+    <message>
+        <source>Les liens symboliques ne sont jamais publiés automatiquement.</source>
+        <translation>I collegamenti simbolici non vengono mai pubblicati automaticamente.</translation>
+    </message>
+    <message>
+        <source>Sous un lien symbolique ou un disque monté dans le dossier local cible : jamais copié.</source>
+        <translation>Sotto un collegamento simbolico o un disco montato nella cartella locale di destinazione: mai copiato.</translation>
+    </message>
+    <message>
+        <source>Ce dossier a été ignoré pendant l’analyse. Lancez une nouvelle analyse après avoir modifié les protections.</source>
+        <translation>Questa cartella è stata ignorata durante l’analisi. Avvia una nuova analisi dopo aver modificato le protezioni.</translation>
+    </message>
+    <message>
+        <source>Fichier présent uniquement dans le dossier local cible et jamais géré par Vistrel.</source>
+        <translation>File presente solo nella cartella locale di destinazione e mai gestito da Vistrel.</translation>
+    </message>
+    <message>
+        <source>Fichier présent uniquement sur le serveur et jamais géré par Vistrel.</source>
+        <translation>File presente solo sul server e mai gestito da Vistrel.</translation>
+    </message>
 </context>
 </TS>

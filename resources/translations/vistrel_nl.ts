@@ -663,5 +663,269 @@
         <source>Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans les Paramètres du bureau &gt; Notifications.</source>
         <translation>Meldingen zijn uitgeschakeld in het bureaublad. Sta Vistrel toe in de Instellingen van het bureaublad &gt; Meldingen.</translation>
     </message>
+    <message>
+        <source>Lecture de l’arborescence du serveur…</source>
+        <translation>Mappenstructuur van de server lezen…</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix avant le transfert combiné.</source>
+        <translation>Wijzigingen in de lokale doelmap vereisen uw keuze vóór de gecombineerde overdracht.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix avant le transfert combiné.</source>
+        <translation>Externe wijzigingen vereisen uw keuze vóór de gecombineerde overdracht.</translation>
+    </message>
+    <message>
+        <source>Analyse arrêtée.</source>
+        <translation>Analyse gestopt.</translation>
+    </message>
+    <message>
+        <source>Les modifications n’ont pas toutes pu être enregistrées. Vérifiez l’accès au stockage et au trousseau du bureau, puis réessayez.</source>
+        <translation>Niet alle wijzigingen konden worden opgeslagen. Controleer de toegang tot de opslag en de sleutelbos van het bureaublad en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour commencer.</source>
+        <translation>Maak een profiel aan om te beginnen.</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local source et le dossier local cible dans Profils › Dossiers.</source>
+        <translation>Kies de lokale bronmap en de lokale doelmap in Profielen › Mappen.</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local dans Profils &gt; Dossiers et configurez la connexion au serveur.</source>
+        <translation>Kies de lokale map in Profielen &gt; Mappen en stel de verbinding met de server in.</translation>
+    </message>
+    <message>
+        <source>Les profils enregistrés ne peuvent pas être lus. Aucune donnée n’a été remplacée. Vérifiez l’accès au stockage et relancez l’application.</source>
+        <translation>De opgeslagen profielen kunnen niet worden gelezen. Er zijn geen gegevens vervangen. Controleer de toegang tot de opslag en start de toepassing opnieuw.</translation>
+    </message>
+    <message>
+        <source>Les réglages par défaut ont été restaurés et les profils supprimés. Les fichiers de sauvegarde existants sont conservés.</source>
+        <translation>De standaardinstellingen zijn hersteld en de profielen zijn verwijderd. Bestaande back-upbestanden blijven behouden.</translation>
+    </message>
+    <message>
+        <source>La réinitialisation n’a pas pu être terminée. Certains éléments ont peut-être déjà été effacés. Vérifiez l’accès au stockage et au trousseau du bureau, puis réessayez. Les sauvegardes et les fichiers locaux ou distants n’ont pas été supprimés.</source>
+        <translation>Het opnieuw instellen kon niet worden voltooid. Sommige onderdelen zijn mogelijk al gewist. Controleer de toegang tot de opslag en de sleutelbos van het bureaublad en probeer het opnieuw. Back-ups en lokale of externe bestanden zijn niet verwijderd.</translation>
+    </message>
+    <message>
+        <source>Renseignez le protocole, l’hôte, le port et l’utilisateur.</source>
+        <translation>Vul het protocol, de host, de poort en de gebruiker in.</translation>
+    </message>
+    <message>
+        <source>Vérification du dossier local cible…</source>
+        <translation>Lokale doelmap controleren…</translation>
+    </message>
+    <message>
+        <source>Vérification de la connexion %@…</source>
+        <translation>%@-verbinding controleren…</translation>
+    </message>
+    <message>
+        <source>Vérifiez l’empreinte avant de faire confiance à ce serveur.</source>
+        <translation>Controleer de vingerafdruk voordat u deze server vertrouwt.</translation>
+    </message>
+    <message>
+        <source>Vérifier le dossier local cible</source>
+        <translation>Lokale doelmap controleren</translation>
+    </message>
+    <message>
+        <source>Tester la connexion</source>
+        <translation>Verbinding testen</translation>
+    </message>
+    <message>
+        <source>Identité du serveur refusée. Aucune connexion n’a été établie.</source>
+        <translation>Identiteit van de server geweigerd. Er is geen verbinding tot stand gebracht.</translation>
+    </message>
+    <message>
+        <source>Empreinte oubliée. Elle devra être vérifiée à la prochaine connexion.</source>
+        <translation>Vingerafdruk vergeten. Deze moet bij de volgende verbinding worden gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Testez la connexion avant de lancer la comparaison.</source>
+        <translation>Protocol gewijzigd. Test de verbinding voordat u de vergelijking start.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Vérifiez le dossier local cible avant de lancer la comparaison.</source>
+        <translation>Protocol gewijzigd. Controleer de lokale doelmap voordat u de vergelijking start.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Choisissez le dossier local cible dans Profils › Dossiers avant de lancer la comparaison.</source>
+        <translation>Protocol gewijzigd. Kies de lokale doelmap in Profielen › Mappen voordat u de vergelijking start.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe enregistré n’a pas pu être supprimé. Fermez les autres demandes du trousseau du bureau, puis réessayez.</source>
+        <translation>Het opgeslagen wachtwoord kon niet worden verwijderd. Sluit de andere verzoeken van de sleutelbos van het bureaublad en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Mot de passe supprimé du trousseau du bureau.</source>
+        <translation>Wachtwoord verwijderd uit de sleutelbos van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>Analyse du dossier local source…</source>
+        <translation>Lokale bronmap analyseren…</translation>
+    </message>
+    <message>
+        <source>Analyse du dossier local…</source>
+        <translation>Lokale map analyseren…</translation>
+    </message>
+    <message>
+        <source>Arrêt de l’analyse…</source>
+        <translation>Analyse stoppen…</translation>
+    </message>
+    <message>
+        <source>Arrêt et nettoyage du fichier temporaire…</source>
+        <translation>Stoppen en tijdelijk bestand opruimen…</translation>
+    </message>
+    <message>
+        <source>Cette exclusion existe déjà.</source>
+        <translation>Deze uitsluiting bestaat al.</translation>
+    </message>
+    <message>
+        <source>Exclusions modifiées. Relancez l’analyse avant tout transfert.</source>
+        <translation>Uitsluitingen gewijzigd. Start de analyse opnieuw vóór elke overdracht.</translation>
+    </message>
+    <message>
+        <source>1 nom renommé sur le serveur. Relancez l’analyse avant tout transfert.</source>
+        <translation>1 naam hernoemd op de server. Start de analyse opnieuw vóór elke overdracht.</translation>
+    </message>
+    <message>
+        <source>%d noms renommés sur le serveur. Relancez l’analyse avant tout transfert.</source>
+        <translation>%d namen hernoemd op de server. Start de analyse opnieuw vóór elke overdracht.</translation>
+    </message>
+    <message>
+        <source>1 fichier temporaire supprimé du dossier local cible.</source>
+        <translation>1 tijdelijk bestand verwijderd uit de lokale doelmap.</translation>
+    </message>
+    <message>
+        <source>%d fichiers temporaires supprimés du dossier local cible.</source>
+        <translation>%d tijdelijke bestanden verwijderd uit de lokale doelmap.</translation>
+    </message>
+    <message>
+        <source>1 fichier temporaire supprimé sur le serveur.</source>
+        <translation>1 tijdelijk bestand verwijderd van de server.</translation>
+    </message>
+    <message>
+        <source>%d fichiers temporaires supprimés sur le serveur.</source>
+        <translation>%d tijdelijke bestanden verwijderd van de server.</translation>
+    </message>
+    <message>
+        <source>Renommage des noms accentués sur le serveur…</source>
+        <translation>Namen met accenten op de server hernoemen…</translation>
+    </message>
+    <message>
+        <source>Suppression des fichiers temporaires dans le dossier local cible…</source>
+        <translation>Tijdelijke bestanden verwijderen uit de lokale doelmap…</translation>
+    </message>
+    <message>
+        <source>Suppression des fichiers temporaires sur le serveur…</source>
+        <translation>Tijdelijke bestanden verwijderen van de server…</translation>
+    </message>
+    <message>
+        <source>Élément protégé : cette protection ne peut pas être modifiée.</source>
+        <translation>Beveiligd item: deze beveiliging kan niet worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Dossier protégé : cliquer pour autoriser les modifications de ce dossier et de tout son contenu pour cette session uniquement.</source>
+        <translation>Beveiligde map: klik om wijzigingen in deze map en de volledige inhoud ervan alleen voor deze sessie toe te staan.</translation>
+    </message>
+    <message>
+        <source>Dossier non protégé : cliquer pour protéger ce dossier et tout son contenu pour cette session uniquement.</source>
+        <translation>Niet-beveiligde map: klik om deze map en de volledige inhoud ervan alleen voor deze sessie te beveiligen.</translation>
+    </message>
+    <message>
+        <source>Protégé : cliquer pour autoriser les modifications de cet élément pour cette session uniquement.</source>
+        <translation>Beveiligd: klik om wijzigingen in dit item alleen voor deze sessie toe te staan.</translation>
+    </message>
+    <message>
+        <source>Non protégé : cliquer pour protéger cet élément pour cette session uniquement.</source>
+        <translation>Niet beveiligd: klik om dit item alleen voor deze sessie te beveiligen.</translation>
+    </message>
+    <message>
+        <source>Cadenas du dossier local cible</source>
+        <translation>Sloten van de lokale doelmap</translation>
+    </message>
+    <message>
+        <source>Cadenas du volet distant</source>
+        <translation>Sloten van het externe deelvenster</translation>
+    </message>
+    <message>
+        <source>Ces choix concernent uniquement les chemins indiqués. Un dossier inclut son contenu. Ils disparaissent à la fermeture ou au changement de profil.</source>
+        <translation>Deze keuzes gelden alleen voor de vermelde paden. Een map omvat ook de inhoud ervan. Ze vervallen bij het afsluiten of bij het wisselen van profiel.</translation>
+    </message>
+    <message>
+        <source>Protégé pour cette session</source>
+        <translation>Beveiligd voor deze sessie</translation>
+    </message>
+    <message>
+        <source>Modifications autorisées pour cette session</source>
+        <translation>Wijzigingen toegestaan voor deze sessie</translation>
+    </message>
+    <message>
+        <source>Rétablir la protection du profil</source>
+        <translation>Beveiliging van het profiel herstellen</translation>
+    </message>
+    <message>
+        <source>Préparation de la copie vers le dossier local cible…</source>
+        <translation>Kopie naar de lokale doelmap voorbereiden…</translation>
+    </message>
+    <message>
+        <source>Préparation du transfert FTP non chiffré…</source>
+        <translation>Onversleutelde FTP-overdracht voorbereiden…</translation>
+    </message>
+    <message>
+        <source>Préparation du transfert sécurisé…</source>
+        <translation>Beveiligde overdracht voorbereiden…</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers ont été transférés et vérifiés.</source>
+        <translation>Alle bestanden zijn overgedragen en gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Transfert arrêté proprement. Relancez une analyse avant de reprendre.</source>
+        <translation>Overdracht netjes gestopt. Start een nieuwe analyse voordat u verdergaat.</translation>
+    </message>
+    <message>
+        <source>Analyse %@ · Transfert %@</source>
+        <translation>Analyse %@ · Overdracht %@</translation>
+    </message>
+    <message>
+        <source>Impossible de lire la liste des fichiers déjà transférés vers cette destination (« %@ »). Elle a été laissée telle quelle. Vérifiez le disque et les autorisations du fichier, puis relancez l’analyse.</source>
+        <translation>De lijst van bestanden die al naar deze bestemming zijn overgedragen (“%@”), kon niet worden gelezen. Deze is ongewijzigd gelaten. Controleer de schijf en de machtigingen van het bestand en start de analyse opnieuw.</translation>
+    </message>
+    <message>
+        <source>La liste des fichiers déjà transférés vers cette destination était endommagée. Elle a été mise de côté sous « %@ ». La prochaine analyse repartira d’une liste vide : elle ne proposera aucune suppression et ne signalera pas les fichiers modifiés sur la destination depuis le dernier transfert.</source>
+        <translation>De lijst van bestanden die al naar deze bestemming zijn overgedragen, was beschadigd. Deze is apart gezet als “%@”. De volgende analyse begint met een lege lijst: er worden geen verwijderingen voorgesteld en bestanden die sinds de laatste overdracht op de bestemming zijn gewijzigd, worden niet gemeld.</translation>
+    </message>
+    <message>
+        <source>La liste des fichiers déjà transférés vers cette destination (« %@ ») est endommagée et n’a pas pu être mise de côté. Déplacez ce fichier, puis relancez l’analyse.</source>
+        <translation>De lijst van bestanden die al naar deze bestemming zijn overgedragen (“%@”), is beschadigd en kon niet apart worden gezet. Verplaats dit bestand en start de analyse opnieuw.</translation>
+    </message>
+    <message>
+        <source>Protection active : </source>
+        <translation>Actieve beveiliging: </translation>
+    </message>
+    <message>
+        <source>Les liens symboliques ne sont jamais copiés automatiquement.</source>
+        <translation>Symbolische koppelingen worden nooit automatisch gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Les liens symboliques ne sont jamais publiés automatiquement.</source>
+        <translation>Symbolische koppelingen worden nooit automatisch gepubliceerd.</translation>
+    </message>
+    <message>
+        <source>Sous un lien symbolique ou un disque monté dans le dossier local cible : jamais copié.</source>
+        <translation>Onder een symbolische koppeling of een aangekoppelde schijf in de lokale doelmap: nooit gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Ce dossier a été ignoré pendant l’analyse. Lancez une nouvelle analyse après avoir modifié les protections.</source>
+        <translation>Deze map is tijdens de analyse overgeslagen. Start een nieuwe analyse nadat u de beveiligingen hebt gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Fichier présent uniquement dans le dossier local cible et jamais géré par Vistrel.</source>
+        <translation>Bestand dat alleen in de lokale doelmap staat en nooit door Vistrel is beheerd.</translation>
+    </message>
+    <message>
+        <source>Fichier présent uniquement sur le serveur et jamais géré par Vistrel.</source>
+        <translation>Bestand dat alleen op de server staat en nooit door Vistrel is beheerd.</translation>
+    </message>
 </context>
 </TS>

@@ -663,5 +663,269 @@
         <source>Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans les Paramètres du bureau &gt; Notifications.</source>
         <translation>As notificações estão desativadas no ambiente de trabalho. Autorize o Vistrel nas Definições do ambiente de trabalho &gt; Notificações.</translation>
     </message>
+    <message>
+        <source>Lecture de l’arborescence du serveur…</source>
+        <translation>A ler a árvore de pastas do servidor…</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix avant le transfert combiné.</source>
+        <translation>Há alterações na pasta local de destino que requerem a sua escolha antes da transferência combinada.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix avant le transfert combiné.</source>
+        <translation>Há alterações remotas que requerem a sua escolha antes da transferência combinada.</translation>
+    </message>
+    <message>
+        <source>Analyse arrêtée.</source>
+        <translation>Análise interrompida.</translation>
+    </message>
+    <message>
+        <source>Les modifications n’ont pas toutes pu être enregistrées. Vérifiez l’accès au stockage et au trousseau du bureau, puis réessayez.</source>
+        <translation>Não foi possível guardar todas as alterações. Verifique o acesso ao armazenamento e ao porta-chaves do ambiente de trabalho e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour commencer.</source>
+        <translation>Crie um perfil para começar.</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local source et le dossier local cible dans Profils › Dossiers.</source>
+        <translation>Escolha a pasta local de origem e a pasta local de destino em Perfis › Pastas.</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local dans Profils &gt; Dossiers et configurez la connexion au serveur.</source>
+        <translation>Escolha a pasta local em Perfis &gt; Pastas e configure a ligação ao servidor.</translation>
+    </message>
+    <message>
+        <source>Les profils enregistrés ne peuvent pas être lus. Aucune donnée n’a été remplacée. Vérifiez l’accès au stockage et relancez l’application.</source>
+        <translation>Não é possível ler os perfis guardados. Nenhum dado foi substituído. Verifique o acesso ao armazenamento e reinicie a aplicação.</translation>
+    </message>
+    <message>
+        <source>Les réglages par défaut ont été restaurés et les profils supprimés. Les fichiers de sauvegarde existants sont conservés.</source>
+        <translation>As definições predefinidas foram repostas e os perfis foram eliminados. Os ficheiros de cópia de segurança existentes são mantidos.</translation>
+    </message>
+    <message>
+        <source>La réinitialisation n’a pas pu être terminée. Certains éléments ont peut-être déjà été effacés. Vérifiez l’accès au stockage et au trousseau du bureau, puis réessayez. Les sauvegardes et les fichiers locaux ou distants n’ont pas été supprimés.</source>
+        <translation>Não foi possível concluir a reposição. Alguns elementos podem já ter sido apagados. Verifique o acesso ao armazenamento e ao porta-chaves do ambiente de trabalho e tente novamente. As cópias de segurança e os ficheiros locais ou remotos não foram eliminados.</translation>
+    </message>
+    <message>
+        <source>Renseignez le protocole, l’hôte, le port et l’utilisateur.</source>
+        <translation>Indique o protocolo, o anfitrião, a porta e o utilizador.</translation>
+    </message>
+    <message>
+        <source>Vérification du dossier local cible…</source>
+        <translation>A verificar a pasta local de destino…</translation>
+    </message>
+    <message>
+        <source>Vérification de la connexion %@…</source>
+        <translation>A verificar a ligação %@…</translation>
+    </message>
+    <message>
+        <source>Vérifiez l’empreinte avant de faire confiance à ce serveur.</source>
+        <translation>Verifique a impressão digital antes de confiar neste servidor.</translation>
+    </message>
+    <message>
+        <source>Vérifier le dossier local cible</source>
+        <translation>Verificar pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Tester la connexion</source>
+        <translation>Testar ligação</translation>
+    </message>
+    <message>
+        <source>Identité du serveur refusée. Aucune connexion n’a été établie.</source>
+        <translation>Identidade do servidor recusada. Não foi estabelecida nenhuma ligação.</translation>
+    </message>
+    <message>
+        <source>Empreinte oubliée. Elle devra être vérifiée à la prochaine connexion.</source>
+        <translation>Impressão digital esquecida. Terá de ser verificada na próxima ligação.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Testez la connexion avant de lancer la comparaison.</source>
+        <translation>Protocolo alterado. Teste a ligação antes de iniciar a comparação.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Vérifiez le dossier local cible avant de lancer la comparaison.</source>
+        <translation>Protocolo alterado. Verifique a pasta local de destino antes de iniciar a comparação.</translation>
+    </message>
+    <message>
+        <source>Protocole modifié. Choisissez le dossier local cible dans Profils › Dossiers avant de lancer la comparaison.</source>
+        <translation>Protocolo alterado. Escolha a pasta local de destino em Perfis › Pastas antes de iniciar a comparação.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe enregistré n’a pas pu être supprimé. Fermez les autres demandes du trousseau du bureau, puis réessayez.</source>
+        <translation>Não foi possível eliminar a palavra-passe guardada. Feche os outros pedidos do porta-chaves do ambiente de trabalho e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Mot de passe supprimé du trousseau du bureau.</source>
+        <translation>Palavra-passe eliminada do porta-chaves do ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>Analyse du dossier local source…</source>
+        <translation>A analisar a pasta local de origem…</translation>
+    </message>
+    <message>
+        <source>Analyse du dossier local…</source>
+        <translation>A analisar a pasta local…</translation>
+    </message>
+    <message>
+        <source>Arrêt de l’analyse…</source>
+        <translation>A parar a análise…</translation>
+    </message>
+    <message>
+        <source>Arrêt et nettoyage du fichier temporaire…</source>
+        <translation>A parar e a limpar o ficheiro temporário…</translation>
+    </message>
+    <message>
+        <source>Cette exclusion existe déjà.</source>
+        <translation>Esta exclusão já existe.</translation>
+    </message>
+    <message>
+        <source>Exclusions modifiées. Relancez l’analyse avant tout transfert.</source>
+        <translation>Exclusões alteradas. Execute novamente a análise antes de qualquer transferência.</translation>
+    </message>
+    <message>
+        <source>1 nom renommé sur le serveur. Relancez l’analyse avant tout transfert.</source>
+        <translation>1 nome renomeado no servidor. Execute novamente a análise antes de qualquer transferência.</translation>
+    </message>
+    <message>
+        <source>%d noms renommés sur le serveur. Relancez l’analyse avant tout transfert.</source>
+        <translation>%d nomes renomeados no servidor. Execute novamente a análise antes de qualquer transferência.</translation>
+    </message>
+    <message>
+        <source>1 fichier temporaire supprimé du dossier local cible.</source>
+        <translation>1 ficheiro temporário eliminado da pasta local de destino.</translation>
+    </message>
+    <message>
+        <source>%d fichiers temporaires supprimés du dossier local cible.</source>
+        <translation>%d ficheiros temporários eliminados da pasta local de destino.</translation>
+    </message>
+    <message>
+        <source>1 fichier temporaire supprimé sur le serveur.</source>
+        <translation>1 ficheiro temporário eliminado do servidor.</translation>
+    </message>
+    <message>
+        <source>%d fichiers temporaires supprimés sur le serveur.</source>
+        <translation>%d ficheiros temporários eliminados do servidor.</translation>
+    </message>
+    <message>
+        <source>Renommage des noms accentués sur le serveur…</source>
+        <translation>A renomear os nomes acentuados no servidor…</translation>
+    </message>
+    <message>
+        <source>Suppression des fichiers temporaires dans le dossier local cible…</source>
+        <translation>A eliminar os ficheiros temporários da pasta local de destino…</translation>
+    </message>
+    <message>
+        <source>Suppression des fichiers temporaires sur le serveur…</source>
+        <translation>A eliminar os ficheiros temporários do servidor…</translation>
+    </message>
+    <message>
+        <source>Élément protégé : cette protection ne peut pas être modifiée.</source>
+        <translation>Elemento protegido: esta proteção não pode ser alterada.</translation>
+    </message>
+    <message>
+        <source>Dossier protégé : cliquer pour autoriser les modifications de ce dossier et de tout son contenu pour cette session uniquement.</source>
+        <translation>Pasta protegida: clique para permitir alterações nesta pasta e em todo o seu conteúdo apenas nesta sessão.</translation>
+    </message>
+    <message>
+        <source>Dossier non protégé : cliquer pour protéger ce dossier et tout son contenu pour cette session uniquement.</source>
+        <translation>Pasta não protegida: clique para proteger esta pasta e todo o seu conteúdo apenas nesta sessão.</translation>
+    </message>
+    <message>
+        <source>Protégé : cliquer pour autoriser les modifications de cet élément pour cette session uniquement.</source>
+        <translation>Protegido: clique para permitir alterações neste elemento apenas nesta sessão.</translation>
+    </message>
+    <message>
+        <source>Non protégé : cliquer pour protéger cet élément pour cette session uniquement.</source>
+        <translation>Não protegido: clique para proteger este elemento apenas nesta sessão.</translation>
+    </message>
+    <message>
+        <source>Cadenas du dossier local cible</source>
+        <translation>Cadeados da pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Cadenas du volet distant</source>
+        <translation>Cadeados do painel remoto</translation>
+    </message>
+    <message>
+        <source>Ces choix concernent uniquement les chemins indiqués. Un dossier inclut son contenu. Ils disparaissent à la fermeture ou au changement de profil.</source>
+        <translation>Estas opções aplicam-se apenas aos caminhos indicados. Uma pasta inclui o seu conteúdo. São repostas ao sair ou mudar de perfil.</translation>
+    </message>
+    <message>
+        <source>Protégé pour cette session</source>
+        <translation>Protegido nesta sessão</translation>
+    </message>
+    <message>
+        <source>Modifications autorisées pour cette session</source>
+        <translation>Alterações permitidas nesta sessão</translation>
+    </message>
+    <message>
+        <source>Rétablir la protection du profil</source>
+        <translation>Restaurar a proteção do perfil</translation>
+    </message>
+    <message>
+        <source>Préparation de la copie vers le dossier local cible…</source>
+        <translation>A preparar a cópia para a pasta local de destino…</translation>
+    </message>
+    <message>
+        <source>Préparation du transfert FTP non chiffré…</source>
+        <translation>A preparar a transferência FTP não encriptada…</translation>
+    </message>
+    <message>
+        <source>Préparation du transfert sécurisé…</source>
+        <translation>A preparar a transferência segura…</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers ont été transférés et vérifiés.</source>
+        <translation>Todos os ficheiros foram transferidos e verificados.</translation>
+    </message>
+    <message>
+        <source>Transfert arrêté proprement. Relancez une analyse avant de reprendre.</source>
+        <translation>Transferência parada corretamente. Execute uma nova análise antes de retomar.</translation>
+    </message>
+    <message>
+        <source>Analyse %@ · Transfert %@</source>
+        <translation>Análise %@ · Transferência %@</translation>
+    </message>
+    <message>
+        <source>Impossible de lire la liste des fichiers déjà transférés vers cette destination (« %@ »). Elle a été laissée telle quelle. Vérifiez le disque et les autorisations du fichier, puis relancez l’analyse.</source>
+        <translation>Não foi possível ler a lista dos ficheiros já transferidos para este destino (« %@ »). Foi mantida tal como estava. Verifique o disco e as permissões do ficheiro e execute novamente a análise.</translation>
+    </message>
+    <message>
+        <source>La liste des fichiers déjà transférés vers cette destination était endommagée. Elle a été mise de côté sous « %@ ». La prochaine analyse repartira d’une liste vide : elle ne proposera aucune suppression et ne signalera pas les fichiers modifiés sur la destination depuis le dernier transfert.</source>
+        <translation>A lista dos ficheiros já transferidos para este destino estava danificada. Foi posta de parte como « %@ ». A próxima análise partirá de uma lista vazia: não proporá nenhuma eliminação e não assinalará os ficheiros alterados no destino desde a última transferência.</translation>
+    </message>
+    <message>
+        <source>La liste des fichiers déjà transférés vers cette destination (« %@ ») est endommagée et n’a pas pu être mise de côté. Déplacez ce fichier, puis relancez l’analyse.</source>
+        <translation>A lista dos ficheiros já transferidos para este destino (« %@ ») está danificada e não foi possível pô-la de parte. Mova este ficheiro e execute novamente a análise.</translation>
+    </message>
+    <message>
+        <source>Protection active : </source>
+        <translation>Proteção ativa: </translation>
+    </message>
+    <message>
+        <source>Les liens symboliques ne sont jamais copiés automatiquement.</source>
+        <translation>As ligações simbólicas nunca são copiadas automaticamente.</translation>
+    </message>
+    <message>
+        <source>Les liens symboliques ne sont jamais publiés automatiquement.</source>
+        <translation>As ligações simbólicas nunca são publicadas automaticamente.</translation>
+    </message>
+    <message>
+        <source>Sous un lien symbolique ou un disque monté dans le dossier local cible : jamais copié.</source>
+        <translation>Dentro de uma ligação simbólica ou de um disco montado na pasta local de destino: nunca é copiado.</translation>
+    </message>
+    <message>
+        <source>Ce dossier a été ignoré pendant l’analyse. Lancez une nouvelle analyse après avoir modifié les protections.</source>
+        <translation>Esta pasta foi ignorada durante a análise. Execute uma nova análise depois de alterar as proteções.</translation>
+    </message>
+    <message>
+        <source>Fichier présent uniquement dans le dossier local cible et jamais géré par Vistrel.</source>
+        <translation>Ficheiro presente apenas na pasta local de destino e nunca gerido pelo Vistrel.</translation>
+    </message>
+    <message>
+        <source>Fichier présent uniquement sur le serveur et jamais géré par Vistrel.</source>
+        <translation>Ficheiro presente apenas no servidor e nunca gerido pelo Vistrel.</translation>
+    </message>
 </context>
 </TS>
