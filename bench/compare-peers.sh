@@ -5,15 +5,16 @@
 #   (a) the first deployment into an empty target,
 #   (b) a re-run with nothing changed,
 #   (c) a re-run after 50 modified, 20 added and 10 deleted files.
-# Each tool has its own target; (b) and (c) reuse the target of (a). Every run is timed as a
-# whole process, start-up included, and its target is then compared with the source.
+# Each tool has its own target; (b) and (c) reuse the target of (a), and deploy_bench its
+# application folder, whose manifests tell it which files it may delete. Every run is timed as
+# a whole process, start-up included, and its target is then compared with the source.
 #
 #   bench/compare-peers.sh [WORK_DIR]
 # VISTREL_BENCH_BUILD: an already configured build folder to use instead of the bench preset.
 set -euo pipefail
+work=$(realpath -m -- "${1:-${TMPDIR:-/tmp}/vistrel-compare-peers}")
 cd "$(dirname "$0")/.."
 
-work=${1:-${TMPDIR:-/tmp}/vistrel-compare-peers}
 tools=(deploy_bench rclone rsync)
 scenarios=(a b c)
 declare -A title=(
@@ -99,7 +100,8 @@ run_tool() { # tool scenario
     start=$(date +%s.%N)
     case $tool in
     deploy_bench)
-        deploy_json=$(/usr/bin/time -f %M -o "$work/peak" "$build/bench/deploy_bench" --profile "$profile") ;;
+        deploy_json=$(/usr/bin/time -f %M -o "$work/peak" "$build/bench/deploy_bench" \
+            --profile "$profile" --app-folder "$work/app") ;;
     rclone)
         /usr/bin/time -f %M -o "$work/peak" rclone --config "$work/rclone.conf" sync --checksum \
             --transfers 3 "$source" "$target" ;;
@@ -109,14 +111,16 @@ run_tool() { # tool scenario
     end=$(date +%s.%N)
     seconds[$tool,$2,$round]=$(echo "$end - $start" | bc)
     peak[$tool,$2,$round]=$(tail -n 1 "$work/peak")
+    printf '    %-12s (%s) %7.3f s' "$tool" "$2" "${seconds[$tool,$2,$round]}"
     if [[ $tool == deploy_bench ]]; then
-        echo "    deploy_bench ($2): $deploy_json"
+        printf '  %s' "$deploy_json"
         # The model's own figure, which leaves out the time wrapper.
         peak[$tool,$2,$round]=$(grep -o '"peakRssKiB":[0-9]*' <<<"$deploy_json" | cut -d: -f2)
     fi
+    printf '\n'
     if ! diff -rq "$source" "$target" >/dev/null; then
         echo "    warning: after $tool ($2) the target differs from the source:" >&2
-        diff -rq "$source" "$target" | head -5 >&2
+        diff -rq "$source" "$target" | head -n 5 >&2 || true
     fi
 }
 
@@ -132,6 +136,7 @@ for round in 1 2 3; do
     for tool in "${order[@]}"; do
         rm -rf "${work:?}/targets/$tool"
         mkdir -p "$work/targets/$tool"
+        if [[ $tool == deploy_bench ]]; then rm -rf "$work/app"; fi
         run_tool "$tool" a
     done
     for tool in "${order[@]}"; do run_tool "$tool" b; done

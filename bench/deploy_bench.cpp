@@ -1,18 +1,22 @@
 // Runs one deployment through the real application model, as the deployment screen drives
 // it: the connection check, one analysis and, unless told otherwise, one transfer of the
-// selected plan. The model works on a throw-away application folder with in-memory keyring
-// stand-ins, so the user's own profiles, settings and keyring are never read or written.
+// selected plan. The model works with in-memory keyring stand-ins and its own application
+// folder, so the user's profiles, settings and keyring are never read or written.
 //
-//   deploy_bench --profile FILE [--analyze-only]
+//   deploy_bench --profile FILE [--analyze-only] [--app-folder DIR]
 //
 // FILE holds one profile as the profile library stores it. A password, where the destination
-// needs one, comes from VISTREL_BENCH_PASSWORD. Prints one JSON object on stdout; exits 0
-// once the run has ended, whatever its outcome, and non-zero when it could not run.
+// needs one, comes from VISTREL_BENCH_PASSWORD. The application folder is a temporary one
+// unless DIR is given; a re-run with the same DIR finds the manifests of the files deployed
+// before, as the user's installation does, and only then removes files deleted from the
+// source. Prints one JSON object on stdout; exits 0 once the run has ended, whatever its
+// outcome, and non-zero when it could not run.
 
 #include "app/AppModel.h"
 #include "app/AppSettings.h"
 #include "app/ApplicationFolder.h"
 #include "app/CompositionRoot.h"
+#include "app/LibraryFiles.h"
 #include "core/Json.h"
 #include "core/TaskHandle.h"
 #include "platform/EphemeralProfileStorageKey.h"
@@ -41,6 +45,7 @@ namespace {
 struct Options {
     QString profileFile;
     bool analyzeOnly = false;
+    QString appFolder;
 };
 
 // Whatever stops the run before it produced its report; the text goes to stderr.
@@ -60,6 +65,8 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
             options.analyzeOnly = true;
         else if (argument == u"--profile" && i + 1 < arguments.size())
             options.profileFile = arguments.at(++i);
+        else if (argument == u"--app-folder" && i + 1 < arguments.size())
+            options.appFolder = arguments.at(++i);
         else
             return std::nullopt;
     }
@@ -76,10 +83,18 @@ SyncProfile readProfile(const QString& file) {
         SyncProfile::fromJson(JsonReader::parseObject(input.readAll(), QStringLiteral("profile")));
     // The product only works with folders the user picked, which it holds as bookmarks; a
     // benchmark profile names its folders by path and gets its bookmarks here.
+    const auto bookmark = [](const QString& path, const char* role) {
+        try {
+            return makeFolderBookmark(path);
+        } catch (const std::exception& error) {
+            cannotRun(QStringLiteral("cannot use the %1 folder %2: %3")
+                          .arg(QLatin1String(role), path, QString::fromUtf8(error.what())));
+        }
+    };
     if (!profile.targetBookmark && !profile.targetPath.isEmpty())
-        profile.targetBookmark = makeFolderBookmark(profile.targetPath);
+        profile.targetBookmark = bookmark(profile.targetPath, "target");
     if (!profile.sourceBookmark && !profile.sourcePath.isEmpty())
-        profile.sourceBookmark = makeFolderBookmark(profile.sourcePath);
+        profile.sourceBookmark = bookmark(profile.sourcePath, "source");
     return profile;
 }
 
@@ -162,14 +177,16 @@ QCoro::Task<QJsonObject> deploy(AppModel& model, const SyncProfile& profile, boo
     }
 
     QJsonObject transfer;
-    if (!model.canTransfer()) {
-        // Nothing selected (an unchanged source) or a plan held back by conflicts.
+    if (selectedPendingChanges(model.changes()).empty()) {
         transfer = {{QStringLiteral("seconds"), 0},
                     {QStringLiteral("outcome"), QStringLiteral("nothingToTransfer")},
                     {QStringLiteral("succeeded"), 0},
                     {QStringLiteral("failed"), 0},
                     {QStringLiteral("bytes"), 0}};
     } else {
+        if (!model.canTransfer())
+            cannotRun(QStringLiteral("the plan cannot be transferred: ") +
+                      phaseText(model.phase()));
         start = std::chrono::steady_clock::now();
         model.startTransfer();
         co_await waitFor(model.operationTask());
@@ -196,6 +213,11 @@ QCoro::Task<std::optional<QJsonObject>> run(const Options& options, QString& fai
         const QString password = qEnvironmentVariable("VISTREL_BENCH_PASSWORD");
         if (!password.isEmpty())
             keychain->savePassword(password, profile.credentialAccount());
+
+        // The library of an earlier run was sealed with that run's in-memory key and can no
+        // longer be opened; the store would refuse to replace it. The profile comes from the
+        // command line anyway.
+        QFile::remove(applicationSupportFolder() + u'/' + libraryfiles::libraryFileName);
 
         ServiceOptions services;
         services.keychain = keychain;
@@ -231,28 +253,38 @@ long peakResidentKiB() {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir appFolder;
-    if (!appFolder.isValid()) {
-        std::fprintf(stderr, "deploy_bench: cannot create a temporary folder: %s\n",
-                     qPrintable(appFolder.errorString()));
-        return 1;
-    }
-    // Before the application object exists, so that every standard location it resolves
-    // (the settings file, the library, the history, the manifests) lies in the throw-away
-    // folder.
-    const QDir base(appFolder.path());
-    base.mkpath(QStringLiteral("data"));
-    base.mkpath(QStringLiteral("config"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(base.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.filePath(QStringLiteral("config"))));
-
-    QCoreApplication application(argc, argv);
-    const std::optional<Options> options = parseOptions(application.arguments());
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const std::optional<Options> options = parseOptions(arguments);
     if (!options) {
-        std::fprintf(stderr, "usage: %s --profile FILE [--analyze-only]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --profile FILE [--analyze-only] [--app-folder DIR]\n",
+                     argv[0]);
         return 2;
     }
 
+    QTemporaryDir temporary;
+    if (!temporary.isValid()) {
+        std::fprintf(stderr, "deploy_bench: cannot create a temporary folder: %s\n",
+                     qPrintable(temporary.errorString()));
+        return 1;
+    }
+    // Before the application object exists, so that every standard location it resolves lies
+    // in these folders. The settings are always fresh: kept ones would name the folder of the
+    // profile library that the next run cannot open.
+    const QString data = options->appFolder.isEmpty()
+                             ? temporary.filePath(QStringLiteral("data"))
+                             : QDir(options->appFolder).absoluteFilePath(QStringLiteral("data"));
+    const QString config = temporary.filePath(QStringLiteral("config"));
+    if (!QDir().mkpath(data) || !QDir().mkpath(config)) {
+        std::fprintf(stderr, "deploy_bench: cannot create the application folder %s\n",
+                     qPrintable(data));
+        return 1;
+    }
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+
+    QCoreApplication application(argc, argv);
     QString failure;
     const std::optional<QJsonObject> result = QCoro::waitFor(run(*options, failure));
     if (!result) {
