@@ -821,11 +821,12 @@ Q_SIGNALS:
 
 private:
     void periodicWake();
+    // Forgets the plan and everything the last analysis found, after rules changed.
+    void discardPlan(const QString& statusDetail);
     // The status hint of the edited profile before any operation.
     QString selectedProfileHint() const;
     QCoro::Task<void> fetchUpdate();
     bool updateCheckIsDue(Date now) const;
-    void applyProfileSettingChange();
 
     // Private helpers of the configuration features.
     struct ConfigurationSaveSnapshot;

@@ -87,12 +87,7 @@ void AppModel::setExclusionOption(bool value) {
 }
 
 void AppModel::exclusionsDidChange() {
-    setChanges({});
-    setExcludedItems({});
-    setRemoteFindings({});
-    resetProgress();
-    setPhase(AppPhase::Kind::ready);
-    setStatusDetail(localizedText(
+    discardPlan(localizedText(
         Fr::text("Exclusions modifiées. Relancez l’analyse avant tout transfert."), m_appLanguage));
     noteConfigurationChange();
     manualDeployment().reloadPane(ManualDeploymentModel::PaneSide::local, true);

@@ -80,13 +80,17 @@ void AppModel::scheduleBackupIfChanged() {
 }
 
 void AppModel::protectionsChanged() {
+    discardPlan(localizedText(
+        Fr::text("Protection modifiée. Relancez l’analyse avant tout transfert."), m_appLanguage));
+}
+
+void AppModel::discardPlan(const QString& statusDetail) {
     setChanges({});
     setExcludedItems({});
     setRemoteFindings({});
     resetProgress();
     setPhase(AppPhase::Kind::ready);
-    setStatusDetail(localizedText(
-        Fr::text("Protection modifiée. Relancez l’analyse avant tout transfert."), m_appLanguage));
+    setStatusDetail(statusDetail);
 }
 
 void AppModel::markShownBadgesSeen() {

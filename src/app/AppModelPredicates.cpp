@@ -100,7 +100,7 @@ void AppModel::setCombinedTransfer(bool enabled) {
     // Switching the combined mode either way brings back the plan confirmation.
     edited.confirmAutoTransfer = true;
     setProfile(std::move(edited));
-    applyProfileSettingChange();
+    noteConfigurationChange();
 }
 
 void AppModel::setTransfersWithoutConfirmation(bool value) {
@@ -110,7 +110,7 @@ void AppModel::setTransfersWithoutConfirmation(bool value) {
     SyncProfile edited = m_profile;
     edited.confirmAutoTransfer = !value;
     setProfile(std::move(edited));
-    applyProfileSettingChange();
+    noteConfigurationChange();
 }
 
 void AppModel::setAutoRemoteConflictPolicy(AutoRemoteConflictPolicy policy) {
@@ -121,16 +121,7 @@ void AppModel::setAutoRemoteConflictPolicy(AutoRemoteConflictPolicy policy) {
     edited.autoRemoteConflictPolicy = policy;
     setProfile(std::move(edited));
     protectionsChanged();
-    applyProfileSettingChange();
-}
-
-void AppModel::applyProfileSettingChange() {
-    if (m_configurationLoadFailed || m_isPreparingAppFiles)
-        return;
-    commitProfileDraft();
-    refreshNeedsSaving();
-    if (m_automaticSavingEnabled)
-        configurationDidChange();
+    noteConfigurationChange();
 }
 
 void AppModel::refreshStatusHint() {

@@ -48,12 +48,7 @@ void AppModel::settingsDidChange() {
     writeSettings(currentSettings());
     setSettingsNeedSaving(false);
     if (m_isSavingChanges) {
-        if (m_configurationLoadFailed || m_isPreparingAppFiles)
-            return;
-        commitProfileDraft();
-        refreshNeedsSaving();
-        if (m_automaticSavingEnabled)
-            configurationDidChange();
+        noteConfigurationChange();
     } else {
         scheduleBackupIfChanged();
     }

@@ -1,6 +1,7 @@
 #include "app/AppModelFixture.h"
 
 #include "platform/EphemeralProfileStorageKey.h"
+#include "platform/FolderBookmark.h"
 #include "platform/InMemoryCredentialStore.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,23 @@ SyncProfile completeProfile(const QString& name) {
     profile.sourcePath = QStringLiteral("/home/ada/site");
     profile.sourceBookmark = QByteArray("bookmark");
     return profile;
+}
+
+SyncProfile localTargetProfile(const QString& source, const QString& target) {
+    SyncProfile profile(QUuid::createUuid(), QStringLiteral("Site local"));
+    profile.connectionProtocol = RemoteProtocol::local;
+    profile.sourcePath = source;
+    profile.sourceBookmark = makeFolderBookmark(source);
+    profile.targetPath = target;
+    profile.targetBookmark = makeFolderBookmark(target);
+    return profile;
+}
+
+void openTrustedProfile(AppModel& model, const SyncProfile& profile) {
+    model.setProfiles({profile});
+    model.setSelectedProfileID(profile.id);
+    model.setProfile(profile);
+    model.setConnectionState(ConnectionState::Kind::trusted);
 }
 
 } // namespace vistrel::testing

@@ -63,5 +63,9 @@ struct ModelServices {
 };
 
 SyncProfile completeProfile(const QString& name);
+// A profile publishing `source` into the local target folder `target`, both bookmarked.
+SyncProfile localTargetProfile(const QString& source, const QString& target);
+// Makes `profile` the only, selected and edited profile, its connection already verified.
+void openTrustedProfile(AppModel& model, const SyncProfile& profile);
 
 } // namespace vistrel::testing

@@ -35,16 +35,7 @@ struct LocalDeployment {
         fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
             nullptr, nullptr, localTransportMaker(fakes.settings));
         model = fakes.makeModel();
-        SyncProfile profile(QUuid::createUuid(), QStringLiteral("Site local"));
-        profile.connectionProtocol = RemoteProtocol::local;
-        profile.sourcePath = source();
-        profile.sourceBookmark = makeFolderBookmark(source());
-        profile.targetPath = target();
-        profile.targetBookmark = makeFolderBookmark(target());
-        model->setProfiles({profile});
-        model->setSelectedProfileID(profile.id);
-        model->setProfile(profile);
-        model->setConnectionState(ConnectionState::Kind::trusted);
+        testing::openTrustedProfile(*model, testing::localTargetProfile(source(), target()));
     }
 
     QString source() const { return folder.path() + QStringLiteral("/source"); }
