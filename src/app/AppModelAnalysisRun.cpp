@@ -27,21 +27,6 @@ void ensureModel(const QPointer<AppModel>& model) {
         throw CancellationError();
 }
 
-bool isCancellation(const std::exception_ptr& error) {
-    return dynamic_cast<const CancellationError*>(exceptionObject(error)) != nullptr;
-}
-
-// Only a bookmark that still names the folder chosen is used; its path is never tried as a way
-// round a stale one.
-QString sourceFolderOf(const SyncProfile& profile) {
-    if (!profile.sourceBookmark)
-        return QDir(profile.sourcePath).absolutePath();
-    const ResolvedFolderBookmark resolved = resolveFolderBookmark(*profile.sourceBookmark);
-    if (resolved.isStale())
-        throw SourceBookmark::BookmarkError(SourceBookmark::BookmarkError::Case::stale);
-    return resolved.path;
-}
-
 // The POSIX locale collates byte by byte, which would put "10" before "2".
 QLocale displayOrderLocale() {
     return QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
@@ -136,7 +121,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
                                               std::shared_ptr<RemoteFindingsRecorder> findings,
                                               bool transferAfter, std::stop_token stop) {
     QPointer<AppModel> self(this);
-    const QString sourceFolder = sourceFolderOf(run.profile);
+    const QString sourceFolder = SourceBookmark::sourceFolder(run.profile);
     const ExclusionPolicy exclusion(run.profile.exclusionRules);
 
     throwIfStopRequested(stop);

@@ -31,10 +31,6 @@ std::optional<QString> offeredHostKey(const std::exception_ptr& error) {
     return sftp->fingerprint();
 }
 
-bool isCancellation(const std::exception_ptr& error) {
-    return dynamic_cast<const CancellationError*>(exceptionObject(error)) != nullptr;
-}
-
 } // namespace
 
 void AppModel::testConnection(bool userInitiated) {

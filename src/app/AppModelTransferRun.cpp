@@ -21,21 +21,6 @@ namespace vistrel {
 
 namespace {
 
-// The source folder the run reads, from the bookmark when the profile has one: a bookmark
-// that no longer names the folder it was made for must not send another folder's files.
-QString sourceFolder(const SyncProfile& profile) {
-    if (!profile.sourceBookmark)
-        return profile.sourcePath;
-    const ResolvedFolderBookmark resolved = resolveFolderBookmark(*profile.sourceBookmark);
-    if (resolved.isStale())
-        throw SourceBookmark::BookmarkError(SourceBookmark::BookmarkError::Case::stale);
-    return resolved.path;
-}
-
-bool isCancellation(const std::exception_ptr& error) {
-    return dynamic_cast<const CancellationError*>(exceptionObject(error)) != nullptr;
-}
-
 // The transports call back on the thread that awaits them, the model's; each event is applied
 // before the transport goes on.
 QCoro::Task<void> deliverTransferEvent(QPointer<AppModel> model, TransferEvent event) {
@@ -132,7 +117,7 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
     std::exception_ptr failure;
     try {
         run.emplace(profile, storedPassword(false));
-        const QString source = sourceFolder(profile);
+        const QString source = SourceBookmark::sourceFolder(profile);
         const std::unique_ptr<DestinationTransport> transport =
             m_services.transportFactory->makeDestinationTransport(profile.connectionProtocol);
         TransferEventHandler report = [self](TransferEvent event) {

@@ -1,6 +1,9 @@
 #include "app/SourceBookmark.h"
 
 #include "core/LocalizedText.h"
+#include "platform/FolderBookmark.h"
+
+#include <QDir>
 
 namespace vistrel::SourceBookmark {
 
@@ -15,6 +18,15 @@ QString BookmarkError::debugDescription() const {
 std::optional<QString> BookmarkError::userMessage(bool, AppLanguage language,
                                                   const TranslationTables& tables) const {
     return localizedText(description(), std::nullopt, language, tables);
+}
+
+QString sourceFolder(const SyncProfile& profile) {
+    if (!profile.sourceBookmark)
+        return QDir(profile.sourcePath).absolutePath();
+    const ResolvedFolderBookmark resolved = resolveFolderBookmark(*profile.sourceBookmark);
+    if (resolved.isStale())
+        throw BookmarkError(BookmarkError::Case::stale);
+    return resolved.path;
 }
 
 } // namespace vistrel::SourceBookmark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Error.h"
+#include "model/SyncProfile.h"
 
 namespace vistrel::SourceBookmark {
 
@@ -19,5 +20,10 @@ public:
 private:
     Case m_case;
 };
+
+// The source folder a run reads: the bookmarked folder when the profile has a bookmark (a
+// bookmark that no longer names the folder it was made for throws BookmarkError rather than
+// send another folder's files), else the profile's path made absolute.
+QString sourceFolder(const SyncProfile& profile);
 
 } // namespace vistrel::SourceBookmark

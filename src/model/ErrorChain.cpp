@@ -1,5 +1,7 @@
 #include "model/ErrorChain.h"
 
+#include "core/Cancellation.h"
+
 #include <algorithm>
 #include <deque>
 #include <initializer_list>
@@ -110,6 +112,10 @@ const std::exception* exceptionObject(const std::exception_ptr& error) {
     } catch (...) {
         return nullptr;
     }
+}
+
+bool isCancellation(const std::exception_ptr& error) {
+    return dynamic_cast<const CancellationError*>(exceptionObject(error)) != nullptr;
 }
 
 std::vector<std::exception_ptr> errorChain(const std::exception_ptr& error) {

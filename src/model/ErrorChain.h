@@ -19,6 +19,8 @@ inline constexpr std::size_t maximumErrorChainLength = 12;
 // The object behind `error`, or null when what was thrown is not a std::exception. It stays
 // valid while `error` lives.
 const std::exception* exceptionObject(const std::exception_ptr& error);
+// Whether the outermost error is a cancellation (a stop), as the message layer judges it.
+bool isCancellation(const std::exception_ptr& error);
 
 // The error and the errors it wraps (each one's cause, then its other underlying errors),
 // breadth first, at most 12. An error already listed is skipped, and so are the errors it
