@@ -6,6 +6,7 @@
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@ namespace vistrel {
 namespace {
 
 constexpr qint64 chunkSize = 262144;
+constexpr qint64 minimumBuffer = 16384;
 
 Date modificationDate(const struct stat& info) {
     return Date::fromSecondsSince1970(double(info.st_mtim.tv_sec) +
@@ -44,15 +46,25 @@ void renameExclusive(int folder, const QByteArray& from, const QByteArray& to,
         throwPosixError("renameat");
 }
 
+// Only the data and the metadata needed to read it back: the name is the folder's business.
+void flushData(int descriptor) {
+    if (::fdatasync(descriptor) != 0)
+        throwPosixError("fdatasync");
+}
+
 } // namespace
 
 LocalCopy::LocalCopy(int source, int destination, std::shared_ptr<LocalDirectory> parent,
-                     std::optional<QString> temporary)
+                     std::optional<QString> temporary, qint64 expectedSize, bool runningDigest)
     : m_source(source)
     , m_destination(destination)
     , m_parent(std::move(parent))
     , m_temporary(std::move(temporary))
-    , m_buffer(chunkSize, 0) {}
+    , m_runningDigest(runningDigest)
+    // Most files are far smaller than a chunk; one byte more than the size lets the first read
+    // take the whole file. A file that grows meanwhile is still copied to its end.
+    , m_bufferSize(std::size_t(std::clamp<qint64>(expectedSize + 1, minimumBuffer, chunkSize)))
+    , m_buffer(std::make_unique_for_overwrite<char[]>(m_bufferSize)) {}
 
 LocalCopy::~LocalCopy() {
     if (m_source >= 0)
@@ -63,7 +75,8 @@ LocalCopy::~LocalCopy() {
 
 std::shared_ptr<LocalCopy> LocalCopy::openForUpload(const QString& sourcePath,
                                                     std::shared_ptr<LocalDirectory> parent,
-                                                    const QString& temporary, LocalWork& work) {
+                                                    const QString& temporary, LocalWork& work,
+                                                    bool runningDigest) {
     FileHandle source(::open(sourcePath.toUtf8().constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!source.isOpen())
         throwPosixError("open");
@@ -76,8 +89,9 @@ std::shared_ptr<LocalCopy> LocalCopy::openForUpload(const QString& sourcePath,
                                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (destination < 0)
         throwPosixError("openat");
-    return std::shared_ptr<LocalCopy>(
-        new LocalCopy(source.release(), destination, std::move(parent), temporary));
+    return std::shared_ptr<LocalCopy>(new LocalCopy(source.release(), destination,
+                                                    std::move(parent), temporary,
+                                                    qint64(info.st_size), runningDigest));
 }
 
 std::shared_ptr<LocalCopy> LocalCopy::openForDownload(const LocalDirectory& parent,
@@ -88,30 +102,43 @@ std::shared_ptr<LocalCopy> LocalCopy::openForDownload(const LocalDirectory& pare
         ::open(localFile.toUtf8().constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
     if (destination < 0)
         throwPosixError("open");
-    return std::shared_ptr<LocalCopy>(
-        new LocalCopy(source.release(), destination, nullptr, std::nullopt));
+    return std::shared_ptr<LocalCopy>(new LocalCopy(
+        source.release(), destination, nullptr, std::nullopt, qint64(entry.info.st_size), true));
 }
 
 qint64 LocalCopy::copyChunk(LocalWork& work) {
     work.checkpoint();
     ssize_t count = 0;
     do {
-        count = ::read(m_source, m_buffer.data(), m_buffer.size());
+        count = ::read(m_source, m_buffer.get(), m_bufferSize);
     } while (count < 0 && errno == EINTR);
     if (count < 0)
         throwPosixError("read");
     if (count == 0)
         return 0;
-    m_hasher.update(m_buffer.data(), std::size_t(count));
-    writeAll(m_destination, QByteArray::fromRawData(m_buffer.data(), qsizetype(count)));
+    if (m_runningDigest)
+        m_hasher.update(m_buffer.get(), std::size_t(count));
+    writeAll(m_destination, QByteArray::fromRawData(m_buffer.get(), qsizetype(count)));
     m_copied += count;
     return count;
+}
+
+bool LocalCopy::copyChunks(LocalWork& work, qint64 atLeast) {
+    for (qint64 done = 0; done < atLeast;) {
+        const qint64 count = copyChunk(work);
+        if (count == 0)
+            return true;
+        done += count;
+    }
+    return false;
 }
 
 void LocalCopy::finish(std::optional<mode_t> mode) {
     if (mode)
         (void)::fchmod(m_destination, *mode);
-    syncToStorage(m_destination);
+    // The data reaches storage before the file takes its final name: a crash after the rename
+    // must never leave the name holding a file whose data was not written.
+    flushData(m_destination);
     if (::fstat(m_destination, &m_info) != 0)
         throwPosixError("fstat");
 }
@@ -122,8 +149,8 @@ QString LocalCopy::digestOfTemporary(LocalWork& work) const {
     const LocalEntry entry = m_parent->entry(*m_temporary);
     if (!sameItem(entry.info, m_info))
         throw ManualTransferError(ManualTransferError::Case::changed, *m_temporary);
-    // The data is on the disk (finish); dropping the cached pages makes the read-back come
-    // from the disk rather than from the memory the copy just wrote.
+    // The data has been written to the device (finish); dropping the cached pages makes the
+    // read-back come from the device rather than from the memory the copy just wrote.
     ::posix_fadvise(m_destination, 0, 0, POSIX_FADV_DONTNEED);
     const FileHandle file = m_parent->openRegularFile(entry);
     ::posix_fadvise(file.descriptor(), 0, 0, POSIX_FADV_DONTNEED);
@@ -148,8 +175,8 @@ void LocalCopy::placeTemporary(const QString& name, bool replace, const QString&
         work.checkpoint();
         renameExclusive(folder, from, to, relativePath);
     }
-    (void)::fsync(folder);
     m_temporary.reset();
+    (void)::fsync(folder);
 }
 
 void LocalCopy::discardTemporary() noexcept {

@@ -24,10 +24,12 @@ namespace vistrel {
 class LocalCopy {
 public:
     // Opens the source (never through a link) and creates the temporary file `temporary` in
-    // `parent`, exclusively, mode 0600.
+    // `parent`, exclusively, mode 0600. Without `runningDigest` the copied bytes are not hashed
+    // on the way (the caller verifies the read-back against a digest it already has).
     static std::shared_ptr<LocalCopy> openForUpload(const QString& sourcePath,
                                                     std::shared_ptr<LocalDirectory> parent,
-                                                    const QString& temporary, LocalWork& work);
+                                                    const QString& temporary, LocalWork& work,
+                                                    bool runningDigest = true);
     // Reads the target file `entry` of `parent` (proven to be that file) into the existing local
     // file `localFile`, which is truncated first; nothing is staged.
     static std::shared_ptr<LocalCopy> openForDownload(const LocalDirectory& parent,
@@ -39,25 +41,33 @@ public:
 
     // The next chunk of at most 256 KiB; 0 at the end of the source.
     qint64 copyChunk(LocalWork& work);
-    // Applies `mode` when given, flushes to storage and reads the destination's identity.
+    // Copies chunks until at least `atLeast` more bytes are copied or the source ends; true
+    // once it has ended.
+    bool copyChunks(LocalWork& work, qint64 atLeast);
+    // Applies `mode` when given, writes the data out to the device and reads the destination's
+    // identity. A copy into a local file is flushed to storage here; a staged copy only once it
+    // is placed, so that one flush of the file system's journal covers both its data and its
+    // name.
     void finish(std::optional<mode_t> mode);
     // The SHA-256 of the temporary file as read back from the disk, not from the cache.
     QString digestOfTemporary(LocalWork& work) const;
-    // Renames the temporary file to `name`; without `replace`, an existing item is never
-    // overwritten (`ManualTransferError::alreadyExists`).
+    // Renames the temporary file to `name`, then flushes the file's data and the folder to
+    // storage; without `replace`, an existing item is never overwritten
+    // (`ManualTransferError::alreadyExists`).
     void placeTemporary(const QString& name, bool replace, const QString& relativePath,
                         LocalWork& work);
     // Removes the temporary file if it is still the one this copy wrote; never fails.
     void discardTemporary() noexcept;
 
     const struct stat& info() const { return m_info; }
-    // The SHA-256 of every byte copied so far; call once, after the last chunk.
+    // The SHA-256 of every byte copied so far; call once, after the last chunk, and only on a
+    // copy that keeps its running digest.
     QString finishRunningDigest() { return m_hasher.finishHex(); }
     qint64 copied() const { return m_copied; }
 
 private:
     LocalCopy(int source, int destination, std::shared_ptr<LocalDirectory> parent,
-              std::optional<QString> temporary);
+              std::optional<QString> temporary, qint64 expectedSize, bool runningDigest);
 
     int m_source;
     int m_destination;
@@ -65,8 +75,10 @@ private:
     std::optional<QString> m_temporary;
     struct stat m_info {};
     Sha256 m_hasher;
+    bool m_runningDigest;
     qint64 m_copied = 0;
-    std::vector<char> m_buffer;
+    std::size_t m_bufferSize;
+    std::unique_ptr<char[]> m_buffer;
 };
 
 // The parent folder of an item about to change, and the entry now at its name (byte for byte).

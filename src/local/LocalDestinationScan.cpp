@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <coroutine>
 #include <deque>
+#include <fcntl.h>
 
 namespace vistrel {
 
@@ -70,25 +71,69 @@ bool entersFolder(const QString& path, const struct stat& info, dev_t targetDevi
     });
 }
 
-// The digest of one file of the target, which must still be the regular file the walk saw.
-QString digestOfTargetFile(LocalWork& work, const LocalSession& session,
-                           const QString& relativePath) {
-    QStringList components = relativePathComponents(relativePath);
-    if (components.isEmpty())
-        std::rethrow_exception(changedAfterAnalysis(relativePath));
-    const QString name = components.takeLast();
-    std::shared_ptr<LocalDirectory> folder = session.root();
-    for (const QString& component : components) {
-        work.checkpoint();
-        folder = folder->child(component, false, work);
-        if (!folder)
+// A blocking step of the verification hashes at most this many files, and takes no more once
+// they add up to the byte limit: large files still spread over the window and progress moves
+// at least every few MiB. No more than the byte limit is asked ahead for one file.
+constexpr qsizetype batchFileLimit = 64;
+constexpr qint64 batchByteLimit = 4 * 1024 * 1024;
+
+// Opens the files of a run of target paths, each of which must still be the regular file the
+// walk saw. The paths come sorted, so neighbours mostly share their folder: the folder opened
+// for one path serves the next ones of the same run instead of being reached again from the
+// root.
+class TargetFileOpener {
+public:
+    explicit TargetFileOpener(const LocalSession& session)
+        : m_root(session.root()) {}
+
+    FileHandle open(LocalWork& work, const QString& relativePath) {
+        QStringList components = relativePathComponents(relativePath);
+        if (components.isEmpty())
             std::rethrow_exception(changedAfterAnalysis(relativePath));
+        const QString name = components.takeLast();
+        if (!m_folder || components != m_components) {
+            m_folder.reset();
+            std::shared_ptr<LocalDirectory> folder = m_root;
+            for (const QString& component : components) {
+                work.checkpoint();
+                folder = folder->child(component, false, work);
+                if (!folder)
+                    std::rethrow_exception(changedAfterAnalysis(relativePath));
+            }
+            m_folder = std::move(folder);
+            m_components = std::move(components);
+        }
+        const LocalEntry entry = m_folder->entry(name);
+        if (!S_ISREG(entry.info.st_mode))
+            std::rethrow_exception(changedAfterAnalysis(relativePath));
+        return m_folder->openRegularFile(entry);
     }
-    const LocalEntry entry = folder->entry(name);
-    if (!S_ISREG(entry.info.st_mode))
-        std::rethrow_exception(changedAfterAnalysis(relativePath));
-    const FileHandle file = folder->openRegularFile(entry);
-    return sha256OfDescriptor(file.descriptor(), work).sha256;
+
+private:
+    std::shared_ptr<LocalDirectory> m_root;
+    std::shared_ptr<LocalDirectory> m_folder;
+    QStringList m_components;
+};
+
+// The digests of a run of files of the target. Every file is opened and its reading started
+// before the first one is hashed, so the disk has the whole run to fetch at once rather than
+// one small file after the other.
+QStringList digestsOfTargetFiles(LocalWork& work, const LocalSession& session,
+                                 const QStringList& relativePaths) {
+    TargetFileOpener opener(session);
+    std::vector<FileHandle> files;
+    files.reserve(std::size_t(relativePaths.size()));
+    for (const QString& path : relativePaths) {
+        files.push_back(opener.open(work, path));
+        ::posix_fadvise(files.back().descriptor(), 0, batchByteLimit, POSIX_FADV_WILLNEED);
+    }
+    QStringList digests;
+    digests.reserve(relativePaths.size());
+    for (FileHandle& file : files) {
+        digests.append(sha256OfDescriptor(file.descriptor(), work).sha256);
+        file = FileHandle();
+    }
+    return digests;
 }
 
 // Lets one verification report its progress at a time, in the order the digests completed:
@@ -120,6 +165,73 @@ struct ReportGate {
         next.resume();
     }
 };
+
+// Folders listed in one blocking step of the walk.
+constexpr qsizetype walkBatchFolderLimit = 32;
+
+// What decides, for each entry the walk lists, what becomes of it.
+struct WalkRules {
+    dev_t targetDevice;
+    const ProtectionPolicy& protection;
+    const ExclusionPolicy& exclusion;
+    ExcludedItemsRecorder* excludedItems;
+    RemoteFindingsRecorder* findings;
+};
+
+// Files, links and closed folders of one listed folder go into `result`, the folders the walk
+// enters into `pending`.
+void sortListedFolder(const WalkRules& walk, const QString& folder,
+                      const std::vector<LocalEntry>& entries, SnapshotsByPath& result,
+                      QStringList& pending) {
+    for (const LocalEntry& entry : entries) {
+        const QString path = childPath(folder, entry.name);
+        if (isVolumeRootItem(folder, entry.name))
+            continue;
+        const SnapshotKind kind = snapshotKind(entry.info);
+        if (kind == SnapshotKind::regularFile && walk.findings &&
+            !entry.name.startsWith(QStringLiteral("._")) && isTemporaryUploadName(entry.name))
+            walk.findings->recordInterrupted(
+                {path, false, qint64(entry.info.st_size), modificationDate(entry.info)});
+        if (isInternalItem(path))
+            continue;
+        if (walk.exclusion.excludes(path)) {
+            if (walk.excludedItems)
+                walk.excludedItems->record(path, kind == SnapshotKind::directory);
+            continue;
+        }
+        if (kind == SnapshotKind::directory &&
+            entersFolder(path, entry.info, walk.targetDevice, walk.protection)) {
+            pending.push_back(path);
+            continue;
+        }
+        result.insert(unicode::nfc(path), snapshotOf(path, entry.info));
+    }
+}
+
+// A run of consecutive paths of the verification list hashed in one blocking step. Files are
+// small on most sites: a step per file would spend more on handing each one to a work thread
+// and back than on reading it.
+struct VerificationBatch {
+    qsizetype first = 0;
+    qsizetype count = 0;
+};
+
+std::vector<VerificationBatch> verificationBatches(const SnapshotsByPath& snapshots,
+                                                   const QStringList& paths) {
+    std::vector<VerificationBatch> batches;
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (batches.empty() || batches.back().count == batchFileLimit || bytes >= batchByteLimit) {
+            batches.push_back({i, 0});
+            bytes = 0;
+        }
+        ++batches.back().count;
+        const auto found = snapshots.constFind(unicode::nfc(paths.at(i)));
+        if (found != snapshots.cend())
+            bytes += std::max<qint64>(found->size, 0);
+    }
+    return batches;
+}
 
 } // namespace
 
@@ -190,44 +302,34 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
         co_await reporting;
     }
 
-    const dev_t targetDevice = session->root()->info().st_dev;
+    const WalkRules walk{session->root()->info().st_dev, protection, exclusion, excludedItems.get(),
+                         findings.get()};
     auto result = std::make_shared<SnapshotsByPath>();
     QStringList pending{QString()};
     while (!pending.isEmpty()) {
-        const QString folder = pending.takeLast();
+        // Several folders per blocking step: most folders of a site hold a handful of files,
+        // and a step per folder would cost more in hand-overs than the reading itself.
+        QStringList folders;
+        while (!pending.isEmpty() && folders.size() < walkBatchFolderLimit)
+            folders.append(pending.takeLast());
         throwIfStopRequested(stop);
-        auto list = [folder](LocalWork& work, LocalSession& opened) {
-            return opened.listFolder(work, folder, changedAfterAnalysis);
+        auto list = [folders](LocalWork& work, LocalSession& opened) {
+            std::vector<std::vector<LocalEntry>> listed;
+            listed.reserve(std::size_t(folders.size()));
+            for (const QString& folder : folders)
+                listed.push_back(opened.listFolder(work, folder, changedAfterAnalysis));
+            return listed;
         };
         auto listing = runGuarded(session, std::move(list), stop);
-        const std::vector<LocalEntry> entries = co_await listing;
+        const std::vector<std::vector<LocalEntry>> listed = co_await listing;
 
-        for (const LocalEntry& entry : entries) {
-            const QString path = childPath(folder, entry.name);
-            if (isVolumeRootItem(folder, entry.name))
-                continue;
-            const SnapshotKind kind = snapshotKind(entry.info);
-            if (kind == SnapshotKind::regularFile && findings &&
-                !entry.name.startsWith(QStringLiteral("._")) && isTemporaryUploadName(entry.name))
-                findings->recordInterrupted(
-                    {path, false, qint64(entry.info.st_size), modificationDate(entry.info)});
-            if (isInternalItem(path))
-                continue;
-            if (exclusion.excludes(path)) {
-                if (excludedItems)
-                    excludedItems->record(path, kind == SnapshotKind::directory);
-                continue;
+        for (qsizetype index = 0; index < folders.size(); ++index) {
+            const QString& folder = folders.at(index);
+            sortListedFolder(walk, folder, listed[std::size_t(index)], *result, pending);
+            if (progress) {
+                auto reporting = progress(AnalysisEvent::remoteInventory(result->size(), folder));
+                co_await reporting;
             }
-            if (kind == SnapshotKind::directory &&
-                entersFolder(path, entry.info, targetDevice, protection)) {
-                pending.push_back(path);
-                continue;
-            }
-            result->insert(unicode::nfc(path), snapshotOf(path, entry.info));
-        }
-        if (progress) {
-            auto reporting = progress(AnalysisEvent::remoteInventory(result->size(), folder));
-            co_await reporting;
         }
     }
 
@@ -252,34 +354,39 @@ QCoro::Task<void> LocalTransport::verifyFiles(std::shared_ptr<LocalSession> sess
                                               std::stop_token stop) const {
     if (paths.isEmpty())
         co_return;
+    const std::vector<VerificationBatch> batches = verificationBatches(*result, paths);
     auto completed = std::make_shared<qint64>(0);
     auto gate = std::make_shared<ReportGate>();
     const qint64 total = paths.size();
     std::function<QCoro::Task<void>(std::size_t, std::stop_token)> job =
-        [this, session, result, paths, status, progress, completed, gate,
+        [this, session, result, paths, batches, status, progress, completed, gate,
          total](std::size_t index, std::stop_token jobStop) -> QCoro::Task<void> {
-        const QString path = paths.at(qsizetype(index));
-        auto digest = [path](LocalWork& work, LocalSession& opened) {
-            return digestOfTargetFile(work, opened, path);
+        const QStringList batch = paths.mid(batches[index].first, batches[index].count);
+        auto digest = [batch](LocalWork& work, LocalSession& opened) {
+            return digestsOfTargetFiles(work, opened, batch);
         };
         auto hashing = runGuarded(session, std::move(digest), jobStop);
-        const QString sha256 = co_await hashing;
-        // Resumed on the scan's thread: the map and the count need no lock.
-        const qint64 count = ++*completed;
-        const auto found = result->find(unicode::nfc(path));
-        if (found != result->end())
-            found->sha256 = sha256;
+        const QStringList digests = co_await hashing;
+        // Resumed on the scan's thread: the map and the count need no lock. Each file of the
+        // batch is then reported as if its digest had just completed.
         co_await gate->enter();
         std::exception_ptr failure;
         try {
-            if (status) {
-                auto showing = status(
-                    QStringLiteral("Vérification %1/%2 • %3").arg(count).arg(total).arg(path));
-                co_await showing;
-            }
-            if (progress) {
-                auto reporting = progress(AnalysisEvent::verification(count, total, path));
-                co_await reporting;
+            for (qsizetype i = 0; i < batch.size(); ++i) {
+                const QString& path = batch.at(i);
+                const qint64 count = ++*completed;
+                const auto found = result->find(unicode::nfc(path));
+                if (found != result->end())
+                    found->sha256 = digests.at(i);
+                if (status) {
+                    auto showing = status(
+                        QStringLiteral("Vérification %1/%2 • %3").arg(count).arg(total).arg(path));
+                    co_await showing;
+                }
+                if (progress) {
+                    auto reporting = progress(AnalysisEvent::verification(count, total, path));
+                    co_await reporting;
+                }
             }
         } catch (...) {
             failure = std::current_exception();
@@ -289,7 +396,7 @@ QCoro::Task<void> LocalTransport::verifyFiles(std::shared_ptr<LocalSession> sess
             std::rethrow_exception(failure);
     };
     auto running = forEachBounded(std::size_t(std::max<qint64>(1, analysisConcurrency)),
-                                  std::size_t(paths.size()), std::move(job), stop);
+                                  batches.size(), std::move(job), stop);
     co_await running;
 }
 

@@ -236,15 +236,16 @@ FileHandle LocalDirectory::openRegularFile(const LocalEntry& entry) const {
 DescriptorDigest sha256OfDescriptor(int descriptor, LocalWork& work) {
     if (::lseek(descriptor, 0, SEEK_SET) != 0)
         throwPosixError("lseek");
-    std::vector<char> buffer(chunkSize);
+    // Not zero-filled: it is only ever read up to what was just read into it.
+    const auto buffer = std::make_unique_for_overwrite<char[]>(chunkSize);
     Sha256 digest;
     DescriptorDigest result;
     for (;;) {
         work.checkpoint();
-        const ssize_t count = readRetrying(descriptor, buffer.data(), buffer.size());
+        const ssize_t count = readRetrying(descriptor, buffer.get(), chunkSize);
         if (count == 0)
             break;
-        digest.update(buffer.data(), std::size_t(count));
+        digest.update(buffer.get(), std::size_t(count));
         result.size += count;
     }
     // What was read to be verified is not worth keeping in the page cache.
@@ -254,13 +255,13 @@ DescriptorDigest sha256OfDescriptor(int descriptor, LocalWork& work) {
 }
 
 void copyDescriptorContents(int source, int destination, LocalWork& work) {
-    std::vector<char> buffer(chunkSize);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(chunkSize);
     for (;;) {
         work.checkpoint();
-        const ssize_t count = readRetrying(source, buffer.data(), buffer.size());
+        const ssize_t count = readRetrying(source, buffer.get(), chunkSize);
         if (count == 0)
             return;
-        writeAll(destination, QByteArray::fromRawData(buffer.data(), count));
+        writeAll(destination, QByteArray::fromRawData(buffer.get(), count));
     }
 }
 

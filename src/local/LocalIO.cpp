@@ -62,11 +62,14 @@ void LocalIO::start(std::shared_ptr<LocalWork> work, double stall,
     watch->period = seconds(watchdogPeriod(stall));
     watch->nextTick = Clock::now() + watch->period;
     watch->onStall = std::move(onStall);
+    bool wakeWatchdog = false;
     {
         std::lock_guard guard(m_watchLock);
         m_watches.push_back(watch);
+        wakeWatchdog = watch->nextTick < m_watchdogSleepsUntil;
     }
-    m_watchChanged.notify_all();
+    if (wakeWatchdog)
+        m_watchChanged.notify_one();
     submit([block = std::move(block), watch] { block(watch); });
 }
 
@@ -105,6 +108,7 @@ void LocalIO::watchdogLoop() {
     std::unique_lock guard(m_watchLock);
     while (!m_watchdogStopping) {
         if (m_watches.empty()) {
+            m_watchdogSleepsUntil = Clock::time_point::max();
             m_watchChanged.wait(guard);
             continue;
         }
@@ -114,6 +118,7 @@ void LocalIO::watchdogLoop() {
             });
         const Clock::time_point deadline = (*next)->nextTick;
         if (Clock::now() < deadline) {
+            m_watchdogSleepsUntil = deadline;
             m_watchChanged.wait_until(guard, deadline);
             continue;
         }
@@ -124,7 +129,9 @@ void LocalIO::watchdogLoop() {
             continue;
         }
         std::erase(m_watches, due);
-        // Resumed outside the lock, so a body ending at this instant can stop its watch.
+        // Resumed outside the lock, so a body ending at this instant can stop its watch. The
+        // watches are looked at again afterwards, so runs registered meanwhile need no wake.
+        m_watchdogSleepsUntil = Clock::time_point::min();
         guard.unlock();
         due->onStall(std::move(error));
         guard.lock();

@@ -2,8 +2,11 @@
 
 #include "local/LocalWork.h"
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QThread>
 
+#include <chrono>
 #include <condition_variable>
 #include <coroutine>
 #include <deque>
@@ -43,7 +46,10 @@ struct LocalRunState {
     std::mutex lock;
     bool resumed = false;
     std::coroutine_handle<> awaiting;
+    // The object whose thread resumes the caller: the application on the main thread, else
+    // one made for the run in the caller's thread and deleted once it has served.
     QObject* resumer = nullptr;
+    bool ownsResumer = false;
     std::exception_ptr error;
     LocalRunOutcome<T> outcome;
 
@@ -59,6 +65,11 @@ struct LocalRunState {
     void resumeAwaiting() {
         QObject* const target = resumer;
         const std::coroutine_handle<> handle = awaiting;
+        if (!ownsResumer) {
+            QMetaObject::invokeMethod(
+                target, [handle] { handle.resume(); }, Qt::QueuedConnection);
+            return;
+        }
         QMetaObject::invokeMethod(
             target,
             [target, handle] {
@@ -129,6 +140,12 @@ private:
     std::mutex m_watchLock;
     std::condition_variable m_watchChanged;
     std::vector<std::shared_ptr<Watch>> m_watches;
+    // The instant the watchdog sleeps until (the far future while it has nothing to watch). A
+    // new run is told only when its first tick comes before it: with one stall limit for every
+    // run a registration never does while runs are in flight, and waking the watchdog for
+    // each of thousands of short runs would cost more than the runs.
+    std::chrono::steady_clock::time_point m_watchdogSleepsUntil =
+        std::chrono::steady_clock::time_point::max();
     bool m_watchdogStopping = false;
     std::thread m_watchdog;
 };
@@ -150,7 +167,15 @@ public:
 
     void await_suspend(std::coroutine_handle<> awaiting) {
         m_state->awaiting = awaiting;
-        m_state->resumer = new QObject();
+        // Most runs are awaited on the main thread, where an object per run would only add
+        // its allocation and a second event to every run.
+        QCoreApplication* const application = QCoreApplication::instance();
+        if (application && application->thread() == QThread::currentThread()) {
+            m_state->resumer = application;
+        } else {
+            m_state->resumer = new QObject();
+            m_state->ownsResumer = true;
+        }
         // Runs at once when the stop was already requested: the body then starts cancelled.
         m_stopHandler = std::make_unique<std::stop_callback<std::function<void()>>>(
             m_stop, [work = m_work] { work->stopByUser(); });

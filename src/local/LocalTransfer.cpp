@@ -67,56 +67,95 @@ QCoro::Task<void> pause(std::chrono::milliseconds wait, std::stop_token stop) {
     }
 }
 
-// One attempt at copying the change's file into place.
+// The bytes a copy run moves before it hands back for a progress report.
+constexpr qint64 bytesPerReport = 1024 * 1024;
+
+// Where one attempt stands between its runs: the staged copy, and the placed file once the
+// copy has been committed.
+struct CopyStep {
+    std::shared_ptr<LocalCopy> copy;
+    std::optional<FileSnapshot> placed;
+};
+
+// What the runs of one attempt need to commit the staged copy.
+struct CopyTarget {
+    QString path;
+    QString name;
+    QString destination;
+    QString expected;
+    std::optional<FileSnapshot> remote;
+    QString keptVersionsFolder;
+    std::function<void(const QString&)> beforeFinalCheck;
+};
+
+// Copies the next share of the file and, once the source has ended, flushes, reads back,
+// compares and renames into place, all in the calling run.
+CopyStep advanceCopy(LocalWork& work, const LocalSession& session, const CopyTarget& target,
+                     const ItemForMutation& item, std::shared_ptr<LocalCopy> copy) {
+    CopyStep step{std::move(copy), std::nullopt};
+    if (step.copy->copyChunks(work, bytesPerReport))
+        step.placed =
+            commitStagedCopy(work, *step.copy, item.entry, target.expected, target.path,
+                             target.remote, target.keptVersionsFolder, *item.parent,
+                             target.destination, session, target.beforeFinalCheck, target.name);
+    return step;
+}
+
+// One attempt at copying the change's file into place. A file of up to `bytesPerReport` bytes
+// takes a single run, from the target check to the rename; a larger one takes one more run per
+// share, each followed by a progress report.
 QCoro::Task<FileSnapshot> copyChange(SyncChange change, const LocalRunContext& context,
                                      std::stop_token stop) {
     const QString path = change.relativePath;
     const QString source = context.sourceFolder + u'/' + path;
-    const QString destination = destinationPath(change);
     if (!change.local || !change.local->sha256)
         throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, path);
-    const QString expected = *change.local->sha256;
-    QStringList components = relativePathComponents(destination);
-    const QString name = components.isEmpty() ? QString() : components.takeLast();
+    auto target = std::make_shared<CopyTarget>();
+    target->path = path;
+    target->destination = destinationPath(change);
+    target->expected = *change.local->sha256;
+    target->remote = change.remote;
+    target->keptVersionsFolder = context.keptVersionsFolder;
+    target->beforeFinalCheck = context.transport->beforeVerification2;
+    QStringList components = relativePathComponents(target->destination);
+    target->name = components.isEmpty() ? QString() : components.takeLast();
     const QString parentPath = components.join(u'/');
     const LocalTransport& transport = *context.transport;
-    const auto remote = change.remote;
-
-    auto ensure = [](LocalWork&, LocalSession& session) { session.ensureUnchanged(); };
-    co_await transport.runGuarded(context.session, ensure, stop);
-    auto resolve = [parentPath, path, name, remote](LocalWork& work, LocalSession& session) {
-        return resolveItemForMutation(work, session, parentPath, true, path, name, remote);
-    };
-    const ItemForMutation item = co_await transport.runGuarded(context.session, resolve, stop);
-    const QString staging = name + QStringLiteral(".vistrel-temp-") +
+    const QString staging = target->name + QStringLiteral(".vistrel-temp-") +
                             QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const auto parent = item.parent;
-    auto open = [source, parent, staging](LocalWork& work, LocalSession&) {
-        return LocalCopy::openForUpload(source, parent, staging, work);
-    };
-    const std::shared_ptr<LocalCopy> copy =
-        co_await transport.runGuarded(context.session, open, stop);
 
+    auto item = std::make_shared<ItemForMutation>();
+    auto begin = [target, item, parentPath, source, staging](LocalWork& work,
+                                                             LocalSession& session) {
+        session.ensureUnchanged();
+        *item = resolveItemForMutation(work, session, parentPath, true, target->path, target->name,
+                                       target->remote);
+        const std::shared_ptr<LocalCopy> copy =
+            LocalCopy::openForUpload(source, item->parent, staging, work, false);
+        try {
+            return advanceCopy(work, session, *target, *item, copy);
+        } catch (...) {
+            // The caller cannot reach a copy its run did not hand back.
+            copy->discardTemporary();
+            throw;
+        }
+    };
+    CopyStep step = co_await transport.runGuarded(context.session, begin, stop);
+    if (step.placed)
+        co_return std::move(*step.placed);
+
+    const std::shared_ptr<LocalCopy> copy = step.copy;
     std::exception_ptr failure;
     try {
-        qint64 total = 0;
         for (;;) {
-            auto chunk = [copy](LocalWork& work, LocalSession&) { return copy->copyChunk(work); };
-            const qint64 count = co_await transport.runGuarded(context.session, chunk, stop);
-            if (count == 0)
-                break;
-            total += count;
-            co_await emit(context, TransferEvent::transferred(path, total));
+            co_await emit(context, TransferEvent::transferred(path, copy->copied()));
+            auto next = [target, item, copy](LocalWork& work, LocalSession& session) {
+                return advanceCopy(work, session, *target, *item, copy);
+            };
+            step = co_await transport.runGuarded(context.session, next, stop);
+            if (step.placed)
+                co_return std::move(*step.placed);
         }
-        const auto entry = item.entry;
-        const QString kept = context.keptVersionsFolder;
-        const auto hook = transport.beforeVerification2;
-        auto commit = [copy, entry, expected, path, remote, kept, parent, destination, hook,
-                       name](LocalWork& work, LocalSession& session) {
-            return commitStagedCopy(work, *copy, entry, expected, path, remote, kept, *parent,
-                                    destination, session, hook, name);
-        };
-        co_return co_await transport.runGuarded(context.session, commit, stop);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -8,11 +8,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <qcoro/qcorotimer.h>
 
 #include <gtest/gtest.h>
+#include <numeric>
 #include <unistd.h>
 
 namespace vistrel {
@@ -230,6 +232,42 @@ TEST_F(LocalDestinationScanTest, VerificationCountsEveryFileOnceInCompletionOrde
         if (event.kind == AnalysisEvent::Kind::verification)
             counts.push_back(event.completed);
     EXPECT_EQ(counts, (std::vector<qint64>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+// Folders are listed and files hashed several to a blocking step, cut by count and by size;
+// each file must still be found and get its own digest and its own report, whatever the cut.
+TEST_F(LocalDestinationScanTest, VerificationOfManyFilesGivesEachItsOwnDigestAndReport) {
+    QStringList paths;
+    QHash<QString, QByteArray> contents;
+    for (int i = 0; i < 150; ++i) {
+        const QString path = QStringLiteral("d%1/sub/f%2.txt").arg(i % 40).arg(i);
+        const QByteArray bytes =
+            i == 70 ? QByteArray(5 * 1024 * 1024, 'b') : QByteArray::number(i).repeated(1 + i * 37);
+        paths << path;
+        contents.insert(path, bytes);
+        file(path, bytes);
+    }
+    file(QStringLiteral("d0/sub/unverified.txt"), "not listed locally");
+    const SnapshotsByPath result = scan(allowingEverything(), localFiles(paths));
+    for (const QString& path : paths)
+        EXPECT_EQ(result[path].sha256, sha256Hex(contents[path])) << path.toStdString();
+    EXPECT_FALSE(result[QStringLiteral("d0/sub/unverified.txt")].sha256);
+
+    std::vector<qint64> counts;
+    QSet<QString> reported;
+    for (const AnalysisEvent& event : events) {
+        if (event.kind != AnalysisEvent::Kind::verification)
+            continue;
+        counts.push_back(event.completed);
+        EXPECT_EQ(event.total, 150);
+        if (event.completed > 0)
+            reported.insert(event.path);
+    }
+    std::vector<qint64> expected(151);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(counts, expected);
+    EXPECT_EQ(reported, QSet<QString>(paths.begin(), paths.end()));
+    EXPECT_EQ(statuses.size(), 151);
 }
 
 TEST_F(LocalDestinationScanTest, SlowReceiversGetOneVerificationReportAtATime) {

@@ -216,6 +216,39 @@ TEST(LocalIOTest, BlockedBodiesStarveNeitherOtherRunsNorTheWatchdog) {
     EXPECT_LE(io.workThreadCount(), threads);
 }
 
+// The watchdog sleeps towards the next tick of the runs in flight and is only woken by a run
+// that needs an earlier one, in whatever order the limits arrive.
+TEST(LocalIOTest, AShortLimitStartedWhileTheWatchdogWaitsOnALongOneIsStillKept) {
+    Gate longGate;
+    Gate shortGate;
+    LocalIO io;
+    auto waitLong = [&](LocalWork&) { longGate.wait(); };
+    auto waitShort = [&](LocalWork&) { shortGate.wait(); };
+    auto scenario = [&]() -> QCoro::Task<double> {
+        auto longRun = [&]() -> QCoro::Task<void> { co_await io.run(60.0, waitLong); };
+        QCoro::Task<void> running = longRun();
+        // Lets the watchdog settle on the long run's tick, a second away.
+        std::this_thread::sleep_for(50ms);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        std::exception_ptr error;
+        try {
+            co_await io.run(stall, waitShort);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        EXPECT_TRUE(isVolumeUnavailable(error));
+        const double seconds = elapsed.nsecsElapsed() / 1e9;
+        longGate.open();
+        co_await running;
+        co_return seconds;
+    };
+    const double seconds = testing::waitFor(scenario());
+    shortGate.open();
+    EXPECT_GT(seconds, stall);
+    EXPECT_LT(seconds, stall + LocalIO::watchdogPeriod(stall) + 0.15);
+}
+
 TEST(LocalIOTest, AStallIsOnlyStrictlyLongerThanTheLimit) {
     LocalWork work;
     EXPECT_EQ(work.checkStall(10.0), nullptr);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace vistrel {
 namespace {
@@ -147,6 +148,56 @@ TEST_F(LocalTransferTest, APlanOfAdditionsArrivesIntact) {
         EXPECT_EQ(outcome.snapshots.value(change.relativePath).sha256, change.local->sha256);
     }
     EXPECT_TRUE(temporaryNames().isEmpty());
+}
+
+TEST_F(LocalTransferTest, ProgressComesAtMostOncePerMebibyteAndAddsUpToTheFile) {
+    const qint64 mebibyte = 1024 * 1024;
+    const qint64 size = 5 * mebibyte + 12345;
+    const SyncChange large = addition(QStringLiteral("big.bin"), QByteArray(size, 'b'));
+    const SyncChange small = addition(QStringLiteral("small.txt"), "petit");
+    const TransferOutcome outcome = apply({large, small});
+    ASSERT_EQ(outcome.transferredPaths.size(), 2);
+
+    std::vector<qint64> reported;
+    qint64 accounted = -1;
+    for (const Recorded& recorded : events) {
+        if (const auto* transferred = recorded.event.as<TransferEvent::Transferred>()) {
+            EXPECT_EQ(transferred->path, QStringLiteral("big.bin"));
+            reported.push_back(transferred->fileBytes);
+        } else if (const auto* succeeded = recorded.event.as<TransferEvent::Succeeded>()) {
+            if (succeeded->path == QStringLiteral("big.bin"))
+                accounted = succeeded->accountedBytes;
+        }
+    }
+    EXPECT_EQ(accounted, size);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_LE(reported.size(), std::size_t(size / mebibyte));
+    qint64 previous = 0;
+    for (const qint64 bytes : reported) {
+        EXPECT_GE(bytes - previous, mebibyte);
+        EXPECT_LE(bytes, size);
+        previous = bytes;
+    }
+}
+
+TEST_F(LocalTransferTest, ADiskThatBlocksBeforeTheRenameFailsTheCopyAndLeavesNothing) {
+    transport.transferConcurrency = 1;
+    transport.stallTimeout = 0.3;
+    transport.beforeVerification2 = [](const QString&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    };
+    const auto began = std::chrono::steady_clock::now();
+    const TransferOutcome outcome = apply({addition(QStringLiteral("site/page.html"), "page")});
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(1400));
+    EXPECT_TRUE(outcome.targetUnavailable);
+    EXPECT_TRUE(outcome.failures.contains(QStringLiteral("site/page.html")));
+    EXPECT_TRUE(outcome.transferredPaths.isEmpty());
+
+    // The abandoned run goes on once the disk answers, and must then stop short of the rename.
+    for (int wait = 0; wait < 60 && !temporaryNames().isEmpty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(temporaryNames().isEmpty());
+    EXPECT_FALSE(QFile::exists(targetPath() + QStringLiteral("/site/page.html")));
 }
 
 TEST_F(LocalTransferTest, AReplacedFileKeepsItsModeAndItsOldBytes) {
