@@ -6,7 +6,6 @@
 #include "engine/SyncPlanner.h"
 #include "rules/ProtectionPolicy.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -103,11 +102,3 @@ void SyncPlannerPlan(benchmark::State& state) {
 BENCHMARK(SyncPlannerPlan)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 #include "rules/ExclusionRule.h"
 #include "rules/ProtectionPolicy.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -99,11 +98,3 @@ void ExclusionPolicyExcludes(benchmark::State& state) {
 BENCHMARK(ExclusionPolicyExcludes)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
