@@ -5,6 +5,7 @@
 #include "core/Json.h"
 #include "core/Unicode.h"
 #include "engine/ManifestStoreError.h"
+#include "model/LocalFileReading.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -47,22 +48,6 @@ ManifestEntry entryFromJson(const JsonReader& reader) {
                          reader.date(kVerifiedAt, DateForm::iso8601)};
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 // The whole file, or nothing when there is no file. Any other failure is an error: an empty
 // manifest in place of an unreadable one would be saved over it.
 std::optional<QByteArray> readWholeFile(const QString& path) {
@@ -71,8 +56,8 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
             ManifestStoreError::Case::unreadable, path,
             std::make_exception_ptr(SystemError(errorNumber, QStringLiteral("read"))));
     };
-    Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
+    const FileHandle fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (!fd.isOpen()) {
         if (errno == ENOENT)
             return std::nullopt;
         throw unreadable(errno);
@@ -80,7 +65,7 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
     QByteArray data;
     char buffer[65536];
     for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t count = ::read(fd.descriptor(), buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR)
                 continue;
