@@ -346,9 +346,7 @@ public:
     const std::vector<DeploymentRecord::FileResult>& transferFileResults() const {
         return m_transferFileResults;
     }
-    void setTransferFileResults(std::vector<DeploymentRecord::FileResult> value) {
-        m_transferFileResults = std::move(value);
-    }
+    void setTransferFileResults(std::vector<DeploymentRecord::FileResult> value);
     int configurationRevision() const { return m_configurationRevision; }
     void setConfigurationRevision(int value) { m_configurationRevision = std::move(value); }
     bool configurationLoadFailed() const { return m_configurationLoadFailed; }
@@ -876,6 +874,8 @@ private:
 
     // Private helpers of the transfer flow.
     void prepareTransferResults(const std::vector<SyncChange>& changes);
+    void recordTransferFileResult(const QString& path, DeploymentRecord::FileResult::Status status,
+                                  std::optional<QString> message);
     QCoro::Task<void> runTransfer(std::vector<SyncChange> changes, SyncProfile profile,
                                   std::stop_token stop);
     // Throws when the manifest cannot be read or saved; a missing one counts as empty.
@@ -1028,6 +1028,9 @@ private:
     std::optional<QString> m_errorShownWhileSending;
     std::optional<Date> m_transferStartedAt;
     std::vector<DeploymentRecord::FileResult> m_transferFileResults;
+    // Row of each path in `m_transferFileResults`: every event of a large run would otherwise
+    // search the whole list.
+    QHash<QString, std::size_t> m_transferFileResultRows;
     int m_configurationRevision{0};
     bool m_configurationLoadFailed{false};
     bool m_isLoadingConfiguration{false};

@@ -81,7 +81,30 @@ void AppModel::prepareTransferResults(const std::vector<SyncChange>& changes) {
     for (const SyncChange& change : changes)
         results.push_back({change.relativePath, change.action,
                            DeploymentRecord::FileResult::Status::notTransferred, std::nullopt});
-    m_transferFileResults = std::move(results);
+    setTransferFileResults(std::move(results));
+}
+
+void AppModel::setTransferFileResults(std::vector<DeploymentRecord::FileResult> value) {
+    m_transferFileResults = std::move(value);
+    m_transferFileResultRows.clear();
+    m_transferFileResultRows.reserve(qsizetype(m_transferFileResults.size()));
+    // A path listed twice is settled in its first row.
+    for (std::size_t row = m_transferFileResults.size(); row-- > 0;)
+        m_transferFileResultRows.insert(m_transferFileResults[row].relativePath, row);
+}
+
+void AppModel::recordTransferFileResult(const QString& path,
+                                        DeploymentRecord::FileResult::Status status,
+                                        std::optional<QString> message) {
+    const auto row = m_transferFileResultRows.constFind(path);
+    if (row == m_transferFileResultRows.cend()) {
+        // Another spelling of a planned path: the slow search knows canonical equivalence.
+        recordFileResult(m_transferFileResults, path, status, std::move(message));
+        return;
+    }
+    DeploymentRecord::FileResult& result = m_transferFileResults[*row];
+    result.status = status;
+    result.message = std::move(message);
 }
 
 void AppModel::handleTransferEvent(const TransferEvent& event) {
@@ -101,9 +124,9 @@ void AppModel::handleTransferEvent(const TransferEvent& event) {
     }
     using Status = DeploymentRecord::FileResult::Status;
     if (event.kind() == TransferEvent::Kind::succeeded)
-        recordFileResult(m_transferFileResults, event.path(), Status::successful, std::nullopt);
+        recordTransferFileResult(event.path(), Status::successful, std::nullopt);
     else if (const auto* failed = event.as<TransferEvent::Failed>())
-        recordFileResult(m_transferFileResults, failed->path, Status::failed, failed->message);
+        recordTransferFileResult(failed->path, Status::failed, failed->message);
     TransferProgress progress = m_progress;
     applyTransferEvent(progress, event, m_services.clock->now(), m_appLanguage);
     setProgress(std::move(progress));

@@ -2,15 +2,14 @@
 
 #include "core/AtomicFile.h"
 #include "core/Date.h"
-#include "core/Json.h"
-#include "core/Unicode.h"
+#include "core/Error.h"
+#include "engine/ManifestCoding.h"
 #include "engine/ManifestStoreError.h"
 #include "model/LocalFileReading.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QTimeZone>
 
 #include <cerrno>
@@ -22,31 +21,6 @@
 namespace vistrel {
 
 namespace {
-
-const QString kLocalSHA256 = QStringLiteral("localSHA256");
-const QString kRelativePath = QStringLiteral("relativePath");
-const QString kRemoteModifiedAt = QStringLiteral("remoteModifiedAt");
-const QString kRemoteSize = QStringLiteral("remoteSize");
-const QString kVerifiedAt = QStringLiteral("verifiedAt");
-
-QJsonObject entryJson(const ManifestEntry& entry) {
-    QJsonObject object{
-        {kLocalSHA256, entry.localSHA256},
-        {kRelativePath, entry.relativePath},
-        {kRemoteSize, QJsonValue(entry.remoteSize)},
-        {kVerifiedAt, dateJson(entry.verifiedAt, DateForm::iso8601)},
-    };
-    insertOptional(object, kRemoteModifiedAt, entry.remoteModifiedAt,
-                   [](const Date& date) { return dateJson(date, DateForm::iso8601); });
-    return object;
-}
-
-ManifestEntry entryFromJson(const JsonReader& reader) {
-    return ManifestEntry{reader.string(kRelativePath), reader.string(kLocalSHA256),
-                         reader.integer(kRemoteSize),
-                         reader.optionalDate(kRemoteModifiedAt, DateForm::iso8601),
-                         reader.date(kVerifiedAt, DateForm::iso8601)};
-}
 
 // The whole file, or nothing when there is no file. Any other failure is an error: an empty
 // manifest in place of an unreadable one would be saved over it.
@@ -104,20 +78,11 @@ ManifestStore::ManifestStore(const QString& baseFolder)
     : m_baseFolder([baseFolder] { return baseFolder; }) {}
 
 QByteArray ManifestStore::encode(const ManifestEntriesByPath& manifest) {
-    QJsonObject object;
-    for (const ManifestEntry& entry : manifest)
-        object.insert(entry.relativePath, entryJson(entry));
-    // QJsonObject keeps its members sorted, so the file is written in sorted order.
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+    return encodeManifest(manifest);
 }
 
 ManifestEntriesByPath ManifestStore::decode(const QByteArray& data) {
-    const JsonReader root = JsonReader::parseObject(data, QStringLiteral("manifest"));
-    ManifestEntriesByPath manifest;
-    manifest.reserve(root.object().size());
-    for (auto it = root.object().begin(); it != root.object().end(); ++it)
-        manifest.insert(unicode::nfc(it.key()), entryFromJson(root.child(it.key())));
-    return manifest;
+    return decodeManifest(data);
 }
 
 QString ManifestStore::locate(const SyncProfile& profile) const {

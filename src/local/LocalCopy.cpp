@@ -150,15 +150,44 @@ QString LocalCopy::digestOfTemporary(LocalWork& work) const {
     if (!sameItem(entry.info, m_info))
         throw ManualTransferError(ManualTransferError::Case::changed, *m_temporary);
     // The data has been written to the device (finish); dropping the cached pages makes the
-    // read-back come from the device rather than from the memory the copy just wrote.
+    // read-back come from the device rather than from the memory the copy just wrote. What
+    // it reads is then the file as stored, worth keeping for the next analysis.
     ::posix_fadvise(m_destination, 0, 0, POSIX_FADV_DONTNEED);
     const FileHandle file = m_parent->openRegularFile(entry);
     ::posix_fadvise(file.descriptor(), 0, 0, POSIX_FADV_DONTNEED);
-    return sha256OfDescriptor(file.descriptor(), work).sha256;
+    return sha256OfDescriptor(file.descriptor(), work, AfterHashing::keepPages).sha256;
+}
+
+void PendingFolderFlushes::add(const std::shared_ptr<LocalDirectory>& folder) {
+    std::vector<std::shared_ptr<LocalDirectory>> full;
+    {
+        std::lock_guard guard(m_lock);
+        const auto same = [&](const std::shared_ptr<LocalDirectory>& held) {
+            return held->info().st_dev == folder->info().st_dev &&
+                   held->info().st_ino == folder->info().st_ino;
+        };
+        if (std::any_of(m_folders.begin(), m_folders.end(), same))
+            return;
+        if (m_folders.size() >= heldFolders)
+            full.swap(m_folders);
+        m_folders.push_back(folder);
+    }
+    for (const auto& held : full)
+        (void)::fsync(held->descriptor());
+}
+
+void PendingFolderFlushes::flush() noexcept {
+    std::vector<std::shared_ptr<LocalDirectory>> folders;
+    {
+        std::lock_guard guard(m_lock);
+        folders.swap(m_folders);
+    }
+    for (const auto& folder : folders)
+        (void)::fsync(folder->descriptor());
 }
 
 void LocalCopy::placeTemporary(const QString& name, bool replace, const QString& relativePath,
-                               LocalWork& work) {
+                               LocalWork& work, PendingFolderFlushes* deferredFlushes) {
     if (!m_parent || !m_temporary)
         return;
     const int folder = m_parent->descriptor();
@@ -176,7 +205,10 @@ void LocalCopy::placeTemporary(const QString& name, bool replace, const QString&
         renameExclusive(folder, from, to, relativePath);
     }
     m_temporary.reset();
-    (void)::fsync(folder);
+    if (deferredFlushes)
+        deferredFlushes->add(m_parent);
+    else
+        (void)::fsync(folder);
 }
 
 void LocalCopy::discardTemporary() noexcept {
@@ -260,7 +292,7 @@ FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
                               const QString& keptVersionsFolder, const LocalDirectory& parent,
                               const QString& destinationPath, const LocalSession& session,
                               const std::function<void(const QString&)>& beforeFinalCheck,
-                              const QString& name) {
+                              const QString& name, PendingFolderFlushes* deferredFlushes) {
     copy.finish(current ? mode_t(current->info.st_mode & 07777) : mode_t(0644));
     if (copy.digestOfTemporary(work) != expectedSha256)
         throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, relativePath);
@@ -270,7 +302,7 @@ FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
     if (beforeFinalCheck)
         beforeFinalCheck(relativePath);
     findUnchangedEntry(work, parent, name, relativePath, analysed);
-    copy.placeTemporary(name, analysed.has_value(), relativePath, work);
+    copy.placeTemporary(name, analysed.has_value(), relativePath, work, deferredFlushes);
     return {relativePath, qint64(copy.info().st_size), modificationDate(copy.info()),
             expectedSha256, SnapshotKind::regularFile};
 }

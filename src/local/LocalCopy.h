@@ -12,12 +12,30 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
 
 namespace vistrel {
+
+// Folders whose new entries have yet to reach storage. A run that places many files flushes
+// each folder once instead of after every rename: each file's data is on the device before it
+// takes its name, so a crash in between can lose a new name, never content. Holds at most
+// `heldFolders` folders open; adding one more flushes those first. Safe from any thread.
+class PendingFolderFlushes {
+public:
+    void add(const std::shared_ptr<LocalDirectory>& folder);
+    // Flushes every folder added so far; like a single flush after a rename, a failure is
+    // ignored.
+    void flush() noexcept;
+
+private:
+    static constexpr std::size_t heldFolders = 64;
+    std::mutex m_lock;
+    std::vector<std::shared_ptr<LocalDirectory>> m_folders;
+};
 
 // One file being written into the target under a temporary name. Owns both descriptors and
 // closes them whatever state it is in; used by one step at a time, so it has no lock.
@@ -44,18 +62,16 @@ public:
     // Copies chunks until at least `atLeast` more bytes are copied or the source ends; true
     // once it has ended.
     bool copyChunks(LocalWork& work, qint64 atLeast);
-    // Applies `mode` when given, writes the data out to the device and reads the destination's
-    // identity. A copy into a local file is flushed to storage here; a staged copy only once it
-    // is placed, so that one flush of the file system's journal covers both its data and its
-    // name.
+    // Applies `mode` when given, flushes the data to storage and reads the destination's
+    // identity.
     void finish(std::optional<mode_t> mode);
     // The SHA-256 of the temporary file as read back from the disk, not from the cache.
     QString digestOfTemporary(LocalWork& work) const;
-    // Renames the temporary file to `name`, then flushes the file's data and the folder to
-    // storage; without `replace`, an existing item is never overwritten
-    // (`ManualTransferError::alreadyExists`).
+    // Renames the temporary file to `name`, then flushes the folder to storage, or leaves that
+    // to `deferredFlushes` when given; without `replace`, an existing item is never
+    // overwritten (`ManualTransferError::alreadyExists`).
     void placeTemporary(const QString& name, bool replace, const QString& relativePath,
-                        LocalWork& work);
+                        LocalWork& work, PendingFolderFlushes* deferredFlushes = nullptr);
     // Removes the temporary file if it is still the one this copy wrote; never fails.
     void discardTemporary() noexcept;
 
@@ -102,7 +118,8 @@ ItemForMutation resolveItemForMutation(LocalWork& work, const LocalSession& sess
                                        const std::optional<FileSnapshot>& analysed);
 
 // Verifies the staged bytes against `expectedSha256`, keeps the old version when one is
-// replaced, checks the destination one last time and renames the file into place.
+// replaced, checks the destination one last time and renames the file into place (the folder
+// flush left to `deferredFlushes` when given).
 // `beforeFinalCheck` (may be empty) is called with the relative path before that last check.
 FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
                               const std::optional<LocalEntry>& current,
@@ -111,7 +128,7 @@ FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
                               const QString& keptVersionsFolder, const LocalDirectory& parent,
                               const QString& destinationPath, const LocalSession& session,
                               const std::function<void(const QString&)>& beforeFinalCheck,
-                              const QString& name);
+                              const QString& name, PendingFolderFlushes* deferredFlushes = nullptr);
 
 // Copies the existing file `entry` of `parent` into the application folder under
 // `keptVersionsFolder` and the file's folders. Any failure but a cancellation is

@@ -121,17 +121,27 @@ private:
 QStringList digestsOfTargetFiles(LocalWork& work, const LocalSession& session,
                                  const QStringList& relativePaths) {
     TargetFileOpener opener(session);
-    std::vector<FileHandle> files;
+    struct OpenedFile {
+        FileHandle handle;
+        AfterHashing after;
+    };
+    std::vector<OpenedFile> files;
     files.reserve(std::size_t(relativePaths.size()));
     for (const QString& path : relativePaths) {
-        files.push_back(opener.open(work, path));
-        ::posix_fadvise(files.back().descriptor(), 0, batchByteLimit, POSIX_FADV_WILLNEED);
+        FileHandle handle = opener.open(work, path);
+        // Decided before the read-ahead brings the file in.
+        AfterHashing after = AfterHashing::keepPages;
+        if (!isFirstPageCached(handle.descriptor())) {
+            after = AfterHashing::dropPages;
+            ::posix_fadvise(handle.descriptor(), 0, batchByteLimit, POSIX_FADV_WILLNEED);
+        }
+        files.push_back({std::move(handle), after});
     }
     QStringList digests;
     digests.reserve(relativePaths.size());
-    for (FileHandle& file : files) {
-        digests.append(sha256OfDescriptor(file.descriptor(), work).sha256);
-        file = FileHandle();
+    for (OpenedFile& file : files) {
+        digests.append(sha256OfDescriptor(file.handle.descriptor(), work, file.after).sha256);
+        file.handle = FileHandle();
     }
     return digests;
 }

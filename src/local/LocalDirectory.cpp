@@ -6,6 +6,7 @@
 #include "local/Sha256.h"
 #include "model/ManualTransferError.h"
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <dirent.h>
@@ -13,6 +14,7 @@
 #include <linux/openat2.h>
 #include <memory>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
 
@@ -233,7 +235,19 @@ FileHandle LocalDirectory::openRegularFile(const LocalEntry& entry) const {
     return handle;
 }
 
-DescriptorDigest sha256OfDescriptor(int descriptor, LocalWork& work) {
+bool isFirstPageCached(int descriptor) {
+    char byte;
+    ssize_t count;
+    do {
+        count = ::preadv2(descriptor, std::array{iovec{&byte, 1}}.data(), 1, 0, RWF_NOWAIT);
+    } while (count < 0 && errno == EINTR);
+    // An empty file has nothing to fetch; a file system that cannot answer counts as uncached.
+    return count >= 0;
+}
+
+DescriptorDigest sha256OfDescriptor(int descriptor, LocalWork& work, AfterHashing after) {
+    if (after == AfterHashing::restoreCache)
+        after = isFirstPageCached(descriptor) ? AfterHashing::keepPages : AfterHashing::dropPages;
     if (::lseek(descriptor, 0, SEEK_SET) != 0)
         throwPosixError("lseek");
     // Not zero-filled: it is only ever read up to what was just read into it.
@@ -248,8 +262,8 @@ DescriptorDigest sha256OfDescriptor(int descriptor, LocalWork& work) {
         digest.update(buffer.get(), std::size_t(count));
         result.size += count;
     }
-    // What was read to be verified is not worth keeping in the page cache.
-    ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+    if (after == AfterHashing::dropPages)
+        ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
     result.sha256 = digest.finishHex();
     return result;
 }

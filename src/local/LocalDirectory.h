@@ -82,8 +82,22 @@ struct DescriptorDigest {
     qint64 size = 0;
 };
 
+// What a hashing read leaves in the page cache. Reading a whole site to verify it must not push
+// everything else out of memory, yet a file that was already cached (one just written and
+// verified, or read by the previous analysis) is worth keeping there.
+enum class AfterHashing {
+    // Drop the file's pages when its first page was not cached before the read.
+    restoreCache,
+    dropPages,
+    keepPages,
+};
+
+// Whether the first page of the file is in the page cache; reads nothing from the device.
+bool isFirstPageCached(int descriptor);
+
 // Hashes the whole file from offset 0 in 256 KiB chunks, one checkpoint per chunk.
-DescriptorDigest sha256OfDescriptor(int descriptor, LocalWork& work);
+DescriptorDigest sha256OfDescriptor(int descriptor, LocalWork& work,
+                                    AfterHashing after = AfterHashing::restoreCache);
 // Copies from the current offset of one to the current offset of the other until end of file.
 void copyDescriptorContents(int source, int destination, LocalWork& work);
 void writeAll(int descriptor, const QByteArray& bytes);

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -37,6 +38,7 @@ using DirectoryStream = std::unique_ptr<DIR, DirectoryStreamCloser>;
 struct QueuedFile {
     QString path;
     QString relativePath;
+    qint64 size = 0;
 };
 
 Date modificationDate(const struct stat& info) {
@@ -48,23 +50,143 @@ QString lastComponent(const QString& path) {
     return path == QStringLiteral("/") ? path : path.section(u'/', -1);
 }
 
+// Hashes the files with several workers while the walk is still finding them; `digest` hands
+// them to the caller in queue order, so the caller's events and the first error it sees are
+// those of a one-by-one pass.
+class ParallelHasher {
+public:
+    ParallelHasher(int workers, std::stop_token stop)
+        : m_workers(std::size_t(std::max(workers, 1)))
+        , m_outer(std::move(stop)) {}
+
+    ~ParallelHasher() {
+        {
+            std::lock_guard guard(m_lock);
+            m_closed = true;
+        }
+        m_inner.request_stop();
+        m_ready.notify_all();
+        for (auto& thread : m_threads)
+            thread.join();
+    }
+
+    void add(QueuedFile file) {
+        {
+            std::lock_guard guard(m_lock);
+            m_slots.push_back(Slot{std::move(file)});
+            m_pending.push_back(m_slots.size() - 1);
+            if (m_threads.size() < m_workers && m_pending.size() > m_idle)
+                m_threads.emplace_back([this] { work(); });
+        }
+        m_ready.notify_all();
+    }
+
+    // No more files. What is left is taken largest first: started last, one large file alone
+    // would hold up the end of the pass while the other workers wait.
+    void close() {
+        {
+            std::lock_guard guard(m_lock);
+            m_closed = true;
+            std::stable_sort(m_pending.begin() + std::ptrdiff_t(m_nextPending), m_pending.end(),
+                             [this](std::size_t a, std::size_t b) {
+                                 return m_slots[a].file.size > m_slots[b].file.size;
+                             });
+        }
+        m_ready.notify_all();
+    }
+
+    std::size_t count() {
+        std::lock_guard guard(m_lock);
+        return m_slots.size();
+    }
+
+    QString relativePath(std::size_t index) {
+        std::lock_guard guard(m_lock);
+        return m_slots[index].file.relativePath;
+    }
+
+    // The digest of file `index`, waiting for it; rethrows its error.
+    QString digest(std::size_t index) {
+        std::unique_lock guard(m_lock);
+        m_ready.wait(guard, m_outer, [&] { return m_slots[index].done; });
+        throwIfStopRequested(m_outer);
+        Slot& slot = m_slots[index];
+        if (slot.error)
+            std::rethrow_exception(slot.error);
+        return std::move(slot.digest);
+    }
+
+private:
+    struct Slot {
+        QueuedFile file;
+        bool done = false;
+        QString digest;
+        std::exception_ptr error;
+    };
+
+    void work() {
+        // Stops with the scan, or when the consumer gave up on the results.
+        std::stop_source combined;
+        std::stop_callback outer(m_outer, [&] { combined.request_stop(); });
+        std::stop_callback inner(m_inner.get_token(), [&] { combined.request_stop(); });
+        std::unique_lock guard(m_lock);
+        for (;;) {
+            ++m_idle;
+            m_ready.wait(guard, [&] {
+                return m_closed || m_nextPending < m_pending.size() || combined.stop_requested();
+            });
+            --m_idle;
+            if (combined.stop_requested() || m_nextPending == m_pending.size())
+                return;
+            const std::size_t index = m_pending[m_nextPending++];
+            const QString path = m_slots[index].file.path;
+            guard.unlock();
+            QString digest;
+            std::exception_ptr error;
+            try {
+                digest = LocalScanner::hashFile(path, combined.get_token());
+            } catch (...) {
+                error = std::current_exception();
+            }
+            guard.lock();
+            Slot& slot = m_slots[index];
+            slot.digest = std::move(digest);
+            slot.error = error;
+            slot.done = true;
+            m_ready.notify_all();
+        }
+    }
+
+    const std::size_t m_workers;
+    std::stop_token m_outer;
+    std::stop_source m_inner;
+    std::mutex m_lock;
+    std::condition_variable_any m_ready;
+    std::deque<Slot> m_slots;
+    std::vector<std::size_t> m_pending;
+    std::size_t m_nextPending = 0;
+    std::size_t m_idle = 0;
+    bool m_closed = false;
+    std::vector<std::thread> m_threads;
+};
+
 class Walk {
 public:
     Walk(QString root, const ExclusionPolicy& exclusions, ExcludedItemsRecorder* recorder,
          const ProtectionPolicy& protection, const LocalScanner::Progress& progress,
-         std::stop_token stop)
+         ParallelHasher& hasher, std::stop_token stop)
         : m_root(std::move(root))
         , m_exclusions(exclusions)
         , m_recorder(recorder)
         , m_protection(protection)
         , m_progress(progress)
+        , m_hasher(hasher)
         , m_stop(std::move(stop)) {}
 
     // Takes ownership of `descriptor`.
     void scanFolder(int descriptor, const QString& relativePath);
 
     SnapshotsByPath result;
-    std::vector<QueuedFile> queue;
 
 private:
     QStringList listedNames(DIR* stream, const QString& relativePath) const;
@@ -76,6 +198,7 @@ private:
     ExcludedItemsRecorder* m_recorder;
     const ProtectionPolicy& m_protection;
     const LocalScanner::Progress& m_progress;
+    ParallelHasher& m_hasher;
     std::stop_token m_stop;
 };
 
@@ -175,84 +298,11 @@ void Walk::scanFolder(int descriptor, const QString& relativePath) {
             record({path, qint64(info.st_size), modificationDate(info), std::nullopt,
                     SnapshotKind::regularFile});
             if (allowsChange)
-                queue.push_back({m_root + u'/' + path, path});
+                m_hasher.add({m_root + u'/' + path, path, qint64(info.st_size)});
         }
         // Sockets, devices and FIFOs are not deployable and leave no trace.
     }
 }
-
-// Hashes the queue with several workers; `consume` is called on the calling thread for each
-// file in queue order as soon as its digest is known, so the caller's events and the first
-// error it sees are those of a one-by-one pass.
-class ParallelHasher {
-public:
-    ParallelHasher(const std::vector<QueuedFile>& queue, int workers, std::stop_token stop)
-        : m_queue(queue)
-        , m_slots(queue.size())
-        , m_outer(std::move(stop)) {
-        const std::size_t count =
-            std::min<std::size_t>(std::size_t(std::max(workers, 1)), queue.size());
-        for (std::size_t i = 0; i < count; ++i)
-            m_threads.emplace_back([this] { work(); });
-    }
-
-    ~ParallelHasher() {
-        m_inner.request_stop();
-        for (auto& thread : m_threads)
-            thread.join();
-    }
-
-    // The digest of file `index`, waiting for it; rethrows its error.
-    QString digest(std::size_t index) {
-        std::unique_lock guard(m_lock);
-        m_ready.wait(guard, m_outer, [&] { return m_slots[index].done; });
-        throwIfStopRequested(m_outer);
-        Slot& slot = m_slots[index];
-        if (slot.error)
-            std::rethrow_exception(slot.error);
-        return std::move(slot.digest);
-    }
-
-private:
-    struct Slot {
-        bool done = false;
-        QString digest;
-        std::exception_ptr error;
-    };
-
-    void work() {
-        // Stops with the scan, or when the consumer gave up on the results.
-        std::stop_source combined;
-        std::stop_callback outer(m_outer, [&] { combined.request_stop(); });
-        std::stop_callback inner(m_inner.get_token(), [&] { combined.request_stop(); });
-        for (;;) {
-            const std::size_t index = m_next.fetch_add(1);
-            if (index >= m_queue.size() || combined.stop_requested())
-                return;
-            Slot computed;
-            try {
-                computed.digest = LocalScanner::hashFile(m_queue[index].path, combined.get_token());
-            } catch (...) {
-                computed.error = std::current_exception();
-            }
-            computed.done = true;
-            {
-                std::lock_guard guard(m_lock);
-                m_slots[index] = std::move(computed);
-            }
-            m_ready.notify_all();
-        }
-    }
-
-    const std::vector<QueuedFile>& m_queue;
-    std::vector<Slot> m_slots;
-    std::stop_token m_outer;
-    std::stop_source m_inner;
-    std::atomic<std::size_t> m_next{0};
-    std::mutex m_lock;
-    std::condition_variable_any m_ready;
-    std::vector<std::thread> m_threads;
-};
 
 } // namespace
 
@@ -274,28 +324,26 @@ SnapshotsByPath LocalScanner::scan(const QString& sourceFolder, const ExclusionP
         throw LocalScanError(LocalScanError::Case::cannotEnumerate, lastComponent(sourceFolder));
     const QString root = QFile::decodeName(resolved);
 
-    Walk walk(root, exclusions, recorder, protection, progress, stop);
+    ParallelHasher hasher(m_hashingWorkers, stop);
+    Walk walk(root, exclusions, recorder, protection, progress, hasher, stop);
     const int descriptor = ::open(resolved, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         throw LocalScanError(LocalScanError::Case::cannotEnumerate, lastComponent(root));
     walk.scanFolder(descriptor, QString());
+    hasher.close();
 
     progress(AnalysisEvent::localInventory(walk.result.size(), QString()));
-    const std::size_t count = walk.queue.size();
+    const std::size_t count = hasher.count();
     progress(AnalysisEvent::localVerification(0, qint64(count), QString()));
-    if (count > 0) {
-        ParallelHasher hasher(walk.queue, m_hashingWorkers, stop);
-        for (std::size_t i = 0; i < count; ++i) {
-            throwIfStopRequested(stop);
-            const QueuedFile& file = walk.queue[i];
-            QString digest = hasher.digest(i);
-            const auto entry = walk.result.find(unicode::nfc(file.relativePath));
-            if (entry != walk.result.end())
-                entry->sha256 = std::move(digest);
-            if (i % 16 == 0 || i == count - 1)
-                progress(AnalysisEvent::localVerification(qint64(i + 1), qint64(count),
-                                                          file.relativePath));
-        }
+    for (std::size_t i = 0; i < count; ++i) {
+        throwIfStopRequested(stop);
+        const QString relativePath = hasher.relativePath(i);
+        QString digest = hasher.digest(i);
+        const auto entry = walk.result.find(unicode::nfc(relativePath));
+        if (entry != walk.result.end())
+            entry->sha256 = std::move(digest);
+        if (i % 16 == 0 || i == count - 1)
+            progress(AnalysisEvent::localVerification(qint64(i + 1), qint64(count), relativePath));
     }
     throwIfStopRequested(stop);
     return std::move(walk.result);

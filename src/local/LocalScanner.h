@@ -20,7 +20,7 @@ class ProtectionPolicy;
 // instead, protected folders with nothing unlocked below them stay single entries, and
 // symbolic links are recorded as links, never followed.
 //
-// The walk is sequential; the files are then hashed by several workers, while the
+// The walk is sequential; several workers hash the files it finds as it goes on, while the
 // verification events still come in queue order with the counts of a one-by-one pass. A
 // failure or a stop discards everything: there is no partial result.
 class LocalScanner {

@@ -28,6 +28,7 @@ struct LocalRunContext {
     AppLanguage language = AppLanguage::french;
     QString sourceFolder;
     TransferEventHandler report;
+    std::shared_ptr<PendingFolderFlushes> folderFlushes = std::make_shared<PendingFolderFlushes>();
 };
 
 constexpr int maximumCopyAttempts = 3;
@@ -86,6 +87,7 @@ struct CopyTarget {
     std::optional<FileSnapshot> remote;
     QString keptVersionsFolder;
     std::function<void(const QString&)> beforeFinalCheck;
+    std::shared_ptr<PendingFolderFlushes> folderFlushes;
 };
 
 // Copies the next share of the file and, once the source has ended, flushes, reads back,
@@ -94,10 +96,10 @@ CopyStep advanceCopy(LocalWork& work, const LocalSession& session, const CopyTar
                      const ItemForMutation& item, std::shared_ptr<LocalCopy> copy) {
     CopyStep step{std::move(copy), std::nullopt};
     if (step.copy->copyChunks(work, bytesPerReport))
-        step.placed =
-            commitStagedCopy(work, *step.copy, item.entry, target.expected, target.path,
-                             target.remote, target.keptVersionsFolder, *item.parent,
-                             target.destination, session, target.beforeFinalCheck, target.name);
+        step.placed = commitStagedCopy(work, *step.copy, item.entry, target.expected, target.path,
+                                       target.remote, target.keptVersionsFolder, *item.parent,
+                                       target.destination, session, target.beforeFinalCheck,
+                                       target.name, target.folderFlushes.get());
     return step;
 }
 
@@ -117,6 +119,7 @@ QCoro::Task<FileSnapshot> copyChange(SyncChange change, const LocalRunContext& c
     target->remote = change.remote;
     target->keptVersionsFolder = context.keptVersionsFolder;
     target->beforeFinalCheck = context.transport->beforeVerification2;
+    target->folderFlushes = context.folderFlushes;
     QStringList components = relativePathComponents(target->destination);
     target->name = components.isEmpty() ? QString() : components.takeLast();
     const QString parentPath = components.join(u'/');
@@ -276,7 +279,23 @@ LocalTransport::applyChanges(std::vector<SyncChange> changes, QString localSourc
     };
     auto running =
         runParallelTransfer(std::move(pending), std::move(settings), std::move(work), stop);
-    co_return co_await running;
+    std::optional<TransferOutcome> outcome;
+    std::exception_ptr failure;
+    try {
+        outcome = co_await running;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The names given by this run reach storage before it reports, stopped or not.
+    auto flush = [flushes = context->folderFlushes](LocalWork&) { flushes->flush(); };
+    auto flushing = io->run(stallTimeout, std::move(flush), {});
+    try {
+        co_await std::move(flushing);
+    } catch (...) {
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return std::move(*outcome);
 }
 
 } // namespace vistrel

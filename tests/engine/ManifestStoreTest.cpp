@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -59,6 +62,85 @@ void write(const QString& path, const QByteArray& data) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(data);
+}
+
+// The encoding the manifest file has always had: a QJsonObject of the entries, as QJsonDocument
+// writes it. The encoder must keep its bytes, so that files keep reading either way.
+QByteArray documentEncoding(const ManifestEntriesByPath& manifest) {
+    QJsonObject object;
+    for (const ManifestEntry& e : manifest) {
+        QJsonObject member{
+            {QStringLiteral("localSHA256"), e.localSHA256},
+            {QStringLiteral("relativePath"), e.relativePath},
+            {QStringLiteral("remoteSize"), QJsonValue(e.remoteSize)},
+            {QStringLiteral("verifiedAt"), dateJson(e.verifiedAt, DateForm::iso8601)},
+        };
+        insertOptional(member, QStringLiteral("remoteModifiedAt"), e.remoteModifiedAt,
+                       [](const Date& date) { return dateJson(date, DateForm::iso8601); });
+        object.insert(e.relativePath, member);
+    }
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+// The reading through QJsonDocument and JsonReader, sizes read exactly.
+ManifestEntriesByPath documentDecoding(const QByteArray& data) {
+    const JsonReader root = JsonReader::parseObject(data, QStringLiteral("manifest"));
+    ManifestEntriesByPath manifest;
+    for (auto it = root.object().begin(); it != root.object().end(); ++it) {
+        const JsonReader e = root.child(it.key());
+        e.number(QStringLiteral("remoteSize"));
+        const QJsonValue size = e.object().value(QStringLiteral("remoteSize"));
+        if (size.toInteger(0) != size.toInteger(1))
+            e.fail(QStringLiteral("remoteSize"), QStringLiteral("expected an integer"));
+        manifest.insert(
+            unicode::nfc(it.key()),
+            ManifestEntry{e.string(QStringLiteral("relativePath")),
+                          e.string(QStringLiteral("localSHA256")), size.toInteger(),
+                          e.optionalDate(QStringLiteral("remoteModifiedAt"), DateForm::iso8601),
+                          e.date(QStringLiteral("verifiedAt"), DateForm::iso8601)});
+    }
+    return manifest;
+}
+
+// Every field exactly, strings by their UTF-16 units: ManifestEntry's equality forgives a
+// change of normalisation, which a decoder must not make.
+QStringList exactly(const ManifestEntriesByPath& manifest) {
+    QStringList lines;
+    for (auto it = manifest.begin(); it != manifest.end(); ++it) {
+        const ManifestEntry& e = it.value();
+        const auto units = [](const QString& text) {
+            return QString::fromLatin1(
+                QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2).toHex());
+        };
+        lines.append(QStringList{
+            units(it.key()), units(e.relativePath), units(e.localSHA256),
+            QString::number(e.remoteSize),
+            e.remoteModifiedAt
+                ? QString::number(e.remoteModifiedAt->secondsSinceReferenceDate, 'g', 17)
+                : QStringLiteral("none"),
+            QString::number(e.verifiedAt.secondsSinceReferenceDate, 'g', 17)}
+                         .join(u' '));
+    }
+    lines.sort();
+    return lines;
+}
+
+// Both readings accept with the same entries, or both refuse.
+void expectSameDecoding(const QByteArray& data) {
+    std::optional<QStringList> expected;
+    try {
+        expected = exactly(documentDecoding(data));
+    } catch (const JsonDecodingError&) {
+    }
+    try {
+        const QStringList decoded = exactly(ManifestStore::decode(data));
+        EXPECT_TRUE(expected.has_value()) << "accepted what QJsonDocument refuses";
+        if (expected) {
+            EXPECT_EQ(decoded, *expected);
+        }
+    } catch (const JsonDecodingError&) {
+        EXPECT_FALSE(expected.has_value()) << "refused what QJsonDocument accepts";
+    }
 }
 
 class ManifestStoreTest : public ::testing::Test {
@@ -161,6 +243,263 @@ TEST_F(ManifestStoreTest, LookupsAreByTheNfcFormOfStoredPaths) {
               QStringLiteral("cafe\u0301.txt"));
 }
 
+ManifestEntry sized(const QString& path, qint64 size) {
+    ManifestEntry e = entry(path);
+    e.remoteSize = size;
+    return e;
+}
+
+ManifestEntry dated(const QString& path, double secondsSince1970) {
+    const Date date = Date::fromSecondsSince1970(secondsSince1970);
+    return ManifestEntry{path, QStringLiteral("d"), 1, date, date};
+}
+
+QString units(std::initializer_list<char16_t> list) {
+    QString text;
+    for (const char16_t unit : list)
+        text += QChar(unit);
+    return text;
+}
+
+TEST(ManifestEncodingTest, WritesTheBytesQJsonDocumentWritesAndReadsThemBack) {
+    QString controls;
+    for (char16_t unit = 1; unit < 0x20; ++unit)
+        controls += QChar(unit);
+    controls += QChar(0x7f);
+
+    ManifestEntry mismatchedA = entry(QStringLiteral("same"));
+    mismatchedA.remoteSize = 1;
+    ManifestEntry mismatchedB = entry(QStringLiteral("same"));
+    mismatchedB.remoteSize = 2;
+    ManifestEntriesByPath mismatchedKeys;
+    mismatchedKeys.insert(QStringLiteral("x"), mismatchedA);
+    mismatchedKeys.insert(QStringLiteral("y"), mismatchedB);
+    mismatchedKeys.insert(QStringLiteral("caf\u00e9"), entry(QStringLiteral("cafe\u0301")));
+
+    struct Case {
+        const char* name;
+        ManifestEntriesByPath manifest;
+        bool readsBack = true;
+    };
+    const std::vector<Case> cases{
+        {"empty", {}},
+        {"accents in both normalisation forms",
+         manifestOf({entry(QStringLiteral("\u00e9t\u00e9/\u00c9t\u00e9.txt")),
+                     entry(QStringLiteral("e\u0301te\u0301/x.txt")),
+                     entry(QStringLiteral("A\u030a.txt")), entry(QStringLiteral("\u00c5b.txt"))})},
+        // UTF-16 units put U+E000..U+FFFF after the supplementary planes, code points before.
+        {"beyond the BMP, Latin-1 mixed with wider text",
+         manifestOf({entry(QStringLiteral("\U0001F600.txt")), entry(QStringLiteral("\uFF21.txt")),
+                     entry(QStringLiteral("\uE000")), entry(QStringLiteral("\U00010000")),
+                     entry(QStringLiteral("\U0010FFFF")), entry(QStringLiteral("\uFFFD")),
+                     entry(QStringLiteral("\uFFFE\uFFFF")), entry(QStringLiteral("a")),
+                     entry(QStringLiteral("Z")), entry(QStringLiteral("\u00ff")),
+                     entry(QStringLiteral("\u0100")), entry(QStringLiteral("\u00ff\U0001F600")),
+                     entry(QStringLiteral("\u00ffb")), entry(QStringLiteral("\u00ff\u0100")),
+                     entry(QStringLiteral("a\u00e9\U0001F600")), entry(QString())})},
+        {"JSON specials and control characters",
+         manifestOf({entry(QStringLiteral("say \"hi\"\\back\\slash/x.txt")),
+                     entry(QStringLiteral("c/") + controls),
+                     ManifestEntry{QStringLiteral("q"), QStringLiteral("\"\\/\n") + controls, 7,
+                                   std::nullopt, halfPastEight}})},
+        {"unpaired surrogates",
+         manifestOf({entry(units({0xD800, u'z'})), entry(units({0xDC00})),
+                     entry(units({u'a', 0xD83D})), entry(units({0xD800, 0xD83D, 0xDE00})),
+                     entry(units({0xDE00, 0xD83D}))})},
+        {"sizes beyond 2^53 and below zero",
+         manifestOf({sized(QStringLiteral("max"), std::numeric_limits<qint64>::max()),
+                     sized(QStringLiteral("min"), std::numeric_limits<qint64>::min()),
+                     sized(QStringLiteral("2^53+1"), (qint64(1) << 53) + 1),
+                     sized(QStringLiteral("minus one"), -1), sized(QStringLiteral("zero"), 0)})},
+        {"no modification date", manifestOf({entry(QStringLiteral("a"), std::nullopt)})},
+        {"whole-second dates from year 1 to 9999",
+         manifestOf({dated(QStringLiteral("year 1"), -62135596800.0),
+                     dated(QStringLiteral("year 9999"), 253402300799.0),
+                     dated(QStringLiteral("1969"), -1), dated(QStringLiteral("1970"), 0),
+                     dated(QStringLiteral("leap day"), 951782400.0),
+                     dated(QStringLiteral("1900-03-01"), -2203891200.0),
+                     dated(QStringLiteral("1600-02-29"), -11670912000.0)})},
+        // Cut to whole seconds (downwards, also before 1970), or beyond four-digit years.
+        {"fractional and distant dates",
+         manifestOf({dated(QStringLiteral("a"), -0.5), dated(QStringLiteral("b"), 0.999),
+                     dated(QStringLiteral("c"), 253402300800.0),
+                     dated(QStringLiteral("d"), -62135596801.0), dated(QStringLiteral("e"), 1e13),
+                     dated(QStringLiteral("f"), -1e13)}),
+         false},
+        // The member holds the entry QJsonObject got last.
+        {"keys that are not the paths", mismatchedKeys, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray encoded = ManifestStore::encode(c.manifest);
+        EXPECT_EQ(encoded, documentEncoding(c.manifest));
+        if (c.readsBack) {
+            EXPECT_EQ(exactly(ManifestStore::decode(encoded)), exactly(c.manifest));
+        }
+    }
+}
+
+// Paths and values drawn from the characters that order or escape differently.
+ManifestEntriesByPath randomManifest(QRandomGenerator& random, int count) {
+    const QStringList pieces{
+        QStringLiteral("a"),          QStringLiteral("Z"),      QStringLiteral("/"),
+        QStringLiteral("\""),         QStringLiteral("\\"),     QStringLiteral("\t"),
+        QStringLiteral("\u0001"),     QStringLiteral("\u007f"), QStringLiteral("\u00e9"),
+        QStringLiteral("e\u0301"),    QStringLiteral("\u00ff"), QStringLiteral("\u0100"),
+        QStringLiteral("\uE000"),     QStringLiteral("\uFFFD"), QStringLiteral("\U0001F600"),
+        QStringLiteral("\U00010000"), units({0xD800}),          units({0xDC00})};
+    ManifestEntriesByPath manifest;
+    while (manifest.size() < count) {
+        QString path;
+        for (int i = int(random.bounded(1, 6)); i > 0; --i)
+            path += pieces.at(int(random.bounded(qsizetype(pieces.size()))));
+        // Whole seconds from year 1 to 9999, the dates the text form holds.
+        const auto randomDate = [&random] {
+            return Date::fromSecondsSince1970(
+                double(qint64(random.generate64() % 315'537'897'600) - 62'135'596'800));
+        };
+        ManifestEntry e{path, pieces.at(int(random.bounded(qsizetype(pieces.size())))),
+                        qint64(random.generate64()) >> random.bounded(64), std::nullopt,
+                        randomDate()};
+        if (random.bounded(2))
+            e.remoteModifiedAt = randomDate();
+        manifest.insert(unicode::nfc(path), e);
+    }
+    return manifest;
+}
+
+TEST(ManifestEncodingTest, RandomManifestsKeepTheirBytesAndReadBack) {
+    QRandomGenerator random(20240501);
+    for (int round = 0; round < 20; ++round) {
+        const ManifestEntriesByPath manifest = randomManifest(random, 200);
+        const QByteArray encoded = ManifestStore::encode(manifest);
+        ASSERT_EQ(encoded, documentEncoding(manifest)) << "round " << round;
+        ASSERT_EQ(exactly(ManifestStore::decode(encoded)), exactly(manifest)) << "round " << round;
+    }
+}
+
+// A refused manifest is moved aside and its record of verified files lost; an accepted one
+// that was not valid leads the planner astray. Decoding answers as QJsonDocument does.
+TEST(ManifestDecodingTest, AcceptsAndRefusesWhatQJsonDocumentDoes) {
+    const QByteArray fields = R"("localSHA256": "x", "relativePath": "a", "remoteSize": 1,
+        "verifiedAt": "2024-05-01T08:30:30Z")";
+    const auto withFields = [&](const QByteArray& before,
+                                const QByteArray& after = {}) -> QByteArray {
+        return "{\"a\": {" + before + fields + after + "}}";
+    };
+    const auto replacing = [&](const char* from, const char* to) -> QByteArray {
+        return withFields({}).replace(from, to);
+    };
+    const QByteArray withTwins =
+        "{" + withFields({}).mid(1).chopped(1) + ", " +
+        withFields({}).mid(1).chopped(1).replace("\"a\":", "\"a\" :").replace("1,", "2,") + "}";
+    struct Case {
+        const char* name;
+        QByteArray data;
+        bool accepted;
+    };
+    const std::vector<Case> cases{
+        {"compact", withFields({}).replace(" ", "").replace("\n", ""), true},
+        {"every whitespace, members reversed",
+         "\t\r\n {\r\n\t\"a\"\t:\r{ \"verifiedAt\"\n:\t\"2024-05-01T08:30:30Z\" ,\r\"remoteSize\" "
+         ":\n-0\t,\"relativePath\":\"a\",\"localSHA256\":\"x\"\n}\n}\n\r\t ",
+         true},
+        {"modification date null", withFields("\"remoteModifiedAt\": null, "), true},
+        {"modification date with an offset",
+         withFields("\"remoteModifiedAt\": \"2024-05-01T10:30:30+02:00\", "), true},
+        {"escapes", replacing("\"x\"", R"("\u00e9\ud83d\ude00\/\"\\\b\f\n\r\t\udc00")"), true},
+        {"unknown escape", replacing("\"x\"", R"("\q")"), true},
+        {"escaped member name", replacing("localSHA256", R"(local\u0053HA256)"), true},
+        {"escaped date", replacing("T08:", R"(\u005408:)"), true},
+        {"byte-order mark", "\xef\xbb\xbf" + withFields({}), true},
+        {"unknown member", withFields(R"("extra": [1, {"x": null}], )"), true},
+        {"raw tab in a string", replacing("\"x\"", "\"x\ty\""), true},
+        {"non-characters", replacing("\"x\"", "\"\xef\xbf\xbe\xef\xbf\xbf\xf4\x8f\xbf\xbf\""),
+         true},
+        {"size with exponent", replacing("1,", "1e3,"), true},
+        {"size with zero fraction", replacing("1,", "1000.0,"), true},
+        {"largest size", replacing("1,", "9223372036854775807,"), true},
+        {"smallest size", replacing("1,", "-9223372036854775808,"), true},
+        {"path twice", withTwins, true},
+        {"path twice in both normalisation forms",
+         QByteArray(withTwins)
+             .replace("\"a\" :", "\"\\u00e9\" :")
+             .replace("\"a\":", "\"e\\u0301\":"),
+         true},
+        {"size fraction", replacing("1,", "12.5,"), false},
+        {"size 2^63", replacing("1,", "9223372036854775808,"), false},
+        {"size as text", replacing("1,", "\"1\","), false},
+        {"size null", replacing("1,", "null,"), false},
+        {"size with leading zero", replacing("1,", "01,"), false},
+        {"size without digits", replacing("1,", "-,"), false},
+        {"path a number", replacing("\"a\",", "7,"), false},
+        {"verification date null", replacing("\"2024-05-01T08:30:30Z\"", "null"), false},
+        {"modification date true", withFields("\"remoteModifiedAt\": true, "), false},
+        {"modification date a word", withFields("\"remoteModifiedAt\": \"yesterday\", "), false},
+        {"no leap day", replacing("2024-05-01", "2023-02-29"), false},
+        {"hour 24", replacing("T08", "T24"), false},
+        {"year 0", replacing("2024", "0000"), false},
+        {"entry an array", R"({"a": []})", false},
+        {"entry null", R"({"a": null})", false},
+        {"entry empty", R"({"a": {}})", false},
+        {"trailing comma in an entry", withFields({}, ","), false},
+        {"trailing comma", withFields({}).chopped(1) + ",}", false},
+        {"garbage after the end", withFields({}) + "x", false},
+        {"two documents", withFields({}) + withFields({}), false},
+        {"vertical tab as space", "{\x0b}", false},
+        {"overlong UTF-8", replacing("\"x\"", "\"\xc0\xaf\""), false},
+        {"surrogate in UTF-8", replacing("\"x\"", "\"\xed\xa0\x80\""), false},
+        {"cut UTF-8", replacing("\"x\"", "\"\xe2\x82\""), false},
+        {"short \\u escape", replacing("\"x\"", R"("\u00e")"), false},
+        {"unterminated", withFields({}).chopped(1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectSameDecoding(c.data);
+        bool accepted = true;
+        try {
+            ManifestStore::decode(c.data);
+        } catch (const JsonDecodingError&) {
+            accepted = false;
+        }
+        EXPECT_EQ(accepted, c.accepted);
+    }
+}
+
+TEST(ManifestDecodingTest, DamagedManifestsAreDecidedAsQJsonDocumentDecidesThem) {
+    QRandomGenerator random(7);
+    ManifestEntriesByPath manifest = randomManifest(random, 6);
+    manifest.insert(QStringLiteral("big"), sized(QStringLiteral("big"), -1234567890123));
+    manifest.insert(QStringLiteral("undated"), entry(QStringLiteral("undated"), std::nullopt));
+    const QByteArray original = ManifestStore::encode(manifest);
+
+    for (qsizetype length = 0; length < original.size(); ++length) {
+        SCOPED_TRACE(original.left(length).toStdString());
+        expectSameDecoding(original.left(length));
+    }
+    static const char bytes[] = "\"\\{}[],: \n\t\x0b\r0159-+.eEuTZn/\x80\xbf\xc3\xe0\xed\xf4\xff";
+    const QByteArray alphabet = QByteArray(bytes) + '\0';
+    for (int round = 0; round < 4000; ++round) {
+        QByteArray data = original;
+        for (int edits = int(random.bounded(1, 4)); edits > 0; --edits) {
+            const auto at = qsizetype(random.bounded(data.size()));
+            const char byte = alphabet.at(random.bounded(alphabet.size()));
+            switch (random.bounded(3)) {
+            case 0:
+                data[at] = byte;
+                break;
+            case 1:
+                data.insert(at, byte);
+                break;
+            default:
+                data.remove(at, 1);
+            }
+        }
+        SCOPED_TRACE(data.toStdString());
+        expectSameDecoding(data);
+    }
+}
+
 // The record of managed files must never be replaced by an empty one on a read failure: only
 // a missing file is an empty manifest.
 TEST_F(ManifestStoreTest, DamagedFileIsMovedAsideAndReportedNeverReplaced) {
@@ -173,6 +512,13 @@ TEST_F(ManifestStoreTest, DamagedFileIsMovedAsideAndReportedNeverReplaced) {
                                 "verifiedAt": "2024-05-01T08:30:30Z"}})"},
         {"fractional date", R"({"a.txt": {"localSHA256": "x", "relativePath": "a.txt",
                                 "remoteSize": 1, "verifiedAt": "2024-05-01T08:30:30.5Z"}})"},
+        {"wrong type", R"({"a.txt": {"localSHA256": 1, "relativePath": "a.txt",
+                                "remoteSize": 1, "verifiedAt": "2024-05-01T08:30:30Z"}})"},
+        {"entry not an object", R"({"a.txt": "a.txt"})"},
+        {"size not an integer", R"({"a.txt": {"localSHA256": "x", "relativePath": "a.txt",
+                                "remoteSize": 1.5, "verifiedAt": "2024-05-01T08:30:30Z"}})"},
+        {"garbage after the object", R"({"a.txt": {"localSHA256": "x", "relativePath": "a.txt",
+                                "remoteSize": 1, "verifiedAt": "2024-05-01T08:30:30Z"}} })"},
     };
     for (const auto& [name, data] : damaged) {
         SCOPED_TRACE(name);

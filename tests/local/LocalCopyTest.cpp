@@ -213,6 +213,39 @@ TEST_F(LocalCopyTest, WithoutAPlaceForTheOldVersionNothingIsReplaced) {
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
+// A run over a site of thousands of folders must not run out of descriptors while it waits to
+// flush the folders it wrote into.
+TEST_F(LocalCopyTest, DeferredFolderFlushesKeepFewFoldersOpen) {
+    const auto openDescriptors = [] {
+        return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot).size();
+    };
+    const qsizetype before = openDescriptors();
+    PendingFolderFlushes flushes;
+    for (int i = 0; i < 200; ++i) {
+        const auto folder =
+            session->root()->child(QStringLiteral("folder%1").arg(i % 150), true, work);
+        ASSERT_TRUE(folder);
+        flushes.add(folder);
+    }
+    EXPECT_LE(openDescriptors() - before, 64);
+    flushes.flush();
+    EXPECT_EQ(openDescriptors(), before);
+
+    // A file placed with a deferred flush is in place at once.
+    const QString relative = QStringLiteral("folder3/page.html");
+    auto item = resolveItemForMutation(work, *session, QStringLiteral("folder3"), true, relative,
+                                       QStringLiteral("page.html"), std::nullopt);
+    auto copy = LocalCopy::openForUpload(source("content"), item.parent,
+                                         QStringLiteral("page.html.vistrel-temp-x"), work);
+    while (copy->copyChunk(work) > 0) {
+    }
+    commitStagedCopy(work, *copy, item.entry, sha256Hex("content"), relative, std::nullopt,
+                     keptFolder, *item.parent, relative, *session, {}, QStringLiteral("page.html"),
+                     &flushes);
+    EXPECT_EQ(readAll(at(relative)), "content");
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
 TEST(LocalCopyNamesTest, NamesOfKeptVersions) {
     const struct {
         QString name;
