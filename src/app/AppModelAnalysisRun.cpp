@@ -4,6 +4,7 @@
 #include "app/SourceBookmark.h"
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
+#include "core/TaskHandle.h"
 #include "engine/AutoDeploymentAction.h"
 #include "engine/ManifestStore.h"
 #include "model/ErrorChain.h"
@@ -58,6 +59,12 @@ QCoro::Task<void> reportScanEvent(QPointer<AppModel> model, AnalysisEvent event)
     if (model)
         model->applyAnalysisEvent(event);
 }
+
+// The outcome of reading the manifest, kept until the run asks for it.
+struct ManifestLoad {
+    ManifestEntriesByPath entries;
+    std::exception_ptr error;
+};
 
 // Every identical file seen on both sides with its digest is verified again as of now; the
 // other entries stay as they were loaded.
@@ -125,6 +132,21 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     const ExclusionPolicy exclusion(run.profile.exclusionRules);
 
     throwIfStopRequested(stop);
+    // The manifest is read while the source is scanned: neither needs the other, and a large
+    // manifest would otherwise add its reading to every analysis.
+    const std::shared_ptr<ManifestStore> store = m_services.manifestStore;
+    const auto manifestLoad = std::make_shared<ManifestLoad>();
+    TaskHandle::Body readManifest = [manifestLoad, store, workers = m_services.workers,
+                                     profile = run.profile](std::stop_token) -> QCoro::Task<void> {
+        auto load = [store, profile] { return store->load(profile); };
+        auto reading = workers->run(std::move(load));
+        try {
+            manifestLoad->entries = co_await reading;
+        } catch (...) {
+            manifestLoad->error = std::current_exception();
+        }
+    };
+    const std::shared_ptr<TaskHandle> loading = TaskHandle::start(std::move(readManifest));
     auto sourceScan = scanSource(sourceFolder, exclusion, excluded, protection, stop);
     const SnapshotsByPath local = co_await sourceScan;
     ensureModel(self);
@@ -134,11 +156,12 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
 
     // A manifest that exists but cannot be read fails the analysis: starting from an empty
     // one would make the save below write over the record of every verified file.
-    const std::shared_ptr<ManifestStore> store = m_services.manifestStore;
-    auto load = [store, profile = run.profile] { return store->load(profile); };
-    auto loading = m_services.workers->run(std::move(load));
-    const ManifestEntriesByPath manifest = co_await loading;
+    auto loaded = loading->wait();
+    co_await loaded;
     ensureModel(self);
+    if (manifestLoad->error)
+        std::rethrow_exception(manifestLoad->error);
+    const ManifestEntriesByPath manifest = std::move(manifestLoad->entries);
 
     if (run.isLocalTarget())
         setStatusDetail(localized(Fr::text("Lecture du dossier local cible…"),

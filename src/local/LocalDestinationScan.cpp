@@ -224,22 +224,26 @@ void sortListedFolder(const WalkRules& walk, const QString& folder,
 struct VerificationBatch {
     qsizetype first = 0;
     qsizetype count = 0;
+    qint64 bytes = 0;
 };
 
 std::vector<VerificationBatch> verificationBatches(const SnapshotsByPath& snapshots,
                                                    const QStringList& paths) {
     std::vector<VerificationBatch> batches;
-    qint64 bytes = 0;
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (batches.empty() || batches.back().count == batchFileLimit || bytes >= batchByteLimit) {
-            batches.push_back({i, 0});
-            bytes = 0;
-        }
+        if (batches.empty() || batches.back().count == batchFileLimit ||
+            batches.back().bytes >= batchByteLimit)
+            batches.push_back({i, 0, 0});
         ++batches.back().count;
         const auto found = snapshots.constFind(unicode::nfc(paths.at(i)));
         if (found != snapshots.cend())
-            bytes += std::max<qint64>(found->size, 0);
+            batches.back().bytes += std::max<qint64>(found->size, 0);
     }
+    // The heaviest first: a large file started last would be hashed alone while the rest of
+    // the window waits for it. Ties keep the list's order.
+    std::stable_sort(
+        batches.begin(), batches.end(),
+        [](const VerificationBatch& a, const VerificationBatch& b) { return a.bytes > b.bytes; });
     return batches;
 }
 
@@ -316,22 +320,39 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
                          findings.get()};
     auto result = std::make_shared<SnapshotsByPath>();
     QStringList pending{QString()};
+    const std::size_t window = std::size_t(std::max<qint64>(1, analysisConcurrency));
     while (!pending.isEmpty()) {
         // Several folders per blocking step: most folders of a site hold a handful of files,
-        // and a step per folder would cost more in hand-overs than the reading itself.
+        // and a step per folder would cost more in hand-overs than the reading itself. The
+        // steps of one round read their folders at the same time; what they found is then
+        // taken in the order of a one-by-one walk.
         QStringList folders;
-        while (!pending.isEmpty() && folders.size() < walkBatchFolderLimit)
+        while (!pending.isEmpty() && folders.size() < walkBatchFolderLimit * qsizetype(window))
             folders.append(pending.takeLast());
         throwIfStopRequested(stop);
-        auto list = [folders](LocalWork& work, LocalSession& opened) {
-            std::vector<std::vector<LocalEntry>> listed;
-            listed.reserve(std::size_t(folders.size()));
-            for (const QString& folder : folders)
-                listed.push_back(opened.listFolder(work, folder, changedAfterAnalysis));
-            return listed;
+        const qsizetype perStep = (folders.size() + qsizetype(window) - 1) / qsizetype(window);
+        const std::size_t steps = std::size_t((folders.size() + perStep - 1) / perStep);
+        std::function<QCoro::Task<std::vector<std::vector<LocalEntry>>>(std::size_t,
+                                                                        std::stop_token)>
+            listStep = [this, session, folders, perStep](std::size_t step, std::stop_token token)
+            -> QCoro::Task<std::vector<std::vector<LocalEntry>>> {
+            const QStringList share = folders.mid(qsizetype(step) * perStep, perStep);
+            auto list = [share](LocalWork& work, LocalSession& opened) {
+                std::vector<std::vector<LocalEntry>> listed;
+                listed.reserve(std::size_t(share.size()));
+                for (const QString& folder : share)
+                    listed.push_back(opened.listFolder(work, folder, changedAfterAnalysis));
+                return listed;
+            };
+            auto listing = runGuarded(session, std::move(list), std::move(token));
+            co_return co_await listing;
         };
-        auto listing = runGuarded(session, std::move(list), stop);
-        const std::vector<std::vector<LocalEntry>> listed = co_await listing;
+        auto listingAll = mapBounded(window, steps, std::move(listStep), stop);
+        std::vector<std::vector<std::vector<LocalEntry>>> shares = co_await listingAll;
+        std::vector<std::vector<LocalEntry>> listed;
+        for (auto& share : shares)
+            for (auto& entries : share)
+                listed.push_back(std::move(entries));
 
         for (qsizetype index = 0; index < folders.size(); ++index) {
             const QString& folder = folders.at(index);

@@ -307,9 +307,14 @@ void Walk::scanFolder(int descriptor, const QString& relativePath) {
 } // namespace
 
 LocalScanner::LocalScanner(int hashingWorkers)
-    : m_hashingWorkers(hashingWorkers > 0
-                           ? hashingWorkers
-                           : int(std::max(1u, std::thread::hardware_concurrency()))) {}
+    : m_hashingWorkers(hashingWorkers > 0 ? hashingWorkers : defaultHashingWorkers()) {}
+
+int LocalScanner::defaultHashingWorkers() {
+    // Two processors stay for the walk, which feeds the workers and must not wait behind
+    // them, and for the interface.
+    const int processors = int(std::max(1u, std::thread::hardware_concurrency()));
+    return std::max(2, processors - 2);
+}
 
 QString LocalScanner::hashFile(const QString& path, std::stop_token stop) {
     return fileSHA256Hex(path, std::move(stop));

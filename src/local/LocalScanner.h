@@ -28,8 +28,11 @@ public:
     // Called on the scanning thread; the scan waits for it to return.
     using Progress = std::function<void(const AnalysisEvent&)>;
 
-    // `hashingWorkers` 0: one per processor.
+    // `hashingWorkers` 0: `defaultHashingWorkers()`.
     explicit LocalScanner(int hashingWorkers = 0);
+
+    // The processors less two, at least 2.
+    static int defaultHashingWorkers();
 
     // Blocking; run it on a worker. Throws `LocalScanError`, `CancellationError` or the file
     // system's `SystemError`.

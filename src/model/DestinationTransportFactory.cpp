@@ -1,5 +1,8 @@
 #include "model/DestinationTransportFactory.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace vistrel {
 
 TransportKind transportKind(RemoteProtocol protocol) {
@@ -16,6 +19,11 @@ TransportKind transportKind(RemoteProtocol protocol) {
     return TransportKind::ftp;
 }
 
+int localAnalysisConcurrency() {
+    const int processors = int(std::max(1u, std::thread::hardware_concurrency()));
+    return std::max(3, processors - 2);
+}
+
 TransportSettings transportSettings(TransportKind kind) {
     switch (kind) {
     case TransportKind::ftp:
@@ -23,7 +31,7 @@ TransportSettings transportSettings(TransportKind kind) {
     case TransportKind::sftp:
         return {3, 4, 16, std::nullopt};
     case TransportKind::local:
-        return {3, 3, std::nullopt, 60.0};
+        return {localTransferConcurrency, localAnalysisConcurrency(), std::nullopt, 60.0};
     }
     return {};
 }

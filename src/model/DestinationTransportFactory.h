@@ -31,7 +31,16 @@ struct TransportSettings {
     friend bool operator==(const TransportSettings&, const TransportSettings&) = default;
 };
 
-// FTP: 3 and 3; SFTP: 3, a window of 16 and 4; local: 3, 3 and 60 s.
+// A server limits what one client may do at once; a local target is limited by the device
+// and the processors instead. Its copies wait mostly for the device to confirm each flush, and
+// flushes in flight together are confirmed together; its verifications are hashing, as fast
+// as the processors allow, two of which stay free for the walk and the interface.
+inline constexpr int localTransferConcurrency = 16;
+// At least 3; the processors less two.
+int localAnalysisConcurrency();
+
+// FTP: 3 and 3; SFTP: 3, a window of 16 and 4; local: `localTransferConcurrency`,
+// `localAnalysisConcurrency()` and 60 s.
 TransportSettings transportSettings(TransportKind kind);
 
 // Builds a fresh transport for each operation. The composition root hands in one maker per
