@@ -148,20 +148,44 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     };
     const std::shared_ptr<TaskHandle> loading = TaskHandle::start(std::move(readManifest));
     auto sourceScan = scanSource(sourceFolder, exclusion, excluded, protection, stop);
-    const SnapshotsByPath local = co_await sourceScan;
-    ensureModel(self);
-    // A scan that ended before it noticed the stop leaves nothing worth reading the
-    // destination for.
-    throwIfStopRequested(stop);
+    // A transport that can read the destination while the source is scanned starts now; the
+    // destination scan below reports what it read as if it had read it then.
+    std::unique_ptr<DestinationTransport> transport =
+        m_services.transportFactory->makeDestinationTransport(run.profile.connectionProtocol);
+    const std::shared_ptr<TaskHandle> readingAhead =
+        transport->readAhead(run.profile, protection, exclusion, excluded, findings, stop);
 
-    // A manifest that exists but cannot be read fails the analysis: starting from an empty
-    // one would make the save below write over the record of every verified file.
-    auto loaded = loading->wait();
-    co_await loaded;
-    ensureModel(self);
-    if (manifestLoad->error)
-        std::rethrow_exception(manifestLoad->error);
-    const ManifestEntriesByPath manifest = std::move(manifestLoad->entries);
+    SnapshotsByPath local;
+    ManifestEntriesByPath manifest;
+    std::exception_ptr failure;
+    try {
+        local = co_await sourceScan;
+        ensureModel(self);
+        // A scan that ended before it noticed the stop leaves nothing worth reading the
+        // destination for.
+        throwIfStopRequested(stop);
+        // A manifest that exists but cannot be read fails the analysis: starting from an
+        // empty one would make the save below write over the record of every verified file.
+        auto loaded = loading->wait();
+        co_await loaded;
+        ensureModel(self);
+        if (manifestLoad->error)
+            std::rethrow_exception(manifestLoad->error);
+        manifest = std::move(manifestLoad->entries);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // Nothing the run started outlives it.
+        if (readingAhead) {
+            readingAhead->cancel();
+            auto ended = readingAhead->wait();
+            co_await ended;
+        }
+        auto loadEnded = loading->wait();
+        co_await loadEnded;
+        std::rethrow_exception(failure);
+    }
 
     if (run.isLocalTarget())
         setStatusDetail(localized(Fr::text("Lecture du dossier local cible…"),
@@ -171,8 +195,6 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
                                   QStringLiteral("Reading the server folder tree…")));
     SnapshotsByPath remote;
     {
-        const std::unique_ptr<DestinationTransport> transport =
-            m_services.transportFactory->makeDestinationTransport(run.profile.connectionProtocol);
         ScanStatusHandler status = [self](QString french) {
             return showScanStatus(self, std::move(french));
         };
@@ -184,6 +206,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
             std::move(status), std::move(progress), stop);
         remote = co_await destinationScan;
     }
+    transport.reset();
     ensureModel(self);
 
     const std::vector<SyncChange> plan =

@@ -2,6 +2,7 @@
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
 #include "core/RelativePath.h"
+#include "core/TaskHandle.h"
 #include "core/Unicode.h"
 #include "local/LocalTransport.h"
 #include "local/TemporaryUploadName.h"
@@ -13,6 +14,7 @@
 #include <coroutine>
 #include <deque>
 #include <fcntl.h>
+#include <utility>
 
 namespace vistrel {
 
@@ -298,27 +300,14 @@ QCoro::Task<std::vector<FileSnapshot>> LocalTransport::listDirectory(SyncProfile
     co_return snapshots;
 }
 
-QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
-    SyncProfile profile, QString, SnapshotsByPath localSnapshots, ManifestEntriesByPath manifest,
-    ProtectionPolicy protection, ExclusionPolicy exclusion,
-    std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-    std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
-    AnalysisEventHandler progress, std::stop_token stop) {
-    throwIfStopRequested(stop);
-    auto opening = openSession(std::move(profile), stop);
-    const std::shared_ptr<LocalSession> session = co_await opening;
-    if (status) {
-        auto showing = status(Fr::text("Lecture du dossier local cible…"));
-        co_await showing;
-    }
-    if (progress) {
-        auto reporting = progress(AnalysisEvent::remoteInventory(0, QString()));
-        co_await reporting;
-    }
-
+QCoro::Task<void> LocalTransport::walkTarget(std::shared_ptr<LocalSession> session,
+                                             ProtectionPolicy protection, ExclusionPolicy exclusion,
+                                             std::shared_ptr<ExcludedItemsRecorder> excludedItems,
+                                             std::shared_ptr<RemoteFindingsRecorder> findings,
+                                             std::shared_ptr<SnapshotsByPath> result,
+                                             FolderWalked walked, std::stop_token stop) const {
     const WalkRules walk{session->root()->info().st_dev, protection, exclusion, excludedItems.get(),
                          findings.get()};
-    auto result = std::make_shared<SnapshotsByPath>();
     QStringList pending{QString()};
     const std::size_t window = std::size_t(std::max<qint64>(1, analysisConcurrency));
     while (!pending.isEmpty()) {
@@ -357,11 +346,134 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
         for (qsizetype index = 0; index < folders.size(); ++index) {
             const QString& folder = folders.at(index);
             sortListedFolder(walk, folder, listed[std::size_t(index)], *result, pending);
-            if (progress) {
-                auto reporting = progress(AnalysisEvent::remoteInventory(result->size(), folder));
+            auto reporting = walked(result->size(), folder);
+            co_await reporting;
+        }
+    }
+}
+
+struct LocalTransport::ReadAhead {
+    // What the walk leaves. The walk holds this, never the read-ahead and so never the handle
+    // of its own task, which would keep both alive for good.
+    struct Outcome {
+        std::shared_ptr<LocalSession> session;
+        std::shared_ptr<SnapshotsByPath> result = std::make_shared<SnapshotsByPath>();
+        std::vector<std::pair<qsizetype, QString>> walked;
+        std::exception_ptr failure;
+    };
+    QString profileKey;
+    std::shared_ptr<TaskHandle> task;
+    std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+};
+
+LocalTransport::ReadAheadSlot::~ReadAheadSlot() {
+    if (value && value->task)
+        value->task->cancel();
+}
+
+namespace {
+
+QString readAheadKey(const SyncProfile& profile) {
+    return profile.id.toString() + u'\n' + profile.manifestKey();
+}
+
+} // namespace
+
+std::shared_ptr<TaskHandle>
+LocalTransport::readAhead(const SyncProfile& profile, const ProtectionPolicy& protection,
+                          const ExclusionPolicy& exclusion,
+                          std::shared_ptr<ExcludedItemsRecorder> excludedItems,
+                          std::shared_ptr<RemoteFindingsRecorder> findings, std::stop_token stop) {
+    auto ahead = std::make_shared<ReadAhead>();
+    ahead->profileKey = readAheadKey(profile);
+    // The walk works on its own copy of the record: this one may be released before it ends.
+    const auto record = std::make_shared<const LocalTransport>(*this);
+    TaskHandle::Body walk = [outcome = ahead->outcome, record, profile, protection, exclusion,
+                             excludedItems, findings,
+                             stop](std::stop_token own) -> QCoro::Task<void> {
+        std::stop_source either;
+        const std::stop_callback byRun(stop, [&either] { either.request_stop(); });
+        const std::stop_callback byOwner(own, [&either] { either.request_stop(); });
+        try {
+            auto opening = record->openSession(profile, either.get_token());
+            outcome->session = co_await opening;
+            FolderWalked walked = [outcome](qsizetype found, QString folder) -> QCoro::Task<void> {
+                outcome->walked.emplace_back(found, std::move(folder));
+                co_return;
+            };
+            auto walking =
+                record->walkTarget(outcome->session, protection, exclusion, excludedItems, findings,
+                                   outcome->result, std::move(walked), either.get_token());
+            co_await walking;
+        } catch (...) {
+            outcome->failure = std::current_exception();
+        }
+    };
+    ahead->task = TaskHandle::start(std::move(walk));
+    m_readAhead.value = ahead;
+    return ahead->task;
+}
+
+QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
+    SyncProfile profile, QString, SnapshotsByPath localSnapshots, ManifestEntriesByPath manifest,
+    ProtectionPolicy protection, ExclusionPolicy exclusion,
+    std::shared_ptr<ExcludedItemsRecorder> excludedItems,
+    std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
+    AnalysisEventHandler progress, std::stop_token stop) {
+    // A read-ahead for another profile, or one a stop makes useless, is ended before anything
+    // else: nothing started here outlives the scan.
+    std::shared_ptr<ReadAhead> ahead = std::exchange(m_readAhead.value, nullptr);
+    if (ahead) {
+        const bool usable = ahead->profileKey == readAheadKey(profile);
+        if (!usable || stop.stop_requested())
+            ahead->task->cancel();
+        auto finished = ahead->task->wait();
+        co_await finished;
+        if (!usable)
+            ahead.reset();
+    }
+    throwIfStopRequested(stop);
+    std::shared_ptr<LocalSession> session;
+    if (ahead) {
+        if (!ahead->outcome->session)
+            std::rethrow_exception(ahead->outcome->failure);
+        session = ahead->outcome->session;
+    } else {
+        auto opening = openSession(profile, stop);
+        session = co_await opening;
+    }
+    if (status) {
+        auto showing = status(Fr::text("Lecture du dossier local cible…"));
+        co_await showing;
+    }
+    if (progress) {
+        auto reporting = progress(AnalysisEvent::remoteInventory(0, QString()));
+        co_await reporting;
+    }
+
+    std::shared_ptr<SnapshotsByPath> result;
+    if (ahead) {
+        // Reported now, in the order and with the counts the walk would have reported them.
+        if (progress) {
+            for (const auto& [found, folder] : ahead->outcome->walked) {
+                auto reporting = progress(AnalysisEvent::remoteInventory(found, folder));
                 co_await reporting;
             }
         }
+        if (ahead->outcome->failure)
+            std::rethrow_exception(ahead->outcome->failure);
+        result = ahead->outcome->result;
+    } else {
+        result = std::make_shared<SnapshotsByPath>();
+        FolderWalked walked = [progress](qsizetype found, QString folder) -> QCoro::Task<void> {
+            if (progress) {
+                auto reporting = progress(AnalysisEvent::remoteInventory(found, folder));
+                co_await reporting;
+            }
+        };
+        auto walking = walkTarget(session, protection, exclusion, excludedItems, findings, result,
+                                  std::move(walked), stop);
+        co_await walking;
     }
 
     auto check = [session](LocalWork&) { session->ensureUnchanged(); };

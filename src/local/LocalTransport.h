@@ -56,6 +56,14 @@ struct LocalTransport : DestinationTransport {
     std::shared_ptr<LocalIO> io;
     VolumeUuidReader readVolumeUuid;
 
+    // Opens the session and walks the target, keeping the events for the scan to report.
+    std::shared_ptr<TaskHandle> readAhead(const SyncProfile& profile,
+                                          const ProtectionPolicy& protection,
+                                          const ExclusionPolicy& exclusion,
+                                          std::shared_ptr<ExcludedItemsRecorder> excludedItems,
+                                          std::shared_ptr<RemoteFindingsRecorder> findings,
+                                          std::stop_token stop) override;
+
     QCoro::Task<ConnectionTestResult> testConnection(SyncProfile profile, QString password,
                                                      std::stop_token stop) override;
     // Folders the walk enters leave no snapshot of their own: a directory snapshot stands for
@@ -100,6 +108,20 @@ struct LocalTransport : DestinationTransport {
     runGuarded(std::shared_ptr<LocalSession> session, F body, std::stop_token stop) const;
 
 private:
+    // A walk done ahead of its scan: the session, what it found, and the inventory it would
+    // have reported after each folder.
+    struct ReadAhead;
+    // Reports the snapshots found so far after each folder.
+    using FolderWalked = std::function<QCoro::Task<void>(qsizetype found, QString folder)>;
+
+    // Walks the whole target into `result`.
+    QCoro::Task<void> walkTarget(std::shared_ptr<LocalSession> session, ProtectionPolicy protection,
+                                 ExclusionPolicy exclusion,
+                                 std::shared_ptr<ExcludedItemsRecorder> excludedItems,
+                                 std::shared_ptr<RemoteFindingsRecorder> findings,
+                                 std::shared_ptr<SnapshotsByPath> result, FolderWalked walked,
+                                 std::stop_token stop) const;
+
     // Hashes the chosen files of a scan, a window of them at a time, into `result`.
     QCoro::Task<void> verifyFiles(std::shared_ptr<LocalSession> session,
                                   std::shared_ptr<SnapshotsByPath> result, QStringList paths,
@@ -114,6 +136,16 @@ private:
     QCoro::Task<StepFailure> translateFailure(std::shared_ptr<LocalSession> session,
                                               std::exception_ptr failure,
                                               std::stop_token stop) const;
+
+    // A copy of the record starts with no read-ahead; releasing it stops one nobody took up.
+    struct ReadAheadSlot {
+        ReadAheadSlot() = default;
+        ReadAheadSlot(const ReadAheadSlot&) {}
+        ReadAheadSlot& operator=(const ReadAheadSlot&) { return *this; }
+        ~ReadAheadSlot();
+        std::shared_ptr<ReadAhead> value;
+    };
+    ReadAheadSlot m_readAhead;
 };
 
 template <class F>

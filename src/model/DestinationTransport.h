@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppLanguage.h"
+#include "core/TaskHandle.h"
 #include "model/AnalysisEvent.h"
 #include "model/FileSnapshot.h"
 #include "model/ManifestEntry.h"
@@ -81,6 +82,25 @@ public:
                     ExclusionPolicy exclusion, std::shared_ptr<ExcludedItemsRecorder> excludedItems,
                     std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
                     AnalysisEventHandler progress, std::stop_token stop) = 0;
+
+    // Lets the transport start reading the destination tree while the source is still being
+    // scanned. The `scanDestination` that follows for the same profile takes up what was read
+    // and reports it then, as if it had just read it; nothing is reported before. Returns the
+    // reading, which a caller that will not scan cancels and awaits; none when the transport
+    // does not read ahead.
+    virtual std::shared_ptr<TaskHandle>
+    readAhead(const SyncProfile& profile, const ProtectionPolicy& protection,
+              const ExclusionPolicy& exclusion,
+              std::shared_ptr<ExcludedItemsRecorder> excludedItems,
+              std::shared_ptr<RemoteFindingsRecorder> findings, std::stop_token stop) {
+        Q_UNUSED(profile)
+        Q_UNUSED(protection)
+        Q_UNUSED(exclusion)
+        Q_UNUSED(excludedItems)
+        Q_UNUSED(findings)
+        Q_UNUSED(stop)
+        return nullptr;
+    }
 
     // The direct children of one folder (the empty path is the root), after checking the path.
     virtual QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile profile,

@@ -260,7 +260,8 @@ TEST(DeploymentAnalysisTest, AStopDuringTheSourceScanCancelsTheAnalysis) {
     EXPECT_EQ(model.analysisProgress(), expected);
     EXPECT_TRUE(model.changes().empty());
     EXPECT_FALSE(model.errorMessage());
-    EXPECT_EQ(*analysis.transportsBuilt, 0);
+    // The destination may have been read ahead; nothing of it was reported (the progress
+    // above) and nothing was written.
     EXPECT_TRUE(QDir(analysis.target()).isEmpty());
     EXPECT_FALSE(QFile::exists(analysis.manifests().fileURL(model.profile())));
 }

@@ -13,6 +13,7 @@
 #include <QUuid>
 #include <qcoro/qcorotimer.h>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <unistd.h>
@@ -455,6 +456,87 @@ TEST(TemporaryUploadNameTest, RecognisesOnlyTheMarkerFollowedByAWholeUuid) {
     };
     for (const auto& entry : cases)
         EXPECT_EQ(isTemporaryUploadName(entry.name), entry.expected) << entry.name.toStdString();
+}
+
+// Reading ahead changes when the target is read, never what the scan reports: the same
+// snapshots, events, texts, exclusions and findings, or the same failure after the same events.
+TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
+    for (int i = 0; i < 70; ++i)
+        file(QStringLiteral("section%1/sub%2/page%3.html").arg(i % 7).arg(i % 3).arg(i));
+    file(QStringLiteral("node_modules/lib.js"));
+    file(QStringLiteral("index.html.vistrel-temp-0f8fad5b-d9cb-469f-a165-70867728950e"));
+    const ExclusionPolicy exclusion(
+        {ExclusionRule{QStringLiteral("x"), ProtectionRuleKind::directoryName,
+                       QStringLiteral("node_modules"), true}});
+    const SnapshotsByPath local = localFiles({QStringLiteral("section1/sub1/page1.html")});
+
+    struct Outcome {
+        SnapshotsByPath result;
+        std::vector<AnalysisEvent> events;
+        QStringList statuses;
+        std::vector<ExcludedItem> excluded;
+        qsizetype interrupted = 0;
+        QString failure;
+    };
+    const auto run = [&](bool readingAhead) {
+        events.clear();
+        statuses.clear();
+        excluded = std::make_shared<ExcludedItemsRecorder>();
+        findings = std::make_shared<RemoteFindingsRecorder>();
+        Outcome outcome;
+        if (readingAhead) {
+            const auto task = transport.readAhead(profile, allowingEverything(), exclusion,
+                                                  excluded, findings, {});
+            testing::waitFor(task->wait());
+            EXPECT_TRUE(events.empty());
+            EXPECT_TRUE(statuses.isEmpty());
+        }
+        try {
+            outcome.result = scan(allowingEverything(), local, exclusion);
+        } catch (const std::exception& error) {
+            outcome.failure = QString::fromUtf8(error.what());
+        }
+        outcome.events = events;
+        outcome.statuses = statuses;
+        outcome.excluded = excluded->items();
+        outcome.interrupted = qsizetype(findings->interruptedFindings().size());
+        return outcome;
+    };
+
+    const Outcome walked = run(false);
+    const Outcome ahead = run(true);
+    EXPECT_TRUE(walked.failure.isEmpty()) << walked.failure.toStdString();
+    EXPECT_EQ(walked.result.size(), 70);
+    EXPECT_EQ(ahead.result, walked.result);
+    EXPECT_EQ(ahead.events, walked.events);
+    EXPECT_EQ(ahead.statuses, walked.statuses);
+    EXPECT_EQ(ahead.excluded, walked.excluded);
+    EXPECT_EQ(ahead.interrupted, 1);
+    EXPECT_EQ(walked.interrupted, 1);
+
+    // A name the scan cannot carry ends both the same way.
+    const QByteArray bad = QFile::encodeName(at(QStringLiteral("section3"))) + "/bad\xff.html";
+    const int descriptor = ::open(bad.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(descriptor, 0);
+    ::close(descriptor);
+    const Outcome failedWalk = run(false);
+    const Outcome failedAhead = run(true);
+    EXPECT_FALSE(failedWalk.failure.isEmpty());
+    EXPECT_EQ(failedAhead.failure, failedWalk.failure);
+    EXPECT_EQ(failedAhead.events, failedWalk.events);
+    EXPECT_EQ(failedAhead.statuses, failedWalk.statuses);
+}
+
+TEST_F(LocalDestinationScanTest, AReadAheadForAnotherProfileIsNotTakenUp) {
+    file(QStringLiteral("old.html"));
+    const auto task = transport.readAhead(profile, allowingEverything(), ExclusionPolicy::none(),
+                                          excluded, findings, {});
+    testing::waitFor(task->wait());
+    file(QStringLiteral("new.html"));
+    profile.id = QUuid::createUuid();
+    const SnapshotsByPath result = scan(allowingEverything());
+    EXPECT_TRUE(result.contains(QStringLiteral("new.html")));
+    EXPECT_TRUE(result.contains(QStringLiteral("old.html")));
 }
 
 } // namespace
