@@ -6,14 +6,18 @@
 #include "core/Unicode.h"
 #include "local/LocalTransport.h"
 #include "local/TemporaryUploadName.h"
+#include "model/LocalFileReading.h"
 #include "model/RemoteMutationGuard.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 #include <coroutine>
 #include <deque>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <utility>
 
 namespace vistrel {
@@ -360,6 +364,9 @@ struct LocalTransport::ReadAhead {
         std::shared_ptr<SnapshotsByPath> result = std::make_shared<SnapshotsByPath>();
         std::vector<std::pair<qsizetype, QString>> walked;
         std::exception_ptr failure;
+        // Files hashed ahead, in the order their digests completed; their digests are in
+        // `result`.
+        QStringList verified;
     };
     QString profileKey;
     std::shared_ptr<TaskHandle> task;
@@ -372,6 +379,32 @@ LocalTransport::ReadAheadSlot::~ReadAheadSlot() {
 }
 
 namespace {
+
+// The regular files of the source at the paths of the target's regular files.
+SnapshotsByPath sourceCounterparts(LocalWork& work, const LocalSession& session,
+                                   const SnapshotsByPath& target) {
+    SnapshotsByPath counterparts;
+    if (!session.target().sourceFolder)
+        return counterparts;
+    const FileHandle source(::open(QFile::encodeName(*session.target().sourceFolder).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!source.isOpen())
+        return counterparts;
+    for (const FileSnapshot& snapshot : target) {
+        if (snapshot.kind != SnapshotKind::regularFile)
+            continue;
+        work.checkpoint();
+        struct stat info {};
+        if (::fstatat(source.descriptor(), snapshot.relativePath.toUtf8().constData(), &info,
+                      AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode))
+            counterparts.insert(unicode::nfc(snapshot.relativePath),
+                                FileSnapshot{snapshot.relativePath, qint64(info.st_size),
+                                             std::nullopt, std::nullopt,
+                                             SnapshotKind::regularFile});
+    }
+    return counterparts;
+}
 
 QString readAheadKey(const SyncProfile& profile) {
     return profile.id.toString() + u'\n' + profile.manifestKey();
@@ -407,6 +440,33 @@ LocalTransport::readAhead(const SyncProfile& profile, const ProtectionPolicy& pr
             co_await walking;
         } catch (...) {
             outcome->failure = std::current_exception();
+        }
+        if (outcome->failure || either.stop_requested())
+            co_return;
+        // The files that will be verified are, but for rare cases, those with a counterpart
+        // in the source, whose scan is still hashing it: they are hashed meanwhile. The scan
+        // verifies whatever this left out, and forgets what it did not need.
+        try {
+            auto findCounterparts = [result = outcome->result](LocalWork& work,
+                                                               LocalSession& opened) {
+                return sourceCounterparts(work, opened, *result);
+            };
+            auto finding = record->runGuarded(outcome->session, std::move(findCounterparts),
+                                              either.get_token());
+            const SnapshotsByPath counterparts = co_await finding;
+            const QStringList paths =
+                remotePathsToVerify(*outcome->result, counterparts, {}, protection);
+            AnalysisEventHandler noteVerified =
+                [outcome](AnalysisEvent event) -> QCoro::Task<void> {
+                if (!event.path.isEmpty())
+                    outcome->verified.append(event.path);
+                co_return;
+            };
+            auto verifying = record->verifyFiles(outcome->session, outcome->result, paths, {},
+                                                 std::move(noteVerified), either.get_token());
+            co_await verifying;
+        } catch (...) {
+            // What completed stays; the scan verifies the rest and meets any failure itself.
         }
     };
     ahead->task = TaskHandle::start(std::move(walk));
@@ -485,7 +545,39 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
         auto verification = progress(AnalysisEvent::verification(0, toVerify.size(), QString()));
         co_await verification;
     }
-    auto verifying = verifyFiles(session, result, toVerify, status, progress, stop);
+    QStringList remaining = toVerify;
+    qint64 verifiedAhead = 0;
+    if (ahead) {
+        // Reported as the pass would have reported them; a digest the pass would not have
+        // computed is forgotten.
+        const QSet<QString> wanted(toVerify.begin(), toVerify.end());
+        QSet<QString> done;
+        for (const QString& path : std::as_const(ahead->outcome->verified)) {
+            if (!wanted.contains(path)) {
+                const auto found = result->find(unicode::nfc(path));
+                if (found != result->end())
+                    found->sha256.reset();
+                continue;
+            }
+            done.insert(path);
+            ++verifiedAhead;
+            if (status) {
+                auto showing = status(QStringLiteral("Vérification %1/%2 • %3")
+                                          .arg(verifiedAhead)
+                                          .arg(toVerify.size())
+                                          .arg(path));
+                co_await showing;
+            }
+            if (progress) {
+                auto reporting =
+                    progress(AnalysisEvent::verification(verifiedAhead, toVerify.size(), path));
+                co_await reporting;
+            }
+        }
+        remaining.removeIf([&done](const QString& path) { return done.contains(path); });
+    }
+    auto verifying = verifyFiles(session, result, remaining, status, progress, stop, verifiedAhead,
+                                 toVerify.size());
     co_await verifying;
     co_return std::move(*result);
 }
@@ -493,14 +585,15 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
 QCoro::Task<void> LocalTransport::verifyFiles(std::shared_ptr<LocalSession> session,
                                               std::shared_ptr<SnapshotsByPath> result,
                                               QStringList paths, ScanStatusHandler status,
-                                              AnalysisEventHandler progress,
-                                              std::stop_token stop) const {
+                                              AnalysisEventHandler progress, std::stop_token stop,
+                                              qint64 alreadyVerified, qint64 total) const {
     if (paths.isEmpty())
         co_return;
     const std::vector<VerificationBatch> batches = verificationBatches(*result, paths);
-    auto completed = std::make_shared<qint64>(0);
+    auto completed = std::make_shared<qint64>(alreadyVerified);
     auto gate = std::make_shared<ReportGate>();
-    const qint64 total = paths.size();
+    if (total < 0)
+        total = paths.size();
     std::function<QCoro::Task<void>(std::size_t, std::stop_token)> job =
         [this, session, result, paths, batches, status, progress, completed, gate,
          total](std::size_t index, std::stop_token jobStop) -> QCoro::Task<void> {

@@ -122,11 +122,14 @@ private:
                                  std::shared_ptr<SnapshotsByPath> result, FolderWalked walked,
                                  std::stop_token stop) const;
 
-    // Hashes the chosen files of a scan, a window of them at a time, into `result`.
+    // Hashes the chosen files of a scan, a window of them at a time, into `result`. The files
+    // are numbered after `alreadyVerified` others, out of `total` (the number of `paths` when
+    // negative).
     QCoro::Task<void> verifyFiles(std::shared_ptr<LocalSession> session,
                                   std::shared_ptr<SnapshotsByPath> result, QStringList paths,
                                   ScanStatusHandler status, AnalysisEventHandler progress,
-                                  std::stop_token stop) const;
+                                  std::stop_token stop, qint64 alreadyVerified = 0,
+                                  qint64 total = -1) const;
 
     // QCoro tasks cannot carry a bare exception_ptr.
     struct StepFailure {

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -96,7 +97,7 @@ protected:
             statuses.push_back(text);
             co_return;
         };
-        return testing::waitFor(transport.scanDestination(profile, {}, local, {}, protection,
+        return testing::waitFor(transport.scanDestination(profile, {}, local, manifest, protection,
                                                           exclusion, excluded, findings, status,
                                                           progress, {}));
     }
@@ -114,7 +115,10 @@ protected:
         return testing::waitFor(transport.listDirectory(profile, {}, relative, {}));
     }
 
+    QString sourcePath() const { return m_dir.path() + QStringLiteral("/source"); }
+
     SyncProfile profile{QUuid::createUuid(), QStringLiteral("Site")};
+    ManifestEntriesByPath manifest;
     LocalTransport transport;
     std::shared_ptr<ExcludedItemsRecorder> excluded = std::make_shared<ExcludedItemsRecorder>();
     std::shared_ptr<RemoteFindingsRecorder> findings = std::make_shared<RemoteFindingsRecorder>();
@@ -468,7 +472,26 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
     const ExclusionPolicy exclusion(
         {ExclusionRule{QStringLiteral("x"), ProtectionRuleKind::directoryName,
                        QStringLiteral("node_modules"), true}});
-    const SnapshotsByPath local = localFiles({QStringLiteral("section1/sub1/page1.html")});
+    // The read-ahead hashes the files with a counterpart in the source; the scan wants those of
+    // them the source scan reported, and a file only the manifest knows.
+    const auto page = [](int i) {
+        return QStringLiteral("section%1/sub%2/page%3.html").arg(i % 7).arg(i % 3).arg(i);
+    };
+    transport.resolveTarget = [this](const SyncProfile&) {
+        return LocalTarget{targetPath(), std::nullopt, sourcePath(),
+                           QFileInfo(targetPath()).path() + QStringLiteral("/app")};
+    };
+    QStringList reported;
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(QDir().mkpath(sourcePath() + u'/' + page(i).section(u'/', 0, -2)));
+        QFile counterpart(sourcePath() + u'/' + page(i));
+        ASSERT_TRUE(counterpart.open(QIODevice::WriteOnly));
+        if (i < 5)
+            reported.append(page(i));
+    }
+    const SnapshotsByPath local = localFiles(reported);
+    manifest.insert(page(20),
+                    ManifestEntry{page(20), QStringLiteral("x"), 7, std::nullopt, Date{800000000}});
 
     struct Outcome {
         SnapshotsByPath result;
@@ -503,13 +526,45 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
         return outcome;
     };
 
+    // Files verified come in the order their digests complete, which is free.
+    const auto inventory = [](const Outcome& outcome) {
+        std::vector<AnalysisEvent> kept;
+        for (const AnalysisEvent& event : outcome.events)
+            if (event.kind != AnalysisEvent::Kind::verification || event.path.isEmpty())
+                kept.push_back(event);
+        return kept;
+    };
+    const auto verified = [](const Outcome& outcome) {
+        QStringList paths;
+        qint64 count = 0;
+        for (const AnalysisEvent& event : outcome.events) {
+            if (event.kind != AnalysisEvent::Kind::verification || event.path.isEmpty())
+                continue;
+            EXPECT_EQ(event.completed, ++count);
+            EXPECT_EQ(event.total, 6);
+            paths.append(event.path);
+        }
+        paths.sort();
+        return paths;
+    };
+    const auto sortedStatuses = [](QStringList statuses) {
+        statuses.sort();
+        return statuses;
+    };
+
     const Outcome walked = run(false);
     const Outcome ahead = run(true);
     EXPECT_TRUE(walked.failure.isEmpty()) << walked.failure.toStdString();
+    EXPECT_TRUE(ahead.failure.isEmpty()) << ahead.failure.toStdString();
     EXPECT_EQ(walked.result.size(), 70);
     EXPECT_EQ(ahead.result, walked.result);
-    EXPECT_EQ(ahead.events, walked.events);
-    EXPECT_EQ(ahead.statuses, walked.statuses);
+    EXPECT_TRUE(ahead.result[page(3)].sha256);
+    EXPECT_TRUE(ahead.result[page(20)].sha256);
+    EXPECT_FALSE(ahead.result[page(7)].sha256);
+    EXPECT_EQ(inventory(ahead), inventory(walked));
+    EXPECT_EQ(verified(ahead), verified(walked));
+    EXPECT_EQ(sortedStatuses(ahead.statuses), sortedStatuses(walked.statuses));
+    EXPECT_EQ(ahead.statuses.first(), walked.statuses.first());
     EXPECT_EQ(ahead.excluded, walked.excluded);
     EXPECT_EQ(ahead.interrupted, 1);
     EXPECT_EQ(walked.interrupted, 1);
