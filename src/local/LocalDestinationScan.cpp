@@ -224,6 +224,10 @@ void sortListedFolder(const WalkRules& walk, const QString& folder,
     }
 }
 
+QString verificationStatus(qint64 completed, qint64 total, const QString& path) {
+    return QStringLiteral("Vérification %1/%2 • %3").arg(completed).arg(total).arg(path);
+}
+
 // A run of consecutive paths of the verification list hashed in one blocking step. Files are
 // small on most sites: a step per file would spend more on handing each one to a work thread
 // and back than on reading it.
@@ -417,6 +421,8 @@ LocalTransport::readAhead(const SyncProfile& profile, const ProtectionPolicy& pr
                           const ExclusionPolicy& exclusion,
                           std::shared_ptr<ExcludedItemsRecorder> excludedItems,
                           std::shared_ptr<RemoteFindingsRecorder> findings, std::stop_token stop) {
+    if (m_readAhead.value)
+        m_readAhead.value->task->cancel();
     auto ahead = std::make_shared<ReadAhead>();
     ahead->profileKey = readAheadKey(profile);
     // The walk works on its own copy of the record: this one may be released before it ends.
@@ -562,10 +568,7 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
             done.insert(path);
             ++verifiedAhead;
             if (status) {
-                auto showing = status(QStringLiteral("Vérification %1/%2 • %3")
-                                          .arg(verifiedAhead)
-                                          .arg(toVerify.size())
-                                          .arg(path));
+                auto showing = status(verificationStatus(verifiedAhead, toVerify.size(), path));
                 co_await showing;
             }
             if (progress) {
@@ -615,8 +618,7 @@ QCoro::Task<void> LocalTransport::verifyFiles(std::shared_ptr<LocalSession> sess
                 if (found != result->end())
                     found->sha256 = digests.at(i);
                 if (status) {
-                    auto showing = status(
-                        QStringLiteral("Vérification %1/%2 • %3").arg(count).arg(total).arg(path));
+                    auto showing = status(verificationStatus(count, total, path));
                     co_await showing;
                 }
                 if (progress) {

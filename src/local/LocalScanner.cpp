@@ -75,7 +75,7 @@ public:
             std::lock_guard guard(m_lock);
             m_slots.push_back(Slot{std::move(file)});
             m_pending.push_back(m_slots.size() - 1);
-            if (m_threads.size() < m_workers && m_pending.size() > m_idle)
+            if (m_threads.size() < m_workers && m_pending.size() - m_nextPending > m_idle)
                 m_threads.emplace_back([this] { work(); });
         }
         m_ready.notify_all();

@@ -56,7 +56,8 @@ struct LocalTransport : DestinationTransport {
     std::shared_ptr<LocalIO> io;
     VolumeUuidReader readVolumeUuid;
 
-    // Opens the session and walks the target, keeping the events for the scan to report.
+    // Opens the session, walks the target and hashes the files that have a counterpart in the
+    // source folder, keeping the events for the scan to report.
     std::shared_ptr<TaskHandle> readAhead(const SyncProfile& profile,
                                           const ProtectionPolicy& protection,
                                           const ExclusionPolicy& exclusion,
@@ -108,8 +109,8 @@ struct LocalTransport : DestinationTransport {
     runGuarded(std::shared_ptr<LocalSession> session, F body, std::stop_token stop) const;
 
 private:
-    // A walk done ahead of its scan: the session, what it found, and the inventory it would
-    // have reported after each folder.
+    // A walk done ahead of its scan: the session, what it found, the inventory it would have
+    // reported after each folder, and the files it already hashed.
     struct ReadAhead;
     // Reports the snapshots found so far after each folder.
     using FolderWalked = std::function<QCoro::Task<void>(qsizetype found, QString folder)>;
