@@ -96,19 +96,25 @@ declare -A seconds peak
 deploy_json=""
 run_tool() { # tool scenario
     local tool=$1 target=$work/targets/$1 start end
+    # The system still tidies up after the previous run for a moment (written pages, freed
+    # memory); every tool starts on a settled machine.
     sync
-    start=$(date +%s.%N)
+    sleep 1
+    # Read by the shell itself: starting `date` would add its own start-up to every time.
+    start=${EPOCHREALTIME/,/.}
     case $tool in
     deploy_bench)
-        deploy_json=$(/usr/bin/time -f %M -o "$work/peak" "$build/bench/deploy_bench" \
-            --profile "$profile" --app-folder "$work/app") ;;
+        # To a file: capturing the output would start a subshell inside the timed interval.
+        /usr/bin/time -f %M -o "$work/peak" "$build/bench/deploy_bench" \
+            --profile "$profile" --app-folder "$work/app" >"$work/deploy.json" ;;
     rclone)
         /usr/bin/time -f %M -o "$work/peak" rclone --config "$work/rclone.conf" sync --checksum \
             --transfers 3 "$source" "$target" ;;
     rsync)
         /usr/bin/time -f %M -o "$work/peak" rsync -a --checksum --delete "$source/" "$target/" ;;
     esac
-    end=$(date +%s.%N)
+    end=${EPOCHREALTIME/,/.}
+    [[ $tool == deploy_bench ]] && deploy_json=$(<"$work/deploy.json")
     seconds[$tool,$2,$round]=$(echo "$end - $start" | bc)
     peak[$tool,$2,$round]=$(tail -n 1 "$work/peak")
     printf '    %-12s (%s) %7.3f s' "$tool" "$2" "${seconds[$tool,$2,$round]}"

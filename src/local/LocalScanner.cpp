@@ -310,10 +310,10 @@ LocalScanner::LocalScanner(int hashingWorkers)
     : m_hashingWorkers(hashingWorkers > 0 ? hashingWorkers : defaultHashingWorkers()) {}
 
 int LocalScanner::defaultHashingWorkers() {
-    // Two processors stay for the walk, which feeds the workers and must not wait behind
-    // them, and for the interface.
+    // The other half hash the destination meanwhile (a local target reads ahead), run the
+    // walk, which feeds the workers and must not wait behind them, and the interface.
     const int processors = int(std::max(1u, std::thread::hardware_concurrency()));
-    return std::max(2, processors - 2);
+    return std::max(2, processors / 2);
 }
 
 QString LocalScanner::hashFile(const QString& path, std::stop_token stop) {

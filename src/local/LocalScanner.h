@@ -31,7 +31,7 @@ public:
     // `hashingWorkers` 0: `defaultHashingWorkers()`.
     explicit LocalScanner(int hashingWorkers = 0);
 
-    // The processors less two, at least 2.
+    // Half the processors, at least 2.
     static int defaultHashingWorkers();
 
     // Blocking; run it on a worker. Throws `LocalScanError`, `CancellationError` or the file
