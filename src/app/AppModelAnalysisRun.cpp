@@ -296,14 +296,8 @@ void AppModel::failAnalysis(const std::exception_ptr& error, const DeploymentRun
     }
     const QString message = userFacingErrorMessage(error, run.profile.connectionProtocol,
                                                    OperationContext::analysis, m_appLanguage);
-    if (classifyTransportError(error)) {
-        const LocalDestinationError* target = findLocalDestinationError(error);
-        const bool targetFailed =
-            target &&
-            (target->errorCase() == LocalDestinationError::Case::volumeUnavailable ||
-             target->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
-        showConnectionError(message, targetFailed);
-    }
+    if (classifyTransportError(error))
+        showConnectionError(message, isLocalTargetFailure(error));
     setPhase(AppPhase::failed(message));
     setStatusDetail(message);
     setErrorMessage(message);

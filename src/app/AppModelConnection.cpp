@@ -170,12 +170,7 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
 
     bool failed = true;
     if (localTarget) {
-        const LocalDestinationError* target = findLocalDestinationError(error);
-        const bool targetFailed =
-            target &&
-            (target->errorCase() == LocalDestinationError::Case::volumeUnavailable ||
-             target->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
-        failed = targetFailed || classifyTransportError(error).has_value();
+        failed = isLocalTargetFailure(error) || classifyTransportError(error).has_value();
     }
     if (failed) {
         setConnectionState(ConnectionState::failed(message));

@@ -272,14 +272,8 @@ QCoro::Task<void> AppModel::stopTransfer(SyncProfile profile) {
 QCoro::Task<void> AppModel::failTransfer(std::exception_ptr error, SyncProfile profile) {
     const QString message = userFacingErrorMessage(error, profile.connectionProtocol,
                                                    OperationContext::transfer, m_appLanguage);
-    if (classifyTransportError(error)) {
-        const LocalDestinationError* target = findLocalDestinationError(error);
-        const bool targetFailed =
-            target &&
-            (target->errorCase() == LocalDestinationError::Case::volumeUnavailable ||
-             target->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
-        showConnectionError(message, targetFailed);
-    }
+    if (classifyTransportError(error))
+        showConnectionError(message, isLocalTargetFailure(error));
     TransferProgress progress = m_progress;
     progress.finishedAt = m_services.clock->now();
     setProgress(std::move(progress));

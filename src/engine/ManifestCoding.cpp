@@ -297,20 +297,6 @@ private:
             return true;
         };
         while (at != stop) {
-            // Eight bytes at a time past plain text: no quote, backslash, control or non-ASCII.
-            while (stop - at >= 8) {
-                constexpr quint64 ones = 0x0101010101010101, highs = 0x8080808080808080;
-                quint64 word;
-                std::memcpy(&word, at, 8);
-                const auto hasZero = [](quint64 x) { return (x - ones) & ~x & highs; };
-                if (((word - ones * 0x20) | word | hasZero(word ^ (ones * '"')) |
-                     hasZero(word ^ (ones * '\\'))) &
-                    highs)
-                    break;
-                at += 8;
-            }
-            if (at == stop)
-                break;
             const unsigned char byte = *at;
             if (byte == '"') {
                 end = reinterpret_cast<const char*>(at);

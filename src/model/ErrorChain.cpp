@@ -222,4 +222,11 @@ const LocalDestinationError* findLocalDestinationError(const std::exception_ptr&
     return object ? findLocalDestinationError(*object) : nullptr;
 }
 
+bool isLocalTargetFailure(const std::exception_ptr& error) {
+    const LocalDestinationError* target = findLocalDestinationError(error);
+    return target &&
+           (target->errorCase() == LocalDestinationError::Case::volumeUnavailable ||
+            target->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
+}
+
 } // namespace vistrel

@@ -54,4 +54,8 @@ bool isAuthenticationFailure(const std::exception_ptr& error);
 const LocalDestinationError* findLocalDestinationError(const std::exception& error);
 const LocalDestinationError* findLocalDestinationError(const std::exception_ptr& error);
 
+// Whether the chain says the local target folder itself failed (its volume is gone or its
+// authorization expired), rather than not being ready.
+bool isLocalTargetFailure(const std::exception_ptr& error);
+
 } // namespace vistrel

@@ -3,10 +3,10 @@
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
 #include "platform/FolderBookmark.h"
+#include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -68,17 +68,7 @@ struct LocalDeployment {
         ASSERT_FALSE(model->phase().isBusy());
     }
 
-    QStringList temporaryNames() const {
-        QStringList found;
-        QDirIterator it(target(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (path.contains(QStringLiteral(".vistrel-temp-")))
-                found << path;
-        }
-        return found;
-    }
+    QStringList temporaryNames() const { return testing::temporaryUploadsBelow(target()); }
 
     // The changes the next transfer would carry out.
     std::vector<QString> changedPaths() const {

@@ -330,16 +330,8 @@ TEST(RemoteHousekeepingTest, ALeftoverUploadInALocalTargetIsOfferedAndRemoved) {
     fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
         nullptr, nullptr, localTransportMaker(fakes.settings));
     std::unique_ptr<AppModel> model = fakes.makeModel();
-    SyncProfile profile(QUuid::createUuid(), QStringLiteral("Site local"));
-    profile.connectionProtocol = RemoteProtocol::local;
-    profile.sourcePath = source;
-    profile.sourceBookmark = makeFolderBookmark(source);
-    profile.targetPath = target;
-    profile.targetBookmark = makeFolderBookmark(target);
-    model->setProfiles({profile});
-    model->setSelectedProfileID(profile.id);
-    model->setProfile(profile);
-    model->setConnectionState(ConnectionState::Kind::trusted);
+    const SyncProfile profile = testing::localTargetProfile(source, target);
+    testing::openTrustedProfile(*model, profile);
 
     const Date now = fakes.clock->now();
     const QString old = QStringLiteral("index.html.vistrel-temp-") +

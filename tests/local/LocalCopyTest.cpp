@@ -4,10 +4,10 @@
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
+#include "support/TemporaryUploads.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -101,17 +101,7 @@ protected:
         }
     }
 
-    QStringList leftovers() const {
-        QStringList found;
-        QDirIterator it(targetPath(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (path.contains(QStringLiteral(".vistrel-temp-")))
-                found << path;
-        }
-        return found;
-    }
+    QStringList leftovers() const { return testing::temporaryUploadsBelow(targetPath()); }
 
     QString kept(const QString& relative) const {
         return appPath() + u'/' + keptFolder + u'/' + relative;

@@ -1,10 +1,10 @@
 #include "local/LocalTransport.h"
 #include "model/RemoteMutationGuard.h"
+#include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -103,17 +103,7 @@ protected:
                                                        AppLanguage::french, report, {}));
     }
 
-    QStringList temporaryNames() const {
-        QStringList found;
-        QDirIterator it(targetPath(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (path.contains(QStringLiteral(".vistrel-temp-")))
-                found << path;
-        }
-        return found;
-    }
+    QStringList temporaryNames() const { return testing::temporaryUploadsBelow(targetPath()); }
 
     LocalTransport transport;
     SyncProfile profile{QUuid::createUuid(), QStringLiteral("Mon site")};
