@@ -912,7 +912,7 @@ private:
     std::shared_ptr<TaskHandle> m_cloudRestoreRetryTask;
     std::unique_ptr<ManualDeploymentModel> m_manualDeployment;
     std::optional<ConfigurationArchive> m_backupConfigurationBaseline;
-    FeedbackService m_feedbackService;
+    FeedbackService m_feedbackService{m_services.makerSite};
     const FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
     const LocalScanner m_localScanner;
     const SyncPlanner m_planner{};

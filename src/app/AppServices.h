@@ -6,11 +6,12 @@
 #include "app/ConfigurationArchiveStore.h"
 #include "app/ConfigurationBackupService.h"
 #include "app/HistoryStore.h"
-#include "engine/ManifestStore.h"
 #include "app/SettingsStore.h"
 #include "app/TransferNotificationService.h"
 #include "core/WorkerPool.h"
+#include "engine/ManifestStore.h"
 #include "model/DestinationTransportFactory.h"
+#include "model/MakerSite.h"
 #include "platform/CredentialStore.h"
 #include "platform/ProfileStorageKeyStore.h"
 
@@ -43,6 +44,9 @@ struct AppServices {
     std::shared_ptr<CloudSyncTransport> cloudTransport;
     std::shared_ptr<WorkerPool> workers;
     FetchPublishedVersion fetchPublishedVersion;
+    // The peer of every HTTPS request (feedback, the update check): the build's setting in
+    // the application, a local server or the address that resolves nowhere in tests.
+    MakerSite makerSite;
     // The running version compared with published ones (`appVersion()` in the application).
     QString runningVersion;
     // The user's home folder + "Documents/Vistrel" in the application.

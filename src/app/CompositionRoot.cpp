@@ -53,8 +53,14 @@ DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsS
     return [base](const TransportSettings& settings) { return makeLocalTransport(settings, base); };
 }
 
+MakerSite builtMakerSite() {
+    return MakerSite::make(QStringLiteral(VISTREL_MAKER_SITE),
+                           QStringLiteral(VISTREL_MAKER_SITE_CA_FILE));
+}
+
 AppServices makeServices(const ServiceOptions& options) {
     AppServices services;
+    services.makerSite = options.makerSite ? *options.makerSite : builtMakerSite();
     services.workers = std::make_shared<WorkerPool>();
     auto preferences =
         std::make_shared<JsonFileSettingsStore>(JsonFileSettingsStore::defaultPath());

@@ -3,6 +3,7 @@
 #include "core/Date.h"
 #include "rules/RuleTemplate.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QThread>
@@ -26,6 +27,15 @@ ScopedDataHome::~ScopedDataHome() {
         qputenv("XDG_DATA_HOME", *m_saved);
     else
         qunsetenv("XDG_DATA_HOME");
+}
+
+ScopedApplicationVersion::ScopedApplicationVersion(const QString& version)
+    : m_saved(QCoreApplication::applicationVersion()) {
+    QCoreApplication::setApplicationVersion(version);
+}
+
+ScopedApplicationVersion::~ScopedApplicationVersion() {
+    QCoreApplication::setApplicationVersion(m_saved);
 }
 
 ProfileConfiguration sampleConfiguration(const QString& prefix, int count) {

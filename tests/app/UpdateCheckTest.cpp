@@ -1,26 +1,13 @@
 #include "app/UpdateCheck.h"
 
-#include <QCoreApplication>
+#include "AppTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace vistrel {
 namespace {
 
-// Sets the application's version for the life of the object and puts back the one before.
-class ScopedApplicationVersion {
-public:
-    explicit ScopedApplicationVersion(const QString& version)
-        : m_saved(QCoreApplication::applicationVersion()) {
-        QCoreApplication::setApplicationVersion(version);
-    }
-    ~ScopedApplicationVersion() { QCoreApplication::setApplicationVersion(m_saved); }
-    ScopedApplicationVersion(const ScopedApplicationVersion&) = delete;
-    ScopedApplicationVersion& operator=(const ScopedApplicationVersion&) = delete;
-
-private:
-    QString m_saved;
-};
+using testing::ScopedApplicationVersion;
 
 TEST(UpdateCheckTest, TheRunningVersionIsTheApplicationsOwnElseTheFallback) {
     {
@@ -29,6 +16,14 @@ TEST(UpdateCheckTest, TheRunningVersionIsTheApplicationsOwnElseTheFallback) {
     }
     const ScopedApplicationVersion built{QStringLiteral("0.1.0")};
     EXPECT_EQ(appVersion(), QStringLiteral("0.1.0"));
+}
+
+TEST(UpdateCheckTest, TheVersionDocumentAndDownloadPageLieOnTheMakersSite) {
+    const MakerSite site = MakerSite::make(QStringLiteral("https://127.0.0.1:8443"));
+    EXPECT_EQ(updateCheckEndpoint(site).toString(),
+              QStringLiteral("https://127.0.0.1:8443/version.php"));
+    EXPECT_EQ(downloadPage(site).toString(),
+              QStringLiteral("https://127.0.0.1:8443/#telechargement"));
 }
 
 } // namespace
