@@ -9,7 +9,6 @@
 #include "engine/ManifestStore.h"
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
-#include "platform/FolderBookmark.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -128,7 +127,8 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
                                               std::shared_ptr<RemoteFindingsRecorder> findings,
                                               bool transferAfter, std::stop_token stop) {
     QPointer<AppModel> self(this);
-    const QString sourceFolder = SourceBookmark::sourceFolder(run.profile);
+    const QString sourceFolder =
+        SourceBookmark::sourceFolder(run.profile, *m_services.folderBookmarks);
     const ExclusionPolicy exclusion(run.profile.exclusionRules);
 
     throwIfStopRequested(stop);

@@ -13,6 +13,7 @@
 #include "model/DestinationTransportFactory.h"
 #include "model/MakerSite.h"
 #include "platform/CredentialStore.h"
+#include "platform/FolderBookmarks.h"
 #include "platform/ProfileStorageKeyStore.h"
 
 #include <qcoro/qcorotask.h>
@@ -33,6 +34,8 @@ struct AppServices {
     std::shared_ptr<ProfileStorageKeyStore> keyStore;
     std::shared_ptr<SettingsStore> preferences;
     std::shared_ptr<CredentialStore> keychain;
+    // Resolves the bookmarks of the source folders and the application folder.
+    std::shared_ptr<const FolderBookmarks> folderBookmarks;
     std::shared_ptr<Clock> clock;
     std::shared_ptr<DestinationTransportFactory> transportFactory;
     std::shared_ptr<TransferNotificationService> notificationService;

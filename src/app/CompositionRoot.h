@@ -4,6 +4,8 @@
 #include "app/AppServices.h"
 #include "model/DestinationTransportFactory.h"
 #include "model/MakerSite.h"
+#include "platform/FolderBookmarks.h"
+#include "platform/VolumeProperties.h"
 
 #include <memory>
 #include <optional>
@@ -27,9 +29,17 @@ struct ServiceOptions {
 // cannot be used, so the program stops at start-up rather than reach a wrong address.
 MakerSite builtMakerSite();
 
+// The platform's own facilities. Only this file knows their implementations: the services
+// built here receive them through their interfaces, and so do tests that work on real
+// folders.
+std::shared_ptr<const FolderBookmarks> systemFolderBookmarks();
+std::shared_ptr<const VolumeProperties> systemVolumeProperties();
+
 // The local-folder destination, reaching the platform's bookmarks and volume identities
 // through functions, since the local layer sits below the platform layer.
-DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsStore> preferences);
+DestinationTransportFactory::Maker
+localTransportMaker(std::shared_ptr<SettingsStore> preferences,
+                    std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks());
 
 // The one place that builds the long-lived stores and services, once: the settings file of
 // the user's configuration folder, the library in the application folder, the history and

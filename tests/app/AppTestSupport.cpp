@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 
+#include "app/CompositionRoot.h"
 #include "core/Date.h"
 #include "rules/RuleTemplate.h"
 
@@ -36,6 +37,10 @@ ScopedApplicationVersion::ScopedApplicationVersion(const QString& version)
 
 ScopedApplicationVersion::~ScopedApplicationVersion() {
     QCoreApplication::setApplicationVersion(m_saved);
+}
+
+QByteArray folderBookmark(const QString& path) {
+    return systemFolderBookmarks()->make(path);
 }
 
 ProfileConfiguration sampleConfiguration(const QString& prefix, int count) {

@@ -42,6 +42,9 @@ private:
     QString m_saved;
 };
 
+// The bookmark of the real folder at `path`, made as the application makes it.
+QByteArray folderBookmark(const QString& path);
+
 // A configuration of `count` profiles named after `prefix`, the second one the default.
 ProfileConfiguration sampleConfiguration(const QString& prefix, int count = 2);
 

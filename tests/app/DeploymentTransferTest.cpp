@@ -2,7 +2,6 @@
 #include "app/AppModelFixture.h"
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
-#include "platform/FolderBookmark.h"
 #include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 
@@ -31,7 +30,7 @@ struct LocalDeployment {
         for (const QString& path : {source(), target(), appFiles()})
             EXPECT_TRUE(QDir().mkpath(path));
         fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
-                                 makeFolderBookmark(appFiles()));
+                                 testing::folderBookmark(appFiles()));
         fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
             nullptr, nullptr, localTransportMaker(fakes.settings));
         model = fakes.makeModel();
@@ -289,7 +288,7 @@ TEST(DeploymentTransferTest, TheManifestGoesToTheDestinationCapturedAtTheStart) 
         edited = true;
         SyncProfile changed = model.profile();
         changed.targetPath = otherTarget;
-        changed.targetBookmark = makeFolderBookmark(otherTarget);
+        changed.targetBookmark = testing::folderBookmark(otherTarget);
         model.setProfile(std::move(changed));
     });
 
