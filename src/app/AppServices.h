@@ -12,6 +12,7 @@
 #include "engine/ManifestStore.h"
 #include "model/DestinationTransportFactory.h"
 #include "model/MakerSite.h"
+#include "model/SourceScanner.h"
 #include "platform/CredentialStore.h"
 #include "platform/FolderBookmarks.h"
 #include "platform/ProfileStorageKeyStore.h"
@@ -38,6 +39,8 @@ struct AppServices {
     std::shared_ptr<const FolderBookmarks> folderBookmarks;
     std::shared_ptr<Clock> clock;
     std::shared_ptr<DestinationTransportFactory> transportFactory;
+    // Reads the source folder at each analysis (the local scanner in the application).
+    std::shared_ptr<const SourceScanner> sourceScanner;
     std::shared_ptr<TransferNotificationService> notificationService;
     std::shared_ptr<HistoryStore> historyStore;
     std::shared_ptr<ManifestStore> manifestStore;

@@ -10,6 +10,7 @@
 #include "core/Error.h"
 #include "core/WorkerPool.h"
 #include "local/LocalIO.h"
+#include "local/LocalScanner.h"
 #include "local/LocalTarget.h"
 #include "local/LocalTransport.h"
 #include "platform/FolderBookmark.h"
@@ -91,6 +92,7 @@ AppServices makeServices(const ServiceOptions& options) {
     services.clock = std::make_shared<SystemClock>();
     services.transportFactory = std::make_shared<DestinationTransportFactory>(
         noTransportYet, noTransportYet, localTransportMaker(preferences, services.folderBookmarks));
+    services.sourceScanner = std::make_shared<LocalScanner>();
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
     services.historyStore = std::make_shared<HistoryStore>();
     services.manifestStore = std::make_shared<ManifestStore>(applicationSupportFolder);

@@ -2,6 +2,7 @@
 
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
+#include "local/LocalScanner.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/InMemoryCredentialStore.h"
 
@@ -66,6 +67,7 @@ ModelServices::ModelServices()
     services.keyStore = keyStore;
     // The model's folders are real ones in these tests, bookmarked as the application does.
     services.folderBookmarks = systemFolderBookmarks();
+    services.sourceScanner = std::make_shared<LocalScanner>();
     services.configStore = std::make_shared<ConfigStore>(keyStore, services.folderBookmarks,
                                                          AppFolderDefaults{}, folder.path());
     services.preferences = settings;

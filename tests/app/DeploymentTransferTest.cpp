@@ -2,6 +2,7 @@
 #include "app/AppModelFixture.h"
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
+#include "local/LocalScanner.h"
 #include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 
@@ -46,7 +47,7 @@ struct LocalDeployment {
     void plan() {
         const SyncProfile profile = model->profile();
         const ProtectionPolicy policy = model->protectionPolicy();
-        const SnapshotsByPath local = model->localScanner().scan(
+        const SnapshotsByPath local = model->sourceScanner()->scan(
             source(), ExclusionPolicy(), nullptr, policy, [](const AnalysisEvent&) {});
         const ManifestEntriesByPath manifest = manifests().load(profile);
         const auto transport =
