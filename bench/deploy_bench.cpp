@@ -20,7 +20,6 @@
 #include "core/Json.h"
 #include "core/TaskHandle.h"
 #include "platform/EphemeralProfileStorageKey.h"
-#include "platform/FolderBookmark.h"
 #include "platform/InMemoryCredentialStore.h"
 
 #include <QCoreApplication>
@@ -85,7 +84,7 @@ SyncProfile readProfile(const QString& file) {
     // benchmark profile names its folders by path and gets its bookmarks here.
     const auto bookmark = [](const QString& path, const char* role) {
         try {
-            return makeFolderBookmark(path);
+            return systemFolderBookmarks()->make(path);
         } catch (const std::exception& error) {
             cannotRun(QStringLiteral("cannot use the %1 folder %2: %3")
                           .arg(QLatin1String(role), path, QString::fromUtf8(error.what())));
@@ -227,7 +226,7 @@ QCoro::Task<std::optional<QJsonObject>> run(const Options& options, QString& fai
         // The local destination refuses to work without an application folder the user
         // granted; the throw-away one stands for it.
         model->preferences()->setValue(settingsKeys::appFilesRootBookmark,
-                                       makeFolderBookmark(applicationSupportFolder()));
+                                       systemFolderBookmarks()->make(applicationSupportFolder()));
 
         auto deployment = deploy(*model, profile, options.analyzeOnly);
         result = co_await deployment;

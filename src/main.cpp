@@ -1,17 +1,29 @@
 #include "app/CompositionRoot.h"
+#include "model/MakerSiteError.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
+#include <QDebug>
 
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
+    QApplication::setApplicationVersion(QStringLiteral(VISTREL_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("dunmere.be"));
     QApplication::setDesktopFileName(QStringLiteral("be.dunmere.Vistrel"));
 
-    const std::unique_ptr<vistrel::AppModel> model = vistrel::makeModel();
+    std::unique_ptr<vistrel::AppModel> model;
+    try {
+        model = vistrel::makeModel();
+    } catch (const vistrel::MakerSiteError& error) {
+        // A build given an unusable site says so and stops, rather than run without updates
+        // or feedback and never tell.
+        qCritical().noquote() << error.description();
+        return EXIT_FAILURE;
+    }
     vistrel::MainWindow window;
     window.show();
     return QApplication::exec();

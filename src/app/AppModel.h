@@ -11,7 +11,6 @@
 #include "core/TaskHandle.h"
 #include "engine/DeploymentRun.h"
 #include "engine/SyncPlanner.h"
-#include "local/LocalScanner.h"
 #include "model/AnalysisProgress.h"
 #include "model/AppPhase.h"
 #include "model/AutoDeploymentReport.h"
@@ -461,7 +460,9 @@ public:
     const FileOpeningPreferences& fileOpeningPreferences() const {
         return m_fileOpeningPreferences;
     }
-    const LocalScanner& localScanner() const { return m_localScanner; }
+    const std::shared_ptr<const SourceScanner>& sourceScanner() const {
+        return m_services.sourceScanner;
+    }
 
     // Predicates and profile settings (AppModelPredicates.cpp).
     bool hasSelectedProfile() const;
@@ -912,9 +913,8 @@ private:
     std::shared_ptr<TaskHandle> m_cloudRestoreRetryTask;
     std::unique_ptr<ManualDeploymentModel> m_manualDeployment;
     std::optional<ConfigurationArchive> m_backupConfigurationBaseline;
-    FeedbackService m_feedbackService;
+    FeedbackService m_feedbackService{m_services.makerSite};
     const FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
-    const LocalScanner m_localScanner;
     const SyncPlanner m_planner{};
 
     bool m_automaticUpdateCheck{true};

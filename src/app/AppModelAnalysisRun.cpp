@@ -9,7 +9,6 @@
 #include "engine/ManifestStore.h"
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
-#include "platform/FolderBookmark.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -128,7 +127,8 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
                                               std::shared_ptr<RemoteFindingsRecorder> findings,
                                               bool transferAfter, std::stop_token stop) {
     QPointer<AppModel> self(this);
-    const QString sourceFolder = SourceBookmark::sourceFolder(run.profile);
+    const QString sourceFolder =
+        SourceBookmark::sourceFolder(run.profile, *m_services.folderBookmarks);
     const ExclusionPolicy exclusion(run.profile.exclusionRules);
 
     throwIfStopRequested(stop);
@@ -266,7 +266,7 @@ QCoro::Task<SnapshotsByPath> AppModel::scanSource(QString sourceFolder, Exclusio
     // the scan has returned, and the events posted to it are delivered before the run resumes.
     const auto relay = std::make_shared<QObject>();
     QPointer<AppModel> self(this);
-    LocalScanner::Progress report = [receiver = relay.get(), self](const AnalysisEvent& event) {
+    SourceScanner::Progress report = [receiver = relay.get(), self](const AnalysisEvent& event) {
         QMetaObject::invokeMethod(
             receiver,
             [self, event] {
@@ -275,9 +275,9 @@ QCoro::Task<SnapshotsByPath> AppModel::scanSource(QString sourceFolder, Exclusio
             },
             Qt::QueuedConnection);
     };
-    auto scan = [scanner = m_localScanner, sourceFolder, exclusion, excluded, protection, report,
-                 stop] {
-        return scanner.scan(sourceFolder, exclusion, excluded.get(), protection, report, stop);
+    auto scan = [scanner = m_services.sourceScanner, sourceFolder, exclusion, excluded, protection,
+                 report, stop] {
+        return scanner->scan(sourceFolder, exclusion, excluded.get(), protection, report, stop);
     };
     auto scanning = m_services.workers->run(std::move(scan));
     SnapshotsByPath local = co_await scanning;

@@ -7,7 +7,6 @@
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
 #include "model/ErrorMessages.h"
-#include "platform/FolderBookmark.h"
 #include "platform/ProfileStorageError.h"
 
 #include <QFileInfo>
@@ -210,7 +209,7 @@ AppModel::readProfileConfiguration(bool allowKeychainInteraction) {
     AppFolderGrant grant = AppFolderGrant::noGrant;
     if (bookmark) {
         try {
-            const auto resolved = resolveFolderBookmark(*bookmark);
+            const auto resolved = m_services.folderBookmarks->resolve(*bookmark);
             if (resolved.state != BookmarkState::missing) {
                 located = resolved.path;
                 const QFileInfo folder(resolved.path);

@@ -10,7 +10,6 @@
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"
-#include "platform/FolderBookmark.h"
 
 #include <QPointer>
 #include <QSet>
@@ -140,7 +139,7 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
     std::exception_ptr failure;
     try {
         run.emplace(profile, storedPassword(false));
-        const QString source = SourceBookmark::sourceFolder(profile);
+        const QString source = SourceBookmark::sourceFolder(profile, *m_services.folderBookmarks);
         const std::unique_ptr<DestinationTransport> transport =
             m_services.transportFactory->makeDestinationTransport(profile.connectionProtocol);
         TransferEventHandler report = [self](TransferEvent event) {

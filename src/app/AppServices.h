@@ -6,12 +6,15 @@
 #include "app/ConfigurationArchiveStore.h"
 #include "app/ConfigurationBackupService.h"
 #include "app/HistoryStore.h"
-#include "engine/ManifestStore.h"
 #include "app/SettingsStore.h"
 #include "app/TransferNotificationService.h"
 #include "core/WorkerPool.h"
+#include "engine/ManifestStore.h"
 #include "model/DestinationTransportFactory.h"
+#include "model/MakerSite.h"
+#include "model/SourceScanner.h"
 #include "platform/CredentialStore.h"
+#include "platform/FolderBookmarks.h"
 #include "platform/ProfileStorageKeyStore.h"
 
 #include <qcoro/qcorotask.h>
@@ -32,8 +35,12 @@ struct AppServices {
     std::shared_ptr<ProfileStorageKeyStore> keyStore;
     std::shared_ptr<SettingsStore> preferences;
     std::shared_ptr<CredentialStore> keychain;
+    // Resolves the bookmarks of the source folders and the application folder.
+    std::shared_ptr<const FolderBookmarks> folderBookmarks;
     std::shared_ptr<Clock> clock;
     std::shared_ptr<DestinationTransportFactory> transportFactory;
+    // Reads the source folder at each analysis (the local scanner in the application).
+    std::shared_ptr<const SourceScanner> sourceScanner;
     std::shared_ptr<TransferNotificationService> notificationService;
     std::shared_ptr<HistoryStore> historyStore;
     std::shared_ptr<ManifestStore> manifestStore;
@@ -43,6 +50,9 @@ struct AppServices {
     std::shared_ptr<CloudSyncTransport> cloudTransport;
     std::shared_ptr<WorkerPool> workers;
     FetchPublishedVersion fetchPublishedVersion;
+    // The peer of every HTTPS request (feedback, the update check): the build's setting in
+    // the application, a local server or the address that resolves nowhere in tests.
+    MakerSite makerSite;
     // The running version compared with published ones (`appVersion()` in the application).
     QString runningVersion;
     // The user's home folder + "Documents/Vistrel" in the application.

@@ -4,7 +4,6 @@
 #include "core/AtomicFile.h"
 #include "core/Unicode.h"
 #include "local/LocalSession.h"
-#include "platform/VolumeInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,8 +96,8 @@ QString normalizedFolderPath(const QString& path, bool lowercased) {
     return lowercased ? unicode::lowercased(result) : result;
 }
 
-bool isSameFolder(const QString& a, const QString& b) {
-    const bool lower = !supportsCaseSensitiveNames(b).value_or(false);
+bool isSameFolder(const QString& a, const QString& b, const VolumeProperties& volumes) {
+    const bool lower = !volumes.supportsCaseSensitiveNames(b).value_or(false);
     return normalizedFolderPath(a, lower) == normalizedFolderPath(b, lower);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/VolumeProperties.h"
+
 #include <QString>
 
 namespace vistrel {
@@ -32,7 +34,7 @@ QString normalizedFolderPath(const QString& path, bool lowercased);
 
 // Whether the two paths name the same folder: compared without regard to case unless the
 // volume of `b` is known to be case-sensitive.
-bool isSameFolder(const QString& a, const QString& b);
+bool isSameFolder(const QString& a, const QString& b, const VolumeProperties& volumes);
 
 // Whether the path passes through a trash folder: ".Trash", ".Trashes", a volume's
 // ".Trash-<uid>", or the user's own trash ($XDG_DATA_HOME/Trash).

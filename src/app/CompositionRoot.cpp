@@ -10,11 +10,14 @@
 #include "core/Error.h"
 #include "core/WorkerPool.h"
 #include "local/LocalIO.h"
+#include "local/LocalScanner.h"
 #include "local/LocalTarget.h"
 #include "local/LocalTransport.h"
 #include "platform/FolderBookmark.h"
 #include "platform/SecretServiceCredentialStore.h"
 #include "platform/SecretServiceProfileStorageKeyStore.h"
+#include "platform/SystemFolderBookmarks.h"
+#include "platform/SystemVolumeProperties.h"
 
 #include <cerrno>
 
@@ -30,12 +33,21 @@ std::unique_ptr<DestinationTransport> noTransportYet(const TransportSettings&) {
 
 } // namespace
 
-DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsStore> preferences) {
-    const VolumeUuidLookup uuidOf = systemVolumeUuidLookup();
-    BookmarkResolver resolveBookmark = [uuidOf](const QByteArray& bookmark,
-                                                bool) -> std::optional<ResolvedBookmark> {
+std::shared_ptr<const FolderBookmarks> systemFolderBookmarks() {
+    return std::make_shared<SystemFolderBookmarks>();
+}
+
+std::shared_ptr<const VolumeProperties> systemVolumeProperties() {
+    return std::make_shared<SystemVolumeProperties>();
+}
+
+DestinationTransportFactory::Maker
+localTransportMaker(std::shared_ptr<SettingsStore> preferences,
+                    std::shared_ptr<const FolderBookmarks> bookmarks) {
+    BookmarkResolver resolveBookmark = [bookmarks](const QByteArray& bookmark,
+                                                   bool) -> std::optional<ResolvedBookmark> {
         try {
-            const ResolvedFolderBookmark resolved = resolveFolderBookmark(bookmark, uuidOf);
+            const ResolvedFolderBookmark resolved = bookmarks->resolve(bookmark);
             if (resolved.state == BookmarkState::missing)
                 return std::nullopt;
             return ResolvedBookmark{resolved.path, resolved.isStale()};
@@ -45,7 +57,7 @@ DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsS
     };
     LocalTransport base;
     base.io = std::make_shared<LocalIO>();
-    base.readVolumeUuid = uuidOf;
+    base.readVolumeUuid = systemVolumeUuidLookup();
     base.resolveTarget = [resolveBookmark, preferences](const SyncProfile& profile) {
         return LocalTarget::resolve(profile, true, resolveBookmark,
                                     preferences->data(settingsKeys::appFilesRootBookmark));
@@ -53,26 +65,34 @@ DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsS
     return [base](const TransportSettings& settings) { return makeLocalTransport(settings, base); };
 }
 
+MakerSite builtMakerSite() {
+    return MakerSite::make(QStringLiteral(VISTREL_MAKER_SITE),
+                           QStringLiteral(VISTREL_MAKER_SITE_CA_FILE));
+}
+
 AppServices makeServices(const ServiceOptions& options) {
     AppServices services;
+    services.makerSite = options.makerSite ? *options.makerSite : builtMakerSite();
     services.workers = std::make_shared<WorkerPool>();
     auto preferences =
         std::make_shared<JsonFileSettingsStore>(JsonFileSettingsStore::defaultPath());
     services.preferences = preferences;
     services.keyStore = options.keyStore ? options.keyStore
                                          : std::make_shared<SecretServiceProfileStorageKeyStore>();
+    services.folderBookmarks = systemFolderBookmarks();
     AppFolderDefaults folderDefaults{
         preferences->data(settingsKeys::appFilesRootBookmark),
         preferences->string(settingsKeys::appFilesRootPath),
         preferences->boolean(settingsKeys::appFilesRecoveryLibrary),
     };
-    services.configStore =
-        std::make_shared<ConfigStore>(services.keyStore, std::move(folderDefaults));
+    services.configStore = std::make_shared<ConfigStore>(
+        services.keyStore, services.folderBookmarks, std::move(folderDefaults));
     services.keychain =
         options.keychain ? options.keychain : std::make_shared<SecretServiceCredentialStore>();
     services.clock = std::make_shared<SystemClock>();
     services.transportFactory = std::make_shared<DestinationTransportFactory>(
-        noTransportYet, noTransportYet, localTransportMaker(preferences));
+        noTransportYet, noTransportYet, localTransportMaker(preferences, services.folderBookmarks));
+    services.sourceScanner = std::make_shared<LocalScanner>();
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
     services.historyStore = std::make_shared<HistoryStore>();
     services.manifestStore = std::make_shared<ManifestStore>(applicationSupportFolder);

@@ -3,8 +3,12 @@
 #include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "model/DestinationTransportFactory.h"
+#include "model/MakerSite.h"
+#include "platform/FolderBookmarks.h"
+#include "platform/VolumeProperties.h"
 
 #include <memory>
+#include <optional>
 
 namespace vistrel {
 
@@ -15,16 +19,32 @@ struct ServiceOptions {
     std::shared_ptr<CredentialStore> keychain;
     // None: the profile library's key in the desktop keyring.
     std::shared_ptr<ProfileStorageKeyStore> keyStore;
+    // None: the build's site (`builtMakerSite`).
+    std::optional<MakerSite> makerSite;
     bool startsBackgroundTasks = true;
 };
 
+// The maker's site this program was built for (the CMake settings VISTREL_MAKER_SITE and
+// VISTREL_MAKER_SITE_CA_FILE). Throws MakerSiteError when the build was given a value that
+// cannot be used, so the program stops at start-up rather than reach a wrong address.
+MakerSite builtMakerSite();
+
+// The platform's own facilities. Only this file knows their implementations: the services
+// built here receive them through their interfaces, and so do tests that work on real
+// folders.
+std::shared_ptr<const FolderBookmarks> systemFolderBookmarks();
+std::shared_ptr<const VolumeProperties> systemVolumeProperties();
+
 // The local-folder destination, reaching the platform's bookmarks and volume identities
 // through functions, since the local layer sits below the platform layer.
-DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsStore> preferences);
+DestinationTransportFactory::Maker
+localTransportMaker(std::shared_ptr<SettingsStore> preferences,
+                    std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks());
 
 // The one place that builds the long-lived stores and services, once: the settings file of
 // the user's configuration folder, the library in the application folder, the history and
-// manifests in the application's data folder.
+// manifests in the application's data folder. Throws MakerSiteError (see `builtMakerSite`)
+// before building anything.
 AppServices makeServices(const ServiceOptions& options);
 
 std::unique_ptr<AppModel> makeModel(const ServiceOptions& options = {});

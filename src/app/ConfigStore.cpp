@@ -4,7 +4,6 @@
 #include "app/ApplicationFolder.h"
 #include "app/LibraryFiles.h"
 #include "core/AtomicFile.h"
-#include "platform/FolderBookmark.h"
 
 #include <QJsonDocument>
 
@@ -33,10 +32,12 @@ private:
 } // namespace
 
 ConfigStore::ConfigStore(std::shared_ptr<ProfileStorageKeyStore> keyStore,
+                         std::shared_ptr<const FolderBookmarks> bookmarks,
                          AppFolderDefaults defaults, std::optional<QString> directory,
                          std::optional<QByteArray> storageRootBookmark,
                          std::optional<QString> storageRootPath)
     : m_keyStore(std::move(keyStore))
+    , m_bookmarks(std::move(bookmarks))
     , m_directory(std::move(directory)) {
     if (m_directory)
         return;
@@ -103,7 +104,7 @@ void ConfigStore::withLibraryFolder(const FolderOperation& operation) {
     if (m_storageRootBookmark) {
         ResolvedFolderBookmark root;
         try {
-            root = resolveFolderBookmark(*m_storageRootBookmark);
+            root = m_bookmarks->resolve(*m_storageRootBookmark);
         } catch (const std::exception&) {
             throw AppFileLocationError(AppFileLocationError::Case::authorizationRequired,
                                        std::current_exception());

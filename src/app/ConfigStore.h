@@ -2,6 +2,7 @@
 
 #include "app/AuthorizedAppFolders.h"
 #include "model/ProfileConfiguration.h"
+#include "platform/FolderBookmarks.h"
 #include "platform/ProfileStorageKeyStore.h"
 
 #include <QByteArray>
@@ -36,7 +37,9 @@ class ConfigStore {
 public:
     // `directory`: an explicit library folder (tests, tools); then the bookmark and path are
     // not used. Otherwise `storageRootBookmark`/`storageRootPath`, or those of `defaults`.
-    ConfigStore(std::shared_ptr<ProfileStorageKeyStore> keyStore, AppFolderDefaults defaults,
+    // `bookmarks` resolves the storage root's bookmark and makes those of a relocation.
+    ConfigStore(std::shared_ptr<ProfileStorageKeyStore> keyStore,
+                std::shared_ptr<const FolderBookmarks> bookmarks, AppFolderDefaults defaults,
                 std::optional<QString> directory = std::nullopt,
                 std::optional<QByteArray> storageRootBookmark = std::nullopt,
                 std::optional<QString> storageRootPath = std::nullopt);
@@ -87,6 +90,7 @@ private:
 
     mutable std::mutex m_mutex;
     const std::shared_ptr<ProfileStorageKeyStore> m_keyStore;
+    const std::shared_ptr<const FolderBookmarks> m_bookmarks;
     std::optional<QString> m_directory;
     std::optional<QByteArray> m_storageRootBookmark;
     std::optional<QString> m_storageRootPath;

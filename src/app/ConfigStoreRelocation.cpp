@@ -2,7 +2,6 @@
 #include "app/ApplicationFolder.h"
 #include "app/ConfigStore.h"
 #include "app/LibraryFiles.h"
-#include "platform/FolderBookmark.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,8 +79,8 @@ AuthorizedAppFolders ConfigStore::relocateLibrary(const QString& chosen, bool cr
 
     AuthorizedAppFolders authorized;
     authorized.root = root;
-    authorized.rootBookmark = makeFolderBookmark(root);
-    authorized.workspaceBookmark = makeFolderBookmark(workspaceFolder);
+    authorized.rootBookmark = m_bookmarks->make(root);
+    authorized.workspaceBookmark = m_bookmarks->make(workspaceFolder);
     authorized.rebuilt = rebuilt;
 
     m_directory.reset();

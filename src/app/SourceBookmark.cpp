@@ -1,7 +1,6 @@
 #include "app/SourceBookmark.h"
 
 #include "core/LocalizedText.h"
-#include "platform/FolderBookmark.h"
 
 #include <QDir>
 
@@ -20,10 +19,10 @@ std::optional<QString> BookmarkError::userMessage(bool, AppLanguage language,
     return localizedText(description(), std::nullopt, language, tables);
 }
 
-QString sourceFolder(const SyncProfile& profile) {
+QString sourceFolder(const SyncProfile& profile, const FolderBookmarks& bookmarks) {
     if (!profile.sourceBookmark)
         return QDir(profile.sourcePath).absolutePath();
-    const ResolvedFolderBookmark resolved = resolveFolderBookmark(*profile.sourceBookmark);
+    const ResolvedFolderBookmark resolved = bookmarks.resolve(*profile.sourceBookmark);
     if (resolved.isStale())
         throw BookmarkError(BookmarkError::Case::stale);
     return resolved.path;

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "model/SyncProfile.h"
+#include "platform/FolderBookmarks.h"
 
 namespace vistrel::SourceBookmark {
 
@@ -24,6 +25,6 @@ private:
 // The source folder a run reads: the bookmarked folder when the profile has a bookmark (a
 // bookmark that no longer names the folder it was made for throws BookmarkError rather than
 // send another folder's files), else the profile's path made absolute.
-QString sourceFolder(const SyncProfile& profile);
+QString sourceFolder(const SyncProfile& profile, const FolderBookmarks& bookmarks);
 
 } // namespace vistrel::SourceBookmark

@@ -51,4 +51,12 @@ QString appVersion() {
     return version.isEmpty() ? QStringLiteral("1.2.0") : version;
 }
 
+QUrl updateCheckEndpoint(const MakerSite& site) {
+    return site.address(QStringLiteral("/version.php"));
+}
+
+QUrl downloadPage(const MakerSite& site) {
+    return site.address(QStringLiteral("/"), QStringLiteral("telechargement"));
+}
+
 } // namespace vistrel

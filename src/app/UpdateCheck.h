@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/MakerSite.h"
+
 #include <QString>
+#include <QUrl>
 
 namespace vistrel {
 
@@ -11,5 +14,10 @@ bool isNewerVersion(const QString& candidate, const QString& reference);
 
 // The running application's version: the application's version text when set, else "1.2.0".
 QString appVersion();
+
+// The version document on the maker's site, which the update check reads.
+QUrl updateCheckEndpoint(const MakerSite& site);
+// The download page: the site's root, at the fragment "telechargement".
+QUrl downloadPage(const MakerSite& site);
 
 } // namespace vistrel

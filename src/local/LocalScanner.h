@@ -1,18 +1,12 @@
 #pragma once
 
-#include "model/AnalysisEvent.h"
-#include "model/FileSnapshot.h"
+#include "model/SourceScanner.h"
 
 #include <QString>
 
-#include <functional>
 #include <stop_token>
 
 namespace vistrel {
-
-class ExclusionPolicy;
-class ExcludedItemsRecorder;
-class ProtectionPolicy;
 
 // Reads the local source folder at the start of every analysis: every item that may be
 // deployed with its size and modification date, and the SHA-256 of every file the protection
@@ -23,11 +17,8 @@ class ProtectionPolicy;
 // The walk is sequential; several workers hash the files it finds as it goes on, while the
 // verification events still come in queue order with the counts of a one-by-one pass. A
 // failure or a stop discards everything: there is no partial result.
-class LocalScanner {
+class LocalScanner final : public SourceScanner {
 public:
-    // Called on the scanning thread; the scan waits for it to return.
-    using Progress = std::function<void(const AnalysisEvent&)>;
-
     // `hashingWorkers` 0: `defaultHashingWorkers()`.
     explicit LocalScanner(int hashingWorkers = 0);
 
@@ -38,7 +29,7 @@ public:
     // system's `SystemError`.
     SnapshotsByPath scan(const QString& sourceFolder, const ExclusionPolicy& exclusions,
                          ExcludedItemsRecorder* recorder, const ProtectionPolicy& protection,
-                         const Progress& progress, std::stop_token stop = {}) const;
+                         const Progress& progress, std::stop_token stop = {}) const override;
 
     int hashingWorkers() const { return m_hashingWorkers; }
 

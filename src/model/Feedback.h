@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/MakerSite.h"
+
 #include <QString>
 #include <QUrl>
 #include <QUuid>
@@ -43,13 +45,12 @@ struct FeedbackSendResult {
     }
 };
 
-// Where feedback is sent. Tests give another endpoint; the product uses the default one.
+// Where feedback is sent: the feedback script of the maker's site, whose extra certificates
+// the request trusts. Tests give another site; the product uses the one of its build.
 struct FeedbackService {
-    QUrl endpoint = defaultEndpoint();
+    MakerSite site;
 
-    static QUrl defaultEndpoint() {
-        return QUrl(QStringLiteral("https://www.dunmere.be/vistrel/feedback.php"));
-    }
+    QUrl endpoint() const { return site.address(QStringLiteral("/app/vistrel/avis.php")); }
 };
 
 } // namespace vistrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Error.h"
+#include "platform/FolderBookmarks.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,20 +40,6 @@ struct FolderBookmark {
     static FolderBookmark decoded(const QByteArray& bytes);
 
     friend bool operator==(const FolderBookmark&, const FolderBookmark&) = default;
-};
-
-// What a bookmark's path names now.
-enum class BookmarkState {
-    current,  // the same folder
-    missing,  // nothing (the folder was removed, or its volume is not mounted)
-    replaced, // another object: a new folder, a file, or another volume mounted there
-};
-
-struct ResolvedFolderBookmark {
-    QString path;
-    BookmarkState state = BookmarkState::current;
-
-    bool isStale() const { return state != BookmarkState::current; }
 };
 
 // The file-system UUID of a device number; replaced in tests.

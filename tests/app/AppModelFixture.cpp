@@ -1,7 +1,9 @@
 #include "app/AppModelFixture.h"
 
+#include "app/AppTestSupport.h"
+#include "app/CompositionRoot.h"
+#include "local/LocalScanner.h"
 #include "platform/EphemeralProfileStorageKey.h"
-#include "platform/FolderBookmark.h"
 #include "platform/InMemoryCredentialStore.h"
 
 #include <QCoreApplication>
@@ -63,8 +65,11 @@ ModelServices::ModelServices()
     : clock(std::make_shared<FakeClock>(Date{790000000})) {
     auto keyStore = std::make_shared<EphemeralProfileStorageKey>();
     services.keyStore = keyStore;
-    services.configStore =
-        std::make_shared<ConfigStore>(keyStore, AppFolderDefaults{}, folder.path());
+    // The model's folders are real ones in these tests, bookmarked as the application does.
+    services.folderBookmarks = systemFolderBookmarks();
+    services.sourceScanner = std::make_shared<LocalScanner>();
+    services.configStore = std::make_shared<ConfigStore>(keyStore, services.folderBookmarks,
+                                                         AppFolderDefaults{}, folder.path());
     services.preferences = settings;
     services.keychain = std::make_shared<InMemoryCredentialStore>();
     services.clock = clock;
@@ -111,9 +116,9 @@ SyncProfile localTargetProfile(const QString& source, const QString& target) {
     SyncProfile profile(QUuid::createUuid(), QStringLiteral("Site local"));
     profile.connectionProtocol = RemoteProtocol::local;
     profile.sourcePath = source;
-    profile.sourceBookmark = makeFolderBookmark(source);
+    profile.sourceBookmark = testing::folderBookmark(source);
     profile.targetPath = target;
-    profile.targetBookmark = makeFolderBookmark(target);
+    profile.targetBookmark = testing::folderBookmark(target);
     return profile;
 }
 

@@ -1,8 +1,10 @@
 #include "AppTestSupport.h"
 
+#include "app/CompositionRoot.h"
 #include "core/Date.h"
 #include "rules/RuleTemplate.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QThread>
@@ -26,6 +28,19 @@ ScopedDataHome::~ScopedDataHome() {
         qputenv("XDG_DATA_HOME", *m_saved);
     else
         qunsetenv("XDG_DATA_HOME");
+}
+
+ScopedApplicationVersion::ScopedApplicationVersion(const QString& version)
+    : m_saved(QCoreApplication::applicationVersion()) {
+    QCoreApplication::setApplicationVersion(version);
+}
+
+ScopedApplicationVersion::~ScopedApplicationVersion() {
+    QCoreApplication::setApplicationVersion(m_saved);
+}
+
+QByteArray folderBookmark(const QString& path) {
+    return systemFolderBookmarks()->make(path);
 }
 
 ProfileConfiguration sampleConfiguration(const QString& prefix, int count) {

@@ -30,6 +30,21 @@ private:
     std::optional<QByteArray> m_saved;
 };
 
+// Sets the application's version for the life of the object, then puts back the one before.
+class ScopedApplicationVersion {
+public:
+    explicit ScopedApplicationVersion(const QString& version);
+    ~ScopedApplicationVersion();
+    ScopedApplicationVersion(const ScopedApplicationVersion&) = delete;
+    ScopedApplicationVersion& operator=(const ScopedApplicationVersion&) = delete;
+
+private:
+    QString m_saved;
+};
+
+// The bookmark of the real folder at `path`, made as the application makes it.
+QByteArray folderBookmark(const QString& path);
+
 // A configuration of `count` profiles named after `prefix`, the second one the default.
 ProfileConfiguration sampleConfiguration(const QString& prefix, int count = 2);
 

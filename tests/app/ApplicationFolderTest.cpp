@@ -2,8 +2,8 @@
 
 #include "AppTestSupport.h"
 #include "app/AppFileLocationError.h"
+#include "app/CompositionRoot.h"
 #include "core/AtomicFile.h"
-#include "platform/VolumeInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +27,19 @@ std::optional<AppFileLocationError::Case> locationError(void (*check)(const QStr
         return error.errorCase();
     }
 }
+
+// Tells the same of every volume.
+class FixedVolumeProperties final : public VolumeProperties {
+public:
+    explicit FixedVolumeProperties(std::optional<bool> caseSensitive)
+        : m_caseSensitive(caseSensitive) {}
+    std::optional<bool> supportsCaseSensitiveNames(const QString&) const override {
+        return m_caseSensitive;
+    }
+
+private:
+    std::optional<bool> m_caseSensitive;
+};
 
 class ApplicationFolderTest : public ::testing::Test {
 protected:
@@ -109,13 +122,23 @@ TEST_F(ApplicationFolderTest, NormalizedPathsResolveLinksAndDropTrailingSlashes)
 TEST_F(ApplicationFolderTest, SameFolderFollowsLinksAndTheVolumesCaseRule) {
     makeFolder(QStringLiteral("Real"));
     makeLink(QStringLiteral("Real"), QStringLiteral("Alias"));
-    EXPECT_TRUE(isSameFolder(path(QStringLiteral("Alias/")), path(QStringLiteral("Real"))));
-    // The temporary folder's volume is case-sensitive here: other letters, other folder.
-    ASSERT_EQ(supportsCaseSensitiveNames(path(QStringLiteral("Real"))), true);
-    EXPECT_FALSE(isSameFolder(path(QStringLiteral("REAL")), path(QStringLiteral("Real"))));
-    // A volume that cannot be examined compares without regard to case.
+    const auto volumes = systemVolumeProperties();
     EXPECT_TRUE(
-        isSameFolder(QStringLiteral("/nowhere/Vistrel"), QStringLiteral("/NOWHERE/vistrel")));
+        isSameFolder(path(QStringLiteral("Alias/")), path(QStringLiteral("Real")), *volumes));
+    // The temporary folder's volume is case-sensitive here: other letters, other folder.
+    ASSERT_EQ(volumes->supportsCaseSensitiveNames(path(QStringLiteral("Real"))), true);
+    EXPECT_FALSE(
+        isSameFolder(path(QStringLiteral("REAL")), path(QStringLiteral("Real")), *volumes));
+    // A volume that cannot be examined compares without regard to case.
+    EXPECT_TRUE(isSameFolder(QStringLiteral("/nowhere/Vistrel"), QStringLiteral("/NOWHERE/vistrel"),
+                             *volumes));
+    // The volume of the second path decides, also where the folder exists.
+    EXPECT_TRUE(isSameFolder(path(QStringLiteral("REAL")), path(QStringLiteral("Real")),
+                             FixedVolumeProperties(false)));
+    EXPECT_TRUE(isSameFolder(path(QStringLiteral("REAL")), path(QStringLiteral("Real")),
+                             FixedVolumeProperties(std::nullopt)));
+    EXPECT_FALSE(isSameFolder(path(QStringLiteral("Alias")), path(QStringLiteral("REAL")),
+                              FixedVolumeProperties(true)));
 }
 
 TEST(ApplicationFolderTrashTest, TrashFoldersAreRecognisedByTheirExactNames) {

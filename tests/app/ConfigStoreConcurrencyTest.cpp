@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "app/CompositionRoot.h"
 #include "app/ConfigStore.h"
 #include "app/ProfileLibraryFormat.h"
 
@@ -60,20 +61,20 @@ protected:
 
 TEST_F(ConfigStoreConcurrencyTest, ALibraryReplacedAfterASaveReadItFailsThatSave) {
     const auto keys = std::make_shared<testing::FileKeyStore>(m_keyFile);
-    ConfigStore(keys, {}, m_library)
+    ConfigStore(keys, systemFolderBookmarks(), {}, m_library)
         .saveConfiguration(testing::sampleConfiguration(QStringLiteral("Initial")));
 
     const auto late = startSave(QStringLiteral("Tardif"));
     waitUntilPaused(QStringLiteral("Tardif"));
     const auto other = testing::sampleConfiguration(QStringLiteral("Autre copie"));
-    ConfigStore(keys, {}, m_library).saveConfiguration(other);
+    ConfigStore(keys, systemFolderBookmarks(), {}, m_library).saveConfiguration(other);
     const QByteArray otherBytes = *fileBytes(libraryFile());
     release();
 
     EXPECT_EQ(exitCode(*late), changedDuringWrite);
     EXPECT_EQ(fileBytes(libraryFile()), otherBytes);
     EXPECT_EQ(entries(m_library), QStringList{QStringLiteral("profiles.vistrel")});
-    EXPECT_EQ(ConfigStore(keys, {}, m_library).loadConfiguration(false),
+    EXPECT_EQ(ConfigStore(keys, systemFolderBookmarks(), {}, m_library).loadConfiguration(false),
               ConfigStore::normalized(other));
 }
 
@@ -98,7 +99,10 @@ TEST_F(ConfigStoreConcurrencyTest, TwoFirstSavesLeaveExactlyOneLibraryAndOneKey)
     const QString winner =
         firstResult == saved ? QStringLiteral("Premier") : QStringLiteral("Second");
     const auto keys = std::make_shared<testing::FileKeyStore>(m_keyFile);
-    EXPECT_EQ(ConfigStore(keys, {}, m_library).loadConfiguration(false).profiles.front().name,
+    EXPECT_EQ(ConfigStore(keys, systemFolderBookmarks(), {}, m_library)
+                  .loadConfiguration(false)
+                  .profiles.front()
+                  .name,
               winner + QStringLiteral(" 1"));
 }
 

@@ -2,6 +2,7 @@
 // application writing one library. Arguments: library folder, key file, name, pause folder.
 // Exit status: 0 saved, 10 changedDuringWrite, 11 another storage error, 12 anything else.
 #include "AppTestSupport.h"
+#include "app/CompositionRoot.h"
 #include "app/ConfigStore.h"
 #include "platform/ProfileStorageError.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     auto keys = std::make_shared<testing::FileKeyStore>(arguments[2], arguments[4],
                                                         name + QStringLiteral(".ready"));
     try {
-        ConfigStore(keys, {}, arguments[1])
+        ConfigStore(keys, systemFolderBookmarks(), {}, arguments[1])
             .saveConfiguration(testing::sampleConfiguration(name, 1));
         return 0;
     } catch (const ProfileStorageError& error) {

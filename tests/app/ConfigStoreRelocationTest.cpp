@@ -1,9 +1,9 @@
 #include "AppTestSupport.h"
 #include "app/AppFileLocationError.h"
+#include "app/CompositionRoot.h"
 #include "app/ConfigStore.h"
 #include "app/ProfileLibraryFormat.h"
 #include "platform/EphemeralProfileStorageKey.h"
-#include "platform/FolderBookmark.h"
 #include "platform/ProfileStorageError.h"
 
 #include <QDir>
@@ -41,7 +41,8 @@ protected:
     QString rootHolding(const QString& name, const ProfileConfiguration& configuration,
                         std::shared_ptr<ProfileStorageKeyStore> keys = nullptr) const {
         const QString root = documents(name) + QStringLiteral("/Vistrel");
-        ConfigStore(keys ? keys : m_keys, {}, root + QStringLiteral("/Profils"))
+        ConfigStore(keys ? keys : m_keys, systemFolderBookmarks(), {},
+                    root + QStringLiteral("/Profils"))
             .saveConfiguration(configuration);
         return root;
     }
@@ -55,7 +56,7 @@ protected:
 };
 
 TEST_F(ConfigStoreRelocationTest, TheRootIsTheChosenVistrelFolderOrOneMadeInsideTheChoice) {
-    ConfigStore store(m_keys, {});
+    ConfigStore store(m_keys, systemFolderBookmarks(), {});
     store.saveConfiguration(m_current);
 
     const QString chosen = documents(QStringLiteral("Vistrel"));
@@ -65,9 +66,9 @@ TEST_F(ConfigStoreRelocationTest, TheRootIsTheChosenVistrelFolderOrOneMadeInside
     EXPECT_FALSE(folders.rebuilt);
     for (const char* name : {"Profils", "Configuration", "Espace de travail"})
         EXPECT_EQ(permissions(chosen + u'/' + QString::fromUtf8(name)), 0700u) << name;
-    EXPECT_EQ(resolveFolderBookmark(folders.rootBookmark).path, chosen);
-    EXPECT_FALSE(resolveFolderBookmark(folders.rootBookmark).isStale());
-    EXPECT_EQ(resolveFolderBookmark(folders.workspaceBookmark).path,
+    EXPECT_EQ(systemFolderBookmarks()->resolve(folders.rootBookmark).path, chosen);
+    EXPECT_FALSE(systemFolderBookmarks()->resolve(folders.rootBookmark).isStale());
+    EXPECT_EQ(systemFolderBookmarks()->resolve(folders.workspaceBookmark).path,
               chosen + QStringLiteral("/Espace de travail"));
     EXPECT_EQ(store.storageRootBookmark(), folders.rootBookmark);
     EXPECT_EQ(store.storageRootPath(), chosen);
@@ -77,7 +78,8 @@ TEST_F(ConfigStoreRelocationTest, TheRootIsTheChosenVistrelFolderOrOneMadeInside
     auto edited = m_current;
     edited.profiles.pop_back();
     store.saveConfiguration(edited);
-    EXPECT_EQ(ConfigStore(m_keys, {}, chosen + QStringLiteral("/Profils")).loadConfiguration(false),
+    EXPECT_EQ(ConfigStore(m_keys, systemFolderBookmarks(), {}, chosen + QStringLiteral("/Profils"))
+                  .loadConfiguration(false),
               ConfigStore::normalized(edited));
     EXPECT_EQ(fileBytes(appLibrary()), oldLibrary);
 
@@ -87,12 +89,13 @@ TEST_F(ConfigStoreRelocationTest, TheRootIsTheChosenVistrelFolderOrOneMadeInside
     EXPECT_EQ(nested.root, parent + QStringLiteral("/Vistrel"));
     EXPECT_EQ(permissions(nested.root), 0700u);
     EXPECT_EQ(
-        ConfigStore(m_keys, {}, nested.root + QStringLiteral("/Profils")).loadConfiguration(false),
+        ConfigStore(m_keys, systemFolderBookmarks(), {}, nested.root + QStringLiteral("/Profils"))
+            .loadConfiguration(false),
         ConfigStore::normalized(edited));
 }
 
 TEST_F(ConfigStoreRelocationTest, AnEqualLibraryIsAdoptedAndADifferentOneIsLeftAlone) {
-    ConfigStore store(m_keys, {});
+    ConfigStore store(m_keys, systemFolderBookmarks(), {});
     store.saveConfiguration(m_current);
     const QByteArray current = *fileBytes(appLibrary());
 
@@ -135,8 +138,9 @@ TEST_F(ConfigStoreRelocationTest, ALostRootNeedsALibraryAtTheChoiceOrPermissionT
     // A store whose storage root has disappeared.
     auto storeWithLostRoot = [&](const QString& name) {
         const QString lost = rootHolding(name, m_current);
-        auto store = std::make_unique<ConfigStore>(m_keys, AppFolderDefaults{}, std::nullopt,
-                                                   makeFolderBookmark(lost), lost);
+        auto store =
+            std::make_unique<ConfigStore>(m_keys, systemFolderBookmarks(), AppFolderDefaults{},
+                                          std::nullopt, testing::folderBookmark(lost), lost);
         EXPECT_TRUE(QDir(lost).removeRecursively());
         return store;
     };
@@ -162,8 +166,9 @@ TEST_F(ConfigStoreRelocationTest, ALostRootNeedsALibraryAtTheChoiceOrPermissionT
 }
 
 TEST_F(ConfigStoreRelocationTest, AnUnreadableCurrentLibraryStopsTheRelocation) {
-    ConfigStore(m_keys, {}).saveConfiguration(m_current);
-    ConfigStore withoutKey(std::make_shared<EphemeralProfileStorageKey>(), {});
+    ConfigStore(m_keys, systemFolderBookmarks(), {}).saveConfiguration(m_current);
+    ConfigStore withoutKey(std::make_shared<EphemeralProfileStorageKey>(), systemFolderBookmarks(),
+                           {});
     const QString chosen = documents(QStringLiteral("choix"));
     ASSERT_TRUE(QDir().mkpath(chosen));
     try {
@@ -176,7 +181,7 @@ TEST_F(ConfigStoreRelocationTest, AnUnreadableCurrentLibraryStopsTheRelocation) 
 }
 
 TEST_F(ConfigStoreRelocationTest, AChosenLinkIsRefused) {
-    ConfigStore store(m_keys, {});
+    ConfigStore store(m_keys, systemFolderBookmarks(), {});
     const QString real = documents(QStringLiteral("réel"));
     ASSERT_TRUE(QDir().mkpath(real));
     ASSERT_TRUE(QFile::link(real, documents(QStringLiteral("Vistrel"))));

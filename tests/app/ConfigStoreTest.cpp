@@ -2,10 +2,10 @@
 
 #include "AppTestSupport.h"
 #include "app/AppFileLocationError.h"
+#include "app/CompositionRoot.h"
 #include "app/ProfileLibraryFormat.h"
 #include "core/Error.h"
 #include "platform/EphemeralProfileStorageKey.h"
-#include "platform/FolderBookmark.h"
 #include "platform/ProfileStorageError.h"
 
 #include <QDir>
@@ -67,7 +67,7 @@ public:
 class ConfigStoreTest : public ::testing::Test {
 protected:
     ConfigStore store(std::shared_ptr<ProfileStorageKeyStore> keys = nullptr) const {
-        return ConfigStore(keys ? keys : m_keys, {}, m_folder.path());
+        return ConfigStore(keys ? keys : m_keys, systemFolderBookmarks(), {}, m_folder.path());
     }
     QString path(const QString& name) const { return m_folder.filePath(name); }
     QString library() const { return path(QStringLiteral("profiles.vistrel")); }
@@ -174,7 +174,7 @@ TEST_F(ConfigStoreTest, LinksAndSpecialFilesAreRefusedWithoutFollowingOrHanging)
         QTemporaryDir folder;
         const QString file = folder.filePath(QString::fromUtf8(name));
         ASSERT_TRUE(QFile::link(outside, file));
-        ConfigStore linked(m_keys, {}, folder.path());
+        ConfigStore linked(m_keys, systemFolderBookmarks(), {}, folder.path());
         EXPECT_EQ(storageError([&] { linked.loadConfiguration(false); }), Case::unsafeLocation)
             << name;
         EXPECT_EQ(
@@ -198,12 +198,12 @@ TEST_F(ConfigStoreTest, LinksAndSpecialFilesAreRefusedWithoutFollowingOrHanging)
 
     // The folder itself as a link.
     ASSERT_TRUE(QFile::link(elsewhere.path(), path(QStringLiteral("linked"))));
-    ConfigStore linkedFolder(m_keys, {}, path(QStringLiteral("linked")));
+    ConfigStore linkedFolder(m_keys, systemFolderBookmarks(), {}, path(QStringLiteral("linked")));
     EXPECT_EQ(storageError([&] { linkedFolder.loadConfiguration(false); }), Case::unsafeLocation);
     EXPECT_EQ(
         storageError([&] { linkedFolder.saveConfiguration(ConfigStore::emptyConfiguration()); }),
         Case::unsafeLocation);
-    ConfigStore slashed(m_keys, {}, path(QStringLiteral("linked/")));
+    ConfigStore slashed(m_keys, systemFolderBookmarks(), {}, path(QStringLiteral("linked/")));
     EXPECT_EQ(storageError([&] { slashed.saveEmptyLibrary(); }), Case::unsafeLocation);
     EXPECT_TRUE(entries(elsewhere.path()).contains(QStringLiteral("target")));
     EXPECT_EQ(entries(elsewhere.path()).size(), 1);
@@ -266,7 +266,7 @@ protected:
 };
 
 TEST_F(ConfigStoreLocationTest, WithoutChoicesTheLibraryLivesInTheApplicationFolder) {
-    ConfigStore store(m_keys, {});
+    ConfigStore store(m_keys, systemFolderBookmarks(), {});
     store.saveConfiguration(testing::sampleConfiguration(QStringLiteral("Site")));
     EXPECT_TRUE(QFile::exists(m_home.applicationFolder() + QStringLiteral("/profiles.vistrel")));
     EXPECT_EQ(permissions(m_home.applicationFolder()), 0700u);
@@ -275,7 +275,8 @@ TEST_F(ConfigStoreLocationTest, WithoutChoicesTheLibraryLivesInTheApplicationFol
 TEST_F(ConfigStoreLocationTest, ARootWhoseLibraryVanishedIsNotStartedAfresh) {
     const QString root = m_documents.filePath(QStringLiteral("Vistrel"));
     ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Profils")));
-    ConfigStore store(m_keys, {}, std::nullopt, makeFolderBookmark(root), root);
+    ConfigStore store(m_keys, systemFolderBookmarks(), {}, std::nullopt,
+                      testing::folderBookmark(root), root);
     using Location = AppFileLocationError::Case;
     EXPECT_EQ(locationError([&] { store.loadConfiguration(false); }), Location::unavailable);
     EXPECT_EQ(locationError([&] { store.saveEmptyLibrary(); }), Location::unavailable);
@@ -294,7 +295,8 @@ TEST_F(ConfigStoreLocationTest, ARootWhoseLibraryVanishedIsNotStartedAfresh) {
     ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Profils")));
     EXPECT_EQ(locationError([&] { store.loadConfiguration(false); }),
               Location::authorizationRequired);
-    ConfigStore garbled(m_keys, {}, std::nullopt, QByteArray("not a bookmark"), root);
+    ConfigStore garbled(m_keys, systemFolderBookmarks(), {}, std::nullopt,
+                        QByteArray("not a bookmark"), root);
     EXPECT_EQ(locationError([&] { garbled.saveEmptyLibrary(); }), Location::authorizationRequired);
 }
 
@@ -303,7 +305,7 @@ TEST_F(ConfigStoreLocationTest, TheRecoveryFlagSendsTheStoreToTheRebuiltLibrary)
     defaults.recoveryLibrary = true;
     defaults.rootBookmark = QByteArray("ignored");
     defaults.rootPath = QStringLiteral("/ignored");
-    ConfigStore store(m_keys, defaults);
+    ConfigStore store(m_keys, systemFolderBookmarks(), defaults);
     const QString recovery =
         m_home.applicationFolder() + QStringLiteral("/Bibliothèque reconstruite");
     EXPECT_EQ(store.recoveryDirectory(), recovery);
@@ -316,14 +318,15 @@ TEST_F(ConfigStoreLocationTest, TheRecoveryFlagSendsTheStoreToTheRebuiltLibrary)
     EXPECT_TRUE(QFile::exists(recovery + QStringLiteral("/profiles.vistrel")));
 
     // A bookmark given by the caller wins over the flag.
-    ConfigStore chosen(m_keys, defaults, std::nullopt, QByteArray("given"));
+    ConfigStore chosen(m_keys, systemFolderBookmarks(), defaults, std::nullopt,
+                       QByteArray("given"));
     EXPECT_EQ(chosen.recoveryDirectory(), std::nullopt);
     EXPECT_EQ(chosen.storageRootBookmark(), QByteArray("given"));
 }
 
 TEST_F(ConfigStoreLocationTest, UseRecoveryDirectoryRedirectsLaterLoadsAndSaves) {
     const QString root = m_documents.filePath(QStringLiteral("Vistrel"));
-    ConfigStore store(m_keys, {}, std::nullopt, QByteArray("lost"), root);
+    ConfigStore store(m_keys, systemFolderBookmarks(), {}, std::nullopt, QByteArray("lost"), root);
     store.useRecoveryDirectory(std::nullopt);
     EXPECT_EQ(store.storageRootBookmark(), std::nullopt);
     EXPECT_EQ(store.storageRootPath(), std::nullopt);

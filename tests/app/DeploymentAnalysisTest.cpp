@@ -4,7 +4,6 @@
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
 #include "engine/ManifestStoreError.h"
-#include "platform/FolderBookmark.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -44,7 +43,7 @@ struct LocalAnalysis {
         for (const QString& path : {source(), target(), appFiles()})
             EXPECT_TRUE(QDir().mkpath(path));
         fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
-                                 makeFolderBookmark(appFiles()));
+                                 testing::folderBookmark(appFiles()));
         const DestinationTransportFactory::Maker local = localTransportMaker(fakes.settings);
         DestinationTransportFactory::Maker counted =
             [local, built = transportsBuilt](const TransportSettings& settings) {
@@ -323,7 +322,7 @@ TEST(DeploymentAnalysisTest, TheRunKeepsTheProfileItStartedWith) {
     const SyncProfile started = model.profile();
     SyncProfile edited = started;
     edited.targetPath = otherTarget;
-    edited.targetBookmark = makeFolderBookmark(otherTarget);
+    edited.targetBookmark = testing::folderBookmark(otherTarget);
     ASSERT_NE(edited.manifestKey(), started.manifestKey());
     bool editedMidRun = false;
     QObject::connect(&model, &AppModel::analysisProgressChanged, &model, [&] {

@@ -2,7 +2,7 @@
 #include "app/AppModelFixture.h"
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
-#include "platform/FolderBookmark.h"
+#include "local/LocalScanner.h"
 #include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 
@@ -31,7 +31,7 @@ struct LocalDeployment {
         for (const QString& path : {source(), target(), appFiles()})
             EXPECT_TRUE(QDir().mkpath(path));
         fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
-                                 makeFolderBookmark(appFiles()));
+                                 testing::folderBookmark(appFiles()));
         fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
             nullptr, nullptr, localTransportMaker(fakes.settings));
         model = fakes.makeModel();
@@ -47,7 +47,7 @@ struct LocalDeployment {
     void plan() {
         const SyncProfile profile = model->profile();
         const ProtectionPolicy policy = model->protectionPolicy();
-        const SnapshotsByPath local = model->localScanner().scan(
+        const SnapshotsByPath local = model->sourceScanner()->scan(
             source(), ExclusionPolicy(), nullptr, policy, [](const AnalysisEvent&) {});
         const ManifestEntriesByPath manifest = manifests().load(profile);
         const auto transport =
@@ -289,7 +289,7 @@ TEST(DeploymentTransferTest, TheManifestGoesToTheDestinationCapturedAtTheStart) 
         edited = true;
         SyncProfile changed = model.profile();
         changed.targetPath = otherTarget;
-        changed.targetBookmark = makeFolderBookmark(otherTarget);
+        changed.targetBookmark = testing::folderBookmark(otherTarget);
         model.setProfile(std::move(changed));
     });
 

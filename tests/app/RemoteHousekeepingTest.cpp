@@ -3,7 +3,6 @@
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
 #include "core/Cancellation.h"
-#include "platform/FolderBookmark.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
@@ -326,7 +325,7 @@ TEST(RemoteHousekeepingTest, ALeftoverUploadInALocalTargetIsOfferedAndRemoved) {
     const QString source = folder.path() + QStringLiteral("/source");
     ASSERT_TRUE(QDir().mkpath(appFiles));
     ASSERT_TRUE(QDir().mkpath(source));
-    fakes.settings->setValue(settingsKeys::appFilesRootBookmark, makeFolderBookmark(appFiles));
+    fakes.settings->setValue(settingsKeys::appFilesRootBookmark, testing::folderBookmark(appFiles));
     fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
         nullptr, nullptr, localTransportMaker(fakes.settings));
     std::unique_ptr<AppModel> model = fakes.makeModel();
