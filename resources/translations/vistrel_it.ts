@@ -312,10 +312,6 @@
         <translation>Il file o la cartella non è stato trovato. Potrebbe essere stato spostato o eliminato. Aggiorna la cartella e seleziona di nuovo l’elemento.</translation>
     </message>
     <message>
-        <source>Ce dossier local cible ne peut pas être utilisé : </source>
-        <translation>Questa cartella locale di destinazione non può essere usata: </translation>
-    </message>
-    <message>
         <source>« %@ » est encore protégé : il n’a pas été modifié.</source>
         <translation>« %@ » è ancora protetto: non è stato modificato.</translation>
     </message>
@@ -926,6 +922,38 @@
     <message>
         <source>Fichier présent uniquement sur le serveur et jamais géré par Vistrel.</source>
         <translation>File presente solo sul server e mai gestito da Vistrel.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • %1 ajout(s), %2 modification(s), %3 suppression(s), %4 protégé(s)</source>
+        <translation>Analisi completata • %1 aggiunta/e, %2 modifica/he, %3 eliminazione/i, %4 protetto/i</translation>
+    </message>
+    <message>
+        <source>Transfert terminé avec %1 échec(s). Seuls ces échecs restent sélectionnés.</source>
+        <translation>Trasferimento completato con %1 errore/i. Restano selezionati solo questi errori.</translation>
+    </message>
+    <message>
+        <source>Tentative %1/%2 • %3</source>
+        <translation>Tentativo %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>Nouvelle tentative %1/%2 • %3</source>
+        <translation>Nuovo tentativo %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>Ce dossier local cible ne peut pas être utilisé : %1</source>
+        <translation>Questa cartella locale di destinazione non può essere usata: %1</translation>
+    </message>
+    <message>
+        <source>Un profil peut contenir au maximum 500 exclusions.</source>
+        <translation>Un profilo può contenere al massimo 500 esclusioni.</translation>
+    </message>
+    <message>
+        <source>Deux exclusions possèdent le même identifiant. L’importation a été annulée.</source>
+        <translation>Due esclusioni hanno lo stesso identificatore. L’importazione è stata annullata.</translation>
+    </message>
+    <message>
+        <source>Une exclusion contient un chemin ou un nom invalide.</source>
+        <translation>Un’esclusione contiene un percorso o un nome non valido.</translation>
     </message>
 </context>
 </TS>
