@@ -955,5 +955,9 @@
         <source>Une exclusion contient un chemin ou un nom invalide.</source>
         <translation>An exclusion has an invalid path or name.</translation>
     </message>
+    <message>
+        <source>Vérification %1/%2 • %3</source>
+        <translation>Checking %1/%2 • %3</translation>
+    </message>
 </context>
 </TS>

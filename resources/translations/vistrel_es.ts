@@ -955,5 +955,9 @@
         <source>Une exclusion contient un chemin ou un nom invalide.</source>
         <translation>Una exclusión contiene una ruta o un nombre no válidos.</translation>
     </message>
+    <message>
+        <source>Vérification %1/%2 • %3</source>
+        <translation>Verificando %1/%2 • %3</translation>
+    </message>
 </context>
 </TS>

@@ -955,5 +955,9 @@
         <source>Une exclusion contient un chemin ou un nom invalide.</source>
         <translation>Un’esclusione contiene un percorso o un nome non valido.</translation>
     </message>
+    <message>
+        <source>Vérification %1/%2 • %3</source>
+        <translation>Verifica %1/%2 • %3</translation>
+    </message>
 </context>
 </TS>

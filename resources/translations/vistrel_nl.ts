@@ -955,5 +955,9 @@
         <source>Une exclusion contient un chemin ou un nom invalide.</source>
         <translation>Een uitsluiting bevat een ongeldig pad of een ongeldige naam.</translation>
     </message>
+    <message>
+        <source>Vérification %1/%2 • %3</source>
+        <translation>Controleren %1/%2 • %3</translation>
+    </message>
 </context>
 </TS>

@@ -955,5 +955,9 @@
         <source>Une exclusion contient un chemin ou un nom invalide.</source>
         <translation>Uma exclusão contém um caminho ou nome inválido.</translation>
     </message>
+    <message>
+        <source>Vérification %1/%2 • %3</source>
+        <translation>A verificar %1/%2 • %3</translation>
+    </message>
 </context>
 </TS>

@@ -46,11 +46,11 @@ struct ResumeOnMainThread {
     void await_resume() const noexcept {}
 };
 
-QCoro::Task<void> showScanStatus(QPointer<AppModel> model, QString french) {
+QCoro::Task<void> showScanStatus(QPointer<AppModel> model, LocalizableText status) {
     const ResumeOnMainThread onMainThread;
     co_await onMainThread;
     if (model)
-        model->setStatusDetail(localizedText(french, model->appLanguage()));
+        model->setStatusDetail(status.in(model->appLanguage()));
 }
 
 QCoro::Task<void> reportScanEvent(QPointer<AppModel> model, AnalysisEvent event) {
@@ -189,8 +189,8 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
             localizedText(Fr::text("Lecture de l’arborescence du serveur…"), m_appLanguage));
     SnapshotsByPath remote;
     {
-        ScanStatusHandler status = [self](QString french) {
-            return showScanStatus(self, std::move(french));
+        ScanStatusHandler status = [self](LocalizableText text) {
+            return showScanStatus(self, std::move(text));
         };
         AnalysisEventHandler progress = [self](AnalysisEvent event) {
             return reportScanEvent(self, std::move(event));

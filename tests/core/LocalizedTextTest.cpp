@@ -1,5 +1,7 @@
 #include "core/LocalizedText.h"
 
+#include "core/LocalizableText.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -55,6 +57,25 @@ TEST(LocalizedTextTest, TheBundledTablesAreCompiledIntoTheProgram) {
     EXPECT_EQ(localizedText(logsKey, AppLanguage::english), QStringLiteral("Logs and activity"));
     EXPECT_EQ(localizedText(logsKey, AppLanguage::spanish),
               QStringLiteral("Registros y actividad"));
+}
+
+TEST(LocalizableTextTest, EachLanguageOrdersTheValuesOfItsOwnSentence) {
+    const auto& tables = fixtureTables();
+    const LocalizableText copy(QStringLiteral("Copie de %1 vers %2"),
+                               {QStringLiteral("a.txt"), QStringLiteral("b")});
+    EXPECT_EQ(copy.in(AppLanguage::french, tables), QStringLiteral("Copie de a.txt vers b"));
+    EXPECT_EQ(copy.in(AppLanguage::english, tables), QStringLiteral("b receives a.txt"));
+    // A value is put in once, never read as a placeholder itself; a placeholder without a
+    // value stays as written.
+    const LocalizableText odd(QStringLiteral("Copie de %1 vers %2"),
+                              {QStringLiteral("%2%1"), QStringLiteral("50 %")});
+    EXPECT_EQ(odd.in(AppLanguage::english, tables), QStringLiteral("50 % receives %2%1"));
+    EXPECT_EQ(LocalizableText(QStringLiteral("Copie de %1 vers %2"), {QStringLiteral("x")})
+                  .in(AppLanguage::french, tables),
+              QStringLiteral("Copie de x vers %2"));
+    // A plain key is a text without values.
+    const LocalizableText plain = logsKey;
+    EXPECT_EQ(plain.in(AppLanguage::english, tables), QStringLiteral("Logs and activity"));
 }
 
 std::vector<QString> menuOrder(AppLanguage display) {
