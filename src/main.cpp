@@ -1,4 +1,5 @@
 #include "app/CompositionRoot.h"
+#include "ui/shell/InterfaceLanguage.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
@@ -12,7 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("be.dunmere.Vistrel"));
 
     const std::unique_ptr<vistrel::AppModel> model = vistrel::makeModel();
-    vistrel::MainWindow window;
+    const vistrel::InterfaceLanguage language(*model);
+    vistrel::MainWindow window(*model);
     window.show();
     return QApplication::exec();
 }
