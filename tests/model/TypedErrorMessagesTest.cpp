@@ -14,9 +14,9 @@ namespace {
 
 using namespace vistrel::testing;
 
-// Texts written with the message in five languages; only English is looked up.
-Texts inlineFive(const char* french, const char* english, const char* portuguese,
-                 const char* spanish, const char* italian, const char* dutch) {
+// A message in the six languages, from UTF-8 literals.
+Texts inAllLanguages(const char* french, const char* english, const char* portuguese,
+                     const char* spanish, const char* italian, const char* dutch) {
     return {QString::fromUtf8(french),  QString::fromUtf8(english), QString::fromUtf8(portuguese),
             QString::fromUtf8(spanish), QString::fromUtf8(italian), QString::fromUtf8(dutch)};
 }
@@ -217,8 +217,9 @@ TEST(TypedErrorMessageTest, RemoteMutationErrorsByCaseAndDestination) {
         for (AppLanguage language : allAppLanguages)
             EXPECT_EQ(text(errorCase, isLocal, language), expected.in(language));
         // The description is the server's wording in French.
-        if (!isLocal)
+        if (!isLocal) {
             EXPECT_EQ(RemoteMutationError(errorCase, path).description(), expected.french);
+        }
     }
 }
 
@@ -232,18 +233,19 @@ TEST(TypedErrorMessageTest, IntegrityFailureWordedForTheDestination) {
         [&](AppLanguage language) {
             return *typedErrorMessage(error, false, language, TranslationTables::bundled());
         },
-        inlineFive("La vérification SHA-256 a échoué pour « img/logo.png ». Le fichier distant "
-                   "existant n’a pas été remplacé.",
-                   "SHA-256 verification failed for “img/logo.png”. The existing remote file was "
-                   "not replaced.",
-                   "A verificação SHA-256 falhou para « img/logo.png ». O ficheiro remoto "
-                   "existente não foi substituído.",
-                   "La verificación SHA-256 ha fallado para « img/logo.png ». El archivo remoto "
-                   "existente no se ha sustituido.",
-                   "La verifica SHA-256 non è riuscita per « img/logo.png ». Il file remoto "
-                   "esistente non è stato sostituito.",
-                   "De SHA-256-controle is mislukt voor “img/logo.png”. Het bestaande externe "
-                   "bestand werd niet vervangen."),
+        inAllLanguages(
+            "La vérification SHA-256 a échoué pour « img/logo.png ». Le fichier distant "
+            "existant n’a pas été remplacé.",
+            "SHA-256 verification failed for “img/logo.png”. The existing remote file was "
+            "not replaced.",
+            "A verificação SHA-256 falhou para « img/logo.png ». O ficheiro remoto "
+            "existente não foi substituído.",
+            "La verificación SHA-256 ha fallado para « img/logo.png ». El archivo remoto "
+            "existente no se ha sustituido.",
+            "La verifica SHA-256 non è riuscita per « img/logo.png ». Il file remoto "
+            "esistente non è stato sostituito.",
+            "De SHA-256-controle is mislukt voor “img/logo.png”. Het bestaande externe "
+            "bestand werd niet vervangen."),
         "remote");
     expectInEveryLanguage(
         [&](AppLanguage language) {
@@ -355,30 +357,31 @@ TEST(TransportErrorTextsTest, SftpTexts) {
                                                             QStringLiteral("SHA256:new"), language,
                                                             TranslationTables::bundled());
         },
-        inlineFive("La clé d’hôte a changé. Attendue : SHA256:old. Reçue : SHA256:new. La "
-                   "connexion a été bloquée.",
-                   "The host key changed. Expected: SHA256:old. Received: SHA256:new. The "
-                   "connection was blocked.",
-                   "A chave do anfitrião mudou. Esperada: SHA256:old. Recebida: SHA256:new. A "
-                   "ligação foi bloqueada.",
-                   "La clave del host ha cambiado. Esperada: SHA256:old. Recibida: SHA256:new. "
-                   "La conexión se ha bloqueado.",
-                   "La chiave host è cambiata. Attesa: SHA256:old. Ricevuta: SHA256:new. La "
-                   "connessione è stata bloccata.",
-                   "De hostsleutel is gewijzigd. Verwacht: SHA256:old. Ontvangen: SHA256:new. De "
-                   "verbinding werd geblokkeerd."),
+        inAllLanguages(
+            "La clé d’hôte a changé. Attendue : SHA256:old. Reçue : SHA256:new. La "
+            "connexion a été bloquée.",
+            "The host key changed. Expected: SHA256:old. Received: SHA256:new. The "
+            "connection was blocked.",
+            "A chave do anfitrião mudou. Esperada: SHA256:old. Recebida: SHA256:new. A "
+            "ligação foi bloqueada.",
+            "La clave del host ha cambiado. Esperada: SHA256:old. Recibida: SHA256:new. "
+            "La conexión se ha bloqueado.",
+            "La chiave host è cambiata. Attesa: SHA256:old. Ricevuta: SHA256:new. La "
+            "connessione è stata bloccata.",
+            "De hostsleutel is gewijzigd. Verwacht: SHA256:old. Ontvangen: SHA256:new. De "
+            "verbinding werd geblokkeerd."),
         "host key changed");
     expectInEveryLanguage(
         [](AppLanguage language) {
             return SFTPConnectionErrorTexts::invalidRemoteEntry(QStringLiteral("a/../b"), language,
                                                                 TranslationTables::bundled());
         },
-        inlineFive("Le serveur a retourné une entrée distante non exploitable : a/../b.",
-                   "The server returned an unusable remote entry: a/../b.",
-                   "O servidor devolveu uma entrada remota inutilizável: a/../b.",
-                   "El servidor ha devuelto una entrada remota no utilizable: a/../b.",
-                   "Il server ha restituito una voce remota non utilizzabile: a/../b.",
-                   "De server gaf een onbruikbaar extern item terug: a/../b."),
+        inAllLanguages("Le serveur a retourné une entrée distante non exploitable : a/../b.",
+                       "The server returned an unusable remote entry: a/../b.",
+                       "O servidor devolveu uma entrada remota inutilizável: a/../b.",
+                       "El servidor ha devuelto una entrada remota no utilizable: a/../b.",
+                       "Il server ha restituito una voce remota non utilizzabile: a/../b.",
+                       "De server gaf een onbruikbaar extern item terug: a/../b."),
         "invalid remote entry");
     expectInEveryLanguage(
         [](AppLanguage language) {
@@ -423,12 +426,12 @@ TEST(TransportErrorTextsTest, FtpAndScanTexts) {
             return FTPConnectionErrorTexts::invalidPath(QStringLiteral("a\tb"), language,
                                                         TranslationTables::bundled());
         },
-        inlineFive("Le chemin distant « a\tb » contient un caractère non autorisé.",
-                   "The remote path “a\tb” contains a forbidden character.",
-                   "O caminho remoto « a\tb » contém um caráter não autorizado.",
-                   "La ruta remota « a\tb » contiene un carácter no permitido.",
-                   "Il percorso remoto « a\tb » contiene un carattere non consentito.",
-                   "Het externe pad “a\tb” bevat een niet-toegestaan teken."),
+        inAllLanguages("Le chemin distant « a\tb » contient un caractère non autorisé.",
+                       "The remote path “a\tb” contains a forbidden character.",
+                       "O caminho remoto « a\tb » contém um caráter não autorizado.",
+                       "La ruta remota « a\tb » contiene un carácter no permitido.",
+                       "Il percorso remoto « a\tb » contiene un carattere non consentito.",
+                       "Het externe pad “a\tb” bevat een niet-toegestaan teken."),
         "invalid path");
     expectInEveryLanguage(
         [](AppLanguage language) {
@@ -471,30 +474,31 @@ TEST(TransportErrorTextsTest, FtpAndScanTexts) {
             return LocalScanErrorTexts::cannotEnumerate(QStringLiteral("photos"), language,
                                                         TranslationTables::bundled());
         },
-        inlineFive("Impossible d’analyser le dossier « photos ».",
-                   "The “photos” folder could not be scanned.",
-                   "Não foi possível analisar a pasta « photos ».",
-                   "No se ha podido analizar la carpeta « photos ».",
-                   "Impossibile analizzare la cartella « photos ».",
-                   "De map “photos” kon niet worden geanalyseerd."),
+        inAllLanguages("Impossible d’analyser le dossier « photos ».",
+                       "The “photos” folder could not be scanned.",
+                       "Não foi possível analisar a pasta « photos ».",
+                       "No se ha podido analizar la carpeta « photos ».",
+                       "Impossibile analizzare la cartella « photos ».",
+                       "De map “photos” kon niet worden geanalyseerd."),
         "cannot enumerate");
     expectInEveryLanguage(
         [](AppLanguage language) {
             return LocalScanErrorTexts::iCloudFileUnavailable(QStringLiteral("doc.pdf"), language,
                                                               TranslationTables::bundled());
         },
-        inlineFive("Le fichier iCloud « doc.pdf » n’est pas encore disponible localement. "
-                   "Réessayez après son téléchargement.",
-                   "The iCloud file “doc.pdf” is not yet available locally. Try again after it "
-                   "has downloaded.",
-                   "O ficheiro iCloud « doc.pdf » ainda não está disponível localmente. Tente "
-                   "novamente depois de ser descarregado.",
-                   "El archivo de iCloud « doc.pdf » aún no está disponible localmente. Vuelve a "
-                   "intentarlo cuando se haya descargado.",
-                   "Il file iCloud « doc.pdf » non è ancora disponibile in locale. Riprova dopo "
-                   "il download.",
-                   "Het iCloud-bestand “doc.pdf” is nog niet lokaal beschikbaar. Probeer het "
-                   "opnieuw nadat het is gedownload."),
+        inAllLanguages(
+            "Le fichier iCloud « doc.pdf » n’est pas encore disponible localement. "
+            "Réessayez après son téléchargement.",
+            "The iCloud file “doc.pdf” is not yet available locally. Try again after it "
+            "has downloaded.",
+            "O ficheiro iCloud « doc.pdf » ainda não está disponível localmente. Tente "
+            "novamente depois de ser descarregado.",
+            "El archivo de iCloud « doc.pdf » aún no está disponible localmente. Vuelve a "
+            "intentarlo cuando se haya descargado.",
+            "Il file iCloud « doc.pdf » non è ancora disponibile in locale. Riprova dopo "
+            "il download.",
+            "Het iCloud-bestand “doc.pdf” is nog niet lokaal beschikbaar. Probeer het "
+            "opnieuw nadat het is gedownload."),
         "iCloud");
 }
 
