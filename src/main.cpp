@@ -1,5 +1,6 @@
 #include "app/CompositionRoot.h"
 #include "model/MakerSiteError.h"
+#include "ui/shell/InterfaceLanguage.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ int main(int argc, char* argv[]) {
         qCritical().noquote() << error.description();
         return EXIT_FAILURE;
     }
-    vistrel::MainWindow window;
+    const vistrel::InterfaceLanguage language(*model);
+    vistrel::MainWindow window(*model);
     window.show();
     return QApplication::exec();
 }

@@ -312,10 +312,6 @@
         <translation>The file or folder could not be found. It may have been moved or deleted. Refresh the folder, then select the item again.</translation>
     </message>
     <message>
-        <source>Ce dossier local cible ne peut pas être utilisé : </source>
-        <translation>This local target folder cannot be used: </translation>
-    </message>
-    <message>
         <source>« %@ » est encore protégé : il n’a pas été modifié.</source>
         <translation>“%@” is still protected: it was not changed.</translation>
     </message>
@@ -597,7 +593,7 @@
     </message>
     <message>
         <source>Le dossier local source « %@ » contient deux fois « %@ », avec des accents codés différemment. Supprimez la version inutile, puis relancez l’analyse.</source>
-        <translation>The local source folder “%@” contains “%@” twice, with accents encoded differently. Delete the unneeded version, then run the analysis again.</translation>
+        <translation>The “%@” local source folder contains “%@” twice, with accents encoded differently. Delete the unneeded version, then run the analysis again.</translation>
     </message>
     <message>
         <source>Le nom de « %@ » dans le dossier local source n’est pas un texte UTF-8 valide. Renommez l’élément, puis relancez l’analyse.</source>
@@ -926,6 +922,50 @@
     <message>
         <source>Fichier présent uniquement sur le serveur et jamais géré par Vistrel.</source>
         <translation>File present only on the server and never managed by Vistrel.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • %1 ajout(s), %2 modification(s), %3 suppression(s), %4 protégé(s)</source>
+        <translation>Analysis complete • %1 addition(s), %2 modification(s), %3 deletion(s), %4 protected</translation>
+    </message>
+    <message>
+        <source>Transfert terminé avec %1 échec(s). Seuls ces échecs restent sélectionnés.</source>
+        <translation>Transfer completed with %1 failure(s). Only those failures remain selected.</translation>
+    </message>
+    <message>
+        <source>Tentative %1/%2 • %3</source>
+        <translation>Attempt %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>Nouvelle tentative %1/%2 • %3</source>
+        <translation>Retry %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>Ce dossier local cible ne peut pas être utilisé : %1</source>
+        <translation>This local target folder cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>Un profil peut contenir au maximum 500 exclusions.</source>
+        <translation>A profile can hold at most 500 exclusions.</translation>
+    </message>
+    <message>
+        <source>Deux exclusions possèdent le même identifiant. L’importation a été annulée.</source>
+        <translation>Two exclusions have the same identifier. The import was cancelled.</translation>
+    </message>
+    <message>
+        <source>Une exclusion contient un chemin ou un nom invalide.</source>
+        <translation>An exclusion has an invalid path or name.</translation>
+    </message>
+    <message>
+        <source>Vérification %1/%2 • %3</source>
+        <translation>Checking %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>L’adresse du site de l’éditeur « %@ » n’est pas valable : indiquez une origine https (schéma, hôte et port éventuel), sans chemin, requête, fragment ni identifiants.</source>
+        <translation>The maker’s site address “%@” is not valid: give an https origin (scheme, host and optional port), without path, query, fragment or credentials.</translation>
+    </message>
+    <message>
+        <source>Le fichier de certificats d’autorité du site de l’éditeur « %@ » ne peut pas être lu.</source>
+        <translation>The certificate authority file “%@” of the maker’s site cannot be read.</translation>
     </message>
 </context>
 </TS>

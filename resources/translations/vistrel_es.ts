@@ -312,10 +312,6 @@
         <translation>No se encuentra el archivo o carpeta. Puede que se haya movido o eliminado. Actualice la carpeta y vuelva a seleccionar el elemento.</translation>
     </message>
     <message>
-        <source>Ce dossier local cible ne peut pas être utilisé : </source>
-        <translation>Esta carpeta local de destino no se puede usar: </translation>
-    </message>
-    <message>
         <source>« %@ » est encore protégé : il n’a pas été modifié.</source>
         <translation>« %@ » sigue protegido: no se ha modificado.</translation>
     </message>
@@ -926,6 +922,50 @@
     <message>
         <source>Fichier présent uniquement sur le serveur et jamais géré par Vistrel.</source>
         <translation>Archivo presente solo en el servidor y nunca gestionado por Vistrel.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • %1 ajout(s), %2 modification(s), %3 suppression(s), %4 protégé(s)</source>
+        <translation>Análisis completado • %1 adición(es), %2 modificación(es), %3 eliminación(es), %4 protegido(s)</translation>
+    </message>
+    <message>
+        <source>Transfert terminé avec %1 échec(s). Seuls ces échecs restent sélectionnés.</source>
+        <translation>Transferencia completada con %1 error(es). Solo esos errores siguen seleccionados.</translation>
+    </message>
+    <message>
+        <source>Tentative %1/%2 • %3</source>
+        <translation>Intento %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>Nouvelle tentative %1/%2 • %3</source>
+        <translation>Nuevo intento %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>Ce dossier local cible ne peut pas être utilisé : %1</source>
+        <translation>Esta carpeta local de destino no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>Un profil peut contenir au maximum 500 exclusions.</source>
+        <translation>Un perfil puede contener como máximo 500 exclusiones.</translation>
+    </message>
+    <message>
+        <source>Deux exclusions possèdent le même identifiant. L’importation a été annulée.</source>
+        <translation>Dos exclusiones tienen el mismo identificador. La importación se ha cancelado.</translation>
+    </message>
+    <message>
+        <source>Une exclusion contient un chemin ou un nom invalide.</source>
+        <translation>Una exclusión contiene una ruta o un nombre no válidos.</translation>
+    </message>
+    <message>
+        <source>Vérification %1/%2 • %3</source>
+        <translation>Verificando %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>L’adresse du site de l’éditeur « %@ » n’est pas valable : indiquez une origine https (schéma, hôte et port éventuel), sans chemin, requête, fragment ni identifiants.</source>
+        <translation>La dirección del sitio del fabricante «%@» no es válida: indique un origen https (esquema, host y puerto opcional), sin ruta, consulta, fragmento ni credenciales.</translation>
+    </message>
+    <message>
+        <source>Le fichier de certificats d’autorité du site de l’éditeur « %@ » ne peut pas être lu.</source>
+        <translation>No se puede leer el archivo de certificados de autoridad «%@» del sitio del fabricante.</translation>
     </message>
 </context>
 </TS>

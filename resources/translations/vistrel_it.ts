@@ -312,10 +312,6 @@
         <translation>Il file o la cartella non è stato trovato. Potrebbe essere stato spostato o eliminato. Aggiorna la cartella e seleziona di nuovo l’elemento.</translation>
     </message>
     <message>
-        <source>Ce dossier local cible ne peut pas être utilisé : </source>
-        <translation>Questa cartella locale di destinazione non può essere usata: </translation>
-    </message>
-    <message>
         <source>« %@ » est encore protégé : il n’a pas été modifié.</source>
         <translation>« %@ » è ancora protetto: non è stato modificato.</translation>
     </message>
@@ -926,6 +922,50 @@
     <message>
         <source>Fichier présent uniquement sur le serveur et jamais géré par Vistrel.</source>
         <translation>File presente solo sul server e mai gestito da Vistrel.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • %1 ajout(s), %2 modification(s), %3 suppression(s), %4 protégé(s)</source>
+        <translation>Analisi completata • %1 aggiunta/e, %2 modifica/he, %3 eliminazione/i, %4 protetto/i</translation>
+    </message>
+    <message>
+        <source>Transfert terminé avec %1 échec(s). Seuls ces échecs restent sélectionnés.</source>
+        <translation>Trasferimento completato con %1 errore/i. Restano selezionati solo questi errori.</translation>
+    </message>
+    <message>
+        <source>Tentative %1/%2 • %3</source>
+        <translation>Tentativo %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>Nouvelle tentative %1/%2 • %3</source>
+        <translation>Nuovo tentativo %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>Ce dossier local cible ne peut pas être utilisé : %1</source>
+        <translation>Questa cartella locale di destinazione non può essere usata: %1</translation>
+    </message>
+    <message>
+        <source>Un profil peut contenir au maximum 500 exclusions.</source>
+        <translation>Un profilo può contenere al massimo 500 esclusioni.</translation>
+    </message>
+    <message>
+        <source>Deux exclusions possèdent le même identifiant. L’importation a été annulée.</source>
+        <translation>Due esclusioni hanno lo stesso identificatore. L’importazione è stata annullata.</translation>
+    </message>
+    <message>
+        <source>Une exclusion contient un chemin ou un nom invalide.</source>
+        <translation>Un’esclusione contiene un percorso o un nome non valido.</translation>
+    </message>
+    <message>
+        <source>Vérification %1/%2 • %3</source>
+        <translation>Verifica %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>L’adresse du site de l’éditeur « %@ » n’est pas valable : indiquez une origine https (schéma, hôte et port éventuel), sans chemin, requête, fragment ni identifiants.</source>
+        <translation>L’indirizzo del sito del produttore «%@» non è valido: indicare un’origine https (schema, host ed eventuale porta), senza percorso, query, frammento né credenziali.</translation>
+    </message>
+    <message>
+        <source>Le fichier de certificats d’autorité du site de l’éditeur « %@ » ne peut pas être lu.</source>
+        <translation>Impossibile leggere il file dei certificati di autorità «%@» del sito del produttore.</translation>
     </message>
 </context>
 </TS>

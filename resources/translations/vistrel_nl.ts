@@ -312,10 +312,6 @@
         <translation>Het bestand of de map is niet gevonden. Het item is mogelijk verplaatst of verwijderd. Vernieuw de map en selecteer het item opnieuw.</translation>
     </message>
     <message>
-        <source>Ce dossier local cible ne peut pas être utilisé : </source>
-        <translation>Deze lokale doelmap kan niet worden gebruikt: </translation>
-    </message>
-    <message>
         <source>« %@ » est encore protégé : il n’a pas été modifié.</source>
         <translation>“%@” is nog steeds beveiligd: het is niet gewijzigd.</translation>
     </message>
@@ -926,6 +922,50 @@
     <message>
         <source>Fichier présent uniquement sur le serveur et jamais géré par Vistrel.</source>
         <translation>Bestand dat alleen op de server staat en nooit door Vistrel is beheerd.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • %1 ajout(s), %2 modification(s), %3 suppression(s), %4 protégé(s)</source>
+        <translation>Analyse voltooid • %1 toevoeging(en), %2 wijziging(en), %3 verwijdering(en), %4 beveiligd</translation>
+    </message>
+    <message>
+        <source>Transfert terminé avec %1 échec(s). Seuls ces échecs restent sélectionnés.</source>
+        <translation>Overdracht voltooid met %1 fout(en). Alleen deze fouten blijven geselecteerd.</translation>
+    </message>
+    <message>
+        <source>Tentative %1/%2 • %3</source>
+        <translation>Poging %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>Nouvelle tentative %1/%2 • %3</source>
+        <translation>Nieuwe poging %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>Ce dossier local cible ne peut pas être utilisé : %1</source>
+        <translation>Deze lokale doelmap kan niet worden gebruikt: %1</translation>
+    </message>
+    <message>
+        <source>Un profil peut contenir au maximum 500 exclusions.</source>
+        <translation>Een profiel kan hoogstens 500 uitsluitingen bevatten.</translation>
+    </message>
+    <message>
+        <source>Deux exclusions possèdent le même identifiant. L’importation a été annulée.</source>
+        <translation>Twee uitsluitingen hebben dezelfde identificatie. Het importeren is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Une exclusion contient un chemin ou un nom invalide.</source>
+        <translation>Een uitsluiting bevat een ongeldig pad of een ongeldige naam.</translation>
+    </message>
+    <message>
+        <source>Vérification %1/%2 • %3</source>
+        <translation>Controleren %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>L’adresse du site de l’éditeur « %@ » n’est pas valable : indiquez une origine https (schéma, hôte et port éventuel), sans chemin, requête, fragment ni identifiants.</source>
+        <translation>Het adres van de website van de maker ‘%@’ is ongeldig: geef een https-origin op (schema, host en eventueel poort), zonder pad, query, fragment of inloggegevens.</translation>
+    </message>
+    <message>
+        <source>Le fichier de certificats d’autorité du site de l’éditeur « %@ » ne peut pas être lu.</source>
+        <translation>Het bestand met certificaatautoriteiten ‘%@’ van de website van de maker kan niet worden gelezen.</translation>
     </message>
 </context>
 </TS>

@@ -312,10 +312,6 @@
         <translation>O ficheiro ou pasta não foi encontrado. Pode ter sido movido ou eliminado. Atualize a pasta e selecione novamente o elemento.</translation>
     </message>
     <message>
-        <source>Ce dossier local cible ne peut pas être utilisé : </source>
-        <translation>Esta pasta local de destino não pode ser usada: </translation>
-    </message>
-    <message>
         <source>« %@ » est encore protégé : il n’a pas été modifié.</source>
         <translation>« %@ » ainda está protegido: não foi alterado.</translation>
     </message>
@@ -926,6 +922,50 @@
     <message>
         <source>Fichier présent uniquement sur le serveur et jamais géré par Vistrel.</source>
         <translation>Ficheiro presente apenas no servidor e nunca gerido pelo Vistrel.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • %1 ajout(s), %2 modification(s), %3 suppression(s), %4 protégé(s)</source>
+        <translation>Análise concluída • %1 adição(ões), %2 modificação(ões), %3 eliminação(ões), %4 protegido(s)</translation>
+    </message>
+    <message>
+        <source>Transfert terminé avec %1 échec(s). Seuls ces échecs restent sélectionnés.</source>
+        <translation>Transferência concluída com %1 falha(s). Apenas essas falhas permanecem selecionadas.</translation>
+    </message>
+    <message>
+        <source>Tentative %1/%2 • %3</source>
+        <translation>Tentativa %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>Nouvelle tentative %1/%2 • %3</source>
+        <translation>Nova tentativa %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>Ce dossier local cible ne peut pas être utilisé : %1</source>
+        <translation>Esta pasta local de destino não pode ser usada: %1</translation>
+    </message>
+    <message>
+        <source>Un profil peut contenir au maximum 500 exclusions.</source>
+        <translation>Um perfil pode conter no máximo 500 exclusões.</translation>
+    </message>
+    <message>
+        <source>Deux exclusions possèdent le même identifiant. L’importation a été annulée.</source>
+        <translation>Duas exclusões têm o mesmo identificador. A importação foi cancelada.</translation>
+    </message>
+    <message>
+        <source>Une exclusion contient un chemin ou un nom invalide.</source>
+        <translation>Uma exclusão contém um caminho ou nome inválido.</translation>
+    </message>
+    <message>
+        <source>Vérification %1/%2 • %3</source>
+        <translation>A verificar %1/%2 • %3</translation>
+    </message>
+    <message>
+        <source>L’adresse du site de l’éditeur « %@ » n’est pas valable : indiquez une origine https (schéma, hôte et port éventuel), sans chemin, requête, fragment ni identifiants.</source>
+        <translation>O endereço do site do fabricante “%@” não é válido: indique uma origem https (esquema, anfitrião e porta opcional), sem caminho, consulta, fragmento nem credenciais.</translation>
+    </message>
+    <message>
+        <source>Le fichier de certificats d’autorité du site de l’éditeur « %@ » ne peut pas être lu.</source>
+        <translation>Não é possível ler o ficheiro de certificados de autoridade “%@” do site do fabricante.</translation>
     </message>
 </context>
 </TS>

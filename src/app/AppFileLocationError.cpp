@@ -52,7 +52,7 @@ QString AppFileLocationError::debugDescription() const {
 
 std::optional<QString> AppFileLocationError::userMessage(bool, AppLanguage language,
                                                          const TranslationTables& tables) const {
-    return localizedText(description(), std::nullopt, language, tables);
+    return localizedText(description(), language, tables);
 }
 
 } // namespace vistrel

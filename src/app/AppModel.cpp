@@ -120,10 +120,7 @@ AppModel::AppModel(AppServices services, QObject* parent)
     m_lastBackupDate = settings.lastBackupDate;
     m_archiveEncryptionEnabled = settings.archiveEncryptionEnabled;
 
-    if (m_appLanguage != AppLanguage::french)
-        m_statusDetail = localizedText(
-            m_statusDetail, QStringLiteral("Configure the connection, then run an analysis."),
-            m_appLanguage);
+    m_statusDetail = localizedText(m_statusDetail, m_appLanguage);
 
     // The variable marks a process driven by a test harness of the original platform.
     if (m_services.startsBackgroundTasks &&

@@ -695,8 +695,6 @@ public:
     void loadBadges();
     QCoro::Task<void> migrateLegacyBackupsIfNeeded();
     void resetFeedbackDraft();
-    // The French text in French, else its translation in the current language, else `english`.
-    QString localized(const QString& french, const QString& english) const;
     void loadSelectedProfile(const QUuid& id);
     void resetForSelectedProfile();
     QCoro::Task<void> loadConfiguration(bool allowKeychainInteraction);

@@ -45,11 +45,11 @@ struct ResumeOnMainThread {
     void await_resume() const noexcept {}
 };
 
-QCoro::Task<void> showScanStatus(QPointer<AppModel> model, QString french) {
+QCoro::Task<void> showScanStatus(QPointer<AppModel> model, LocalizableText status) {
     const ResumeOnMainThread onMainThread;
     co_await onMainThread;
     if (model)
-        model->setStatusDetail(localizedText(french, model->appLanguage()));
+        model->setStatusDetail(status.in(model->appLanguage()));
 }
 
 QCoro::Task<void> reportScanEvent(QPointer<AppModel> model, AnalysisEvent event) {
@@ -91,16 +91,11 @@ void AppModel::applyAnalysisEvent(const AnalysisEvent& event) {
 }
 
 QString AppModel::analysisSummary(const std::vector<SyncChange>& changes) const {
-    const QString a = QString::number(countAdditions(changes));
-    const QString m = QString::number(countModifications(changes));
-    const QString d = QString::number(countDeletions(changes));
-    const QString p = QString::number(countProtected(changes));
-    return localized(QStringLiteral("Analyse terminée • ") + a + QStringLiteral(" ajout(s), ") + m +
-                         QStringLiteral(" modification(s), ") + d +
-                         QStringLiteral(" suppression(s), ") + p + QStringLiteral(" protégé(s)"),
-                     QStringLiteral("Analysis complete • ") + a + QStringLiteral(" addition(s), ") +
-                         m + QStringLiteral(" modification(s), ") + d +
-                         QStringLiteral(" deletion(s), ") + p + QStringLiteral(" protected"));
+    return localizedText(Fr::text("Analyse terminée • %1 ajout(s), %2 modification(s), "
+                                  "%3 suppression(s), %4 protégé(s)"),
+                         m_appLanguage)
+        .arg(QString::number(countAdditions(changes)), QString::number(countModifications(changes)),
+             QString::number(countDeletions(changes)), QString::number(countProtected(changes)));
 }
 
 QCoro::Task<void> AppModel::runAnalysis(DeploymentRun run, ProtectionPolicy protection,
@@ -188,15 +183,14 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     }
 
     if (run.isLocalTarget())
-        setStatusDetail(localized(Fr::text("Lecture du dossier local cible…"),
-                                  QStringLiteral("Reading the local target folder…")));
+        setStatusDetail(localizedText(Fr::text("Lecture du dossier local cible…"), m_appLanguage));
     else
-        setStatusDetail(localized(Fr::text("Lecture de l’arborescence du serveur…"),
-                                  QStringLiteral("Reading the server folder tree…")));
+        setStatusDetail(
+            localizedText(Fr::text("Lecture de l’arborescence du serveur…"), m_appLanguage));
     SnapshotsByPath remote;
     {
-        ScanStatusHandler status = [self](QString french) {
-            return showScanStatus(self, std::move(french));
+        ScanStatusHandler status = [self](LocalizableText text) {
+            return showScanStatus(self, std::move(text));
         };
         AnalysisEventHandler progress = [self](AnalysisEvent event) {
             return reportScanEvent(self, std::move(event));
@@ -290,8 +284,7 @@ void AppModel::failAnalysis(const std::exception_ptr& error, const DeploymentRun
     if (isCancellation(error)) {
         setAnalysisProgress(std::move(finished));
         setPhase(AppPhase::Kind::cancelled);
-        setStatusDetail(
-            localized(Fr::text("Analyse arrêtée."), QStringLiteral("Analysis stopped.")));
+        setStatusDetail(localizedText(Fr::text("Analyse arrêtée."), m_appLanguage));
         return;
     }
     const QString message = userFacingErrorMessage(error, run.profile.connectionProtocol,

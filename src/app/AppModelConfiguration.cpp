@@ -188,11 +188,10 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
         if (!self)
             co_return;
         qCWarning(savingLog) << "configuration not saved:" << error.what();
-        setErrorMessage(localized(
+        setErrorMessage(localizedText(
             Fr::text("Les modifications n’ont pas toutes pu être enregistrées. Vérifiez l’accès "
                      "au stockage et au trousseau du bureau, puis réessayez."),
-            QStringLiteral("The settings could not be saved. Check that the application has "
-                           "access to storage, then try again.")));
+            m_appLanguage));
         if (snapshot.revision == m_configurationRevision)
             setIsSavingChanges(false);
         co_return;

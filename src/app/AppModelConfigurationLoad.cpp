@@ -134,19 +134,16 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
 
     refreshStoredPasswordState();
     if (!hasSelectedProfile()) {
-        setStatusDetail(localized(Fr::text("Créez un profil pour commencer."),
-                                  QStringLiteral("Create a profile to get started.")));
+        setStatusDetail(localizedText(Fr::text("Créez un profil pour commencer."), m_appLanguage));
     } else if (!m_profile.hasSourceBookmark()) {
         setStatusDetail(
             m_profile.connectionProtocol == RemoteProtocol::local
-                ? localized(Fr::text("Choisissez le dossier local source et le dossier local "
-                                     "cible dans Profils › Dossiers."),
-                            QStringLiteral("Choose the local source folder and the local target "
-                                           "folder in Profiles › Folders."))
-                : localized(Fr::text("Choisissez le dossier local dans Profils > Dossiers et "
-                                     "configurez la connexion au serveur."),
-                            QStringLiteral("Choose the local folder in Profiles > Folders and "
-                                           "configure the server connection.")));
+                ? localizedText(Fr::text("Choisissez le dossier local source et le dossier local "
+                                         "cible dans Profils › Dossiers."),
+                                m_appLanguage)
+                : localizedText(Fr::text("Choisissez le dossier local dans Profils > Dossiers et "
+                                         "configurez la connexion au serveur."),
+                                m_appLanguage));
     }
 
     co_await migrateLegacyBackupsIfNeeded();
@@ -171,11 +168,10 @@ void AppModel::handleLoadFailure(const std::exception_ptr& failure) {
         setErrorMessage(userFacingErrorMessage(failure, m_profile.connectionProtocol,
                                                OperationContext::fileOperation, m_appLanguage));
     } else {
-        setErrorMessage(localized(
+        setErrorMessage(localizedText(
             Fr::text("Les profils enregistrés ne peuvent pas être lus. Aucune donnée n’a été "
                      "remplacée. Vérifiez l’accès au stockage et relancez l’application."),
-            QStringLiteral("The saved profiles could not be read. No data was replaced. Check "
-                           "storage access and restart the application.")));
+            m_appLanguage));
     }
     m_isLoadingConfiguration = false;
 }

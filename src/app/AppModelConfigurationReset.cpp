@@ -185,11 +185,10 @@ void AppModel::finishReset() {
     refreshNeedsSaving();
 
     setConfigurationResetID(QUuid::createUuid());
-    setConfigurationResetMessage(localized(
+    setConfigurationResetMessage(localizedText(
         Fr::text("Les réglages par défaut ont été restaurés et les profils supprimés. Les "
                  "fichiers de sauvegarde existants sont conservés."),
-        QStringLiteral("Default settings were restored and profiles were deleted. Existing "
-                       "backup files were kept.")));
+        m_appLanguage));
     setIsResettingConfiguration(false);
 }
 
@@ -223,14 +222,12 @@ QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
     resetForSelectedProfile();
     refreshStoredPasswordState();
     refreshNeedsSaving();
-    setErrorMessage(localized(
+    setErrorMessage(localizedText(
         Fr::text("La réinitialisation n’a pas pu être terminée. Certains éléments ont peut-être "
                  "déjà été effacés. Vérifiez l’accès au stockage et au trousseau du bureau, puis "
                  "réessayez. Les sauvegardes et les fichiers locaux ou distants n’ont pas été "
                  "supprimés."),
-        QStringLiteral("The reset could not be completed. Some items may already have been "
-                       "erased. Check access to storage and to the desktop keyring, then try "
-                       "again. Backups and local or remote files were not deleted.")));
+        m_appLanguage));
     setIsResettingConfiguration(false);
 }
 

@@ -42,10 +42,12 @@ void AppModel::testConnection(bool userInitiated) {
             hasSelectedProfile() && m_profile.connectionProtocol == RemoteProtocol::local;
         const QString message =
             localTarget
-                ? localized(Fr::text("Choisissez le dossier local cible dans Profils › Dossiers."),
-                            QStringLiteral("Choose the local target folder in Profiles › Folders."))
-                : localized(Fr::text("Renseignez le protocole, l’hôte, le port et l’utilisateur."),
-                            QStringLiteral("Enter the protocol, host, port and username."));
+                ? localizedText(
+                      Fr::text("Choisissez le dossier local cible dans Profils › Dossiers."),
+                      m_appLanguage)
+                : localizedText(
+                      Fr::text("Renseignez le protocole, l’hôte, le port et l’utilisateur."),
+                      m_appLanguage);
         setErrorMessage(message);
         setConnectionErrorMessage(message);
         setSelectedSection(Section::profiles);
@@ -78,16 +80,8 @@ void AppModel::testConnection(bool userInitiated) {
 
 QString AppModel::connectionCheckingText() const {
     if (m_profile.connectionProtocol == RemoteProtocol::local)
-        return localized(Fr::text("Vérification du dossier local cible…"),
-                         QStringLiteral("Checking the local target folder…"));
-    const InlineTranslations format{
-        Fr::text("Vérification de la connexion %@…"),
-        QStringLiteral("Checking the %@ connection…"),
-        QStringLiteral("A verificar a ligação %@…"),
-        QStringLiteral("Verificando la conexión %@…"),
-        QStringLiteral("Verifica della connessione %@…"),
-        QStringLiteral("%@-verbinding controleren…"),
-    };
+        return localizedText(Fr::text("Vérification du dossier local cible…"), m_appLanguage);
+    const QString format = Fr::text("Vérification de la connexion %@…");
     const QString name = localizedText(displayName(m_profile.connectionProtocol), m_appLanguage);
     return formatMessage(localizedText(format, m_appLanguage), name);
 }
@@ -141,10 +135,9 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
         setPendingHostKeyFingerprint(fingerprint);
         setConnectionState(ConnectionState::needsHostKeyApproval(*fingerprint));
         setPhase(AppPhase::Kind::ready);
-        setStatusDetail(localized(Fr::text("Vérifiez l’empreinte avant de faire confiance à ce "
-                                           "serveur."),
-                                  QStringLiteral("Verify the fingerprint before trusting this "
-                                                 "server.")));
+        setStatusDetail(localizedText(Fr::text("Vérifiez l’empreinte avant de faire confiance à ce "
+                                               "serveur."),
+                                      m_appLanguage));
         return;
     }
     if (isCancellation(error)) {
@@ -219,9 +212,8 @@ void AppModel::trustPendingHostKey() {
 void AppModel::refusePendingHostKey() {
     setPendingHostKeyFingerprint(std::nullopt);
     setConnectionState(ConnectionState::Kind::disconnected);
-    setStatusDetail(
-        localized(Fr::text("Identité du serveur refusée. Aucune connexion n’a été établie."),
-                  QStringLiteral("Server identity rejected. No connection was established.")));
+    setStatusDetail(localizedText(
+        Fr::text("Identité du serveur refusée. Aucune connexion n’a été établie."), m_appLanguage));
 }
 
 void AppModel::forgetHostKey() {
@@ -229,10 +221,9 @@ void AppModel::forgetHostKey() {
     edited.pinnedHostKeyFingerprint.reset();
     setProfile(std::move(edited));
     setConnectionState(ConnectionState::Kind::disconnected);
-    setStatusDetail(
-        localized(Fr::text("Empreinte oubliée. Elle devra être vérifiée à la prochaine connexion."),
-                  QStringLiteral("Fingerprint forgotten. It will need to be verified on the next "
-                                 "connection.")));
+    setStatusDetail(localizedText(
+        Fr::text("Empreinte oubliée. Elle devra être vérifiée à la prochaine connexion."),
+        m_appLanguage));
     noteConfigurationChange();
 }
 

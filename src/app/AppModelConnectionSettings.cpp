@@ -121,22 +121,19 @@ void AppModel::changeProtocol(RemoteProtocol protocol) {
 
     if (protocol != RemoteProtocol::local)
         setStatusDetail(
-            localized(Fr::text("Protocole modifié. Testez la connexion avant de lancer la "
-                               "comparaison."),
-                      QStringLiteral("Protocol changed. Test the connection before starting the "
-                                     "comparison.")));
+            localizedText(Fr::text("Protocole modifié. Testez la connexion avant de lancer la "
+                                   "comparaison."),
+                          m_appLanguage));
     else if (m_profile.hasTargetBookmark())
         setStatusDetail(
-            localized(Fr::text("Protocole modifié. Vérifiez le dossier local cible avant de "
-                               "lancer la comparaison."),
-                      QStringLiteral("Protocol changed. Check the local target folder before "
-                                     "starting the comparison.")));
+            localizedText(Fr::text("Protocole modifié. Vérifiez le dossier local cible avant de "
+                                   "lancer la comparaison."),
+                          m_appLanguage));
     else
-        setStatusDetail(localized(
+        setStatusDetail(localizedText(
             Fr::text("Protocole modifié. Choisissez le dossier local cible dans Profils › "
                      "Dossiers avant de lancer la comparaison."),
-            QStringLiteral("Protocol changed. Choose the local target folder in Profiles › "
-                           "Folders before starting the comparison.")));
+            m_appLanguage));
 
     if (protocol == RemoteProtocol::local) {
         setPasswordCredentialState(PasswordCredentialState::missing);
@@ -160,11 +157,10 @@ void AppModel::deleteSavedPassword() {
         keychain.deletePassword(m_profile.credentialAccount());
     } catch (const std::exception&) {
         // Nothing changed, so the user can simply try again.
-        setErrorMessage(localized(
+        setErrorMessage(localizedText(
             Fr::text("Le mot de passe enregistré n’a pas pu être supprimé. Fermez les autres "
                      "demandes du trousseau du bureau, puis réessayez."),
-            QStringLiteral("The saved password could not be removed. Close any other desktop "
-                           "keyring prompts, then try again.")));
+            m_appLanguage));
         return;
     }
     if (!olderCredentialAccountIsShared()) {
@@ -182,8 +178,8 @@ void AppModel::deleteSavedPassword() {
     setPasswordCredentialState(PasswordCredentialState::missing);
     setHasStoredPasswordMetadata(false);
     setIsEditingPassword(false);
-    setStatusDetail(localized(Fr::text("Mot de passe supprimé du trousseau du bureau."),
-                              QStringLiteral("Password removed from the desktop keyring.")));
+    setStatusDetail(
+        localizedText(Fr::text("Mot de passe supprimé du trousseau du bureau."), m_appLanguage));
 }
 
 } // namespace vistrel

@@ -89,11 +89,9 @@ void AppModel::startAnalysis(bool transferAfter) {
     setExcludedItems({});
     setRemoteFindings(RemoteFindingsProposal{});
     if (m_profile.connectionProtocol == RemoteProtocol::local)
-        setStatusDetail(localized(Fr::text("Analyse du dossier local source…"),
-                                  QStringLiteral("Scanning the local source folder…")));
+        setStatusDetail(localizedText(Fr::text("Analyse du dossier local source…"), m_appLanguage));
     else
-        setStatusDetail(localized(Fr::text("Analyse du dossier local…"),
-                                  QStringLiteral("Scanning the local folder…")));
+        setStatusDetail(localizedText(Fr::text("Analyse du dossier local…"), m_appLanguage));
 
     auto excluded = std::make_shared<ExcludedItemsRecorder>();
     auto findings = std::make_shared<RemoteFindingsRecorder>();
@@ -121,8 +119,8 @@ void AppModel::stopOperation() {
     if (wasAnalyzing)
         setStatusDetail(localizedText(Fr::text("Arrêt de l’analyse…"), m_appLanguage));
     else
-        setStatusDetail(localized(Fr::text("Arrêt et nettoyage du fichier temporaire…"),
-                                  QStringLiteral("Stopping and removing the temporary file…")));
+        setStatusDetail(
+            localizedText(Fr::text("Arrêt et nettoyage du fichier temporaire…"), m_appLanguage));
     if (m_operationTask)
         m_operationTask->cancel();
 }

@@ -27,10 +27,6 @@ void AppModel::selectProfile(const QUuid& id) {
     refreshStoredPasswordState();
 }
 
-QString AppModel::localized(const QString& french, const QString& english) const {
-    return localizedText(french, english, m_appLanguage);
-}
-
 void AppModel::loadSelectedProfile(const QUuid& id) {
     const auto found = std::find_if(m_profiles.begin(), m_profiles.end(),
                                     [&](const SyncProfile& p) { return p.id == id; });

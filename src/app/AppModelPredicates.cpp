@@ -137,10 +137,7 @@ QString AppModel::selectedProfileHint() const {
     const QString french =
         local ? Fr::text("Vérifiez le dossier local cible, puis lancez une analyse.")
               : Fr::text("Configurez la connexion, puis lancez une analyse.");
-    const QString english =
-        local ? QStringLiteral("Check the local target folder, then run an analysis.")
-              : QStringLiteral("Configure the connection, then run an analysis.");
-    return localizedText(french, english, m_appLanguage);
+    return localizedText(french, m_appLanguage);
 }
 
 } // namespace vistrel

@@ -286,122 +286,49 @@ QString AppModel::sessionLockHelpText(RemoteProtectionState state, bool isFolder
                                       AppLanguage language) {
     if (!state.canToggle)
         return localizedText(
-            InlineTranslations{
-                Fr::text("Élément protégé : cette protection ne peut pas être modifiée."),
-                QStringLiteral("Protected item: this protection cannot be changed."),
-                QStringLiteral("Elemento protegido: esta proteção não pode ser alterada."),
-                QStringLiteral("Elemento protegido: esta protección no se puede modificar."),
-                QStringLiteral("Elemento protetto: questa protezione non può essere modificata.")},
-            language);
+            Fr::text("Élément protégé : cette protection ne peut pas être modifiée."), language);
     if (isFolder && state.isProtected)
         return localizedText(
-            InlineTranslations{
-                Fr::text("Dossier protégé : cliquer pour autoriser les modifications de ce "
-                         "dossier et de tout son contenu pour cette session uniquement."),
-                QStringLiteral("Protected folder: click to allow changes to this folder and all "
-                               "its contents for this session only."),
-                QStringLiteral("Pasta protegida: clique para permitir alterações nesta pasta e "
-                               "em todo o seu conteúdo apenas nesta sessão."),
-                QStringLiteral("Carpeta protegida: haz clic para permitir cambios en esta "
-                               "carpeta y todo su contenido solo durante esta sesión."),
-                QStringLiteral("Cartella protetta: fai clic per consentire modifiche a questa "
-                               "cartella e a tutto il suo contenuto solo per questa sessione.")},
+            Fr::text("Dossier protégé : cliquer pour autoriser les modifications de ce "
+                     "dossier et de tout son contenu pour cette session uniquement."),
             language);
     if (isFolder)
         return localizedText(
-            InlineTranslations{
-                Fr::text("Dossier non protégé : cliquer pour protéger ce dossier et tout son "
-                         "contenu pour cette session uniquement."),
-                QStringLiteral("Unprotected folder: click to protect this folder and all its "
-                               "contents for this session only."),
-                QStringLiteral("Pasta não protegida: clique para proteger esta pasta e todo o "
-                               "seu conteúdo apenas nesta sessão."),
-                QStringLiteral("Carpeta sin protección: haz clic para proteger esta carpeta y "
-                               "todo su contenido solo durante esta sesión."),
-                QStringLiteral("Cartella non protetta: fai clic per proteggere questa cartella "
-                               "e tutto il suo contenuto solo per questa sessione.")},
+            Fr::text("Dossier non protégé : cliquer pour protéger ce dossier et tout son "
+                     "contenu pour cette session uniquement."),
             language);
     if (state.isProtected)
         return localizedText(
-            InlineTranslations{
-                Fr::text("Protégé : cliquer pour autoriser les modifications de cet élément "
-                         "pour cette session uniquement."),
-                QStringLiteral(
-                    "Protected: click to allow changes to this item for this session only."),
-                QStringLiteral("Protegido: clique para permitir alterações neste elemento "
-                               "apenas nesta sessão."),
-                QStringLiteral("Protegido: haz clic para permitir cambios en este elemento solo "
-                               "durante esta sesión."),
-                QStringLiteral("Protetto: fai clic per consentire modifiche a questo elemento "
-                               "solo per questa sessione.")},
+            Fr::text("Protégé : cliquer pour autoriser les modifications de cet élément "
+                     "pour cette session uniquement."),
             language);
     return localizedText(
-        InlineTranslations{
-            Fr::text("Non protégé : cliquer pour protéger cet élément pour cette session "
-                     "uniquement."),
-            QStringLiteral("Unprotected: click to protect this item for this session only."),
-            QStringLiteral(
-                "Não protegido: clique para proteger este elemento apenas nesta sessão."),
-            QStringLiteral(
-                "Sin protección: haz clic para proteger este elemento solo durante esta sesión."),
-            QStringLiteral("Non protetto: fai clic per proteggere questo elemento solo per "
-                           "questa sessione.")},
+        Fr::text("Non protégé : cliquer pour protéger cet élément pour cette session "
+                 "uniquement."),
         language);
 }
 
 QString AppModel::sessionLocksTitle(bool isLocalTarget, AppLanguage language) {
     if (isLocalTarget)
-        return localizedText(Fr::text("Cadenas du dossier local cible"),
-                             QStringLiteral("Local target folder locks"), language);
-    return localizedText(InlineTranslations{Fr::text("Cadenas du volet distant"),
-                                            QStringLiteral("Remote pane locks"),
-                                            QStringLiteral("Cadeados do painel remoto"),
-                                            QStringLiteral("Candados del panel remoto"),
-                                            QStringLiteral("Lucchetti del pannello remoto")},
-                         language);
+        return localizedText(Fr::text("Cadenas du dossier local cible"), language);
+    return localizedText(Fr::text("Cadenas du volet distant"), language);
 }
 
 QString AppModel::sessionLocksExplanation(AppLanguage language) {
     return localizedText(
-        InlineTranslations{
-            Fr::text("Ces choix concernent uniquement les chemins indiqués. Un dossier inclut "
-                     "son contenu. Ils disparaissent à la fermeture ou au changement de profil."),
-            QStringLiteral("These choices apply only to the listed paths. A folder includes its "
-                           "contents. They are cleared when you quit or change profiles."),
-            QStringLiteral("Estas opções aplicam-se apenas aos caminhos indicados. Uma pasta "
-                           "inclui o seu conteúdo. São repostas ao sair ou mudar de perfil."),
-            QStringLiteral("Estas opciones solo se aplican a las rutas indicadas. Una carpeta "
-                           "incluye su contenido. Se restablecen al salir o cambiar de perfil."),
-            QStringLiteral("Queste scelte riguardano solo i percorsi indicati. Una cartella "
-                           "include il suo contenuto. Vengono ripristinate alla chiusura o al "
-                           "cambio di profilo.")},
+        Fr::text("Ces choix concernent uniquement les chemins indiqués. Un dossier inclut "
+                 "son contenu. Ils disparaissent à la fermeture ou au changement de profil."),
         language);
 }
 
 QString AppModel::sessionLockStateText(bool isProtected, AppLanguage language) {
     if (isProtected)
-        return localizedText(InlineTranslations{Fr::text("Protégé pour cette session"),
-                                                QStringLiteral("Protected for this session"),
-                                                QStringLiteral("Protegido nesta sessão"),
-                                                QStringLiteral("Protegido durante esta sesión"),
-                                                QStringLiteral("Protetto per questa sessione")},
-                             language);
-    return localizedText(
-        InlineTranslations{Fr::text("Modifications autorisées pour cette session"),
-                           QStringLiteral("Changes allowed for this session"),
-                           QStringLiteral("Alterações permitidas nesta sessão"),
-                           QStringLiteral("Cambios permitidos durante esta sesión"),
-                           QStringLiteral("Modifiche consentite per questa sessione")},
-        language);
+        return localizedText(Fr::text("Protégé pour cette session"), language);
+    return localizedText(Fr::text("Modifications autorisées pour cette session"), language);
 }
 
 QString AppModel::restoreProfileProtectionTitle(AppLanguage language) {
-    return localizedText(InlineTranslations{Fr::text("Rétablir la protection du profil"),
-                                            QStringLiteral("Restore profile protection"),
-                                            QStringLiteral("Restaurar a proteção do perfil"),
-                                            QStringLiteral("Restaurar la protección del perfil"),
-                                            QStringLiteral("Ripristina la protezione del profilo")},
-                         language);
+    return localizedText(Fr::text("Rétablir la protection du profil"), language);
 }
 
 } // namespace vistrel

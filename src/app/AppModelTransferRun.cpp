@@ -43,17 +43,16 @@ void AppModel::startTransfer() {
     m_transferStartedAt = now;
     switch (m_profile.connectionProtocol) {
     case RemoteProtocol::local:
-        setStatusDetail(
-            localized(Fr::text("Préparation de la copie vers le dossier local cible…"),
-                      QStringLiteral("Preparing the copy to the local target folder…")));
+        setStatusDetail(localizedText(
+            Fr::text("Préparation de la copie vers le dossier local cible…"), m_appLanguage));
         break;
     case RemoteProtocol::ftpPlain:
         setStatusDetail(
             localizedText(Fr::text("Préparation du transfert FTP non chiffré…"), m_appLanguage));
         break;
     default:
-        setStatusDetail(localized(Fr::text("Préparation du transfert sécurisé…"),
-                                  QStringLiteral("Preparing the secure transfer…")));
+        setStatusDetail(
+            localizedText(Fr::text("Préparation du transfert sécurisé…"), m_appLanguage));
         break;
     }
 
@@ -236,17 +235,15 @@ QCoro::Task<void> AppModel::completeTransfer(TransferOutcome outcome, SyncProfil
     const qsizetype failures = outcome.failures.size();
     DeploymentRecord::Outcome code = DeploymentRecord::Outcome::successful;
     if (failures > 0) {
-        const QString count = QString::number(failures);
-        setStatusDetail(
-            localized(QStringLiteral("Transfert terminé avec ") + count +
-                          QStringLiteral(" échec(s). Seuls ces échecs restent sélectionnés."),
-                      QStringLiteral("Transfer completed with ") + count +
-                          QStringLiteral(" failure(s). Only those failures remain selected.")));
+        setStatusDetail(localizedText(Fr::text("Transfert terminé avec %1 échec(s). Seuls ces "
+                                               "échecs restent sélectionnés."),
+                                      m_appLanguage)
+                            .arg(failures));
         setPhase(AppPhase::Kind::partialFailure);
         code = DeploymentRecord::Outcome::partial;
     } else {
-        setStatusDetail(localized(Fr::text("Tous les fichiers ont été transférés et vérifiés."),
-                                  QStringLiteral("All files were transferred and verified.")));
+        setStatusDetail(localizedText(Fr::text("Tous les fichiers ont été transférés et vérifiés."),
+                                      m_appLanguage));
         setPhase(AppPhase::Kind::completed);
     }
     auto recording = recordDeployment(code, std::move(profile));
@@ -261,9 +258,9 @@ QCoro::Task<void> AppModel::stopTransfer(SyncProfile profile) {
     setExcludedItems({});
     setRemoteFindings({});
     setPhase(AppPhase::Kind::cancelled);
-    setStatusDetail(
-        localized(Fr::text("Transfert arrêté proprement. Relancez une analyse avant de reprendre."),
-                  QStringLiteral("Transfer stopped cleanly. Run a new analysis before resuming.")));
+    setStatusDetail(localizedText(
+        Fr::text("Transfert arrêté proprement. Relancez une analyse avant de reprendre."),
+        m_appLanguage));
     auto recording = recordDeployment(DeploymentRecord::Outcome::stopped, std::move(profile));
     co_await recording;
 }

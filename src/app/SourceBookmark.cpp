@@ -16,7 +16,7 @@ QString BookmarkError::debugDescription() const {
 
 std::optional<QString> BookmarkError::userMessage(bool, AppLanguage language,
                                                   const TranslationTables& tables) const {
-    return localizedText(description(), std::nullopt, language, tables);
+    return localizedText(description(), language, tables);
 }
 
 QString sourceFolder(const SyncProfile& profile, const FolderBookmarks& bookmarks) {

@@ -52,40 +52,17 @@ std::optional<QString> TranslationTables::lookUp(AppLanguage language,
     return entry;
 }
 
-QString localizedText(const QString& french, const std::optional<QString>& english,
-                      AppLanguage language, const TranslationTables& tables) {
+QString localizedText(const QString& french, AppLanguage language,
+                      const TranslationTables& tables) {
     if (language == AppLanguage::french)
         return french;
-    if (auto entry = tables.lookUp(language, french))
-        return *entry;
-    return english.value_or(french);
-}
-
-QString localizedText(const InlineTranslations& texts, AppLanguage language,
-                      const TranslationTables& tables) {
-    switch (language) {
-    case AppLanguage::french:
-        return texts.french;
-    case AppLanguage::portuguese:
-        return texts.portuguese;
-    case AppLanguage::spanish:
-        return texts.spanish;
-    case AppLanguage::italian:
-        return texts.italian;
-    case AppLanguage::dutch:
-        if (texts.dutch)
-            return *texts.dutch;
-        break;
-    case AppLanguage::english:
-        break;
-    }
-    return localizedText(texts.french, texts.english, language, tables);
+    return tables.lookUp(language, french).value_or(french);
 }
 
 bool sortsBefore(AppLanguage first, AppLanguage second, AppLanguage display,
                  const TranslationTables& tables) {
-    const QString a = localizedText(nativeName(first), std::nullopt, display, tables);
-    const QString b = localizedText(nativeName(second), std::nullopt, display, tables);
+    const QString a = localizedText(nativeName(first), display, tables);
+    const QString b = localizedText(nativeName(second), display, tables);
     const unicode::PeopleOrder order(QLocale(localeIdentifier(display)));
     return order.compare(unicode::strippingDiacritics(a), unicode::strippingDiacritics(b)) < 0;
 }

@@ -45,27 +45,10 @@ private:
     mutable QHash<QString, std::shared_ptr<QTranslator>> m_tables; // null: no table
 };
 
-// The text for `language`: French gives the key itself; another language gives its table's
-// entry, else the English text when the caller has one, else the French key.
-QString localizedText(const QString& french, const std::optional<QString>& english,
-                      AppLanguage language,
-                      const TranslationTables& tables = TranslationTables::bundled());
-inline QString localizedText(const QString& french, AppLanguage language) {
-    return localizedText(french, std::nullopt, language);
-}
-
-// A text whose Portuguese, Spanish and Italian translations (and for some messages the
-// Dutch one) stand beside it at the call site; the other languages come through the lookup
-// with the English text as fallback.
-struct InlineTranslations {
-    QString french;
-    QString english;
-    QString portuguese;
-    QString spanish;
-    QString italian;
-    std::optional<QString> dutch = std::nullopt;
-};
-QString localizedText(const InlineTranslations& texts, AppLanguage language,
+// The text for `language`: French gives the key itself, another language its table's entry.
+// Every key marked with Fr::text has an entry in every table (the build checks it), so the
+// French key shows only for a text that was never marked.
+QString localizedText(const QString& french, AppLanguage language,
                       const TranslationTables& tables = TranslationTables::bundled());
 
 // Whether `first` is listed before `second` in the language menu shown in `display`: native

@@ -15,17 +15,12 @@ constexpr double longestShownSeconds = 1e12;
 // Attempts per file: the transports give up after the third.
 constexpr int maximumAttempts = 3;
 
-QString attemptSuffix(int attempt, const QString& path) {
-    return QString::number(attempt) + u'/' + QString::number(maximumAttempts) +
-           QStringLiteral(" \u2022 ") + path;
+// The path goes in last and in one pass, so a "%1" in a file name stays as it is.
+QString attemptLine(const QString& format, int attempt, const QString& path) {
+    return format.arg(QString::number(attempt), QString::number(maximumAttempts), path);
 }
 
 } // namespace
-
-QString localized(const QString& french, const QString& english, AppLanguage language,
-                  const TranslationTables& tables) {
-    return localizedText(french, english, language, tables);
-}
 
 QString formatElapsedTime(double seconds) {
     const double rounded = std::round(seconds);
@@ -50,26 +45,21 @@ std::optional<DurationTexts> analysisAndTransferDurationText(AppLanguage languag
         return std::nullopt;
     const QString analysis = formatElapsedTime(*analysisSeconds);
     const QString transfer = formatElapsedTime(*transferSeconds);
-    const QString format =
-        localizedText(Fr::text("Analyse %@ · Transfert %@"), std::nullopt, language, tables);
+    const QString format = localizedText(Fr::text("Analyse %@ · Transfert %@"), language, tables);
     return DurationTexts{formatMessage(format, QStringList{analysis, transfer}),
                          analysis + QStringLiteral(" + ") + transfer};
 }
 
-// The number and the path are part of the text looked up, so the tables never hold these
-// texts and every language other than French shows the English one.
 QString attemptText(int attempt, const QString& path, AppLanguage language,
                     const TranslationTables& tables) {
-    const QString suffix = attemptSuffix(attempt, path);
-    return localized(QStringLiteral("Tentative ") + suffix, QStringLiteral("Attempt ") + suffix,
-                     language, tables);
+    return attemptLine(localizedText(Fr::text("Tentative %1/%2 • %3"), language, tables), attempt,
+                       path);
 }
 
 QString retryText(int nextAttempt, const QString& path, AppLanguage language,
                   const TranslationTables& tables) {
-    const QString suffix = attemptSuffix(nextAttempt, path);
-    return localized(QStringLiteral("Nouvelle tentative ") + suffix,
-                     QStringLiteral("Retry ") + suffix, language, tables);
+    return attemptLine(localizedText(Fr::text("Nouvelle tentative %1/%2 • %3"), language, tables),
+                       nextAttempt, path);
 }
 
 } // namespace vistrel

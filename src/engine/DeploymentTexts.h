@@ -9,11 +9,6 @@
 
 namespace vistrel {
 
-// A text with a French and an English version: French as written, any other language from
-// its table, else the English text.
-QString localized(const QString& french, const QString& english, AppLanguage language,
-                  const TranslationTables& tables = TranslationTables::bundled());
-
 // "mm:ss" below one hour, "hh:mm:ss" from one hour on, each part on two digits at least;
 // rounded to the nearest second, negative (or not a number) as 0.
 QString formatElapsedTime(double seconds);

@@ -33,9 +33,6 @@ QString ManifestStoreError::message(AppLanguage language, const TranslationTable
                 Fr::text("Impossible de lire la liste des fichiers déjà transférés vers cette "
                          "destination (« %@ »). Elle a été laissée telle quelle. Vérifiez le "
                          "disque et les autorisations du fichier, puis relancez l’analyse."),
-                QStringLiteral("The list of files already transferred to this destination "
-                               "(“%@”) could not be read. It was left as it was. Check the disk "
-                               "and the file’s permissions, then run the analysis again."),
                 language, tables),
             m_path);
     case Case::damaged:
@@ -46,11 +43,6 @@ QString ManifestStoreError::message(AppLanguage language, const TranslationTable
                          "repartira d’une liste vide : elle ne proposera aucune suppression et "
                          "ne signalera pas les fichiers modifiés sur la destination depuis le "
                          "dernier transfert."),
-                QStringLiteral("The list of files already transferred to this destination was "
-                               "damaged. It was set aside as “%@”. The next analysis will start "
-                               "from an empty list: it will propose no deletions and will not "
-                               "report files changed on the destination since the last "
-                               "transfer."),
                 language, tables),
             m_path);
     case Case::damagedNotMoved:
@@ -60,9 +52,6 @@ QString ManifestStoreError::message(AppLanguage language, const TranslationTable
         localizedText(Fr::text("La liste des fichiers déjà transférés vers cette destination "
                                "(« %@ ») est endommagée et n’a pas pu être mise de côté. "
                                "Déplacez ce fichier, puis relancez l’analyse."),
-                      QStringLiteral("The list of files already transferred to this destination "
-                                     "(“%@”) is damaged and could not be set aside. Move this "
-                                     "file, then run the analysis again."),
                       language, tables),
         m_path);
 }

@@ -224,8 +224,9 @@ void sortListedFolder(const WalkRules& walk, const QString& folder,
     }
 }
 
-QString verificationStatus(qint64 completed, qint64 total, const QString& path) {
-    return QStringLiteral("Vérification %1/%2 • %3").arg(completed).arg(total).arg(path);
+LocalizableText verificationStatus(qint64 completed, qint64 total, const QString& path) {
+    return {Fr::text("Vérification %1/%2 • %3"),
+            {QString::number(completed), QString::number(total), path}};
 }
 
 // A run of consecutive paths of the verification list hashed in one blocking step. Files are

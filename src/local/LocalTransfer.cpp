@@ -271,8 +271,7 @@ LocalTransport::applyChanges(std::vector<SyncChange> changes, QString localSourc
     settings.protocol = profile.connectionProtocol;
     settings.language = language;
     settings.skippedDeletionMessage =
-        localizedText(Fr::text("Suppression ignorée car une copie précédente a échoué."),
-                      QStringLiteral("Deletion skipped because an earlier copy failed."), language);
+        localizedText(Fr::text("Suppression ignorée car une copie précédente a échoué."), language);
     settings.report = report;
     TransferChangeWork work = [context](TransferWorkItem item, std::stop_token jobStop) {
         return transferChange(std::move(item), context, jobStop);

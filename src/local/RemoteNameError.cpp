@@ -27,12 +27,8 @@ QString RemoteNameError::message(AppLanguage language, bool isLocalTarget,
                            "« %@ », avec des accents codés différemment. Supprimez la version "
                            "inutile (depuis l’interface de votre NAS, par exemple), puis "
                            "relancez l’analyse."),
-                  QStringLiteral("In the local target folder, the “%@” folder contains “%@” "
-                                 "twice, with accents encoded differently. Delete the unneeded "
-                                 "version (from your NAS interface, for example), then run the "
-                                 "analysis again."),
                   language, tables)
-            : localizedText(serverFormat(), std::nullopt, language, tables);
+            : localizedText(serverFormat(), language, tables);
     return formatMessage(format, QStringList{m_folder, m_name});
 }
 

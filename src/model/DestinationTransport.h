@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppLanguage.h"
+#include "core/LocalizableText.h"
 #include "core/TaskHandle.h"
 #include "model/AnalysisEvent.h"
 #include "model/FileSnapshot.h"
@@ -48,7 +49,7 @@ struct HousekeepingOutcome {
 
 // Callbacks of the scan; the scan awaits each call before it goes on. The receiver moves to
 // the main thread itself.
-using ScanStatusHandler = std::function<QCoro::Task<void>(QString frenchStatus)>;
+using ScanStatusHandler = std::function<QCoro::Task<void>(LocalizableText status)>;
 using AnalysisEventHandler = std::function<QCoro::Task<void>(AnalysisEvent)>;
 
 // The body of a manual operation, run while the destination is open.

@@ -10,8 +10,7 @@ namespace vistrel {
 namespace {
 
 QString stoppedMessage(AppLanguage language, const TranslationTables& tables) {
-    return localizedText(Fr::text("L’opération a été arrêtée."),
-                         QStringLiteral("The operation was stopped."), language, tables);
+    return localizedText(Fr::text("L’opération a été arrêtée."), language, tables);
 }
 
 QString localFolderNotRespondingMessage(AppLanguage language, const TranslationTables& tables) {
@@ -19,9 +18,6 @@ QString localFolderNotRespondingMessage(AppLanguage language, const TranslationT
         Fr::text("Le dossier local source ou le dossier local cible ne répond plus : le disque ou "
                  "le partage qui le contient n’est peut-être plus accessible. Vérifiez qu’il est "
                  "branché, puis réessayez."),
-        QStringLiteral("The local source folder or the local target folder no longer responds: "
-                       "the disk or share that holds it may no longer be reachable. Check that it "
-                       "is connected, then try again."),
         language, tables);
 }
 
@@ -43,23 +39,10 @@ QString localNetworkFailureMessage(OperationContext context, AppLanguage languag
 
 QString credentialsMessage(RemoteProtocol protocol, AppLanguage language,
                            const TranslationTables& tables) {
-    const InlineTranslations format{
+    const QString format =
         Fr::text("L’identifiant ou le mot de passe a été refusé par le serveur. Vérifiez les "
-                 "identifiants enregistrés et que l’accès %@ est activé pour ce compte."),
-        QStringLiteral("The server rejected the username or password. Check the saved "
-                       "credentials and ensure that %@ access is enabled for this account."),
-        QStringLiteral("O servidor recusou o utilizador ou a palavra-passe. Verifique as "
-                       "credenciais guardadas e se o acesso %@ está ativo nesta conta."),
-        QStringLiteral("El servidor rechazó el usuario o la contraseña. Compruebe las "
-                       "credenciales guardadas y que el acceso %@ esté activado para esta "
-                       "cuenta."),
-        QStringLiteral("Il server ha rifiutato il nome utente o la password. Verifica le "
-                       "credenziali salvate e che l’accesso %@ sia attivo per questo account."),
-        QStringLiteral("De server heeft de gebruikersnaam of het wachtwoord geweigerd. Controleer "
-                       "de opgeslagen inloggegevens en of %@-toegang voor dit account is "
-                       "ingeschakeld."),
-    };
-    const QString label = localizedText(displayName(protocol), std::nullopt, language, tables);
+                 "identifiants enregistrés et que l’accès %@ est activé pour ce compte.");
+    const QString label = localizedText(displayName(protocol), language, tables);
     return formatMessage(localizedText(format, language, tables), label);
 }
 
@@ -72,10 +55,6 @@ std::optional<QString> messageByText(const QString& text, AppLanguage language,
                      "distant. Vérifiez que l’hôte accepte le SFTP, que le port est 22 et que la "
                      "racine distante est correcte. Certains hébergeurs utilisent un nom d’hôte "
                      "SSH différent de l’hôte FTP."),
-            QStringLiteral("The server closed the SFTP session before the remote folder could be "
-                           "opened. Check that the host accepts SFTP, that port 22 is used, and "
-                           "that the remote root is correct. Some providers use a different SSH "
-                           "host name from the FTP host."),
             language, tables);
     return std::nullopt;
 }
@@ -90,29 +69,19 @@ std::optional<QString> messageByNetworkWords(const QString& text, AppLanguage la
             Fr::text("Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et "
                      "le port (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS "
                      "implicite)."),
-            QStringLiteral("The server refused the connection. Check the host, selected protocol "
-                           "and port (22 for SFTP, 21 for FTP or explicit FTPS, 990 for implicit "
-                           "FTPS)."),
             language, tables);
     if (text.contains(u"timed out") || text.contains(u"timeout"))
         return localizedText(Fr::text("Le serveur n’a pas répondu à temps. Vérifiez la connexion "
                                       "Internet, l’hôte et le port, puis réessayez."),
-                             QStringLiteral("The server did not respond in time. Check the "
-                                            "internet connection, host and port, then try again."),
                              language, tables);
     if (text.contains(u"could not resolve") || text.contains(u"name or service not known") ||
         text.contains(u"nodename nor servname"))
         return localizedText(Fr::text("Le nom du serveur est introuvable. Vérifiez l’adresse "
                                       "saisie et votre connexion Internet."),
-                             QStringLiteral("The server name could not be resolved. Check the "
-                                            "entered address and your internet connection."),
                              language, tables);
     if (text.contains(u"certificate") || text.contains(u"ssl") || text.contains(u"tls"))
         return localizedText(Fr::text("La connexion chiffrée n’a pas pu être validée. Vérifiez le "
                                       "nom d’hôte et la validité du certificat TLS du serveur."),
-                             QStringLiteral("The encrypted connection could not be validated. "
-                                            "Check the host name and the validity of the server "
-                                            "TLS certificate."),
                              language, tables);
     return std::nullopt;
 }
@@ -125,71 +94,34 @@ QString contextMessage(OperationContext context, bool isLocal, AppLanguage langu
             return localizedText(
                 Fr::text("Le dossier local cible n’a pas pu être lu. Vérifiez que le disque ou le "
                          "partage est branché et que le dossier est accessible, puis réessayez."),
-                QStringLiteral("The local target folder could not be read. Check that the disk "
-                               "or share is connected and that the folder is accessible, then "
-                               "try again."),
                 language, tables);
         return localizedText(
             Fr::text("La connexion n’a pas pu être établie. Vérifiez le protocole, l’hôte, le "
                      "port, l’identifiant, le mot de passe et la racine distante."),
-            QStringLiteral("The connection could not be established. Check the protocol, host, "
-                           "port, username, password and remote root."),
             language, tables);
     case OperationContext::analysis:
         if (isLocal)
             return localizedText(
                 Fr::text("La comparaison des fichiers n’a pas pu être terminée. Vérifiez l’accès "
                          "au dossier local source et au dossier local cible."),
-                QStringLiteral("The file comparison could not be completed. Check access to the "
-                               "local source folder and the local target folder."),
                 language, tables);
         return localizedText(
             Fr::text("La comparaison des fichiers n’a pas pu être terminée. Vérifiez l’accès au "
                      "dossier local et la connexion au serveur."),
-            QStringLiteral("The file comparison could not be completed. Check access to the local "
-                           "folder and the server connection."),
             language, tables);
     case OperationContext::transfer:
         return localizedText(
-            InlineTranslations{
-                Fr::text("Le transfert n’a pas pu être terminé. Certains fichiers ont peut-être "
-                         "déjà été transférés. Consultez les résultats, puis actualisez les "
-                         "dossiers ou relancez une analyse avant de réessayer."),
-                QStringLiteral("The transfer could not be completed. Some files may already have "
-                               "been transferred. Check the results, then refresh the folders or "
-                               "run a new analysis before trying again."),
-                QStringLiteral("A transferência não pôde ser concluída. Alguns ficheiros podem já "
-                               "ter sido transferidos. Consulte os resultados e atualize as "
-                               "pastas ou execute uma nova análise antes de tentar novamente."),
-                QStringLiteral("La transferencia no pudo completarse. Puede que algunos archivos "
-                               "ya se hayan transferido. Consulte los resultados y actualice las "
-                               "carpetas o ejecute un nuevo análisis antes de reintentarlo."),
-                QStringLiteral("Il trasferimento non è stato completato. Alcuni file potrebbero "
-                               "essere già stati trasferiti. Controlla i risultati, poi aggiorna "
-                               "le cartelle o avvia una nuova analisi prima di riprovare."),
-            },
+            Fr::text("Le transfert n’a pas pu être terminé. Certains fichiers ont peut-être "
+                     "déjà été transférés. Consultez les résultats, puis actualisez les "
+                     "dossiers ou relancez une analyse avant de réessayer."),
             language, tables);
     case OperationContext::fileOperation:
         break;
     }
     return localizedText(
-        InlineTranslations{
-            Fr::text("L’opération sur le fichier ou le dossier n’a pas pu être terminée. "
-                     "Vérifiez les droits d’accès et l’espace disponible, puis actualisez le "
-                     "dossier avant de réessayer."),
-            QStringLiteral("The file or folder operation could not be completed. Check access "
-                           "permissions and available space, then refresh the folder before "
-                           "trying again."),
-            QStringLiteral("A operação no ficheiro ou pasta não pôde ser concluída. Verifique as "
-                           "permissões e o espaço disponível e atualize a pasta antes de tentar "
-                           "novamente."),
-            QStringLiteral("La operación sobre el archivo o la carpeta no pudo completarse. "
-                           "Compruebe los permisos y el espacio disponible y actualice la "
-                           "carpeta antes de reintentarlo."),
-            QStringLiteral("L’operazione sul file o sulla cartella non è stata completata. "
-                           "Verifica i permessi e lo spazio disponibile, poi aggiorna la cartella "
-                           "prima di riprovare."),
-        },
+        Fr::text("L’opération sur le fichier ou le dossier n’a pas pu être terminée. "
+                 "Vérifiez les droits d’accès et l’espace disponible, puis actualisez le "
+                 "dossier avant de réessayer."),
         language, tables);
 }
 
@@ -272,57 +204,22 @@ std::optional<QString> fileSystemErrorMessage(const std::exception& error, AppLa
     switch (*failure) {
     case FileSystemFailure::accessDenied:
         return localizedText(
-            InlineTranslations{
-                Fr::text("L’accès au fichier ou au dossier a été refusé. Vérifiez les droits de "
-                         "lecture et d’écriture. Pour un dossier local, sélectionnez-le à nouveau "
-                         "afin d’autoriser Vistrel à y accéder."),
-                QStringLiteral("Access to the file or folder was denied. Check read and write "
-                               "permissions. For a local folder, select it again to grant "
-                               "Vistrel access."),
-                QStringLiteral("O acesso ao ficheiro ou pasta foi recusado. Verifique as "
-                               "permissões de leitura e escrita. Para uma pasta local, "
-                               "selecione-a novamente para autorizar o acesso do Vistrel."),
-                QStringLiteral("Se ha denegado el acceso al archivo o carpeta. Compruebe los "
-                               "permisos de lectura y escritura. Para una carpeta local, "
-                               "selecciónela de nuevo para autorizar el acceso de Vistrel."),
-                QStringLiteral("L’accesso al file o alla cartella è stato negato. Verifica i "
-                               "permessi di lettura e scrittura. Per una cartella locale, "
-                               "selezionala di nuovo per autorizzare Vistrel."),
-            },
+            Fr::text("L’accès au fichier ou au dossier a été refusé. Vérifiez les droits de "
+                     "lecture et d’écriture. Pour un dossier local, sélectionnez-le à nouveau "
+                     "afin d’autoriser Vistrel à y accéder."),
             language, tables);
     case FileSystemFailure::noSpace:
         return localizedText(
-            InlineTranslations{
-                Fr::text("L’espace disponible est insuffisant pour terminer l’opération. Libérez "
-                         "de l’espace sur le disque ou le serveur de destination, puis "
-                         "réessayez."),
-                QStringLiteral("There is not enough space to finish the operation. Free up space "
-                               "on the destination disk or server, then try again."),
-                QStringLiteral("Não há espaço suficiente para concluir a operação. Liberte espaço "
-                               "no disco ou servidor de destino e tente novamente."),
-                QStringLiteral("No hay espacio suficiente para completar la operación. Libere "
-                               "espacio en el disco o servidor de destino y reinténtelo."),
-                QStringLiteral("Lo spazio non è sufficiente per completare l’operazione. Libera "
-                               "spazio sul disco o sul server di destinazione, poi riprova."),
-            },
+            Fr::text("L’espace disponible est insuffisant pour terminer l’opération. Libérez "
+                     "de l’espace sur le disque ou le serveur de destination, puis "
+                     "réessayez."),
             language, tables);
     case FileSystemFailure::notFound:
         break;
     }
     return localizedText(
-        InlineTranslations{
-            Fr::text("Le fichier ou le dossier est introuvable. Il a peut-être été déplacé ou "
-                     "supprimé. Actualisez le dossier, puis sélectionnez à nouveau l’élément."),
-            QStringLiteral("The file or folder could not be found. It may have been moved or "
-                           "deleted. Refresh the folder, then select the item again."),
-            QStringLiteral("O ficheiro ou pasta não foi encontrado. Pode ter sido movido ou "
-                           "eliminado. Atualize a pasta e selecione novamente o elemento."),
-            QStringLiteral("No se encuentra el archivo o carpeta. Puede que se haya movido o "
-                           "eliminado. Actualice la carpeta y vuelva a seleccionar el elemento."),
-            QStringLiteral("Il file o la cartella non è stato trovato. Potrebbe essere stato "
-                           "spostato o eliminato. Aggiorna la cartella e seleziona di nuovo "
-                           "l’elemento."),
-        },
+        Fr::text("Le fichier ou le dossier est introuvable. Il a peut-être été déplacé ou "
+                 "supprimé. Actualisez le dossier, puis sélectionnez à nouveau l’élément."),
         language, tables);
 }
 

@@ -5,39 +5,6 @@
 
 namespace vistrel {
 
-namespace {
-
-using UnsafeTarget = LocalDestinationError::UnsafeTarget;
-
-QString englishReason(UnsafeTarget reason) {
-    switch (reason) {
-    case UnsafeTarget::symbolicLink:
-        return QStringLiteral("it is a link.");
-    case UnsafeTarget::source:
-        return QStringLiteral("it is the local source folder.");
-    case UnsafeTarget::insideSource:
-        return QStringLiteral("it is inside the local source folder.");
-    case UnsafeTarget::containsSource:
-        return QStringLiteral("it contains the local source folder.");
-    case UnsafeTarget::appFiles:
-        return QStringLiteral("it is inside the Vistrel files folder.");
-    case UnsafeTarget::containsAppFiles:
-        return QStringLiteral("it contains the Vistrel files folder.");
-    case UnsafeTarget::trash:
-        return QStringLiteral("it is in the Trash.");
-    case UnsafeTarget::cloudStorage:
-        return QStringLiteral("it is in iCloud Drive or an online storage service.");
-    case UnsafeTarget::unverifiable:
-        return QStringLiteral("its place relative to the local source folder and to Vistrel’s "
-                              "files cannot be checked.");
-    case UnsafeTarget::systemFolder:
-        break;
-    }
-    return QStringLiteral("it is a system folder.");
-}
-
-} // namespace
-
 QString LocalDestinationError::unsafeTargetReasonText(UnsafeTarget reason) {
     switch (reason) {
     case UnsafeTarget::symbolicLink:
@@ -90,17 +57,12 @@ QString LocalDestinationError::text(bool duringTransfer, AppLanguage language,
                                     const TranslationTables& tables) const {
     switch (m_case) {
     case Case::unsafeTarget:
-        return localizedText(Fr::text("Ce dossier local cible ne peut pas être utilisé : "),
-                             QStringLiteral("This local target folder cannot be used: "), language,
-                             tables) +
-               localizedText(m_payload,
-                             m_reason ? std::optional<QString>(englishReason(*m_reason))
-                                      : std::nullopt,
-                             language, tables);
+        return localizedText(Fr::text("Ce dossier local cible ne peut pas être utilisé : %1"),
+                             language, tables)
+            .arg(localizedText(m_payload, language, tables));
     case Case::stillProtected:
         return formatMessage(
-            localizedText(Fr::text("« %@ » est encore protégé : il n’a pas été modifié."),
-                          QStringLiteral("“%@” is still protected: it was not changed."), language,
+            localizedText(Fr::text("« %@ » est encore protégé : il n’a pas été modifié."), language,
                           tables),
             m_payload);
     case Case::notMovedToSafety:
@@ -110,9 +72,6 @@ QString LocalDestinationError::text(bool duringTransfer, AppLanguage language,
                 Fr::text("L’ancienne version de « %@ » n’a pu être mise à l’abri ni dans la "
                          "Corbeille ni dans « Versions remplacées » : le fichier n’a été ni "
                          "remplacé ni supprimé."),
-                QStringLiteral("The old version of “%@” could be kept neither in the Trash nor in "
-                               "“Versions remplacées”: the file was neither replaced nor "
-                               "deleted."),
                 language, tables),
             m_payload);
     case Case::volumeUnavailable: {
@@ -120,38 +79,27 @@ QString LocalDestinationError::text(bool duringTransfer, AppLanguage language,
             Fr::text("Dossier cible introuvable : le disque ou le partage qui le contient n’est "
                      "plus accessible. Rebranchez-le, puis relancez « Vérifier le dossier local "
                      "cible »."),
-            QStringLiteral("Target folder not found: the disk or share that holds it can no "
-                           "longer be reached. Reconnect it, then run “Check the local target "
-                           "folder” again."),
             language, tables);
         if (duringTransfer)
             message += transferResultsSuffix(language, tables);
         return message;
     }
     case Case::targetNotChosen:
-        return localizedText(
-            Fr::text("Choisissez le dossier local cible dans Profils › Dossiers."),
-            QStringLiteral("Choose the local target folder in Profiles › Folders."), language,
-            tables);
+        return localizedText(Fr::text("Choisissez le dossier local cible dans Profils › Dossiers."),
+                             language, tables);
     case Case::targetAuthorizationExpired:
         return localizedText(Fr::text("L’autorisation du dossier local cible a expiré. "
                                       "Choisissez-le à nouveau dans Profils › Dossiers."),
-                             QStringLiteral("Access to the local target folder has expired. "
-                                            "Choose it again in Profiles › Folders."),
                              language, tables);
     case Case::sourceUnavailable:
         return localizedText(Fr::text("Dossier local source introuvable : choisissez-le à "
                                       "nouveau dans Profils › Dossiers."),
-                             QStringLiteral("Local source folder not found: choose it again in "
-                                            "Profiles › Folders."),
                              language, tables);
     case Case::appFilesUnavailable:
         break;
     }
     return localizedText(Fr::text("Le dossier des fichiers de Vistrel est introuvable : "
                                   "choisissez-le dans Réglages › Données."),
-                         QStringLiteral("The Vistrel files folder cannot be found: choose it in "
-                                        "Settings › Data."),
                          language, tables);
 }
 

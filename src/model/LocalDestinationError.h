@@ -44,15 +44,15 @@ public:
     };
 
     // `payload`: for `unsafeTarget` the French reason, a text of its own in the translation
-    // tables (it ends the sentence "Ce dossier local cible ne peut pas être utilisé : …");
+    // tables (the %1 of "Ce dossier local cible ne peut pas être utilisé : %1");
     // for `stillProtected` and `notMovedToSafety` the item path; empty otherwise.
     explicit LocalDestinationError(Case errorCase, QString payload = {})
         : m_case(errorCase)
         , m_payload(std::move(payload)) {}
 
-    // The payload is the reason's French text; the English text is its fallback.
+    // The payload is the reason's French text.
     static LocalDestinationError unsafeTarget(UnsafeTarget reason);
-    // The French text that ends "Ce dossier local cible ne peut pas être utilisé : …".
+    // The French reason that completes "Ce dossier local cible ne peut pas être utilisé : %1".
     static QString unsafeTargetReasonText(UnsafeTarget reason);
 
     Case errorCase() const { return m_case; }

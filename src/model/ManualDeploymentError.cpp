@@ -25,7 +25,7 @@ QString ManualDeploymentError::description() const {
 
 std::optional<QString> ManualDeploymentError::userMessage(bool, AppLanguage language,
                                                           const TranslationTables& tables) const {
-    return localizedText(description(), std::nullopt, language, tables);
+    return localizedText(description(), language, tables);
 }
 
 } // namespace vistrel

@@ -40,11 +40,6 @@ QString excludedFromLocalTargetFrench() {
                     "le dossier local cible. Voir Profils > Exclusions.");
 }
 
-QString excludedFromLocalTargetEnglish() {
-    return QStringLiteral("“%@” is excluded by the profile: Vistrel neither copies nor changes it "
-                          "in the local target folder. See Profiles > Exclusions.");
-}
-
 // One line per path in the program's path order; the stored messages are already worded.
 QString failuresText(const QHash<QString, QString>& failures) {
     QStringList paths = failures.keys();
@@ -77,15 +72,10 @@ QString ManualTransferError::localizedMessage(AppLanguage language, bool isLocal
     if (m_case == Case::failures)
         return failuresText(m_failures);
     if (m_case == Case::excludedPath && isLocal) {
-        const QString french = excludedFromLocalTargetFrench();
-        const QString format =
-            language == AppLanguage::french
-                ? french
-                : localizedText(french, excludedFromLocalTargetEnglish(), language, tables);
-        return formatMessage(format, m_path);
+        return formatMessage(localizedText(excludedFromLocalTargetFrench(), language, tables),
+                             m_path);
     }
-    return formatMessage(localizedText(frenchFormat(m_case), std::nullopt, language, tables),
-                         m_path);
+    return formatMessage(localizedText(frenchFormat(m_case), language, tables), m_path);
 }
 
 std::optional<QString> ManualTransferError::userMessage(bool isLocal, AppLanguage language,

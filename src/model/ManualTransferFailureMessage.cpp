@@ -40,29 +40,22 @@ std::optional<QString> ownMessage(const std::exception& error, AppLanguage langu
     const auto* mutation = dynamic_cast<const RemoteMutationError*>(&error);
     if (!isLocal) {
         if (mutation)
-            return formatMessage(localizedText(serverMutationFormat(mutation->errorCase()),
-                                               std::nullopt, language, tables),
-                                 mutation->relativePath());
+            return formatMessage(
+                localizedText(serverMutationFormat(mutation->errorCase()), language, tables),
+                mutation->relativePath());
         if (const auto* integrity = dynamic_cast<const TransferIntegrityError*>(&error))
             return formatMessage(
                 localizedText(Fr::text("La vérification SHA-256 a échoué pour « %@ ». Le fichier "
                                        "distant existant n’a pas été remplacé."),
-                              std::nullopt, language, tables),
+                              language, tables),
                 integrity->relativePath());
         return std::nullopt;
     }
     if (mutation && mutation->errorCase() == RemoteMutationError::Case::changedAfterAnalysis) {
-        const QString french =
+        const QString format = localizedText(
             Fr::text("« %@ » a changé dans le dossier local cible pendant l’opération. Aucune "
-                     "modification n’a été appliquée à ce fichier. Actualisez puis réessayez.");
-        const QString format =
-            language == AppLanguage::french
-                ? french
-                : localizedText(french,
-                                QStringLiteral("“%@” changed in the local target folder during "
-                                               "the operation. No change was applied to this "
-                                               "file. Refresh, then try again."),
-                                language, tables);
+                     "modification n’a été appliquée à ce fichier. Actualisez puis réessayez."),
+            language, tables);
         return formatMessage(format, mutation->relativePath());
     }
     return std::nullopt;

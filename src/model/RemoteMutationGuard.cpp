@@ -75,37 +75,31 @@ std::optional<QString> RemoteMutationError::userMessage(bool isLocal, AppLanguag
         format = isLocal
                      ? localizedText(Fr::text("Une modification dans le dossier local cible doit "
                                               "être arbitrée pour « %@ » avant le transfert."),
-                                     QStringLiteral("A change in the local target folder must be "
-                                                    "resolved for “%@” before transferring."),
                                      language, tables)
                      : localizedText(Fr::text("Une modification distante doit être arbitrée pour "
                                               "« %@ » avant le transfert."),
-                                     std::nullopt, language, tables);
+                                     language, tables);
         break;
     case Case::changedAfterAnalysis:
         format = isLocal
                      ? localizedText(Fr::text("« %@ » a changé dans le dossier local cible depuis "
                                               "l’analyse. Aucune nouvelle modification n’a été "
                                               "appliquée à ce fichier. Relancez l’analyse."),
-                                     QStringLiteral("“%@” has changed in the local target folder "
-                                                    "since the analysis. No new change was "
-                                                    "applied to this file. Run the analysis "
-                                                    "again."),
                                      language, tables)
                      : localizedText(Fr::text("« %@ » a changé sur le serveur depuis l’analyse. "
                                               "Aucune nouvelle modification n’a été appliquée à ce "
                                               "fichier. Relancez l’analyse."),
-                                     std::nullopt, language, tables);
+                                     language, tables);
         break;
     case Case::cannotVerify:
         format = localizedText(Fr::text("L’état de « %@ » ne peut pas être vérifié de façon "
                                         "fiable. L’opération a été bloquée. Relancez l’analyse."),
-                               std::nullopt, language, tables);
+                               language, tables);
         break;
     case Case::replacementUnavailable:
         format = localizedText(Fr::text("Le serveur ne permet pas le remplacement sécurisé de "
                                         "« %@ ». Le fichier existant n’a pas été supprimé."),
-                               std::nullopt, language, tables);
+                               language, tables);
         break;
     }
     return formatMessage(format, m_relativePath);

@@ -7,20 +7,9 @@ namespace vistrel {
 namespace {
 
 QString remoteText(const QString& path, AppLanguage language, const TranslationTables& tables) {
-    const InlineTranslations format{
+    const QString format =
         Fr::text("La vérification SHA-256 a échoué pour « %@ ». Le fichier distant existant n’a "
-                 "pas été remplacé."),
-        QStringLiteral("SHA-256 verification failed for “%@”. The existing remote file was not "
-                       "replaced."),
-        QStringLiteral("A verificação SHA-256 falhou para « %@ ». O ficheiro remoto existente não "
-                       "foi substituído."),
-        QStringLiteral("La verificación SHA-256 ha fallado para « %@ ». El archivo remoto "
-                       "existente no se ha sustituido."),
-        QStringLiteral("La verifica SHA-256 non è riuscita per « %@ ». Il file remoto esistente "
-                       "non è stato sostituito."),
-        QStringLiteral("De SHA-256-controle is mislukt voor “%@”. Het bestaande externe bestand "
-                       "werd niet vervangen."),
-    };
+                 "pas été remplacé.");
     return formatMessage(localizedText(format, language, tables), path);
 }
 
@@ -37,8 +26,6 @@ std::optional<QString> TransferIntegrityError::userMessage(bool isLocal, AppLang
     const QString format = localizedText(
         Fr::text("La vérification SHA-256 a échoué pour « %@ ». Le fichier existant du dossier "
                  "local cible n’a pas été remplacé."),
-        QStringLiteral("SHA-256 verification failed for “%@”. The existing file in the local "
-                       "target folder was not replaced."),
         language, tables);
     return formatMessage(format, m_relativePath);
 }

@@ -8,45 +8,27 @@ namespace SFTPConnectionErrorTexts {
 
 QString hostKeyApprovalRequired(AppLanguage language, const TranslationTables& tables) {
     return localizedText(Fr::text("L’identité du serveur doit être confirmée avant la connexion."),
-                         QStringLiteral("The server identity must be confirmed before connecting."),
                          language, tables);
 }
 
 QString hostKeyChanged(const QString& expected, const QString& received, AppLanguage language,
                        const TranslationTables& tables) {
-    const InlineTranslations format{
-        Fr::text("La clé d’hôte a changé. Attendue : %@. Reçue : %@. La connexion a été bloquée."),
-        QStringLiteral("The host key changed. Expected: %@. Received: %@. The connection was "
-                       "blocked."),
-        QStringLiteral("A chave do anfitrião mudou. Esperada: %@. Recebida: %@. A ligação foi "
-                       "bloqueada."),
-        QStringLiteral("La clave del host ha cambiado. Esperada: %@. Recibida: %@. La conexión "
-                       "se ha bloqueado."),
-        QStringLiteral("La chiave host è cambiata. Attesa: %@. Ricevuta: %@. La connessione è "
-                       "stata bloccata."),
-        QStringLiteral("De hostsleutel is gewijzigd. Verwacht: %@. Ontvangen: %@. De verbinding "
-                       "werd geblokkeerd."),
-    };
+    const QString format =
+        Fr::text("La clé d’hôte a changé. Attendue : %@. Reçue : %@. La connexion a été bloquée.");
     return formatMessage(localizedText(format, language, tables), {expected, received});
 }
 
 QString invalidRemoteEntry(const QString& detail, AppLanguage language,
                            const TranslationTables& tables) {
-    const InlineTranslations format{
-        Fr::text("Le serveur a retourné une entrée distante non exploitable : %@."),
-        QStringLiteral("The server returned an unusable remote entry: %@."),
-        QStringLiteral("O servidor devolveu uma entrada remota inutilizável: %@."),
-        QStringLiteral("El servidor ha devuelto una entrada remota no utilizable: %@."),
-        QStringLiteral("Il server ha restituito una voce remota non utilizzabile: %@."),
-        QStringLiteral("De server gaf een onbruikbaar extern item terug: %@."),
-    };
+    const QString format =
+        Fr::text("Le serveur a retourné une entrée distante non exploitable : %@.");
     return formatMessage(localizedText(format, language, tables), detail);
 }
 
 QString noPassword(AppLanguage language, const TranslationTables& tables) {
     return localizedText(
-        Fr::text("Aucun mot de passe n’est disponible dans le trousseau du bureau."),
-        QStringLiteral("No password is available in the desktop keyring."), language, tables);
+        Fr::text("Aucun mot de passe n’est disponible dans le trousseau du bureau."), language,
+        tables);
 }
 
 } // namespace SFTPConnectionErrorTexts
@@ -54,29 +36,20 @@ QString noPassword(AppLanguage language, const TranslationTables& tables) {
 namespace FTPConnectionErrorTexts {
 
 QString invalidPath(const QString& path, AppLanguage language, const TranslationTables& tables) {
-    const InlineTranslations format{
-        Fr::text("Le chemin distant « %@ » contient un caractère non autorisé."),
-        QStringLiteral("The remote path “%@” contains a forbidden character."),
-        QStringLiteral("O caminho remoto « %@ » contém um caráter não autorizado."),
-        QStringLiteral("La ruta remota « %@ » contiene un carácter no permitido."),
-        QStringLiteral("Il percorso remoto « %@ » contiene un carattere non consentito."),
-        QStringLiteral("Het externe pad “%@” bevat een niet-toegestaan teken."),
-    };
+    const QString format = Fr::text("Le chemin distant « %@ » contient un caractère non autorisé.");
     return formatMessage(localizedText(format, language, tables), path);
 }
 
 QString invalidProtocol(AppLanguage language, const TranslationTables& tables) {
     return localizedText(
-        Fr::text("Le protocole sélectionné ne peut pas être utilisé par le moteur FTP."),
-        std::nullopt, language, tables);
+        Fr::text("Le protocole sélectionné ne peut pas être utilisé par le moteur FTP."), language,
+        tables);
 }
 
 QString unsupportedListing(AppLanguage language, const TranslationTables& tables) {
     return localizedText(
         Fr::text("Le serveur FTP ne permet pas de lire une liste de fichiers structurée (commande "
                  "MLSD). Ce mode est nécessaire pour comparer les fichiers sans risque."),
-        QStringLiteral("The FTP server does not provide a structured file listing (MLSD "
-                       "command). This mode is required for a safe comparison."),
         language, tables);
 }
 
@@ -88,27 +61,23 @@ QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
     case 60:
         return localizedText(Fr::text("Le certificat TLS du serveur FTP n’est pas valide pour cet "
                                       "hôte. La connexion a été bloquée."),
-                             QStringLiteral("The FTP server TLS certificate is not valid for this "
-                                            "host. The connection was blocked."),
                              language, tables);
     case 64:
         return localizedText(
             Fr::text("Le serveur FTP n’a pas accepté le chiffrement TLS exigé (code 64). Vérifiez "
                      "le mode FTPS et le port auprès de l’hébergeur. Aucun passage automatique au "
                      "FTP non chiffré n’est effectué."),
-            std::nullopt, language, tables);
+            language, tables);
     case 67:
         return localizedText(
-            Fr::text("L’identifiant ou le mot de passe FTP a été refusé par le serveur."),
-            QStringLiteral("The FTP server rejected the username or password."), language, tables);
+            Fr::text("L’identifiant ou le mot de passe FTP a été refusé par le serveur."), language,
+            tables);
     default:
         break;
     }
     const QString format = localizedText(
         Fr::text("La commande FTP a échoué (code %d). Vérifiez les droits du compte et l’accès au "
                  "chemin distant."),
-        QStringLiteral("The FTP command failed (code %d). Check the account permissions and "
-                       "access to the remote path."),
         language, tables);
     return formatMessage(format, curlCode);
 }
@@ -117,33 +86,15 @@ namespace LocalScanErrorTexts {
 
 QString cannotEnumerate(const QString& path, AppLanguage language,
                         const TranslationTables& tables) {
-    const InlineTranslations format{
-        Fr::text("Impossible d’analyser le dossier « %@ »."),
-        QStringLiteral("The “%@” folder could not be scanned."),
-        QStringLiteral("Não foi possível analisar a pasta « %@ »."),
-        QStringLiteral("No se ha podido analizar la carpeta « %@ »."),
-        QStringLiteral("Impossibile analizzare la cartella « %@ »."),
-        QStringLiteral("De map “%@” kon niet worden geanalyseerd."),
-    };
+    const QString format = Fr::text("Impossible d’analyser le dossier « %@ ».");
     return formatMessage(localizedText(format, language, tables), path);
 }
 
 QString iCloudFileUnavailable(const QString& path, AppLanguage language,
                               const TranslationTables& tables) {
-    const InlineTranslations format{
+    const QString format =
         Fr::text("Le fichier iCloud « %@ » n’est pas encore disponible localement. Réessayez "
-                 "après son téléchargement."),
-        QStringLiteral("The iCloud file “%@” is not yet available locally. Try again after it "
-                       "has downloaded."),
-        QStringLiteral("O ficheiro iCloud « %@ » ainda não está disponível localmente. Tente "
-                       "novamente depois de ser descarregado."),
-        QStringLiteral("El archivo de iCloud « %@ » aún no está disponible localmente. Vuelve a "
-                       "intentarlo cuando se haya descargado."),
-        QStringLiteral("Il file iCloud « %@ » non è ancora disponibile in locale. Riprova dopo il "
-                       "download."),
-        QStringLiteral("Het iCloud-bestand “%@” is nog niet lokaal beschikbaar. Probeer het "
-                       "opnieuw nadat het is gedownload."),
-    };
+                 "après son téléchargement.");
     return formatMessage(localizedText(format, language, tables), path);
 }
 

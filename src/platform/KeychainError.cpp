@@ -53,8 +53,8 @@ QString KeychainError::debugDescription() const {
 std::optional<QString> KeychainError::userMessage(bool, AppLanguage language,
                                                   const TranslationTables& tables) const {
     if (m_case == Case::status && !hasOwnText(m_status))
-        return withCode(localizedText(otherStatusText(), std::nullopt, language, tables), m_status);
-    return localizedText(description(), std::nullopt, language, tables);
+        return withCode(localizedText(otherStatusText(), language, tables), m_status);
+    return localizedText(description(), language, tables);
 }
 
 } // namespace vistrel

@@ -64,7 +64,7 @@ QString ProfileStorageError::debugDescription() const {
 
 std::optional<QString> ProfileStorageError::userMessage(bool, AppLanguage language,
                                                         const TranslationTables& tables) const {
-    return localizedText(description(), std::nullopt, language, tables);
+    return localizedText(description(), language, tables);
 }
 
 } // namespace vistrel

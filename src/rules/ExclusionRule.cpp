@@ -18,12 +18,12 @@ constexpr char16_t legacyToolsPrefix[] = u"suggested.tools.";
 QString ExclusionRuleError::description() const {
     switch (m_case) {
     case Case::tooManyRules:
-        return QStringLiteral("Un profil peut contenir au maximum 500 exclusions.");
+        return Fr::text("Un profil peut contenir au maximum 500 exclusions.");
     case Case::duplicateIdentifier:
-        return QStringLiteral(
+        return Fr::text(
             "Deux exclusions possèdent le même identifiant. L’importation a été annulée.");
     case Case::invalidRule:
-        return QStringLiteral("Une exclusion contient un chemin ou un nom invalide.");
+        return Fr::text("Une exclusion contient un chemin ou un nom invalide.");
     }
     return {};
 }

@@ -127,18 +127,17 @@ RuleTemplate suggestionTemplate(RuleTemplateSuggestion suggestion, AppLanguage l
                                 const TranslationTables& tables) {
     std::vector<ProtectionRule> protections;
     for (const ProtectionEntry& entry : protectionEntries(suggestion)) {
-        protections.push_back(
-            ProtectionRule{ruleIDPrefix(suggestion) + entry.pattern,
-                           localizedText(entry.frenchName, std::nullopt, language, tables),
-                           entry.category, entry.kind, entry.pattern, true, std::nullopt});
+        protections.push_back(ProtectionRule{ruleIDPrefix(suggestion) + entry.pattern,
+                                             localizedText(entry.frenchName, language, tables),
+                                             entry.category, entry.kind, entry.pattern, true,
+                                             std::nullopt});
     }
     std::vector<ExclusionRule> exclusions;
     for (const ExclusionEntry& entry : exclusionEntries(suggestion))
         exclusions.push_back(suggestionExclusionRule(suggestion, entry.kind, entry.pattern));
-    return RuleTemplate::make(
-        suggestionTemplateID(suggestion),
-        localizedText(frenchTemplateName(suggestion), std::nullopt, language, tables), protections,
-        exclusions, distantPast);
+    return RuleTemplate::make(suggestionTemplateID(suggestion),
+                              localizedText(frenchTemplateName(suggestion), language, tables),
+                              protections, exclusions, distantPast);
 }
 
 } // namespace vistrel

@@ -132,11 +132,15 @@ TEST(DeploymentAnalysisTest, AnalysisPublishesThePlanAndRefreshesTheManifest) {
               QByteArray("old style"));
     EXPECT_FALSE(QFile::exists(analysis.target() + QStringLiteral("/a/new.txt")));
 
-    // In English the summary is the English text.
+    // Each language words the summary around the same counts.
     analysis.model->setAppLanguage(AppLanguage::english);
     EXPECT_EQ(model.analysisSummary(model.changes()),
               QStringLiteral("Analysis complete • 1 addition(s), 1 modification(s), 0 "
                              "deletion(s), 0 protected"));
+    analysis.model->setAppLanguage(AppLanguage::portuguese);
+    EXPECT_EQ(model.analysisSummary(model.changes()),
+              QStringLiteral("Análise concluída • 1 adição(ões), 1 modificação(ões), 0 "
+                             "eliminação(ões), 0 protegido(s)"));
 }
 
 TEST(DeploymentAnalysisTest, TargetEditedSinceTheTransferWaitsForTheUsersChoice) {

@@ -52,7 +52,7 @@ struct LocalDeployment {
         const ManifestEntriesByPath manifest = manifests().load(profile);
         const auto transport =
             model->transportFactory()->makeDestinationTransport(RemoteProtocol::local);
-        ScanStatusHandler status = [](QString) -> QCoro::Task<void> { co_return; };
+        ScanStatusHandler status = [](LocalizableText) -> QCoro::Task<void> { co_return; };
         AnalysisEventHandler progress = [](AnalysisEvent) -> QCoro::Task<void> { co_return; };
         const SnapshotsByPath remote = testing::waitFor(
             transport->scanDestination(profile, {}, local, manifest, policy, ExclusionPolicy(),

@@ -346,7 +346,7 @@ TEST(RemoteHousekeepingTest, ALeftoverUploadInALocalTargetIsOfferedAndRemoved) {
     auto findings = std::make_shared<RemoteFindingsRecorder>();
     const auto transport =
         model->transportFactory()->makeDestinationTransport(RemoteProtocol::local);
-    ScanStatusHandler status = [](QString) -> QCoro::Task<void> { co_return; };
+    ScanStatusHandler status = [](LocalizableText) -> QCoro::Task<void> { co_return; };
     AnalysisEventHandler progress = [](AnalysisEvent) -> QCoro::Task<void> { co_return; };
     testing::waitFor(transport->scanDestination(profile, {}, {}, {}, model->protectionPolicy(),
                                                 ExclusionPolicy(), nullptr, findings, status,

@@ -1,5 +1,7 @@
 #include "core/LocalizedText.h"
 
+#include "core/LocalizableText.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -38,42 +40,42 @@ TEST(AppLanguageTest, StoredChoicesFallBackToFrench) {
     EXPECT_EQ(languageCode(AppLanguage::portuguese), QStringLiteral("pt"));
 }
 
-TEST(LocalizedTextTest, FollowsTheFallbackChain) {
+TEST(LocalizedTextTest, FrenchIsTheKeyAndOtherLanguagesTakeTheirTablesEntry) {
     const auto& tables = fixtureTables();
-    const QString english = QStringLiteral("English fallback");
     // French is the key itself, even where another table has an entry.
-    EXPECT_EQ(localizedText(logsKey, std::nullopt, AppLanguage::french, tables), logsKey);
-    // An entry of the table wins over the caller's English text.
-    EXPECT_EQ(localizedText(logsKey, english, AppLanguage::english, tables),
+    EXPECT_EQ(localizedText(logsKey, AppLanguage::french, tables), logsKey);
+    EXPECT_EQ(localizedText(logsKey, AppLanguage::english, tables),
               QStringLiteral("Logs and activity"));
-    // A key missing from a table gives the English text, else the key.
+    // A key missing from a table, or a language without a table, shows the French key: the
+    // build refuses marked texts without entries, so only an unmarked text gets here.
     const QString missing = QStringLiteral("Texte sans traduction");
-    EXPECT_EQ(localizedText(missing, english, AppLanguage::english, tables), english);
-    EXPECT_EQ(localizedText(missing, std::nullopt, AppLanguage::english, tables), missing);
-    // No Dutch table at all: every Dutch text falls back the same way, without failing.
-    EXPECT_EQ(localizedText(logsKey, english, AppLanguage::dutch, tables), english);
-    EXPECT_EQ(localizedText(logsKey, std::nullopt, AppLanguage::dutch, tables), logsKey);
-}
-
-TEST(LocalizedTextTest, InlineTranslationsLeaveOnlyEnglishAndDutchToTheTables) {
-    const InlineTranslations texts{logsKey, QStringLiteral("Logs (inline)"),
-                                   QStringLiteral("Registos"), QStringLiteral("Registros"),
-                                   QStringLiteral("Registri")};
-    const auto& tables = fixtureTables();
-    EXPECT_EQ(localizedText(texts, AppLanguage::french, tables), logsKey);
-    EXPECT_EQ(localizedText(texts, AppLanguage::portuguese, tables), QStringLiteral("Registos"));
-    EXPECT_EQ(localizedText(texts, AppLanguage::spanish, tables), QStringLiteral("Registros"));
-    EXPECT_EQ(localizedText(texts, AppLanguage::italian, tables), QStringLiteral("Registri"));
-    EXPECT_EQ(localizedText(texts, AppLanguage::english, tables),
-              QStringLiteral("Logs and activity"));
-    EXPECT_EQ(localizedText(texts, AppLanguage::dutch, tables), QStringLiteral("Logs (inline)"));
+    EXPECT_EQ(localizedText(missing, AppLanguage::english, tables), missing);
+    EXPECT_EQ(localizedText(logsKey, AppLanguage::dutch, tables), logsKey);
 }
 
 TEST(LocalizedTextTest, TheBundledTablesAreCompiledIntoTheProgram) {
-    EXPECT_EQ(localizedText(logsKey, std::nullopt, AppLanguage::english),
-              QStringLiteral("Logs and activity"));
-    EXPECT_EQ(localizedText(logsKey, std::nullopt, AppLanguage::spanish),
+    EXPECT_EQ(localizedText(logsKey, AppLanguage::english), QStringLiteral("Logs and activity"));
+    EXPECT_EQ(localizedText(logsKey, AppLanguage::spanish),
               QStringLiteral("Registros y actividad"));
+}
+
+TEST(LocalizableTextTest, EachLanguageOrdersTheValuesOfItsOwnSentence) {
+    const auto& tables = fixtureTables();
+    const LocalizableText copy(QStringLiteral("Copie de %1 vers %2"),
+                               {QStringLiteral("a.txt"), QStringLiteral("b")});
+    EXPECT_EQ(copy.in(AppLanguage::french, tables), QStringLiteral("Copie de a.txt vers b"));
+    EXPECT_EQ(copy.in(AppLanguage::english, tables), QStringLiteral("b receives a.txt"));
+    // A value is put in once, never read as a placeholder itself; a placeholder without a
+    // value stays as written.
+    const LocalizableText odd(QStringLiteral("Copie de %1 vers %2"),
+                              {QStringLiteral("%2%1"), QStringLiteral("50 %")});
+    EXPECT_EQ(odd.in(AppLanguage::english, tables), QStringLiteral("50 % receives %2%1"));
+    EXPECT_EQ(LocalizableText(QStringLiteral("Copie de %1 vers %2"), {QStringLiteral("x")})
+                  .in(AppLanguage::french, tables),
+              QStringLiteral("Copie de x vers %2"));
+    // A plain key is a text without values.
+    const LocalizableText plain = logsKey;
+    EXPECT_EQ(plain.in(AppLanguage::english, tables), QStringLiteral("Logs and activity"));
 }
 
 std::vector<QString> menuOrder(AppLanguage display) {
@@ -83,8 +85,7 @@ std::vector<QString> menuOrder(AppLanguage display) {
     });
     std::vector<QString> names;
     for (AppLanguage language : languages)
-        names.push_back(
-            localizedText(nativeName(language), std::nullopt, display, fixtureTables()));
+        names.push_back(localizedText(nativeName(language), display, fixtureTables()));
     return names;
 }
 

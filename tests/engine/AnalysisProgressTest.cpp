@@ -180,8 +180,7 @@ TEST(AnalysisProgressTest, DurationTextNeedsBothDurations) {
               std::nullopt);
     EXPECT_EQ(analysisAndTransferDurationText(AppLanguage::english, 3.0, std::nullopt),
               std::nullopt);
-    // Without an English text to fall back on, a language whose table lacks the format keeps
-    // the French wording but still fills it in.
+    // A language whose table lacks the format keeps the French wording but still fills it in.
     const TranslationTables none(QStringLiteral("/nonexistent"));
     const auto dutch = analysisAndTransferDurationText(AppLanguage::dutch, 0.0, 59.5, none);
     ASSERT_TRUE(dutch);

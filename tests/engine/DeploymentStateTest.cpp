@@ -115,19 +115,5 @@ TEST(DeploymentStateTest, ElapsedTimesFollowWhatTheScreenShows) {
         EXPECT_EQ(updateElapsedTimes(c.state, now), c.times) << c.name;
 }
 
-TEST(DeploymentTextsTest, TextPairFollowsTheLanguage) {
-    const QString french = QString::fromUtf8("Prêt");
-    const QString english = QStringLiteral("English wording");
-    EXPECT_EQ(localized(french, english, AppLanguage::french), french);
-    // The bundled English table has this label, so its entry wins over the caller's text.
-    const QString table = localized(french, english, AppLanguage::english);
-    EXPECT_NE(table, english);
-    EXPECT_NE(table, french);
-    const QString missing = QString::fromUtf8("Texte absent des tables");
-    EXPECT_EQ(localized(missing, english, AppLanguage::english), english);
-    EXPECT_EQ(localized(missing, english, AppLanguage::spanish), english);
-    EXPECT_EQ(localized(missing, english, AppLanguage::french), missing);
-}
-
 } // namespace
 } // namespace vistrel

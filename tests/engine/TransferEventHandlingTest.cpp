@@ -91,8 +91,12 @@ TEST(TransferEventHandlingTest, ShowsThePathOrTheAttemptText) {
          "Nouvelle tentative 3/3 • site/p.html"},
         {T::retrying(p, 3, QStringLiteral("délai")), AppLanguage::english,
          "Retry 3/3 • site/p.html"},
-        // Assembled texts are never in a table: other languages show the English one.
-        {T::retrying(p, 2, QString()), AppLanguage::italian, "Retry 2/3 • site/p.html"},
+        // Each language orders its own sentence around the numbers and the path.
+        {T::retrying(p, 2, QString()), AppLanguage::italian, "Nuovo tentativo 2/3 • site/p.html"},
+        {T::started(p, 3), AppLanguage::dutch, "Poging 3/3 • site/p.html"},
+        // A placeholder-like name is shown as it is, not filled in.
+        {T::started(QStringLiteral("%1 %2.html"), 2), AppLanguage::english,
+         "Attempt 2/3 • %1 %2.html"},
         {T::transferred(p, 1), AppLanguage::english, "site/p.html"},
         {T::succeeded(p, 1), AppLanguage::french, "site/p.html"},
         {T::failed(p, QStringLiteral("Refusé")), AppLanguage::french, "site/p.html"},

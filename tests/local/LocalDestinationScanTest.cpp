@@ -93,8 +93,8 @@ protected:
                 onEvent(event);
             co_return;
         };
-        ScanStatusHandler status = [this](QString text) -> QCoro::Task<void> {
-            statuses.push_back(text);
+        ScanStatusHandler status = [this](LocalizableText text) -> QCoro::Task<void> {
+            statuses.push_back(text.in(AppLanguage::french));
             co_return;
         };
         return testing::waitFor(transport.scanDestination(profile, {}, local, manifest, protection,

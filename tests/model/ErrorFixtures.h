@@ -5,21 +5,11 @@
 #include "model/ErrorChain.h"
 #include "model/TransportErrorTexts.h"
 
-#include <QTemporaryDir>
-
 #include <exception>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace vistrel::testing {
-
-// Tables of an empty folder: every lookup misses, so each language shows what the message
-// writes inline or its English fallback, whatever the bundled tables hold.
-inline const TranslationTables& noTables() {
-    static const QTemporaryDir folder;
-    static const TranslationTables tables(folder.path());
-    return tables;
-}
 
 // One of the program's own errors, with no message of its own: its text is never judged for
 // network failures.
@@ -91,7 +81,7 @@ inline QString descriptionOf(const std::exception_ptr& error) {
     return object ? QString::fromUtf8(object->what()) : QString();
 }
 
-// A message in the six languages, in the order of allAppLanguages.
+// A message in the six languages, in the order of allAppLanguages, as the bundled tables word it.
 struct Texts {
     QString french, english, portuguese, spanish, italian, dutch;
 
@@ -113,15 +103,5 @@ struct Texts {
         return dutch;
     }
 };
-
-// Every other language looks the French text up and, without tables, falls back to English.
-inline Texts lookedUp(const QString& french, const QString& english) {
-    return {french, english, english, english, english, english};
-}
-// Portuguese, Spanish and Italian written with the message; English and Dutch looked up.
-inline Texts inlineThree(const QString& french, const QString& english, const QString& portuguese,
-                         const QString& spanish, const QString& italian) {
-    return {french, english, portuguese, spanish, italian, english};
-}
 
 } // namespace vistrel::testing

@@ -13,12 +13,6 @@ namespace {
 
 using Case = ManualTransferError::Case;
 
-// Tables with no entry at all: every lookup falls back.
-const TranslationTables& noTables() {
-    static const TranslationTables tables(QStringLiteral("/nonexistent-vistrel-tables"));
-    return tables;
-}
-
 const QString localExcludedFrench = QStringLiteral(
     "« a/b » est exclu par le profil : Vistrel ne le copie ni ne le modifie dans le dossier local "
     "cible. Voir Profils > Exclusions.");
@@ -30,22 +24,27 @@ TEST(ManualTransferErrorTest, DescriptionsAreTheFrenchSentencesWithThePayload) {
     const struct {
         Case errorCase;
         const char* text;
+        const char* english;
     } cases[] = {
-        {Case::invalidPath, "Le chemin « a/b » sort du dossier autorisé ou est invalide."},
+        {Case::invalidPath, "Le chemin « a/b » sort du dossier autorisé ou est invalide.",
+         "The path “a/b” is outside the authorised folder or is invalid."},
         {Case::protectedPath,
-         "« a/b » est protégé. Vérifiez les protections du profil avant de réessayer."},
+         "« a/b » est protégé. Vérifiez les protections du profil avant de réessayer.",
+         "“a/b” is protected. Check the profile’s protections before trying again."},
         {Case::unsupportedEntry,
-         "« a/b » est un lien symbolique ou un type de fichier non pris en charge."},
-        {Case::changed, "« a/b » a changé pendant l’opération. Actualisez puis réessayez."},
-        {Case::alreadyExists, "Un élément porte déjà le nom « a/b ». Choisissez un autre nom."},
+         "« a/b » est un lien symbolique ou un type de fichier non pris en charge.",
+         "“a/b” is a symbolic link or an unsupported file type."},
+        {Case::changed, "« a/b » a changé pendant l’opération. Actualisez puis réessayez.",
+         "“a/b” changed during the operation. Refresh, then try again."},
+        {Case::alreadyExists, "Un élément porte déjà le nom « a/b ». Choisissez un autre nom.",
+         "An item named “a/b” already exists. Choose another name."},
     };
     for (const auto& c : cases) {
         const ManualTransferError error(c.errorCase, QStringLiteral("a/b"));
         EXPECT_EQ(error.description(), QString::fromUtf8(c.text));
         EXPECT_EQ(error.localizedMessage(AppLanguage::french, true), QString::fromUtf8(c.text));
-        EXPECT_EQ(error.localizedMessage(AppLanguage::english, false, noTables()),
-                  QString::fromUtf8(c.text))
-            << "without a table entry the French sentence stands";
+        EXPECT_EQ(error.localizedMessage(AppLanguage::english, false, TranslationTables::bundled()),
+                  QString::fromUtf8(c.english));
     }
 }
 
@@ -54,12 +53,14 @@ TEST(ManualTransferErrorTest, AnExcludedPathIsWordedForTheDestinationOutsideTheD
     EXPECT_EQ(error.description(), serverExcludedFrench);
     EXPECT_EQ(error.localizedMessage(AppLanguage::french, false), serverExcludedFrench);
     EXPECT_EQ(error.localizedMessage(AppLanguage::french, true), localExcludedFrench);
-    EXPECT_EQ(error.localizedMessage(AppLanguage::english, true, noTables()),
+    EXPECT_EQ(error.localizedMessage(AppLanguage::english, true, TranslationTables::bundled()),
               QStringLiteral("“a/b” is excluded by the profile: Vistrel neither copies nor changes "
                              "it in the local target folder. See Profiles > Exclusions."));
-    EXPECT_EQ(error.localizedMessage(AppLanguage::italian, false, noTables()),
-              serverExcludedFrench);
-    EXPECT_EQ(error.userMessage(true, AppLanguage::french, noTables()), localExcludedFrench);
+    EXPECT_EQ(error.localizedMessage(AppLanguage::italian, false, TranslationTables::bundled()),
+              QStringLiteral("« a/b » è escluso dal profilo: Vistrel non lo carica né lo modifica "
+                             "sul server. Vedi Profili > Esclusioni."));
+    EXPECT_EQ(error.userMessage(true, AppLanguage::french, TranslationTables::bundled()),
+              localExcludedFrench);
 }
 
 TEST(ManualTransferErrorTest, FailuresReadOneLinePerPathInPathOrder) {
@@ -70,7 +71,8 @@ TEST(ManualTransferErrorTest, FailuresReadOneLinePerPathInPathOrder) {
     });
     const QString expected = QStringLiteral("a : Occupé\na/z : Absent\nb : Refusé");
     EXPECT_EQ(error.description(), expected);
-    EXPECT_EQ(error.localizedMessage(AppLanguage::dutch, true, noTables()), expected);
+    EXPECT_EQ(error.localizedMessage(AppLanguage::dutch, true, TranslationTables::bundled()),
+              expected);
     EXPECT_EQ(ManualTransferError(QHash<QString, QString>{}).description(), QString());
 }
 
@@ -79,24 +81,31 @@ TEST(ManualDeploymentErrorTest, DescriptionsAreTheFrenchSentences) {
     const struct {
         DCase errorCase;
         const char* text;
+        const char* spanish;
     } cases[] = {
-        {DCase::sourceRequired, "Choisissez un dossier local autorisé avant de continuer."},
+        {DCase::sourceRequired, "Choisissez un dossier local autorisé avant de continuer.",
+         "Elija una carpeta local autorizada antes de continuar."},
         {DCase::invalidName,
-         "Saisissez un nom de dossier sans barre oblique ni caractère de contrôle."},
-        {DCase::invalidItemName, "Saisissez un nom sans barre oblique ni caractère de contrôle, "
-                                 "autre que « . » ou « .. »."},
+         "Saisissez un nom de dossier sans barre oblique ni caractère de contrôle.",
+         "Introduzca un nombre de carpeta sin barra ni caracteres de control."},
+        {DCase::invalidItemName,
+         "Saisissez un nom sans barre oblique ni caractère de contrôle, autre que « . » ou « .. ».",
+         "Introduzca un nombre sin barra ni caracteres de control, distinto de « . » o « .. »."},
         {DCase::staleSelection,
-         "Le profil ou le dossier a changé. Actualisez puis sélectionnez à nouveau les éléments."},
+         "Le profil ou le dossier a changé. Actualisez puis sélectionnez à nouveau les éléments.",
+         "El perfil o la carpeta ha cambiado. Actualice y vuelva a seleccionar los elementos."},
         {DCase::operationFailed,
-         "L’opération n’a pas pu être terminée. Consultez la liste des transferts."},
+         "L’opération n’a pas pu être terminée. Consultez la liste des transferts.",
+         "No se ha podido completar la operación. Consulte la lista de transferencias."},
         {DCase::localSourceRequired,
-         "Choisissez le dossier local source dans Profils › Dossiers avant de continuer."},
+         "Choisissez le dossier local source dans Profils › Dossiers avant de continuer.",
+         "Elija la carpeta local de origen en Perfiles › Carpetas antes de continuar."},
     };
     for (const auto& c : cases) {
         const ManualDeploymentError error(c.errorCase);
         EXPECT_EQ(error.description(), QString::fromUtf8(c.text));
-        EXPECT_EQ(error.userMessage(false, AppLanguage::spanish, noTables()),
-                  QString::fromUtf8(c.text));
+        EXPECT_EQ(error.userMessage(false, AppLanguage::spanish, TranslationTables::bundled()),
+                  QString::fromUtf8(c.spanish));
     }
 }
 
@@ -110,12 +119,13 @@ TEST(ManualTransferFailureMessageTest, WordsManualAndServerRefusalsAndPassesTheR
     const auto message = [](std::exception_ptr error, RemoteProtocol protocol,
                             AppLanguage language = AppLanguage::french) {
         return manualTransferFailureMessage(error, language, protocol,
-                                            OperationContext::fileOperation, noTables());
+                                            OperationContext::fileOperation,
+                                            TranslationTables::bundled());
     };
     const auto fallback = [](std::exception_ptr error, RemoteProtocol protocol,
                              AppLanguage language = AppLanguage::french) {
         return userFacingErrorMessage(error, protocol, OperationContext::fileOperation, language,
-                                      noTables());
+                                      TranslationTables::bundled());
     };
     const auto mutation = [](RemoteMutationError::Case c) {
         return std::make_exception_ptr(RemoteMutationError(c, QStringLiteral("a/b")));

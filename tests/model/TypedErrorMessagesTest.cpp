@@ -14,9 +14,9 @@ namespace {
 
 using namespace vistrel::testing;
 
-// Texts written with the message in five languages; only English is looked up.
-Texts inlineFive(const char* french, const char* english, const char* portuguese,
-                 const char* spanish, const char* italian, const char* dutch) {
+// A message in the six languages, from UTF-8 literals.
+Texts inAllLanguages(const char* french, const char* english, const char* portuguese,
+                     const char* spanish, const char* italian, const char* dutch) {
     return {QString::fromUtf8(french),  QString::fromUtf8(english), QString::fromUtf8(portuguese),
             QString::fromUtf8(spanish), QString::fromUtf8(italian), QString::fromUtf8(dutch)};
 }
@@ -29,44 +29,50 @@ void expectInEveryLanguage(const std::function<QString(AppLanguage)>& text, cons
 }
 
 TEST(FileSystemErrorMessageTest, ByCodeAndByWords) {
-    const Texts denied = inlineThree(
+    const Texts denied = Texts{
         QStringLiteral("L’accès au fichier ou au dossier a été refusé. Vérifiez les droits de "
                        "lecture et d’écriture. Pour un dossier local, sélectionnez-le à nouveau "
                        "afin d’autoriser Vistrel à y accéder."),
-        QStringLiteral("Access to the file or folder was denied. Check read and write "
-                       "permissions. For a local folder, select it again to grant Vistrel "
-                       "access."),
+        QStringLiteral("Access to the file or folder was denied. Check read and write permissions. "
+                       "For a local folder, select it again to grant Vistrel access."),
         QStringLiteral("O acesso ao ficheiro ou pasta foi recusado. Verifique as permissões de "
                        "leitura e escrita. Para uma pasta local, selecione-a novamente para "
                        "autorizar o acesso do Vistrel."),
         QStringLiteral("Se ha denegado el acceso al archivo o carpeta. Compruebe los permisos de "
                        "lectura y escritura. Para una carpeta local, selecciónela de nuevo para "
                        "autorizar el acceso de Vistrel."),
-        QStringLiteral("L’accesso al file o alla cartella è stato negato. Verifica i permessi di "
-                       "lettura e scrittura. Per una cartella locale, selezionala di nuovo per "
-                       "autorizzare Vistrel."));
-    const Texts noSpace = inlineThree(
+        QStringLiteral(
+            "L’accesso al file o alla cartella è stato negato. Verifica i permessi di lettura e "
+            "scrittura. Per una cartella locale, selezionala di nuovo per autorizzare Vistrel."),
+        QStringLiteral("De toegang tot het bestand of de map is geweigerd. Controleer de lees- en "
+                       "schrijfrechten. Selecteer een lokale map opnieuw om Vistrel er toegang toe "
+                       "te geven.")};
+    const Texts noSpace = Texts{
         QStringLiteral("L’espace disponible est insuffisant pour terminer l’opération. Libérez de "
                        "l’espace sur le disque ou le serveur de destination, puis réessayez."),
         QStringLiteral("There is not enough space to finish the operation. Free up space on the "
                        "destination disk or server, then try again."),
-        QStringLiteral("Não há espaço suficiente para concluir a operação. Liberte espaço no "
-                       "disco ou servidor de destino e tente novamente."),
+        QStringLiteral("Não há espaço suficiente para concluir a operação. Liberte espaço no disco "
+                       "ou servidor de destino e tente novamente."),
         QStringLiteral("No hay espacio suficiente para completar la operación. Libere espacio en "
                        "el disco o servidor de destino y reinténtelo."),
-        QStringLiteral("Lo spazio non è sufficiente per completare l’operazione. Libera spazio "
-                       "sul disco o sul server di destinazione, poi riprova."));
-    const Texts notFound = inlineThree(
+        QStringLiteral("Lo spazio non è sufficiente per completare l’operazione. Libera spazio sul "
+                       "disco o sul server di destinazione, poi riprova."),
+        QStringLiteral("Er is onvoldoende ruimte om de bewerking te voltooien. Maak ruimte vrij op "
+                       "de doelschijf of doelserver en probeer het opnieuw.")};
+    const Texts notFound = Texts{
         QStringLiteral("Le fichier ou le dossier est introuvable. Il a peut-être été déplacé ou "
                        "supprimé. Actualisez le dossier, puis sélectionnez à nouveau l’élément."),
-        QStringLiteral("The file or folder could not be found. It may have been moved or "
-                       "deleted. Refresh the folder, then select the item again."),
-        QStringLiteral("O ficheiro ou pasta não foi encontrado. Pode ter sido movido ou "
-                       "eliminado. Atualize a pasta e selecione novamente o elemento."),
+        QStringLiteral("The file or folder could not be found. It may have been moved or deleted. "
+                       "Refresh the folder, then select the item again."),
+        QStringLiteral("O ficheiro ou pasta não foi encontrado. Pode ter sido movido ou eliminado. "
+                       "Atualize a pasta e selecione novamente o elemento."),
         QStringLiteral("No se encuentra el archivo o carpeta. Puede que se haya movido o "
                        "eliminado. Actualice la carpeta y vuelva a seleccionar el elemento."),
         QStringLiteral("Il file o la cartella non è stato trovato. Potrebbe essere stato spostato "
-                       "o eliminato. Aggiorna la cartella e seleziona di nuovo l’elemento."));
+                       "o eliminato. Aggiorna la cartella e seleziona di nuovo l’elemento."),
+        QStringLiteral("Het bestand of de map is niet gevonden. Het item is mogelijk verplaatst of "
+                       "verwijderd. Vernieuw de map en selecteer het item opnieuw.")};
 
     struct Case {
         std::exception_ptr error;
@@ -94,7 +100,7 @@ TEST(FileSystemErrorMessageTest, ByCodeAndByWords) {
     for (const Case& c : cases) {
         const std::exception& error = *exceptionObject(c.error);
         for (AppLanguage language : allAppLanguages) {
-            const auto text = fileSystemErrorMessage(error, language, noTables());
+            const auto text = fileSystemErrorMessage(error, language, TranslationTables::bundled());
             if (!c.expected)
                 EXPECT_EQ(text, std::nullopt) << c.what;
             else
@@ -108,52 +114,112 @@ TEST(TypedErrorMessageTest, RemoteMutationErrorsByCaseAndDestination) {
     const QString path = QStringLiteral("site/a.php");
     const auto text = [&](Case errorCase, bool isLocal, AppLanguage language) {
         return typedErrorMessage(RemoteMutationError(errorCase, path), isLocal, language,
-                                 noTables())
+                                 TranslationTables::bundled())
             .value_or(QString());
     };
+    const Texts cannotVerify = Texts{
+        QStringLiteral("L’état de « site/a.php » ne peut pas être vérifié de façon fiable. "
+                       "L’opération a été bloquée. Relancez l’analyse."),
+        QStringLiteral("The state of “site/a.php” cannot be verified reliably. The operation was "
+                       "blocked. Run the analysis again."),
+        QStringLiteral("Não é possível verificar de forma fiável o estado de « site/a.php ». A "
+                       "operação foi bloqueada. Execute novamente a análise."),
+        QStringLiteral("No se puede verificar de forma fiable el estado de « site/a.php ». La "
+                       "operación se ha bloqueado. Vuelva a ejecutar el análisis."),
+        QStringLiteral("Impossibile verificare in modo affidabile lo stato di « site/a.php ». "
+                       "L’operazione è stata bloccata. Avvia di nuovo l’analisi."),
+        QStringLiteral("De status van “site/a.php” kan niet betrouwbaar worden gecontroleerd. De "
+                       "bewerking is geblokkeerd. Voer de analyse opnieuw uit.")};
+    const Texts replacementUnavailable =
+        Texts{QStringLiteral("Le serveur ne permet pas le remplacement sécurisé de « site/a.php ». "
+                             "Le fichier existant n’a pas été supprimé."),
+              QStringLiteral("The server does not allow “site/a.php” to be replaced safely. The "
+                             "existing file was not deleted."),
+              QStringLiteral("O servidor não permite a substituição segura de « site/a.php ». O "
+                             "ficheiro existente não foi eliminado."),
+              QStringLiteral("El servidor no permite la sustitución segura de « site/a.php ». El "
+                             "archivo existente no se ha eliminado."),
+              QStringLiteral("Il server non consente la sostituzione sicura di « site/a.php ». Il "
+                             "file esistente non è stato eliminato."),
+              QStringLiteral("De server staat het veilig vervangen van “site/a.php” niet toe. Het "
+                             "bestaande bestand is niet verwijderd.")};
     const std::tuple<Case, bool, Texts> cases[] = {
         {Case::unresolvedConflict, true,
-         lookedUp(QStringLiteral("Une modification dans le dossier local cible doit être "
-                                 "arbitrée pour « site/a.php » avant le transfert."),
-                  QStringLiteral("A change in the local target folder must be resolved for "
-                                 "“site/a.php” before transferring."))},
+         Texts{QStringLiteral("Une modification dans le dossier local cible doit être arbitrée "
+                              "pour « site/a.php » avant le transfert."),
+               QStringLiteral("A change in the local target folder must be resolved for "
+                              "“site/a.php” before transferring."),
+               QStringLiteral("Uma alteração na pasta local de destino tem de ser resolvida para « "
+                              "site/a.php » antes da transferência."),
+               QStringLiteral("Debe resolverse un cambio en la carpeta local de destino para « "
+                              "site/a.php » antes de la transferencia."),
+               QStringLiteral("Una modifica nella cartella locale di destinazione deve essere "
+                              "risolta per « site/a.php » prima del trasferimento."),
+               QStringLiteral("Een wijziging in de lokale doelmap voor “site/a.php” moet worden "
+                              "opgelost vóór de overdracht.")}},
         {Case::changedAfterAnalysis, true,
-         lookedUp(QStringLiteral("« site/a.php » a changé dans le dossier local cible depuis "
-                                 "l’analyse. Aucune nouvelle modification n’a été appliquée à "
-                                 "ce fichier. Relancez l’analyse."),
-                  QStringLiteral("“site/a.php” has changed in the local target folder since "
-                                 "the analysis. No new change was applied to this file. Run the "
-                                 "analysis again."))},
+         Texts{QStringLiteral(
+                   "« site/a.php » a changé dans le dossier local cible depuis l’analyse. Aucune "
+                   "nouvelle modification n’a été appliquée à ce fichier. Relancez l’analyse."),
+               QStringLiteral(
+                   "“site/a.php” has changed in the local target folder since the analysis. No new "
+                   "change was applied to this file. Run the analysis again."),
+               QStringLiteral(
+                   "« site/a.php » mudou na pasta local de destino desde a análise. Nenhuma nova "
+                   "alteração foi aplicada a este ficheiro. Execute novamente a análise."),
+               QStringLiteral("« site/a.php » ha cambiado en la carpeta local de destino desde el "
+                              "análisis. No se ha aplicado ningún cambio nuevo a este archivo. "
+                              "Vuelva a ejecutar el análisis."),
+               QStringLiteral("« site/a.php » è cambiato nella cartella locale di destinazione "
+                              "dopo l’analisi. Nessuna nuova modifica è stata applicata a questo "
+                              "file. Avvia di nuovo l’analisi."),
+               QStringLiteral(
+                   "“site/a.php” is in de lokale doelmap gewijzigd sinds de analyse. Er is geen "
+                   "nieuwe wijziging op dit bestand toegepast. Voer de analyse opnieuw uit.")}},
+        {Case::unresolvedConflict, false,
+         Texts{
+             QStringLiteral("Une modification distante doit être arbitrée pour « site/a.php » "
+                            "avant le transfert."),
+             QStringLiteral(
+                 "A remote change must be resolved for “site/a.php” before transferring."),
+             QStringLiteral("Uma alteração remota tem de ser resolvida para « site/a.php » antes "
+                            "da transferência."),
+             QStringLiteral(
+                 "Debe resolverse un cambio remoto para « site/a.php » antes de la transferencia."),
+             QStringLiteral("Una modifica remota deve essere risolta per « site/a.php » prima del "
+                            "trasferimento."),
+             QStringLiteral("Een externe wijziging voor “site/a.php” moet worden opgelost vóór de "
+                            "overdracht.")}},
+        {Case::changedAfterAnalysis, false,
+         Texts{
+             QStringLiteral(
+                 "« site/a.php » a changé sur le serveur depuis l’analyse. Aucune nouvelle "
+                 "modification n’a été appliquée à ce fichier. Relancez l’analyse."),
+             QStringLiteral("“site/a.php” has changed on the server since the analysis. No new "
+                            "change was applied to this file. Run the analysis again."),
+             QStringLiteral("« site/a.php » mudou no servidor desde a análise. Nenhuma nova "
+                            "alteração foi aplicada a este ficheiro. Execute novamente a análise."),
+             QStringLiteral(
+                 "« site/a.php » ha cambiado en el servidor desde el análisis. No se ha aplicado "
+                 "ningún cambio nuevo a este archivo. Vuelva a ejecutar el análisis."),
+             QStringLiteral("« site/a.php » è cambiato sul server dopo l’analisi. Nessuna nuova "
+                            "modifica è stata applicata a questo file. Avvia di nuovo l’analisi."),
+             QStringLiteral(
+                 "“site/a.php” is op de server gewijzigd sinds de analyse. Er is geen nieuwe "
+                 "wijziging op dit bestand toegepast. Voer de analyse opnieuw uit.")}},
+        // A refused check and an unsafe replacement read the same for both destinations.
+        {Case::cannotVerify, false, cannotVerify},
+        {Case::cannotVerify, true, cannotVerify},
+        {Case::replacementUnavailable, false, replacementUnavailable},
+        {Case::replacementUnavailable, true, replacementUnavailable},
     };
-    for (const auto& [errorCase, isLocal, expected] : cases)
+    for (const auto& [errorCase, isLocal, expected] : cases) {
         for (AppLanguage language : allAppLanguages)
             EXPECT_EQ(text(errorCase, isLocal, language), expected.in(language));
-
-    // Texts without an English form stay French in every language when no table has them;
-    // a refused check and an unsafe replacement read the same for both destinations.
-    const std::tuple<Case, bool, QString> frenchOnly[] = {
-        {Case::unresolvedConflict, false,
-         QStringLiteral("Une modification distante doit être arbitrée pour « site/a.php » avant "
-                        "le transfert.")},
-        {Case::changedAfterAnalysis, false,
-         QStringLiteral("« site/a.php » a changé sur le serveur depuis l’analyse. Aucune "
-                        "nouvelle modification n’a été appliquée à ce fichier. Relancez "
-                        "l’analyse.")},
-        {Case::cannotVerify, true,
-         QStringLiteral("L’état de « site/a.php » ne peut pas être vérifié de façon fiable. "
-                        "L’opération a été bloquée. Relancez l’analyse.")},
-        {Case::replacementUnavailable, true,
-         QStringLiteral("Le serveur ne permet pas le remplacement sécurisé de « site/a.php ». "
-                        "Le fichier existant n’a pas été supprimé.")},
-    };
-    for (const auto& [errorCase, forBoth, expected] : frenchOnly) {
-        for (AppLanguage language : allAppLanguages) {
-            EXPECT_EQ(text(errorCase, false, language), expected);
-            if (forBoth) {
-                EXPECT_EQ(text(errorCase, true, language), expected);
-            }
+        // The description is the server's wording in French.
+        if (!isLocal) {
+            EXPECT_EQ(RemoteMutationError(errorCase, path).description(), expected.french);
         }
-        EXPECT_EQ(RemoteMutationError(errorCase, path).description(), expected);
     }
 }
 
@@ -165,115 +231,191 @@ TEST(TypedErrorMessageTest, IntegrityFailureWordedForTheDestination) {
                              "distant existant n’a pas été remplacé."));
     expectInEveryLanguage(
         [&](AppLanguage language) {
-            return *typedErrorMessage(error, false, language, noTables());
+            return *typedErrorMessage(error, false, language, TranslationTables::bundled());
         },
-        inlineFive("La vérification SHA-256 a échoué pour « img/logo.png ». Le fichier distant "
-                   "existant n’a pas été remplacé.",
-                   "SHA-256 verification failed for “img/logo.png”. The existing remote file was "
-                   "not replaced.",
-                   "A verificação SHA-256 falhou para « img/logo.png ». O ficheiro remoto "
-                   "existente não foi substituído.",
-                   "La verificación SHA-256 ha fallado para « img/logo.png ». El archivo remoto "
-                   "existente no se ha sustituido.",
-                   "La verifica SHA-256 non è riuscita per « img/logo.png ». Il file remoto "
-                   "esistente non è stato sostituito.",
-                   "De SHA-256-controle is mislukt voor “img/logo.png”. Het bestaande externe "
-                   "bestand werd niet vervangen."),
+        inAllLanguages(
+            "La vérification SHA-256 a échoué pour « img/logo.png ». Le fichier distant "
+            "existant n’a pas été remplacé.",
+            "SHA-256 verification failed for “img/logo.png”. The existing remote file was "
+            "not replaced.",
+            "A verificação SHA-256 falhou para « img/logo.png ». O ficheiro remoto "
+            "existente não foi substituído.",
+            "La verificación SHA-256 ha fallado para « img/logo.png ». El archivo remoto "
+            "existente no se ha sustituido.",
+            "La verifica SHA-256 non è riuscita per « img/logo.png ». Il file remoto "
+            "esistente non è stato sostituito.",
+            "De SHA-256-controle is mislukt voor “img/logo.png”. Het bestaande externe "
+            "bestand werd niet vervangen."),
         "remote");
     expectInEveryLanguage(
-        [&](AppLanguage language) { return *typedErrorMessage(error, true, language, noTables()); },
-        lookedUp(QStringLiteral("La vérification SHA-256 a échoué pour « img/logo.png ». Le "
-                                "fichier existant du dossier local cible n’a pas été remplacé."),
-                 QStringLiteral("SHA-256 verification failed for “img/logo.png”. The existing "
-                                "file in the local target folder was not replaced.")),
+        [&](AppLanguage language) {
+            return *typedErrorMessage(error, true, language, TranslationTables::bundled());
+        },
+        Texts{QStringLiteral("La vérification SHA-256 a échoué pour « img/logo.png ». Le fichier "
+                             "existant du dossier local cible n’a pas été remplacé."),
+              QStringLiteral("SHA-256 verification failed for “img/logo.png”. The existing file in "
+                             "the local target folder was not replaced."),
+              QStringLiteral("A verificação SHA-256 falhou para « img/logo.png ». O ficheiro "
+                             "existente da pasta local de destino não foi substituído."),
+              QStringLiteral("La verificación SHA-256 ha fallado para « img/logo.png ». El archivo "
+                             "existente de la carpeta local de destino no se ha sustituido."),
+              QStringLiteral(
+                  "La verifica SHA-256 non è riuscita per « img/logo.png ». Il file esistente "
+                  "della cartella locale di destinazione non è stato sostituito."),
+              QStringLiteral("De SHA-256-controle is mislukt voor “img/logo.png”. Het bestaande "
+                             "bestand in de lokale doelmap werd niet vervangen.")},
         "local");
     // Errors without a message of their own, and other exceptions, have none.
-    EXPECT_EQ(typedErrorMessage(SystemError(EACCES), false, AppLanguage::french, noTables()),
+    EXPECT_EQ(typedErrorMessage(SystemError(EACCES), false, AppLanguage::french,
+                                TranslationTables::bundled()),
               std::nullopt);
-    EXPECT_EQ(typedErrorMessage(std::runtime_error("x"), false, AppLanguage::french, noTables()),
+    EXPECT_EQ(typedErrorMessage(std::runtime_error("x"), false, AppLanguage::french,
+                                TranslationTables::bundled()),
               std::nullopt);
 }
 
 TEST(FtpCommandFailureMessageTest, ByCurlResult) {
-    const auto text = [](int code, AppLanguage language) {
-        return ftpCommandFailureMessage(code, language, noTables());
+    const std::pair<int, Texts> cases[] = {
+        {60, Texts{QStringLiteral("Le certificat TLS du serveur FTP n’est pas valide pour cet "
+                                  "hôte. La connexion a été bloquée."),
+                   QStringLiteral("The FTP server TLS certificate is not valid for this host. The "
+                                  "connection was blocked."),
+                   QStringLiteral("O certificado TLS do servidor FTP não é válido para este "
+                                  "anfitrião. A ligação foi bloqueada."),
+                   QStringLiteral("El certificado TLS del servidor FTP no es válido para este "
+                                  "host. La conexión se ha bloqueado."),
+                   QStringLiteral("Il certificato TLS del server FTP non è valido per questo host. "
+                                  "La connessione è stata bloccata."),
+                   QStringLiteral("Het TLS-certificaat van de FTP-server is niet geldig voor deze "
+                                  "host. De verbinding werd geblokkeerd.")}},
+        {64,
+         Texts{
+             QStringLiteral("Le serveur FTP n’a pas accepté le chiffrement TLS exigé (code 64). "
+                            "Vérifiez le mode FTPS et le port auprès de l’hébergeur. Aucun passage "
+                            "automatique au FTP non chiffré n’est effectué."),
+             QStringLiteral("The FTP server did not accept the required TLS encryption (code 64). "
+                            "Check the FTPS mode and the port with your hosting provider. No "
+                            "automatic fallback to unencrypted FTP is made."),
+             QStringLiteral("O servidor FTP não aceitou a encriptação TLS exigida (código 64). "
+                            "Verifique o modo FTPS e a porta junto do fornecedor de alojamento. "
+                            "Não é feita nenhuma passagem automática para FTP não encriptado."),
+             QStringLiteral("El servidor FTP no ha aceptado el cifrado TLS requerido (código 64). "
+                            "Compruebe el modo FTPS y el puerto con su proveedor de alojamiento. "
+                            "No se realiza ningún cambio automático a FTP sin cifrar."),
+             QStringLiteral("Il server FTP non ha accettato la cifratura TLS richiesta (codice "
+                            "64). Verifica la modalità FTPS e la porta con il provider di hosting. "
+                            "Non viene effettuato alcun passaggio automatico a FTP non cifrato."),
+             QStringLiteral(
+                 "De FTP-server heeft de vereiste TLS-versleuteling niet geaccepteerd (code 64). "
+                 "Controleer de FTPS-modus en de poort bij uw hostingprovider. Er wordt niet "
+                 "automatisch overgeschakeld naar onversleutelde FTP.")}},
+        {67,
+         Texts{
+             QStringLiteral("L’identifiant ou le mot de passe FTP a été refusé par le serveur."),
+             QStringLiteral("The FTP server rejected the username or password."),
+             QStringLiteral("O servidor FTP recusou o utilizador ou a palavra-passe."),
+             QStringLiteral("El servidor FTP rechazó el usuario o la contraseña."),
+             QStringLiteral("Il server FTP ha rifiutato il nome utente o la password."),
+             QStringLiteral("De FTP-server heeft de gebruikersnaam of het wachtwoord geweigerd.")}},
+        {9, Texts{QStringLiteral("La commande FTP a échoué (code 9). Vérifiez les droits du compte "
+                                 "et l’accès au chemin distant."),
+                  QStringLiteral("The FTP command failed (code 9). Check the account permissions "
+                                 "and access to the remote path."),
+                  QStringLiteral("O comando FTP falhou (código 9). Verifique as permissões da "
+                                 "conta e o acesso ao caminho remoto."),
+                  QStringLiteral("El comando FTP ha fallado (código 9). Compruebe los permisos de "
+                                 "la cuenta y el acceso a la ruta remota."),
+                  QStringLiteral("Il comando FTP non è riuscito (codice 9). Verifica i permessi "
+                                 "dell’account e l’accesso al percorso remoto."),
+                  QStringLiteral("De FTP-opdracht is mislukt (code 9). Controleer de rechten van "
+                                 "het account en de toegang tot het externe pad.")}},
+        {550, Texts{QStringLiteral("La commande FTP a échoué (code 550). Vérifiez les droits du "
+                                   "compte et l’accès au chemin distant."),
+                    QStringLiteral("The FTP command failed (code 550). Check the account "
+                                   "permissions and access to the remote path."),
+                    QStringLiteral("O comando FTP falhou (código 550). Verifique as permissões da "
+                                   "conta e o acesso ao caminho remoto."),
+                    QStringLiteral("El comando FTP ha fallado (código 550). Compruebe los permisos "
+                                   "de la cuenta y el acceso a la ruta remota."),
+                    QStringLiteral("Il comando FTP non è riuscito (codice 550). Verifica i "
+                                   "permessi dell’account e l’accesso al percorso remoto."),
+                    QStringLiteral("De FTP-opdracht is mislukt (code 550). Controleer de rechten "
+                                   "van het account en de toegang tot het externe pad.")}},
     };
-    EXPECT_EQ(text(60, AppLanguage::french),
-              QStringLiteral("Le certificat TLS du serveur FTP n’est pas valide pour cet hôte. La "
-                             "connexion a été bloquée."));
-    EXPECT_EQ(text(60, AppLanguage::spanish),
-              QStringLiteral("The FTP server TLS certificate is not valid for this host. The "
-                             "connection was blocked."));
-    const QString refusedTls = QStringLiteral(
-        "Le serveur FTP n’a pas accepté le chiffrement TLS exigé (code 64). Vérifiez le mode FTPS "
-        "et le port auprès de l’hébergeur. Aucun passage automatique au FTP non chiffré n’est "
-        "effectué.");
-    EXPECT_EQ(text(64, AppLanguage::french), refusedTls);
-    EXPECT_EQ(text(64, AppLanguage::english), refusedTls);
-    EXPECT_EQ(text(67, AppLanguage::french),
-              QStringLiteral("L’identifiant ou le mot de passe FTP a été refusé par le serveur."));
-    EXPECT_EQ(text(67, AppLanguage::dutch),
-              QStringLiteral("The FTP server rejected the username or password."));
-    EXPECT_EQ(text(9, AppLanguage::french),
-              QStringLiteral("La commande FTP a échoué (code 9). Vérifiez les droits du compte et "
-                             "l’accès au chemin distant."));
-    EXPECT_EQ(text(9, AppLanguage::italian),
-              QStringLiteral("The FTP command failed (code 9). Check the account permissions and "
-                             "access to the remote path."));
-    EXPECT_EQ(text(550, AppLanguage::english),
-              QStringLiteral("The FTP command failed (code 550). Check the account permissions "
-                             "and access to the remote path."));
+    for (const auto& [code, expected] : cases)
+        expectInEveryLanguage(
+            [code = code](AppLanguage language) {
+                return ftpCommandFailureMessage(code, language, TranslationTables::bundled());
+            },
+            expected, qPrintable(QString::number(code)));
 }
 
 TEST(TransportErrorTextsTest, SftpTexts) {
     expectInEveryLanguage(
         [](AppLanguage language) {
-            return SFTPConnectionErrorTexts::hostKeyChanged(
-                QStringLiteral("SHA256:old"), QStringLiteral("SHA256:new"), language, noTables());
+            return SFTPConnectionErrorTexts::hostKeyChanged(QStringLiteral("SHA256:old"),
+                                                            QStringLiteral("SHA256:new"), language,
+                                                            TranslationTables::bundled());
         },
-        inlineFive("La clé d’hôte a changé. Attendue : SHA256:old. Reçue : SHA256:new. La "
-                   "connexion a été bloquée.",
-                   "The host key changed. Expected: SHA256:old. Received: SHA256:new. The "
-                   "connection was blocked.",
-                   "A chave do anfitrião mudou. Esperada: SHA256:old. Recebida: SHA256:new. A "
-                   "ligação foi bloqueada.",
-                   "La clave del host ha cambiado. Esperada: SHA256:old. Recibida: SHA256:new. "
-                   "La conexión se ha bloqueado.",
-                   "La chiave host è cambiata. Attesa: SHA256:old. Ricevuta: SHA256:new. La "
-                   "connessione è stata bloccata.",
-                   "De hostsleutel is gewijzigd. Verwacht: SHA256:old. Ontvangen: SHA256:new. De "
-                   "verbinding werd geblokkeerd."),
+        inAllLanguages(
+            "La clé d’hôte a changé. Attendue : SHA256:old. Reçue : SHA256:new. La "
+            "connexion a été bloquée.",
+            "The host key changed. Expected: SHA256:old. Received: SHA256:new. The "
+            "connection was blocked.",
+            "A chave do anfitrião mudou. Esperada: SHA256:old. Recebida: SHA256:new. A "
+            "ligação foi bloqueada.",
+            "La clave del host ha cambiado. Esperada: SHA256:old. Recibida: SHA256:new. "
+            "La conexión se ha bloqueado.",
+            "La chiave host è cambiata. Attesa: SHA256:old. Ricevuta: SHA256:new. La "
+            "connessione è stata bloccata.",
+            "De hostsleutel is gewijzigd. Verwacht: SHA256:old. Ontvangen: SHA256:new. De "
+            "verbinding werd geblokkeerd."),
         "host key changed");
     expectInEveryLanguage(
         [](AppLanguage language) {
             return SFTPConnectionErrorTexts::invalidRemoteEntry(QStringLiteral("a/../b"), language,
-                                                                noTables());
+                                                                TranslationTables::bundled());
         },
-        inlineFive("Le serveur a retourné une entrée distante non exploitable : a/../b.",
-                   "The server returned an unusable remote entry: a/../b.",
-                   "O servidor devolveu uma entrada remota inutilizável: a/../b.",
-                   "El servidor ha devuelto una entrada remota no utilizable: a/../b.",
-                   "Il server ha restituito una voce remota non utilizzabile: a/../b.",
-                   "De server gaf een onbruikbaar extern item terug: a/../b."),
+        inAllLanguages("Le serveur a retourné une entrée distante non exploitable : a/../b.",
+                       "The server returned an unusable remote entry: a/../b.",
+                       "O servidor devolveu uma entrada remota inutilizável: a/../b.",
+                       "El servidor ha devuelto una entrada remota no utilizable: a/../b.",
+                       "Il server ha restituito una voce remota non utilizzabile: a/../b.",
+                       "De server gaf een onbruikbaar extern item terug: a/../b."),
         "invalid remote entry");
     expectInEveryLanguage(
         [](AppLanguage language) {
-            return SFTPConnectionErrorTexts::hostKeyApprovalRequired(language, noTables());
+            return SFTPConnectionErrorTexts::hostKeyApprovalRequired(language,
+                                                                     TranslationTables::bundled());
         },
-        lookedUp(QStringLiteral("L’identité du serveur doit être confirmée avant la connexion."),
-                 QStringLiteral("The server identity must be confirmed before connecting.")),
+        Texts{
+            QStringLiteral("L’identité du serveur doit être confirmée avant la connexion."),
+            QStringLiteral("The server identity must be confirmed before connecting."),
+            QStringLiteral("A identidade do servidor tem de ser confirmada antes da ligação."),
+            QStringLiteral("La identidad del servidor debe confirmarse antes de la conexión."),
+            QStringLiteral("L’identità del server deve essere confermata prima della connessione."),
+            QStringLiteral("De identiteit van de server moet worden bevestigd voordat verbinding "
+                           "wordt gemaakt.")},
         "approval");
     expectInEveryLanguage(
         [](AppLanguage language) {
-            return SFTPConnectionErrorTexts::noPassword(language, noTables());
+            return SFTPConnectionErrorTexts::noPassword(language, TranslationTables::bundled());
         },
-        lookedUp(QStringLiteral("Aucun mot de passe n’est disponible dans le trousseau du "
-                                "bureau."),
-                 QStringLiteral("No password is available in the desktop keyring.")),
+        Texts{
+            QStringLiteral("Aucun mot de passe n’est disponible dans le trousseau du bureau."),
+            QStringLiteral("No password is available in the desktop keyring."),
+            QStringLiteral(
+                "Não há nenhuma palavra-passe disponível no porta-chaves do ambiente de trabalho."),
+            QStringLiteral(
+                "No hay ninguna contraseña disponible en el depósito de claves del escritorio."),
+            QStringLiteral("Nessuna password disponibile nel portachiavi del desktop."),
+            QStringLiteral(
+                "Er is geen wachtwoord beschikbaar in de sleutelbos van het bureaublad.")},
         "no password");
     // A value is put in once and never read as a format itself.
     EXPECT_EQ(SFTPConnectionErrorTexts::hostKeyChanged(QStringLiteral("%@"), QStringLiteral("%d"),
-                                                       AppLanguage::french, noTables()),
+                                                       AppLanguage::french,
+                                                       TranslationTables::bundled()),
               QStringLiteral("La clé d’hôte a changé. Attendue : %@. Reçue : %d. La connexion a "
                              "été bloquée."));
 }
@@ -282,62 +424,101 @@ TEST(TransportErrorTextsTest, FtpAndScanTexts) {
     expectInEveryLanguage(
         [](AppLanguage language) {
             return FTPConnectionErrorTexts::invalidPath(QStringLiteral("a\tb"), language,
-                                                        noTables());
+                                                        TranslationTables::bundled());
         },
-        inlineFive("Le chemin distant « a\tb » contient un caractère non autorisé.",
-                   "The remote path “a\tb” contains a forbidden character.",
-                   "O caminho remoto « a\tb » contém um caráter não autorizado.",
-                   "La ruta remota « a\tb » contiene un carácter no permitido.",
-                   "Il percorso remoto « a\tb » contiene un carattere non consentito.",
-                   "Het externe pad “a\tb” bevat een niet-toegestaan teken."),
+        inAllLanguages("Le chemin distant « a\tb » contient un caractère non autorisé.",
+                       "The remote path “a\tb” contains a forbidden character.",
+                       "O caminho remoto « a\tb » contém um caráter não autorizado.",
+                       "La ruta remota « a\tb » contiene un carácter no permitido.",
+                       "Il percorso remoto « a\tb » contiene un carattere non consentito.",
+                       "Het externe pad “a\tb” bevat een niet-toegestaan teken."),
         "invalid path");
-    EXPECT_EQ(FTPConnectionErrorTexts::invalidProtocol(AppLanguage::english, noTables()),
-              QStringLiteral("Le protocole sélectionné ne peut pas être utilisé par le moteur "
-                             "FTP."));
-    EXPECT_EQ(FTPConnectionErrorTexts::unsupportedListing(AppLanguage::portuguese, noTables()),
+    expectInEveryLanguage(
+        [](AppLanguage language) {
+            return FTPConnectionErrorTexts::invalidProtocol(language, TranslationTables::bundled());
+        },
+        Texts{
+            QStringLiteral("Le protocole sélectionné ne peut pas être utilisé par le moteur FTP."),
+            QStringLiteral("The selected protocol cannot be used by the FTP engine."),
+            QStringLiteral("O protocolo selecionado não pode ser usado pelo motor FTP."),
+            QStringLiteral("El motor FTP no puede usar el protocolo seleccionado."),
+            QStringLiteral("Il protocollo selezionato non può essere usato dal motore FTP."),
+            QStringLiteral(
+                "Het geselecteerde protocol kan niet worden gebruikt door de FTP-engine.")},
+        "invalid protocol");
+    expectInEveryLanguage(
+        [](AppLanguage language) {
+            return FTPConnectionErrorTexts::unsupportedListing(language,
+                                                               TranslationTables::bundled());
+        },
+        Texts{QStringLiteral(
+                  "Le serveur FTP ne permet pas de lire une liste de fichiers structurée (commande "
+                  "MLSD). Ce mode est nécessaire pour comparer les fichiers sans risque."),
               QStringLiteral("The FTP server does not provide a structured file listing (MLSD "
-                             "command). This mode is required for a safe comparison."));
+                             "command). This mode is required for a safe comparison."),
+              QStringLiteral(
+                  "O servidor FTP não permite ler uma lista de ficheiros estruturada (comando "
+                  "MLSD). Este modo é necessário para comparar os ficheiros sem risco."),
+              QStringLiteral(
+                  "El servidor FTP no permite leer una lista de archivos estructurada (comando "
+                  "MLSD). Este modo es necesario para comparar los archivos sin riesgo."),
+              QStringLiteral(
+                  "Il server FTP non consente di leggere un elenco di file strutturato (comando "
+                  "MLSD). Questa modalità è necessaria per confrontare i file in sicurezza."),
+              QStringLiteral(
+                  "De FTP-server kan geen gestructureerde bestandslijst leveren (MLSD-opdracht). "
+                  "Deze modus is nodig om de bestanden veilig te vergelijken.")},
+        "unsupported listing");
     expectInEveryLanguage(
         [](AppLanguage language) {
             return LocalScanErrorTexts::cannotEnumerate(QStringLiteral("photos"), language,
-                                                        noTables());
+                                                        TranslationTables::bundled());
         },
-        inlineFive("Impossible d’analyser le dossier « photos ».",
-                   "The “photos” folder could not be scanned.",
-                   "Não foi possível analisar a pasta « photos ».",
-                   "No se ha podido analizar la carpeta « photos ».",
-                   "Impossibile analizzare la cartella « photos ».",
-                   "De map “photos” kon niet worden geanalyseerd."),
+        inAllLanguages("Impossible d’analyser le dossier « photos ».",
+                       "The “photos” folder could not be scanned.",
+                       "Não foi possível analisar a pasta « photos ».",
+                       "No se ha podido analizar la carpeta « photos ».",
+                       "Impossibile analizzare la cartella « photos ».",
+                       "De map “photos” kon niet worden geanalyseerd."),
         "cannot enumerate");
     expectInEveryLanguage(
         [](AppLanguage language) {
             return LocalScanErrorTexts::iCloudFileUnavailable(QStringLiteral("doc.pdf"), language,
-                                                              noTables());
+                                                              TranslationTables::bundled());
         },
-        inlineFive("Le fichier iCloud « doc.pdf » n’est pas encore disponible localement. "
-                   "Réessayez après son téléchargement.",
-                   "The iCloud file “doc.pdf” is not yet available locally. Try again after it "
-                   "has downloaded.",
-                   "O ficheiro iCloud « doc.pdf » ainda não está disponível localmente. Tente "
-                   "novamente depois de ser descarregado.",
-                   "El archivo de iCloud « doc.pdf » aún no está disponible localmente. Vuelve a "
-                   "intentarlo cuando se haya descargado.",
-                   "Il file iCloud « doc.pdf » non è ancora disponibile in locale. Riprova dopo "
-                   "il download.",
-                   "Het iCloud-bestand “doc.pdf” is nog niet lokaal beschikbaar. Probeer het "
-                   "opnieuw nadat het is gedownload."),
+        inAllLanguages(
+            "Le fichier iCloud « doc.pdf » n’est pas encore disponible localement. "
+            "Réessayez après son téléchargement.",
+            "The iCloud file “doc.pdf” is not yet available locally. Try again after it "
+            "has downloaded.",
+            "O ficheiro iCloud « doc.pdf » ainda não está disponível localmente. Tente "
+            "novamente depois de ser descarregado.",
+            "El archivo de iCloud « doc.pdf » aún no está disponible localmente. Vuelve a "
+            "intentarlo cuando se haya descargado.",
+            "Il file iCloud « doc.pdf » non è ancora disponibile in locale. Riprova dopo "
+            "il download.",
+            "Het iCloud-bestand “doc.pdf” is nog niet lokaal beschikbaar. Probeer het "
+            "opnieuw nadat het is gedownload."),
         "iCloud");
 }
 
 TEST(LocalDestinationErrorTest, MessagesByCaseAndContext) {
     using Case = LocalDestinationError::Case;
+    // The reason is a text of its own, put into each language's sentence.
     const LocalDestinationError unsafe(Case::unsafeTarget, QStringLiteral("il s’agit d’un lien."));
-    EXPECT_EQ(unsafe.description(),
-              QStringLiteral("Ce dossier local cible ne peut pas être utilisé : il s’agit d’un "
-                             "lien."));
-    // The reason is a text of its own; without a table it stays French after the prefix.
-    EXPECT_EQ(unsafe.message(OperationContext::connection, AppLanguage::english, noTables()),
-              QStringLiteral("This local target folder cannot be used: il s’agit d’un lien."));
+    const Texts unsafeText = Texts{
+        QStringLiteral("Ce dossier local cible ne peut pas être utilisé : il s’agit d’un lien."),
+        QStringLiteral("This local target folder cannot be used: it is a link."),
+        QStringLiteral("Esta pasta local de destino não pode ser usada: trata-se de uma ligação."),
+        QStringLiteral("Esta carpeta local de destino no se puede usar: se trata de un enlace."),
+        QStringLiteral("Questa cartella locale di destinazione non può essere usata: si tratta di "
+                       "un collegamento."),
+        QStringLiteral("Deze lokale doelmap kan niet worden gebruikt: het is een koppeling.")};
+    EXPECT_EQ(unsafe.description(), unsafeText.french);
+    for (AppLanguage language : allAppLanguages)
+        EXPECT_EQ(
+            unsafe.message(OperationContext::connection, language, TranslationTables::bundled()),
+            unsafeText.in(language));
 
     const LocalDestinationError gone(Case::volumeUnavailable);
     const QString goneText = QStringLiteral(
@@ -345,43 +526,88 @@ TEST(LocalDestinationErrorTest, MessagesByCaseAndContext) {
         "Reconnect it, then run “Check the local target folder” again.");
     for (OperationContext context : {OperationContext::connection, OperationContext::analysis,
                                      OperationContext::fileOperation})
-        EXPECT_EQ(gone.message(context, AppLanguage::english, noTables()), goneText);
-    EXPECT_EQ(gone.message(OperationContext::transfer, AppLanguage::english, noTables()),
+        EXPECT_EQ(gone.message(context, AppLanguage::english, TranslationTables::bundled()),
+                  goneText);
+    EXPECT_EQ(gone.message(OperationContext::transfer, AppLanguage::english,
+                           TranslationTables::bundled()),
               goneText + QStringLiteral(" Some files may already have been transferred: check "
                                         "the results."));
 
     const std::pair<LocalDestinationError, Texts> cases[] = {
         {LocalDestinationError(Case::notMovedToSafety, QStringLiteral("a.txt")),
-         lookedUp(QStringLiteral("L’ancienne version de « a.txt » n’a pu être mise à l’abri ni "
-                                 "dans la Corbeille ni dans « Versions remplacées » : le fichier "
-                                 "n’a été ni remplacé ni supprimé."),
-                  QStringLiteral("The old version of “a.txt” could be kept neither in the Trash "
-                                 "nor in “Versions remplacées”: the file was neither replaced nor "
-                                 "deleted."))},
+         Texts{
+             QStringLiteral(
+                 "L’ancienne version de « a.txt » n’a pu être mise à l’abri ni dans la Corbeille "
+                 "ni dans « Versions remplacées » : le fichier n’a été ni remplacé ni supprimé."),
+             QStringLiteral("The old version of “a.txt” could be kept neither in the Trash nor in "
+                            "“Versions remplacées”: the file was neither replaced nor deleted."),
+             QStringLiteral(
+                 "Não foi possível guardar em segurança a versão antiga de « a.txt » nem no Lixo "
+                 "nem em « Versions remplacées »: o ficheiro não foi substituído nem eliminado."),
+             QStringLiteral(
+                 "No se ha podido poner a salvo la versión anterior de « a.txt » ni en la Papelera "
+                 "ni en « Versions remplacées »: el archivo no se ha sustituido ni eliminado."),
+             QStringLiteral("Non è stato possibile mettere al sicuro la versione precedente di « "
+                            "a.txt » né nel Cestino né in « Versions remplacées »: il file non è "
+                            "stato né sostituito né eliminato."),
+             QStringLiteral("De oude versie van “a.txt” kon niet in veiligheid worden gebracht, "
+                            "niet in de Prullenbak en niet in “Versions remplacées”: het bestand "
+                            "is niet vervangen en niet verwijderd.")}},
         {LocalDestinationError(Case::targetNotChosen),
-         lookedUp(QStringLiteral("Choisissez le dossier local cible dans Profils › Dossiers."),
-                  QStringLiteral("Choose the local target folder in Profiles › Folders."))},
+         Texts{QStringLiteral("Choisissez le dossier local cible dans Profils › Dossiers."),
+               QStringLiteral("Choose the local target folder in Profiles › Folders."),
+               QStringLiteral("Escolha a pasta local de destino em Perfis › Pastas."),
+               QStringLiteral("Elija la carpeta local de destino en Perfiles › Carpetas."),
+               QStringLiteral("Scegli la cartella locale di destinazione in Profili › Cartelle."),
+               QStringLiteral("Kies de lokale doelmap in Profielen › Mappen.")}},
         {LocalDestinationError(Case::targetAuthorizationExpired),
-         lookedUp(QStringLiteral("L’autorisation du dossier local cible a expiré. Choisissez-le "
-                                 "à nouveau dans Profils › Dossiers."),
-                  QStringLiteral("Access to the local target folder has expired. Choose it "
-                                 "again in Profiles › Folders."))},
+         Texts{QStringLiteral("L’autorisation du dossier local cible a expiré. Choisissez-le à "
+                              "nouveau dans Profils › Dossiers."),
+               QStringLiteral("Access to the local target folder has expired. Choose it again in "
+                              "Profiles › Folders."),
+               QStringLiteral("A autorização da pasta local de destino expirou. Escolha-a "
+                              "novamente em Perfis › Pastas."),
+               QStringLiteral("La autorización de la carpeta local de destino ha caducado. Elíjala "
+                              "de nuevo en Perfiles › Carpetas."),
+               QStringLiteral("L’autorizzazione della cartella locale di destinazione è scaduta. "
+                              "Sceglila di nuovo in Profili › Cartelle."),
+               QStringLiteral("De toestemming voor de lokale doelmap is verlopen. Kies de map "
+                              "opnieuw in Profielen › Mappen.")}},
         {LocalDestinationError(Case::sourceUnavailable),
-         lookedUp(QStringLiteral("Dossier local source introuvable : choisissez-le à nouveau "
-                                 "dans Profils › Dossiers."),
-                  QStringLiteral("Local source folder not found: choose it again in Profiles › "
-                                 "Folders."))},
+         Texts{
+             QStringLiteral("Dossier local source introuvable : choisissez-le à nouveau dans "
+                            "Profils › Dossiers."),
+             QStringLiteral(
+                 "Local source folder not found: choose it again in Profiles › Folders."),
+             QStringLiteral(
+                 "Pasta local de origem não encontrada: escolha-a novamente em Perfis › Pastas."),
+             QStringLiteral(
+                 "Carpeta local de origen no encontrada: elíjala de nuevo en Perfiles › Carpetas."),
+             QStringLiteral("Cartella locale di origine non trovata: sceglila di nuovo in Profili "
+                            "› Cartelle."),
+             QStringLiteral(
+                 "Lokale bronmap niet gevonden: kies deze opnieuw in Profielen › Mappen.")}},
         {LocalDestinationError(Case::appFilesUnavailable),
-         lookedUp(QStringLiteral("Le dossier des fichiers de Vistrel est introuvable : "
-                                 "choisissez-le dans Réglages › Données."),
-                  QStringLiteral("The Vistrel files folder cannot be found: choose it in "
-                                 "Settings › Data."))},
+         Texts{
+             QStringLiteral("Le dossier des fichiers de Vistrel est introuvable : choisissez-le "
+                            "dans Réglages › Données."),
+             QStringLiteral(
+                 "The Vistrel files folder cannot be found: choose it in Settings › Data."),
+             QStringLiteral("A pasta dos ficheiros do Vistrel não foi encontrada: escolha-a em "
+                            "Definições › Dados."),
+             QStringLiteral(
+                 "No se encuentra la carpeta de archivos de Vistrel: elíjala en Ajustes › Datos."),
+             QStringLiteral("La cartella dei file di Vistrel non è stata trovata: sceglila in "
+                            "Impostazioni › Dati."),
+             QStringLiteral("De map met de bestanden van Vistrel is niet gevonden: kies deze in "
+                            "Instellingen › Gegevens.")}},
     };
     for (const auto& [error, expected] : cases) {
         EXPECT_EQ(error.description(), expected.french);
         for (AppLanguage language : allAppLanguages)
-            EXPECT_EQ(error.message(OperationContext::transfer, language, noTables()),
-                      expected.in(language));
+            EXPECT_EQ(
+                error.message(OperationContext::transfer, language, TranslationTables::bundled()),
+                expected.in(language));
     }
 }
 

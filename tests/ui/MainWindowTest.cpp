@@ -1,5 +1,8 @@
 #include "ui/shell/MainWindow.h"
 
+#include "app/AppModelFixture.h"
+#include "ui/shell/InterfaceLanguage.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -9,12 +12,25 @@ namespace vistrel {
 namespace {
 
 TEST(MainWindowTest, OpensTitledVistrel) {
-    MainWindow window;
+    testing::ModelServices services;
+    const auto model = services.makeModel();
+    MainWindow window(*model);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vistrel"));
     EXPECT_TRUE(window.isVisible());
     EXPECT_GT(window.width(), 0);
+}
+
+TEST(MainWindowTest, FollowsTheInterfaceLanguageNotTheSystemLocale) {
+    testing::ModelServices services;
+    const auto model = services.makeModel();
+    const InterfaceLanguage language(*model);
+    MainWindow window(*model);
+    EXPECT_EQ(window.locale().name(), QStringLiteral("fr_FR"));
+    model->setAppLanguage(AppLanguage::dutch);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(window.locale().name(), QStringLiteral("nl_BE"));
 }
 
 } // namespace
