@@ -133,7 +133,9 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
             co_return;
     }
 
-    refreshStoredPasswordState();
+    co_await refreshStoredPasswordState();
+    if (!self)
+        co_return;
     if (!hasSelectedProfile()) {
         setStatusDetail(localized(Fr::text("Créez un profil pour commencer."),
                                   QStringLiteral("Create a profile to get started.")));

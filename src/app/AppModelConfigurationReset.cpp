@@ -90,8 +90,13 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
         if (m_archiveEncryptionEnabled)
             accounts.insert(archiveEncryptionAccount);
         // A missing item is no error: the store deletes what is there.
-        for (const QString& account : accounts)
-            m_services.keychain->deletePassword(account);
+        const std::shared_ptr<CredentialStore> keychain = m_services.keychain;
+        for (const QString& account : accounts) {
+            auto removing = keychain->deletePassword(account);
+            co_await removing;
+            if (!self)
+                co_return false;
+        }
 
         auto history = m_services.historyStore;
         auto clearHistory = [history] { history->write({}); };
@@ -221,7 +226,9 @@ QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
         co_return;
     setHistory(std::move(history));
     resetForSelectedProfile();
-    refreshStoredPasswordState();
+    co_await refreshStoredPasswordState();
+    if (!self)
+        co_return;
     refreshNeedsSaving();
     setErrorMessage(localized(
         Fr::text("La réinitialisation n’a pas pu être terminée. Certains éléments ont peut-être "

@@ -68,8 +68,9 @@ AppServices makeServices(const ServiceOptions& options) {
     };
     services.configStore =
         std::make_shared<ConfigStore>(services.keyStore, std::move(folderDefaults));
-    services.keychain =
-        options.keychain ? options.keychain : std::make_shared<SecretServiceCredentialStore>();
+    services.keychain = options.keychain
+                            ? options.keychain
+                            : std::make_shared<SecretServiceCredentialStore>(services.workers);
     services.clock = std::make_shared<SystemClock>();
     services.transportFactory = std::make_shared<DestinationTransportFactory>(
         noTransportYet, noTransportYet, localTransportMaker(preferences));

@@ -29,20 +29,22 @@ public:
     bool failDeletes = false;
     QStringList deleted;
 
-    bool hasPassword(const QString& account) override { return m_store.hasPassword(account); }
-    std::optional<QString> password(const QString& account, bool allowInteraction) override {
-        return m_store.password(account, allowInteraction);
+    QCoro::Task<bool> hasPassword(QString account) override {
+        co_return co_await m_store.hasPassword(account);
     }
-    void savePassword(const QString& password, const QString& account) override {
+    QCoro::Task<std::optional<QString>> password(QString account, bool allowInteraction) override {
+        co_return co_await m_store.password(account, allowInteraction);
+    }
+    QCoro::Task<void> savePassword(QString password, QString account) override {
         if (failSaves)
             throw std::runtime_error("keyring locked");
-        m_store.savePassword(password, account);
+        co_await m_store.savePassword(password, account);
     }
-    void deletePassword(const QString& account) override {
+    QCoro::Task<void> deletePassword(QString account) override {
         if (failDeletes)
             throw std::runtime_error("keyring locked");
         deleted << account;
-        m_store.deletePassword(account);
+        co_await m_store.deletePassword(account);
     }
 
 private:
@@ -152,8 +154,9 @@ TEST(ConfigurationSavingTest, AKeyringFailureKeepsThePasswordPendingAndShowsTheM
     model.saveChanges();
     testing::waitFor(model.waitForConfigurationSaves());
     EXPECT_TRUE(model.passwordDrafts().isEmpty());
-    EXPECT_EQ(loaded.keyring->password(model.profile().credentialAccount(), false),
-              QStringLiteral("s3cret"));
+    EXPECT_EQ(
+        testing::waitFor(loaded.keyring->password(model.profile().credentialAccount(), false)),
+        QStringLiteral("s3cret"));
     EXPECT_EQ(model.passwordCredentialState(), AppModel::PasswordCredentialState::storedUnverified);
 }
 
@@ -163,16 +166,16 @@ TEST(ConfigurationSavingTest, DraftsOfProfilesThatForgetPasswordsOrWereSupersede
     const auto superseded = completeProfile(QStringLiteral("Superseded"));
     LoadedModel loaded({completeProfile(QStringLiteral("Site")), forgetful, superseded});
     auto& model = *loaded.model;
-    model.setPasswordDrafts({{forgetful.id, QStringLiteral("a")},
-                             {superseded.id, QStringLiteral("b")}});
+    model.setPasswordDrafts(
+        {{forgetful.id, QStringLiteral("a")}, {superseded.id, QStringLiteral("b")}});
     loaded.rename(QStringLiteral("Renamed"));
     // An operation that deletes or replaces the stored password after the change wins.
     auto epochs = model.credentialEpochs();
     epochs[superseded.id] += 1;
     model.setCredentialEpochs(epochs);
     testing::waitFor(model.waitForConfigurationSaves());
-    EXPECT_FALSE(loaded.keyring->hasPassword(forgetful.credentialAccount()));
-    EXPECT_FALSE(loaded.keyring->hasPassword(superseded.credentialAccount()));
+    EXPECT_FALSE(testing::waitFor(loaded.keyring->hasPassword(forgetful.credentialAccount())));
+    EXPECT_FALSE(testing::waitFor(loaded.keyring->hasPassword(superseded.credentialAccount())));
 }
 
 TEST(ConfigurationSavingTest, ASavedServerProfileTurnedLocalQueuesItsAccountsUnlessShared) {
@@ -309,11 +312,12 @@ TEST(ConfigurationResetTest, ResetDeletesTheKnownPasswordsAndLeavesAFirstLaunch)
     auto twin = completeProfile(QStringLiteral("Twin"));
     LoadedModel loaded({first, twin});
     auto& model = *loaded.model;
-    loaded.keyring->savePassword(QStringLiteral("a"), first.credentialAccount());
-    loaded.keyring->savePassword(QStringLiteral("legacy"), first.credentialKey());
-    loaded.keyring->savePassword(QStringLiteral("archive"),
-                                 QStringLiteral("configuration-archive-encryption:v1"));
-    loaded.keyring->savePassword(QStringLiteral("other"), QStringLiteral("someone-else"));
+    testing::waitFor(loaded.keyring->savePassword(QStringLiteral("a"), first.credentialAccount()));
+    testing::waitFor(loaded.keyring->savePassword(QStringLiteral("legacy"), first.credentialKey()));
+    testing::waitFor(loaded.keyring->savePassword(
+        QStringLiteral("archive"), QStringLiteral("configuration-archive-encryption:v1")));
+    testing::waitFor(
+        loaded.keyring->savePassword(QStringLiteral("other"), QStringLiteral("someone-else")));
     DeploymentRecord record;
     record.id = QUuid::createUuid();
     record.status = QStringLiteral("Réussi");
@@ -333,9 +337,10 @@ TEST(ConfigurationResetTest, ResetDeletesTheKnownPasswordsAndLeavesAFirstLaunch)
         return accounts;
     }();
     EXPECT_EQ(loaded.keyring->deleted, expected);
-    EXPECT_TRUE(loaded.keyring->hasPassword(QStringLiteral("configuration-archive-encryption:v1")))
+    EXPECT_TRUE(testing::waitFor(
+        loaded.keyring->hasPassword(QStringLiteral("configuration-archive-encryption:v1"))))
         << "archive encryption was off";
-    EXPECT_TRUE(loaded.keyring->hasPassword(QStringLiteral("someone-else")));
+    EXPECT_TRUE(testing::waitFor(loaded.keyring->hasPassword(QStringLiteral("someone-else"))));
 
     EXPECT_TRUE(model.profiles().empty());
     EXPECT_FALSE(model.hasSelectedProfile());
