@@ -145,11 +145,9 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
     if (!self)
         co_return;
     try {
-        auto store = m_services.configStore;
-        auto write = [store, configuration = snapshot.configuration] {
-            store->saveConfiguration(configuration);
-        };
-        co_await m_services.workers->run(std::move(write));
+        const std::shared_ptr<ConfigStore> store = m_services.configStore;
+        auto write = store->saveConfiguration(snapshot.configuration);
+        co_await write;
         if (!self)
             co_return;
         m_savedConfiguration = snapshot.configuration;

@@ -186,13 +186,11 @@ void AppModel::handleLoadFailure(const std::exception_ptr& failure) {
 QCoro::Task<ProfileConfiguration>
 AppModel::readProfileConfiguration(bool allowKeychainInteraction) {
     QPointer<AppModel> self(this);
-    auto store = m_services.configStore;
-    auto load = [store, allowKeychainInteraction] {
-        return store->loadConfiguration(allowKeychainInteraction);
-    };
+    const std::shared_ptr<ConfigStore> store = m_services.configStore;
     std::exception_ptr failure;
     try {
-        auto configuration = co_await m_services.workers->run(std::move(load));
+        auto load = store->loadConfiguration(allowKeychainInteraction);
+        auto configuration = co_await load;
         if (self)
             setAppFilesNeedAuthorization(false);
         co_return configuration;

@@ -108,9 +108,9 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
         co_await m_services.workers->run(std::move(removeManifests));
         if (!self)
             co_return false;
-        auto store = m_services.configStore;
-        auto writeEmpty = [store] { store->saveEmptyLibrary(); };
-        co_await m_services.workers->run(std::move(writeEmpty));
+        const std::shared_ptr<ConfigStore> store = m_services.configStore;
+        auto writeEmpty = store->saveEmptyLibrary();
+        co_await writeEmpty;
         completed = true;
     } catch (const std::exception& error) {
         qCWarning(resetLog) << "reset not completed:" << error.what();
@@ -203,11 +203,11 @@ QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
     setBackupEnabled(backupWasEnabled);
 
     // Shows what the files still hold after a reset that stopped halfway.
-    auto store = m_services.configStore;
-    auto load = [store] { return store->loadConfiguration(false); };
+    const std::shared_ptr<ConfigStore> store = m_services.configStore;
     std::optional<ProfileConfiguration> stored;
     try {
-        stored = co_await m_services.workers->run(std::move(load));
+        auto load = store->loadConfiguration(false);
+        stored = co_await load;
     } catch (const std::exception& error) {
         qCWarning(resetLog) << "library not read again after the reset:" << error.what();
     }

@@ -59,15 +59,16 @@ AppServices makeServices(const ServiceOptions& options) {
     auto preferences =
         std::make_shared<JsonFileSettingsStore>(JsonFileSettingsStore::defaultPath());
     services.preferences = preferences;
-    services.keyStore = options.keyStore ? options.keyStore
-                                         : std::make_shared<SecretServiceProfileStorageKeyStore>();
+    services.keyStore =
+        options.keyStore ? options.keyStore
+                         : std::make_shared<SecretServiceProfileStorageKeyStore>(services.workers);
     AppFolderDefaults folderDefaults{
         preferences->data(settingsKeys::appFilesRootBookmark),
         preferences->string(settingsKeys::appFilesRootPath),
         preferences->boolean(settingsKeys::appFilesRecoveryLibrary),
     };
-    services.configStore =
-        std::make_shared<ConfigStore>(services.keyStore, std::move(folderDefaults));
+    services.configStore = std::make_shared<ConfigStore>(services.workers, services.keyStore,
+                                                         std::move(folderDefaults));
     services.keychain = options.keychain
                             ? options.keychain
                             : std::make_shared<SecretServiceCredentialStore>(services.workers);

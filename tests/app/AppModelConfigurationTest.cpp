@@ -64,7 +64,7 @@ QString libraryPath(ModelServices& fakes) {
 }
 
 ProfileConfiguration storedConfiguration(ModelServices& fakes) {
-    return fakes.services.configStore->loadConfiguration(false);
+    return testing::waitFor(fakes.services.configStore->loadConfiguration(false));
 }
 
 struct LoadedModel {
@@ -75,8 +75,8 @@ struct LoadedModel {
     explicit LoadedModel(std::vector<SyncProfile> profiles = {completeProfile("Site")}) {
         fakes.services.keychain = keyring;
         const QUuid selected = profiles.front().id;
-        fakes.services.configStore->saveConfiguration(
-            ProfileConfiguration::make(std::move(profiles), selected, std::nullopt, false));
+        testing::waitFor(fakes.services.configStore->saveConfiguration(
+            ProfileConfiguration::make(std::move(profiles), selected, std::nullopt, false)));
         model = fakes.makeModel();
         testing::waitFor(model->loadConfiguration(false));
     }
@@ -219,8 +219,8 @@ TEST(ConfigurationSavingTest, AFailedDeletionStaysPendingAndTheLibraryStaysWritt
 
 TEST(ConfigurationLoadingTest, ADamagedLibraryIsNeverOverwritten) {
     ModelServices fakes;
-    fakes.services.configStore->saveConfiguration(
-        ProfileConfiguration::make({completeProfile("Site")}, {}, std::nullopt, false));
+    testing::waitFor(fakes.services.configStore->saveConfiguration(
+        ProfileConfiguration::make({completeProfile("Site")}, {}, std::nullopt, false)));
     QByteArray damaged = *testing::fileBytes(libraryPath(fakes));
     damaged[damaged.size() - 3] = char(damaged[damaged.size() - 3] ^ 0x5a);
     testing::writeBytes(libraryPath(fakes), damaged);
@@ -250,8 +250,8 @@ TEST(ConfigurationLoadingTest, ProfilesArePreparedAndTheLibraryRewrittenOnce) {
         rule.isEnabled = false;
     lifted.combinedTransferEnabled.reset();
     lifted = SyncProfile::fromJson(JsonReader(lifted.toJson()));
-    fakes.services.configStore->saveConfiguration(
-        ProfileConfiguration::make({lifted}, lifted.id, std::nullopt, false));
+    testing::waitFor(fakes.services.configStore->saveConfiguration(
+        ProfileConfiguration::make({lifted}, lifted.id, std::nullopt, false)));
     auto model = fakes.makeModel();
     testing::waitFor(model->loadConfiguration(false));
 
@@ -296,8 +296,8 @@ TEST(ConfigurationLoadingTest, StatusHintsAndTheDamagedHistoryAfterALoad) {
     for (const Case& c : cases) {
         ModelServices fakes;
         const QUuid selected = c.profiles.empty() ? QUuid() : c.profiles.front().id;
-        fakes.services.configStore->saveConfiguration(
-            ProfileConfiguration::make(c.profiles, selected, std::nullopt, false));
+        testing::waitFor(fakes.services.configStore->saveConfiguration(
+            ProfileConfiguration::make(c.profiles, selected, std::nullopt, false)));
         testing::writeBytes(fakes.services.historyStore->fileURL(), "[{\"broken\":");
         auto model = fakes.makeModel();
         testing::waitFor(model->loadConfiguration(false));

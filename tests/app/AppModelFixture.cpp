@@ -61,10 +61,11 @@ QCoro::Task<NotificationAuthorization> FakeNotificationService::requestAuthoriza
 
 ModelServices::ModelServices()
     : clock(std::make_shared<FakeClock>(Date{790000000})) {
+    services.workers = std::make_shared<WorkerPool>(2);
     auto keyStore = std::make_shared<EphemeralProfileStorageKey>();
     services.keyStore = keyStore;
-    services.configStore =
-        std::make_shared<ConfigStore>(keyStore, AppFolderDefaults{}, folder.path());
+    services.configStore = std::make_shared<ConfigStore>(services.workers, keyStore,
+                                                         AppFolderDefaults{}, folder.path());
     services.preferences = settings;
     services.keychain = std::make_shared<InMemoryCredentialStore>();
     services.clock = clock;
@@ -74,7 +75,6 @@ ModelServices::ModelServices()
     services.manifestStore = std::make_shared<ManifestStore>(folder.path());
     services.historyStore =
         std::make_shared<HistoryStore>(folder.path() + QStringLiteral("/history"));
-    services.workers = std::make_shared<WorkerPool>(2);
     services.fetchPublishedVersion = [this]() -> QCoro::Task<std::optional<QString>> {
         ++fetches;
         if (fetchFails)
@@ -86,10 +86,13 @@ ModelServices::ModelServices()
 }
 
 ModelServices::~ModelServices() {
-    if (services.workers)
-        services.workers->waitForDone();
-    for (int round = 0; round < 5; ++round)
+    // Each round ends the jobs under way and resumes what awaited them, which may start the
+    // next step of an operation of several (a library save reads, awaits the key, writes).
+    for (int round = 0; round < 50; ++round) {
+        if (services.workers)
+            services.workers->waitForDone();
         QCoreApplication::processEvents();
+    }
 }
 
 std::unique_ptr<AppModel> ModelServices::makeModel(bool startsBackgroundTasks) {

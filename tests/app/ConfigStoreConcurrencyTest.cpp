@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 #include "app/ConfigStore.h"
 #include "app/ProfileLibraryFormat.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -56,25 +57,28 @@ protected:
     QString m_library = m_folder.filePath(QStringLiteral("Profils"));
     QString m_keyFile = m_folder.filePath(QStringLiteral("key"));
     QString m_pause = m_folder.filePath(QStringLiteral("pause"));
+    std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>(2);
 };
 
 TEST_F(ConfigStoreConcurrencyTest, ALibraryReplacedAfterASaveReadItFailsThatSave) {
     const auto keys = std::make_shared<testing::FileKeyStore>(m_keyFile);
-    ConfigStore(keys, {}, m_library)
-        .saveConfiguration(testing::sampleConfiguration(QStringLiteral("Initial")));
+    testing::waitFor(
+        ConfigStore(m_workers, keys, {}, m_library)
+            .saveConfiguration(testing::sampleConfiguration(QStringLiteral("Initial"))));
 
     const auto late = startSave(QStringLiteral("Tardif"));
     waitUntilPaused(QStringLiteral("Tardif"));
     const auto other = testing::sampleConfiguration(QStringLiteral("Autre copie"));
-    ConfigStore(keys, {}, m_library).saveConfiguration(other);
+    testing::waitFor(ConfigStore(m_workers, keys, {}, m_library).saveConfiguration(other));
     const QByteArray otherBytes = *fileBytes(libraryFile());
     release();
 
     EXPECT_EQ(exitCode(*late), changedDuringWrite);
     EXPECT_EQ(fileBytes(libraryFile()), otherBytes);
     EXPECT_EQ(entries(m_library), QStringList{QStringLiteral("profiles.vistrel")});
-    EXPECT_EQ(ConfigStore(keys, {}, m_library).loadConfiguration(false),
-              ConfigStore::normalized(other));
+    EXPECT_EQ(
+        testing::waitFor(ConfigStore(m_workers, keys, {}, m_library).loadConfiguration(false)),
+        ConfigStore::normalized(other));
 }
 
 TEST_F(ConfigStoreConcurrencyTest, TwoFirstSavesLeaveExactlyOneLibraryAndOneKey) {
@@ -98,7 +102,9 @@ TEST_F(ConfigStoreConcurrencyTest, TwoFirstSavesLeaveExactlyOneLibraryAndOneKey)
     const QString winner =
         firstResult == saved ? QStringLiteral("Premier") : QStringLiteral("Second");
     const auto keys = std::make_shared<testing::FileKeyStore>(m_keyFile);
-    EXPECT_EQ(ConfigStore(keys, {}, m_library).loadConfiguration(false).profiles.front().name,
+    EXPECT_EQ(testing::waitFor(ConfigStore(m_workers, keys, {}, m_library).loadConfiguration(false))
+                  .profiles.front()
+                  .name,
               winner + QStringLiteral(" 1"));
 }
 

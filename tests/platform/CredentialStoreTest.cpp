@@ -75,17 +75,18 @@ TEST(KeychainErrorTest, StatusesWithoutTextOfTheirOwnShowTheirCode) {
 
 TEST(EphemeralProfileStorageKeyTest, TheFirstKeyStoredWinsAcrossThreads) {
     EphemeralProfileStorageKey store;
-    EXPECT_EQ(store.loadKey(true), std::nullopt);
+    EXPECT_EQ(testing::waitFor(store.loadKey(true)), std::nullopt);
     std::vector<QByteArray> results(8);
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i)
-        threads.emplace_back(
-            [&, i] { results[i] = store.storeKey(QByteArray(32, char('a' + i)), false); });
+        threads.emplace_back([&, i] {
+            results[i] = testing::waitFor(store.storeKey(QByteArray(32, char('a' + i)), false));
+        });
     for (auto& thread : threads)
         thread.join();
     const std::set<QByteArray> distinct(results.begin(), results.end());
     EXPECT_EQ(distinct.size(), 1u);
-    EXPECT_EQ(store.loadKey(false), results.front());
+    EXPECT_EQ(testing::waitFor(store.loadKey(false)), results.front());
 }
 
 } // namespace

@@ -112,21 +112,24 @@ TEST(SecretServiceCredentialStoreTest, StoredBytesThatAreNotUtf8AreInvalidData) 
 TEST(SecretServiceKeyStoreTest, TheFirstKeyStoredStaysInEffect) {
     REQUIRE_TEST_KEYRING();
     testing::deleteSecretItems(keyService, keyAccount);
-    SecretServiceProfileStorageKeyStore store;
-    EXPECT_EQ(store.loadKey(false), std::nullopt);
-    EXPECT_TRUE(keyUnavailable([&] { store.storeKey(QByteArray(31, 'k'), false); }));
-    EXPECT_TRUE(keyUnavailable([&] { store.storeKey(QByteArray(33, 'k'), false); }));
+    const auto workers = std::make_shared<WorkerPool>(2);
+    SecretServiceProfileStorageKeyStore store(workers);
+    EXPECT_EQ(testing::waitFor(store.loadKey(false)), std::nullopt);
+    EXPECT_TRUE(
+        keyUnavailable([&] { testing::waitFor(store.storeKey(QByteArray(31, 'k'), false)); }));
+    EXPECT_TRUE(
+        keyUnavailable([&] { testing::waitFor(store.storeKey(QByteArray(33, 'k'), false)); }));
 
     const QByteArray first = randomKey();
-    EXPECT_EQ(store.storeKey(first, false), first);
-    EXPECT_EQ(store.storeKey(randomKey(), false), first);
-    EXPECT_EQ(SecretServiceProfileStorageKeyStore().loadKey(false), first);
+    EXPECT_EQ(testing::waitFor(store.storeKey(first, false)), first);
+    EXPECT_EQ(testing::waitFor(store.storeKey(randomKey(), false)), first);
+    EXPECT_EQ(testing::waitFor(SecretServiceProfileStorageKeyStore(workers).loadKey(false)), first);
     EXPECT_EQ(testing::secretItemCount(keyService, keyAccount), 1);
 
     // A value of another length in the item is refused, not used.
     testing::deleteSecretItems(keyService, keyAccount);
     testing::storeRawSecret(keyService, keyAccount, QByteArray(16, 'k'));
-    EXPECT_TRUE(keyUnavailable([&] { store.loadKey(false); }));
+    EXPECT_TRUE(keyUnavailable([&] { testing::waitFor(store.loadKey(false)); }));
     testing::deleteSecretItems(keyService, keyAccount);
 }
 
@@ -151,7 +154,10 @@ TEST(SecretServiceKeyStoreTest, TwoProcessesCreatingTheKeyAgreeOnOne) {
     EXPECT_EQ(firstKey.size(), 64);
     EXPECT_EQ(second.readAllStandardOutput().trimmed(), firstKey);
     EXPECT_EQ(testing::secretItemCount(keyService, keyAccount), 1);
-    EXPECT_EQ(SecretServiceProfileStorageKeyStore().loadKey(false)->toHex(), firstKey);
+    const auto workers = std::make_shared<WorkerPool>(1);
+    EXPECT_EQ(
+        testing::waitFor(SecretServiceProfileStorageKeyStore(workers).loadKey(false))->toHex(),
+        firstKey);
     testing::deleteSecretItems(keyService, keyAccount);
 }
 
@@ -160,10 +166,10 @@ TEST(SecretServiceLockedTest, AReadThatMayNotPromptIsReportedAndNothingIsShown) 
     REQUIRE_TEST_KEYRING();
     const auto workers = std::make_shared<WorkerPool>(2);
     SecretServiceCredentialStore credentials(workers);
-    SecretServiceProfileStorageKeyStore keys;
+    SecretServiceProfileStorageKeyStore keys(workers);
     const QString account = newAccount();
     testing::waitFor(credentials.savePassword(QStringLiteral("secret"), account));
-    const QByteArray key = keys.storeKey(randomKey(), false);
+    const QByteArray key = testing::waitFor(keys.storeKey(randomKey(), false));
 
     const testing::PromptRecorder prompts;
     testing::lockDefaultCollection();
@@ -173,8 +179,8 @@ TEST(SecretServiceLockedTest, AReadThatMayNotPromptIsReportedAndNothingIsShown) 
     EXPECT_TRUE(testing::waitFor(credentials.hasPassword(account)));
     EXPECT_EQ(keychainStatus([&] { testing::waitFor(credentials.password(newAccount(), false)); }),
               std::nullopt);
-    EXPECT_TRUE(keyUnavailable([&] { keys.loadKey(false); }));
-    EXPECT_TRUE(keyUnavailable([&] { keys.storeKey(randomKey(), false); }));
+    EXPECT_TRUE(keyUnavailable([&] { testing::waitFor(keys.loadKey(false)); }));
+    EXPECT_TRUE(keyUnavailable([&] { testing::waitFor(keys.storeKey(randomKey(), false)); }));
     // Deleting never prompts either: the locked item is reported and kept.
     EXPECT_EQ(keychainStatus([&] { testing::waitFor(credentials.deletePassword(account)); }),
               KeychainError::interactionNotAllowedStatus);
@@ -207,9 +213,9 @@ TEST(SecretServiceUnavailableTest, NoServiceIsReportedAndNothingIsKeptElsewhere)
               unavailable);
 
     QTemporaryDir folder;
-    SecretServiceProfileStorageKeyStore keys(folder.filePath(QStringLiteral("lock")));
-    EXPECT_TRUE(keyUnavailable([&] { keys.loadKey(true); }));
-    EXPECT_TRUE(keyUnavailable([&] { keys.storeKey(randomKey(), true); }));
+    SecretServiceProfileStorageKeyStore keys(workers, folder.filePath(QStringLiteral("lock")));
+    EXPECT_TRUE(keyUnavailable([&] { testing::waitFor(keys.loadKey(true)); }));
+    EXPECT_TRUE(keyUnavailable([&] { testing::waitFor(keys.storeKey(randomKey(), true)); }));
 }
 
 } // namespace
