@@ -22,10 +22,6 @@ const QString passwordService = QString::fromUtf16(connectionPasswordService);
 const QString keyService = QString::fromUtf16(profileLibraryKeyService);
 const QString keyAccount = QString::fromUtf16(profileLibraryKeyAccount);
 
-#define REQUIRE_TEST_KEYRING()                                                                     \
-    if (qgetenv("VISTREL_TEST_KEYRING") != "1")                                                    \
-    GTEST_SKIP() << "run through scripts/with-secret-service"
-
 QString newAccount() {
     return QStringLiteral("profile:") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
