@@ -31,6 +31,15 @@ protected:
     std::unique_ptr<QProcess> startSave(const QString& name) {
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedChannels);
+        // Under the sanitizers the helper is not checked for leaks: it exits as soon as it has
+        // joined its workers, while OpenSSL may still be freeing a worker's random generator
+        // in that thread's exit. The same saves are checked for leaks in this process.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString asanOptions = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           asanOptions.isEmpty() ? QStringLiteral("detect_leaks=0")
+                                                 : asanOptions + QStringLiteral(":detect_leaks=0"));
+        process->setProcessEnvironment(environment);
         process->start(QStringLiteral(VISTREL_CONFIG_STORE_HELPER),
                        {m_library, m_keyFile, name, m_pause});
         EXPECT_TRUE(process->waitForStarted());
