@@ -210,8 +210,10 @@ QCoro::Task<std::optional<QJsonObject>> run(const Options& options, QString& fai
         const SyncProfile profile = readProfile(options.profileFile);
         auto keychain = std::make_shared<InMemoryCredentialStore>();
         const QString password = qEnvironmentVariable("VISTREL_BENCH_PASSWORD");
-        if (!password.isEmpty())
-            keychain->savePassword(password, profile.credentialAccount());
+        if (!password.isEmpty()) {
+            auto saving = keychain->savePassword(password, profile.credentialAccount());
+            co_await saving;
+        }
 
         // The library of an earlier run was sealed with that run's in-memory key and can no
         // longer be opened; the store would refuse to replace it. The profile comes from the

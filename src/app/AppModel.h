@@ -534,11 +534,14 @@ public:
     // for it, so the keyring may ask to be unlocked and an older password item may be moved.
     void testConnection(bool userInitiated);
     // The password destination operations send: the typed one, else the profile's keyring
-    // item, else the older per-connection item; empty for a local target. Throws
-    // KeychainError, or SFTPConnectionError::noPassword when there is none.
-    QString storedPassword(bool userInitiated);
-    // Never asks the keyring to unlock.
-    void refreshStoredPasswordState();
+    // item, else the older per-connection item; empty for a local target. Decided by the
+    // edited profile at the call, before the first wait, so an operation asks for it before
+    // it awaits anything else. Throws KeychainError, SFTPConnectionError::noPassword when
+    // there is none, or CancellationError when the model went away meanwhile.
+    QCoro::Task<QString> storedPassword(bool userInitiated);
+    // Never asks the keyring to unlock. The answer is shown only while it still applies: for
+    // the latest refresh of the profile still edited, over a state nothing else set meanwhile.
+    QCoro::Task<void> refreshStoredPasswordState();
     // `targetFailed`: the local target folder itself failed, rather than not being ready.
     void showConnectionError(const QString& message, bool targetFailed);
     // The French title of the test button.
@@ -547,7 +550,7 @@ public:
     void refusePendingHostKey();
     void forgetHostKey();
     void changeProtocol(RemoteProtocol protocol);
-    void deleteSavedPassword();
+    QCoro::Task<void> deleteSavedPassword();
 
     // Deployment flow: commands, analysis run (AppModelDeployment.cpp, AppModelAnalysisRun.cpp).
     // Stops the manual deployment when it is busy, else the running operation.
@@ -842,6 +845,8 @@ private:
     bool hasUnsavedPassword() const;
     // Whether another saved profile still reads the edited profile's older keyring account.
     bool olderCredentialAccountIsShared() const;
+    // Whether the edited profile is `profile`, with the same keyring accounts.
+    bool editsCredentialsOf(const SyncProfile& profile) const;
     void raiseCredentialEpoch(const QUuid& id);
     // Placeholder until desktop notifications exist: posts nothing.
     void postConnectionFailureNotification(bool isLocalTarget);
@@ -1046,6 +1051,7 @@ private:
     int m_backupRevision{0};
     QHash<QUuid, QString> m_passwordDrafts;
     QHash<QUuid, int> m_credentialEpochs;
+    int m_passwordStateRefresh{0};
     QSet<QString> m_pendingPasswordDeletes;
     int m_notificationPermissionRevision{0};
     bool m_didCheckStartupNotificationAuthorization{false};

@@ -105,8 +105,9 @@ QCoro::Task<void> AppModel::runAnalysis(DeploymentRun run, ProtectionPolicy prot
     QPointer<AppModel> self(this);
     std::exception_ptr failure;
     try {
-        // Read before the first wait, while the edited profile is still the one captured.
-        run.password = storedPassword(false);
+        // Asked for before any other wait, while the edited profile is still the one captured.
+        auto reading = storedPassword(false);
+        run.password = co_await reading;
         auto stages = runAnalysisStages(run, std::move(protection), std::move(excluded),
                                         std::move(findings), transferAfter, std::move(stop));
         co_await stages;

@@ -145,29 +145,35 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
     if (!self)
         co_return;
     try {
-        auto store = m_services.configStore;
-        auto write = [store, configuration = snapshot.configuration] {
-            store->saveConfiguration(configuration);
-        };
-        co_await m_services.workers->run(std::move(write));
+        const std::shared_ptr<ConfigStore> store = m_services.configStore;
+        auto write = store->saveConfiguration(snapshot.configuration);
+        co_await write;
         if (!self)
             co_return;
         m_savedConfiguration = snapshot.configuration;
         m_pendingPasswordDeletes.unite(snapshot.obsoleteAccounts);
         writeSettings(snapshot.settings);
 
+        const std::shared_ptr<CredentialStore> keychain = m_services.keychain;
         for (const QString& account : std::as_const(snapshot.pendingDeletes)) {
-            m_services.keychain->deletePassword(account);
+            auto removing = keychain->deletePassword(account);
+            co_await removing;
+            if (!self)
+                co_return;
             m_pendingPasswordDeletes.remove(account);
         }
         if (hasSelectedProfile() &&
             (snapshot.pendingDeletes.contains(m_profile.credentialAccount()) ||
-             snapshot.pendingDeletes.contains(m_profile.credentialKey())))
-            refreshStoredPasswordState();
+             snapshot.pendingDeletes.contains(m_profile.credentialKey()))) {
+            co_await refreshStoredPasswordState();
+            if (!self)
+                co_return;
+        }
 
         for (const auto& [id, password] : snapshot.drafts) {
             // An operation that deleted or replaced the stored password since the change
-            // wins over the draft.
+            // wins over the draft. Checked as the save is asked for: the keyring carries out
+            // requests in the order they were made.
             if (m_credentialEpochs.value(id, 0) != snapshot.credentialEpochs.value(id, 0))
                 continue;
             const auto& profiles = snapshot.configuration.profiles;
@@ -175,7 +181,10 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
                                             [&](const SyncProfile& p) { return p.id == id; });
             if (owner == profiles.end())
                 continue;
-            m_services.keychain->savePassword(password, owner->credentialAccount());
+            auto saving = keychain->savePassword(password, owner->credentialAccount());
+            co_await saving;
+            if (!self)
+                co_return;
             if (m_passwordDrafts.contains(id) && m_passwordDrafts.value(id) == password)
                 m_passwordDrafts.remove(id);
             if (m_profile.id == id) {

@@ -132,7 +132,9 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
             co_return;
     }
 
-    refreshStoredPasswordState();
+    co_await refreshStoredPasswordState();
+    if (!self)
+        co_return;
     if (!hasSelectedProfile()) {
         setStatusDetail(localizedText(Fr::text("Créez un profil pour commencer."), m_appLanguage));
     } else if (!m_profile.hasSourceBookmark()) {
@@ -179,13 +181,11 @@ void AppModel::handleLoadFailure(const std::exception_ptr& failure) {
 QCoro::Task<ProfileConfiguration>
 AppModel::readProfileConfiguration(bool allowKeychainInteraction) {
     QPointer<AppModel> self(this);
-    auto store = m_services.configStore;
-    auto load = [store, allowKeychainInteraction] {
-        return store->loadConfiguration(allowKeychainInteraction);
-    };
+    const std::shared_ptr<ConfigStore> store = m_services.configStore;
     std::exception_ptr failure;
     try {
-        auto configuration = co_await m_services.workers->run(std::move(load));
+        auto load = store->loadConfiguration(allowKeychainInteraction);
+        auto configuration = co_await load;
         if (self)
             setAppFilesNeedAuthorization(false);
         co_return configuration;

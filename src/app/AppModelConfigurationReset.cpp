@@ -90,8 +90,13 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
         if (m_archiveEncryptionEnabled)
             accounts.insert(archiveEncryptionAccount);
         // A missing item is no error: the store deletes what is there.
-        for (const QString& account : accounts)
-            m_services.keychain->deletePassword(account);
+        const std::shared_ptr<CredentialStore> keychain = m_services.keychain;
+        for (const QString& account : accounts) {
+            auto removing = keychain->deletePassword(account);
+            co_await removing;
+            if (!self)
+                co_return false;
+        }
 
         auto history = m_services.historyStore;
         auto clearHistory = [history] { history->write({}); };
@@ -103,9 +108,9 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
         co_await m_services.workers->run(std::move(removeManifests));
         if (!self)
             co_return false;
-        auto store = m_services.configStore;
-        auto writeEmpty = [store] { store->saveEmptyLibrary(); };
-        co_await m_services.workers->run(std::move(writeEmpty));
+        const std::shared_ptr<ConfigStore> store = m_services.configStore;
+        auto writeEmpty = store->saveEmptyLibrary();
+        co_await writeEmpty;
         completed = true;
     } catch (const std::exception& error) {
         qCWarning(resetLog) << "reset not completed:" << error.what();
@@ -197,11 +202,11 @@ QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
     setBackupEnabled(backupWasEnabled);
 
     // Shows what the files still hold after a reset that stopped halfway.
-    auto store = m_services.configStore;
-    auto load = [store] { return store->loadConfiguration(false); };
+    const std::shared_ptr<ConfigStore> store = m_services.configStore;
     std::optional<ProfileConfiguration> stored;
     try {
-        stored = co_await m_services.workers->run(std::move(load));
+        auto load = store->loadConfiguration(false);
+        stored = co_await load;
     } catch (const std::exception& error) {
         qCWarning(resetLog) << "library not read again after the reset:" << error.what();
     }
@@ -220,7 +225,9 @@ QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
         co_return;
     setHistory(std::move(history));
     resetForSelectedProfile();
-    refreshStoredPasswordState();
+    co_await refreshStoredPasswordState();
+    if (!self)
+        co_return;
     refreshNeedsSaving();
     setErrorMessage(localizedText(
         Fr::text("La réinitialisation n’a pas pu être terminée. Certains éléments ont peut-être "

@@ -1,5 +1,6 @@
 // The connection test of the edited profile, and the trust of an SFTP server's host key.
 #include "app/AppModel.h"
+#include "core/Cancellation.h"
 #include "core/LocalizedText.h"
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
@@ -96,7 +97,13 @@ QCoro::Task<void> AppModel::runConnectionTest(bool userInitiated, std::stop_toke
                                !tested.pinnedHostKeyFingerprint.has_value();
     std::exception_ptr failure;
     try {
-        const QString password = learnsHostKey ? QString() : storedPassword(userInitiated);
+        QString password;
+        if (!learnsHostKey) {
+            auto reading = storedPassword(userInitiated);
+            password = co_await reading;
+            // A stop asked for while the keyring answered ends the test before it connects.
+            throwIfStopRequested(stop);
+        }
         const std::unique_ptr<DestinationTransport> transport =
             m_services.transportFactory->makeDestinationTransport(tested.connectionProtocol);
         auto testing = transport->testConnection(tested, password, std::move(stop));

@@ -1,72 +1,121 @@
 // The edited profile's password as the destination operations send it, the state of the
 // saved password, its removal, and the switch to another kind of destination.
 #include "app/AppModel.h"
+#include "core/Cancellation.h"
 #include "core/LocalizedText.h"
 #include "model/SFTPConnectionError.h"
+
+#include <QPointer>
 
 #include <algorithm>
 
 namespace vistrel {
 
-QString AppModel::storedPassword(bool userInitiated) {
+QCoro::Task<QString> AppModel::storedPassword(bool userInitiated) {
     if (m_profile.connectionProtocol == RemoteProtocol::local)
-        return {};
+        co_return QString();
+    // A copy: QCoro 0.8 moves from a member named by co_return.
     if (!m_passwordInput.isEmpty())
-        return m_passwordInput;
+        co_return QString(m_passwordInput);
 
-    CredentialStore& keychain = *m_services.keychain;
-    const QString account = m_profile.credentialAccount();
-    if (const std::optional<QString> found = keychain.password(account, userInitiated);
-        found && !found->isEmpty()) {
-        m_lastStoredPassword = *found;
-        setHasStoredPasswordMetadata(true);
-        return *found;
+    QPointer<AppModel> self(this);
+    // The keyring may take as long as the user takes to answer an unlock prompt, while the
+    // profile is edited or another one selected: what is asked for is decided now.
+    const SyncProfile asked = m_profile;
+    const std::shared_ptr<CredentialStore> keychain = m_services.keychain;
+    const QString account = asked.credentialAccount();
+    auto reading = keychain->password(account, userInitiated);
+    std::optional<QString> found = co_await reading;
+    if (!self)
+        throw CancellationError();
+    if (found && !found->isEmpty()) {
+        if (editsCredentialsOf(asked)) {
+            m_lastStoredPassword = *found;
+            setHasStoredPasswordMetadata(true);
+        }
+        co_return *found;
     }
 
-    const QString olderAccount = m_profile.credentialKey();
+    const QString olderAccount = asked.credentialKey();
     if (olderAccount != account) {
-        if (const std::optional<QString> found = keychain.password(olderAccount, userInitiated);
-            found && !found->isEmpty()) {
+        auto readingOlder = keychain->password(olderAccount, userInitiated);
+        found = co_await readingOlder;
+        if (!self)
+            throw CancellationError();
+        if (found && !found->isEmpty()) {
             // Only a test the user started moves the item, and never over edits that are not
-            // saved yet or a library that could not be read.
-            if (userInitiated && m_rememberPassword && !m_configurationNeedsSaving &&
-                !m_configurationLoadFailed) {
-                keychain.savePassword(*found, account);
-                if (!olderCredentialAccountIsShared()) {
+            // saved yet, a library that could not be read or a profile no longer edited.
+            if (userInitiated && editsCredentialsOf(asked) && m_rememberPassword &&
+                !m_configurationNeedsSaving && !m_configurationLoadFailed) {
+                const bool olderIsShared = olderCredentialAccountIsShared();
+                auto moving = keychain->savePassword(*found, account);
+                co_await moving;
+                if (!olderIsShared) {
                     try {
-                        keychain.deletePassword(olderAccount);
+                        auto removing = keychain->deletePassword(olderAccount);
+                        co_await removing;
                     } catch (const std::exception&) {
                         // The copy under the profile's account is what counts from now on.
                     }
                 }
+                if (!self)
+                    throw CancellationError();
             }
-            m_lastStoredPassword = *found;
-            setHasStoredPasswordMetadata(true);
-            setPasswordCredentialState(PasswordCredentialState::storedUnverified);
-            return *found;
+            if (editsCredentialsOf(asked)) {
+                m_lastStoredPassword = *found;
+                setHasStoredPasswordMetadata(true);
+                setPasswordCredentialState(PasswordCredentialState::storedUnverified);
+            }
+            co_return *found;
         }
     }
     throw SFTPConnectionError::noPassword();
 }
 
-void AppModel::refreshStoredPasswordState() {
+QCoro::Task<void> AppModel::refreshStoredPasswordState() {
+    const int refresh = ++m_passwordStateRefresh;
     if (!hasSelectedProfile() || m_profile.connectionProtocol == RemoteProtocol::local) {
         setHasStoredPasswordMetadata(false);
         setPasswordCredentialState(PasswordCredentialState::missing);
-        return;
+        co_return;
     }
+    QPointer<AppModel> self(this);
+    const SyncProfile asked = m_profile;
+    const PasswordCredentialState stateAsked = m_passwordCredentialState;
+    const bool metadataAsked = m_hasStoredPasswordMetadata;
+    const int epochAsked = m_credentialEpochs.value(asked.id, 0);
+    const std::shared_ptr<CredentialStore> keychain = m_services.keychain;
     bool stored = false;
+    bool inaccessible = false;
     try {
-        CredentialStore& keychain = *m_services.keychain;
-        stored = keychain.hasPassword(m_profile.credentialAccount()) ||
-                 keychain.hasPassword(m_profile.credentialKey());
+        auto profileItem = keychain->hasPassword(asked.credentialAccount());
+        stored = co_await profileItem;
+        if (!stored) {
+            auto olderItem = keychain->hasPassword(asked.credentialKey());
+            stored = co_await olderItem;
+        }
     } catch (const std::exception&) {
+        inaccessible = true;
+    }
+    // The answer counts for the latest refresh of the profile still edited, and only where
+    // nothing decided the state meanwhile (a test that succeeded, a password saved or
+    // removed).
+    if (!self || refresh != m_passwordStateRefresh || !editsCredentialsOf(asked) ||
+        m_passwordCredentialState != stateAsked || m_hasStoredPasswordMetadata != metadataAsked ||
+        m_credentialEpochs.value(asked.id, 0) != epochAsked)
+        co_return;
+    if (inaccessible) {
         setPasswordCredentialState(PasswordCredentialState::inaccessible);
-        return;
+        co_return;
     }
     setHasStoredPasswordMetadata(stored);
     setPasswordCredentialState(stored ? PasswordCredentialState::storedUnverified
                                       : PasswordCredentialState::missing);
+}
+
+bool AppModel::editsCredentialsOf(const SyncProfile& profile) const {
+    return hasSelectedProfile() && m_profile.id == profile.id &&
+           m_profile.credentialKey() == profile.credentialKey();
 }
 
 bool AppModel::hasUnsavedPassword() const {
@@ -149,35 +198,60 @@ void AppModel::changeProtocol(RemoteProtocol protocol) {
     noteConfigurationChange();
 }
 
-void AppModel::deleteSavedPassword() {
+QCoro::Task<void> AppModel::deleteSavedPassword() {
     if (!hasSelectedProfile() || m_phase.isBusy())
-        return;
-    CredentialStore& keychain = *m_services.keychain;
+        co_return;
+    QPointer<AppModel> self(this);
+    const SyncProfile asked = m_profile;
+    const bool olderIsShared = olderCredentialAccountIsShared();
+    const std::shared_ptr<CredentialStore> keychain = m_services.keychain;
+    // Raised as the removal is asked for, not once the keyring answered: a save that checks
+    // its drafts meanwhile must not put back the password being removed.
+    const std::optional<int> epochBefore = m_credentialEpochs.contains(asked.id)
+                                               ? std::optional(m_credentialEpochs.value(asked.id))
+                                               : std::nullopt;
+    raiseCredentialEpoch(asked.id);
+    const int epochAsked = m_credentialEpochs.value(asked.id);
+    bool removed = true;
     try {
-        keychain.deletePassword(m_profile.credentialAccount());
+        auto removing = keychain->deletePassword(asked.credentialAccount());
+        co_await removing;
     } catch (const std::exception&) {
-        // Nothing changed, so the user can simply try again.
-        setErrorMessage(localizedText(
-            Fr::text("Le mot de passe enregistré n’a pas pu être supprimé. Fermez les autres "
-                     "demandes du trousseau du bureau, puis réessayez."),
-            m_appLanguage));
-        return;
+        removed = false;
     }
-    if (!olderCredentialAccountIsShared()) {
+    if (removed && !olderIsShared) {
         try {
-            keychain.deletePassword(m_profile.credentialKey());
+            auto removingOlder = keychain->deletePassword(asked.credentialKey());
+            co_await removingOlder;
         } catch (const std::exception&) {
             // Best effort: the profile's own item, the one the user meant, is gone.
         }
     }
-    const QUuid id = m_profile.id;
-    raiseCredentialEpoch(id);
-    setPasswordInput(QString());
-    m_passwordDrafts.remove(id);
-    m_lastStoredPassword.reset();
-    setPasswordCredentialState(PasswordCredentialState::missing);
-    setHasStoredPasswordMetadata(false);
-    setIsEditingPassword(false);
+    if (!self)
+        co_return;
+    if (!removed) {
+        // Nothing changed, so the user can simply try again, and a draft held back meanwhile
+        // is saved by the next save, unless another operation has raised the epoch since.
+        if (m_credentialEpochs.value(asked.id) == epochAsked) {
+            if (epochBefore)
+                m_credentialEpochs.insert(asked.id, *epochBefore);
+            else
+                m_credentialEpochs.remove(asked.id);
+        }
+        setErrorMessage(localizedText(
+            Fr::text("Le mot de passe enregistré n’a pas pu être supprimé. Fermez les autres "
+                     "demandes du trousseau du bureau, puis réessayez."),
+            m_appLanguage));
+        co_return;
+    }
+    m_passwordDrafts.remove(asked.id);
+    if (editsCredentialsOf(asked)) {
+        setPasswordInput(QString());
+        m_lastStoredPassword.reset();
+        setPasswordCredentialState(PasswordCredentialState::missing);
+        setHasStoredPasswordMetadata(false);
+        setIsEditingPassword(false);
+    }
     setStatusDetail(
         localizedText(Fr::text("Mot de passe supprimé du trousseau du bureau."), m_appLanguage));
 }

@@ -178,7 +178,9 @@ QCoro::Task<void> AppModel::runHousekeeping(RemoteHousekeepingKind kind,
     std::optional<HousekeepingOutcome> outcome;
     std::exception_ptr failure;
     try {
-        const QString password = storedPassword(false);
+        auto reading = storedPassword(false);
+        const QString password = co_await reading;
+        throwIfStopRequested(stop);
         const std::unique_ptr<DestinationTransport> transport =
             m_services.transportFactory->makeDestinationTransport(profile.connectionProtocol);
         if (kind == RemoteHousekeepingKind::names) {

@@ -271,7 +271,8 @@ QCoro::Task<std::vector<FileSnapshot>> AppModel::listRemoteFolder(QString relati
                 : SessionProtectionAccessError::Case::connectionRequired);
     QPointer<AppModel> self(this);
     const SyncProfile copy = m_profile;
-    const QString password = storedPassword(false);
+    auto reading = storedPassword(false);
+    const QString password = co_await reading;
     std::unique_ptr<DestinationTransport> transport =
         m_services.transportFactory->makeDestinationTransport(copy.connectionProtocol);
     std::vector<FileSnapshot> listing =

@@ -137,16 +137,20 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
     std::optional<TransferOutcome> outcome;
     std::exception_ptr failure;
     try {
-        run.emplace(profile, storedPassword(false));
+        // What the run takes from the model is taken before the keyring is awaited.
+        const ProtectionPolicy protection = protectionPolicy();
+        const AppLanguage language = m_appLanguage;
+        auto reading = storedPassword(false);
+        run.emplace(profile, co_await reading);
+        throwIfStopRequested(stop);
         const QString source = SourceBookmark::sourceFolder(profile, *m_services.folderBookmarks);
         const std::unique_ptr<DestinationTransport> transport =
             m_services.transportFactory->makeDestinationTransport(profile.connectionProtocol);
         TransferEventHandler report = [self](TransferEvent event) {
             return deliverTransferEvent(self, std::move(event));
         };
-        auto applying =
-            transport->applyChanges(changes, source, profile, run->password, protectionPolicy(),
-                                    m_appLanguage, std::move(report), stop);
+        auto applying = transport->applyChanges(changes, source, profile, run->password, protection,
+                                                language, std::move(report), stop);
         outcome = co_await applying;
     } catch (...) {
         failure = std::current_exception();

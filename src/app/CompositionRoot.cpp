@@ -77,8 +77,9 @@ AppServices makeServices(const ServiceOptions& options) {
     auto preferences =
         std::make_shared<JsonFileSettingsStore>(JsonFileSettingsStore::defaultPath());
     services.preferences = preferences;
-    services.keyStore = options.keyStore ? options.keyStore
-                                         : std::make_shared<SecretServiceProfileStorageKeyStore>();
+    services.keyStore =
+        options.keyStore ? options.keyStore
+                         : std::make_shared<SecretServiceProfileStorageKeyStore>(services.workers);
     services.folderBookmarks = systemFolderBookmarks();
     AppFolderDefaults folderDefaults{
         preferences->data(settingsKeys::appFilesRootBookmark),
@@ -86,9 +87,10 @@ AppServices makeServices(const ServiceOptions& options) {
         preferences->boolean(settingsKeys::appFilesRecoveryLibrary),
     };
     services.configStore = std::make_shared<ConfigStore>(
-        services.keyStore, services.folderBookmarks, std::move(folderDefaults));
-    services.keychain =
-        options.keychain ? options.keychain : std::make_shared<SecretServiceCredentialStore>();
+        services.workers, services.keyStore, services.folderBookmarks, std::move(folderDefaults));
+    services.keychain = options.keychain
+                            ? options.keychain
+                            : std::make_shared<SecretServiceCredentialStore>(services.workers);
     services.clock = std::make_shared<SystemClock>();
     services.transportFactory = std::make_shared<DestinationTransportFactory>(
         noTransportYet, noTransportYet, localTransportMaker(preferences, services.folderBookmarks));

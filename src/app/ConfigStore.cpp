@@ -14,29 +14,16 @@ namespace {
 using libraryfiles::legacyFileNames;
 using libraryfiles::libraryFileName;
 
-// Restores a flag on every way out of a scope.
-class FlagRestorer {
-public:
-    FlagRestorer(bool& flag, bool temporaryValue)
-        : m_flag(flag)
-        , m_saved(std::exchange(flag, temporaryValue)) {}
-    ~FlagRestorer() { m_flag = m_saved; }
-    FlagRestorer(const FlagRestorer&) = delete;
-    FlagRestorer& operator=(const FlagRestorer&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_saved;
-};
-
 } // namespace
 
-ConfigStore::ConfigStore(std::shared_ptr<ProfileStorageKeyStore> keyStore,
+ConfigStore::ConfigStore(std::shared_ptr<WorkerPool> workers,
+                         std::shared_ptr<ProfileStorageKeyStore> keyStore,
                          std::shared_ptr<const FolderBookmarks> bookmarks,
                          AppFolderDefaults defaults, std::optional<QString> directory,
                          std::optional<QByteArray> storageRootBookmark,
                          std::optional<QString> storageRootPath)
-    : m_keyStore(std::move(keyStore))
+    : m_workers(std::move(workers))
+    , m_keyStore(std::move(keyStore))
     , m_bookmarks(std::move(bookmarks))
     , m_directory(std::move(directory)) {
     if (m_directory)
@@ -94,17 +81,25 @@ QByteArray ConfigStore::encoded(const ProfileConfiguration& configuration) {
     return QJsonDocument(normalized(configuration).toJson()).toJson(QJsonDocument::Indented);
 }
 
-void ConfigStore::withLibraryFolder(const FolderOperation& operation) {
-    if (m_recoveryDirectory || m_directory) {
-        const QString& folder = m_recoveryDirectory ? *m_recoveryDirectory : *m_directory;
-        ensurePrivateDirectory(folder);
-        operation(folder);
-        return;
+QString ConfigStore::resolveLibraryFolder() const {
+    std::optional<QString> recoveryDirectory;
+    std::optional<QString> directory;
+    std::optional<QByteArray> storageRootBookmark;
+    {
+        const std::lock_guard guard(m_mutex);
+        recoveryDirectory = m_recoveryDirectory;
+        directory = m_directory;
+        storageRootBookmark = m_storageRootBookmark;
     }
-    if (m_storageRootBookmark) {
+    if (recoveryDirectory || directory) {
+        const QString& folder = recoveryDirectory ? *recoveryDirectory : *directory;
+        ensurePrivateDirectory(folder);
+        return folder;
+    }
+    if (storageRootBookmark) {
         ResolvedFolderBookmark root;
         try {
-            root = m_bookmarks->resolve(*m_storageRootBookmark);
+            root = m_bookmarks->resolve(*storageRootBookmark);
         } catch (const std::exception&) {
             throw AppFileLocationError(AppFileLocationError::Case::authorizationRequired,
                                        std::current_exception());
@@ -114,49 +109,42 @@ void ConfigStore::withLibraryFolder(const FolderOperation& operation) {
         ensureRealDirectory(root.path);
         const QString folder = root.path + u'/' + QString::fromUtf16(libraryFolderName);
         // A root whose library vanished must not silently start a new, empty one.
-        checkLibraryPresentUnlocked(folder);
-        operation(folder);
-        return;
+        checkLibraryPresent(folder);
+        return folder;
     }
-    operation(applicationSupportFolder());
+    return applicationSupportFolder();
 }
 
-ProfileConfiguration ConfigStore::loadConfiguration(bool allowKeychainInteraction) {
-    const std::lock_guard guard(m_mutex);
-    const FlagRestorer interaction(m_allowsKeychainInteraction, allowKeychainInteraction);
-    ProfileConfiguration configuration;
-    withLibraryFolder([&](const QString& folder) { configuration = loadLibrary(folder); });
-    return configuration;
+QCoro::Task<ProfileConfiguration> ConfigStore::loadConfiguration(bool allowKeychainInteraction) {
+    auto waiting = m_operations.turn();
+    const OperationQueue::Turn turn = co_await waiting;
+    auto resolve = [this] { return resolveLibraryFolder(); };
+    const QString folder = co_await onWorker(std::move(resolve));
+    auto loading = loadLibrary(folder, allowKeychainInteraction);
+    co_return co_await loading;
 }
 
-ProfileConfiguration ConfigStore::loadWithoutInteraction() {
-    const FlagRestorer interaction(m_allowsKeychainInteraction, false);
-    ProfileConfiguration configuration;
-    withLibraryFolder([&](const QString& folder) { configuration = loadLibrary(folder); });
-    return configuration;
+QCoro::Task<void> ConfigStore::saveInto(ProfileConfiguration configuration) {
+    auto waiting = m_operations.turn();
+    const OperationQueue::Turn turn = co_await waiting;
+    auto open = [this] {
+        return std::make_shared<libraryfiles::Descriptor>(
+            libraryfiles::openFolder(resolveLibraryFolder()));
+    };
+    const OpenFolder folder = co_await onWorker(std::move(open));
+    auto saving = saveLibrary(std::move(configuration), folder, false);
+    co_await saving;
 }
 
-void ConfigStore::saveInto(const QString& folder, const ProfileConfiguration& configuration) {
-    const auto descriptor = libraryfiles::openFolder(folder);
-    saveLibrary(configuration, descriptor.get());
+QCoro::Task<void> ConfigStore::saveConfiguration(ProfileConfiguration configuration) {
+    return saveInto(std::move(configuration));
 }
 
-void ConfigStore::saveConfiguration(const ProfileConfiguration& configuration) {
-    const std::lock_guard guard(m_mutex);
-    withLibraryFolder([&](const QString& folder) { saveInto(folder, configuration); });
+QCoro::Task<void> ConfigStore::saveEmptyLibrary() {
+    return saveInto(emptyConfiguration());
 }
 
-void ConfigStore::saveEmptyLibrary() {
-    const std::lock_guard guard(m_mutex);
-    withLibraryFolder([&](const QString& folder) { saveInto(folder, emptyConfiguration()); });
-}
-
-void ConfigStore::checkLibraryPresent(const QString& folder) {
-    const std::lock_guard guard(m_mutex);
-    checkLibraryPresentUnlocked(folder);
-}
-
-void ConfigStore::checkLibraryPresentUnlocked(const QString& folder) {
+void ConfigStore::checkLibraryPresent(const QString& folder) const {
     ensureRealDirectory(folder);
     const auto descriptor = libraryfiles::openFolder(folder);
     if (libraryfiles::readFile(descriptor.get(), libraryFileName))

@@ -1,19 +1,26 @@
 #pragma once
 
 #include "app/AuthorizedAppFolders.h"
+#include "core/OperationQueue.h"
+#include "core/WorkerPool.h"
 #include "model/ProfileConfiguration.h"
 #include "platform/FolderBookmarks.h"
 #include "platform/ProfileStorageKeyStore.h"
 
 #include <QByteArray>
 #include <QString>
+#include <qcoro/qcorotask.h>
 
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <type_traits>
 
 namespace vistrel {
+
+namespace libraryfiles {
+class Descriptor;
+} // namespace libraryfiles
 
 // What the user defaults hold about the application folder, read once when the store is
 // made ("appFiles.rootBookmark", "appFiles.rootPath", "appFiles.recoveryLibrary"). The store
@@ -30,27 +37,31 @@ struct AppFolderDefaults {
 // silently replaced library. A library that cannot be opened, or whose key is missing, is
 // never overwritten.
 //
-// Operations run one at a time (each takes the store's lock) and block: callers run them on
-// a worker. Errors are ProfileStorageError, AppFileLocationError, SystemError (with the
+// Operations are awaited from one thread (the model's) and run one at a time, in the order
+// they were asked for. Their disk work runs on `workers`; the library key is awaited from the
+// key store between reading the library and writing it, so neither the disk nor an unlock
+// prompt of the keyring holds up the awaiting thread. The store must outlive the operations
+// awaited on it. Errors are ProfileStorageError, AppFileLocationError, SystemError (with the
 // errno), FileWriteError and the key store's errors, passed on unchanged.
 class ConfigStore {
 public:
     // `directory`: an explicit library folder (tests, tools); then the bookmark and path are
     // not used. Otherwise `storageRootBookmark`/`storageRootPath`, or those of `defaults`.
     // `bookmarks` resolves the storage root's bookmark and makes those of a relocation.
-    ConfigStore(std::shared_ptr<ProfileStorageKeyStore> keyStore,
+    ConfigStore(std::shared_ptr<WorkerPool> workers,
+                std::shared_ptr<ProfileStorageKeyStore> keyStore,
                 std::shared_ptr<const FolderBookmarks> bookmarks, AppFolderDefaults defaults,
                 std::optional<QString> directory = std::nullopt,
                 std::optional<QByteArray> storageRootBookmark = std::nullopt,
                 std::optional<QString> storageRootPath = std::nullopt);
 
-    ProfileConfiguration loadConfiguration(bool allowKeychainInteraction);
-    void saveConfiguration(const ProfileConfiguration& configuration);
+    QCoro::Task<ProfileConfiguration> loadConfiguration(bool allowKeychainInteraction);
+    QCoro::Task<void> saveConfiguration(ProfileConfiguration configuration);
     // Replaces the library with the empty configuration (configuration reset).
-    void saveEmptyLibrary();
+    QCoro::Task<void> saveEmptyLibrary();
     // Returns when the folder holds the library or an older plaintext file; throws
-    // AppFileLocationError::unavailable otherwise.
-    void checkLibraryPresent(const QString& folder);
+    // AppFileLocationError::unavailable otherwise. Blocks: for workers.
+    void checkLibraryPresent(const QString& folder) const;
 
     // Works from now on in a rebuilt library: `folder`, or the recovery folder of the
     // application folder. The folder is made by the next load or save.
@@ -58,7 +69,7 @@ public:
     // Adopts the chosen folder (or its "Vistrel" subfolder) as the storage root: makes its
     // folders, carries the current profiles into its library or adopts an equal library
     // there, and refuses a different one with AppFileLocationError::existingProfiles.
-    AuthorizedAppFolders relocateLibrary(const QString& chosen, bool createIfMissing);
+    QCoro::Task<AuthorizedAppFolders> relocateLibrary(QString chosen, bool createIfMissing);
 
     std::optional<QString> directory() const;
     std::optional<QByteArray> storageRootBookmark() const;
@@ -74,28 +85,39 @@ public:
     static QByteArray encoded(const ProfileConfiguration& configuration);
 
 private:
-    using FolderOperation = std::function<void(const QString& folder)>;
+    // An open library folder, shared by the steps of one operation.
+    using OpenFolder = std::shared_ptr<libraryfiles::Descriptor>;
 
-    void withLibraryFolder(const FolderOperation& operation);
-    ProfileConfiguration loadLibrary(const QString& folder);
-    ProfileConfiguration readLibrary(int folder);
-    void saveLibrary(const ProfileConfiguration& configuration, int folder);
-    void saveInto(const QString& folder, const ProfileConfiguration& configuration);
-    QByteArray loadKey();
-    void checkLibraryPresentUnlocked(const QString& folder);
+    // Runs the blocking `work` on the workers.
+    template <class F>
+    QCoro::Task<std::invoke_result_t<F&>> onWorker(F work) {
+        co_return co_await m_workers->run(std::move(work));
+    }
+    QCoro::Task<void> saveInto(ProfileConfiguration configuration);
+    QCoro::Task<ProfileConfiguration> loadLibrary(QString folder, bool allowKeychainInteraction);
+    QCoro::Task<void> saveLibrary(ProfileConfiguration configuration, OpenFolder folder,
+                                  bool allowKeychainInteraction);
+    // The stored key; throws missingKey when none is stored.
+    QCoro::Task<QByteArray> libraryKey(bool allowKeychainInteraction);
+
+    // Blocking steps, run on the workers.
+    QString resolveLibraryFolder() const;
+    void writeLibrary(const ProfileConfiguration& configuration, int folder,
+                      const std::optional<QByteArray>& existing, const QByteArray& key) const;
     ProfileConfiguration decodeLibrary(const QByteArray& bytes, const QByteArray& key) const;
     std::optional<ProfileConfiguration> readLegacyConfiguration(int folder) const;
     void removeMigratedLegacyFiles(int folder) const;
-    ProfileConfiguration loadWithoutInteraction();
 
-    mutable std::mutex m_mutex;
+    const std::shared_ptr<WorkerPool> m_workers;
     const std::shared_ptr<ProfileStorageKeyStore> m_keyStore;
     const std::shared_ptr<const FolderBookmarks> m_bookmarks;
+    OperationQueue m_operations;
+    // Guards the folder settings below, which the workers read while the model may ask.
+    mutable std::mutex m_mutex;
     std::optional<QString> m_directory;
     std::optional<QByteArray> m_storageRootBookmark;
     std::optional<QString> m_storageRootPath;
     std::optional<QString> m_recoveryDirectory;
-    bool m_allowsKeychainInteraction = false;
 };
 
 } // namespace vistrel

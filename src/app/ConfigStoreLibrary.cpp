@@ -56,32 +56,49 @@ bool unchanged(int folder, const QString& name, const QByteArray& bytes) {
 
 } // namespace
 
-ProfileConfiguration ConfigStore::loadLibrary(const QString& folder) {
-    const auto descriptor = libraryfiles::openFolder(folder);
-    return readLibrary(descriptor.get());
-}
-
-ProfileConfiguration ConfigStore::readLibrary(int folder) {
-    if (const auto bytes = readFile(folder, libraryFileName)) {
-        const QByteArray key = loadKey();
-        ProfileConfiguration configuration = decodeLibrary(*bytes, key);
-        removeMigratedLegacyFiles(folder);
-        return configuration;
+QCoro::Task<ProfileConfiguration> ConfigStore::loadLibrary(QString folder,
+                                                           bool allowKeychainInteraction) {
+    // What the folder holds is read first: only a library needs the key.
+    struct Contents {
+        OpenFolder folder;
+        std::optional<QByteArray> library;
+        std::optional<ProfileConfiguration> legacy;
+    };
+    auto read = [this, folder] {
+        Contents contents;
+        contents.folder =
+            std::make_shared<libraryfiles::Descriptor>(libraryfiles::openFolder(folder));
+        contents.library = readFile(contents.folder->get(), libraryFileName);
+        if (!contents.library)
+            contents.legacy = readLegacyConfiguration(contents.folder->get());
+        return contents;
+    };
+    Contents contents = co_await onWorker(std::move(read));
+    if (contents.library) {
+        auto keying = libraryKey(allowKeychainInteraction);
+        const QByteArray key = co_await keying;
+        auto open = [this, contents, key] {
+            ProfileConfiguration configuration = decodeLibrary(*contents.library, key);
+            removeMigratedLegacyFiles(contents.folder->get());
+            return configuration;
+        };
+        co_return co_await onWorker(std::move(open));
     }
-    auto legacy = readLegacyConfiguration(folder);
-    if (!legacy)
-        return emptyConfiguration();
-    saveLibrary(*legacy, folder);
-    return *legacy;
+    if (!contents.legacy)
+        co_return emptyConfiguration();
+    auto migrating = saveLibrary(*contents.legacy, contents.folder, allowKeychainInteraction);
+    co_await migrating;
+    co_return std::move(*contents.legacy);
 }
 
-QByteArray ConfigStore::loadKey() {
-    const auto key = m_keyStore->loadKey(m_allowsKeychainInteraction);
+QCoro::Task<QByteArray> ConfigStore::libraryKey(bool allowKeychainInteraction) {
+    auto loading = m_keyStore->loadKey(allowKeychainInteraction);
+    const std::optional<QByteArray> key = co_await loading;
     if (!key)
         throw ProfileStorageError(Case::missingKey);
     if (key->size() != profileLibraryKeyLength)
         throw ProfileStorageError(Case::keyUnavailable);
-    return *key;
+    co_return QByteArray(*key);
 }
 
 ProfileConfiguration ConfigStore::decodeLibrary(const QByteArray& bytes,
@@ -112,18 +129,35 @@ void ConfigStore::removeMigratedLegacyFiles(int folder) const {
     }
 }
 
-void ConfigStore::saveLibrary(const ProfileConfiguration& configuration, int folder) {
-    const auto existing = readFile(folder, libraryFileName);
+QCoro::Task<void> ConfigStore::saveLibrary(ProfileConfiguration configuration, OpenFolder folder,
+                                           bool allowKeychainInteraction) {
+    auto read = [folder] { return readFile(folder->get(), libraryFileName); };
+    const std::optional<QByteArray> existing = co_await onWorker(std::move(read));
     QByteArray key;
     if (existing) {
         // A library that cannot be opened, or whose key is gone, is never overwritten.
-        key = loadKey();
-        decodeLibrary(*existing, key);
-    } else if (const auto stored = m_keyStore->loadKey(m_allowsKeychainInteraction)) {
-        key = *stored;
+        auto keying = libraryKey(allowKeychainInteraction);
+        key = co_await keying;
     } else {
-        key = m_keyStore->storeKey(makeProfileLibraryKey(), m_allowsKeychainInteraction);
+        auto loading = m_keyStore->loadKey(allowKeychainInteraction);
+        if (const std::optional<QByteArray> stored = co_await loading) {
+            key = *stored;
+        } else {
+            auto creating = m_keyStore->storeKey(makeProfileLibraryKey(), allowKeychainInteraction);
+            key = co_await creating;
+        }
     }
+    auto write = [this, configuration = std::move(configuration), folder, existing, key] {
+        writeLibrary(configuration, folder->get(), existing, key);
+    };
+    co_await onWorker(std::move(write));
+}
+
+void ConfigStore::writeLibrary(const ProfileConfiguration& configuration, int folder,
+                               const std::optional<QByteArray>& existing,
+                               const QByteArray& key) const {
+    if (existing)
+        decodeLibrary(*existing, key);
 
     const ProfileConfiguration expected = normalized(configuration);
     std::vector<std::pair<QString, QByteArray>> legacyFiles;

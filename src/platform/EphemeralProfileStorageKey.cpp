@@ -2,16 +2,17 @@
 
 namespace vistrel {
 
-std::optional<QByteArray> EphemeralProfileStorageKey::loadKey(bool) {
+QCoro::Task<std::optional<QByteArray>> EphemeralProfileStorageKey::loadKey(bool) {
     const std::lock_guard guard(m_lock);
-    return m_value;
+    // A copy: QCoro 0.8 moves from a member named by co_return.
+    co_return std::optional<QByteArray>(m_value);
 }
 
-QByteArray EphemeralProfileStorageKey::storeKey(const QByteArray& key, bool) {
+QCoro::Task<QByteArray> EphemeralProfileStorageKey::storeKey(QByteArray key, bool) {
     const std::lock_guard guard(m_lock);
     if (!m_value)
-        m_value = key;
-    return *m_value;
+        m_value = std::move(key);
+    co_return QByteArray(*m_value);
 }
 
 } // namespace vistrel

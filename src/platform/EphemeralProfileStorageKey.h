@@ -7,11 +7,12 @@
 namespace vistrel {
 
 // Keeps the key in memory for the life of the object; for tests and for tools that must
-// not touch the user's keyring.
+// not touch the user's keyring. Nothing blocks, so every operation has ended when its task
+// is returned.
 class EphemeralProfileStorageKey final : public ProfileStorageKeyStore {
 public:
-    std::optional<QByteArray> loadKey(bool allowInteraction) override;
-    QByteArray storeKey(const QByteArray& key, bool allowInteraction) override;
+    QCoro::Task<std::optional<QByteArray>> loadKey(bool allowInteraction) override;
+    QCoro::Task<QByteArray> storeKey(QByteArray key, bool allowInteraction) override;
 
 private:
     std::mutex m_lock;

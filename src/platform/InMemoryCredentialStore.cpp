@@ -22,33 +22,44 @@ std::optional<QString> passwordFromBytes(const QByteArray& bytes) {
     return text;
 }
 
-bool InMemoryCredentialStore::hasPassword(const QString& account) {
-    const std::lock_guard guard(m_mutex);
-    return m_items.contains(account);
-}
-
-std::optional<QString> InMemoryCredentialStore::password(const QString& account, bool) {
-    const std::lock_guard guard(m_mutex);
-    const auto found = m_items.constFind(account);
-    if (found == m_items.constEnd())
+std::optional<QString> passwordOfItem(const std::optional<QByteArray>& bytes) {
+    if (!bytes)
         return std::nullopt;
-    auto text = passwordFromBytes(*found);
+    auto text = passwordFromBytes(*bytes);
     if (!text)
         throw KeychainError::invalidData();
     return text;
 }
 
-void InMemoryCredentialStore::savePassword(const QString& password, const QString& account) {
+QCoro::Task<bool> InMemoryCredentialStore::hasPassword(QString account) {
+    const std::lock_guard guard(m_mutex);
+    co_return m_items.contains(account);
+}
+
+QCoro::Task<std::optional<QString>> InMemoryCredentialStore::password(QString account, bool) {
+    std::optional<QByteArray> bytes;
+    {
+        const std::lock_guard guard(m_mutex);
+        const auto found = m_items.constFind(account);
+        if (found != m_items.constEnd())
+            bytes = *found;
+    }
+    co_return passwordOfItem(bytes);
+}
+
+QCoro::Task<void> InMemoryCredentialStore::savePassword(QString password, QString account) {
     auto bytes = passwordBytes(password);
     if (!bytes)
         throw KeychainError::invalidData();
     const std::lock_guard guard(m_mutex);
     m_items.insert(account, *bytes);
+    co_return;
 }
 
-void InMemoryCredentialStore::deletePassword(const QString& account) {
+QCoro::Task<void> InMemoryCredentialStore::deletePassword(QString account) {
     const std::lock_guard guard(m_mutex);
     m_items.remove(account);
+    co_return;
 }
 
 } // namespace vistrel

@@ -37,38 +37,56 @@ auto translatingFailures(F operation) -> decltype(operation()) {
 
 } // namespace
 
-SecretServiceCredentialStore::SecretServiceCredentialStore(QString service)
-    : m_service(std::move(service)) {}
+SecretServiceCredentialStore::SecretServiceCredentialStore(std::shared_ptr<WorkerPool> workers,
+                                                           QString service)
+    : m_workers(std::move(workers))
+    , m_service(std::move(service)) {}
 
-bool SecretServiceCredentialStore::hasPassword(const QString& account) {
-    return translatingFailures([&] { return secretservice::itemExists({m_service, account}); });
+template <class F>
+QCoro::Task<std::invoke_result_t<F&>> SecretServiceCredentialStore::inTurn(F work) {
+    // Everything the operation needs is taken before its first wait: the store may be gone
+    // by the time its turn comes, the pool may not.
+    const std::shared_ptr<WorkerPool> workers = m_workers;
+    auto waiting = m_queue.turn();
+    const OperationQueue::Turn turn = co_await waiting;
+    co_return co_await workers->run(std::move(work));
 }
 
-std::optional<QString> SecretServiceCredentialStore::password(const QString& account,
-                                                              bool allowInteraction) {
-    const std::optional<QByteArray> bytes = translatingFailures([&] {
-        return secretservice::readSecret({m_service, account}, allowInteraction);
-    });
-    if (!bytes)
-        return std::nullopt;
-    auto text = passwordFromBytes(*bytes);
-    if (!text)
-        throw KeychainError::invalidData();
-    return text;
+QCoro::Task<bool> SecretServiceCredentialStore::hasPassword(QString account) {
+    auto work = [identity = secretservice::ItemIdentity{m_service, std::move(account)}] {
+        return translatingFailures([&] { return secretservice::itemExists(identity); });
+    };
+    return inTurn(std::move(work));
 }
 
-void SecretServiceCredentialStore::savePassword(const QString& password, const QString& account) {
+QCoro::Task<std::optional<QString>> SecretServiceCredentialStore::password(QString account,
+                                                                           bool allowInteraction) {
+    auto work = [identity = secretservice::ItemIdentity{m_service, std::move(account)},
+                 allowInteraction] {
+        return passwordOfItem(translatingFailures(
+            [&] { return secretservice::readSecret(identity, allowInteraction); }));
+    };
+    return inTurn(std::move(work));
+}
+
+QCoro::Task<void> SecretServiceCredentialStore::savePassword(QString password, QString account) {
     const auto bytes = passwordBytes(password);
     if (!bytes)
         throw KeychainError::invalidData();
-    const QString label = QStringLiteral("Vistrel (%1)").arg(account);
-    translatingFailures([&] {
-        secretservice::storeSecret({m_service, account}, label, *bytes, "text/plain", true);
-    });
+    auto work = [identity = secretservice::ItemIdentity{m_service, account},
+                 label = QStringLiteral("Vistrel (%1)").arg(account), secret = *bytes] {
+        translatingFailures(
+            [&] { secretservice::storeSecret(identity, label, secret, "text/plain", true); });
+    };
+    auto saving = inTurn(std::move(work));
+    co_await saving;
 }
 
-void SecretServiceCredentialStore::deletePassword(const QString& account) {
-    translatingFailures([&] { secretservice::deleteSecrets({m_service, account}); });
+QCoro::Task<void> SecretServiceCredentialStore::deletePassword(QString account) {
+    auto work = [identity = secretservice::ItemIdentity{m_service, std::move(account)}] {
+        translatingFailures([&] { secretservice::deleteSecrets(identity); });
+    };
+    return inTurn(std::move(work));
 }
 
 } // namespace vistrel

@@ -1,5 +1,6 @@
 #include "platform/SecretServiceItems.h"
 
+#include <atomic>
 #include <libsecret/secret.h>
 #include <memory>
 #include <vector>
@@ -113,7 +114,12 @@ Failure::Kind kindOf(const GError* error) {
     throw Failure(kindOf(error.get()), QString::fromUtf8(error->message));
 }
 
+std::atomic<CallObserver> callObserver{nullptr};
+
+// Every operation starts here, so this is where its thread is reported.
 GObjectPtr<SecretService> connect() {
+    if (const CallObserver observe = callObserver.load())
+        observe();
     GError* error = nullptr;
     SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
     if (!service) {
@@ -172,6 +178,10 @@ void unlock(SecretService* service, gpointer object) {
 }
 
 } // namespace
+
+void setCallObserver(CallObserver observer) {
+    callObserver.store(observer);
+}
 
 bool itemExists(const ItemIdentity& identity) {
     const auto service = connect();

@@ -44,6 +44,11 @@ private:
     QByteArray m_what;
 };
 
+// Called on the calling thread as every operation below starts, before it reaches libsecret.
+// The application installs none; tests install one to check which threads reach the keyring.
+using CallObserver = void (*)();
+void setCallObserver(CallObserver observer);
+
 // Whether an item exists. Reads attributes only, which the service gives even while the
 // keyring is locked, so this never prompts.
 bool itemExists(const ItemIdentity& identity);

@@ -50,17 +50,8 @@ private:
     int m_fd = -1;
 };
 
-} // namespace
-
-SecretServiceProfileStorageKeyStore::SecretServiceProfileStorageKeyStore(QString lockFilePath)
-    : m_lockFilePath(std::move(lockFilePath)) {}
-
-QString SecretServiceProfileStorageKeyStore::defaultLockFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-           QStringLiteral("/vistrel-profile-key.lock");
-}
-
-std::optional<QByteArray> SecretServiceProfileStorageKeyStore::loadKey(bool allowInteraction) {
+// The blocking halves of the store's operations, run on a worker.
+std::optional<QByteArray> readKey(bool allowInteraction) {
     std::optional<QByteArray> key;
     try {
         key = secretservice::readSecret(keyItem, allowInteraction);
@@ -72,12 +63,11 @@ std::optional<QByteArray> SecretServiceProfileStorageKeyStore::loadKey(bool allo
     return key;
 }
 
-QByteArray SecretServiceProfileStorageKeyStore::storeKey(const QByteArray& key,
-                                                         bool allowInteraction) {
+QByteArray writeKeyOnce(const QString& lockFilePath, const QByteArray& key, bool allowInteraction) {
     if (key.size() != keyLength)
         keyUnavailable();
-    const FileLock lock(m_lockFilePath);
-    if (auto stored = loadKey(allowInteraction))
+    const FileLock lock(lockFilePath);
+    if (auto stored = readKey(allowInteraction))
         return *stored;
     try {
         secretservice::storeSecret(keyItem, QString::fromUtf16(profileLibraryKeyLabel), key,
@@ -86,10 +76,38 @@ QByteArray SecretServiceProfileStorageKeyStore::storeKey(const QByteArray& key,
         keyUnavailable(std::make_exception_ptr(ForeignError(failure.message())));
     }
     // Read back rather than trust the write: the key in effect is the one a later load finds.
-    auto stored = loadKey(allowInteraction);
+    auto stored = readKey(allowInteraction);
     if (!stored)
         keyUnavailable();
     return *stored;
+}
+
+} // namespace
+
+SecretServiceProfileStorageKeyStore::SecretServiceProfileStorageKeyStore(
+    std::shared_ptr<WorkerPool> workers, QString lockFilePath)
+    : m_workers(std::move(workers))
+    , m_lockFilePath(std::move(lockFilePath)) {}
+
+QString SecretServiceProfileStorageKeyStore::defaultLockFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+           QStringLiteral("/vistrel-profile-key.lock");
+}
+
+QCoro::Task<std::optional<QByteArray>>
+SecretServiceProfileStorageKeyStore::loadKey(bool allowInteraction) {
+    const std::shared_ptr<WorkerPool> workers = m_workers;
+    auto work = [allowInteraction] { return readKey(allowInteraction); };
+    co_return co_await workers->run(std::move(work));
+}
+
+QCoro::Task<QByteArray> SecretServiceProfileStorageKeyStore::storeKey(QByteArray key,
+                                                                      bool allowInteraction) {
+    const std::shared_ptr<WorkerPool> workers = m_workers;
+    auto work = [lockFilePath = m_lockFilePath, key = std::move(key), allowInteraction] {
+        return writeKeyOnce(lockFilePath, key, allowInteraction);
+    };
+    co_return co_await workers->run(std::move(work));
 }
 
 } // namespace vistrel

@@ -29,20 +29,22 @@ public:
     bool failDeletes = false;
     QStringList deleted;
 
-    bool hasPassword(const QString& account) override { return m_store.hasPassword(account); }
-    std::optional<QString> password(const QString& account, bool allowInteraction) override {
-        return m_store.password(account, allowInteraction);
+    QCoro::Task<bool> hasPassword(QString account) override {
+        co_return co_await m_store.hasPassword(account);
     }
-    void savePassword(const QString& password, const QString& account) override {
+    QCoro::Task<std::optional<QString>> password(QString account, bool allowInteraction) override {
+        co_return co_await m_store.password(account, allowInteraction);
+    }
+    QCoro::Task<void> savePassword(QString password, QString account) override {
         if (failSaves)
             throw std::runtime_error("keyring locked");
-        m_store.savePassword(password, account);
+        co_await m_store.savePassword(password, account);
     }
-    void deletePassword(const QString& account) override {
+    QCoro::Task<void> deletePassword(QString account) override {
         if (failDeletes)
             throw std::runtime_error("keyring locked");
         deleted << account;
-        m_store.deletePassword(account);
+        co_await m_store.deletePassword(account);
     }
 
 private:
@@ -62,7 +64,7 @@ QString libraryPath(ModelServices& fakes) {
 }
 
 ProfileConfiguration storedConfiguration(ModelServices& fakes) {
-    return fakes.services.configStore->loadConfiguration(false);
+    return testing::waitFor(fakes.services.configStore->loadConfiguration(false));
 }
 
 struct LoadedModel {
@@ -73,8 +75,8 @@ struct LoadedModel {
     explicit LoadedModel(std::vector<SyncProfile> profiles = {completeProfile("Site")}) {
         fakes.services.keychain = keyring;
         const QUuid selected = profiles.front().id;
-        fakes.services.configStore->saveConfiguration(
-            ProfileConfiguration::make(std::move(profiles), selected, std::nullopt, false));
+        testing::waitFor(fakes.services.configStore->saveConfiguration(
+            ProfileConfiguration::make(std::move(profiles), selected, std::nullopt, false)));
         model = fakes.makeModel();
         testing::waitFor(model->loadConfiguration(false));
     }
@@ -152,8 +154,9 @@ TEST(ConfigurationSavingTest, AKeyringFailureKeepsThePasswordPendingAndShowsTheM
     model.saveChanges();
     testing::waitFor(model.waitForConfigurationSaves());
     EXPECT_TRUE(model.passwordDrafts().isEmpty());
-    EXPECT_EQ(loaded.keyring->password(model.profile().credentialAccount(), false),
-              QStringLiteral("s3cret"));
+    EXPECT_EQ(
+        testing::waitFor(loaded.keyring->password(model.profile().credentialAccount(), false)),
+        QStringLiteral("s3cret"));
     EXPECT_EQ(model.passwordCredentialState(), AppModel::PasswordCredentialState::storedUnverified);
 }
 
@@ -163,16 +166,16 @@ TEST(ConfigurationSavingTest, DraftsOfProfilesThatForgetPasswordsOrWereSupersede
     const auto superseded = completeProfile(QStringLiteral("Superseded"));
     LoadedModel loaded({completeProfile(QStringLiteral("Site")), forgetful, superseded});
     auto& model = *loaded.model;
-    model.setPasswordDrafts({{forgetful.id, QStringLiteral("a")},
-                             {superseded.id, QStringLiteral("b")}});
+    model.setPasswordDrafts(
+        {{forgetful.id, QStringLiteral("a")}, {superseded.id, QStringLiteral("b")}});
     loaded.rename(QStringLiteral("Renamed"));
     // An operation that deletes or replaces the stored password after the change wins.
     auto epochs = model.credentialEpochs();
     epochs[superseded.id] += 1;
     model.setCredentialEpochs(epochs);
     testing::waitFor(model.waitForConfigurationSaves());
-    EXPECT_FALSE(loaded.keyring->hasPassword(forgetful.credentialAccount()));
-    EXPECT_FALSE(loaded.keyring->hasPassword(superseded.credentialAccount()));
+    EXPECT_FALSE(testing::waitFor(loaded.keyring->hasPassword(forgetful.credentialAccount())));
+    EXPECT_FALSE(testing::waitFor(loaded.keyring->hasPassword(superseded.credentialAccount())));
 }
 
 TEST(ConfigurationSavingTest, ASavedServerProfileTurnedLocalQueuesItsAccountsUnlessShared) {
@@ -216,8 +219,8 @@ TEST(ConfigurationSavingTest, AFailedDeletionStaysPendingAndTheLibraryStaysWritt
 
 TEST(ConfigurationLoadingTest, ADamagedLibraryIsNeverOverwritten) {
     ModelServices fakes;
-    fakes.services.configStore->saveConfiguration(
-        ProfileConfiguration::make({completeProfile("Site")}, {}, std::nullopt, false));
+    testing::waitFor(fakes.services.configStore->saveConfiguration(
+        ProfileConfiguration::make({completeProfile("Site")}, {}, std::nullopt, false)));
     QByteArray damaged = *testing::fileBytes(libraryPath(fakes));
     damaged[damaged.size() - 3] = char(damaged[damaged.size() - 3] ^ 0x5a);
     testing::writeBytes(libraryPath(fakes), damaged);
@@ -247,8 +250,8 @@ TEST(ConfigurationLoadingTest, ProfilesArePreparedAndTheLibraryRewrittenOnce) {
         rule.isEnabled = false;
     lifted.combinedTransferEnabled.reset();
     lifted = SyncProfile::fromJson(JsonReader(lifted.toJson()));
-    fakes.services.configStore->saveConfiguration(
-        ProfileConfiguration::make({lifted}, lifted.id, std::nullopt, false));
+    testing::waitFor(fakes.services.configStore->saveConfiguration(
+        ProfileConfiguration::make({lifted}, lifted.id, std::nullopt, false)));
     auto model = fakes.makeModel();
     testing::waitFor(model->loadConfiguration(false));
 
@@ -293,8 +296,8 @@ TEST(ConfigurationLoadingTest, StatusHintsAndTheDamagedHistoryAfterALoad) {
     for (const Case& c : cases) {
         ModelServices fakes;
         const QUuid selected = c.profiles.empty() ? QUuid() : c.profiles.front().id;
-        fakes.services.configStore->saveConfiguration(
-            ProfileConfiguration::make(c.profiles, selected, std::nullopt, false));
+        testing::waitFor(fakes.services.configStore->saveConfiguration(
+            ProfileConfiguration::make(c.profiles, selected, std::nullopt, false)));
         testing::writeBytes(fakes.services.historyStore->fileURL(), "[{\"broken\":");
         auto model = fakes.makeModel();
         testing::waitFor(model->loadConfiguration(false));
@@ -309,11 +312,12 @@ TEST(ConfigurationResetTest, ResetDeletesTheKnownPasswordsAndLeavesAFirstLaunch)
     auto twin = completeProfile(QStringLiteral("Twin"));
     LoadedModel loaded({first, twin});
     auto& model = *loaded.model;
-    loaded.keyring->savePassword(QStringLiteral("a"), first.credentialAccount());
-    loaded.keyring->savePassword(QStringLiteral("legacy"), first.credentialKey());
-    loaded.keyring->savePassword(QStringLiteral("archive"),
-                                 QStringLiteral("configuration-archive-encryption:v1"));
-    loaded.keyring->savePassword(QStringLiteral("other"), QStringLiteral("someone-else"));
+    testing::waitFor(loaded.keyring->savePassword(QStringLiteral("a"), first.credentialAccount()));
+    testing::waitFor(loaded.keyring->savePassword(QStringLiteral("legacy"), first.credentialKey()));
+    testing::waitFor(loaded.keyring->savePassword(
+        QStringLiteral("archive"), QStringLiteral("configuration-archive-encryption:v1")));
+    testing::waitFor(
+        loaded.keyring->savePassword(QStringLiteral("other"), QStringLiteral("someone-else")));
     DeploymentRecord record;
     record.id = QUuid::createUuid();
     record.status = QStringLiteral("Réussi");
@@ -333,9 +337,10 @@ TEST(ConfigurationResetTest, ResetDeletesTheKnownPasswordsAndLeavesAFirstLaunch)
         return accounts;
     }();
     EXPECT_EQ(loaded.keyring->deleted, expected);
-    EXPECT_TRUE(loaded.keyring->hasPassword(QStringLiteral("configuration-archive-encryption:v1")))
+    EXPECT_TRUE(testing::waitFor(
+        loaded.keyring->hasPassword(QStringLiteral("configuration-archive-encryption:v1"))))
         << "archive encryption was off";
-    EXPECT_TRUE(loaded.keyring->hasPassword(QStringLiteral("someone-else")));
+    EXPECT_TRUE(testing::waitFor(loaded.keyring->hasPassword(QStringLiteral("someone-else"))));
 
     EXPECT_TRUE(model.profiles().empty());
     EXPECT_FALSE(model.hasSelectedProfile());

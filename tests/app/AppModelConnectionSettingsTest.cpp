@@ -36,11 +36,12 @@ TEST(AppModelConnectionSettingsTest, PasswordFoundUnderTheOlderAccount) {
         twin.host = c.sharedWithAnotherProfile ? profile.host : QStringLiteral("other.org");
         Connection connection(profile, {twin});
         const QString older = profile.credentialKey();
-        connection.keychain->savePassword(QStringLiteral("secret"), older);
+        connection.keychain->put(QStringLiteral("secret"), older);
         connection.model->setRememberPassword(c.rememberPassword);
         connection.model->setConfigurationNeedsSaving(c.unsavedEdits);
 
-        EXPECT_EQ(connection.model->storedPassword(c.userInitiated), QStringLiteral("secret"));
+        EXPECT_EQ(testing::waitFor(connection.model->storedPassword(c.userInitiated)),
+                  QStringLiteral("secret"));
 
         EXPECT_EQ(connection.keychain->holds(profile.credentialAccount()), c.copied);
         EXPECT_EQ(connection.keychain->holds(older), c.olderKept);
@@ -55,14 +56,13 @@ TEST(AppModelConnectionSettingsTest, PasswordFoundUnderTheOlderAccount) {
 TEST(AppModelConnectionSettingsTest, PasswordLookupOrder) {
     Connection connection(sftpProfile(QStringLiteral("SHA256:fake-host-key")));
     connection.storePassword(QStringLiteral("saved"));
-    connection.keychain->savePassword(QStringLiteral("older"),
-                                      connection.profile().credentialKey());
+    connection.keychain->put(QStringLiteral("older"), connection.profile().credentialKey());
     connection.model->setPasswordInput(QStringLiteral("typed"));
-    EXPECT_EQ(connection.model->storedPassword(false), QStringLiteral("typed"));
+    EXPECT_EQ(testing::waitFor(connection.model->storedPassword(false)), QStringLiteral("typed"));
     EXPECT_TRUE(connection.keychain->reads.empty());
 
     connection.model->setPasswordInput(QString());
-    EXPECT_EQ(connection.model->storedPassword(false), QStringLiteral("saved"));
+    EXPECT_EQ(testing::waitFor(connection.model->storedPassword(false)), QStringLiteral("saved"));
     EXPECT_EQ(connection.model->lastStoredPassword(), QStringLiteral("saved"));
     ASSERT_EQ(connection.keychain->reads.size(), 1u);
     EXPECT_EQ(connection.keychain->reads[0].account,
@@ -70,13 +70,13 @@ TEST(AppModelConnectionSettingsTest, PasswordLookupOrder) {
 
     // An empty item counts as none.
     connection.storePassword(QString());
-    EXPECT_EQ(connection.model->storedPassword(false), QStringLiteral("older"));
+    EXPECT_EQ(testing::waitFor(connection.model->storedPassword(false)), QStringLiteral("older"));
 
     SyncProfile local = connection.profile();
     local.connectionProtocol = RemoteProtocol::local;
     connection.model->setProfile(local);
     connection.model->setPasswordInput(QStringLiteral("typed"));
-    EXPECT_TRUE(connection.model->storedPassword(true).isEmpty());
+    EXPECT_TRUE(testing::waitFor(connection.model->storedPassword(true)).isEmpty());
 }
 
 TEST(AppModelConnectionSettingsTest, StoredPasswordState) {
@@ -103,9 +103,9 @@ TEST(AppModelConnectionSettingsTest, StoredPasswordState) {
         if (c.current)
             connection.storePassword(QStringLiteral("secret"));
         if (c.older)
-            connection.keychain->savePassword(QStringLiteral("secret"), profile.credentialKey());
+            connection.keychain->put(QStringLiteral("secret"), profile.credentialKey());
         connection.model->setHasStoredPasswordMetadata(!c.metadata);
-        connection.model->refreshStoredPasswordState();
+        testing::waitFor(connection.model->refreshStoredPasswordState());
         EXPECT_EQ(connection.model->passwordCredentialState(), c.state);
         EXPECT_EQ(connection.model->hasStoredPasswordMetadata(), c.metadata);
         EXPECT_TRUE(connection.keychain->reads.empty());
@@ -182,7 +182,7 @@ TEST(AppModelConnectionSettingsTest, SwitchingTheProtocolEdgeCases) {
     local.connectionProtocol = RemoteProtocol::local;
     local.targetBookmark = QByteArray("target");
     Connection connection(local);
-    connection.keychain->savePassword(QStringLiteral("secret"), QStringLiteral("x"));
+    connection.keychain->put(QStringLiteral("secret"), QStringLiteral("x"));
 
     connection.model->setPhase(AppPhase::Kind::analyzing);
     connection.model->changeProtocol(RemoteProtocol::sftp);
@@ -232,17 +232,17 @@ TEST(AppModelConnectionSettingsTest, RemovingTheSavedPassword) {
         twin.host = c.sharedWithAnotherProfile ? profile.host : QStringLiteral("other.org");
         Connection connection(profile, {twin});
         connection.storePassword(QStringLiteral("secret"));
-        connection.keychain->savePassword(QStringLiteral("secret"), profile.credentialKey());
+        connection.keychain->put(QStringLiteral("secret"), profile.credentialKey());
         if (c.olderDeleteFails)
             connection.keychain->failingDeletes.insert(profile.credentialKey());
-        (void)connection.model->storedPassword(false);
+        (void)testing::waitFor(connection.model->storedPassword(false));
         connection.model->setPasswordInput(QStringLiteral("typed"));
         connection.model->setPasswordDrafts({{profile.id, QStringLiteral("typed")}});
         connection.model->setIsEditingPassword(true);
         connection.model->setHasStoredPasswordMetadata(true);
         connection.model->setPasswordCredentialState(PasswordState::valid);
 
-        connection.model->deleteSavedPassword();
+        testing::waitFor(connection.model->deleteSavedPassword());
 
         EXPECT_FALSE(connection.keychain->holds(profile.credentialAccount()));
         EXPECT_EQ(connection.keychain->holds(profile.credentialKey()),
@@ -264,14 +264,14 @@ TEST(AppModelConnectionSettingsTest, AFailedRemovalChangesNothing) {
     const SyncProfile profile = sftpProfile(QStringLiteral("SHA256:fake-host-key"));
     Connection connection(profile);
     connection.storePassword(QStringLiteral("secret"));
-    connection.keychain->savePassword(QStringLiteral("secret"), profile.credentialKey());
+    connection.keychain->put(QStringLiteral("secret"), profile.credentialKey());
     connection.model->setPasswordInput(QStringLiteral("typed"));
     connection.model->setPasswordDrafts({{profile.id, QStringLiteral("typed")}});
     connection.model->setPasswordCredentialState(PasswordState::valid);
     connection.model->setStatusDetail(QStringLiteral("avant"));
     connection.keychain->failingDeletes.insert(profile.credentialAccount());
 
-    connection.model->deleteSavedPassword();
+    testing::waitFor(connection.model->deleteSavedPassword());
 
     EXPECT_EQ(connection.model->errorMessage(),
               QStringLiteral("Le mot de passe enregistré n’a pas pu être supprimé. Fermez les "
@@ -286,10 +286,10 @@ TEST(AppModelConnectionSettingsTest, AFailedRemovalChangesNothing) {
     // Busy or without a saved profile, nothing is even tried.
     connection.keychain->failingDeletes.clear();
     connection.model->setPhase(AppPhase::Kind::transferring);
-    connection.model->deleteSavedPassword();
+    testing::waitFor(connection.model->deleteSavedPassword());
     connection.model->setPhase(AppPhase::Kind::ready);
     connection.model->setSelectedProfileID(std::nullopt);
-    connection.model->deleteSavedPassword();
+    testing::waitFor(connection.model->deleteSavedPassword());
     EXPECT_TRUE(connection.keychain->holds(profile.credentialAccount()));
 }
 

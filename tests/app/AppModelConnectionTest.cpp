@@ -304,7 +304,7 @@ TEST(AppModelConnectionTest, NoPasswordAnywhere) {
     profile.connectionProtocol = RemoteProtocol::ftp;
     Connection connection(profile);
     try {
-        connection.model->storedPassword(true);
+        testing::waitFor(connection.model->storedPassword(true));
         ADD_FAILURE() << "a password was found";
     } catch (const SFTPConnectionError& error) {
         EXPECT_EQ(error.errorCase(), SFTPConnectionError::Case::noPassword);
@@ -349,7 +349,7 @@ TEST(AppModelConnectionTest, KeyringFailuresMarkThePasswordInaccessible) {
 
         // The state check never asks, and says the same.
         connection.model->setPasswordCredentialState(PasswordState::missing);
-        connection.model->refreshStoredPasswordState();
+        testing::waitFor(connection.model->refreshStoredPasswordState());
         EXPECT_EQ(connection.model->passwordCredentialState(), PasswordState::inaccessible);
     }
 }
@@ -375,7 +375,7 @@ TEST(AppModelConnectionTest, RefusedPasswordIsInvalidOnlyWhenItWasTheStoredOne) 
         Connection connection(sftpProfile(QStringLiteral("SHA256:fake-host-key")));
         connection.storePassword(QString::fromUtf8(c.stored));
         // What the lookup remembers of the stored password.
-        (void)connection.model->storedPassword(false);
+        (void)testing::waitFor(connection.model->storedPassword(false));
         connection.keychain->reads.clear();
         connection.model->setPasswordCredentialState(PasswordState::storedUnverified);
         connection.model->setPasswordInput(QString::fromUtf8(c.typed));

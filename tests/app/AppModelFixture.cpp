@@ -63,12 +63,14 @@ QCoro::Task<NotificationAuthorization> FakeNotificationService::requestAuthoriza
 
 ModelServices::ModelServices()
     : clock(std::make_shared<FakeClock>(Date{790000000})) {
+    services.workers = std::make_shared<WorkerPool>(2);
     auto keyStore = std::make_shared<EphemeralProfileStorageKey>();
     services.keyStore = keyStore;
     // The model's folders are real ones in these tests, bookmarked as the application does.
     services.folderBookmarks = systemFolderBookmarks();
     services.sourceScanner = std::make_shared<LocalScanner>();
-    services.configStore = std::make_shared<ConfigStore>(keyStore, services.folderBookmarks,
+    services.configStore = std::make_shared<ConfigStore>(services.workers, keyStore,
+                                                         services.folderBookmarks,
                                                          AppFolderDefaults{}, folder.path());
     services.preferences = settings;
     services.keychain = std::make_shared<InMemoryCredentialStore>();
@@ -79,7 +81,6 @@ ModelServices::ModelServices()
     services.manifestStore = std::make_shared<ManifestStore>(folder.path());
     services.historyStore =
         std::make_shared<HistoryStore>(folder.path() + QStringLiteral("/history"));
-    services.workers = std::make_shared<WorkerPool>(2);
     services.fetchPublishedVersion = [this]() -> QCoro::Task<std::optional<QString>> {
         ++fetches;
         if (fetchFails)
@@ -91,10 +92,13 @@ ModelServices::ModelServices()
 }
 
 ModelServices::~ModelServices() {
-    if (services.workers)
-        services.workers->waitForDone();
-    for (int round = 0; round < 5; ++round)
+    // Each round ends the jobs under way and resumes what awaited them, which may start the
+    // next step of an operation of several (a library save reads, awaits the key, writes).
+    for (int round = 0; round < 50; ++round) {
+        if (services.workers)
+            services.workers->waitForDone();
         QCoreApplication::processEvents();
+    }
 }
 
 std::unique_ptr<AppModel> ModelServices::makeModel(bool startsBackgroundTasks) {

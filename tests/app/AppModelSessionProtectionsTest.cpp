@@ -317,8 +317,8 @@ TEST(AppModelSessionLocksTest, SkipReasonsNameWhatProtects) {
 TEST(AppModelSessionStateTest, SessionRulesOutliveRuleChangesAndAReloadButNotAReset) {
     ModelServices fakes;
     const SyncProfile saved = testing::completeProfile(QStringLiteral("Site"));
-    fakes.services.configStore->saveConfiguration(
-        ProfileConfiguration::make({saved}, saved.id, std::nullopt, false));
+    testing::waitFor(fakes.services.configStore->saveConfiguration(
+        ProfileConfiguration::make({saved}, saved.id, std::nullopt, false)));
     auto model = fakes.makeModel();
     model->setAutomaticSavingEnabled(false);
     model->setProfiles({saved});

@@ -135,7 +135,7 @@ TEST(AppModelStartupTest, StartUpLoadsSelectsTheDefaultAndChecksForUpdates) {
     const auto first = completeProfile(QStringLiteral("Premier"));
     const auto second = completeProfile(QStringLiteral("Second"));
     auto configuration = ProfileConfiguration::make({first, second}, first.id, second.id, true);
-    fakes.services.configStore->saveConfiguration(configuration);
+    testing::waitFor(fakes.services.configStore->saveConfiguration(configuration));
 
     auto model = fakes.makeModel();
     testing::waitFor(model->startUp());
@@ -151,8 +151,8 @@ TEST(AppModelStartupTest, WithoutAutomaticConnectionTheRestoredSelectionStays) {
     ModelServices fakes;
     const auto first = completeProfile(QStringLiteral("Premier"));
     const auto second = completeProfile(QStringLiteral("Second"));
-    fakes.services.configStore->saveConfiguration(
-        ProfileConfiguration::make({first, second}, first.id, second.id, false));
+    testing::waitFor(fakes.services.configStore->saveConfiguration(
+        ProfileConfiguration::make({first, second}, first.id, second.id, false)));
     auto model = fakes.makeModel();
     testing::waitFor(model->startUp());
     EXPECT_EQ(model->selectedProfileID(), first.id);

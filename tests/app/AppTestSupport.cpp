@@ -99,7 +99,7 @@ std::optional<QByteArray> FileKeyStore::readKey() const {
     return fileBytes(m_keyFile);
 }
 
-std::optional<QByteArray> FileKeyStore::loadKey(bool) {
+QCoro::Task<std::optional<QByteArray>> FileKeyStore::loadKey(bool) {
     if (!m_pauseFolder.isEmpty() && !m_paused) {
         m_paused = true;
         writeBytes(m_pauseFolder + u'/' + m_pauseName, {});
@@ -111,10 +111,14 @@ std::optional<QByteArray> FileKeyStore::loadKey(bool) {
             QThread::msleep(5);
         }
     }
-    return readKey();
+    co_return readKey();
 }
 
-QByteArray FileKeyStore::storeKey(const QByteArray& key, bool) {
+QCoro::Task<QByteArray> FileKeyStore::storeKey(QByteArray key, bool) {
+    co_return storeOnce(key);
+}
+
+QByteArray FileKeyStore::storeOnce(const QByteArray& key) const {
     const int fd = ::open(QFile::encodeName(m_keyFile).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {

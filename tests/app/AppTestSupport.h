@@ -59,16 +59,17 @@ QStringList entries(const QString& folder);
 // first key stored wins as with the keyring. When `pauseFolder` is set, `loadKey` announces
 // itself there (a file named after `pauseName`) and waits for a file "go": a save reads the
 // existing library before asking for the key, so this holds a save between its read and its
-// rename.
+// rename. It blocks the thread that asks, which in these tests waits for nothing else.
 class FileKeyStore final : public ProfileStorageKeyStore {
 public:
     explicit FileKeyStore(QString keyFile, QString pauseFolder = {}, QString pauseName = {});
 
-    std::optional<QByteArray> loadKey(bool allowInteraction) override;
-    QByteArray storeKey(const QByteArray& key, bool allowInteraction) override;
+    QCoro::Task<std::optional<QByteArray>> loadKey(bool allowInteraction) override;
+    QCoro::Task<QByteArray> storeKey(QByteArray key, bool allowInteraction) override;
 
 private:
     std::optional<QByteArray> readKey() const;
+    QByteArray storeOnce(const QByteArray& key) const;
 
     QString m_keyFile;
     QString m_pauseFolder;

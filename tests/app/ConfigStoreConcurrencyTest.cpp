@@ -2,6 +2,7 @@
 #include "app/CompositionRoot.h"
 #include "app/ConfigStore.h"
 #include "app/ProfileLibraryFormat.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,6 +32,15 @@ protected:
     std::unique_ptr<QProcess> startSave(const QString& name) {
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedChannels);
+        // Under the sanitizers the helper is not checked for leaks: it exits as soon as it has
+        // joined its workers, while OpenSSL may still be freeing a worker's random generator
+        // in that thread's exit. The same saves are checked for leaks in this process.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString asanOptions = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           asanOptions.isEmpty() ? QStringLiteral("detect_leaks=0")
+                                                 : asanOptions + QStringLiteral(":detect_leaks=0"));
+        process->setProcessEnvironment(environment);
         process->start(QStringLiteral(VISTREL_CONFIG_STORE_HELPER),
                        {m_library, m_keyFile, name, m_pause});
         EXPECT_TRUE(process->waitForStarted());
@@ -57,24 +67,28 @@ protected:
     QString m_library = m_folder.filePath(QStringLiteral("Profils"));
     QString m_keyFile = m_folder.filePath(QStringLiteral("key"));
     QString m_pause = m_folder.filePath(QStringLiteral("pause"));
+    std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>(2);
 };
 
 TEST_F(ConfigStoreConcurrencyTest, ALibraryReplacedAfterASaveReadItFailsThatSave) {
     const auto keys = std::make_shared<testing::FileKeyStore>(m_keyFile);
-    ConfigStore(keys, systemFolderBookmarks(), {}, m_library)
-        .saveConfiguration(testing::sampleConfiguration(QStringLiteral("Initial")));
+    testing::waitFor(
+        ConfigStore(m_workers, keys, systemFolderBookmarks(), {}, m_library)
+            .saveConfiguration(testing::sampleConfiguration(QStringLiteral("Initial"))));
 
     const auto late = startSave(QStringLiteral("Tardif"));
     waitUntilPaused(QStringLiteral("Tardif"));
     const auto other = testing::sampleConfiguration(QStringLiteral("Autre copie"));
-    ConfigStore(keys, systemFolderBookmarks(), {}, m_library).saveConfiguration(other);
+    testing::waitFor(ConfigStore(m_workers, keys, systemFolderBookmarks(), {}, m_library)
+                         .saveConfiguration(other));
     const QByteArray otherBytes = *fileBytes(libraryFile());
     release();
 
     EXPECT_EQ(exitCode(*late), changedDuringWrite);
     EXPECT_EQ(fileBytes(libraryFile()), otherBytes);
     EXPECT_EQ(entries(m_library), QStringList{QStringLiteral("profiles.vistrel")});
-    EXPECT_EQ(ConfigStore(keys, systemFolderBookmarks(), {}, m_library).loadConfiguration(false),
+    EXPECT_EQ(testing::waitFor(ConfigStore(m_workers, keys, systemFolderBookmarks(), {}, m_library)
+                                   .loadConfiguration(false)),
               ConfigStore::normalized(other));
 }
 
@@ -99,8 +113,8 @@ TEST_F(ConfigStoreConcurrencyTest, TwoFirstSavesLeaveExactlyOneLibraryAndOneKey)
     const QString winner =
         firstResult == saved ? QStringLiteral("Premier") : QStringLiteral("Second");
     const auto keys = std::make_shared<testing::FileKeyStore>(m_keyFile);
-    EXPECT_EQ(ConfigStore(keys, systemFolderBookmarks(), {}, m_library)
-                  .loadConfiguration(false)
+    EXPECT_EQ(testing::waitFor(ConfigStore(m_workers, keys, systemFolderBookmarks(), {}, m_library)
+                                   .loadConfiguration(false))
                   .profiles.front()
                   .name,
               winner + QStringLiteral(" 1"));

@@ -5,6 +5,7 @@
 #include "app/CompositionRoot.h"
 #include "app/ConfigStore.h"
 #include "platform/ProfileStorageError.h"
+#include "support/WaitFor.h"
 
 #include <QCoreApplication>
 
@@ -18,8 +19,9 @@ int main(int argc, char** argv) {
     auto keys = std::make_shared<testing::FileKeyStore>(arguments[2], arguments[4],
                                                         name + QStringLiteral(".ready"));
     try {
-        ConfigStore(keys, systemFolderBookmarks(), {}, arguments[1])
-            .saveConfiguration(testing::sampleConfiguration(name, 1));
+        vistrel::testing::waitFor(ConfigStore(std::make_shared<WorkerPool>(2), keys,
+                                              systemFolderBookmarks(), {}, arguments[1])
+                                      .saveConfiguration(testing::sampleConfiguration(name, 1)));
         return 0;
     } catch (const ProfileStorageError& error) {
         return error.errorCase() == ProfileStorageError::Case::changedDuringWrite ? 10 : 11;

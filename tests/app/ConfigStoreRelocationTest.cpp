@@ -5,6 +5,7 @@
 #include "app/ProfileLibraryFormat.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/ProfileStorageError.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,14 +42,15 @@ protected:
     QString rootHolding(const QString& name, const ProfileConfiguration& configuration,
                         std::shared_ptr<ProfileStorageKeyStore> keys = nullptr) const {
         const QString root = documents(name) + QStringLiteral("/Vistrel");
-        ConfigStore(keys ? keys : m_keys, systemFolderBookmarks(), {},
-                    root + QStringLiteral("/Profils"))
-            .saveConfiguration(configuration);
+        testing::waitFor(ConfigStore(m_workers, keys ? keys : m_keys, systemFolderBookmarks(), {},
+                                     root + QStringLiteral("/Profils"))
+                             .saveConfiguration(configuration));
         return root;
     }
 
     testing::ScopedDataHome m_home;
     QTemporaryDir m_documents;
+    std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>(2);
     std::shared_ptr<EphemeralProfileStorageKey> m_keys =
         std::make_shared<EphemeralProfileStorageKey>();
     ProfileConfiguration m_current =
@@ -56,12 +58,12 @@ protected:
 };
 
 TEST_F(ConfigStoreRelocationTest, TheRootIsTheChosenVistrelFolderOrOneMadeInsideTheChoice) {
-    ConfigStore store(m_keys, systemFolderBookmarks(), {});
-    store.saveConfiguration(m_current);
+    ConfigStore store(m_workers, m_keys, systemFolderBookmarks(), {});
+    testing::waitFor(store.saveConfiguration(m_current));
 
     const QString chosen = documents(QStringLiteral("Vistrel"));
     ASSERT_TRUE(QDir().mkpath(chosen));
-    const AuthorizedAppFolders folders = store.relocateLibrary(chosen, false);
+    const AuthorizedAppFolders folders = testing::waitFor(store.relocateLibrary(chosen, false));
     EXPECT_EQ(folders.root, chosen);
     EXPECT_FALSE(folders.rebuilt);
     for (const char* name : {"Profils", "Configuration", "Espace de travail"})
@@ -77,26 +79,28 @@ TEST_F(ConfigStoreRelocationTest, TheRootIsTheChosenVistrelFolderOrOneMadeInside
     const QByteArray oldLibrary = *fileBytes(appLibrary());
     auto edited = m_current;
     edited.profiles.pop_back();
-    store.saveConfiguration(edited);
-    EXPECT_EQ(ConfigStore(m_keys, systemFolderBookmarks(), {}, chosen + QStringLiteral("/Profils"))
-                  .loadConfiguration(false),
+    testing::waitFor(store.saveConfiguration(edited));
+    EXPECT_EQ(testing::waitFor(ConfigStore(m_workers, m_keys, systemFolderBookmarks(), {},
+                                           chosen + QStringLiteral("/Profils"))
+                                   .loadConfiguration(false)),
               ConfigStore::normalized(edited));
     EXPECT_EQ(fileBytes(appLibrary()), oldLibrary);
 
     const QString parent = documents(QStringLiteral("Parent"));
     ASSERT_TRUE(QDir().mkpath(parent));
-    const AuthorizedAppFolders nested = store.relocateLibrary(parent + u'/', false);
+    const AuthorizedAppFolders nested =
+        testing::waitFor(store.relocateLibrary(parent + u'/', false));
     EXPECT_EQ(nested.root, parent + QStringLiteral("/Vistrel"));
     EXPECT_EQ(permissions(nested.root), 0700u);
-    EXPECT_EQ(
-        ConfigStore(m_keys, systemFolderBookmarks(), {}, nested.root + QStringLiteral("/Profils"))
-            .loadConfiguration(false),
-        ConfigStore::normalized(edited));
+    EXPECT_EQ(testing::waitFor(ConfigStore(m_workers, m_keys, systemFolderBookmarks(), {},
+                                           nested.root + QStringLiteral("/Profils"))
+                                   .loadConfiguration(false)),
+              ConfigStore::normalized(edited));
 }
 
 TEST_F(ConfigStoreRelocationTest, AnEqualLibraryIsAdoptedAndADifferentOneIsLeftAlone) {
-    ConfigStore store(m_keys, systemFolderBookmarks(), {});
-    store.saveConfiguration(m_current);
+    ConfigStore store(m_workers, m_keys, systemFolderBookmarks(), {});
+    testing::waitFor(store.saveConfiguration(m_current));
     const QByteArray current = *fileBytes(appLibrary());
 
     const auto foreignKeys = std::make_shared<EphemeralProfileStorageKey>();
@@ -105,7 +109,7 @@ TEST_F(ConfigStoreRelocationTest, AnEqualLibraryIsAdoptedAndADifferentOneIsLeftA
     const QString otherComputer = rootHolding(QStringLiteral("ailleurs"), m_current, foreignKeys);
     for (const QString& root : {otherProfiles, otherComputer}) {
         const QByteArray theirs = *fileBytes(root + QStringLiteral("/Profils/profiles.vistrel"));
-        EXPECT_EQ(locationError([&] { store.relocateLibrary(root, true); }),
+        EXPECT_EQ(locationError([&] { testing::waitFor(store.relocateLibrary(root, true)); }),
                   Location::existingProfiles);
         EXPECT_EQ(fileBytes(root + QStringLiteral("/Profils/profiles.vistrel")), theirs);
         EXPECT_EQ(fileBytes(appLibrary()), current);
@@ -118,29 +122,30 @@ TEST_F(ConfigStoreRelocationTest, AnEqualLibraryIsAdoptedAndADifferentOneIsLeftA
     const QByteArray otherJson =
         QJsonDocument(testing::sampleConfiguration(QStringLiteral("Vieux")).toJson()).toJson();
     testing::writeBytes(legacy, otherJson);
-    EXPECT_EQ(locationError([&] { store.relocateLibrary(legacyRoot, true); }),
+    EXPECT_EQ(locationError([&] { testing::waitFor(store.relocateLibrary(legacyRoot, true)); }),
               Location::existingProfiles);
     EXPECT_EQ(fileBytes(legacy), otherJson);
     EXPECT_FALSE(QFile::exists(legacyRoot + QStringLiteral("/Profils/profiles.vistrel")));
 
     testing::writeBytes(legacy, QJsonDocument(m_current.toJson()).toJson());
-    EXPECT_EQ(locationError([&] { store.relocateLibrary(legacyRoot, false); }), std::nullopt);
+    EXPECT_EQ(locationError([&] { testing::waitFor(store.relocateLibrary(legacyRoot, false)); }),
+              std::nullopt);
     EXPECT_EQ(entries(legacyRoot + QStringLiteral("/Profils")),
               QStringList{QStringLiteral("profiles.vistrel")});
 
     const QString same = rootHolding(QStringLiteral("pareil"), m_current);
-    const AuthorizedAppFolders adopted = store.relocateLibrary(same, false);
+    const AuthorizedAppFolders adopted = testing::waitFor(store.relocateLibrary(same, false));
     EXPECT_FALSE(adopted.rebuilt);
-    EXPECT_EQ(store.loadConfiguration(false), m_current);
+    EXPECT_EQ(testing::waitFor(store.loadConfiguration(false)), m_current);
 }
 
 TEST_F(ConfigStoreRelocationTest, ALostRootNeedsALibraryAtTheChoiceOrPermissionToStartEmpty) {
     // A store whose storage root has disappeared.
     auto storeWithLostRoot = [&](const QString& name) {
         const QString lost = rootHolding(name, m_current);
-        auto store =
-            std::make_unique<ConfigStore>(m_keys, systemFolderBookmarks(), AppFolderDefaults{},
-                                          std::nullopt, testing::folderBookmark(lost), lost);
+        auto store = std::make_unique<ConfigStore>(m_workers, m_keys, systemFolderBookmarks(),
+                                                   AppFolderDefaults{}, std::nullopt,
+                                                   testing::folderBookmark(lost), lost);
         EXPECT_TRUE(QDir(lost).removeRecursively());
         return store;
     };
@@ -148,31 +153,32 @@ TEST_F(ConfigStoreRelocationTest, ALostRootNeedsALibraryAtTheChoiceOrPermissionT
     const auto store = storeWithLostRoot(QStringLiteral("perdu"));
     const QString empty = documents(QStringLiteral("vide"));
     ASSERT_TRUE(QDir().mkpath(empty));
-    EXPECT_EQ(locationError([&] { store->relocateLibrary(empty, false); }),
+    EXPECT_EQ(locationError([&] { testing::waitFor(store->relocateLibrary(empty, false)); }),
               Location::libraryMissing);
     EXPECT_TRUE(entries(empty).isEmpty());
 
-    const AuthorizedAppFolders rebuilt = store->relocateLibrary(empty, true);
+    const AuthorizedAppFolders rebuilt = testing::waitFor(store->relocateLibrary(empty, true));
     EXPECT_TRUE(rebuilt.rebuilt);
-    EXPECT_EQ(store->loadConfiguration(false), ConfigStore::emptyConfiguration());
+    EXPECT_EQ(testing::waitFor(store->loadConfiguration(false)), ConfigStore::emptyConfiguration());
 
     const auto other = storeWithLostRoot(QStringLiteral("perdu aussi"));
     const auto found =
         ConfigStore::normalized(testing::sampleConfiguration(QStringLiteral("Trouvé")));
-    const AuthorizedAppFolders adopted =
-        other->relocateLibrary(rootHolding(QStringLiteral("trouvé"), found), false);
+    const AuthorizedAppFolders adopted = testing::waitFor(
+        other->relocateLibrary(rootHolding(QStringLiteral("trouvé"), found), false));
     EXPECT_FALSE(adopted.rebuilt);
-    EXPECT_EQ(other->loadConfiguration(false), found);
+    EXPECT_EQ(testing::waitFor(other->loadConfiguration(false)), found);
 }
 
 TEST_F(ConfigStoreRelocationTest, AnUnreadableCurrentLibraryStopsTheRelocation) {
-    ConfigStore(m_keys, systemFolderBookmarks(), {}).saveConfiguration(m_current);
-    ConfigStore withoutKey(std::make_shared<EphemeralProfileStorageKey>(), systemFolderBookmarks(),
-                           {});
+    testing::waitFor(
+        ConfigStore(m_workers, m_keys, systemFolderBookmarks(), {}).saveConfiguration(m_current));
+    ConfigStore withoutKey(m_workers, std::make_shared<EphemeralProfileStorageKey>(),
+                           systemFolderBookmarks(), {});
     const QString chosen = documents(QStringLiteral("choix"));
     ASSERT_TRUE(QDir().mkpath(chosen));
     try {
-        withoutKey.relocateLibrary(chosen, true);
+        testing::waitFor(withoutKey.relocateLibrary(chosen, true));
         FAIL() << "relocated a library it could not read";
     } catch (const ProfileStorageError& error) {
         EXPECT_EQ(error.errorCase(), ProfileStorageError::Case::missingKey);
@@ -181,13 +187,15 @@ TEST_F(ConfigStoreRelocationTest, AnUnreadableCurrentLibraryStopsTheRelocation) 
 }
 
 TEST_F(ConfigStoreRelocationTest, AChosenLinkIsRefused) {
-    ConfigStore store(m_keys, systemFolderBookmarks(), {});
+    ConfigStore store(m_workers, m_keys, systemFolderBookmarks(), {});
     const QString real = documents(QStringLiteral("réel"));
     ASSERT_TRUE(QDir().mkpath(real));
     ASSERT_TRUE(QFile::link(real, documents(QStringLiteral("Vistrel"))));
-    EXPECT_EQ(
-        locationError([&] { store.relocateLibrary(documents(QStringLiteral("Vistrel")), true); }),
-        Location::unavailable);
+    EXPECT_EQ(locationError([&] {
+                  testing::waitFor(
+                      store.relocateLibrary(documents(QStringLiteral("Vistrel")), true));
+              }),
+              Location::unavailable);
     EXPECT_TRUE(entries(real).isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "core/Error.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/ProfileStorageError.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,55 +57,77 @@ QByteArray configurationJson(const ProfileConfiguration& configuration) {
 // A key store that refuses every request, as a locked keyring does without a prompt.
 class RefusingKeyStore final : public ProfileStorageKeyStore {
 public:
-    std::optional<QByteArray> loadKey(bool) override {
+    QCoro::Task<std::optional<QByteArray>> loadKey(bool) override {
         throw ProfileStorageError(Case::keyUnavailable);
+        co_return std::nullopt;
     }
-    QByteArray storeKey(const QByteArray&, bool) override {
+    QCoro::Task<QByteArray> storeKey(QByteArray, bool) override {
         throw ProfileStorageError(Case::keyUnavailable);
+        co_return QByteArray();
     }
 };
 
 class ConfigStoreTest : public ::testing::Test {
 protected:
     ConfigStore store(std::shared_ptr<ProfileStorageKeyStore> keys = nullptr) const {
-        return ConfigStore(keys ? keys : m_keys, systemFolderBookmarks(), {}, m_folder.path());
+        return ConfigStore(m_workers, keys ? keys : m_keys, systemFolderBookmarks(), {},
+                           m_folder.path());
     }
     QString path(const QString& name) const { return m_folder.filePath(name); }
     QString library() const { return path(QStringLiteral("profiles.vistrel")); }
 
     QTemporaryDir m_folder;
+    std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>(2);
     std::shared_ptr<EphemeralProfileStorageKey> m_keys =
         std::make_shared<EphemeralProfileStorageKey>();
 };
 
 TEST_F(ConfigStoreTest, AnEmptyFolderLoadsTheEmptyConfigurationAndWritesNothing) {
-    EXPECT_EQ(store().loadConfiguration(false), ConfigStore::emptyConfiguration());
+    EXPECT_EQ(testing::waitFor(store().loadConfiguration(false)),
+              ConfigStore::emptyConfiguration());
     EXPECT_TRUE(entries(m_folder.path()).isEmpty());
-    EXPECT_EQ(m_keys->loadKey(false), std::nullopt);
+    EXPECT_EQ(testing::waitFor(m_keys->loadKey(false)), std::nullopt);
 }
 
 TEST_F(ConfigStoreTest, ASavedConfigurationIsSealedPrivateAndReadsBack) {
     const ProfileConfiguration configuration = testing::sampleConfiguration(QStringLiteral("Site"));
-    store().saveConfiguration(configuration);
+    testing::waitFor(store().saveConfiguration(configuration));
 
     EXPECT_EQ(entries(m_folder.path()), QStringList{QStringLiteral("profiles.vistrel")});
     EXPECT_EQ(permissions(library()), 0600u);
     const QByteArray bytes = *fileBytes(library());
     EXPECT_TRUE(bytes.startsWith(profileLibraryMagic));
     EXPECT_FALSE(bytes.contains("example.org")); // nothing in the clear
-    const auto key = m_keys->loadKey(false);
+    const auto key = testing::waitFor(m_keys->loadKey(false));
     ASSERT_TRUE(key);
     const QByteArray plaintext = openProfileLibrary(bytes, *key);
     EXPECT_EQ(plaintext, ConfigStore::encoded(configuration));
     EXPECT_TRUE(plaintext.contains("\n    \"automaticConnectionEnabled\": true")); // indented
 
-    EXPECT_EQ(store().loadConfiguration(false), ConfigStore::normalized(configuration));
+    EXPECT_EQ(testing::waitFor(store().loadConfiguration(false)),
+              ConfigStore::normalized(configuration));
     // A second save replaces the library in place, under the same key.
     auto edited = configuration;
     edited.profiles.front().name = QStringLiteral("Renommé");
-    store().saveConfiguration(edited);
-    EXPECT_EQ(store().loadConfiguration(false).profiles.front().name, QStringLiteral("Renommé"));
-    EXPECT_EQ(m_keys->loadKey(false), key);
+    testing::waitFor(store().saveConfiguration(edited));
+    EXPECT_EQ(testing::waitFor(store().loadConfiguration(false)).profiles.front().name,
+              QStringLiteral("Renommé"));
+    EXPECT_EQ(testing::waitFor(m_keys->loadKey(false)), key);
+}
+
+// Asked for together, operations still run one after the other: no save finds the library
+// changed under its feet by one asked for before it, and a load sees every save asked before.
+TEST_F(ConfigStoreTest, OperationsAskedTogetherRunOneAfterTheOther) {
+    ConfigStore configStore = store();
+    std::vector<QCoro::Task<void>> saves;
+    for (int version = 1; version <= 4; ++version)
+        saves.push_back(configStore.saveConfiguration(
+            testing::sampleConfiguration(QStringLiteral("Version %1").arg(version))));
+    auto loading = configStore.loadConfiguration(false);
+    for (auto& save : saves)
+        testing::waitFor(std::move(save));
+    EXPECT_EQ(testing::waitFor(std::move(loading)).profiles.front().name,
+              QStringLiteral("Version 4 1"));
 }
 
 TEST_F(ConfigStoreTest, SavedConfigurationsAreNormalised) {
@@ -112,16 +135,17 @@ TEST_F(ConfigStoreTest, SavedConfigurationsAreNormalised) {
     configuration.ruleTemplates = std::vector<RuleTemplate>{};
     configuration.defaultProfileID = QUuid::createUuid(); // names no profile
     configuration.selectedProfileID = QUuid::createUuid();
-    store().saveConfiguration(configuration);
+    testing::waitFor(store().saveConfiguration(configuration));
 
-    const ProfileConfiguration loaded = store().loadConfiguration(false);
+    const ProfileConfiguration loaded = testing::waitFor(store().loadConfiguration(false));
     EXPECT_EQ(loaded.ruleTemplates, std::nullopt);
     EXPECT_EQ(loaded.defaultProfileID, std::nullopt);
     EXPECT_FALSE(loaded.automaticConnectionEnabled);
     EXPECT_EQ(loaded.selectedProfileID, configuration.profiles.front().id);
 
-    store().saveEmptyLibrary();
-    EXPECT_EQ(store().loadConfiguration(false), ConfigStore::emptyConfiguration());
+    testing::waitFor(store().saveEmptyLibrary());
+    EXPECT_EQ(testing::waitFor(store().loadConfiguration(false)),
+              ConfigStore::emptyConfiguration());
     EXPECT_TRUE(QFile::exists(library()));
 }
 
@@ -129,14 +153,14 @@ TEST_F(ConfigStoreTest, ASingleOlderProfileIsMigratedIntoTheLibrary) {
     const SyncProfile profile(QUuid::createUuid(), QStringLiteral("Ancien"));
     writeBytes(path(QStringLiteral("profile.json")), profileJson(profile));
 
-    const ProfileConfiguration loaded = store().loadConfiguration(false);
+    const ProfileConfiguration loaded = testing::waitFor(store().loadConfiguration(false));
     ASSERT_EQ(loaded.profiles.size(), 1u);
     EXPECT_EQ(loaded.profiles.front(), profile);
     EXPECT_EQ(loaded.selectedProfileID, profile.id);
     EXPECT_EQ(loaded.defaultProfileID, profile.id);
     EXPECT_FALSE(loaded.automaticConnectionEnabled);
     EXPECT_EQ(entries(m_folder.path()), QStringList{QStringLiteral("profiles.vistrel")});
-    EXPECT_EQ(store().loadConfiguration(false), loaded);
+    EXPECT_EQ(testing::waitFor(store().loadConfiguration(false)), loaded);
 }
 
 TEST_F(ConfigStoreTest, AWholeOlderConfigurationWinsAndOnlyDecodableFilesGo) {
@@ -144,7 +168,8 @@ TEST_F(ConfigStoreTest, AWholeOlderConfigurationWinsAndOnlyDecodableFilesGo) {
     writeBytes(path(QStringLiteral("profiles.json")), configurationJson(configuration));
     writeBytes(path(QStringLiteral("profile.json")), "{ not json");
 
-    EXPECT_EQ(store().loadConfiguration(false), ConfigStore::normalized(configuration));
+    EXPECT_EQ(testing::waitFor(store().loadConfiguration(false)),
+              ConfigStore::normalized(configuration));
     EXPECT_EQ(entries(m_folder.path()),
               (QStringList{QStringLiteral("profile.json"), QStringLiteral("profiles.vistrel")}));
 
@@ -152,7 +177,7 @@ TEST_F(ConfigStoreTest, AWholeOlderConfigurationWinsAndOnlyDecodableFilesGo) {
     writeBytes(path(QStringLiteral("profiles.json")), configurationJson(configuration));
     writeBytes(path(QStringLiteral("profile.json")),
                profileJson(SyncProfile(QUuid::createUuid(), QStringLiteral("Seul"))));
-    store().loadConfiguration(false);
+    testing::waitFor(store().loadConfiguration(false));
     EXPECT_EQ(entries(m_folder.path()), QStringList{QStringLiteral("profiles.vistrel")});
 }
 
@@ -160,9 +185,10 @@ TEST_F(ConfigStoreTest, AnUndecodableOlderConfigurationFailsTheLoadAndWritesNoth
     writeBytes(path(QStringLiteral("profiles.json")), R"({"profiles": "none"})");
     writeBytes(path(QStringLiteral("profile.json")),
                profileJson(SyncProfile(QUuid::createUuid(), QStringLiteral("Valide"))));
-    EXPECT_EQ(storageError([&] { store().loadConfiguration(false); }), Case::invalidFormat);
+    EXPECT_EQ(storageError([&] { testing::waitFor(store().loadConfiguration(false)); }),
+              Case::invalidFormat);
     EXPECT_FALSE(QFile::exists(library()));
-    EXPECT_EQ(m_keys->loadKey(false), std::nullopt);
+    EXPECT_EQ(testing::waitFor(m_keys->loadKey(false)), std::nullopt);
 }
 
 TEST_F(ConfigStoreTest, LinksAndSpecialFilesAreRefusedWithoutFollowingOrHanging) {
@@ -174,20 +200,24 @@ TEST_F(ConfigStoreTest, LinksAndSpecialFilesAreRefusedWithoutFollowingOrHanging)
         QTemporaryDir folder;
         const QString file = folder.filePath(QString::fromUtf8(name));
         ASSERT_TRUE(QFile::link(outside, file));
-        ConfigStore linked(m_keys, systemFolderBookmarks(), {}, folder.path());
-        EXPECT_EQ(storageError([&] { linked.loadConfiguration(false); }), Case::unsafeLocation)
+        ConfigStore linked(m_workers, m_keys, systemFolderBookmarks(), {}, folder.path());
+        EXPECT_EQ(storageError([&] { testing::waitFor(linked.loadConfiguration(false)); }),
+                  Case::unsafeLocation)
             << name;
-        EXPECT_EQ(
-            storageError([&] { linked.saveConfiguration(ConfigStore::emptyConfiguration()); }),
-            Case::unsafeLocation)
+        EXPECT_EQ(storageError([&] {
+                      testing::waitFor(linked.saveConfiguration(ConfigStore::emptyConfiguration()));
+                  }),
+                  Case::unsafeLocation)
             << name;
         QFile::remove(file);
         ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-        EXPECT_EQ(storageError([&] { linked.loadConfiguration(false); }), Case::unsafeLocation)
+        EXPECT_EQ(storageError([&] { testing::waitFor(linked.loadConfiguration(false)); }),
+                  Case::unsafeLocation)
             << name;
-        EXPECT_EQ(
-            storageError([&] { linked.saveConfiguration(ConfigStore::emptyConfiguration()); }),
-            Case::unsafeLocation)
+        EXPECT_EQ(storageError([&] {
+                      testing::waitFor(linked.saveConfiguration(ConfigStore::emptyConfiguration()));
+                  }),
+                  Case::unsafeLocation)
             << name;
         if (QString::fromUtf8(name) != QStringLiteral("profiles.vistrel")) {
             EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("profiles.vistrel"))))
@@ -198,52 +228,69 @@ TEST_F(ConfigStoreTest, LinksAndSpecialFilesAreRefusedWithoutFollowingOrHanging)
 
     // The folder itself as a link.
     ASSERT_TRUE(QFile::link(elsewhere.path(), path(QStringLiteral("linked"))));
-    ConfigStore linkedFolder(m_keys, systemFolderBookmarks(), {}, path(QStringLiteral("linked")));
-    EXPECT_EQ(storageError([&] { linkedFolder.loadConfiguration(false); }), Case::unsafeLocation);
-    EXPECT_EQ(
-        storageError([&] { linkedFolder.saveConfiguration(ConfigStore::emptyConfiguration()); }),
-        Case::unsafeLocation);
-    ConfigStore slashed(m_keys, systemFolderBookmarks(), {}, path(QStringLiteral("linked/")));
-    EXPECT_EQ(storageError([&] { slashed.saveEmptyLibrary(); }), Case::unsafeLocation);
+    ConfigStore linkedFolder(m_workers, m_keys, systemFolderBookmarks(), {},
+                             path(QStringLiteral("linked")));
+    EXPECT_EQ(storageError([&] { testing::waitFor(linkedFolder.loadConfiguration(false)); }),
+              Case::unsafeLocation);
+    EXPECT_EQ(storageError([&] {
+                  testing::waitFor(
+                      linkedFolder.saveConfiguration(ConfigStore::emptyConfiguration()));
+              }),
+              Case::unsafeLocation);
+    ConfigStore slashed(m_workers, m_keys, systemFolderBookmarks(), {},
+                        path(QStringLiteral("linked/")));
+    EXPECT_EQ(storageError([&] { testing::waitFor(slashed.saveEmptyLibrary()); }),
+              Case::unsafeLocation);
     EXPECT_TRUE(entries(elsewhere.path()).contains(QStringLiteral("target")));
     EXPECT_EQ(entries(elsewhere.path()).size(), 1);
 }
 
 TEST_F(ConfigStoreTest, ALibraryWhoseKeyIsGoneIsNeverReplaced) {
-    store().saveConfiguration(testing::sampleConfiguration(QStringLiteral("Site")));
+    testing::waitFor(
+        store().saveConfiguration(testing::sampleConfiguration(QStringLiteral("Site"))));
     const QByteArray before = *fileBytes(library());
 
     const auto emptyKeys = std::make_shared<EphemeralProfileStorageKey>();
-    EXPECT_EQ(storageError([&] { store(emptyKeys).loadConfiguration(true); }), Case::missingKey);
-    EXPECT_EQ(storageError([&] { store(emptyKeys).saveConfiguration({}); }), Case::missingKey);
-    EXPECT_EQ(storageError([&] { store(emptyKeys).saveEmptyLibrary(); }), Case::missingKey);
-    EXPECT_EQ(emptyKeys->loadKey(false), std::nullopt); // no replacement key was made
+    EXPECT_EQ(storageError([&] { testing::waitFor(store(emptyKeys).loadConfiguration(true)); }),
+              Case::missingKey);
+    EXPECT_EQ(storageError([&] { testing::waitFor(store(emptyKeys).saveConfiguration({})); }),
+              Case::missingKey);
+    EXPECT_EQ(storageError([&] { testing::waitFor(store(emptyKeys).saveEmptyLibrary()); }),
+              Case::missingKey);
+    EXPECT_EQ(testing::waitFor(emptyKeys->loadKey(false)),
+              std::nullopt); // no replacement key was made
     EXPECT_EQ(fileBytes(library()), before);
 
     const auto otherKeys = std::make_shared<EphemeralProfileStorageKey>();
-    otherKeys->storeKey(makeProfileLibraryKey(), false);
-    EXPECT_EQ(storageError([&] { store(otherKeys).loadConfiguration(false); }),
+    testing::waitFor(otherKeys->storeKey(makeProfileLibraryKey(), false));
+    EXPECT_EQ(storageError([&] { testing::waitFor(store(otherKeys).loadConfiguration(false)); }),
               Case::invalidFormat);
-    EXPECT_EQ(storageError([&] { store(otherKeys).saveEmptyLibrary(); }), Case::invalidFormat);
+    EXPECT_EQ(storageError([&] { testing::waitFor(store(otherKeys).saveEmptyLibrary()); }),
+              Case::invalidFormat);
 
     const auto refusing = std::make_shared<RefusingKeyStore>();
-    EXPECT_EQ(storageError([&] { store(refusing).saveEmptyLibrary(); }), Case::keyUnavailable);
+    EXPECT_EQ(storageError([&] { testing::waitFor(store(refusing).saveEmptyLibrary()); }),
+              Case::keyUnavailable);
     EXPECT_EQ(fileBytes(library()), before);
     EXPECT_EQ(entries(m_folder.path()), QStringList{QStringLiteral("profiles.vistrel")});
 }
 
 TEST_F(ConfigStoreTest, OversizedAndDamagedLibrariesAreReportedAndKept) {
-    store().saveConfiguration(testing::sampleConfiguration(QStringLiteral("Site")));
+    testing::waitFor(
+        store().saveConfiguration(testing::sampleConfiguration(QStringLiteral("Site"))));
     QByteArray damaged = *fileBytes(library());
     damaged[17] = '\x02';
     writeBytes(library(), damaged);
-    EXPECT_EQ(storageError([&] { store().loadConfiguration(false); }), Case::unsupportedVersion);
-    EXPECT_EQ(storageError([&] { store().saveEmptyLibrary(); }), Case::unsupportedVersion);
+    EXPECT_EQ(storageError([&] { testing::waitFor(store().loadConfiguration(false)); }),
+              Case::unsupportedVersion);
+    EXPECT_EQ(storageError([&] { testing::waitFor(store().saveEmptyLibrary()); }),
+              Case::unsupportedVersion);
     EXPECT_EQ(fileBytes(library()), damaged);
 
     writeBytes(library(), QByteArray(profileLibraryMaximumSize + 1, 'x'));
-    EXPECT_EQ(storageError([&] { store().loadConfiguration(false); }), Case::tooLarge);
-    EXPECT_EQ(storageError([&] { store().saveEmptyLibrary(); }), Case::tooLarge);
+    EXPECT_EQ(storageError([&] { testing::waitFor(store().loadConfiguration(false)); }),
+              Case::tooLarge);
+    EXPECT_EQ(storageError([&] { testing::waitFor(store().saveEmptyLibrary()); }), Case::tooLarge);
 }
 
 TEST_F(ConfigStoreTest, ALibraryPresentIsOneOfTheThreeFiles) {
@@ -261,13 +308,14 @@ class ConfigStoreLocationTest : public ::testing::Test {
 protected:
     testing::ScopedDataHome m_home;
     QTemporaryDir m_documents;
+    std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>(2);
     std::shared_ptr<EphemeralProfileStorageKey> m_keys =
         std::make_shared<EphemeralProfileStorageKey>();
 };
 
 TEST_F(ConfigStoreLocationTest, WithoutChoicesTheLibraryLivesInTheApplicationFolder) {
-    ConfigStore store(m_keys, systemFolderBookmarks(), {});
-    store.saveConfiguration(testing::sampleConfiguration(QStringLiteral("Site")));
+    ConfigStore store(m_workers, m_keys, systemFolderBookmarks(), {});
+    testing::waitFor(store.saveConfiguration(testing::sampleConfiguration(QStringLiteral("Site"))));
     EXPECT_TRUE(QFile::exists(m_home.applicationFolder() + QStringLiteral("/profiles.vistrel")));
     EXPECT_EQ(permissions(m_home.applicationFolder()), 0700u);
 }
@@ -275,29 +323,32 @@ TEST_F(ConfigStoreLocationTest, WithoutChoicesTheLibraryLivesInTheApplicationFol
 TEST_F(ConfigStoreLocationTest, ARootWhoseLibraryVanishedIsNotStartedAfresh) {
     const QString root = m_documents.filePath(QStringLiteral("Vistrel"));
     ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Profils")));
-    ConfigStore store(m_keys, systemFolderBookmarks(), {}, std::nullopt,
+    ConfigStore store(m_workers, m_keys, systemFolderBookmarks(), {}, std::nullopt,
                       testing::folderBookmark(root), root);
     using Location = AppFileLocationError::Case;
-    EXPECT_EQ(locationError([&] { store.loadConfiguration(false); }), Location::unavailable);
-    EXPECT_EQ(locationError([&] { store.saveEmptyLibrary(); }), Location::unavailable);
+    EXPECT_EQ(locationError([&] { testing::waitFor(store.loadConfiguration(false)); }),
+              Location::unavailable);
+    EXPECT_EQ(locationError([&] { testing::waitFor(store.saveEmptyLibrary()); }),
+              Location::unavailable);
     EXPECT_TRUE(entries(root + QStringLiteral("/Profils")).isEmpty());
 
     // With a library present the root is used.
     writeBytes(root + QStringLiteral("/Profils/profiles.json"),
                configurationJson(testing::sampleConfiguration(QStringLiteral("Racine"))));
-    EXPECT_EQ(store.loadConfiguration(false).profiles.size(), 2u);
+    EXPECT_EQ(testing::waitFor(store.loadConfiguration(false)).profiles.size(), 2u);
     EXPECT_TRUE(QFile::exists(root + QStringLiteral("/Profils/profiles.vistrel")));
 
     // A root that is gone, or replaced by another folder, needs the user's authorization.
     ASSERT_TRUE(QDir(root).rename(root, root + QStringLiteral(" ancien")));
-    EXPECT_EQ(locationError([&] { store.loadConfiguration(false); }),
+    EXPECT_EQ(locationError([&] { testing::waitFor(store.loadConfiguration(false)); }),
               Location::authorizationRequired);
     ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Profils")));
-    EXPECT_EQ(locationError([&] { store.loadConfiguration(false); }),
+    EXPECT_EQ(locationError([&] { testing::waitFor(store.loadConfiguration(false)); }),
               Location::authorizationRequired);
-    ConfigStore garbled(m_keys, systemFolderBookmarks(), {}, std::nullopt,
+    ConfigStore garbled(m_workers, m_keys, systemFolderBookmarks(), {}, std::nullopt,
                         QByteArray("not a bookmark"), root);
-    EXPECT_EQ(locationError([&] { garbled.saveEmptyLibrary(); }), Location::authorizationRequired);
+    EXPECT_EQ(locationError([&] { testing::waitFor(garbled.saveEmptyLibrary()); }),
+              Location::authorizationRequired);
 }
 
 TEST_F(ConfigStoreLocationTest, TheRecoveryFlagSendsTheStoreToTheRebuiltLibrary) {
@@ -305,20 +356,20 @@ TEST_F(ConfigStoreLocationTest, TheRecoveryFlagSendsTheStoreToTheRebuiltLibrary)
     defaults.recoveryLibrary = true;
     defaults.rootBookmark = QByteArray("ignored");
     defaults.rootPath = QStringLiteral("/ignored");
-    ConfigStore store(m_keys, systemFolderBookmarks(), defaults);
+    ConfigStore store(m_workers, m_keys, systemFolderBookmarks(), defaults);
     const QString recovery =
         m_home.applicationFolder() + QStringLiteral("/Bibliothèque reconstruite");
     EXPECT_EQ(store.recoveryDirectory(), recovery);
     EXPECT_EQ(store.storageRootBookmark(), std::nullopt);
     EXPECT_EQ(store.storageRootPath(), std::nullopt);
 
-    EXPECT_EQ(store.loadConfiguration(false), ConfigStore::emptyConfiguration());
+    EXPECT_EQ(testing::waitFor(store.loadConfiguration(false)), ConfigStore::emptyConfiguration());
     EXPECT_EQ(permissions(recovery), 0700u);
-    store.saveEmptyLibrary();
+    testing::waitFor(store.saveEmptyLibrary());
     EXPECT_TRUE(QFile::exists(recovery + QStringLiteral("/profiles.vistrel")));
 
     // A bookmark given by the caller wins over the flag.
-    ConfigStore chosen(m_keys, systemFolderBookmarks(), defaults, std::nullopt,
+    ConfigStore chosen(m_workers, m_keys, systemFolderBookmarks(), defaults, std::nullopt,
                        QByteArray("given"));
     EXPECT_EQ(chosen.recoveryDirectory(), std::nullopt);
     EXPECT_EQ(chosen.storageRootBookmark(), QByteArray("given"));
@@ -326,17 +377,18 @@ TEST_F(ConfigStoreLocationTest, TheRecoveryFlagSendsTheStoreToTheRebuiltLibrary)
 
 TEST_F(ConfigStoreLocationTest, UseRecoveryDirectoryRedirectsLaterLoadsAndSaves) {
     const QString root = m_documents.filePath(QStringLiteral("Vistrel"));
-    ConfigStore store(m_keys, systemFolderBookmarks(), {}, std::nullopt, QByteArray("lost"), root);
+    ConfigStore store(m_workers, m_keys, systemFolderBookmarks(), {}, std::nullopt,
+                      QByteArray("lost"), root);
     store.useRecoveryDirectory(std::nullopt);
     EXPECT_EQ(store.storageRootBookmark(), std::nullopt);
     EXPECT_EQ(store.storageRootPath(), std::nullopt);
-    store.saveEmptyLibrary();
+    testing::waitFor(store.saveEmptyLibrary());
     EXPECT_TRUE(QFile::exists(m_home.applicationFolder() +
                               QStringLiteral("/Bibliothèque reconstruite/profiles.vistrel")));
 
     const QString given = m_documents.filePath(QStringLiteral("a/b"));
     store.useRecoveryDirectory(given);
-    store.saveEmptyLibrary();
+    testing::waitFor(store.saveEmptyLibrary());
     EXPECT_TRUE(QFile::exists(given + QStringLiteral("/profiles.vistrel")));
     EXPECT_EQ(permissions(m_documents.filePath(QStringLiteral("a"))), 0700u);
 }

@@ -4,16 +4,20 @@
 #include "app/FakeTransport.h"
 #include "platform/InMemoryCredentialStore.h"
 #include "platform/KeychainError.h"
+#include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSet>
 
+#include <coroutine>
+#include <deque>
 #include <gtest/gtest.h>
 
 namespace vistrel::testing {
 
-// Passwords in memory, with every read recorded and failures on demand.
+// Passwords in memory, with every read recorded, failures on demand, and answers held back
+// on demand, as a keyring waiting for the user to unlock it would hold them.
 class RecordingKeychain final : public CredentialStore {
 public:
     struct Read {
@@ -21,36 +25,74 @@ public:
         bool allowInteraction;
     };
 
-    bool hasPassword(const QString& account) override {
+    QCoro::Task<bool> hasPassword(QString account) override {
+        co_await answerWhenLetGo();
         if (failure)
             throw KeychainError::status(*failure);
-        return m_items.hasPassword(account);
+        co_return co_await m_items.hasPassword(account);
     }
-    std::optional<QString> password(const QString& account, bool allowInteraction) override {
+    QCoro::Task<std::optional<QString>> password(QString account, bool allowInteraction) override {
         reads.push_back({account, allowInteraction});
+        co_await answerWhenLetGo();
         if (failure)
             throw KeychainError::status(*failure);
-        return m_items.password(account, allowInteraction);
+        co_return co_await m_items.password(account, allowInteraction);
     }
-    void savePassword(const QString& password, const QString& account) override {
+    QCoro::Task<void> savePassword(QString password, QString account) override {
+        co_await answerWhenLetGo();
         if (failure)
             throw KeychainError::status(*failure);
-        m_items.savePassword(password, account);
+        co_await m_items.savePassword(password, account);
     }
-    void deletePassword(const QString& account) override {
+    QCoro::Task<void> deletePassword(QString account) override {
+        co_await answerWhenLetGo();
         if (failure || failingDeletes.contains(account))
             throw KeychainError::status(failure.value_or(KeychainError::internalFailureStatus));
-        m_items.deletePassword(account);
+        co_await m_items.deletePassword(account);
     }
 
-    bool holds(const QString& account) { return m_items.hasPassword(account); }
+    // The in-memory items answer at once.
+    bool holds(const QString& account) { return testing::waitFor(m_items.hasPassword(account)); }
+    void put(const QString& password, const QString& account) {
+        testing::waitFor(m_items.savePassword(password, account));
+    }
+
+    // Operations asked for while held, not yet let go.
+    std::size_t heldCount() const { return m_held.size(); }
+    // Lets the oldest held operation go on; it runs to its end (or to its next wait) now.
+    void letOneGo() {
+        ASSERT_FALSE(m_held.empty());
+        const std::coroutine_handle<> next = m_held.front();
+        m_held.pop_front();
+        next.resume();
+    }
+    void letAllGo() {
+        hold = false;
+        while (!m_held.empty())
+            letOneGo();
+    }
 
     std::vector<Read> reads;
     std::optional<int> failure;
     QSet<QString> failingDeletes;
+    bool hold = false;
 
 private:
+    struct Holding {
+        std::deque<std::coroutine_handle<>>* held;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> waiting) { held->push_back(waiting); }
+        void await_resume() const noexcept {}
+    };
+    QCoro::Task<void> answerWhenLetGo() {
+        if (!hold)
+            co_return;
+        Holding holding{&m_held};
+        co_await holding;
+    }
+
     InMemoryCredentialStore m_items;
+    std::deque<std::coroutine_handle<>> m_held;
 };
 
 inline SyncProfile sftpProfile(std::optional<QString> pin = std::nullopt) {
@@ -78,7 +120,7 @@ struct Connection {
 
     const SyncProfile& profile() const { return model->profile(); }
     void storePassword(const QString& password) {
-        keychain->savePassword(password, profile().credentialAccount());
+        keychain->put(password, profile().credentialAccount());
     }
     // Runs the event loop until the running test has ended.
     void settle() {

@@ -2,6 +2,7 @@
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/InMemoryCredentialStore.h"
 #include "platform/KeychainError.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -14,34 +15,35 @@ namespace {
 TEST(InMemoryCredentialStoreTest, SavesReplacesAndDeletesOneItemPerAccount) {
     InMemoryCredentialStore store;
     const QString account = QStringLiteral("profile:8f1c2d3e-0000-4000-8000-000000000001");
-    EXPECT_FALSE(store.hasPassword(account));
-    EXPECT_EQ(store.password(account, false), std::nullopt);
+    EXPECT_FALSE(testing::waitFor(store.hasPassword(account)));
+    EXPECT_EQ(testing::waitFor(store.password(account, false)), std::nullopt);
 
-    store.savePassword(QStringLiteral("mot de passe é🔑"), account);
-    EXPECT_TRUE(store.hasPassword(account));
-    EXPECT_EQ(store.password(account, false), QStringLiteral("mot de passe é🔑"));
-    store.savePassword(QStringLiteral("nouveau"), account);
-    EXPECT_EQ(store.password(account, false), QStringLiteral("nouveau"));
-    EXPECT_FALSE(store.hasPassword(account.toUpper())); // accounts compare exactly
+    testing::waitFor(store.savePassword(QStringLiteral("mot de passe é🔑"), account));
+    EXPECT_TRUE(testing::waitFor(store.hasPassword(account)));
+    EXPECT_EQ(testing::waitFor(store.password(account, false)), QStringLiteral("mot de passe é🔑"));
+    testing::waitFor(store.savePassword(QStringLiteral("nouveau"), account));
+    EXPECT_EQ(testing::waitFor(store.password(account, false)), QStringLiteral("nouveau"));
+    EXPECT_FALSE(
+        testing::waitFor(store.hasPassword(account.toUpper()))); // accounts compare exactly
 
-    store.deletePassword(account);
-    store.deletePassword(account);
-    EXPECT_FALSE(store.hasPassword(account));
-    EXPECT_EQ(store.password(account, true), std::nullopt);
+    testing::waitFor(store.deletePassword(account));
+    testing::waitFor(store.deletePassword(account));
+    EXPECT_FALSE(testing::waitFor(store.hasPassword(account)));
+    EXPECT_EQ(testing::waitFor(store.password(account, true)), std::nullopt);
 }
 
 TEST(InMemoryCredentialStoreTest, APasswordThatCannotBeEncodedIsRefusedBeforeStoring) {
     InMemoryCredentialStore store;
     const QString broken = QStringLiteral("abc") + QChar(0xD800);
     try {
-        store.savePassword(broken, QStringLiteral("a"));
+        testing::waitFor(store.savePassword(broken, QStringLiteral("a")));
         FAIL();
     } catch (const KeychainError& error) {
         EXPECT_EQ(error.errorCase(), KeychainError::Case::invalidData);
         EXPECT_EQ(error.description(),
                   QStringLiteral("Le mot de passe ne peut pas être encodé ou lu."));
     }
-    EXPECT_FALSE(store.hasPassword(QStringLiteral("a")));
+    EXPECT_FALSE(testing::waitFor(store.hasPassword(QStringLiteral("a"))));
     EXPECT_EQ(passwordFromBytes(QByteArray("\xff\xfe", 2)), std::nullopt);
 }
 
@@ -73,17 +75,18 @@ TEST(KeychainErrorTest, StatusesWithoutTextOfTheirOwnShowTheirCode) {
 
 TEST(EphemeralProfileStorageKeyTest, TheFirstKeyStoredWinsAcrossThreads) {
     EphemeralProfileStorageKey store;
-    EXPECT_EQ(store.loadKey(true), std::nullopt);
+    EXPECT_EQ(testing::waitFor(store.loadKey(true)), std::nullopt);
     std::vector<QByteArray> results(8);
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i)
-        threads.emplace_back(
-            [&, i] { results[i] = store.storeKey(QByteArray(32, char('a' + i)), false); });
+        threads.emplace_back([&, i] {
+            results[i] = testing::waitFor(store.storeKey(QByteArray(32, char('a' + i)), false));
+        });
     for (auto& thread : threads)
         thread.join();
     const std::set<QByteArray> distinct(results.begin(), results.end());
     EXPECT_EQ(distinct.size(), 1u);
-    EXPECT_EQ(store.loadKey(false), results.front());
+    EXPECT_EQ(testing::waitFor(store.loadKey(false)), results.front());
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "SecretServiceTestSupport.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <libsecret/secret.h>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace vistrel::testing {
 
@@ -49,21 +53,69 @@ SecretService* service() {
 // The prompter's name: gnome-keyring asks it to show every unlock prompt.
 constexpr char prompterName[] = "org.gnome.keyring.SystemPrompter";
 
-GDBusMessage* recordCall(GDBusConnection* connection, GDBusMessage* message, gboolean incoming,
-                         gpointer counter) {
-    if (!incoming || g_dbus_message_get_message_type(message) != G_DBUS_MESSAGE_TYPE_METHOD_CALL)
-        return message;
-    static_cast<std::atomic<int>*>(counter)->fetch_add(1);
-    GDBusMessage* reply = g_dbus_message_new_method_error(
-        message, "org.freedesktop.DBus.Error.AccessDenied", "no prompt may be shown in tests");
-    g_dbus_connection_send_message(connection, reply, G_DBUS_SEND_MESSAGE_FLAGS_NONE, nullptr,
-                                   nullptr);
-    g_object_unref(reply);
-    g_object_unref(message);
-    return nullptr;
-}
-
 } // namespace
+
+struct PromptRecorder::State {
+    GDBusConnection* connection = nullptr;
+    guint filter = 0;
+    std::atomic<int> requests{0};
+    std::chrono::milliseconds answerAfter{0};
+
+    // Refusals waiting for their time, oldest first, sent by `answering`.
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::pair<std::chrono::steady_clock::time_point, GDBusMessage*>> due;
+    bool closing = false;
+    std::thread answering;
+
+    void send(GDBusMessage* reply) const {
+        g_dbus_connection_send_message(connection, reply, G_DBUS_SEND_MESSAGE_FLAGS_NONE, nullptr,
+                                       nullptr);
+        g_object_unref(reply);
+    }
+
+    void answerWhenDue() {
+        std::unique_lock lock(mutex);
+        while (!closing) {
+            if (due.empty()) {
+                changed.wait(lock);
+                continue;
+            }
+            if (changed.wait_until(lock, due.front().first) == std::cv_status::no_timeout)
+                continue;
+            GDBusMessage* reply = due.front().second;
+            due.pop_front();
+            send(reply);
+        }
+        // Nobody is left to wait for: what is still due is sent now.
+        for (const auto& [time, reply] : due)
+            send(reply);
+        due.clear();
+    }
+
+    // Runs on GDBus's worker thread for every message of the connection.
+    static GDBusMessage* recordCall(GDBusConnection*, GDBusMessage* message, gboolean incoming,
+                                    gpointer data) {
+        if (!incoming ||
+            g_dbus_message_get_message_type(message) != G_DBUS_MESSAGE_TYPE_METHOD_CALL)
+            return message;
+        auto* state = static_cast<State*>(data);
+        state->requests.fetch_add(1);
+        GDBusMessage* reply = g_dbus_message_new_method_error(
+            message, "org.freedesktop.DBus.Error.AccessDenied", "no prompt may be shown in tests");
+        g_object_unref(message);
+        if (state->answerAfter.count() == 0) {
+            state->send(reply);
+            return nullptr;
+        }
+        {
+            const std::lock_guard lock(state->mutex);
+            state->due.emplace_back(std::chrono::steady_clock::now() + state->answerAfter, reply);
+        }
+        state->changed.notify_one();
+        return nullptr;
+    }
+};
 
 int secretItemCount(const QString& serviceName, const QString& account) {
     SecretService* connected = service();
@@ -127,14 +179,9 @@ void lockDefaultCollection() {
         fail("the collection did not lock", error);
 }
 
-struct PromptRecorder::State {
-    GDBusConnection* connection = nullptr;
-    guint filter = 0;
-    std::atomic<int> requests{0};
-};
-
-PromptRecorder::PromptRecorder()
+PromptRecorder::PromptRecorder(std::chrono::milliseconds answerAfter)
     : m_state(std::make_unique<State>()) {
+    m_state->answerAfter = answerAfter;
     GError* error = nullptr;
     gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
     if (!address)
@@ -149,8 +196,9 @@ PromptRecorder::PromptRecorder()
     g_free(address);
     if (!m_state->connection)
         fail("cannot connect to the session bus", error);
-    m_state->filter =
-        g_dbus_connection_add_filter(m_state->connection, recordCall, &m_state->requests, nullptr);
+    m_state->answering = std::thread([state = m_state.get()] { state->answerWhenDue(); });
+    m_state->filter = g_dbus_connection_add_filter(m_state->connection, State::recordCall,
+                                                   m_state.get(), nullptr);
     GVariant* reply = g_dbus_connection_call_sync(
         m_state->connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
         "org.freedesktop.DBus", "RequestName", g_variant_new("(su)", prompterName, 4u),
@@ -165,6 +213,14 @@ PromptRecorder::PromptRecorder()
 }
 
 PromptRecorder::~PromptRecorder() {
+    if (m_state->answering.joinable()) {
+        {
+            const std::lock_guard lock(m_state->mutex);
+            m_state->closing = true;
+        }
+        m_state->changed.notify_one();
+        m_state->answering.join();
+    }
     if (m_state->connection) {
         g_dbus_connection_remove_filter(m_state->connection, m_state->filter);
         g_dbus_connection_close_sync(m_state->connection, nullptr, nullptr);

@@ -3,7 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <memory>
+
+// Tests of the keyring run in the private session of scripts/with-secret-service; elsewhere
+// they skip rather than touch the user's keyring.
+#define REQUIRE_TEST_KEYRING()                                                                     \
+    if (qgetenv("VISTREL_TEST_KEYRING") != "1")                                                    \
+    GTEST_SKIP() << "run through scripts/with-secret-service"
 
 // Direct access to the test session's keyring, beside the stores under test. GLib stays in
 // the .cpp file.
@@ -19,10 +26,11 @@ void storeRawSecret(const QString& service, const QString& account, const QByteA
 void lockDefaultCollection();
 
 // Takes the name of the keyring's prompt window on the session bus, so that any attempt to
-// show an unlock prompt reaches this object, which records it and refuses it.
+// show an unlock prompt reaches this object, which records it and refuses it, at once or, as
+// a user who takes their time, after `answerAfter`.
 class PromptRecorder {
 public:
-    PromptRecorder();
+    explicit PromptRecorder(std::chrono::milliseconds answerAfter = std::chrono::milliseconds(0));
     ~PromptRecorder();
     PromptRecorder(const PromptRecorder&) = delete;
     PromptRecorder& operator=(const PromptRecorder&) = delete;
