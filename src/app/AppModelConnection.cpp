@@ -4,8 +4,8 @@
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/MessageFormat.h"
-#include "model/SFTPConnectionError.h"
 #include "platform/KeychainError.h"
+#include "transport/common/SFTPConnectionError.h"
 
 #include <QPointer>
 

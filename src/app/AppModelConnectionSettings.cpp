@@ -2,7 +2,7 @@
 // saved password, its removal, and the switch to another kind of destination.
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
-#include "model/SFTPConnectionError.h"
+#include "transport/common/SFTPConnectionError.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "core/Error.h"
 #include "core/Unicode.h"
-#include "local/RemoteNameError.h"
 #include "local/Sha256.h"
 #include "model/ManualTransferError.h"
+#include "transport/common/RemoteNameError.h"
 
 #include <array>
 #include <atomic>

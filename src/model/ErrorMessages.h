@@ -4,7 +4,6 @@
 #include "model/ErrorChain.h"
 #include "model/OperationContext.h"
 #include "model/RemoteProtocol.h"
-#include "model/TransportErrorTexts.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "app/FakeTransport.h"
 
 #include "core/Error.h"
-#include "model/SFTPConnectionError.h"
+#include "transport/common/SFTPConnectionError.h"
 
 #include <qcoro/qcorotimer.h>
 

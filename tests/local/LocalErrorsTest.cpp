@@ -1,5 +1,6 @@
 #include "local/LocalScanError.h"
-#include "local/RemoteNameError.h"
+#include "local/LocalScanErrorTexts.h"
+#include "model/ErrorFixtures.h"
 #include "model/LocalDestinationError.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 namespace vistrel {
 namespace {
 
+using namespace vistrel::testing;
 using Unsafe = LocalDestinationError::UnsafeTarget;
 
 TEST(LocalErrorsTest, UnsafeTargetTextsJoinThePrefixAndTheReasonInEachLanguage) {
@@ -48,22 +50,6 @@ TEST(LocalErrorsTest, UnsafeTargetTextsJoinThePrefixAndTheReasonInEachLanguage) 
     }
 }
 
-TEST(LocalErrorsTest, TwinNamesSpeakOfTheServerOrOfTheLocalTarget) {
-    const auto error = RemoteNameError::twin(QStringLiteral("menu"), QStringLiteral("café"));
-    EXPECT_EQ(error.description(),
-              QStringLiteral("Le dossier « menu » du serveur contient deux fois « café », avec des "
-                             "accents codés différemment. Supprimez la version inutile avec le "
-                             "gestionnaire de fichiers de votre hébergeur, puis relancez "
-                             "l’analyse."));
-    EXPECT_EQ(error.message(AppLanguage::english, true),
-              QStringLiteral("In the local target folder, the “menu” folder contains “café” "
-                             "twice, with accents encoded differently. Delete the unneeded version "
-                             "(from your NAS interface, for example), then run the analysis "
-                             "again."));
-    EXPECT_EQ(error.userMessage(false, AppLanguage::french, TranslationTables::bundled()),
-              error.description());
-}
-
 TEST(LocalErrorsTest, ScanErrorsNameTheItem) {
     const LocalScanError cannot(LocalScanError::Case::cannotEnumerate, QStringLiteral("img"));
     EXPECT_EQ(cannot.description(), QStringLiteral("Impossible d’analyser le dossier « img »."));
@@ -77,6 +63,39 @@ TEST(LocalErrorsTest, ScanErrorsNameTheItem) {
     EXPECT_EQ(cloud.message(AppLanguage::english),
               QStringLiteral("The iCloud file “a/b.pdf” is not yet available locally. Try again "
                              "after it has downloaded."));
+}
+
+TEST(LocalErrorsTest, ScanTextsInEveryLanguage) {
+    expectInEveryLanguage(
+        [](AppLanguage language) {
+            return LocalScanErrorTexts::cannotEnumerate(QStringLiteral("photos"), language,
+                                                        noTables());
+        },
+        inlineFive("Impossible d’analyser le dossier « photos ».",
+                   "The “photos” folder could not be scanned.",
+                   "Não foi possível analisar a pasta « photos ».",
+                   "No se ha podido analizar la carpeta « photos ».",
+                   "Impossibile analizzare la cartella « photos ».",
+                   "De map “photos” kon niet worden geanalyseerd."),
+        "cannot enumerate");
+    expectInEveryLanguage(
+        [](AppLanguage language) {
+            return LocalScanErrorTexts::iCloudFileUnavailable(QStringLiteral("doc.pdf"), language,
+                                                              noTables());
+        },
+        inlineFive("Le fichier iCloud « doc.pdf » n’est pas encore disponible localement. "
+                   "Réessayez après son téléchargement.",
+                   "The iCloud file “doc.pdf” is not yet available locally. Try again after it "
+                   "has downloaded.",
+                   "O ficheiro iCloud « doc.pdf » ainda não está disponível localmente. Tente "
+                   "novamente depois de ser descarregado.",
+                   "El archivo de iCloud « doc.pdf » aún no está disponible localmente. Vuelve a "
+                   "intentarlo cuando se haya descargado.",
+                   "Il file iCloud « doc.pdf » non è ancora disponibile in locale. Riprova dopo "
+                   "il download.",
+                   "Het iCloud-bestand “doc.pdf” is nog niet lokaal beschikbaar. Probeer het "
+                   "opnieuw nadat het is gedownload."),
+        "iCloud");
 }
 
 } // namespace

@@ -3,11 +3,12 @@
 #include "core/Error.h"
 #include "core/LocalizedText.h"
 #include "model/ErrorChain.h"
-#include "model/TransportErrorTexts.h"
+#include "transport/common/TransportErrorTexts.h"
 
 #include <QTemporaryDir>
 
 #include <exception>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -122,6 +123,20 @@ inline Texts lookedUp(const QString& french, const QString& english) {
 inline Texts inlineThree(const QString& french, const QString& english, const QString& portuguese,
                          const QString& spanish, const QString& italian) {
     return {french, english, portuguese, spanish, italian, english};
+}
+
+// Texts written with the message in five languages; only English is looked up.
+inline Texts inlineFive(const char* french, const char* english, const char* portuguese,
+                        const char* spanish, const char* italian, const char* dutch) {
+    return {QString::fromUtf8(french),  QString::fromUtf8(english), QString::fromUtf8(portuguese),
+            QString::fromUtf8(spanish), QString::fromUtf8(italian), QString::fromUtf8(dutch)};
+}
+
+inline void expectInEveryLanguage(const std::function<QString(AppLanguage)>& text,
+                                  const Texts& expected, const char* what) {
+    for (AppLanguage language : allAppLanguages)
+        EXPECT_EQ(text(language), expected.in(language))
+            << what << ' ' << qPrintable(rawValue(language));
 }
 
 } // namespace vistrel::testing

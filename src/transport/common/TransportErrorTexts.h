@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// The user texts of the error families of the transports and of the source scanner. Each
-// family takes its French description and its user message from here, so a text exists once.
+// The user texts of the error families of the transports. Each family takes its French
+// description and its user message from here, so a text exists once.
 namespace vistrel {
 
 namespace SFTPConnectionErrorTexts {
@@ -34,15 +34,5 @@ QString unsupportedListing(AppLanguage language,
 // family): a refused certificate (60), refused TLS (64), refused login (67) or any other.
 QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
                                  const TranslationTables& tables = TranslationTables::bundled());
-
-namespace LocalScanErrorTexts {
-QString cannotEnumerate(const QString& path, AppLanguage language,
-                        const TranslationTables& tables = TranslationTables::bundled());
-// Raised for an iCloud placeholder (a "….icloud" file) in the source folder: the real file
-// lives in a Mac's iCloud Drive and was never downloaded, so iCloud is what the user must act
-// on, on Linux too.
-QString iCloudFileUnavailable(const QString& path, AppLanguage language,
-                              const TranslationTables& tables = TranslationTables::bundled());
-} // namespace LocalScanErrorTexts
 
 } // namespace vistrel

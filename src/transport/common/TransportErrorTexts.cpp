@@ -1,4 +1,4 @@
-#include "model/TransportErrorTexts.h"
+#include "transport/common/TransportErrorTexts.h"
 
 #include "model/MessageFormat.h"
 
@@ -112,41 +112,5 @@ QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
         language, tables);
     return formatMessage(format, curlCode);
 }
-
-namespace LocalScanErrorTexts {
-
-QString cannotEnumerate(const QString& path, AppLanguage language,
-                        const TranslationTables& tables) {
-    const InlineTranslations format{
-        Fr::text("Impossible d’analyser le dossier « %@ »."),
-        QStringLiteral("The “%@” folder could not be scanned."),
-        QStringLiteral("Não foi possível analisar a pasta « %@ »."),
-        QStringLiteral("No se ha podido analizar la carpeta « %@ »."),
-        QStringLiteral("Impossibile analizzare la cartella « %@ »."),
-        QStringLiteral("De map “%@” kon niet worden geanalyseerd."),
-    };
-    return formatMessage(localizedText(format, language, tables), path);
-}
-
-QString iCloudFileUnavailable(const QString& path, AppLanguage language,
-                              const TranslationTables& tables) {
-    const InlineTranslations format{
-        Fr::text("Le fichier iCloud « %@ » n’est pas encore disponible localement. Réessayez "
-                 "après son téléchargement."),
-        QStringLiteral("The iCloud file “%@” is not yet available locally. Try again after it "
-                       "has downloaded."),
-        QStringLiteral("O ficheiro iCloud « %@ » ainda não está disponível localmente. Tente "
-                       "novamente depois de ser descarregado."),
-        QStringLiteral("El archivo de iCloud « %@ » aún no está disponible localmente. Vuelve a "
-                       "intentarlo cuando se haya descargado."),
-        QStringLiteral("Il file iCloud « %@ » non è ancora disponibile in locale. Riprova dopo il "
-                       "download."),
-        QStringLiteral("Het iCloud-bestand “%@” is nog niet lokaal beschikbaar. Probeer het "
-                       "opnieuw nadat het is gedownload."),
-    };
-    return formatMessage(localizedText(format, language, tables), path);
-}
-
-} // namespace LocalScanErrorTexts
 
 } // namespace vistrel
