@@ -1,11 +1,11 @@
 #include "model/DestinationTransport.h"
 
 #include "model/DestinationTransportFactory.h"
-#include "model/RecordingTransport.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferRequestValidation.h"
 #include "rules/RuleFixtures.h"
 #include "support/WaitFor.h"
+#include "transport/common/RecordingTransport.h"
 
 #include <QStringList>
 
