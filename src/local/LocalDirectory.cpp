@@ -1,8 +1,8 @@
 #include "local/LocalDirectory.h"
 
 #include "core/Error.h"
+#include "core/Sha256.h"
 #include "core/Unicode.h"
-#include "local/Sha256.h"
 #include "model/ManualTransferError.h"
 #include "transport/common/RemoteNameError.h"
 
