@@ -64,8 +64,8 @@ public:
                     const TranslationTables& tables = TranslationTables::bundled()) const;
     QString description() const override;
     std::optional<TransportFailureKind> transportFailureKind() const override;
-    // A failure of the local folder never means a server refused the credentials; inside a
-    // chain its words are not judged either.
+    // At the head of a chain, a failure of the local folder settles that no server refused
+    // the credentials.
     CredentialEvidence credentialEvidence(bool outermost) const override {
         return outermost ? CredentialEvidence::notRefused : CredentialEvidence::passedOver;
     }

@@ -12,6 +12,15 @@ namespace vistrel::testing {
 
 namespace {
 
+// What a server transport's family answers when the server refuses the login.
+class LoginRefused final : public Error {
+public:
+    QString description() const override { return QStringLiteral("Authentication failed"); }
+    CredentialEvidence credentialEvidence(bool) const override {
+        return CredentialEvidence::refused;
+    }
+};
+
 class FakeTransport final : public DestinationTransport {
 public:
     explicit FakeTransport(std::shared_ptr<FakeDestination> destination)
@@ -42,7 +51,7 @@ public:
             std::rethrow_exception(destination->failure);
         if (profile.connectionProtocol != RemoteProtocol::local &&
             password != destination->acceptedPassword)
-            throw ForeignError(QStringLiteral("Authentication failed"));
+            throw LoginRefused();
         co_return ConnectionTestResult{destination->openedPath, fingerprint};
     }
 

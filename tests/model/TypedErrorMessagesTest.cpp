@@ -14,7 +14,7 @@ namespace {
 
 using namespace vistrel::testing;
 
-TEST(FileSystemErrorMessageTest, ByCodeAndByWords) {
+TEST(FileSystemErrorMessageTest, ByTheAnswerOfTheFamily) {
     const Texts denied = inlineThree(
         QStringLiteral("L’accès au fichier ou au dossier a été refusé. Vérifiez les droits de "
                        "lecture et d’écriture. Pour un dossier local, sélectionnez-le à nouveau "
@@ -67,13 +67,15 @@ TEST(FileSystemErrorMessageTest, ByCodeAndByWords) {
         {errorPtr<SystemError>(ENOSPC), &noSpace, "ENOSPC"},
         {errorPtr<SystemError>(ENOENT), &notFound, "ENOENT"},
         {errorPtr<SystemError>(EIO), nullptr, "EIO"},
-        // Words of any error, in any case, for denied access and a full disk only.
-        {errorPtr<ForeignError>(QStringLiteral("SFTP: Permission denied")), &denied, "words"},
-        {errorPtr<OwnError>(QStringLiteral("Status.permissionDenied")), &denied, "case name"},
-        {std::make_exception_ptr(std::runtime_error("write: NO SPACE LEFT on device")), &noSpace,
+        // A transport's family answers from its own codes.
+        {errorPtr<FamilyFailure>(FamilyFailure::Answers{.fileSystem = FileSystemFailure::noSpace}),
+         &noSpace, "family"},
+        {errorPtr<FamilyFailure>(FamilyFailure::Answers{}), nullptr, "family without answer"},
+        // Words are never read.
+        {errorPtr<ForeignError>(QStringLiteral("SFTP: Permission denied")), nullptr, "words"},
+        {errorPtr<OwnError>(QStringLiteral("Status.permissionDenied")), nullptr, "case name"},
+        {std::make_exception_ptr(std::runtime_error("write: NO SPACE LEFT on device")), nullptr,
          "other library"},
-        {errorPtr<ForeignError>(QStringLiteral("No such file or directory")), nullptr,
-         "missing by words"},
         {errorPtr<SystemError>(EIO, QString(), errorPtr<SystemError>(ENOENT)), nullptr,
          "only the error itself"},
     };

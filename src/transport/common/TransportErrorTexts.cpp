@@ -1,6 +1,7 @@
 #include "transport/common/TransportErrorTexts.h"
 
 #include "model/MessageFormat.h"
+#include "transport/common/TransportCodes.h"
 
 namespace vistrel {
 
@@ -49,6 +50,19 @@ QString noPassword(AppLanguage language, const TranslationTables& tables) {
         QStringLiteral("No password is available in the desktop keyring."), language, tables);
 }
 
+QString sessionClosedBeforeRootOpened(AppLanguage language, const TranslationTables& tables) {
+    return localizedText(
+        Fr::text("Le serveur a interrompu la session SFTP avant l’ouverture du dossier "
+                 "distant. Vérifiez que l’hôte accepte le SFTP, que le port est 22 et que la "
+                 "racine distante est correcte. Certains hébergeurs utilisent un nom d’hôte "
+                 "SSH différent de l’hôte FTP."),
+        QStringLiteral("The server closed the SFTP session before the remote folder could be "
+                       "opened. Check that the host accepts SFTP, that port 22 is used, and "
+                       "that the remote root is correct. Some providers use a different SSH "
+                       "host name from the FTP host."),
+        language, tables);
+}
+
 } // namespace SFTPConnectionErrorTexts
 
 namespace FTPConnectionErrorTexts {
@@ -85,22 +99,32 @@ QString unsupportedListing(AppLanguage language, const TranslationTables& tables
 QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
                                  const TranslationTables& tables) {
     switch (curlCode) {
-    case 60:
+    case curlResult::peerFailedVerification:
         return localizedText(Fr::text("Le certificat TLS du serveur FTP n’est pas valide pour cet "
                                       "hôte. La connexion a été bloquée."),
                              QStringLiteral("The FTP server TLS certificate is not valid for this "
                                             "host. The connection was blocked."),
                              language, tables);
-    case 64:
+    case curlResult::useSslFailed:
         return localizedText(
             Fr::text("Le serveur FTP n’a pas accepté le chiffrement TLS exigé (code 64). Vérifiez "
                      "le mode FTPS et le port auprès de l’hébergeur. Aucun passage automatique au "
                      "FTP non chiffré n’est effectué."),
             std::nullopt, language, tables);
-    case 67:
+    case curlResult::loginDenied:
         return localizedText(
             Fr::text("L’identifiant ou le mot de passe FTP a été refusé par le serveur."),
             QStringLiteral("The FTP server rejected the username or password."), language, tables);
+    case curlResult::sslConnectError:
+    case curlResult::sslIssuerError:
+    case curlResult::sslPinnedPublicKeyMismatch:
+    case curlResult::sslInvalidCertificateStatus:
+        return localizedText(Fr::text("La connexion chiffrée n’a pas pu être validée. Vérifiez le "
+                                      "nom d’hôte et la validité du certificat TLS du serveur."),
+                             QStringLiteral("The encrypted connection could not be validated. "
+                                            "Check the host name and the validity of the server "
+                                            "TLS certificate."),
+                             language, tables);
     default:
         break;
     }

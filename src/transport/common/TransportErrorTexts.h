@@ -19,6 +19,11 @@ QString invalidRemoteEntry(const QString& detail, AppLanguage language,
 // No saved password in the desktop keyring (the Secret Service).
 QString noPassword(AppLanguage language,
                    const TranslationTables& tables = TranslationTables::bundled());
+// The server answered the opening of the remote root with an end-of-file status: it ended the
+// SFTP session, as hosts do whose SSH server is not the one of their FTP host name.
+QString
+sessionClosedBeforeRootOpened(AppLanguage language,
+                              const TranslationTables& tables = TranslationTables::bundled());
 } // namespace SFTPConnectionErrorTexts
 
 namespace FTPConnectionErrorTexts {
@@ -31,7 +36,8 @@ QString unsupportedListing(AppLanguage language,
 } // namespace FTPConnectionErrorTexts
 
 // The text of a failed FTP command, by libcurl result code (`commandFailed` of the FTP
-// family): a refused certificate (60), refused TLS (64), refused login (67) or any other.
+// family): a certificate not valid for the host (60), refused TLS (64), another TLS failure
+// (35, 83, 90, 91), a refused login (67) or any other.
 QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
                                  const TranslationTables& tables = TranslationTables::bundled());
 

@@ -35,6 +35,16 @@ TEST(FtpCommandFailureMessageTest, ByCurlResult) {
     EXPECT_EQ(text(9, AppLanguage::italian),
               QStringLiteral("The FTP command failed (code 9). Check the account permissions and "
                              "access to the remote path."));
+    for (int tls : {35, 83, 90, 91}) {
+        EXPECT_EQ(text(tls, AppLanguage::french),
+                  QStringLiteral("La connexion chiffrée n’a pas pu être validée. Vérifiez le nom "
+                                 "d’hôte et la validité du certificat TLS du serveur."))
+            << tls;
+        EXPECT_EQ(text(tls, AppLanguage::dutch),
+                  QStringLiteral("The encrypted connection could not be validated. Check the host "
+                                 "name and the validity of the server TLS certificate."))
+            << tls;
+    }
     EXPECT_EQ(text(550, AppLanguage::english),
               QStringLiteral("The FTP command failed (code 550). Check the account permissions "
                              "and access to the remote path."));
@@ -86,6 +96,20 @@ TEST(TransportErrorTextsTest, SftpTexts) {
                                 "bureau."),
                  QStringLiteral("No password is available in the desktop keyring.")),
         "no password");
+    expectInEveryLanguage(
+        [](AppLanguage language) {
+            return SFTPConnectionErrorTexts::sessionClosedBeforeRootOpened(language, noTables());
+        },
+        lookedUp(
+            QStringLiteral("Le serveur a interrompu la session SFTP avant l’ouverture du "
+                           "dossier distant. Vérifiez que l’hôte accepte le SFTP, que le port "
+                           "est 22 et que la racine distante est correcte. Certains hébergeurs "
+                           "utilisent un nom d’hôte SSH différent de l’hôte FTP."),
+            QStringLiteral("The server closed the SFTP session before the remote folder "
+                           "could be opened. Check that the host accepts SFTP, that port 22 "
+                           "is used, and that the remote root is correct. Some providers use "
+                           "a different SSH host name from the FTP host.")),
+        "session closed");
     // A value is put in once and never read as a format itself.
     EXPECT_EQ(SFTPConnectionErrorTexts::hostKeyChanged(QStringLiteral("%@"), QStringLiteral("%d"),
                                                        AppLanguage::french, noTables()),
