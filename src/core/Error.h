@@ -83,6 +83,11 @@ public:
     virtual CredentialEvidence credentialEvidence(bool outermost) const;
     // The file or folder failure this error stands for, judged by its code, if any.
     virtual std::optional<FileSystemFailure> fileSystemFailure() const;
+    // Whether the family's answers about the network and the credentials stand for the errors
+    // it wraps as well: those are kept for the record (and found by `findInChain`) but not
+    // asked. For a family whose case alone says what happened, whatever the system reported
+    // underneath.
+    virtual bool answersForItsCauses() const { return false; }
 
     std::exception_ptr cause() const { return m_cause; }
     // The cause first, then the other underlying errors in their order.

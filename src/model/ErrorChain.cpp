@@ -15,7 +15,12 @@ struct Link {
     const std::exception* object;
     QString debugText;
     std::vector<std::exception_ptr> underlying;
+    // Its family answers for the errors it wraps (`Error::answersForItsCauses`).
+    bool answersForUnderlying = false;
 };
+
+// Whether a walk lists every error, or only those the message layer asks questions of.
+enum class Reach { everything, answering };
 
 bool isSameError(const Link& a, const Link& b) {
     if (a.object == b.object)
@@ -29,13 +34,15 @@ Link linkOf(std::exception_ptr pointer, const std::exception& object) {
     if (const auto* ours = dynamic_cast<const Error*>(&object)) {
         link.debugText = ours->debugDescription();
         link.underlying = ours->underlyingErrors();
+        link.answersForUnderlying = ours->answersForItsCauses();
     } else {
         link.debugText = QString::fromUtf8(object.what());
     }
     return link;
 }
 
-std::vector<Link> walk(std::exception_ptr headPointer, const std::exception& head) {
+std::vector<Link> walk(std::exception_ptr headPointer, const std::exception& head,
+                       Reach reach = Reach::everything) {
     struct Pending {
         std::exception_ptr pointer;
         const std::exception* object; // known for the head only
@@ -52,11 +59,21 @@ std::vector<Link> walk(std::exception_ptr headPointer, const std::exception& hea
         if (std::any_of(chain.begin(), chain.end(),
                         [&](const Link& seen) { return isSameError(seen, link); }))
             continue;
-        for (const std::exception_ptr& inner : link.underlying)
-            queue.push_back({inner, nullptr});
+        if (reach == Reach::everything || !link.answersForUnderlying) {
+            for (const std::exception_ptr& inner : link.underlying)
+                queue.push_back({inner, nullptr});
+        }
         chain.push_back(std::move(link));
     }
     return chain;
+}
+
+// The errors whose answers count, in the order of `errorChain`.
+std::vector<const Error*> answeringChain(const std::exception& error) {
+    std::vector<const Error*> result;
+    for (const Link& link : walk(nullptr, error, Reach::answering))
+        result.push_back(dynamic_cast<const Error*>(link.object));
+    return result;
 }
 
 } // namespace
@@ -96,10 +113,10 @@ std::vector<const std::exception*> errorChain(const std::exception& error) {
 }
 
 std::optional<TransportFailureKind> classifyTransportError(const std::exception& error) {
-    const auto chain = errorChain(error);
+    const auto chain = answeringChain(error);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (const auto* ours = dynamic_cast<const Error*>(*it)) {
-            if (auto kind = ours->transportFailureKind())
+        if (*it) {
+            if (auto kind = (*it)->transportFailureKind())
                 return kind;
         }
     }
@@ -112,9 +129,9 @@ std::optional<TransportFailureKind> classifyTransportError(const std::exception_
 }
 
 bool isAuthenticationFailure(const std::exception& error) {
-    const auto chain = errorChain(error);
+    const auto chain = answeringChain(error);
     for (std::size_t index = 0; index < chain.size(); ++index) {
-        const auto* ours = dynamic_cast<const Error*>(chain[index]);
+        const Error* ours = chain[index];
         if (!ours)
             continue;
         switch (ours->credentialEvidence(index == 0)) {

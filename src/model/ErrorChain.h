@@ -33,13 +33,14 @@ std::vector<std::exception_ptr> errorChain(const std::exception_ptr& error);
 std::vector<const std::exception*> errorChain(const std::exception& error);
 
 // The network-level failure an error stands for, or nothing: what the first family to answer
-// `transportFailureKind` says, the innermost errors asked first. Words are never read: an
-// error of another library, or one whose text merely looks like a network failure, is none.
+// `transportFailureKind` says, the innermost errors asked first; the errors a family answers
+// for (`Error::answersForItsCauses`) are not asked. Words are never read: an error of another
+// library, or one whose text merely looks like a network failure, is none.
 std::optional<TransportFailureKind> classifyTransportError(const std::exception& error);
 std::optional<TransportFailureKind> classifyTransportError(const std::exception_ptr& error);
 
 // Whether the server rejected the credentials: the first family of the chain, from the
-// outermost, that settles it through `credentialEvidence`.
+// outermost, that settles it through `credentialEvidence`, within the same reach.
 bool isAuthenticationFailure(const std::exception& error);
 bool isAuthenticationFailure(const std::exception_ptr& error);
 

@@ -4,6 +4,7 @@
 #include "app/AppFileLocationError.h"
 #include "app/ProfileLibraryFormat.h"
 #include "core/Error.h"
+#include "core/Json.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/FolderBookmark.h"
 #include "platform/ProfileStorageError.h"
@@ -163,6 +164,29 @@ TEST_F(ConfigStoreTest, AnUndecodableOlderConfigurationFailsTheLoadAndWritesNoth
     EXPECT_EQ(storageError([&] { store().loadConfiguration(false); }), Case::invalidFormat);
     EXPECT_FALSE(QFile::exists(library()));
     EXPECT_EQ(m_keys->loadKey(false), std::nullopt);
+}
+
+TEST_F(ConfigStoreTest, AnUndecodableConfigurationKeepsWhatTheDecoderFound) {
+    const auto keepsTheDecodingProblem = [&] {
+        try {
+            store().loadConfiguration(false);
+        } catch (const ProfileStorageError& error) {
+            EXPECT_EQ(error.errorCase(), Case::invalidFormat);
+            return findInChain<JsonDecodingError>(error) != nullptr;
+        }
+        ADD_FAILURE() << "no failure";
+        return false;
+    };
+    // An older plaintext configuration.
+    writeBytes(path(QStringLiteral("profiles.json")), R"({"profiles": "none"})");
+    EXPECT_TRUE(keepsTheDecodingProblem());
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("profiles.json"))));
+
+    // A library that opens with its key but does not hold a configuration.
+    const QByteArray key = makeProfileLibraryKey();
+    m_keys->storeKey(key, false);
+    writeBytes(library(), sealProfileLibrary(R"({"profiles": 3})", key));
+    EXPECT_TRUE(keepsTheDecodingProblem());
 }
 
 TEST_F(ConfigStoreTest, LinksAndSpecialFilesAreRefusedWithoutFollowingOrHanging) {

@@ -199,6 +199,27 @@ TEST(ClassifyTransportErrorTest, TheInnermostAnswerDecides) {
     EXPECT_EQ(classifyTransportError(run), Kind::timedOut);
 }
 
+// A local-destination error keeps what the system said underneath for the record; its case
+// alone says what happened.
+TEST(ClassifyTransportErrorTest, AFamilyThatAnswersForItsCausesIsTheOnlyOneAsked) {
+    using Local = LocalDestinationError::Case;
+    const auto timedOut = errorPtr<SystemError>(ETIMEDOUT);
+    const auto notKept = nested(
+        2, errorPtr<LocalDestinationError>(Local::notMovedToSafety, QStringLiteral("a"), timedOut));
+    EXPECT_EQ(classifyTransportError(notKept), std::nullopt);
+    const auto* kept = findInChain<SystemError>(notKept);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->errorNumber(), ETIMEDOUT);
+    EXPECT_EQ(errorChain(notKept).size(), 4u);
+
+    EXPECT_EQ(classifyTransportError(
+                  errorPtr<LocalDestinationError>(Local::volumeUnavailable, QString(), timedOut)),
+              Kind::serverUnreachable);
+    EXPECT_FALSE(isAuthenticationFailure(errorPtr<OwnError>(
+        QStringLiteral("x"),
+        errorPtr<LocalDestinationError>(Local::notMovedToSafety, QString(), refusedLogin()))));
+}
+
 TEST(IsAuthenticationFailureTest, OnlyAFamilySettlesARefusal) {
     EXPECT_TRUE(isAuthenticationFailure(refusedLogin()));
     EXPECT_TRUE(isAuthenticationFailure(nested(3, refusedLogin())));
