@@ -102,9 +102,10 @@ QCoro::Task<void> AppModel::runConnectionTest(bool userInitiated, std::stop_toke
                                !tested.pinnedHostKeyFingerprint.has_value();
     std::exception_ptr failure;
     try {
-        const QString password = learnsHostKey ? QString() : storedPassword(userInitiated);
+        // A destination this version does not have says so before the keyring is asked.
         const std::unique_ptr<DestinationTransport> transport =
             m_services.transportFactory->makeDestinationTransport(tested.connectionProtocol);
+        const QString password = learnsHostKey ? QString() : storedPassword(userInitiated);
         auto testing = transport->testConnection(tested, password, std::move(stop));
         const ConnectionTestResult result = co_await testing;
         // A first contact never counts as a trusted connection, whatever the transport did:

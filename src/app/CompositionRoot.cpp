@@ -7,7 +7,6 @@
 #include "app/JsonFileSettingsStore.h"
 #include "app/TransferNotificationService.h"
 #include "app/UpdateCheck.h"
-#include "core/Error.h"
 #include "core/WorkerPool.h"
 #include "local/LocalIO.h"
 #include "local/LocalTarget.h"
@@ -16,19 +15,7 @@
 #include "platform/SecretServiceCredentialStore.h"
 #include "platform/SecretServiceProfileStorageKeyStore.h"
 
-#include <cerrno>
-
 namespace vistrel {
-
-namespace {
-
-// Placeholder until the server transports exist: every request for one fails, so no
-// operation can pretend to have reached a server.
-std::unique_ptr<DestinationTransport> noTransportYet(const TransportSettings&) {
-    throw SystemError(ENOSYS);
-}
-
-} // namespace
 
 DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsStore> preferences) {
     const VolumeUuidLookup uuidOf = systemVolumeUuidLookup();
@@ -53,6 +40,15 @@ DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsS
     return [base](const TransportSettings& settings) { return makeLocalTransport(settings, base); };
 }
 
+std::shared_ptr<DestinationTransportFactory>
+makeTransportFactory(std::shared_ptr<SettingsStore> preferences) {
+    // The server transports are not built yet: without a maker, an FTP or SFTP profile says
+    // that this version has no such destination, and no operation can pretend to have reached
+    // a server.
+    return std::make_shared<DestinationTransportFactory>(nullptr, nullptr,
+                                                         localTransportMaker(preferences));
+}
+
 AppServices makeServices(const ServiceOptions& options) {
     AppServices services;
     services.workers = std::make_shared<WorkerPool>();
@@ -71,8 +67,7 @@ AppServices makeServices(const ServiceOptions& options) {
     services.keychain =
         options.keychain ? options.keychain : std::make_shared<SecretServiceCredentialStore>();
     services.clock = std::make_shared<SystemClock>();
-    services.transportFactory = std::make_shared<DestinationTransportFactory>(
-        noTransportYet, noTransportYet, localTransportMaker(preferences));
+    services.transportFactory = makeTransportFactory(preferences);
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
     services.historyStore = std::make_shared<HistoryStore>();
     services.manifestStore = std::make_shared<ManifestStore>(applicationSupportFolder);

@@ -21,6 +21,9 @@ struct ServiceOptions {
 // The local-folder destination, reaching the platform's bookmarks and volume identities
 // through functions, since the local layer sits below the platform layer.
 DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsStore> preferences);
+// The destinations this version has: the local folder only.
+std::shared_ptr<DestinationTransportFactory>
+makeTransportFactory(std::shared_ptr<SettingsStore> preferences);
 
 // The one place that builds the long-lived stores and services, once: the settings file of
 // the user's configuration folder, the library in the application folder, the history and
