@@ -15,10 +15,13 @@ if(VISTREL_SANITIZE)
 endif()
 
 # vistrel_add_library(<area> SOURCES ... LINKS ...) builds src/<area> as the static
-# library vistrel_<area>; LINKS names what it may use (only areas above it).
+# library vistrel_<area>; LINKS names what it may use (only areas above it). An area in a
+# subfolder names its library with an underscore: src/transport/common is
+# vistrel_transport_common.
 function(vistrel_add_library area)
     cmake_parse_arguments(arg "" "" "SOURCES;LINKS" ${ARGN})
-    add_library(vistrel_${area} STATIC ${arg_SOURCES})
-    target_include_directories(vistrel_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(vistrel_${area} PUBLIC vistrel_options ${arg_LINKS})
+    string(REPLACE "/" "_" library vistrel_${area})
+    add_library(${library} STATIC ${arg_SOURCES})
+    target_include_directories(${library} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${library} PUBLIC vistrel_options ${arg_LINKS})
 endfunction()

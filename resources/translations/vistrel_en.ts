@@ -260,18 +260,6 @@
         <translation>The server closed the SFTP session before the remote folder could be opened. Check that the host accepts SFTP, that port 22 is used, and that the remote root is correct. Some providers use a different SSH host name from the FTP host.</translation>
     </message>
     <message>
-        <source>Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et le port (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation>The server refused the connection. Check the host, selected protocol and port (22 for SFTP, 21 for FTP or explicit FTPS, 990 for implicit FTPS).</translation>
-    </message>
-    <message>
-        <source>Le serveur n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port, puis réessayez.</source>
-        <translation>The server did not respond in time. Check the internet connection, host and port, then try again.</translation>
-    </message>
-    <message>
-        <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
-        <translation>The server name could not be resolved. Check the entered address and your internet connection.</translation>
-    </message>
-    <message>
         <source>La connexion chiffrée n’a pas pu être validée. Vérifiez le nom d’hôte et la validité du certificat TLS du serveur.</source>
         <translation>The encrypted connection could not be validated. Check the host name and the validity of the server TLS certificate.</translation>
     </message>
@@ -966,6 +954,10 @@
     <message>
         <source>Le fichier de certificats d’autorité du site de l’éditeur « %@ » ne peut pas être lu.</source>
         <translation>The certificate authority file “%@” of the maker’s site cannot be read.</translation>
+    </message>
+    <message>
+        <source>Ce type de destination n’est pas disponible dans cette version.</source>
+        <translation>This kind of destination is not available in this version.</translation>
     </message>
 </context>
 </TS>

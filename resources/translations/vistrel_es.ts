@@ -260,18 +260,6 @@
         <translation>El servidor interrumpió la sesión SFTP antes de abrir la carpeta remota. Compruebe que el host acepta SFTP, que el puerto es 22 y que la raíz remota es correcta. Algunos proveedores de alojamiento usan un nombre de host SSH distinto del host FTP.</translation>
     </message>
     <message>
-        <source>Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et le port (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation>El servidor rechazó la conexión. Compruebe el host, el protocolo elegido y el puerto (22 para SFTP, 21 para FTP o FTPS explícito, 990 para FTPS implícito).</translation>
-    </message>
-    <message>
-        <source>Le serveur n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port, puis réessayez.</source>
-        <translation>El servidor no respondió a tiempo. Compruebe la conexión a Internet, el host y el puerto y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
-        <translation>No se encuentra el nombre del servidor. Compruebe la dirección introducida y su conexión a Internet.</translation>
-    </message>
-    <message>
         <source>La connexion chiffrée n’a pas pu être validée. Vérifiez le nom d’hôte et la validité du certificat TLS du serveur.</source>
         <translation>No se ha podido validar la conexión cifrada. Compruebe el nombre de host y la validez del certificado TLS del servidor.</translation>
     </message>
@@ -966,6 +954,10 @@
     <message>
         <source>Le fichier de certificats d’autorité du site de l’éditeur « %@ » ne peut pas être lu.</source>
         <translation>No se puede leer el archivo de certificados de autoridad «%@» del sitio del fabricante.</translation>
+    </message>
+    <message>
+        <source>Ce type de destination n’est pas disponible dans cette version.</source>
+        <translation>Este tipo de destino no está disponible en esta versión.</translation>
     </message>
 </context>
 </TS>

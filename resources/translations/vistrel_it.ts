@@ -260,18 +260,6 @@
         <translation>Il server ha interrotto la sessione SFTP prima dell’apertura della cartella remota. Verifica che l’host accetti SFTP, che la porta sia 22 e che la radice remota sia corretta. Alcuni provider usano un nome host SSH diverso dall’host FTP.</translation>
     </message>
     <message>
-        <source>Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et le port (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation>Il server ha rifiutato la connessione. Verifica l’host, il protocollo scelto e la porta (22 per SFTP, 21 per FTP o FTPS esplicito, 990 per FTPS implicito).</translation>
-    </message>
-    <message>
-        <source>Le serveur n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port, puis réessayez.</source>
-        <translation>Il server non ha risposto in tempo. Verifica la connessione Internet, l’host e la porta, poi riprova.</translation>
-    </message>
-    <message>
-        <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
-        <translation>Il nome del server non è stato trovato. Verifica l’indirizzo inserito e la tua connessione Internet.</translation>
-    </message>
-    <message>
         <source>La connexion chiffrée n’a pas pu être validée. Vérifiez le nom d’hôte et la validité du certificat TLS du serveur.</source>
         <translation>Impossibile convalidare la connessione cifrata. Verifica il nome host e la validità del certificato TLS del server.</translation>
     </message>
@@ -966,6 +954,10 @@
     <message>
         <source>Le fichier de certificats d’autorité du site de l’éditeur « %@ » ne peut pas être lu.</source>
         <translation>Impossibile leggere il file dei certificati di autorità «%@» del sito del produttore.</translation>
+    </message>
+    <message>
+        <source>Ce type de destination n’est pas disponible dans cette version.</source>
+        <translation>Questo tipo di destinazione non è disponibile in questa versione.</translation>
     </message>
 </context>
 </TS>

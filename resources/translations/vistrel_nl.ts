@@ -260,18 +260,6 @@
         <translation>De server heeft de SFTP-sessie onderbroken voordat de externe map werd geopend. Controleer of de host SFTP accepteert, of de poort 22 is en of de externe hoofdmap juist is. Sommige hostingproviders gebruiken een andere SSH-hostnaam dan de FTP-host.</translation>
     </message>
     <message>
-        <source>Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et le port (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation>De server heeft de verbinding geweigerd. Controleer de host, het gekozen protocol en de poort (22 voor SFTP, 21 voor FTP of expliciete FTPS, 990 voor impliciete FTPS).</translation>
-    </message>
-    <message>
-        <source>Le serveur n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port, puis réessayez.</source>
-        <translation>De server heeft niet op tijd geantwoord. Controleer de internetverbinding, de host en de poort en probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
-        <translation>De servernaam is niet gevonden. Controleer het ingevoerde adres en uw internetverbinding.</translation>
-    </message>
-    <message>
         <source>La connexion chiffrée n’a pas pu être validée. Vérifiez le nom d’hôte et la validité du certificat TLS du serveur.</source>
         <translation>De versleutelde verbinding kon niet worden gevalideerd. Controleer de hostnaam en de geldigheid van het TLS-certificaat van de server.</translation>
     </message>
@@ -966,6 +954,10 @@
     <message>
         <source>Le fichier de certificats d’autorité du site de l’éditeur « %@ » ne peut pas être lu.</source>
         <translation>Het bestand met certificaatautoriteiten ‘%@’ van de website van de maker kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Ce type de destination n’est pas disponible dans cette version.</source>
+        <translation>Dit type bestemming is niet beschikbaar in deze versie.</translation>
     </message>
 </context>
 </TS>

@@ -260,18 +260,6 @@
         <translation>O servidor interrompeu a sessão SFTP antes de a pasta remota ser aberta. Verifique se o anfitrião aceita SFTP, se a porta é 22 e se a raiz remota está correta. Alguns fornecedores de alojamento usam um nome de anfitrião SSH diferente do anfitrião FTP.</translation>
     </message>
     <message>
-        <source>Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et le port (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite).</source>
-        <translation>O servidor recusou a ligação. Verifique o anfitrião, o protocolo escolhido e a porta (22 para SFTP, 21 para FTP ou FTPS explícito, 990 para FTPS implícito).</translation>
-    </message>
-    <message>
-        <source>Le serveur n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port, puis réessayez.</source>
-        <translation>O servidor não respondeu a tempo. Verifique a ligação à Internet, o anfitrião e a porta e tente novamente.</translation>
-    </message>
-    <message>
-        <source>Le nom du serveur est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
-        <translation>O nome do servidor não foi encontrado. Verifique o endereço introduzido e a sua ligação à Internet.</translation>
-    </message>
-    <message>
         <source>La connexion chiffrée n’a pas pu être validée. Vérifiez le nom d’hôte et la validité du certificat TLS du serveur.</source>
         <translation>Não foi possível validar a ligação encriptada. Verifique o nome do anfitrião e a validade do certificado TLS do servidor.</translation>
     </message>
@@ -966,6 +954,10 @@
     <message>
         <source>Le fichier de certificats d’autorité du site de l’éditeur « %@ » ne peut pas être lu.</source>
         <translation>Não é possível ler o ficheiro de certificados de autoridade “%@” do site do fabricante.</translation>
+    </message>
+    <message>
+        <source>Ce type de destination n’est pas disponible dans cette version.</source>
+        <translation>Este tipo de destino não está disponível nesta versão.</translation>
     </message>
 </context>
 </TS>

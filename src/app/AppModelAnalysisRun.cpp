@@ -105,6 +105,8 @@ QCoro::Task<void> AppModel::runAnalysis(DeploymentRun run, ProtectionPolicy prot
     QPointer<AppModel> self(this);
     std::exception_ptr failure;
     try {
+        // A destination this version does not have says so before the keyring is asked.
+        m_services.transportFactory->checkAvailable(run.profile.connectionProtocol);
         // Asked for before any other wait, while the edited profile is still the one captured.
         auto reading = storedPassword(false);
         run.password = co_await reading;
@@ -128,6 +130,9 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     const ExclusionPolicy exclusion(run.profile.exclusionRules);
 
     throwIfStopRequested(stop);
+    // Built before anything starts, so a transport that cannot be made leaves nothing running.
+    std::unique_ptr<DestinationTransport> transport =
+        m_services.transportFactory->makeDestinationTransport(run.profile.connectionProtocol);
     // The manifest is read while the source is scanned: neither needs the other, and a large
     // manifest would otherwise add its reading to every analysis.
     const std::shared_ptr<ManifestStore> store = m_services.manifestStore;
@@ -146,8 +151,6 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     auto sourceScan = scanSource(sourceFolder, exclusion, excluded, protection, stop);
     // A transport that can read the destination while the source is scanned starts now; the
     // destination scan below reports what it read as if it had read it then.
-    std::unique_ptr<DestinationTransport> transport =
-        m_services.transportFactory->makeDestinationTransport(run.profile.connectionProtocol);
     const std::shared_ptr<TaskHandle> readingAhead =
         transport->readAhead(run.profile, protection, exclusion, excluded, findings, stop);
 

@@ -5,8 +5,8 @@
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/MessageFormat.h"
-#include "model/SFTPConnectionError.h"
 #include "platform/KeychainError.h"
+#include "transport/common/SFTPConnectionError.h"
 
 #include <QPointer>
 
@@ -97,6 +97,9 @@ QCoro::Task<void> AppModel::runConnectionTest(bool userInitiated, std::stop_toke
                                !tested.pinnedHostKeyFingerprint.has_value();
     std::exception_ptr failure;
     try {
+        // A destination this version does not have says so before the keyring is asked.
+        const std::unique_ptr<DestinationTransport> transport =
+            m_services.transportFactory->makeDestinationTransport(tested.connectionProtocol);
         QString password;
         if (!learnsHostKey) {
             auto reading = storedPassword(userInitiated);
@@ -104,8 +107,6 @@ QCoro::Task<void> AppModel::runConnectionTest(bool userInitiated, std::stop_toke
             // A stop asked for while the keyring answered ends the test before it connects.
             throwIfStopRequested(stop);
         }
-        const std::unique_ptr<DestinationTransport> transport =
-            m_services.transportFactory->makeDestinationTransport(tested.connectionProtocol);
         auto testing = transport->testConnection(tested, password, std::move(stop));
         const ConnectionTestResult result = co_await testing;
         // A first contact never counts as a trusted connection, whatever the transport did:

@@ -3,7 +3,7 @@
 #include "app/AppModel.h"
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
-#include "model/SFTPConnectionError.h"
+#include "transport/common/SFTPConnectionError.h"
 
 #include <QPointer>
 

@@ -7,7 +7,6 @@
 #include "app/JsonFileSettingsStore.h"
 #include "app/TransferNotificationService.h"
 #include "app/UpdateCheck.h"
-#include "core/Error.h"
 #include "core/WorkerPool.h"
 #include "local/LocalIO.h"
 #include "local/LocalScanner.h"
@@ -19,19 +18,7 @@
 #include "platform/SystemFolderBookmarks.h"
 #include "platform/SystemVolumeProperties.h"
 
-#include <cerrno>
-
 namespace vistrel {
-
-namespace {
-
-// Placeholder until the server transports exist: every request for one fails, so no
-// operation can pretend to have reached a server.
-std::unique_ptr<DestinationTransport> noTransportYet(const TransportSettings&) {
-    throw SystemError(ENOSYS);
-}
-
-} // namespace
 
 std::shared_ptr<const FolderBookmarks> systemFolderBookmarks() {
     return std::make_shared<SystemFolderBookmarks>();
@@ -65,6 +52,16 @@ localTransportMaker(std::shared_ptr<SettingsStore> preferences,
     return [base](const TransportSettings& settings) { return makeLocalTransport(settings, base); };
 }
 
+std::shared_ptr<DestinationTransportFactory>
+makeTransportFactory(std::shared_ptr<SettingsStore> preferences,
+                     std::shared_ptr<const FolderBookmarks> bookmarks) {
+    // The server transports are not built yet: without a maker, an FTP or SFTP profile says
+    // that this version has no such destination, and no operation can pretend to have reached
+    // a server.
+    return std::make_shared<DestinationTransportFactory>(
+        nullptr, nullptr, localTransportMaker(std::move(preferences), std::move(bookmarks)));
+}
+
 MakerSite builtMakerSite() {
     return MakerSite::make(QStringLiteral(VISTREL_MAKER_SITE),
                            QStringLiteral(VISTREL_MAKER_SITE_CA_FILE));
@@ -92,8 +89,7 @@ AppServices makeServices(const ServiceOptions& options) {
                             ? options.keychain
                             : std::make_shared<SecretServiceCredentialStore>(services.workers);
     services.clock = std::make_shared<SystemClock>();
-    services.transportFactory = std::make_shared<DestinationTransportFactory>(
-        noTransportYet, noTransportYet, localTransportMaker(preferences, services.folderBookmarks));
+    services.transportFactory = makeTransportFactory(preferences, services.folderBookmarks);
     services.sourceScanner = std::make_shared<LocalScanner>();
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
     services.historyStore = std::make_shared<HistoryStore>();

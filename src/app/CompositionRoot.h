@@ -40,6 +40,10 @@ std::shared_ptr<const VolumeProperties> systemVolumeProperties();
 DestinationTransportFactory::Maker
 localTransportMaker(std::shared_ptr<SettingsStore> preferences,
                     std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks());
+// The destinations this version has: the local folder only.
+std::shared_ptr<DestinationTransportFactory>
+makeTransportFactory(std::shared_ptr<SettingsStore> preferences,
+                     std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks());
 
 // The one place that builds the long-lived stores and services, once: the settings file of
 // the user's configuration folder, the library in the application folder, the history and

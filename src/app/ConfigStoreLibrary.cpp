@@ -31,7 +31,7 @@ ProfileConfiguration decodeLegacyConfiguration(const QByteArray& bytes, const QS
         }
         return ConfigStore::normalized(ProfileConfiguration::fromJson(reader));
     } catch (const std::exception&) {
-        throw ProfileStorageError(Case::invalidFormat);
+        throw ProfileStorageError(Case::invalidFormat, std::current_exception());
     }
 }
 
@@ -108,7 +108,7 @@ ProfileConfiguration ConfigStore::decodeLibrary(const QByteArray& bytes,
         return normalized(
             ProfileConfiguration::fromJson(JsonReader::parseObject(plaintext, libraryFileName)));
     } catch (const std::exception&) {
-        throw ProfileStorageError(Case::invalidFormat);
+        throw ProfileStorageError(Case::invalidFormat, std::current_exception());
     }
 }
 

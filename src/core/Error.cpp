@@ -14,7 +14,11 @@ std::optional<TransportFailureKind> Error::transportFailureKind() const {
 }
 
 CredentialEvidence Error::credentialEvidence(bool) const {
-    return CredentialEvidence::judgedByText;
+    return CredentialEvidence::passedOver;
+}
+
+std::optional<FileSystemFailure> Error::fileSystemFailure() const {
+    return std::nullopt;
 }
 
 std::vector<std::exception_ptr> Error::underlyingErrors() const {
@@ -66,6 +70,20 @@ std::optional<TransportFailureKind> SystemError::transportFailureKind() const {
         return TransportFailureKind::timedOut;
     case ECONNREFUSED:
         return TransportFailureKind::connectionRefused;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<FileSystemFailure> SystemError::fileSystemFailure() const {
+    switch (m_errorNumber) {
+    case EACCES:
+    case EPERM:
+        return FileSystemFailure::accessDenied;
+    case ENOSPC:
+        return FileSystemFailure::noSpace;
+    case ENOENT:
+        return FileSystemFailure::notFound;
     default:
         return std::nullopt;
     }

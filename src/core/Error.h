@@ -25,15 +25,19 @@ enum class TransportFailureKind {
 
 // What an error tells the check of refused credentials as it walks an error chain.
 enum class CredentialEvidence {
-    // Its text is searched for the words of a refusal.
-    judgedByText,
-    // Its own text is not judged (a local failure whose words may look like a refusal); the
-    // errors it wraps still are.
+    // It says nothing about credentials; the errors it wraps may.
     passedOver,
     // The server refused the credentials; the walk ends.
     refused,
     // The credentials were not refused; the walk ends.
     notRefused,
+};
+
+// A failure of a file or folder that the user can act on the same way on any destination.
+enum class FileSystemFailure {
+    accessDenied,
+    noSpace,
+    notFound,
 };
 
 class TranslationTables;
@@ -44,8 +48,9 @@ class TranslationTables;
 // the failures of each) stay inside, so the message layer can look through the whole chain.
 //
 // Each error family answers for itself what the message layer asks of it (its user message,
-// whether it is a network failure, whether credentials were refused), so that families
-// defined in the transports and services need no central table that knows them all.
+// whether it is a network failure, whether credentials were refused, whether a file or folder
+// failed), from its own codes, so that families defined in the transports and services need no
+// central table that knows them all, and no text is ever parsed back into a code.
 class Error : public std::exception {
 public:
     explicit Error(std::exception_ptr cause = nullptr)
@@ -73,11 +78,16 @@ public:
     // The network-level failure this error stands for, judged by its code, if any.
     virtual std::optional<TransportFailureKind> transportFailureKind() const;
     // What the error says about refused credentials; `outermost`: it heads the chain, where
-    // a failure of a local store settles that no server refused anything.
+    // a failure of a local store settles that no server refused anything. Nothing, unless
+    // the family says otherwise.
     virtual CredentialEvidence credentialEvidence(bool outermost) const;
-    // Errors reported by other libraries in their own words are matched by their text; the
-    // program's own families never are.
-    virtual bool isForeign() const { return false; }
+    // The file or folder failure this error stands for, judged by its code, if any.
+    virtual std::optional<FileSystemFailure> fileSystemFailure() const;
+    // Whether the family's answers about the network and the credentials stand for the errors
+    // it wraps as well: those are kept for the record (and found by `findInChain`) but not
+    // asked. For a family whose case alone says what happened, whatever the system reported
+    // underneath.
+    virtual bool answersForItsCauses() const { return false; }
 
     std::exception_ptr cause() const { return m_cause; }
     // The cause first, then the other underlying errors in their order.
@@ -115,17 +125,16 @@ public:
     QString description() const override;
     QString debugDescription() const override;
     std::optional<TransportFailureKind> transportFailureKind() const override;
-    CredentialEvidence credentialEvidence(bool) const override {
-        return CredentialEvidence::passedOver;
-    }
+    std::optional<FileSystemFailure> fileSystemFailure() const override;
 
 private:
     int m_errorNumber;
     QString m_operation;
 };
 
-// A failure reported by another library only in its own words (an SSH library message, a
-// TLS library reason). Its text is all there is to judge it by.
+// A failure that another library reported only in its own words (the Secret Service's
+// D-Bus message, Qt's text for a failed move to the Trash). The words are kept for the record
+// and never matched: what the program decides rests on the family that wraps it.
 class ForeignError final : public Error {
 public:
     explicit ForeignError(QString text, std::exception_ptr cause = nullptr)
@@ -133,7 +142,6 @@ public:
         , m_text(std::move(text)) {}
 
     QString description() const override { return m_text; }
-    bool isForeign() const override { return true; }
 
 private:
     QString m_text;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Sha256.h"
 #include "local/LocalDirectory.h"
 #include "local/LocalSession.h"
 #include "local/LocalWork.h"
-#include "local/Sha256.h"
 #include "model/FileSnapshot.h"
 #include "model/SyncProfile.h"
 

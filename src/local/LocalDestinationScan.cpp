@@ -5,9 +5,9 @@
 #include "core/TaskHandle.h"
 #include "core/Unicode.h"
 #include "local/LocalTransport.h"
-#include "local/TemporaryUploadName.h"
 #include "model/LocalFileReading.h"
 #include "model/RemoteMutationGuard.h"
+#include "transport/common/TemporaryUploadName.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,10 +1,10 @@
 #include "local/LocalDirectory.h"
 
 #include "core/Error.h"
+#include "core/Sha256.h"
 #include "core/Unicode.h"
-#include "local/RemoteNameError.h"
-#include "local/Sha256.h"
 #include "model/ManualTransferError.h"
+#include "transport/common/RemoteNameError.h"
 
 #include <array>
 #include <atomic>

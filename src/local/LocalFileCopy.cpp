@@ -51,7 +51,7 @@ QCoro::Task<void> copyLocalFileVerified(WorkerPool& pool, QString relativePath,
         try {
             ensureSnapshotUnchanged(expected, before);
         } catch (const ManualTransferError&) {
-            throw ManualTransferError::changed(relativePath);
+            throw ManualTransferError::changed(relativePath, std::current_exception());
         }
         auto handles = std::make_shared<CopyHandles>();
         handles->source =
@@ -89,7 +89,7 @@ QCoro::Task<void> copyLocalFileVerified(WorkerPool& pool, QString relativePath,
         try {
             ensureSnapshotUnchanged(before, after);
         } catch (const ManualTransferError&) {
-            throw ManualTransferError::changed(relativePath);
+            throw ManualTransferError::changed(relativePath, std::current_exception());
         }
         if (total != before.size || !before.sha256 ||
             fileSHA256Hex(destinationPath, stop) != *before.sha256)

@@ -1,11 +1,11 @@
 #include "core/Cancellation.h"
 #include "core/Unicode.h"
 #include "local/LocalTransport.h"
-#include "local/TemporaryUploadName.h"
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
+#include "transport/common/TemporaryUploadName.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -19,8 +19,10 @@ namespace vistrel {
 
 namespace {
 
-[[noreturn]] void throwNotMovedToSafety(const QString& destinationPath) {
-    throw LocalDestinationError(LocalDestinationError::Case::notMovedToSafety, destinationPath);
+[[noreturn]] void throwNotMovedToSafety(const QString& destinationPath,
+                                        std::exception_ptr cause = nullptr) {
+    throw LocalDestinationError(LocalDestinationError::Case::notMovedToSafety, destinationPath,
+                                std::move(cause));
 }
 
 // A copy-on-write clone where the file system offers one, else an in-kernel copy, else the
@@ -112,7 +114,8 @@ void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
         const int appDescriptor =
             ::open(appFolder->toUtf8().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (appDescriptor < 0)
-            throwNotMovedToSafety(destinationPath);
+            throwNotMovedToSafety(destinationPath, std::make_exception_ptr(
+                                                       SystemError(errno, QStringLiteral("open"))));
         std::shared_ptr<LocalDirectory> folder = LocalDirectory::adopt(appDescriptor);
         QStringList components = relativePathComponents(keptVersionsFolder);
         QStringList fileComponents = relativePathComponents(destinationPath);
@@ -158,9 +161,9 @@ void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
     } catch (const LocalDestinationError& error) {
         if (error.errorCase() == LocalDestinationError::Case::notMovedToSafety)
             throw;
-        throw LocalDestinationError(LocalDestinationError::Case::notMovedToSafety, destinationPath);
+        throwNotMovedToSafety(destinationPath, std::current_exception());
     } catch (...) {
-        throw LocalDestinationError(LocalDestinationError::Case::notMovedToSafety, destinationPath);
+        throwNotMovedToSafety(destinationPath, std::current_exception());
     }
 }
 

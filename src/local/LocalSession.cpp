@@ -117,16 +117,19 @@ std::shared_ptr<LocalSession> LocalSession::open(LocalTarget target, VolumeUuidR
         descriptor = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC);
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) {
+        const int openError = errno;
+        const auto openFailure =
+            std::make_exception_ptr(SystemError(openError, QStringLiteral("open")));
         struct stat info {};
         if (::lstat(path.constData(), &info) == 0 && S_ISLNK(info.st_mode))
             throw LocalDestinationError::unsafeTarget(UnsafeTarget::symbolicLink);
-        throw LocalDestinationError(Case::volumeUnavailable);
+        throw LocalDestinationError(Case::volumeUnavailable, {}, openFailure);
     }
     std::shared_ptr<LocalDirectory> root;
     try {
         root = LocalDirectory::adopt(descriptor);
     } catch (const SystemError&) {
-        throw LocalDestinationError(Case::volumeUnavailable);
+        throw LocalDestinationError(Case::volumeUnavailable, {}, std::current_exception());
     }
     std::shared_ptr<LocalSession> session(
         new LocalSession(std::move(target), std::move(root), std::move(readUuid)));
@@ -207,8 +210,12 @@ void LocalSession::ensureUnchanged() const {
                (info.st_mode & S_IFMT) == (m_root->info().st_mode & S_IFMT);
     };
     if (::fstat(m_root->descriptor(), &now) != 0 ||
-        ::lstat(QFile::encodeName(m_target.path).constData(), &atPath) != 0 || !same(now) ||
-        !same(atPath))
+        ::lstat(QFile::encodeName(m_target.path).constData(), &atPath) != 0) {
+        const int statError = errno;
+        throw LocalDestinationError(Case::volumeUnavailable, {},
+                                    std::make_exception_ptr(SystemError(statError)));
+    }
+    if (!same(now) || !same(atPath))
         throw LocalDestinationError(Case::volumeUnavailable);
 }
 

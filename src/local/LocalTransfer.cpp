@@ -9,6 +9,7 @@
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferRequestValidation.h"
+#include "transport/common/ParallelTransferRun.h"
 
 #include <QUuid>
 #include <qcoro/qcorotimer.h>

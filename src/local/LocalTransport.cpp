@@ -55,17 +55,19 @@ LocalTransport::translateFailure(std::shared_ptr<LocalSession> session, std::exc
             co_return StepFailure{failure};
     } catch (...) {
     }
-    bool targetUnchanged = false;
+    std::exception_ptr checkFailure;
     try {
         auto check = [session](LocalWork&) { session->ensureUnchanged(); };
         co_await io->run(stallTimeout, std::move(check), stop);
-        targetUnchanged = true;
     } catch (...) {
+        checkFailure = std::current_exception();
     }
-    if (!targetUnchanged)
-        co_return StepFailure{std::make_exception_ptr(
-            LocalDestinationError(LocalDestinationError::Case::volumeUnavailable))};
-    co_return StepFailure{failure};
+    if (!checkFailure)
+        co_return StepFailure{failure};
+    // The step's own failure stays beside what showed the target is gone.
+    LocalDestinationError gone(LocalDestinationError::Case::volumeUnavailable, {}, checkFailure);
+    gone.setMoreUnderlying({failure});
+    co_return StepFailure{std::make_exception_ptr(std::move(gone))};
 }
 
 std::unique_ptr<DestinationTransport> makeLocalTransport(const TransportSettings& settings,

@@ -1,5 +1,7 @@
 #include "model/DestinationTransportFactory.h"
 
+#include "model/UnavailableTransportError.h"
+
 #include <algorithm>
 #include <thread>
 
@@ -41,19 +43,30 @@ DestinationTransportFactory::DestinationTransportFactory(Maker ftp, Maker sftp, 
     , m_sftp(std::move(sftp))
     , m_local(std::move(local)) {}
 
-std::unique_ptr<DestinationTransport>
-DestinationTransportFactory::makeDestinationTransport(RemoteProtocol protocol) const {
-    const TransportKind kind = transportKind(protocol);
-    const TransportSettings settings = transportSettings(kind);
+const DestinationTransportFactory::Maker&
+DestinationTransportFactory::makerOf(TransportKind kind) const {
     switch (kind) {
     case TransportKind::ftp:
-        return m_ftp(settings);
+        return m_ftp;
     case TransportKind::sftp:
-        return m_sftp(settings);
+        return m_sftp;
     case TransportKind::local:
-        return m_local(settings);
+        break;
     }
-    return nullptr;
+    return m_local;
+}
+
+void DestinationTransportFactory::checkAvailable(RemoteProtocol protocol) const {
+    if (!makerOf(transportKind(protocol)))
+        throw UnavailableTransportError(UnavailableTransportError::Case::notInThisVersion,
+                                        protocol);
+}
+
+std::unique_ptr<DestinationTransport>
+DestinationTransportFactory::makeDestinationTransport(RemoteProtocol protocol) const {
+    checkAvailable(protocol);
+    const TransportKind kind = transportKind(protocol);
+    return makerOf(kind)(transportSettings(kind));
 }
 
 } // namespace vistrel

@@ -45,7 +45,8 @@ TransportSettings transportSettings(TransportKind kind);
 
 // Builds a fresh transport for each operation. The composition root hands in one maker per
 // implementation; whatever a maker needs beyond the settings (the SSH layer's shared event
-// loop, the target resolution, the Trash, the clock) it captures itself.
+// loop, the target resolution, the Trash, the clock) it captures itself. An implementation
+// this version does not have has no maker (a null one).
 class DestinationTransportFactory {
 public:
     using Maker =
@@ -53,10 +54,16 @@ public:
 
     DestinationTransportFactory(Maker ftp, Maker sftp, Maker local);
 
-    // A new transport owned by the caller, to be dropped once its operation has ended.
+    // Fails with UnavailableTransportError when the protocol's implementation has no maker,
+    // so an operation can say so before it asks for anything else (a password, say).
+    void checkAvailable(RemoteProtocol protocol) const;
+    // A new transport owned by the caller, to be dropped once its operation has ended; fails
+    // as `checkAvailable` does.
     std::unique_ptr<DestinationTransport> makeDestinationTransport(RemoteProtocol protocol) const;
 
 private:
+    const Maker& makerOf(TransportKind kind) const;
+
     Maker m_ftp;
     Maker m_sftp;
     Maker m_local;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <initializer_list>
 #include <typeinfo>
 
 namespace vistrel {
@@ -16,7 +15,12 @@ struct Link {
     const std::exception* object;
     QString debugText;
     std::vector<std::exception_ptr> underlying;
+    // Its family answers for the errors it wraps (`Error::answersForItsCauses`).
+    bool answersForUnderlying = false;
 };
+
+// Whether a walk lists every error, or only those the message layer asks questions of.
+enum class Reach { everything, answering };
 
 bool isSameError(const Link& a, const Link& b) {
     if (a.object == b.object)
@@ -30,13 +34,15 @@ Link linkOf(std::exception_ptr pointer, const std::exception& object) {
     if (const auto* ours = dynamic_cast<const Error*>(&object)) {
         link.debugText = ours->debugDescription();
         link.underlying = ours->underlyingErrors();
+        link.answersForUnderlying = ours->answersForItsCauses();
     } else {
         link.debugText = QString::fromUtf8(object.what());
     }
     return link;
 }
 
-std::vector<Link> walk(std::exception_ptr headPointer, const std::exception& head) {
+std::vector<Link> walk(std::exception_ptr headPointer, const std::exception& head,
+                       Reach reach = Reach::everything) {
     struct Pending {
         std::exception_ptr pointer;
         const std::exception* object; // known for the head only
@@ -53,50 +59,21 @@ std::vector<Link> walk(std::exception_ptr headPointer, const std::exception& hea
         if (std::any_of(chain.begin(), chain.end(),
                         [&](const Link& seen) { return isSameError(seen, link); }))
             continue;
-        for (const std::exception_ptr& inner : link.underlying)
-            queue.push_back({inner, nullptr});
+        if (reach == Reach::everything || !link.answersForUnderlying) {
+            for (const std::exception_ptr& inner : link.underlying)
+                queue.push_back({inner, nullptr});
+        }
         chain.push_back(std::move(link));
     }
     return chain;
 }
 
-bool containsAny(const QString& text, std::initializer_list<const char16_t*> words) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](const char16_t* word) { return text.contains(QStringView(word)); });
-}
-
-// Errors reported by other libraries in their own words: the program's own families and
-// system errors are judged by their codes alone.
-bool isJudgedByText(const std::exception& error) {
-    if (const auto* ours = dynamic_cast<const Error*>(&error))
-        return ours->isForeign();
-    return true;
-}
-
-std::optional<TransportFailureKind> kindByText(const QString& text) {
-    if (containsAny(text, {u"network is down", u"network is unreachable", u"no route to host",
-                           u"enetdown", u"enetunreach"}))
-        return TransportFailureKind::networkUnavailable;
-    if (containsAny(text, {u"connection reset", u"connection closed", u"connection lost",
-                           u"broken pipe", u"econnreset", u"ioonclosedchannel",
-                           u"i/o on closed channel", u"alreadyclosed"}) ||
-        (text.contains(u"eof") && text.contains(u"channelerror")))
-        return TransportFailureKind::connectionLost;
-    if (containsAny(text, {u"connection refused", u"econnrefused"}))
-        return TransportFailureKind::connectionRefused;
-    if (containsAny(text, {u"timed out", u"timeout"}))
-        return TransportFailureKind::timedOut;
-    if (containsAny(text, {u"could not resolve", u"name or service not known",
-                           u"nodename nor servname", u"nioresolveerror"}))
-        return TransportFailureKind::hostNotFound;
-    if (containsAny(text, {u"nioconnectionerror", u"connectfailed"}))
-        return TransportFailureKind::serverUnreachable;
-    return std::nullopt;
-}
-
-bool speaksOfRefusedCredentials(const QString& text) {
-    return containsAny(text, {u"authenticationfailed", u"authentication failed",
-                              u"authenticationfailure", u"auth fail", u"incorrect password"});
+// The errors whose answers count, in the order of `errorChain`.
+std::vector<const Error*> answeringChain(const std::exception& error) {
+    std::vector<const Error*> result;
+    for (const Link& link : walk(nullptr, error, Reach::answering))
+        result.push_back(dynamic_cast<const Error*>(link.object));
+    return result;
 }
 
 } // namespace
@@ -135,26 +112,13 @@ std::vector<const std::exception*> errorChain(const std::exception& error) {
     return result;
 }
 
-QString errorMatchText(const std::exception& error) {
-    if (const auto* ours = dynamic_cast<const Error*>(&error))
-        return (ours->debugDescription() + u' ' + ours->description()).toLower();
-    const QString text = QString::fromUtf8(error.what()).toLower();
-    return text + u' ' + text;
-}
-
 std::optional<TransportFailureKind> classifyTransportError(const std::exception& error) {
-    const auto chain = errorChain(error);
+    const auto chain = answeringChain(error);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (const auto* ours = dynamic_cast<const Error*>(*it)) {
-            if (auto kind = ours->transportFailureKind())
+        if (*it) {
+            if (auto kind = (*it)->transportFailureKind())
                 return kind;
         }
-    }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (!isJudgedByText(**it))
-            continue;
-        if (auto kind = kindByText(errorMatchText(**it)))
-            return kind;
     }
     return std::nullopt;
 }
@@ -164,40 +128,18 @@ std::optional<TransportFailureKind> classifyTransportError(const std::exception_
     return object ? classifyTransportError(*object) : std::nullopt;
 }
 
-std::optional<TransportFailureKind> transportFailureKindOfCurlResult(int curlCode) {
-    switch (curlCode) {
-    case 6:
-        return TransportFailureKind::hostNotFound;
-    case 7:
-        return TransportFailureKind::connectionRefused;
-    case 18:
-    case 52:
-    case 55:
-    case 56:
-        return TransportFailureKind::connectionLost;
-    case 28:
-        return TransportFailureKind::timedOut;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool isAuthenticationFailure(const std::exception& error) {
-    const auto chain = errorChain(error);
+    const auto chain = answeringChain(error);
     for (std::size_t index = 0; index < chain.size(); ++index) {
-        const auto* ours = dynamic_cast<const Error*>(chain[index]);
-        const CredentialEvidence evidence =
-            ours ? ours->credentialEvidence(index == 0) : CredentialEvidence::judgedByText;
-        switch (evidence) {
+        const Error* ours = chain[index];
+        if (!ours)
+            continue;
+        switch (ours->credentialEvidence(index == 0)) {
         case CredentialEvidence::refused:
             return true;
         case CredentialEvidence::notRefused:
             return false;
         case CredentialEvidence::passedOver:
-            break;
-        case CredentialEvidence::judgedByText:
-            if (speaksOfRefusedCredentials(errorMatchText(*chain[index])))
-                return true;
             break;
         }
     }

@@ -32,21 +32,15 @@ std::vector<std::exception_ptr> errorChain(const std::exception_ptr& error);
 // The same for an error at hand; the objects stay valid while `error` lives.
 std::vector<const std::exception*> errorChain(const std::exception& error);
 
-// What the message rules search: the debug description, a space and the description,
-// lower-cased (`what()` twice for exceptions of other libraries).
-QString errorMatchText(const std::exception& error);
-
-// The network-level failure an error stands for, or nothing. The innermost errors are judged
-// first; codes and types over the whole chain decide before the text of foreign errors does.
+// The network-level failure an error stands for, or nothing: what the first family to answer
+// `transportFailureKind` says, the innermost errors asked first; the errors a family answers
+// for (`Error::answersForItsCauses`) are not asked. Words are never read: an error of another
+// library, or one whose text merely looks like a network failure, is none.
 std::optional<TransportFailureKind> classifyTransportError(const std::exception& error);
 std::optional<TransportFailureKind> classifyTransportError(const std::exception_ptr& error);
 
-// The network-level failure a failed libcurl command stands for (`commandFailed` of the FTP
-// family): 6 host not resolved, 7 could not connect, 18, 52, 55 and 56 partial file, nothing
-// received, send and receive errors, 28 timed out. A refused login (67) is none of them.
-std::optional<TransportFailureKind> transportFailureKindOfCurlResult(int curlCode);
-
-// Whether the server rejected the credentials.
+// Whether the server rejected the credentials: the first family of the chain, from the
+// outermost, that settles it through `credentialEvidence`, within the same reach.
 bool isAuthenticationFailure(const std::exception& error);
 bool isAuthenticationFailure(const std::exception_ptr& error);
 

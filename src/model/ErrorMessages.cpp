@@ -3,8 +3,6 @@
 #include "model/MessageFormat.h"
 #include "model/NetworkMessages.h"
 
-#include <cerrno>
-
 namespace vistrel {
 
 namespace {
@@ -46,46 +44,6 @@ QString credentialsMessage(RemoteProtocol protocol, AppLanguage language,
     return formatMessage(localizedText(format, language, tables), label);
 }
 
-// The messages of the text rules, tested on the error itself once nothing else recognised it.
-std::optional<QString> messageByText(const QString& text, AppLanguage language,
-                                     const TranslationTables& tables) {
-    if (text.contains(u"sftpmessage.status") && text.contains(u"error 1"))
-        return localizedText(
-            Fr::text("Le serveur a interrompu la session SFTP avant l’ouverture du dossier "
-                     "distant. Vérifiez que l’hôte accepte le SFTP, que le port est 22 et que la "
-                     "racine distante est correcte. Certains hébergeurs utilisent un nom d’hôte "
-                     "SSH différent de l’hôte FTP."),
-            language, tables);
-    return std::nullopt;
-}
-
-std::optional<QString> messageByNetworkWords(const QString& text, AppLanguage language,
-                                             const TranslationTables& tables) {
-    // Our own system errors write their errno in this form; the number is Linux's.
-    static const QString refusedErrno = QStringLiteral("errno %1").arg(ECONNREFUSED);
-    if (text.contains(u"connection refused") || text.contains(u"econnrefused") ||
-        text.contains(refusedErrno))
-        return localizedText(
-            Fr::text("Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et "
-                     "le port (22 pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS "
-                     "implicite)."),
-            language, tables);
-    if (text.contains(u"timed out") || text.contains(u"timeout"))
-        return localizedText(Fr::text("Le serveur n’a pas répondu à temps. Vérifiez la connexion "
-                                      "Internet, l’hôte et le port, puis réessayez."),
-                             language, tables);
-    if (text.contains(u"could not resolve") || text.contains(u"name or service not known") ||
-        text.contains(u"nodename nor servname"))
-        return localizedText(Fr::text("Le nom du serveur est introuvable. Vérifiez l’adresse "
-                                      "saisie et votre connexion Internet."),
-                             language, tables);
-    if (text.contains(u"certificate") || text.contains(u"ssl") || text.contains(u"tls"))
-        return localizedText(Fr::text("La connexion chiffrée n’a pas pu être validée. Vérifiez le "
-                                      "nom d’hôte et la validité du certificat TLS du serveur."),
-                             language, tables);
-    return std::nullopt;
-}
-
 QString contextMessage(OperationContext context, bool isLocal, AppLanguage language,
                        const TranslationTables& tables) {
     switch (context) {
@@ -125,22 +83,6 @@ QString contextMessage(OperationContext context, bool isLocal, AppLanguage langu
         language, tables);
 }
 
-enum class FileSystemFailure { accessDenied, noSpace, notFound };
-
-std::optional<FileSystemFailure> fileSystemFailure(const std::exception& error) {
-    const auto* system = dynamic_cast<const SystemError*>(&error);
-    const int code = system ? system->errorNumber() : 0;
-    const QString text = errorMatchText(error);
-    if (code == EACCES || code == EPERM || text.contains(u"permission denied") ||
-        text.contains(u"permissiondenied"))
-        return FileSystemFailure::accessDenied;
-    if (code == ENOSPC || text.contains(u"no space left"))
-        return FileSystemFailure::noSpace;
-    if (code == ENOENT)
-        return FileSystemFailure::notFound;
-    return std::nullopt;
-}
-
 } // namespace
 
 QString userFacingErrorMessage(const std::exception_ptr& error, RemoteProtocol protocol,
@@ -178,14 +120,8 @@ QString userFacingErrorMessage(const std::exception& error, RemoteProtocol proto
             return *message;
     }
 
-    // A local folder has no server whose words could be read.
-    const QString text = isLocal ? QString() : errorMatchText(error);
-    if (auto message = messageByText(text, language, tables))
-        return *message;
     if (!isLocal && isAuthenticationFailure(error))
         return credentialsMessage(protocol, language, tables);
-    if (auto message = messageByNetworkWords(text, language, tables))
-        return *message;
     return contextMessage(context, isLocal, language, tables);
 }
 
@@ -198,7 +134,8 @@ std::optional<QString> typedErrorMessage(const std::exception& error, bool isLoc
 
 std::optional<QString> fileSystemErrorMessage(const std::exception& error, AppLanguage language,
                                               const TranslationTables& tables) {
-    const auto failure = fileSystemFailure(error);
+    const auto* ours = dynamic_cast<const Error*>(&error);
+    const auto failure = ours ? ours->fileSystemFailure() : std::nullopt;
     if (!failure)
         return std::nullopt;
     switch (*failure) {

@@ -4,7 +4,6 @@
 #include "model/ErrorChain.h"
 #include "model/OperationContext.h"
 #include "model/RemoteProtocol.h"
-#include "model/TransportErrorTexts.h"
 
 #include <QString>
 
@@ -30,9 +29,8 @@ std::optional<QString>
 typedErrorMessage(const std::exception& error, bool isLocal, AppLanguage language,
                   const TranslationTables& tables = TranslationTables::bundled());
 
-// Denied access, a full disk or a missing item, recognised by errno; the first two also by
-// their words in any error's text. A missing item is recognised by its code alone: "not
-// found" is too common a phrase.
+// Denied access, a full disk or a missing item, as the error's family answers
+// `fileSystemFailure` (errno, for a system error).
 std::optional<QString>
 fileSystemErrorMessage(const std::exception& error, AppLanguage language,
                        const TranslationTables& tables = TranslationTables::bundled());

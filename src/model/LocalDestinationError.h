@@ -9,8 +9,9 @@
 namespace vistrel {
 
 // A failure of the local target folder: resolving it, checking that it may be used, or
-// changing it. The system error underneath is never passed on: what the user can act on is
-// the case.
+// changing it. What the user can act on is the case: the error underneath stays as the cause
+// for the record only, so a lost share's time-out or an item's failed copy never turns a case
+// that concerns one item into a lost connection.
 class LocalDestinationError final : public Error {
 public:
     enum class Case {
@@ -46,8 +47,10 @@ public:
     // `payload`: for `unsafeTarget` the French reason, a text of its own in the translation
     // tables (the %1 of "Ce dossier local cible ne peut pas être utilisé : %1");
     // for `stillProtected` and `notMovedToSafety` the item path; empty otherwise.
-    explicit LocalDestinationError(Case errorCase, QString payload = {})
-        : m_case(errorCase)
+    explicit LocalDestinationError(Case errorCase, QString payload = {},
+                                   std::exception_ptr cause = nullptr)
+        : Error(std::move(cause))
+        , m_case(errorCase)
         , m_payload(std::move(payload)) {}
 
     // The payload is the reason's French text.
@@ -64,11 +67,12 @@ public:
                     const TranslationTables& tables = TranslationTables::bundled()) const;
     QString description() const override;
     std::optional<TransportFailureKind> transportFailureKind() const override;
-    // A failure of the local folder never means a server refused the credentials; inside a
-    // chain its words are not judged either.
+    // At the head of a chain, a failure of the local folder settles that no server refused
+    // the credentials.
     CredentialEvidence credentialEvidence(bool outermost) const override {
         return outermost ? CredentialEvidence::notRefused : CredentialEvidence::passedOver;
     }
+    bool answersForItsCauses() const override { return true; }
 
     friend bool operator==(const LocalDestinationError& a, const LocalDestinationError& b) {
         return a.m_case == b.m_case && a.m_payload == b.m_payload;

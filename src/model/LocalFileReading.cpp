@@ -2,6 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "core/Error.h"
+#include "core/Sha256.h"
 #include "model/ManualTransferError.h"
 
 #include <QByteArray>
@@ -9,8 +10,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <memory>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,10 +30,6 @@ QString lastComponent(const QString& path) {
         trimmed.chop(1);
     return trimmed.sliced(trimmed.lastIndexOf(u'/') + 1);
 }
-
-struct DigestContextDeleter {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
 
 } // namespace
 
@@ -87,9 +82,7 @@ FileHandle openRegularFileForReading(const QString& path) {
 
 QString fileSHA256Hex(const QString& path, std::stop_token stop) {
     FileHandle handle = openRegularFileForReading(path);
-    std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context(EVP_MD_CTX_new());
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
-        throw SystemError(ENOMEM);
+    Sha256 digest;
     throwIfStopRequested(stop);
 
     QByteArray chunk(chunkSize, Qt::Uninitialized);
@@ -102,16 +95,12 @@ QString fileSHA256Hex(const QString& path, std::stop_token stop) {
         }
         if (count == 0)
             break;
-        EVP_DigestUpdate(context.get(), chunk.constData(), size_t(count));
+        digest.update(chunk.constData(), size_t(count));
         throwIfStopRequested(stop);
     }
 
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(context.get(), digest, &length);
     closeQuietly(handle);
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
+    return digest.finishHex();
 }
 
 } // namespace vistrel

@@ -53,8 +53,9 @@ QString failuresText(const QHash<QString, QString>& failures) {
 
 } // namespace
 
-ManualTransferError::ManualTransferError(Case errorCase, QString path)
-    : m_case(errorCase)
+ManualTransferError::ManualTransferError(Case errorCase, QString path, std::exception_ptr cause)
+    : Error(std::move(cause))
+    , m_case(errorCase)
     , m_path(std::move(path)) {}
 
 ManualTransferError::ManualTransferError(QHash<QString, QString> failures)

@@ -32,7 +32,7 @@ public:
     };
 
     // Every case but `failures`; the payload is a relative path (a name for `alreadyExists`).
-    ManualTransferError(Case errorCase, QString path);
+    ManualTransferError(Case errorCase, QString path, std::exception_ptr cause = nullptr);
     // Relative path to message, each message already in the user's language.
     explicit ManualTransferError(QHash<QString, QString> failures);
 
@@ -45,7 +45,10 @@ public:
     static ManualTransferError unsupportedEntry(QString path) {
         return {Case::unsupportedEntry, std::move(path)};
     }
-    static ManualTransferError changed(QString path) { return {Case::changed, std::move(path)}; }
+    // `cause`: what showed the change, when a check failed.
+    static ManualTransferError changed(QString path, std::exception_ptr cause = nullptr) {
+        return {Case::changed, std::move(path), std::move(cause)};
+    }
     static ManualTransferError alreadyExists(QString name) {
         return {Case::alreadyExists, std::move(name)};
     }

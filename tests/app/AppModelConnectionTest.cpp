@@ -1,7 +1,7 @@
 #include "app/ConnectionFixture.h"
 #include "model/LocalDestinationError.h"
-#include "model/SFTPConnectionError.h"
 #include "platform/KeychainError.h"
+#include "transport/common/SFTPConnectionError.h"
 
 #include <gtest/gtest.h>
 

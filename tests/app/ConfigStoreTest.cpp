@@ -5,6 +5,7 @@
 #include "app/CompositionRoot.h"
 #include "app/ProfileLibraryFormat.h"
 #include "core/Error.h"
+#include "core/Json.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/ProfileStorageError.h"
 #include "support/WaitFor.h"
@@ -189,6 +190,29 @@ TEST_F(ConfigStoreTest, AnUndecodableOlderConfigurationFailsTheLoadAndWritesNoth
               Case::invalidFormat);
     EXPECT_FALSE(QFile::exists(library()));
     EXPECT_EQ(testing::waitFor(m_keys->loadKey(false)), std::nullopt);
+}
+
+TEST_F(ConfigStoreTest, AnUndecodableConfigurationKeepsWhatTheDecoderFound) {
+    const auto keepsTheDecodingProblem = [&] {
+        try {
+            testing::waitFor(store().loadConfiguration(false));
+        } catch (const ProfileStorageError& error) {
+            EXPECT_EQ(error.errorCase(), Case::invalidFormat);
+            return findInChain<JsonDecodingError>(error) != nullptr;
+        }
+        ADD_FAILURE() << "no failure";
+        return false;
+    };
+    // An older plaintext configuration.
+    writeBytes(path(QStringLiteral("profiles.json")), R"({"profiles": "none"})");
+    EXPECT_TRUE(keepsTheDecodingProblem());
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("profiles.json"))));
+
+    // A library that opens with its key but does not hold a configuration.
+    const QByteArray key = makeProfileLibraryKey();
+    testing::waitFor(m_keys->storeKey(key, false));
+    writeBytes(library(), sealProfileLibrary(R"({"profiles": 3})", key));
+    EXPECT_TRUE(keepsTheDecodingProblem());
 }
 
 TEST_F(ConfigStoreTest, LinksAndSpecialFilesAreRefusedWithoutFollowingOrHanging) {

@@ -1,7 +1,7 @@
 #include "app/FakeTransport.h"
 
 #include "core/Error.h"
-#include "model/SFTPConnectionError.h"
+#include "transport/common/SFTPConnectionError.h"
 
 #include <qcoro/qcorotimer.h>
 
@@ -11,6 +11,15 @@
 namespace vistrel::testing {
 
 namespace {
+
+// What a server transport's family answers when the server refuses the login.
+class LoginRefused final : public Error {
+public:
+    QString description() const override { return QStringLiteral("Authentication failed"); }
+    CredentialEvidence credentialEvidence(bool) const override {
+        return CredentialEvidence::refused;
+    }
+};
 
 class FakeTransport final : public DestinationTransport {
 public:
@@ -42,7 +51,7 @@ public:
             std::rethrow_exception(destination->failure);
         if (profile.connectionProtocol != RemoteProtocol::local &&
             password != destination->acceptedPassword)
-            throw ForeignError(QStringLiteral("Authentication failed"));
+            throw LoginRefused();
         co_return ConnectionTestResult{destination->openedPath, fingerprint};
     }
 

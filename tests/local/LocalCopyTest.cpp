@@ -13,6 +13,7 @@
 #include <QTimeZone>
 #include <QUuid>
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -201,6 +202,22 @@ TEST_F(LocalCopyTest, WithoutAPlaceForTheOldVersionNothingIsReplaced) {
     }
     EXPECT_EQ(readAll(at(QStringLiteral("page.html"))), "old");
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(LocalCopyTest, WhyTheOldVersionFoundNoPlaceStaysInTheChain) {
+    write(at(QStringLiteral("page.html")), "old");
+    const auto before = analysed(QStringLiteral("page.html"));
+    ASSERT_TRUE(QDir(appPath()).removeRecursively());
+    try {
+        upload(QStringLiteral("page.html"), "new", before);
+        FAIL() << "no failure";
+    } catch (const LocalDestinationError& error) {
+        EXPECT_EQ(error.errorCase(), LocalDestinationError::Case::notMovedToSafety);
+        const auto* system = findInChain<SystemError>(error);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->errorNumber(), ENOENT);
+    }
+    EXPECT_EQ(readAll(at(QStringLiteral("page.html"))), "old");
 }
 
 // A run over a site of thousands of folders must not run out of descriptors while it waits to

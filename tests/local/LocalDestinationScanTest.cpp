@@ -1,6 +1,5 @@
 #include "core/Cancellation.h"
 #include "local/LocalTransport.h"
-#include "local/TemporaryUploadName.h"
 #include "model/ErrorChain.h"
 #include "model/RemoteMutationGuard.h"
 #include "support/WaitFor.h"
@@ -440,26 +439,6 @@ TEST_F(LocalDestinationScanTest, TheFactoryHandsOutAConfiguredLocalTransport) {
     EXPECT_EQ(local->stallTimeout, 60.0);
     file(QStringLiteral("a.txt"));
     EXPECT_EQ(testing::waitFor(made->listDirectory(profile, {}, QString(), {})).size(), 1u);
-}
-
-TEST(TemporaryUploadNameTest, RecognisesOnlyTheMarkerFollowedByAWholeUuid) {
-    const QString uuid = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
-    const struct {
-        QString name;
-        bool expected;
-    } cases[] = {
-        {QStringLiteral("index.html.vistrel-temp-") + uuid, true},
-        {QStringLiteral("index.html.vistrel-temp-") + uuid.toUpper(), true},
-        {QStringLiteral(".vistrel-temp-") + uuid, false},
-        {QStringLiteral("a.vistrel-temp-") + uuid + u'x', false},
-        {QStringLiteral("a.vistrel-temp-") + uuid.left(35), false},
-        {QStringLiteral("a.vistrel-temp-x.vistrel-temp-") + uuid, true},
-        {QStringLiteral("a.vistrel-temp-") + uuid + QStringLiteral(".vistrel-temp-1"), false},
-        {QStringLiteral("a.VISTREL-TEMP-") + uuid, false},
-        {QStringLiteral("index.html"), false},
-    };
-    for (const auto& entry : cases)
-        EXPECT_EQ(isTemporaryUploadName(entry.name), entry.expected) << entry.name.toStdString();
 }
 
 // Reading ahead changes when the target is read, never what the scan reports: the same

@@ -1,8 +1,8 @@
 #include "local/LocalDirectory.h"
 
 #include "core/Error.h"
-#include "local/RemoteNameError.h"
 #include "model/ManualTransferError.h"
+#include "transport/common/RemoteNameError.h"
 
 #include <QByteArray>
 #include <QDir>

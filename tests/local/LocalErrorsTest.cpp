@@ -1,5 +1,5 @@
 #include "local/LocalScanError.h"
-#include "local/RemoteNameError.h"
+#include "model/ErrorFixtures.h"
 #include "model/LocalDestinationError.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 namespace vistrel {
 namespace {
 
+using namespace vistrel::testing;
 using Unsafe = LocalDestinationError::UnsafeTarget;
 
 TEST(LocalErrorsTest, UnsafeTargetTextsJoinThePrefixAndTheReasonInEachLanguage) {
@@ -48,22 +49,6 @@ TEST(LocalErrorsTest, UnsafeTargetTextsJoinThePrefixAndTheReasonInEachLanguage) 
     }
 }
 
-TEST(LocalErrorsTest, TwinNamesSpeakOfTheServerOrOfTheLocalTarget) {
-    const auto error = RemoteNameError::twin(QStringLiteral("menu"), QStringLiteral("café"));
-    EXPECT_EQ(error.description(),
-              QStringLiteral("Le dossier « menu » du serveur contient deux fois « café », avec des "
-                             "accents codés différemment. Supprimez la version inutile avec le "
-                             "gestionnaire de fichiers de votre hébergeur, puis relancez "
-                             "l’analyse."));
-    EXPECT_EQ(error.message(AppLanguage::english, true),
-              QStringLiteral("In the local target folder, the “menu” folder contains “café” "
-                             "twice, with accents encoded differently. Delete the unneeded version "
-                             "(from your NAS interface, for example), then run the analysis "
-                             "again."));
-    EXPECT_EQ(error.userMessage(false, AppLanguage::french, TranslationTables::bundled()),
-              error.description());
-}
-
 TEST(LocalErrorsTest, ScanErrorsNameTheItem) {
     const LocalScanError cannot(LocalScanError::Case::cannotEnumerate, QStringLiteral("img"));
     EXPECT_EQ(cannot.description(), QStringLiteral("Impossible d’analyser le dossier « img »."));
@@ -78,6 +63,7 @@ TEST(LocalErrorsTest, ScanErrorsNameTheItem) {
               QStringLiteral("The iCloud file “a/b.pdf” is not yet available locally. Try again "
                              "after it has downloaded."));
 }
+
 
 } // namespace
 } // namespace vistrel

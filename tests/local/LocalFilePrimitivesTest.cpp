@@ -219,6 +219,14 @@ TEST_F(LocalFilePrimitivesTest, AVerifiedCopyProvesWhatItWrote) {
                                                          destination, stale, progress, root()));
               }),
               failure(Case::changed, "src/big.bin"));
+    // The comparison that found the change stays underneath.
+    try {
+        testing::waitFor(copyLocalFileVerified(pool, QStringLiteral("src/big.bin"), destination,
+                                               stale, progress, root()));
+        FAIL() << "no failure";
+    } catch (const ManualTransferError& error) {
+        EXPECT_NE(findInChain<ManualTransferError>(error.cause()), nullptr);
+    }
 }
 
 } // namespace

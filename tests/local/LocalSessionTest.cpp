@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -211,6 +212,31 @@ TEST_F(LocalSessionTest, AFolderPutInThePlaceOfTheTargetIsNoticed) {
     ASSERT_TRUE(QDir().rename(path(QStringLiteral("target")), path(QStringLiteral("moved"))));
     ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("target"))));
     EXPECT_EQ(failureOf([&] { session->ensureUnchanged(); }), plain(Case::volumeUnavailable));
+}
+
+// The system's reason stays under the case the user reads; a target that is merely another
+// folder has none.
+TEST_F(LocalSessionTest, AGoneTargetKeepsTheSystemsReason) {
+    const auto errnoUnder = [](const std::function<void()>& action) -> std::optional<int> {
+        try {
+            action();
+        } catch (const LocalDestinationError& error) {
+            EXPECT_EQ(error.errorCase(), Case::volumeUnavailable);
+            const auto* system = findInChain<SystemError>(error);
+            return system ? std::optional(system->errorNumber()) : std::nullopt;
+        }
+        ADD_FAILURE() << "no failure";
+        return std::nullopt;
+    };
+    EXPECT_EQ(errnoUnder([&] { LocalSession::open(target(QStringLiteral("missing"))); }), ENOENT);
+    QFile(path(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(errnoUnder([&] { LocalSession::open(target(QStringLiteral("file"))); }), ENOTDIR);
+
+    const auto session = LocalSession::open(target(QStringLiteral("target")));
+    ASSERT_TRUE(QDir().rename(path(QStringLiteral("target")), path(QStringLiteral("moved"))));
+    EXPECT_EQ(errnoUnder([&] { session->ensureUnchanged(); }), ENOENT);
+    ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("target"))));
+    EXPECT_EQ(errnoUnder([&] { session->ensureUnchanged(); }), std::nullopt);
 }
 
 TEST_F(LocalSessionTest, ListingAFolderWalksFromTheRoot) {

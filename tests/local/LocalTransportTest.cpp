@@ -1,5 +1,6 @@
 #include "local/LocalTransport.h"
 
+#include "model/ErrorChain.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -83,8 +86,14 @@ TEST_F(LocalTransportTest, AStepErrorKeepsItsMeaningWhileTheTargetIsTheSame) {
 
 TEST_F(LocalTransportTest, AStepErrorAfterTheTargetWentAwayReadsAsVolumeUnavailable) {
     replaceTarget();
-    EXPECT_EQ(localCase(guardedFailure(std::make_exception_ptr(SystemError(EIO)))),
-              Case::volumeUnavailable);
+    const auto gone = guardedFailure(std::make_exception_ptr(SystemError(EIO)));
+    EXPECT_EQ(localCase(gone), Case::volumeUnavailable);
+    // The step's own failure stays in the chain beside the failed check.
+    const auto chain = errorChain(gone);
+    EXPECT_TRUE(std::any_of(chain.begin(), chain.end(), [](const std::exception_ptr& link) {
+        const auto* system = dynamic_cast<const SystemError*>(exceptionObject(link));
+        return system && system->errorNumber() == EIO;
+    }));
     EXPECT_EQ(localCase(guardedFailure(std::make_exception_ptr(
                   LocalDestinationError(Case::notMovedToSafety, QStringLiteral("a.html"))))),
               Case::volumeUnavailable);

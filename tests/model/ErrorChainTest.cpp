@@ -129,122 +129,139 @@ TEST(ClassifyTransportErrorTest, SystemErrorsByCode) {
     }
 }
 
-TEST(ClassifyTransportErrorTest, TypedErrorsByCase) {
+TEST(ClassifyTransportErrorTest, TypedErrorsByTheirOwnAnswer) {
     using Local = LocalDestinationError::Case;
     EXPECT_EQ(classifyTransportError(errorPtr<LocalDestinationError>(Local::volumeUnavailable)),
               Kind::serverUnreachable);
     EXPECT_EQ(classifyTransportError(errorPtr<LocalDestinationError>(Local::targetNotChosen)),
               std::nullopt);
-
-    const std::pair<int, std::optional<Kind>> curl[] = {
-        {6, Kind::hostNotFound},    {7, Kind::connectionRefused}, {18, Kind::connectionLost},
-        {52, Kind::connectionLost}, {55, Kind::connectionLost},   {56, Kind::connectionLost},
-        {28, Kind::timedOut},       {67, std::nullopt},           {9, std::nullopt},
-        {60, std::nullopt},
-    };
-    for (const auto& [code, kind] : curl)
-        EXPECT_EQ(classifyTransportError(errorPtr<CommandFailure>(code)), kind) << code;
+    for (Kind kind : {Kind::networkUnavailable, Kind::connectionLost, Kind::connectionRefused,
+                      Kind::timedOut, Kind::hostNotFound, Kind::serverUnreachable}) {
+        EXPECT_EQ(classifyTransportError(networkFailure(kind)), kind);
+        EXPECT_EQ(classifyTransportError(nested(4, networkFailure(kind))), kind);
+    }
+    // A family that answers nothing is no network failure, whatever its words.
+    EXPECT_EQ(classifyTransportError(errorPtr<FamilyFailure>(FamilyFailure::Answers{})),
+              std::nullopt);
 }
 
-TEST(ClassifyTransportErrorTest, ForeignErrorsByText) {
-    const std::pair<const char*, std::optional<Kind>> cases[] = {
-        {"Network is down", Kind::networkUnavailable},
-        {"connect: Network is unreachable", Kind::networkUnavailable},
-        {"No route to host", Kind::networkUnavailable},
-        {"ENETUNREACH", Kind::networkUnavailable},
-        {"Connection reset by peer", Kind::connectionLost},
-        {"Socket error: Connection closed", Kind::connectionLost},
-        {"BROKEN PIPE", Kind::connectionLost},
-        {"ChannelError.ioOnClosedChannel", Kind::connectionLost},
-        {"ChannelError.eof", Kind::connectionLost},
-        {"unexpected EOF", std::nullopt},
-        {"Connection refused", Kind::connectionRefused},
-        {"Operation timed out", Kind::timedOut},
-        {"read timeout", Kind::timedOut},
-        {"Could not resolve host: example.invalid", Kind::hostNotFound},
-        {"Name or service not known", Kind::hostNotFound},
-        {"NIOConnectionError", Kind::serverUnreachable},
-        {"connectFailed", Kind::serverUnreachable},
-        {"Access denied", std::nullopt},
-        // The groups are tested in order: the first that matches decides.
-        {"network is unreachable: connection refused", Kind::networkUnavailable},
-        {"connection refused after timeout", Kind::connectionRefused},
+// Words that libraries and servers use for network failures, some from libraries this program
+// never links. Whoever carries them, they decide nothing.
+TEST(ClassifyTransportErrorTest, WordsAreNeverRead) {
+    const char* texts[] = {
+        "Network is down",
+        "No route to host",
+        "Connection reset by peer",
+        "Broken pipe",
+        "Connection refused",
+        "Operation timed out",
+        "Could not resolve host: example.invalid",
+        "Name or service not known",
+        // The D-Bus reply of a keyring that did not answer: a local failure, not a server's.
+        "Error calling StartServiceByName for org.freedesktop.secrets: Timeout was reached",
+        "NIOConnectionError",
+        "ChannelError.ioOnClosedChannel",
     };
-    for (const auto& [text, kind] : cases) {
-        EXPECT_EQ(classifyTransportError(errorPtr<ForeignError>(QString::fromUtf8(text))), kind)
+    for (const char* text : texts) {
+        const QString words = QString::fromUtf8(text);
+        EXPECT_EQ(classifyTransportError(errorPtr<ForeignError>(words)), std::nullopt) << text;
+        EXPECT_EQ(classifyTransportError(errorPtr<OwnError>(words)), std::nullopt) << text;
+        EXPECT_EQ(classifyTransportError(std::make_exception_ptr(std::runtime_error(text))),
+                  std::nullopt)
             << text;
-        // Exceptions of other libraries are read the same way.
-        EXPECT_EQ(classifyTransportError(std::make_exception_ptr(std::runtime_error(text))), kind)
+        EXPECT_EQ(classifyTransportError(errorPtr<SystemError>(EACCES, words)), std::nullopt)
+            << text;
+        // Around a code, the code still speaks.
+        EXPECT_EQ(classifyTransportError(
+                      errorPtr<ForeignError>(words, errorPtr<SystemError>(EHOSTUNREACH))),
+                  Kind::networkUnavailable)
             << text;
     }
-}
-
-TEST(ClassifyTransportErrorTest, OwnErrorsAreNeverReadAsText) {
-    EXPECT_EQ(classifyTransportError(errorPtr<OwnError>(QStringLiteral("Connection refused"))),
-              std::nullopt);
-    EXPECT_EQ(classifyTransportError(
-                  errorPtr<SystemError>(EACCES, QStringLiteral("Connection timed out"))),
-              std::nullopt);
     EXPECT_EQ(classifyTransportError(std::exception_ptr()), std::nullopt);
 }
 
-TEST(ClassifyTransportErrorTest, TheInnermostErrorDecidesAndCodesBeatText) {
+TEST(ClassifyTransportErrorTest, TheInnermostAnswerDecides) {
     // A reset wrapping a time-out: the time-out happened first.
     const auto timedOutInsideReset =
         errorPtr<SystemError>(ECONNRESET, QString(), errorPtr<SystemError>(ETIMEDOUT));
     EXPECT_EQ(classifyTransportError(timedOutInsideReset), Kind::timedOut);
-
-    // Two texts: the inner one decides.
-    const auto texts = errorPtr<ForeignError>(
-        QStringLiteral("timeout"), errorPtr<ForeignError>(QStringLiteral("connection refused")));
-    EXPECT_EQ(classifyTransportError(texts), Kind::connectionRefused);
-
-    // A code anywhere wins over text, even text further in.
-    const auto codeOutside = errorPtr<SystemError>(
-        ECONNRESET, QString(), errorPtr<ForeignError>(QStringLiteral("operation timed out")));
-    EXPECT_EQ(classifyTransportError(codeOutside), Kind::connectionLost);
+    // A family's answer inside a system error, and a system error inside a family that has
+    // no answer.
+    EXPECT_EQ(classifyTransportError(
+                  errorPtr<SystemError>(ECONNRESET, QString(), networkFailure(Kind::hostNotFound))),
+              Kind::hostNotFound);
+    EXPECT_EQ(classifyTransportError(
+                  errorPtr<FamilyFailure>(FamilyFailure::Answers{}, errorPtr<SystemError>(EPIPE))),
+              Kind::connectionLost);
+    // Among siblings, the one listed last (the deepest) is asked first.
+    ForeignError run(QStringLiteral("run"), networkFailure(Kind::connectionRefused));
+    run.setMoreUnderlying({networkFailure(Kind::timedOut)});
+    EXPECT_EQ(classifyTransportError(run), Kind::timedOut);
 }
 
-TEST(IsAuthenticationFailureTest, RecognisesRefusalsByText) {
-    const char* refusals[] = {"Authentication failed", "AuthenticationFailed",
+// A local-destination error keeps what the system said underneath for the record; its case
+// alone says what happened.
+TEST(ClassifyTransportErrorTest, AFamilyThatAnswersForItsCausesIsTheOnlyOneAsked) {
+    using Local = LocalDestinationError::Case;
+    const auto timedOut = errorPtr<SystemError>(ETIMEDOUT);
+    const auto notKept = nested(
+        2, errorPtr<LocalDestinationError>(Local::notMovedToSafety, QStringLiteral("a"), timedOut));
+    EXPECT_EQ(classifyTransportError(notKept), std::nullopt);
+    const auto* kept = findInChain<SystemError>(notKept);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->errorNumber(), ETIMEDOUT);
+    EXPECT_EQ(errorChain(notKept).size(), 4u);
+
+    EXPECT_EQ(classifyTransportError(
+                  errorPtr<LocalDestinationError>(Local::volumeUnavailable, QString(), timedOut)),
+              Kind::serverUnreachable);
+    EXPECT_FALSE(isAuthenticationFailure(errorPtr<OwnError>(
+        QStringLiteral("x"),
+        errorPtr<LocalDestinationError>(Local::notMovedToSafety, QString(), refusedLogin()))));
+}
+
+TEST(IsAuthenticationFailureTest, OnlyAFamilySettlesARefusal) {
+    EXPECT_TRUE(isAuthenticationFailure(refusedLogin()));
+    EXPECT_TRUE(isAuthenticationFailure(nested(3, refusedLogin())));
+    EXPECT_TRUE(isAuthenticationFailure(errorPtr<OwnError>(QStringLiteral("x"), refusedLogin())));
+    // A refusal is no network failure.
+    EXPECT_EQ(classifyTransportError(refusedLogin()), std::nullopt);
+
+    // The words of a refusal, from a server, a library or the program, settle nothing.
+    const char* refusals[] = {"Authentication failed", "530 Login incorrect.",
                               "SSHError.authenticationFailure", "auth fail",
                               "Incorrect password for user"};
     for (const char* text : refusals) {
-        EXPECT_TRUE(isAuthenticationFailure(errorPtr<ForeignError>(QString::fromUtf8(text))))
+        const QString words = QString::fromUtf8(text);
+        EXPECT_FALSE(isAuthenticationFailure(errorPtr<ForeignError>(words))) << text;
+        EXPECT_FALSE(isAuthenticationFailure(nested(3, errorPtr<OwnError>(words)))) << text;
+        EXPECT_FALSE(isAuthenticationFailure(std::make_exception_ptr(std::runtime_error(text))))
             << text;
-        EXPECT_TRUE(isAuthenticationFailure(nested(3, errorPtr<OwnError>(QString::fromUtf8(text)))))
-            << text;
+        EXPECT_FALSE(isAuthenticationFailure(errorPtr<SystemError>(EACCES, words))) << text;
     }
-    EXPECT_FALSE(isAuthenticationFailure(errorPtr<ForeignError>(QStringLiteral("Access denied"))));
     EXPECT_FALSE(isAuthenticationFailure(std::exception_ptr()));
 }
 
 TEST(IsAuthenticationFailureTest, TypedErrorsSettleOrStepAside) {
-    const auto refusalText = [] { return errorPtr<ForeignError>(QStringLiteral("auth fail")); };
-
-    // A refused FTP login is not a network failure but a refusal, wherever it stands.
-    EXPECT_TRUE(isAuthenticationFailure(errorPtr<CommandFailure>(67)));
-    EXPECT_EQ(classifyTransportError(errorPtr<CommandFailure>(67)), std::nullopt);
-    EXPECT_TRUE(isAuthenticationFailure(nested(2, errorPtr<CommandFailure>(67))));
-    // Any other failed command ends the walk: deeper words do not count.
+    // A family that settles the question for itself ends the walk: deeper refusals do not
+    // count.
+    const auto otherCommand =
+        errorPtr<FamilyFailure>(FamilyFailure::Answers{.evidence = CredentialEvidence::notRefused});
     EXPECT_FALSE(isAuthenticationFailure(errorPtr<ForeignError>(
         QStringLiteral("transfer"),
-        withMoreUnderlying(QStringLiteral("run"), errorPtr<CommandFailure>(550),
-                           {refusalText()}))));
+        withMoreUnderlying(QStringLiteral("run"), otherCommand, {refusedLogin()}))));
 
     // A failure of a local store at the head: no server refused anything.
     EXPECT_FALSE(
-        isAuthenticationFailure(errorPtr<StoreFailure>(QStringLiteral("x"), refusalText())));
+        isAuthenticationFailure(errorPtr<StoreFailure>(QStringLiteral("x"), refusedLogin())));
     EXPECT_FALSE(isAuthenticationFailure(
         errorPtr<LocalDestinationError>(LocalDestinationError::Case::volumeUnavailable)));
-    // Further in, the same store failure is judged by its words.
+    // Further in, the same store failure steps aside.
     EXPECT_TRUE(isAuthenticationFailure(errorPtr<OwnError>(
-        QStringLiteral("x"), errorPtr<StoreFailure>(QStringLiteral("auth fail")))));
+        QStringLiteral("x"), errorPtr<StoreFailure>(QStringLiteral("y"), refusedLogin()))));
 
-    // System errors are passed over, but what they wrap is not.
-    EXPECT_FALSE(isAuthenticationFailure(
-        errorPtr<SystemError>(EACCES, QStringLiteral("authentication failed"))));
-    EXPECT_TRUE(isAuthenticationFailure(errorPtr<SystemError>(EIO, QString(), refusalText())));
+    // System errors step aside too.
+    EXPECT_TRUE(isAuthenticationFailure(errorPtr<SystemError>(EIO, QString(), refusedLogin())));
 }
 
 TEST(FindLocalDestinationErrorTest, FindsTheFirstInTheChain) {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace vistrel {
 namespace {
@@ -129,7 +130,7 @@ TEST(UserFacingErrorMessageTest, EachNetworkKindHasItsSentence) {
                QStringLiteral("El servidor no respondió a tiempo."),
                QStringLiteral("Il server non ha risposto in tempo."),
                QStringLiteral("De server heeft niet op tijd geantwoord.")}},
-        {errorPtr<ForeignError>(QStringLiteral("Could not resolve host: example.invalid")),
+        {networkFailure(TransportFailureKind::hostNotFound),
          Texts{QStringLiteral(
                    "Le nom du serveur est introuvable. Vérifiez l’adresse saisie dans le profil."),
                QStringLiteral(
@@ -142,7 +143,7 @@ TEST(UserFacingErrorMessageTest, EachNetworkKindHasItsSentence) {
                               "inserito nel profilo."),
                QStringLiteral("De servernaam is niet gevonden. Controleer het adres dat in het "
                               "profiel is ingevoerd.")}},
-        {errorPtr<ForeignError>(QStringLiteral("NIOConnectionError")),
+        {networkFailure(TransportFailureKind::serverUnreachable),
          Texts{QStringLiteral("La connexion au serveur est indisponible."),
                QStringLiteral("The server connection is unavailable."),
                QStringLiteral("A ligação ao servidor está indisponível."),
@@ -257,13 +258,17 @@ TEST(UserFacingErrorMessageTest, TypedAndFileSystemMessagesPerErrorInChainOrder)
         message(mismatchOutside, RemoteProtocol::ftp, Context::transfer, AppLanguage::italian),
         QStringLiteral("La verifica SHA-256 non è riuscita per « b.txt ». Il file remoto "
                        "esistente non è stato sostituito."));
-    // A failed FTP login speaks as the FTP command, before the general credentials message.
-    EXPECT_EQ(message(errorPtr<CommandFailure>(67), RemoteProtocol::ftp, Context::connection),
-              QStringLiteral("L’identifiant ou le mot de passe FTP a été refusé par le serveur."));
+    // A refused login whose family has a message of its own (the FTP command's) speaks for
+    // itself, before the general credentials message.
+    const auto ftpLogin = errorPtr<FamilyFailure>(FamilyFailure::Answers{
+        .evidence = CredentialEvidence::refused,
+        .message = QStringLiteral("L’identifiant ou le mot de passe FTP a été refusé.")});
+    EXPECT_EQ(message(ftpLogin, RemoteProtocol::ftp, Context::connection),
+              QStringLiteral("L’identifiant ou le mot de passe FTP a été refusé."));
 }
 
 TEST(UserFacingErrorMessageTest, CredentialsMessageNamesTheProtocol) {
-    const auto refused = errorPtr<ForeignError>(QStringLiteral("Authentication failed"));
+    const auto refused = nested(2, refusedLogin());
     const std::pair<RemoteProtocol, QString> labels[] = {
         {RemoteProtocol::sftp, QStringLiteral("SFTP")},
         {RemoteProtocol::ftp, QStringLiteral("FTPS - TLS explicite")},
@@ -306,123 +311,35 @@ TEST(UserFacingErrorMessageTest, CredentialsMessageNamesTheProtocol) {
                              "réessayez."));
 }
 
-TEST(UserFacingErrorMessageTest, WordsOfTheErrorItselfOnAServer) {
-    const Texts sftpSession = Texts{
-        QStringLiteral(
-            "Le serveur a interrompu la session SFTP avant l’ouverture du dossier distant. "
-            "Vérifiez que l’hôte accepte le SFTP, que le port est 22 et que la racine distante est "
-            "correcte. Certains hébergeurs utilisent un nom d’hôte SSH différent de l’hôte FTP."),
-        QStringLiteral(
-            "The server closed the SFTP session before the remote folder could be opened. Check "
-            "that the host accepts SFTP, that port 22 is used, and that the remote root is "
-            "correct. Some providers use a different SSH host name from the FTP host."),
-        QStringLiteral(
-            "O servidor interrompeu a sessão SFTP antes de a pasta remota ser aberta. Verifique se "
-            "o anfitrião aceita SFTP, se a porta é 22 e se a raiz remota está correta. Alguns "
-            "fornecedores de alojamento usam um nome de anfitrião SSH diferente do anfitrião FTP."),
-        QStringLiteral(
-            "El servidor interrumpió la sesión SFTP antes de abrir la carpeta remota. Compruebe "
-            "que el host acepta SFTP, que el puerto es 22 y que la raíz remota es correcta. "
-            "Algunos proveedores de alojamiento usan un nombre de host SSH distinto del host FTP."),
-        QStringLiteral(
-            "Il server ha interrotto la sessione SFTP prima dell’apertura della cartella remota. "
-            "Verifica che l’host accetti SFTP, che la porta sia 22 e che la radice remota sia "
-            "corretta. Alcuni provider usano un nome host SSH diverso dall’host FTP."),
-        QStringLiteral("De server heeft de SFTP-sessie onderbroken voordat de externe map werd "
-                       "geopend. Controleer of de host SFTP accepteert, of de poort 22 is en of de "
-                       "externe hoofdmap juist is. Sommige hostingproviders gebruiken een andere "
-                       "SSH-hostnaam dan de FTP-host.")};
-    const Texts refused = Texts{
-        QStringLiteral(
-            "Le serveur a refusé la connexion. Vérifiez l’hôte, le protocole choisi et le port (22 "
-            "pour SFTP, 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite)."),
-        QStringLiteral("The server refused the connection. Check the host, selected protocol and "
-                       "port (22 for SFTP, 21 for FTP or explicit FTPS, 990 for implicit FTPS)."),
-        QStringLiteral(
-            "O servidor recusou a ligação. Verifique o anfitrião, o protocolo escolhido e a porta "
-            "(22 para SFTP, 21 para FTP ou FTPS explícito, 990 para FTPS implícito)."),
-        QStringLiteral(
-            "El servidor rechazó la conexión. Compruebe el host, el protocolo elegido y el puerto "
-            "(22 para SFTP, 21 para FTP o FTPS explícito, 990 para FTPS implícito)."),
-        QStringLiteral(
-            "Il server ha rifiutato la connessione. Verifica l’host, il protocollo scelto e la "
-            "porta (22 per SFTP, 21 per FTP o FTPS esplicito, 990 per FTPS implicito)."),
-        QStringLiteral(
-            "De server heeft de verbinding geweigerd. Controleer de host, het gekozen protocol en "
-            "de poort (22 voor SFTP, 21 voor FTP of expliciete FTPS, 990 voor impliciete FTPS).")};
-    const Texts timedOut =
-        Texts{QStringLiteral("Le serveur n’a pas répondu à temps. Vérifiez la connexion Internet, "
-                             "l’hôte et le port, puis réessayez."),
-              QStringLiteral("The server did not respond in time. Check the internet connection, "
-                             "host and port, then try again."),
-              QStringLiteral("O servidor não respondeu a tempo. Verifique a ligação à Internet, o "
-                             "anfitrião e a porta e tente novamente."),
-              QStringLiteral("El servidor no respondió a tiempo. Compruebe la conexión a Internet, "
-                             "el host y el puerto y vuelva a intentarlo."),
-              QStringLiteral("Il server non ha risposto in tempo. Verifica la connessione "
-                             "Internet, l’host e la porta, poi riprova."),
-              QStringLiteral("De server heeft niet op tijd geantwoord. Controleer de "
-                             "internetverbinding, de host en de poort en probeer het opnieuw.")};
-    const Texts unresolved =
-        Texts{QStringLiteral("Le nom du serveur est introuvable. Vérifiez l’adresse saisie et "
-                             "votre connexion Internet."),
-              QStringLiteral("The server name could not be resolved. Check the entered address and "
-                             "your internet connection."),
-              QStringLiteral("O nome do servidor não foi encontrado. Verifique o endereço "
-                             "introduzido e a sua ligação à Internet."),
-              QStringLiteral("No se encuentra el nombre del servidor. Compruebe la dirección "
-                             "introducida y su conexión a Internet."),
-              QStringLiteral("Il nome del server non è stato trovato. Verifica l’indirizzo "
-                             "inserito e la tua connessione Internet."),
-              QStringLiteral("De servernaam is niet gevonden. Controleer het ingevoerde adres en "
-                             "uw internetverbinding.")};
-    const Texts certificate = Texts{
-        QStringLiteral("La connexion chiffrée n’a pas pu être validée. Vérifiez le nom d’hôte et "
-                       "la validité du certificat TLS du serveur."),
-        QStringLiteral("The encrypted connection could not be validated. Check the host name and "
-                       "the validity of the server TLS certificate."),
-        QStringLiteral("Não foi possível validar a ligação encriptada. Verifique o nome do "
-                       "anfitrião e a validade do certificado TLS do servidor."),
-        QStringLiteral("No se ha podido validar la conexión cifrada. Compruebe el nombre de host y "
-                       "la validez del certificado TLS del servidor."),
-        QStringLiteral("Impossibile convalidare la connessione cifrata. Verifica il nome host e la "
-                       "validità del certificato TLS del server."),
-        QStringLiteral("De versleutelde verbinding kon niet worden gevalideerd. Controleer de "
-                       "hostnaam en de geldigheid van het TLS-certificaat van de server.")};
-    // Own errors are never classified by their words, so these rules are the ones that read
-    // them; the SFTP rule comes before the credentials and the later ones in that order.
-    const std::pair<const char*, Texts> cases[] = {
-        {"SFTPMessage.status: error 1, authentication failed", sftpSession},
-        {"Connection refused by the server", refused},
-        {"SystemError(errno 111: refused)", refused},
-        {"Read timeout while TLS handshake", timedOut},
-        {"could not resolve, SSL error", unresolved},
-        {"SSL certificate problem: self-signed certificate", certificate},
-        {"TLS alert", certificate},
+TEST(UserFacingErrorMessageTest, WordsAloneGetTheMessageOfTheContext) {
+    // Words of servers and libraries, some from libraries this program never links: carried by
+    // any error, they choose no message.
+    const char* texts[] = {
+        "SFTPMessage.status: error 1, authentication failed",
+        "Connection refused by the server",
+        "SystemError(errno 111: refused)",
+        "Read timeout while TLS handshake",
+        "could not resolve, SSL error",
+        "SSL certificate problem: self-signed certificate",
+        "SFTP: Permission denied",
+        "write: NO SPACE LEFT on device",
     };
-    for (const auto& [text, expected] : cases) {
-        const auto error = errorPtr<OwnError>(QString::fromUtf8(text));
-        for (AppLanguage language : allAppLanguages)
-            EXPECT_EQ(message(error, RemoteProtocol::sftp, Context::connection, language),
-                      expected.in(language))
-                << text << ' ' << qPrintable(rawValue(language));
+    const QString expected =
+        QStringLiteral("La connexion n’a pas pu être établie. Vérifiez le protocole, l’hôte, le "
+                       "port, l’identifiant, le mot de passe et la racine distante.");
+    for (const char* text : texts) {
+        const QString words = QString::fromUtf8(text);
+        EXPECT_EQ(message(errorPtr<OwnError>(words), RemoteProtocol::sftp, Context::connection),
+                  expected)
+            << text;
+        EXPECT_EQ(message(errorPtr<ForeignError>(words), RemoteProtocol::ftp, Context::connection),
+                  expected)
+            << text;
+        EXPECT_EQ(message(std::make_exception_ptr(std::runtime_error(text)), RemoteProtocol::ftp,
+                          Context::connection),
+                  expected)
+            << text;
     }
-    // The macOS number of a refused connection is another error on Linux.
-    EXPECT_EQ(message(errorPtr<OwnError>(QStringLiteral("errno 61")), RemoteProtocol::sftp,
-                      Context::connection),
-              QStringLiteral("La connexion n’a pas pu être établie. Vérifiez le protocole, "
-                             "l’hôte, le port, l’identifiant, le mot de passe et la racine "
-                             "distante."));
-    // Only the words of the error itself count, and never for a local folder.
-    EXPECT_EQ(message(errorPtr<OwnError>(QStringLiteral("x"),
-                                         errorPtr<OwnError>(QStringLiteral("timeout"))),
-                      RemoteProtocol::sftp, Context::analysis),
-              QStringLiteral("La comparaison des fichiers n’a pas pu être terminée. Vérifiez "
-                             "l’accès au dossier local et la connexion au serveur."));
-    EXPECT_EQ(message(errorPtr<OwnError>(QStringLiteral("SFTPMessage.status error 1")),
-                      RemoteProtocol::local, Context::analysis),
-              QStringLiteral("La comparaison des fichiers n’a pas pu être terminée. Vérifiez "
-                             "l’accès au dossier local source et au dossier local cible."));
 }
 
 TEST(UserFacingErrorMessageTest, UnrecognisedErrorsGetTheMessageOfTheContext) {

@@ -1,4 +1,4 @@
-#include "model/ParallelTransferRun.h"
+#include "transport/common/ParallelTransferRun.h"
 
 #include "core/BoundedParallel.h"
 #include "core/Unicode.h"

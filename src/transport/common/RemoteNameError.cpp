@@ -1,4 +1,4 @@
-#include "local/RemoteNameError.h"
+#include "transport/common/RemoteNameError.h"
 
 #include "model/MessageFormat.h"
 

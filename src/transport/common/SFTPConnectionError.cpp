@@ -1,6 +1,6 @@
-#include "model/SFTPConnectionError.h"
+#include "transport/common/SFTPConnectionError.h"
 
-#include "model/TransportErrorTexts.h"
+#include "transport/common/TransportErrorTexts.h"
 
 namespace vistrel {
 

@@ -39,10 +39,6 @@ public:
     QString debugDescription() const override;
     std::optional<QString> userMessage(bool isLocal, AppLanguage language,
                                        const TranslationTables& tables) const override;
-    // None of its cases is a refusal of the credentials, and its payloads are server texts.
-    CredentialEvidence credentialEvidence(bool) const override {
-        return CredentialEvidence::passedOver;
-    }
 
 private:
     SFTPConnectionError(Case errorCase, QString first, QString second)

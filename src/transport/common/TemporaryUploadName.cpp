@@ -1,4 +1,4 @@
-#include "local/TemporaryUploadName.h"
+#include "transport/common/TemporaryUploadName.h"
 
 #include "core/RelativePath.h"
 

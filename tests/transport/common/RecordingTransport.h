@@ -4,6 +4,7 @@
 #include "model/DestinationTransport.h"
 #include "model/DestinationTransportFactory.h"
 #include "model/TransferRequestValidation.h"
+#include "transport/common/ParallelTransferRun.h"
 
 #include <QString>
 #include <QStringList>

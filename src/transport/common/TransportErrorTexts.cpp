@@ -1,6 +1,7 @@
-#include "model/TransportErrorTexts.h"
+#include "transport/common/TransportErrorTexts.h"
 
 #include "model/MessageFormat.h"
+#include "transport/common/TransportCodes.h"
 
 namespace vistrel {
 
@@ -31,6 +32,15 @@ QString noPassword(AppLanguage language, const TranslationTables& tables) {
         tables);
 }
 
+QString sessionClosedBeforeRootOpened(AppLanguage language, const TranslationTables& tables) {
+    return localizedText(
+        Fr::text("Le serveur a interrompu la session SFTP avant l’ouverture du dossier "
+                 "distant. Vérifiez que l’hôte accepte le SFTP, que le port est 22 et que la "
+                 "racine distante est correcte. Certains hébergeurs utilisent un nom d’hôte "
+                 "SSH différent de l’hôte FTP."),
+        language, tables);
+}
+
 } // namespace SFTPConnectionErrorTexts
 
 namespace FTPConnectionErrorTexts {
@@ -58,20 +68,27 @@ QString unsupportedListing(AppLanguage language, const TranslationTables& tables
 QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
                                  const TranslationTables& tables) {
     switch (curlCode) {
-    case 60:
+    case curlResult::peerFailedVerification:
         return localizedText(Fr::text("Le certificat TLS du serveur FTP n’est pas valide pour cet "
                                       "hôte. La connexion a été bloquée."),
                              language, tables);
-    case 64:
+    case curlResult::useSslFailed:
         return localizedText(
             Fr::text("Le serveur FTP n’a pas accepté le chiffrement TLS exigé (code 64). Vérifiez "
                      "le mode FTPS et le port auprès de l’hébergeur. Aucun passage automatique au "
                      "FTP non chiffré n’est effectué."),
             language, tables);
-    case 67:
+    case curlResult::loginDenied:
         return localizedText(
             Fr::text("L’identifiant ou le mot de passe FTP a été refusé par le serveur."), language,
             tables);
+    case curlResult::sslConnectError:
+    case curlResult::sslIssuerError:
+    case curlResult::sslPinnedPublicKeyMismatch:
+    case curlResult::sslInvalidCertificateStatus:
+        return localizedText(Fr::text("La connexion chiffrée n’a pas pu être validée. Vérifiez le "
+                                      "nom d’hôte et la validité du certificat TLS du serveur."),
+                             language, tables);
     default:
         break;
     }
@@ -81,23 +98,5 @@ QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
         language, tables);
     return formatMessage(format, curlCode);
 }
-
-namespace LocalScanErrorTexts {
-
-QString cannotEnumerate(const QString& path, AppLanguage language,
-                        const TranslationTables& tables) {
-    const QString format = Fr::text("Impossible d’analyser le dossier « %@ ».");
-    return formatMessage(localizedText(format, language, tables), path);
-}
-
-QString iCloudFileUnavailable(const QString& path, AppLanguage language,
-                              const TranslationTables& tables) {
-    const QString format =
-        Fr::text("Le fichier iCloud « %@ » n’est pas encore disponible localement. Réessayez "
-                 "après son téléchargement.");
-    return formatMessage(localizedText(format, language, tables), path);
-}
-
-} // namespace LocalScanErrorTexts
 
 } // namespace vistrel

@@ -1,11 +1,11 @@
-#include "model/ParallelTransferRun.h"
+#include "transport/common/ParallelTransferRun.h"
 
 #include "core/Cancellation.h"
 #include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"
-#include "model/RecordingTransport.h"
 #include "model/TransferIntegrityError.h"
 #include "support/WaitFor.h"
+#include "transport/common/RecordingTransport.h"
 
 #include <QStringList>
 #include <QTimer>

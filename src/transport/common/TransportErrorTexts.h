@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// The user texts of the error families of the transports and of the source scanner. Each
-// family takes its French description and its user message from here, so a text exists once.
+// The user texts of the error families of the transports. Each family takes its French
+// description and its user message from here, so a text exists once.
 namespace vistrel {
 
 namespace SFTPConnectionErrorTexts {
@@ -19,6 +19,11 @@ QString invalidRemoteEntry(const QString& detail, AppLanguage language,
 // No saved password in the desktop keyring (the Secret Service).
 QString noPassword(AppLanguage language,
                    const TranslationTables& tables = TranslationTables::bundled());
+// The server answered the opening of the remote root with an end-of-file status: it ended the
+// SFTP session, as hosts do whose SSH server is not the one of their FTP host name.
+QString
+sessionClosedBeforeRootOpened(AppLanguage language,
+                              const TranslationTables& tables = TranslationTables::bundled());
 } // namespace SFTPConnectionErrorTexts
 
 namespace FTPConnectionErrorTexts {
@@ -31,18 +36,9 @@ QString unsupportedListing(AppLanguage language,
 } // namespace FTPConnectionErrorTexts
 
 // The text of a failed FTP command, by libcurl result code (`commandFailed` of the FTP
-// family): a refused certificate (60), refused TLS (64), refused login (67) or any other.
+// family): a certificate not valid for the host (60), refused TLS (64), another TLS failure
+// (35, 83, 90, 91), a refused login (67) or any other.
 QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
                                  const TranslationTables& tables = TranslationTables::bundled());
-
-namespace LocalScanErrorTexts {
-QString cannotEnumerate(const QString& path, AppLanguage language,
-                        const TranslationTables& tables = TranslationTables::bundled());
-// Raised for an iCloud placeholder (a "….icloud" file) in the source folder: the real file
-// lives in a Mac's iCloud Drive and was never downloaded, so iCloud is what the user must act
-// on, on Linux too.
-QString iCloudFileUnavailable(const QString& path, AppLanguage language,
-                              const TranslationTables& tables = TranslationTables::bundled());
-} // namespace LocalScanErrorTexts
 
 } // namespace vistrel

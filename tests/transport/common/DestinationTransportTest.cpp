@@ -1,11 +1,13 @@
 #include "model/DestinationTransport.h"
 
 #include "model/DestinationTransportFactory.h"
-#include "model/RecordingTransport.h"
+#include "model/ErrorMessages.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferRequestValidation.h"
+#include "model/UnavailableTransportError.h"
 #include "rules/RuleFixtures.h"
 #include "support/WaitFor.h"
+#include "transport/common/RecordingTransport.h"
 
 #include <QStringList>
 
@@ -89,6 +91,39 @@ TEST(DestinationTransportFactoryTest, EveryCallBuildsAFreshTransport) {
     auto second = factory.makeDestinationTransport(RemoteProtocol::ftp);
     EXPECT_NE(first.get(), second.get());
     EXPECT_EQ(built.size(), 2u);
+}
+
+TEST(DestinationTransportFactoryTest, AKindWithoutAMakerSaysItIsNotAvailable) {
+    int built = 0;
+    const DestinationTransportFactory factory(
+        nullptr, nullptr, [&built](const TransportSettings& settings) {
+            ++built;
+            return std::make_unique<RecordingTransport>(settings);
+        });
+    EXPECT_NO_THROW(factory.checkAvailable(RemoteProtocol::local));
+    EXPECT_NE(factory.makeDestinationTransport(RemoteProtocol::local), nullptr);
+    for (RemoteProtocol protocol : {RemoteProtocol::sftp, RemoteProtocol::ftp,
+                                    RemoteProtocol::ftpsImplicit, RemoteProtocol::ftpPlain}) {
+        SCOPED_TRACE(rawValue(protocol).toStdString());
+        for (const auto& asking : std::vector<std::function<void()>>{
+                 [&] { factory.checkAvailable(protocol); },
+                 [&] { factory.makeDestinationTransport(protocol); }}) {
+            try {
+                asking();
+                ADD_FAILURE() << "no failure";
+            } catch (const UnavailableTransportError& error) {
+                EXPECT_EQ(error.protocol(), protocol);
+                // Never the message that sends the user to the host, port and password.
+                EXPECT_EQ(userFacingErrorMessage(error, protocol, OperationContext::connection,
+                                                 AppLanguage::french),
+                          QStringLiteral("Ce type de destination n’est pas disponible dans cette "
+                                         "version."));
+                EXPECT_FALSE(isAuthenticationFailure(error));
+                EXPECT_EQ(classifyTransportError(error), std::nullopt);
+            }
+        }
+    }
+    EXPECT_EQ(built, 1);
 }
 
 // The error a refused request raises: the mutation case, or the transport's own protection
