@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/Clock.h"
 #include "app/CloudSyncTransport.h"
 #include "app/ConfigStore.h"
 #include "app/ConfigurationArchiveStore.h"
 #include "app/ConfigurationBackupService.h"
 #include "app/HistoryStore.h"
-#include "engine/ManifestStore.h"
 #include "app/SettingsStore.h"
 #include "app/TransferNotificationService.h"
+#include "core/Clock.h"
 #include "core/WorkerPool.h"
+#include "engine/ManifestStore.h"
 #include "model/DestinationTransportFactory.h"
 #include "platform/CredentialStore.h"
 #include "platform/ProfileStorageKeyStore.h"

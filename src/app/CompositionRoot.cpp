@@ -2,11 +2,11 @@
 
 #include "app/AppSettings.h"
 #include "app/ApplicationFolder.h"
-#include "app/Clock.h"
 #include "app/ConfigStore.h"
 #include "app/JsonFileSettingsStore.h"
 #include "app/TransferNotificationService.h"
 #include "app/UpdateCheck.h"
+#include "core/Clock.h"
 #include "core/Error.h"
 #include "core/WorkerPool.h"
 #include "local/LocalIO.h"

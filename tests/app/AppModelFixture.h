@@ -2,34 +2,14 @@
 
 #include "app/AppModel.h"
 #include "app/InMemorySettingsStore.h"
+#include "support/FakeClock.h"
 
 #include <QTemporaryDir>
 #include <qcoro/qcorotask.h>
 
-#include <functional>
-#include <map>
 #include <memory>
 
 namespace vistrel::testing {
-
-// A clock moved by hand: `advance` fires, in order, every wake-up that falls due.
-class FakeClock final : public Clock {
-public:
-    explicit FakeClock(Date start)
-        : m_now(start) {}
-
-    Date now() const override { return m_now; }
-    std::unique_ptr<ClockTimer> schedule(double seconds, std::function<void()> wake) override;
-    void advance(double seconds);
-    void setNow(Date now) { m_now = now; }
-    std::size_t pendingWakeUps() const { return m_pending->size(); }
-
-private:
-    using Pending = std::multimap<double, std::pair<int, std::function<void()>>>;
-    Date m_now;
-    int m_nextId = 0;
-    std::shared_ptr<Pending> m_pending = std::make_shared<Pending>();
-};
 
 // Answers every authorisation request with `answer`, after `delayMs` of the event loop.
 class FakeNotificationService final : public TransferNotificationService {
