@@ -75,7 +75,8 @@ AppServices makeServices(const ServiceOptions& options) {
         noTransportYet, noTransportYet, localTransportMaker(preferences));
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
     services.historyStore = std::make_shared<HistoryStore>();
-    services.manifestStore = std::make_shared<ManifestStore>(applicationSupportFolder);
+    services.manifestStore =
+        std::make_shared<ManifestStore>(applicationSupportFolder, services.clock);
     services.archiveStore = std::make_shared<UnavailableConfigurationArchiveStore>();
     services.backupService = std::make_shared<UnavailableConfigurationBackupService>();
     // No sync service exists in this build, so sync stays off.

@@ -32,7 +32,7 @@ ModelServices::ModelServices()
     services.transportFactory =
         std::make_shared<DestinationTransportFactory>(nullptr, nullptr, nullptr);
     services.notificationService = notifications;
-    services.manifestStore = std::make_shared<ManifestStore>(folder.path());
+    services.manifestStore = std::make_shared<ManifestStore>(folder.path(), clock);
     services.historyStore =
         std::make_shared<HistoryStore>(folder.path() + QStringLiteral("/history"));
     services.workers = std::make_shared<WorkerPool>(2);
