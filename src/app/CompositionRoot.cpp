@@ -30,7 +30,8 @@ std::unique_ptr<DestinationTransport> noTransportYet(const TransportSettings&) {
 
 } // namespace
 
-DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsStore> preferences) {
+DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsStore> preferences,
+                                                       std::shared_ptr<Clock> clock) {
     const VolumeUuidLookup uuidOf = systemVolumeUuidLookup();
     BookmarkResolver resolveBookmark = [uuidOf](const QByteArray& bookmark,
                                                 bool) -> std::optional<ResolvedBookmark> {
@@ -46,6 +47,7 @@ DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsS
     LocalTransport base;
     base.io = std::make_shared<LocalIO>();
     base.readVolumeUuid = uuidOf;
+    base.clock = std::move(clock);
     base.resolveTarget = [resolveBookmark, preferences](const SyncProfile& profile) {
         return LocalTarget::resolve(profile, true, resolveBookmark,
                                     preferences->data(settingsKeys::appFilesRootBookmark));
@@ -72,7 +74,7 @@ AppServices makeServices(const ServiceOptions& options) {
         options.keychain ? options.keychain : std::make_shared<SecretServiceCredentialStore>();
     services.clock = std::make_shared<SystemClock>();
     services.transportFactory = std::make_shared<DestinationTransportFactory>(
-        noTransportYet, noTransportYet, localTransportMaker(preferences));
+        noTransportYet, noTransportYet, localTransportMaker(preferences, services.clock));
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
     services.historyStore = std::make_shared<HistoryStore>();
     services.manifestStore =

@@ -20,7 +20,8 @@ struct ServiceOptions {
 
 // The local-folder destination, reaching the platform's bookmarks and volume identities
 // through functions, since the local layer sits below the platform layer.
-DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsStore> preferences);
+DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsStore> preferences,
+                                                       std::shared_ptr<Clock> clock);
 
 // The one place that builds the long-lived stores and services, once: the settings file of
 // the user's configuration folder, the library in the application folder, the history and

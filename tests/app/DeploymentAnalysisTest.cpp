@@ -45,7 +45,8 @@ struct LocalAnalysis {
             EXPECT_TRUE(QDir().mkpath(path));
         fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
                                  makeFolderBookmark(appFiles()));
-        const DestinationTransportFactory::Maker local = localTransportMaker(fakes.settings);
+        const DestinationTransportFactory::Maker local =
+            localTransportMaker(fakes.settings, fakes.clock);
         DestinationTransportFactory::Maker counted =
             [local, built = transportsBuilt](const TransportSettings& settings) {
                 ++*built;

@@ -328,7 +328,7 @@ TEST(RemoteHousekeepingTest, ALeftoverUploadInALocalTargetIsOfferedAndRemoved) {
     ASSERT_TRUE(QDir().mkpath(source));
     fakes.settings->setValue(settingsKeys::appFilesRootBookmark, makeFolderBookmark(appFiles));
     fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
-        nullptr, nullptr, localTransportMaker(fakes.settings));
+        nullptr, nullptr, localTransportMaker(fakes.settings, fakes.clock));
     std::unique_ptr<AppModel> model = fakes.makeModel();
     const SyncProfile profile = testing::localTargetProfile(source, target);
     testing::openTrustedProfile(*model, profile);
