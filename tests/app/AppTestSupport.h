@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 
 namespace vistrel::testing {
@@ -40,14 +41,13 @@ unsigned permissions(const QString& path);
 // Names in the folder, hidden ones included.
 QStringList entries(const QString& folder);
 
-// A key store shared between processes through one file, created exclusively so that the
-// first key stored wins as with the keyring. When `pauseFolder` is set, `loadKey` announces
-// itself there (a file named after `pauseName`) and waits for a file "go": a save reads the
-// existing library before asking for the key, so this holds a save between its read and its
-// rename.
+// A key store shared between processes through one file, which appears whole and only once
+// so that the first key stored wins as with the keyring. The first `loadKey` calls `pause`
+// first: a save reads the existing library before asking for the key, so a pause that blocks
+// holds a save between its read and its rename.
 class FileKeyStore final : public ProfileStorageKeyStore {
 public:
-    explicit FileKeyStore(QString keyFile, QString pauseFolder = {}, QString pauseName = {});
+    explicit FileKeyStore(QString keyFile, std::function<void()> pause = {});
 
     std::optional<QByteArray> loadKey(bool allowInteraction) override;
     QByteArray storeKey(const QByteArray& key, bool allowInteraction) override;
@@ -56,9 +56,7 @@ private:
     std::optional<QByteArray> readKey() const;
 
     QString m_keyFile;
-    QString m_pauseFolder;
-    QString m_pauseName;
-    bool m_paused = false;
+    std::function<void()> m_pause;
 };
 
 } // namespace vistrel::testing

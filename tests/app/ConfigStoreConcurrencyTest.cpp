@@ -3,11 +3,9 @@
 #include "app/ProfileLibraryFormat.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -25,26 +23,23 @@ constexpr int changedDuringWrite = 10;
 // Two copies of the application, each in its own process, saving into one folder.
 class ConfigStoreConcurrencyTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(QDir().mkpath(m_pause)); }
-
     std::unique_ptr<QProcess> startSave(const QString& name) {
         auto process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->start(QStringLiteral(VISTREL_CONFIG_STORE_HELPER),
-                       {m_library, m_keyFile, name, m_pause});
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QStringLiteral(VISTREL_CONFIG_STORE_HELPER), {m_library, m_keyFile, name});
         EXPECT_TRUE(process->waitForStarted());
         return process;
     }
     // Waits until the save has read the folder and stopped before writing.
-    void waitUntilPaused(const QString& name) const {
-        QElapsedTimer timer;
-        timer.start();
-        while (!QFile::exists(m_pause + u'/' + name + QStringLiteral(".ready"))) {
-            ASSERT_LT(timer.elapsed(), 30'000) << "the save never reached its pause";
-            QThread::msleep(5);
-        }
+    static void waitUntilPaused(QProcess& process) {
+        while (!process.canReadLine())
+            ASSERT_TRUE(process.waitForReadyRead(30'000)) << "the save never reached its pause";
+        EXPECT_EQ(process.readLine(), "ready\n");
     }
-    void release() const { testing::writeBytes(m_pause + QStringLiteral("/go"), {}); }
+    static void release(QProcess& process) {
+        process.write("go\n");
+        process.waitForBytesWritten(30'000);
+    }
     static int exitCode(QProcess& process) {
         EXPECT_TRUE(process.waitForFinished(30'000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -55,7 +50,6 @@ protected:
     QTemporaryDir m_folder;
     QString m_library = m_folder.filePath(QStringLiteral("Profils"));
     QString m_keyFile = m_folder.filePath(QStringLiteral("key"));
-    QString m_pause = m_folder.filePath(QStringLiteral("pause"));
 };
 
 TEST_F(ConfigStoreConcurrencyTest, ALibraryReplacedAfterASaveReadItFailsThatSave) {
@@ -64,11 +58,11 @@ TEST_F(ConfigStoreConcurrencyTest, ALibraryReplacedAfterASaveReadItFailsThatSave
         .saveConfiguration(testing::sampleConfiguration(QStringLiteral("Initial")));
 
     const auto late = startSave(QStringLiteral("Tardif"));
-    waitUntilPaused(QStringLiteral("Tardif"));
+    waitUntilPaused(*late);
     const auto other = testing::sampleConfiguration(QStringLiteral("Autre copie"));
     ConfigStore(keys, {}, m_library).saveConfiguration(other);
     const QByteArray otherBytes = *fileBytes(libraryFile());
-    release();
+    release(*late);
 
     EXPECT_EQ(exitCode(*late), changedDuringWrite);
     EXPECT_EQ(fileBytes(libraryFile()), otherBytes);
@@ -80,9 +74,10 @@ TEST_F(ConfigStoreConcurrencyTest, ALibraryReplacedAfterASaveReadItFailsThatSave
 TEST_F(ConfigStoreConcurrencyTest, TwoFirstSavesLeaveExactlyOneLibraryAndOneKey) {
     const auto first = startSave(QStringLiteral("Premier"));
     const auto second = startSave(QStringLiteral("Second"));
-    waitUntilPaused(QStringLiteral("Premier"));
-    waitUntilPaused(QStringLiteral("Second"));
-    release();
+    waitUntilPaused(*first);
+    waitUntilPaused(*second);
+    release(*first);
+    release(*second);
     const int firstResult = exitCode(*first);
     const int secondResult = exitCode(*second);
 
