@@ -5,9 +5,7 @@
 #include "platform/InMemoryCredentialStore.h"
 
 #include <QCoreApplication>
-#include <qcoro/qcorotimer.h>
 
-#include <chrono>
 #include <stdexcept>
 
 namespace vistrel::testing {
@@ -15,8 +13,10 @@ namespace vistrel::testing {
 QCoro::Task<NotificationAuthorization> FakeNotificationService::requestAuthorizationIfNeeded() {
     ++requests;
     const NotificationAuthorization given = answer;
-    if (delayMs > 0)
-        co_await QCoro::sleepFor(std::chrono::milliseconds(delayMs));
+    if (answerDelay > 0) {
+        auto waiting = m_clock->sleep(answerDelay, {});
+        co_await std::move(waiting);
+    }
     co_return given;
 }
 

@@ -11,13 +11,20 @@
 
 namespace vistrel::testing {
 
-// Answers every authorisation request with `answer`, after `delayMs` of the event loop.
+// Answers every authorisation request with `answer`, once `clock` has moved on by
+// `answerDelay` seconds (at once when 0).
 class FakeNotificationService final : public TransferNotificationService {
 public:
+    explicit FakeNotificationService(std::shared_ptr<Clock> clock)
+        : m_clock(std::move(clock)) {}
+
     NotificationAuthorization answer = NotificationAuthorization::authorized;
-    int delayMs = 0;
+    double answerDelay = 0;
     int requests = 0;
     QCoro::Task<NotificationAuthorization> requestAuthorizationIfNeeded() override;
+
+private:
+    std::shared_ptr<Clock> m_clock;
 };
 
 // Fakes for every service of the model; the library lives in a private folder.
@@ -36,7 +43,7 @@ struct ModelServices {
     std::shared_ptr<InMemorySettingsStore> settings = std::make_shared<InMemorySettingsStore>();
     std::shared_ptr<FakeClock> clock;
     std::shared_ptr<FakeNotificationService> notifications =
-        std::make_shared<FakeNotificationService>();
+        std::make_shared<FakeNotificationService>(clock);
     AppServices services;
 
     std::unique_ptr<AppModel> makeModel(bool startsBackgroundTasks = false);

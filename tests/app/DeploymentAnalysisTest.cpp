@@ -5,10 +5,9 @@
 #include "app/CompositionRoot.h"
 #include "engine/ManifestStoreError.h"
 #include "platform/FolderBookmark.h"
+#include "support/WaitFor.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,10 +71,13 @@ struct LocalAnalysis {
 
     // Runs the event loop until the running operation, and any it chained, has ended.
     void settle() {
-        const QDeadlineTimer deadline(20000);
-        while (model->phase().isBusy() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(model->phase().isBusy());
+        std::shared_ptr<TaskHandle> waited;
+        while (model->phase().isBusy()) {
+            const std::shared_ptr<TaskHandle> running = model->operationTask();
+            ASSERT_TRUE(running && running != waited) << "busy with no operation running";
+            testing::waitFor(running->wait());
+            waited = running;
+        }
     }
     void analyse(bool transferAfter = false) {
         model->startAnalysis(transferAfter);
