@@ -97,7 +97,8 @@ QCoro::Task<void> Clock::sleep(double seconds, std::stop_token stop) {
 }
 
 Date SystemClock::now() const {
-    return Date::now();
+    return Date::fromSecondsSince1970(static_cast<double>(QDateTime::currentMSecsSinceEpoch()) /
+                                      1000.0);
 }
 
 std::unique_ptr<ClockTimer> SystemClock::schedule(double seconds, std::function<void()> wake) {
