@@ -8,7 +8,6 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
-#include <cmath>
 
 namespace vistrel {
 
@@ -50,11 +49,11 @@ bool AppModel::saveRuleTemplate(const QString& name, bool includesProtectionRule
         showRuleError(RuleTemplateError(RuleTemplateError::Case::tooMany));
         return false;
     }
-    const Date now{std::floor(m_services.clock->now().secondsSinceReferenceDate)};
     RuleTemplate made = RuleTemplate::make(
-        QUuid::createUuid(), unicode::trimmedWhitespaceAndNewlines(name),
+        unicode::trimmedWhitespaceAndNewlines(name),
         includesProtectionRules ? m_profile.protectionRules : std::vector<ProtectionRule>{},
-        includesExclusionRules ? m_profile.exclusionRules : std::vector<ExclusionRule>{}, now);
+        includesExclusionRules ? m_profile.exclusionRules : std::vector<ExclusionRule>{},
+        m_services.clock->now());
     try {
         made.validate();
     } catch (const RuleTemplateError&) {
@@ -79,7 +78,7 @@ void AppModel::renameRuleTemplate(const QUuid& id, const QString& name) {
         return;
     RuleTemplate renamed = *found;
     renamed.name = unicode::trimmedWhitespaceAndNewlines(name);
-    renamed.modifiedAt = Date{std::floor(m_services.clock->now().secondsSinceReferenceDate)};
+    renamed.modifiedAt = m_services.clock->now().wholeSeconds();
     try {
         renamed.validate();
     } catch (const RuleTemplateError&) {
@@ -187,9 +186,8 @@ int AppModel::customExclusionRuleCount() const {
 
 AppModel::RuleTemplateExport AppModel::ruleTemplateExport() const {
     const RuleTemplate exported = RuleTemplate::make(
-        QUuid::createUuid(), leadingGraphemes(m_profile.name, maximumRuleTemplateNameLength),
-        m_profile.protectionRules, m_profile.exclusionRules,
-        Date{std::floor(m_services.clock->now().secondsSinceReferenceDate)});
+        leadingGraphemes(m_profile.name, maximumRuleTemplateNameLength), m_profile.protectionRules,
+        m_profile.exclusionRules, m_services.clock->now());
     QByteArray bytes = RuleTemplateFile::exportTemplate(exported);
     return RuleTemplateExport{std::move(bytes), RuleTemplateFile::fileName(exported)};
 }

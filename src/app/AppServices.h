@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Clock.h"
 #include "app/CloudSyncTransport.h"
 #include "app/ConfigStore.h"
 #include "app/ConfigurationArchiveStore.h"
@@ -8,6 +7,7 @@
 #include "app/HistoryStore.h"
 #include "app/SettingsStore.h"
 #include "app/TransferNotificationService.h"
+#include "core/Clock.h"
 #include "core/WorkerPool.h"
 #include "engine/ManifestStore.h"
 #include "model/DestinationTransportFactory.h"

@@ -2,11 +2,11 @@
 
 #include "app/AppSettings.h"
 #include "app/ApplicationFolder.h"
-#include "app/Clock.h"
 #include "app/ConfigStore.h"
 #include "app/JsonFileSettingsStore.h"
 #include "app/TransferNotificationService.h"
 #include "app/UpdateCheck.h"
+#include "core/Clock.h"
 #include "core/WorkerPool.h"
 #include "local/LocalIO.h"
 #include "local/LocalScanner.h"
@@ -29,7 +29,7 @@ std::shared_ptr<const VolumeProperties> systemVolumeProperties() {
 }
 
 DestinationTransportFactory::Maker
-localTransportMaker(std::shared_ptr<SettingsStore> preferences,
+localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
                     std::shared_ptr<const FolderBookmarks> bookmarks) {
     BookmarkResolver resolveBookmark = [bookmarks](const QByteArray& bookmark,
                                                    bool) -> std::optional<ResolvedBookmark> {
@@ -45,6 +45,7 @@ localTransportMaker(std::shared_ptr<SettingsStore> preferences,
     LocalTransport base;
     base.io = std::make_shared<LocalIO>();
     base.readVolumeUuid = systemVolumeUuidLookup();
+    base.clock = std::move(clock);
     base.resolveTarget = [resolveBookmark, preferences](const SyncProfile& profile) {
         return LocalTarget::resolve(profile, true, resolveBookmark,
                                     preferences->data(settingsKeys::appFilesRootBookmark));
@@ -53,13 +54,13 @@ localTransportMaker(std::shared_ptr<SettingsStore> preferences,
 }
 
 std::shared_ptr<DestinationTransportFactory>
-makeTransportFactory(std::shared_ptr<SettingsStore> preferences,
+makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
                      std::shared_ptr<const FolderBookmarks> bookmarks) {
     // The server transports are not built yet: without a maker, an FTP or SFTP profile says
     // that this version has no such destination, and no operation can pretend to have reached
     // a server.
     return std::make_shared<DestinationTransportFactory>(
-        nullptr, nullptr, localTransportMaker(std::move(preferences), std::move(bookmarks)));
+        nullptr, nullptr, localTransportMaker(std::move(preferences), std::move(clock), std::move(bookmarks)));
 }
 
 MakerSite builtMakerSite() {
@@ -89,11 +90,13 @@ AppServices makeServices(const ServiceOptions& options) {
                             ? options.keychain
                             : std::make_shared<SecretServiceCredentialStore>(services.workers);
     services.clock = std::make_shared<SystemClock>();
-    services.transportFactory = makeTransportFactory(preferences, services.folderBookmarks);
+    services.transportFactory =
+        makeTransportFactory(preferences, services.clock, services.folderBookmarks);
     services.sourceScanner = std::make_shared<LocalScanner>();
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
     services.historyStore = std::make_shared<HistoryStore>();
-    services.manifestStore = std::make_shared<ManifestStore>(applicationSupportFolder);
+    services.manifestStore =
+        std::make_shared<ManifestStore>(applicationSupportFolder, services.clock);
     services.archiveStore = std::make_shared<UnavailableConfigurationArchiveStore>();
     services.backupService = std::make_shared<UnavailableConfigurationBackupService>();
     // No sync service exists in this build, so sync stays off.

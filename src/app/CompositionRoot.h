@@ -38,11 +38,11 @@ std::shared_ptr<const VolumeProperties> systemVolumeProperties();
 // The local-folder destination, reaching the platform's bookmarks and volume identities
 // through functions, since the local layer sits below the platform layer.
 DestinationTransportFactory::Maker
-localTransportMaker(std::shared_ptr<SettingsStore> preferences,
+localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
                     std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks());
 // The destinations this version has: the local folder only.
 std::shared_ptr<DestinationTransportFactory>
-makeTransportFactory(std::shared_ptr<SettingsStore> preferences,
+makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
                      std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks());
 
 // The one place that builds the long-lived stores and services, once: the settings file of

@@ -7,10 +7,6 @@
 
 namespace vistrel {
 
-Date Date::now() {
-    return fromSecondsSince1970(static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
-}
-
 Date Date::fromSecondsSince1970(double seconds) {
     return Date{seconds - secondsFrom1970To2001};
 }

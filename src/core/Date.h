@@ -9,13 +9,13 @@
 namespace vistrel {
 
 // A point in time as the stored files hold it: seconds since 2001-01-01 00:00:00 UTC.
-// Equality is exact, because files written by the product compare dates that way.
+// Equality is exact, because files written by the product compare dates that way. The present
+// comes only from the injected `Clock`.
 struct Date {
     static constexpr double secondsFrom1970To2001 = 978307200.0;
 
     double secondsSinceReferenceDate = 0;
 
-    static Date now();
     static Date fromSecondsSince1970(double seconds);
     static Date fromDateTime(const QDateTime& dateTime);
     // Accepts "YYYY-MM-DDTHH:MM:SSZ" or a numeric offset ("+02:00"); fractions of a second are

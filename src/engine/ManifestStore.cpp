@@ -1,7 +1,7 @@
 #include "engine/ManifestStore.h"
 
 #include "core/AtomicFile.h"
-#include "core/Date.h"
+#include "core/Clock.h"
 #include "core/Error.h"
 #include "engine/ManifestCoding.h"
 #include "engine/ManifestStoreError.h"
@@ -53,12 +53,10 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
 }
 
 // Beside the original, so the user finds it and nothing else reads it as a manifest.
-QString moveAside(const QString& path) {
+QString moveAside(const QString& path, Date now) {
     const QFileInfo info(path);
-    const QString stamp = Date::now()
-                              .toDateTime()
-                              .toTimeZone(QTimeZone::utc())
-                              .toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString stamp =
+        now.toDateTime().toTimeZone(QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     const QString stem =
         info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(".damaged-") + stamp;
     QString target = stem + QStringLiteral(".json");
@@ -71,11 +69,13 @@ QString moveAside(const QString& path) {
 
 } // namespace
 
-ManifestStore::ManifestStore(std::function<QString()> baseFolder)
-    : m_baseFolder(std::move(baseFolder)) {}
+ManifestStore::ManifestStore(std::function<QString()> baseFolder,
+                             std::shared_ptr<const Clock> clock)
+    : m_baseFolder(std::move(baseFolder))
+    , m_clock(std::move(clock)) {}
 
-ManifestStore::ManifestStore(const QString& baseFolder)
-    : m_baseFolder([baseFolder] { return baseFolder; }) {}
+ManifestStore::ManifestStore(const QString& baseFolder, std::shared_ptr<const Clock> clock)
+    : ManifestStore([baseFolder] { return baseFolder; }, std::move(clock)) {}
 
 QByteArray ManifestStore::encode(const ManifestEntriesByPath& manifest) {
     return encodeManifest(manifest);
@@ -111,7 +111,7 @@ ManifestEntriesByPath ManifestStore::load(const SyncProfile& profile) {
         const auto decodingError = std::current_exception();
         QString movedTo;
         try {
-            movedTo = moveAside(path);
+            movedTo = moveAside(path, m_clock->now());
         } catch (const SystemError&) {
             ManifestStoreError error(ManifestStoreError::Case::damagedNotMoved, path,
                                      std::current_exception());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "model/ManifestEntry.h"
 #include "model/SyncProfile.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 
 namespace vistrel {
@@ -20,9 +22,9 @@ inline constexpr char16_t manifestsFolderName[] = u"Manifests";
 class ManifestStore {
 public:
     // `baseFolder` gives the folder that holds "Manifests"; it may throw, and its failure
-    // reaches the caller of the operation that needed it.
-    explicit ManifestStore(std::function<QString()> baseFolder);
-    explicit ManifestStore(const QString& baseFolder);
+    // reaches the caller of the operation that needed it. `clock` dates the damaged files.
+    ManifestStore(std::function<QString()> baseFolder, std::shared_ptr<const Clock> clock);
+    ManifestStore(const QString& baseFolder, std::shared_ptr<const Clock> clock);
 
     // The profile's manifest file: the lower-case hexadecimal SHA-256 of the UTF-8 manifest
     // key, then ".json". Creates "Manifests" (0700) on the way.
@@ -52,6 +54,7 @@ private:
     QString locate(const SyncProfile& profile) const;
 
     std::function<QString()> m_baseFolder;
+    std::shared_ptr<const Clock> m_clock;
     std::mutex m_mutex;
 };
 

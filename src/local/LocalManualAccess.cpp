@@ -394,7 +394,7 @@ QCoro::Task<void> LocalTransport::runWithManualAccess(SyncProfile profile, QStri
     context->session = co_await opening;
     context->transport = std::make_shared<LocalTransport>(*this);
     context->scope = std::make_shared<LocalAccessScope>();
-    context->keptVersionsFolder = replacedVersionsFolder(profile, now());
+    context->keptVersionsFolder = replacedVersionsFolder(profile, clock->now());
     context->stop = stop;
     std::exception_ptr failure;
     {

@@ -12,9 +12,8 @@
 #include "transport/common/ParallelTransferRun.h"
 
 #include <QUuid>
-#include <qcoro/qcorotimer.h>
 
-#include <chrono>
+#include <iterator>
 
 namespace vistrel {
 
@@ -33,6 +32,9 @@ struct LocalRunContext {
 };
 
 constexpr int maximumCopyAttempts = 3;
+// The pause before the second and before the third attempt, in seconds.
+constexpr double pauseBeforeAttempt[] = {0.4, 0.9};
+static_assert(std::size(pauseBeforeAttempt) == maximumCopyAttempts - 1);
 
 QCoro::Task<void> emit(const LocalRunContext& context, TransferEvent event) {
     if (context.report) {
@@ -54,19 +56,6 @@ QString destinationPath(const SyncChange& change) {
     if (change.serverPath)
         return *change.serverPath;
     return unicode::nfc(change.relativePath);
-}
-
-// Waits at least `wait`, ending early only with the cancellation error.
-QCoro::Task<void> pause(std::chrono::milliseconds wait, std::stop_token stop) {
-    const auto until = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        throwIfStopRequested(stop);
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= until)
-            co_return;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now);
-        co_await QCoro::sleepFor(std::min(left, std::chrono::milliseconds(50)));
-    }
 }
 
 // The bytes a copy run moves before it hands back for a progress report.
@@ -234,8 +223,8 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
                 break;
             co_await emit(*context,
                           TransferEvent::retrying(path, attempt + 1, messageOf(*context, error)));
-            co_await pause(std::chrono::milliseconds(attempt == 1 ? 400 : 900), stop);
-            throwIfStopRequested(stop);
+            auto pausing = context->transport->clock->sleep(pauseBeforeAttempt[attempt - 1], stop);
+            co_await std::move(pausing);
             co_await emit(*context, TransferEvent::started(path, attempt + 1));
         }
     }
@@ -261,7 +250,7 @@ LocalTransport::applyChanges(std::vector<SyncChange> changes, QString localSourc
     auto context = std::make_shared<LocalRunContext>();
     context->session = co_await opening;
     context->transport = this;
-    context->keptVersionsFolder = replacedVersionsFolder(profile, now());
+    context->keptVersionsFolder = replacedVersionsFolder(profile, clock->now());
     context->protocol = profile.connectionProtocol;
     context->language = language;
     context->sourceFolder = localSourceFolder;

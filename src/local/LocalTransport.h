@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Date.h"
+#include "core/Clock.h"
 #include "core/Error.h"
 #include "local/LocalIO.h"
 #include "local/LocalSession.h"
@@ -49,7 +49,8 @@ struct LocalTransport : DestinationTransport {
     qint64 transferConcurrency = 3;
     qint64 analysisConcurrency = 3;
     double stallTimeout = localStallTimeout;
-    std::function<Date()> now = Date::now;
+    // Dates the folder of kept versions and times the pauses between attempts at a copy.
+    std::shared_ptr<Clock> clock;
     // Called with the relative path before a copied file is read again for its final check.
     std::function<void(const QString&)> beforeVerification2;
 

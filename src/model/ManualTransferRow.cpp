@@ -3,7 +3,6 @@
 #include "core/Unicode.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace vistrel {
@@ -45,12 +44,6 @@ std::optional<ManualTransferRow::State> manualTransferRowStateFromRawValue(const
     return std::nullopt;
 }
 
-double manualQueueTime() {
-    using Clock = std::chrono::steady_clock;
-    static const Clock::time_point reference = Clock::now();
-    return std::chrono::duration<double>(Clock::now() - reference).count();
-}
-
 ManualTransferRow ManualTransferRow::queuedTransfer(QString id, QString path, SnapshotKind kind,
                                                     qint64 size, ManualPaneSide from,
                                                     QString destinationPath,
@@ -82,20 +75,20 @@ double ManualTransferRow::progressFraction() const {
     return std::min(fraction, 1.0);
 }
 
-void ManualTransferRow::updateFinishedAt(State previous) {
+void ManualTransferRow::updateFinishedAt(State previous, Date now) {
     if (isActive(state))
         finishedAt.reset();
     else if (isActive(previous))
-        finishedAt = manualQueueTime();
+        finishedAt = now;
 }
 
-void ManualTransferRow::setState(State newState) {
+void ManualTransferRow::setState(State newState, Date now) {
     const State previous = state;
     state = newState;
-    updateFinishedAt(previous);
+    updateFinishedAt(previous, now);
 }
 
-void ManualTransferRow::apply(const ManualTransferEvent& event,
+void ManualTransferRow::apply(const ManualTransferEvent& event, Date now,
                               std::optional<ManualSkipReason> reason) {
     if (const auto* planned = event.as<ManualTransferEvent::Planned>()) {
         isDirectory = isDirectory || planned->isDirectory;
@@ -103,24 +96,24 @@ void ManualTransferRow::apply(const ManualTransferEvent& event,
     } else if (const auto* progress = event.as<ManualTransferEvent::Progress>()) {
         completedBytes = atLeastZero(progress->completedBytes);
         totalBytes = atLeastZero(progress->totalBytes);
-        setState(State::transferring);
+        setState(State::transferring, now);
     } else if (const auto* items = event.as<ManualTransferEvent::ItemProgress>()) {
         completedItems = int(atLeastZero(items->completedItems));
         totalItems = int(atLeastZero(items->totalItems));
-        setState(State::transferring);
+        setState(State::transferring, now);
     } else if (const auto* skipped = event.as<ManualTransferEvent::Skipped>()) {
         skippedItems += skipped->count;
         if (skipped->entireSelection) {
             skipReason = reason;
-            setState(State::skipped);
+            setState(State::skipped, now);
         }
     } else if (event.as<ManualTransferEvent::Succeeded>()) {
         completedBytes = totalBytes;
         completedItems = totalItems;
-        setState(State::succeeded);
+        setState(State::succeeded, now);
     } else if (const auto* failed = event.as<ManualTransferEvent::Failed>()) {
         message = failed->message;
-        setState(State::failed);
+        setState(State::failed, now);
     }
 }
 
@@ -151,7 +144,7 @@ std::vector<ManualTransferRow> orderedQueueRows(const std::vector<ManualTransfer
     }
     std::stable_sort(finished.begin(), finished.end(),
                      [](const ManualTransferRow* a, const ManualTransferRow* b) {
-                         return a->finishedAt.value_or(0) > b->finishedAt.value_or(0);
+                         return a->finishedAt.value_or(Date{}) > b->finishedAt.value_or(Date{});
                      });
     for (const ManualTransferRow* row : finished)
         ordered.push_back(*row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Date.h"
 #include "model/ManualTransferRecords.h"
 
 #include <QString>
@@ -22,8 +23,8 @@ struct ManualTransferRow {
     qint64 totalBytes = 0;
     qint64 completedBytes = 0;
     State state = State::queued;
-    // When the row reached a finished state, in seconds on the queue's time base.
-    std::optional<double> finishedAt;
+    // When the row reached a finished state, by the model's clock.
+    std::optional<Date> finishedAt;
     // The failure message, in the application's language.
     std::optional<QString> message;
     std::optional<ManualSkipReason> skipReason;
@@ -48,13 +49,13 @@ struct ManualTransferRow {
 
     // From 0 to 1 for the row's progress bar.
     double progressFraction() const;
-    // Keeps `finishedAt` in step after `state` changed from `previous`.
-    void updateFinishedAt(State previous);
-    // Changes the state and keeps `finishedAt` in step.
-    void setState(State newState);
-    // Applies one event of the service. A skip of the entire selection takes the reason the
-    // model gives.
-    void apply(const ManualTransferEvent& event,
+    // Keeps `finishedAt` in step after `state` changed from `previous`, at `now`.
+    void updateFinishedAt(State previous, Date now);
+    // Changes the state at `now` and keeps `finishedAt` in step.
+    void setState(State newState, Date now);
+    // Applies one event of the service, received at `now`. A skip of the entire selection
+    // takes the reason the model gives.
+    void apply(const ManualTransferEvent& event, Date now,
                std::optional<ManualSkipReason> reason = std::nullopt);
 
     // Texts by canonical equivalence, everything else exactly.
@@ -69,12 +70,9 @@ inline constexpr std::array<ManualTransferRow::State, 6> allManualTransferRowSta
 QString rawValue(ManualTransferRow::State state);
 std::optional<ManualTransferRow::State> manualTransferRowStateFromRawValue(const QString& raw);
 
-// Seconds on the queue's time base: the monotonic clock, from an instant taken the first time
-// any row needs a time stamp. Comparable only within one run of the program.
-double manualQueueTime();
-
 // Display order: rows transferring, then rows queued, each in list order, then the finished
-// rows, most recently finished first (a row without a time counts as 0; ties keep list order).
+// rows, most recently finished first (a row without a time counts as the earliest; ties keep
+// list order).
 std::vector<ManualTransferRow> orderedQueueRows(const std::vector<ManualTransferRow>& rows);
 
 } // namespace vistrel

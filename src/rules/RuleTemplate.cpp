@@ -74,9 +74,9 @@ RuleTemplate RuleTemplate::make(QUuid id, QString name,
 }
 
 RuleTemplate RuleTemplate::make(QString name, const std::vector<ProtectionRule>& protectionRules,
-                                const std::vector<ExclusionRule>& exclusionRules) {
+                                const std::vector<ExclusionRule>& exclusionRules, Date now) {
     return make(QUuid::createUuid(), std::move(name), protectionRules, exclusionRules,
-                Date::now().wholeSeconds());
+                now.wholeSeconds());
 }
 
 std::vector<ProtectionRule> RuleTemplate::profileProtectionRules() const {

@@ -51,9 +51,9 @@ struct RuleTemplate {
     static RuleTemplate make(QUuid id, QString name,
                              const std::vector<ProtectionRule>& protectionRules,
                              const std::vector<ExclusionRule>& exclusionRules, Date modifiedAt);
-    // The same with a new random id, modified now (cut to whole seconds).
+    // The same with a new random id, modified at `now` cut to whole seconds.
     static RuleTemplate make(QString name, const std::vector<ProtectionRule>& protectionRules,
-                             const std::vector<ExclusionRule>& exclusionRules);
+                             const std::vector<ExclusionRule>& exclusionRules, Date now);
 
     // The stored protection rules as profile rules (with their stored flags, no legacy area).
     std::vector<ProtectionRule> profileProtectionRules() const;

@@ -26,7 +26,7 @@ QByteArray exportTemplate(const RuleTemplate& ruleTemplate);
 // id or invalid rule refuses the whole file with RuleTemplateError::invalid, and no other
 // error leaves. The template gets a new id, the trimmed name, enabled rules and
 // `importedAt` cut to whole seconds.
-RuleTemplate importTemplate(const QByteArray& bytes, Date importedAt = Date::now());
+RuleTemplate importTemplate(const QByteArray& bytes, Date importedAt);
 
 // The name proposed by the save dialog: the template's name with "/", ":", "\" and control
 // characters replaced by "-", trimmed, "Règles Vistrel" when nothing is left.

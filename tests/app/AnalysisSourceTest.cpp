@@ -81,7 +81,7 @@ TEST(AnalysisSourceTest, TheScannerReadsTheFolderTheSourceBookmarkNamesNow) {
         fakes.services.folderBookmarks = bookmarks;
         fakes.services.sourceScanner = scanner;
         fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
-            nullptr, nullptr, localTransportMaker(fakes.settings, bookmarks));
+            nullptr, nullptr, localTransportMaker(fakes.settings, fakes.clock, bookmarks));
         const std::unique_ptr<AppModel> model = fakes.makeModel();
         testing::openTrustedProfile(*model,
                                     testing::localTargetProfile(at("source"), at("target")));

@@ -214,7 +214,7 @@ TEST(AppModelConnectionTest, ARunningTestShowsItsProgressAndBlocksASecond) {
     // The banner of the last failure goes; another banner stays.
     connection.model->setConnectionErrorMessage(QStringLiteral("Délai dépassé."));
     connection.model->setErrorMessage(QStringLiteral(" Délai dépassé.\n"));
-    connection.destination->held = true;
+    connection.destination->gate.close();
 
     connection.model->testConnection(true);
 
@@ -229,7 +229,7 @@ TEST(AppModelConnectionTest, ARunningTestShowsItsProgressAndBlocksASecond) {
     connection.model->testConnection(true);
     EXPECT_EQ(connection.destination->calls.size(), 1u);
 
-    connection.destination->held = false;
+    connection.destination->gate.open();
     connection.settle();
     EXPECT_EQ(connection.model->connectionState().kind(), ConnectionState::Kind::trusted);
 
@@ -261,12 +261,12 @@ TEST(AppModelConnectionTest, CheckingTextsByLanguageAndProtocol) {
         profile.connectionProtocol = c.protocol;
         Connection connection(profile);
         connection.model->setAppLanguage(c.language);
-        connection.destination->held = true;
+        connection.destination->gate.close();
         connection.model->setPasswordInput(QStringLiteral("secret"));
         connection.model->testConnection(false);
         EXPECT_TRUE(connection.model->statusDetail().startsWith(QString::fromUtf8(c.text)))
             << connection.model->statusDetail().toStdString();
-        connection.destination->held = false;
+        connection.destination->gate.open();
         connection.settle();
     }
 
@@ -274,13 +274,13 @@ TEST(AppModelConnectionTest, CheckingTextsByLanguageAndProtocol) {
     local.connectionProtocol = RemoteProtocol::local;
     local.targetBookmark = QByteArray("target");
     Connection connection(local);
-    connection.destination->held = true;
+    connection.destination->gate.close();
     connection.model->testConnection(false);
     EXPECT_EQ(connection.model->statusDetail(),
               QStringLiteral("Vérification du dossier local cible…"));
     EXPECT_EQ(connection.model->connectionTestTitle(),
               QStringLiteral("Vérifier le dossier local cible"));
-    connection.destination->held = false;
+    connection.destination->gate.open();
     connection.settle();
     // A local target sends no password and needs none.
     EXPECT_EQ(connection.model->connectionState().kind(), ConnectionState::Kind::trusted);

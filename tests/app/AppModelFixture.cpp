@@ -7,57 +7,18 @@
 #include "platform/InMemoryCredentialStore.h"
 
 #include <QCoreApplication>
-#include <qcoro/qcorotimer.h>
 
-#include <chrono>
 #include <stdexcept>
 
 namespace vistrel::testing {
 
-namespace {
-
-class FakeClockTimer final : public ClockTimer {
-public:
-    FakeClockTimer(
-        std::weak_ptr<std::multimap<double, std::pair<int, std::function<void()>>>> pending, int id)
-        : m_pending(std::move(pending))
-        , m_id(id) {}
-    ~FakeClockTimer() override {
-        if (auto pending = m_pending.lock())
-            std::erase_if(*pending, [&](const auto& entry) { return entry.second.first == m_id; });
-    }
-
-private:
-    std::weak_ptr<std::multimap<double, std::pair<int, std::function<void()>>>> m_pending;
-    int m_id;
-};
-
-} // namespace
-
-std::unique_ptr<ClockTimer> FakeClock::schedule(double seconds, std::function<void()> wake) {
-    const int id = m_nextId++;
-    m_pending->emplace(m_now.secondsSinceReferenceDate + seconds,
-                       std::make_pair(id, std::move(wake)));
-    return std::make_unique<FakeClockTimer>(m_pending, id);
-}
-
-void FakeClock::advance(double seconds) {
-    const double end = m_now.secondsSinceReferenceDate + seconds;
-    while (!m_pending->empty() && m_pending->begin()->first <= end) {
-        auto first = m_pending->begin();
-        m_now = Date{first->first};
-        auto wake = std::move(first->second.second);
-        m_pending->erase(first);
-        wake();
-    }
-    m_now = Date{end};
-}
-
 QCoro::Task<NotificationAuthorization> FakeNotificationService::requestAuthorizationIfNeeded() {
     ++requests;
     const NotificationAuthorization given = answer;
-    if (delayMs > 0)
-        co_await QCoro::sleepFor(std::chrono::milliseconds(delayMs));
+    if (answerDelay > 0) {
+        auto waiting = m_clock->sleep(answerDelay, {});
+        co_await std::move(waiting);
+    }
     co_return given;
 }
 
@@ -78,7 +39,7 @@ ModelServices::ModelServices()
     services.transportFactory =
         std::make_shared<DestinationTransportFactory>(nullptr, nullptr, nullptr);
     services.notificationService = notifications;
-    services.manifestStore = std::make_shared<ManifestStore>(folder.path());
+    services.manifestStore = std::make_shared<ManifestStore>(folder.path(), clock);
     services.historyStore =
         std::make_shared<HistoryStore>(folder.path() + QStringLiteral("/history"));
     services.fetchPublishedVersion = [this]() -> QCoro::Task<std::optional<QString>> {

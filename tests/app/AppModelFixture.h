@@ -2,42 +2,29 @@
 
 #include "app/AppModel.h"
 #include "app/InMemorySettingsStore.h"
+#include "support/FakeClock.h"
 
 #include <QTemporaryDir>
 #include <qcoro/qcorotask.h>
 
-#include <functional>
-#include <map>
 #include <memory>
 
 namespace vistrel::testing {
 
-// A clock moved by hand: `advance` fires, in order, every wake-up that falls due.
-class FakeClock final : public Clock {
-public:
-    explicit FakeClock(Date start)
-        : m_now(start) {}
-
-    Date now() const override { return m_now; }
-    std::unique_ptr<ClockTimer> schedule(double seconds, std::function<void()> wake) override;
-    void advance(double seconds);
-    void setNow(Date now) { m_now = now; }
-    std::size_t pendingWakeUps() const { return m_pending->size(); }
-
-private:
-    using Pending = std::multimap<double, std::pair<int, std::function<void()>>>;
-    Date m_now;
-    int m_nextId = 0;
-    std::shared_ptr<Pending> m_pending = std::make_shared<Pending>();
-};
-
-// Answers every authorisation request with `answer`, after `delayMs` of the event loop.
+// Answers every authorisation request with `answer`, once `clock` has moved on by
+// `answerDelay` seconds (at once when 0).
 class FakeNotificationService final : public TransferNotificationService {
 public:
+    explicit FakeNotificationService(std::shared_ptr<Clock> clock)
+        : m_clock(std::move(clock)) {}
+
     NotificationAuthorization answer = NotificationAuthorization::authorized;
-    int delayMs = 0;
+    double answerDelay = 0;
     int requests = 0;
     QCoro::Task<NotificationAuthorization> requestAuthorizationIfNeeded() override;
+
+private:
+    std::shared_ptr<Clock> m_clock;
 };
 
 // Fakes for every service of the model; the library lives in a private folder.
@@ -56,7 +43,7 @@ struct ModelServices {
     std::shared_ptr<InMemorySettingsStore> settings = std::make_shared<InMemorySettingsStore>();
     std::shared_ptr<FakeClock> clock;
     std::shared_ptr<FakeNotificationService> notifications =
-        std::make_shared<FakeNotificationService>();
+        std::make_shared<FakeNotificationService>(clock);
     AppServices services;
 
     std::unique_ptr<AppModel> makeModel(bool startsBackgroundTasks = false);

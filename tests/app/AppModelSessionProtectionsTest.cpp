@@ -1,11 +1,9 @@
 #include "app/ManualDeploymentModel.h"
 #include "app/RulesTestFixture.h"
 #include "app/SessionProtectionAccessError.h"
+#include "support/EventLoopTurn.h"
 #include "support/WaitFor.h"
 
-#include <qcoro/qcorotimer.h>
-
-#include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -48,7 +46,7 @@ public:
                                                          QString path, std::stop_token) override {
         auto calls = m_calls;
         calls->listings.emplace_back(password, path);
-        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        co_await testing::nextEventLoopTurn();
         if (calls->duringListing)
             calls->duringListing();
         std::vector<FileSnapshot> entries = calls->entries;

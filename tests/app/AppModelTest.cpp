@@ -242,9 +242,10 @@ TEST(AppModelSettingsTest, ALateNotificationAnswerIsIgnored) {
     ModelServices fakes;
     fakes.settings->setValue(keys::transferNotificationsEnabled, false);
     auto model = fakes.makeModel();
-    fakes.notifications->delayMs = 30;
+    fakes.notifications->answerDelay = 1;
     auto turningOn = model->updateTransferNotifications(true);
     testing::waitFor(model->updateTransferNotifications(false));
+    fakes.clock->advance(1);
     testing::waitFor(std::move(turningOn));
     EXPECT_FALSE(model->transferNotificationsEnabled());
     EXPECT_FALSE(model->transferNotificationMessage());

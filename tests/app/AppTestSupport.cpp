@@ -6,14 +6,13 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QElapsedTimer>
-#include <QThread>
+#include <QUuid>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vistrel::testing {
 
@@ -90,27 +89,17 @@ QStringList entries(const QString& folder) {
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-FileKeyStore::FileKeyStore(QString keyFile, QString pauseFolder, QString pauseName)
+FileKeyStore::FileKeyStore(QString keyFile, std::function<void()> pause)
     : m_keyFile(std::move(keyFile))
-    , m_pauseFolder(std::move(pauseFolder))
-    , m_pauseName(std::move(pauseName)) {}
+    , m_pause(std::move(pause)) {}
 
 std::optional<QByteArray> FileKeyStore::readKey() const {
     return fileBytes(m_keyFile);
 }
 
 QCoro::Task<std::optional<QByteArray>> FileKeyStore::loadKey(bool) {
-    if (!m_pauseFolder.isEmpty() && !m_paused) {
-        m_paused = true;
-        writeBytes(m_pauseFolder + u'/' + m_pauseName, {});
-        QElapsedTimer timer;
-        timer.start();
-        while (!QFile::exists(m_pauseFolder + QStringLiteral("/go"))) {
-            if (timer.elapsed() > 30'000)
-                throw std::runtime_error("never released");
-            QThread::msleep(5);
-        }
-    }
+    if (auto pause = std::exchange(m_pause, nullptr))
+        pause();
     co_return readKey();
 }
 
@@ -119,24 +108,22 @@ QCoro::Task<QByteArray> FileKeyStore::storeKey(QByteArray key, bool) {
 }
 
 QByteArray FileKeyStore::storeOnce(const QByteArray& key) const {
-    const int fd = ::open(QFile::encodeName(m_keyFile).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        const bool complete = ::write(fd, key.constData(), key.size()) == key.size();
-        ::close(fd);
-        if (!complete)
-            throw std::runtime_error("cannot store the key");
+    // Written whole under a private name, then linked to the shared name, which fails if it
+    // exists: a process that loses finds the winner's key complete.
+    const QString written = m_keyFile + QStringLiteral(".") + QUuid::createUuid().toString();
+    writeBytes(written, key);
+    QFile::setPermissions(written, QFile::ReadOwner | QFile::WriteOwner);
+    const int linked =
+        ::link(QFile::encodeName(written).constData(), QFile::encodeName(m_keyFile).constData());
+    const int linkError = errno;
+    ::unlink(QFile::encodeName(written).constData());
+    if (linked == 0)
         return key;
-    }
-    if (errno != EEXIST)
+    if (linkError != EEXIST)
         throw std::runtime_error("cannot store the key");
-    // Another process won; wait until its key is complete.
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        if (const auto stored = readKey(); stored && stored->size() == key.size())
-            return *stored;
-        QThread::msleep(1);
-    }
-    throw std::runtime_error("the stored key never appeared");
+    if (const auto stored = readKey())
+        return *stored;
+    throw std::runtime_error("the stored key vanished");
 }
 
 } // namespace vistrel::testing

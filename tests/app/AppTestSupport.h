@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 
 namespace vistrel::testing {
@@ -55,14 +56,13 @@ unsigned permissions(const QString& path);
 // Names in the folder, hidden ones included.
 QStringList entries(const QString& folder);
 
-// A key store shared between processes through one file, created exclusively so that the
-// first key stored wins as with the keyring. When `pauseFolder` is set, `loadKey` announces
-// itself there (a file named after `pauseName`) and waits for a file "go": a save reads the
-// existing library before asking for the key, so this holds a save between its read and its
-// rename. It blocks the thread that asks, which in these tests waits for nothing else.
+// A key store shared between processes through one file, which appears whole and only once
+// so that the first key stored wins as with the keyring. The first `loadKey` calls `pause`
+// first: a save reads the existing library before asking for the key, so a pause that blocks
+// holds a save between its read and its rename.
 class FileKeyStore final : public ProfileStorageKeyStore {
 public:
-    explicit FileKeyStore(QString keyFile, QString pauseFolder = {}, QString pauseName = {});
+    explicit FileKeyStore(QString keyFile, std::function<void()> pause = {});
 
     QCoro::Task<std::optional<QByteArray>> loadKey(bool allowInteraction) override;
     QCoro::Task<QByteArray> storeKey(QByteArray key, bool allowInteraction) override;
@@ -72,9 +72,7 @@ private:
     QByteArray storeOnce(const QByteArray& key) const;
 
     QString m_keyFile;
-    QString m_pauseFolder;
-    QString m_pauseName;
-    bool m_paused = false;
+    std::function<void()> m_pause;
 };
 
 } // namespace vistrel::testing

@@ -5,11 +5,9 @@
 #include "support/WaitFor.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -27,11 +25,9 @@ constexpr int changedDuringWrite = 10;
 // Two copies of the application, each in its own process, saving into one folder.
 class ConfigStoreConcurrencyTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(QDir().mkpath(m_pause)); }
-
     std::unique_ptr<QProcess> startSave(const QString& name) {
         auto process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Under the sanitizers the helper is not checked for leaks: it exits as soon as it has
         // joined its workers, while OpenSSL may still be freeing a worker's random generator
         // in that thread's exit. The same saves are checked for leaks in this process.
@@ -41,21 +37,20 @@ protected:
                            asanOptions.isEmpty() ? QStringLiteral("detect_leaks=0")
                                                  : asanOptions + QStringLiteral(":detect_leaks=0"));
         process->setProcessEnvironment(environment);
-        process->start(QStringLiteral(VISTREL_CONFIG_STORE_HELPER),
-                       {m_library, m_keyFile, name, m_pause});
+        process->start(QStringLiteral(VISTREL_CONFIG_STORE_HELPER), {m_library, m_keyFile, name});
         EXPECT_TRUE(process->waitForStarted());
         return process;
     }
     // Waits until the save has read the folder and stopped before writing.
-    void waitUntilPaused(const QString& name) const {
-        QElapsedTimer timer;
-        timer.start();
-        while (!QFile::exists(m_pause + u'/' + name + QStringLiteral(".ready"))) {
-            ASSERT_LT(timer.elapsed(), 30'000) << "the save never reached its pause";
-            QThread::msleep(5);
-        }
+    static void waitUntilPaused(QProcess& process) {
+        while (!process.canReadLine())
+            ASSERT_TRUE(process.waitForReadyRead(30'000)) << "the save never reached its pause";
+        EXPECT_EQ(process.readLine(), "ready\n");
     }
-    void release() const { testing::writeBytes(m_pause + QStringLiteral("/go"), {}); }
+    static void release(QProcess& process) {
+        process.write("go\n");
+        process.waitForBytesWritten(30'000);
+    }
     static int exitCode(QProcess& process) {
         EXPECT_TRUE(process.waitForFinished(30'000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -66,7 +61,6 @@ protected:
     QTemporaryDir m_folder;
     QString m_library = m_folder.filePath(QStringLiteral("Profils"));
     QString m_keyFile = m_folder.filePath(QStringLiteral("key"));
-    QString m_pause = m_folder.filePath(QStringLiteral("pause"));
     std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>(2);
 };
 
@@ -77,12 +71,12 @@ TEST_F(ConfigStoreConcurrencyTest, ALibraryReplacedAfterASaveReadItFailsThatSave
             .saveConfiguration(testing::sampleConfiguration(QStringLiteral("Initial"))));
 
     const auto late = startSave(QStringLiteral("Tardif"));
-    waitUntilPaused(QStringLiteral("Tardif"));
+    waitUntilPaused(*late);
     const auto other = testing::sampleConfiguration(QStringLiteral("Autre copie"));
     testing::waitFor(ConfigStore(m_workers, keys, systemFolderBookmarks(), {}, m_library)
                          .saveConfiguration(other));
     const QByteArray otherBytes = *fileBytes(libraryFile());
-    release();
+    release(*late);
 
     EXPECT_EQ(exitCode(*late), changedDuringWrite);
     EXPECT_EQ(fileBytes(libraryFile()), otherBytes);
@@ -95,9 +89,10 @@ TEST_F(ConfigStoreConcurrencyTest, ALibraryReplacedAfterASaveReadItFailsThatSave
 TEST_F(ConfigStoreConcurrencyTest, TwoFirstSavesLeaveExactlyOneLibraryAndOneKey) {
     const auto first = startSave(QStringLiteral("Premier"));
     const auto second = startSave(QStringLiteral("Second"));
-    waitUntilPaused(QStringLiteral("Premier"));
-    waitUntilPaused(QStringLiteral("Second"));
-    release();
+    waitUntilPaused(*first);
+    waitUntilPaused(*second);
+    release(*first);
+    release(*second);
     const int firstResult = exitCode(*first);
     const int secondResult = exitCode(*second);
 

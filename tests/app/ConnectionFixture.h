@@ -6,8 +6,6 @@
 #include "platform/KeychainError.h"
 #include "support/WaitFor.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSet>
 
 #include <coroutine>
@@ -124,9 +122,8 @@ struct Connection {
     }
     // Runs the event loop until the running test has ended.
     void settle() {
-        const QDeadlineTimer deadline(5000);
-        while (model->phase().isBusy() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (const auto running = model->operationTask())
+            testing::waitFor(running->wait());
         ASSERT_FALSE(model->phase().isBusy());
     }
     void test(bool userInitiated = true) {

@@ -4,10 +4,9 @@
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
 #include "engine/ManifestStoreError.h"
+#include "support/WaitFor.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +43,8 @@ struct LocalAnalysis {
             EXPECT_TRUE(QDir().mkpath(path));
         fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
                                  testing::folderBookmark(appFiles()));
-        const DestinationTransportFactory::Maker local = localTransportMaker(fakes.settings);
+        const DestinationTransportFactory::Maker local =
+            localTransportMaker(fakes.settings, fakes.clock);
         DestinationTransportFactory::Maker counted =
             [local, built = transportsBuilt](const TransportSettings& settings) {
                 ++*built;
@@ -70,10 +70,13 @@ struct LocalAnalysis {
 
     // Runs the event loop until the running operation, and any it chained, has ended.
     void settle() {
-        const QDeadlineTimer deadline(20000);
-        while (model->phase().isBusy() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(model->phase().isBusy());
+        std::shared_ptr<TaskHandle> waited;
+        while (model->phase().isBusy()) {
+            const std::shared_ptr<TaskHandle> running = model->operationTask();
+            ASSERT_TRUE(running && running != waited) << "busy with no operation running";
+            testing::waitFor(running->wait());
+            waited = running;
+        }
     }
     void analyse(bool transferAfter = false) {
         model->startAnalysis(transferAfter);

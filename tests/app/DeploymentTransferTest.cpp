@@ -33,7 +33,7 @@ struct LocalDeployment {
         fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
                                  testing::folderBookmark(appFiles()));
         fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
-            nullptr, nullptr, localTransportMaker(fakes.settings));
+            nullptr, nullptr, localTransportMaker(fakes.settings, fakes.clock));
         model = fakes.makeModel();
         testing::openTrustedProfile(*model, testing::localTargetProfile(source(), target()));
     }

@@ -1,12 +1,10 @@
 #include "app/FakeTransport.h"
 
+#include "core/Cancellation.h"
 #include "core/Error.h"
 #include "transport/common/SFTPConnectionError.h"
 
-#include <qcoro/qcorotimer.h>
-
 #include <cerrno>
-#include <chrono>
 
 namespace vistrel::testing {
 
@@ -32,10 +30,9 @@ public:
         destination->calls.push_back({profile, password});
         if (destination->onCall)
             destination->onCall(destination->calls.back());
-        while (destination->held && !stop.stop_requested())
-            co_await QCoro::sleepFor(std::chrono::milliseconds(2));
-        if (stop.stop_requested())
-            throw CancellationError();
+        auto passing = destination->gate.pass(stop);
+        co_await std::move(passing);
+        throwIfStopRequested(stop);
 
         std::optional<QString> fingerprint;
         if (profile.connectionProtocol == RemoteProtocol::sftp) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DestinationTransportFactory.h"
+#include "support/Gate.h"
 
 #include <QString>
 
@@ -29,8 +30,8 @@ struct FakeDestination {
     bool acceptsUnpinnedKeys = false;
     // When set, every test fails with it (after the host-key check for SFTP).
     std::exception_ptr failure;
-    // While true, tests wait (a stop ends the wait with a cancellation).
-    bool held = false;
+    // While closed, tests wait (a stop ends the wait with a cancellation).
+    Gate gate;
     // Runs as each test starts, before anything is checked.
     std::function<void(const Call&)> onCall;
 

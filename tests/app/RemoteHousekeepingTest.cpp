@@ -3,12 +3,12 @@
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
 #include "core/Cancellation.h"
+#include "support/Gate.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <qcoro/qcorotimer.h>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -33,11 +33,12 @@ std::vector<QString> pathsOf(const std::vector<RemoteFinding>& findings) {
     return paths;
 }
 
-// A destination whose housekeeping answers as told; a held run waits for its stop.
+// A destination whose housekeeping answers as told; while the gate is closed a run waits for it
+// to open or for the run's stop.
 struct HousekeepingDestination {
     HousekeepingOutcome outcome;
     std::exception_ptr failure;
-    bool held = false;
+    testing::Gate gate;
     std::vector<std::pair<Kind, std::vector<RemoteFinding>>> calls;
 };
 
@@ -86,10 +87,8 @@ private:
                                             std::stop_token stop) {
         const std::shared_ptr<HousekeepingDestination> destination = m_destination;
         destination->calls.emplace_back(kind, std::move(findings));
-        while (destination->held) {
-            throwIfStopRequested(stop);
-            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
-        }
+        auto passing = destination->gate.pass(stop);
+        co_await std::move(passing);
         if (destination->failure)
             std::rethrow_exception(destination->failure);
         co_return destination->outcome;
@@ -212,14 +211,14 @@ TEST(RemoteHousekeepingTest, RenamingReportsItsCountAndInvalidatesThePlan) {
         model.setPhase(AppPhase::Kind::awaitingConfirmation);
         model.setRemoteHousekeepingRequest(Kind::names);
         housekeeping.destination->outcome.handledPaths = c.handled;
-        housekeeping.destination->held = true;
+        housekeeping.destination->gate.close();
 
         model.startRemoteHousekeeping(names);
         EXPECT_EQ(model.remoteHousekeeping(), Kind::names);
         EXPECT_FALSE(model.remoteHousekeepingRequest().has_value());
         EXPECT_EQ(model.statusDetail(),
                   QStringLiteral("Renommage des noms accentués sur le serveur…"));
-        housekeeping.destination->held = false;
+        housekeeping.destination->gate.open();
         housekeeping.settle();
 
         EXPECT_EQ(model.statusDetail(), c.status);
@@ -285,7 +284,7 @@ TEST(RemoteHousekeepingTest, AStoppedOrFailedRunKeepsTheProposal) {
     const RemoteFinding upload = finding(QStringLiteral("a.txt.vistrel-temp-1"));
     model.setRemoteFindings({{}, {upload}});
 
-    housekeeping.destination->held = true;
+    housekeeping.destination->gate.close();
     model.runRemoteHousekeeping(Kind::interruptedUploads, {upload});
     // A second run is refused while one is under way.
     model.runRemoteHousekeeping(Kind::interruptedUploads, {upload});
@@ -296,7 +295,7 @@ TEST(RemoteHousekeepingTest, AStoppedOrFailedRunKeepsTheProposal) {
     EXPECT_FALSE(model.remoteHousekeeping().has_value());
     EXPECT_EQ(model.remoteFindings().interruptedUploads.size(), 1u);
 
-    housekeeping.destination->held = false;
+    housekeeping.destination->gate.open();
     housekeeping.destination->failure =
         std::make_exception_ptr(std::runtime_error("connection reset by peer"));
     model.runRemoteHousekeeping(Kind::interruptedUploads, {upload});
@@ -327,7 +326,7 @@ TEST(RemoteHousekeepingTest, ALeftoverUploadInALocalTargetIsOfferedAndRemoved) {
     ASSERT_TRUE(QDir().mkpath(source));
     fakes.settings->setValue(settingsKeys::appFilesRootBookmark, testing::folderBookmark(appFiles));
     fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
-        nullptr, nullptr, localTransportMaker(fakes.settings));
+        nullptr, nullptr, localTransportMaker(fakes.settings, fakes.clock));
     std::unique_ptr<AppModel> model = fakes.makeModel();
     const SyncProfile profile = testing::localTargetProfile(source, target);
     testing::openTrustedProfile(*model, profile);

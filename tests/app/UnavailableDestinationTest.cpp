@@ -20,7 +20,7 @@ struct ServerProfile {
 
     explicit ServerProfile(RemoteProtocol protocol) {
         fakes.services.keychain = keychain;
-        fakes.services.transportFactory = makeTransportFactory(fakes.settings);
+        fakes.services.transportFactory = makeTransportFactory(fakes.settings, fakes.clock);
         model = fakes.makeModel();
         SyncProfile profile = testing::completeProfile(QStringLiteral("Site"));
         profile.connectionProtocol = protocol;

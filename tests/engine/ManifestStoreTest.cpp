@@ -1,6 +1,7 @@
 #include "engine/ManifestStore.h"
 
 #include "engine/ManifestStoreError.h"
+#include "support/FakeClock.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -146,7 +146,9 @@ void expectSameDecoding(const QByteArray& data) {
 class ManifestStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir base;
-    ManifestStore store{base.path()};
+    std::shared_ptr<testing::FakeClock> clock =
+        std::make_shared<testing::FakeClock>(halfPastEight.addingSeconds(0.75));
+    ManifestStore store{base.path(), clock};
     SyncProfile profile = serverProfile();
 
     QString manifests() const { return base.path() + QStringLiteral("/Manifests"); }
@@ -531,11 +533,12 @@ TEST_F(ManifestStoreTest, DamagedFileIsMovedAsideAndReportedNeverReplaced) {
         } catch (const ManifestStoreError& error) {
             EXPECT_EQ(error.errorCase(), ManifestStoreError::Case::damaged);
             EXPECT_FALSE(QFile::exists(path));
+            // Named after the clock's date, in UTC and whole seconds.
+            EXPECT_EQ(manifestsFolder(),
+                      QStringList{QFileInfo(path).completeBaseName() +
+                                  QStringLiteral(".damaged-2024-05-01-083030.json")});
             const QStringList left = manifestsFolder();
             ASSERT_EQ(left.size(), 1);
-            EXPECT_TRUE(left.front().startsWith(QFileInfo(path).completeBaseName() +
-                                                QStringLiteral(".damaged-")));
-            EXPECT_TRUE(left.front().endsWith(QStringLiteral(".json")));
             EXPECT_EQ(error.path(), manifests() + u'/' + left.front());
             EXPECT_EQ(contents(error.path()), data) << "kept as it was";
             EXPECT_TRUE(error.description().contains(error.path()));
@@ -556,12 +559,11 @@ TEST_F(ManifestStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
         write(path, data);
         EXPECT_EQ(loadFailure(), ManifestStoreError::Case::damaged);
     }
-    const QStringList left = manifestsFolder();
-    ASSERT_EQ(left.size(), 2);
-    QSet<QByteArray> kept;
-    for (const QString& name : left)
-        kept.insert(contents(manifests() + u'/' + name));
-    EXPECT_EQ(kept, (QSet<QByteArray>{"first", "second"}));
+    const QString stem =
+        manifests() + u'/' + QFileInfo(path).completeBaseName() + QStringLiteral(".damaged-");
+    EXPECT_EQ(manifestsFolder().size(), 2);
+    EXPECT_EQ(contents(stem + QStringLiteral("2024-05-01-083030.json")), "first");
+    EXPECT_EQ(contents(stem + QStringLiteral("2024-05-01-083030-2.json")), "second");
 }
 
 TEST_F(ManifestStoreTest, UnreadableFileIsReportedAndLeftInPlace) {
@@ -612,12 +614,13 @@ TEST_F(ManifestStoreTest, RemoveAllDeletesTheFolderAndToleratesItsAbsence) {
     // A base that is a file: the folder's state cannot be known, which is an error.
     const QString notAFolder = base.path() + QStringLiteral("/plain");
     write(notAFolder, "x");
-    ManifestStore misplaced(notAFolder);
+    ManifestStore misplaced(notAFolder, clock);
     EXPECT_THROW(misplaced.removeAll(), SystemError);
 }
 
 TEST_F(ManifestStoreTest, BaseFolderFailureReachesTheCaller) {
-    ManifestStore failing([]() -> QString { throw SystemError(EACCES, QStringLiteral("base")); });
+    ManifestStore failing([]() -> QString { throw SystemError(EACCES, QStringLiteral("base")); },
+                          clock);
     EXPECT_THROW(failing.load(profile), SystemError);
     EXPECT_THROW(failing.save({}, profile), SystemError);
     EXPECT_THROW(failing.removeAll(), SystemError);

@@ -2,6 +2,7 @@
 #include "local/LocalTransport.h"
 #include "model/ErrorChain.h"
 #include "model/RemoteMutationGuard.h"
+#include "support/EventLoopTurn.h"
 #include "support/WaitFor.h"
 
 #include <QCryptographicHash>
@@ -11,7 +12,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QUuid>
-#include <qcoro/qcorotimer.h>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -287,7 +287,8 @@ TEST_F(LocalDestinationScanTest, SlowReceiversGetOneVerificationReportAtATime) {
         if (event.kind != AnalysisEvent::Kind::verification || event.completed == 0)
             co_return;
         mostInside = std::max(mostInside, ++inside);
-        co_await QCoro::sleepFor(std::chrono::milliseconds(3));
+        // Suspended while the event loop turns, during which verifications end on the workers.
+        co_await testing::nextEventLoopTurn();
         counts.push_back(event.completed);
         --inside;
     };

@@ -2,11 +2,11 @@
 #include "local/LocalTransport.h"
 #include "model/ManualTransferError.h"
 #include "model/TransferIntegrityError.h"
+#include "support/FakeClock.h"
 #include "support/WaitFor.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -29,6 +29,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(m_dir.path() + QStringLiteral("/app")));
         transport.io = std::make_shared<LocalIO>();
         transport.stallTimeout = 10;
+        transport.clock = clock;
         transport.resolveTarget = [this](const SyncProfile&) {
             return LocalTarget{targetPath(), std::nullopt, std::nullopt,
                                m_dir.path() + QStringLiteral("/app")};
@@ -68,6 +69,8 @@ protected:
         return nullptr;
     }
 
+    std::shared_ptr<testing::FakeClock> clock = std::make_shared<testing::FakeClock>(
+        Date::fromDateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::LocalTime)));
     LocalTransport transport;
     SyncProfile profile{QUuid::createUuid(), QStringLiteral("Site")};
     QStringList trashed;
@@ -163,10 +166,9 @@ TEST_F(LocalManualAccessTest, UploadsAreVerifiedAndKeepWhatTheyReplace) {
     EXPECT_EQ(readAll(at(QStringLiteral("docs/page.txt"))), "new bytes");
     EXPECT_EQ(readAll(at(QStringLiteral("docs/new.txt"))), "new bytes");
     EXPECT_EQ(totals.back(), 9);
-    QDirIterator kept(beside(QStringLiteral("app/Versions remplacées")),
-                      {QStringLiteral("page.txt")}, QDir::Files, QDirIterator::Subdirectories);
-    ASSERT_TRUE(kept.hasNext());
-    EXPECT_EQ(readAll(kept.next()), "old bytes");
+    EXPECT_EQ(readAll(beside(QStringLiteral(
+                  "app/Versions remplacées/Site/2026-01-02 03-04-05/docs/page.txt"))),
+              "old bytes");
 
     // Missing folders are not created and paths outside the target are refused.
     EXPECT_EQ(manualCase(withAccess([&](ManualRemoteAccess& access) {

@@ -1,5 +1,7 @@
+#include "core/Cancellation.h"
 #include "local/LocalTransport.h"
 #include "model/RemoteMutationGuard.h"
+#include "support/FakeClock.h"
 #include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 
@@ -7,12 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUuid>
 
 #include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <thread>
 
 namespace vistrel {
 namespace {
@@ -39,7 +42,8 @@ FileSnapshot snapshotOf(const QString& relative, const QByteArray& bytes) {
 
 struct Recorded {
     TransferEvent event;
-    std::chrono::steady_clock::time_point at;
+    // By the test's clock, which moves only by the pauses the transport asks for.
+    Date at;
 };
 
 class LocalTransferTest : public ::testing::Test {
@@ -51,9 +55,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(appPath()));
         transport.io = std::make_shared<LocalIO>();
         transport.stallTimeout = 10;
-        transport.now = [] {
-            return Date::fromDateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::LocalTime));
-        };
+        clock->setPassesPauses(true);
+        transport.clock = clock;
         transport.resolveTarget = [this](const SyncProfile&) {
             return LocalTarget{targetPath(), std::nullopt, std::nullopt, appPath()};
         };
@@ -91,20 +94,24 @@ protected:
 
     TransferOutcome
     apply(std::vector<SyncChange> changes,
-          ProtectionPolicy protection = ProtectionPolicy(std::vector<ProtectionRule>{})) {
+          ProtectionPolicy protection = ProtectionPolicy(std::vector<ProtectionRule>{}),
+          std::stop_token stop = {}) {
         TransferEventHandler report = [this](TransferEvent event) -> QCoro::Task<void> {
-            events.push_back({event, std::chrono::steady_clock::now()});
+            events.push_back({event, clock->now()});
             if (onEvent)
                 onEvent(event);
             co_return;
         };
         return testing::waitFor(transport.applyChanges(std::move(changes), sourcePath(), profile,
                                                        {}, std::move(protection),
-                                                       AppLanguage::french, report, {}));
+                                                       AppLanguage::french, report, stop));
     }
 
     QStringList temporaryNames() const { return testing::temporaryUploadsBelow(targetPath()); }
 
+    // The date names the folder of kept versions: "2026-01-02 03-04-05".
+    std::shared_ptr<testing::FakeClock> clock = std::make_shared<testing::FakeClock>(
+        Date::fromDateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::LocalTime)));
     LocalTransport transport;
     SyncProfile profile{QUuid::createUuid(), QStringLiteral("Mon site")};
     std::vector<Recorded> events;
@@ -173,19 +180,22 @@ TEST_F(LocalTransferTest, ProgressComesAtMostOncePerMebibyteAndAddsUpToTheFile) 
 TEST_F(LocalTransferTest, ADiskThatBlocksBeforeTheRenameFailsTheCopyAndLeavesNothing) {
     transport.transferConcurrency = 1;
     transport.stallTimeout = 0.3;
-    transport.beforeVerification2 = [](const QString&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The disk answers once the run has given up on it. The bound only turns a watchdog that
+    // never fires into a failure instead of a hang.
+    std::promise<void> diskAnswers;
+    std::shared_future<void> answered = diskAnswers.get_future().share();
+    transport.beforeVerification2 = [answered](const QString&) {
+        answered.wait_for(std::chrono::seconds(30));
     };
-    const auto began = std::chrono::steady_clock::now();
     const TransferOutcome outcome = apply({addition(QStringLiteral("site/page.html"), "page")});
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(1400));
+    diskAnswers.set_value();
     EXPECT_TRUE(outcome.targetUnavailable);
     EXPECT_TRUE(outcome.failures.contains(QStringLiteral("site/page.html")));
     EXPECT_TRUE(outcome.transferredPaths.isEmpty());
 
-    // The abandoned run goes on once the disk answers, and must then stop short of the rename.
-    for (int wait = 0; wait < 60 && !temporaryNames().isEmpty(); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The abandoned run goes on once the disk answers, and must then stop short of the rename;
+    // the runner's release waits for it.
+    transport.io.reset();
     EXPECT_TRUE(temporaryNames().isEmpty());
     EXPECT_FALSE(QFile::exists(targetPath() + QStringLiteral("/site/page.html")));
 }
@@ -214,7 +224,7 @@ TEST_F(LocalTransferTest, AFileThatNeverVerifiesIsTriedThreeTimesAndBlocksDeleti
     const TransferOutcome outcome = apply({removal, change});
 
     std::vector<TransferEvent> copyEvents;
-    std::vector<std::chrono::steady_clock::time_point> times;
+    std::vector<Date> times;
     for (const Recorded& recorded : events)
         if (recorded.event.path() == QStringLiteral("page.html") &&
             recorded.event.kind() != TransferEvent::Kind::transferred) {
@@ -230,8 +240,12 @@ TEST_F(LocalTransferTest, AFileThatNeverVerifiesIsTriedThreeTimesAndBlocksDeleti
     EXPECT_EQ(copyEvents[2].as<TransferEvent::Started>()->attempt, 2);
     EXPECT_EQ(copyEvents[3].as<TransferEvent::Retrying>()->nextAttempt, 3);
     EXPECT_EQ(copyEvents[4].as<TransferEvent::Started>()->attempt, 3);
-    EXPECT_GE(times[2] - times[1], std::chrono::milliseconds(400));
-    EXPECT_GE(times[4] - times[3], std::chrono::milliseconds(900));
+    // 0.4 s, then 0.9 s, each between the report of the retry and the next attempt.
+    EXPECT_EQ(clock->pauses(), (std::vector<double>{0.4, 0.9}));
+    EXPECT_EQ(times[1], times[0]);
+    EXPECT_NEAR(times[2].secondsSince(times[1]), 0.4, 1e-6);
+    EXPECT_EQ(times[3], times[2]);
+    EXPECT_NEAR(times[4].secondsSince(times[3]), 0.9, 1e-6);
 
     EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page.html")), "before");
     EXPECT_EQ(readAll(targetPath() + QStringLiteral("/old.html")), "old");
@@ -239,6 +253,41 @@ TEST_F(LocalTransferTest, AFileThatNeverVerifiesIsTriedThreeTimesAndBlocksDeleti
               QStringLiteral("Suppression ignorée car une copie précédente a échoué."));
     EXPECT_TRUE(outcome.failures.contains(QStringLiteral("page.html")));
     EXPECT_TRUE(outcome.transferredPaths.isEmpty());
+    EXPECT_TRUE(temporaryNames().isEmpty());
+}
+
+TEST_F(LocalTransferTest, AStopDuringThePauseBeforeARetryEndsTheRunAtOnce) {
+    clock->setPassesPauses(false);
+    SyncChange change = modification(QStringLiteral("page.html"), "before", "after");
+    change.local->sha256 = sha256Hex("something else");
+    std::stop_source stop;
+    bool pausing = false;
+    onEvent = [&](const TransferEvent& event) {
+        if (event.kind() != TransferEvent::Kind::retrying)
+            return;
+        // The transport starts its pause right after this report; stop once the loop turns.
+        QTimer::singleShot(0, [&] {
+            pausing = clock->pendingWakeUps() == 1;
+            stop.request_stop();
+        });
+    };
+    // Only a pause that ignores the stop still waits then: it is let through, so the test fails
+    // instead of hanging.
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [&] {
+        clock->setPassesPauses(true);
+        clock->advance(1);
+    });
+    bound.start(std::chrono::seconds(30));
+    EXPECT_THROW(apply({change}, ProtectionPolicy(std::vector<ProtectionRule>{}), stop.get_token()),
+                 CancellationError);
+    EXPECT_TRUE(pausing);
+    EXPECT_EQ(clock->pauses(), std::vector<double>{0.4});
+    EXPECT_EQ(clock->pendingWakeUps(), 0u);
+    EXPECT_EQ(events.back().event.kind(), TransferEvent::Kind::retrying)
+        << "no attempt after the stop";
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page.html")), "before");
     EXPECT_TRUE(temporaryNames().isEmpty());
 }
 

@@ -2,8 +2,6 @@
 
 #include "model/ManualTransferRow.h"
 
-#include <QThread>
-
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -62,7 +60,7 @@ TEST(ManualTransferRecordsTest, RawValuesReadBackAndUnknownTextsGiveNothing) {
     EXPECT_FALSE(manualTransferRowStateFromRawValue(QStringLiteral("done")));
 }
 
-ManualTransferRow row(State state, std::optional<double> finishedAt = std::nullopt,
+ManualTransferRow row(State state, std::optional<Date> finishedAt = std::nullopt,
                       QString id = QStringLiteral("r")) {
     ManualTransferRow result;
     result.id = std::move(id);
@@ -99,19 +97,16 @@ TEST(ManualTransferRecordsTest, ProgressFractionStaysBetweenZeroAndOne) {
 
 TEST(ManualTransferRecordsTest, FinishedAtIsSetOnFinishingKeptBetweenFinishesClearedOnRequeue) {
     ManualTransferRow r = row(State::queued);
-    r.setState(State::transferring);
+    r.setState(State::transferring, Date{10});
     EXPECT_FALSE(r.finishedAt);
-    r.setState(State::failed);
-    ASSERT_TRUE(r.finishedAt);
-    const double first = *r.finishedAt;
-    QThread::msleep(2);
-    r.setState(State::cancelled);
-    EXPECT_EQ(r.finishedAt, first);
-    r.setState(State::queued);
+    r.setState(State::failed, Date{20});
+    EXPECT_EQ(r.finishedAt, Date{20});
+    r.setState(State::cancelled, Date{30});
+    EXPECT_EQ(r.finishedAt, Date{20});
+    r.setState(State::queued, Date{40});
     EXPECT_FALSE(r.finishedAt);
-    r.setState(State::succeeded);
-    ASSERT_TRUE(r.finishedAt);
-    EXPECT_GT(*r.finishedAt, first);
+    r.setState(State::succeeded, Date{50});
+    EXPECT_EQ(r.finishedAt, Date{50});
 }
 
 TEST(ManualTransferRecordsTest, EventsDriveTheRow) {
@@ -122,29 +117,31 @@ TEST(ManualTransferRecordsTest, EventsDriveTheRow) {
     EXPECT_EQ(r.totalBytes, 0) << "only a regular file brings its size";
 
     r.apply(
-        {ManualTransferEvent::Planned{QStringLiteral("dir"), QStringLiteral("dir"), false, 900}});
+        {ManualTransferEvent::Planned{QStringLiteral("dir"), QStringLiteral("dir"), false, 900}},
+        Date{1});
     EXPECT_TRUE(r.isDirectory) << "a plan never turns a folder back into a file";
     EXPECT_EQ(r.totalBytes, 900);
-    r.apply({ManualTransferEvent::Progress{QStringLiteral("dir"), -3, 900}});
+    r.apply({ManualTransferEvent::Progress{QStringLiteral("dir"), -3, 900}}, Date{2});
     EXPECT_EQ(r.completedBytes, 0);
     EXPECT_EQ(r.state, State::transferring);
-    r.apply({ManualTransferEvent::Skipped{QStringLiteral("dir"), 2, false}});
-    r.apply({ManualTransferEvent::Skipped{QStringLiteral("dir"), 1, false}});
+    r.apply({ManualTransferEvent::Skipped{QStringLiteral("dir"), 2, false}}, Date{3});
+    r.apply({ManualTransferEvent::Skipped{QStringLiteral("dir"), 1, false}}, Date{4});
     EXPECT_EQ(r.skippedItems, 3);
     EXPECT_EQ(r.state, State::transferring);
-    r.apply({ManualTransferEvent::Succeeded{QStringLiteral("dir")}});
+    r.apply({ManualTransferEvent::Succeeded{QStringLiteral("dir")}}, Date{5});
     EXPECT_EQ(r.completedBytes, 900);
     EXPECT_EQ(r.state, State::succeeded);
-    EXPECT_TRUE(r.finishedAt);
+    EXPECT_EQ(r.finishedAt, Date{5});
 
     ManualTransferRow skipped = row(State::queued);
-    skipped.apply({ManualTransferEvent::Skipped{QStringLiteral("x"), 4, true}},
+    skipped.apply({ManualTransferEvent::Skipped{QStringLiteral("x"), 4, true}}, Date{6},
                   ManualSkipReason::excluded);
     EXPECT_EQ(skipped.state, State::skipped);
     EXPECT_EQ(skipped.skipReason, ManualSkipReason::excluded);
 
     ManualTransferRow failed = row(State::transferring);
-    failed.apply({ManualTransferEvent::Failed{QStringLiteral("x"), QStringLiteral("Refusé")}});
+    failed.apply({ManualTransferEvent::Failed{QStringLiteral("x"), QStringLiteral("Refusé")}},
+                 Date{7});
     EXPECT_EQ(failed.state, State::failed);
     EXPECT_EQ(failed.message, QStringLiteral("Refusé"));
 }
@@ -152,10 +149,10 @@ TEST(ManualTransferRecordsTest, EventsDriveTheRow) {
 TEST(ManualTransferRecordsTest, QueueShowsRunningThenQueuedThenMostRecentlyFinished) {
     const std::vector<ManualTransferRow> rows{
         row(State::queued, std::nullopt, QStringLiteral("q1")),
-        row(State::succeeded, 5.0, QStringLiteral("s5")),
-        row(State::failed, 9.0, QStringLiteral("f9")),
+        row(State::succeeded, Date{5}, QStringLiteral("s5")),
+        row(State::failed, Date{9}, QStringLiteral("f9")),
         row(State::transferring, std::nullopt, QStringLiteral("t1")),
-        row(State::cancelled, 5.0, QStringLiteral("c5")),
+        row(State::cancelled, Date{5}, QStringLiteral("c5")),
         // Made finished without a state change: sorted as finished at the reference instant.
         row(State::skipped, std::nullopt, QStringLiteral("k")),
         row(State::queued, std::nullopt, QStringLiteral("q2")),

@@ -46,7 +46,7 @@ SyncProfile profileWith(const std::vector<ProtectionRule>& protections,
 
 RuleTemplate templateWith(const std::vector<ProtectionRule>& protections,
                           const std::vector<ExclusionRule>& exclusions) {
-    return RuleTemplate::make(QStringLiteral("Modèle"), protections, exclusions);
+    return RuleTemplate::make(QStringLiteral("Modèle"), protections, exclusions, Date{790000000});
 }
 
 void setEnabled(std::vector<ExclusionRule>& rules, const QString& id, bool isEnabled) {

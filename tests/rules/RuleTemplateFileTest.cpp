@@ -98,7 +98,7 @@ TEST(RuleTemplateFileTest, ExportRefusesInvalidAndOversizedTemplates) {
     for (int i = 0; i < 500; ++i)
         large.push_back(protectionRule(QStringLiteral("p%1").arg(i), K::exactFile,
                                        QString(1023, u'\u6587') + QString::number(i % 10)));
-    const auto oversized = RuleTemplate::make(QStringLiteral("Large"), large, {});
+    const auto oversized = RuleTemplate::make(QStringLiteral("Large"), large, {}, Date{790000000});
     ASSERT_NO_THROW(oversized.validate());
     try {
         RuleTemplateFile::exportTemplate(oversized);

@@ -123,12 +123,11 @@ TEST(RuleTemplateTest, MakeKeepsCustomRulesOnlyAndSwitchesThemOn) {
     expectedProfileRule.legacyArea = std::nullopt;
     EXPECT_EQ(made.profileProtectionRules().front(), expectedProfileRule);
 
-    const auto fresh = RuleTemplate::make(QStringLiteral("Site"), {}, {});
+    const Date now{790000000.75};
+    const auto fresh = RuleTemplate::make(QStringLiteral("Site"), {}, {}, now);
     EXPECT_FALSE(fresh.id.isNull());
-    EXPECT_NE(fresh.id, RuleTemplate::make(QStringLiteral("Site"), {}, {}).id);
-    EXPECT_EQ(fresh.modifiedAt, fresh.modifiedAt.wholeSeconds());
-    EXPECT_LE(fresh.modifiedAt, Date::now());
-    EXPECT_GT(fresh.modifiedAt, Date::now().addingSeconds(-60));
+    EXPECT_NE(fresh.id, RuleTemplate::make(QStringLiteral("Site"), {}, {}, now).id);
+    EXPECT_EQ(fresh.modifiedAt, Date{790000000});
 }
 
 TEST(RuleTemplateTest, ProfileProtectionRulesKeepStoredFlags) {

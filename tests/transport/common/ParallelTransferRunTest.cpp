@@ -4,16 +4,15 @@
 #include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"
 #include "model/TransferIntegrityError.h"
+#include "support/FakeClock.h"
 #include "support/WaitFor.h"
 #include "transport/common/RecordingTransport.h"
 
+#include <QCoreApplication>
 #include <QStringList>
-#include <QTimer>
-#include <qcoro/qcorotimer.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -59,9 +58,11 @@ QStringList pathsOf(const std::vector<SyncChange>& changes) {
     return paths;
 }
 
-// Changes that take a set time and end with a set result, counting how many run at once.
+// Changes that take a set number of steps of the script's clock (1 unless told) and end with a
+// set result, counting how many run at once.
 struct ScriptedChanges {
-    std::map<QString, int> delayMilliseconds;
+    testing::FakeClock clock{Date{0}};
+    std::map<QString, int> steps;
     std::map<QString, Result> results;
     QStringList started;
     int inFlight = 0;
@@ -72,15 +73,43 @@ struct ScriptedChanges {
             const QString path = item.change.relativePath;
             started.append(path);
             mostInFlight = std::max(mostInFlight, ++inFlight);
-            const auto delay = delayMilliseconds.find(path);
-            co_await QCoro::sleepFor(
-                std::chrono::milliseconds(delay == delayMilliseconds.end() ? 1 : delay->second));
+            const auto duration = steps.find(path);
+            auto running = clock.sleep(duration == steps.end() ? 1 : duration->second, {});
+            co_await std::move(running);
             --inFlight;
             const auto result = results.find(path);
             if (result != results.end())
                 co_return result->second;
             co_return Succeeded{item.index, path, std::nullopt};
         };
+    }
+
+    // Runs a phase to its end, moving the clock one step at a time once everything that could
+    // go on has gone on, so changes end in the scripted order whatever the machine's speed.
+    void drive(QCoro::Task<void> phase) {
+        bool ended = false;
+        std::exception_ptr error;
+        auto settling = settle(std::move(phase), ended, error);
+        for (int step = 0; step < 1000; ++step) {
+            QCoreApplication::sendPostedEvents();
+            if (ended)
+                break;
+            clock.advance(1);
+        }
+        ASSERT_TRUE(ended) << "the phase never ended";
+        if (error)
+            std::rethrow_exception(error);
+    }
+
+private:
+    static QCoro::Task<void> settle(QCoro::Task<void> phase, bool& ended,
+                                    std::exception_ptr& error) {
+        try {
+            co_await std::move(phase);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        ended = true;
     }
 };
 
@@ -154,14 +183,14 @@ TEST(ParallelTransferRunTest, KeepsTheBoundAndRestoresPlanOrder) {
     ParallelTransferRun run;
     ScriptedChanges script;
     // The first three finish in the order 2, 0, 1; the last two start as places free up.
-    script.delayMilliseconds = {{QStringLiteral("p0"), 40},
-                                {QStringLiteral("p1"), 60},
-                                {QStringLiteral("p2"), 5},
-                                {QStringLiteral("p3"), 5},
-                                {QStringLiteral("p4"), 5}};
+    script.steps = {{QStringLiteral("p0"), 40},
+                    {QStringLiteral("p1"), 60},
+                    {QStringLiteral("p2"), 5},
+                    {QStringLiteral("p3"), 5},
+                    {QStringLiteral("p4"), 5}};
     const QStringList paths{QStringLiteral("p0"), QStringLiteral("p1"), QStringLiteral("p2"),
                             QStringLiteral("p3"), QStringLiteral("p4")};
-    testing::waitFor(runTransferPhase(run, numbered(paths), 3, script.work(), {}));
+    script.drive(runTransferPhase(run, numbered(paths), 3, script.work(), {}));
     EXPECT_EQ(script.mostInFlight, 3);
     EXPECT_EQ(run.successes.front().path, QStringLiteral("p2"));
     EXPECT_EQ(run.outcome().transferredPaths, paths);
@@ -174,10 +203,10 @@ TEST(ParallelTransferRunTest, AConnectionFailureStopsNewStartsButLetsRunningChan
     QStringList paths;
     for (int i = 0; i < 10; ++i)
         paths.append(QStringLiteral("p%1").arg(i));
-    script.delayMilliseconds = {
+    script.steps = {
         {QStringLiteral("p0"), 1}, {QStringLiteral("p1"), 30}, {QStringLiteral("p2"), 30}};
     script.results.emplace(QStringLiteral("p0"), failure(QStringLiteral("p0"), connectionReset()));
-    testing::waitFor(runTransferPhase(run, numbered(paths), 3, script.work(), {}));
+    script.drive(runTransferPhase(run, numbered(paths), 3, script.work(), {}));
 
     EXPECT_EQ(script.started,
               (QStringList{QStringLiteral("p0"), QStringLiteral("p1"), QStringLiteral("p2")}));
@@ -322,14 +351,14 @@ TEST(ParallelTransferRunTest, AConnectionFailureDuringUploadsLeavesEveryDeletion
 TEST(ParallelTransferRunTest, AStopStartsNothingMoreAndEndsWithTheCancellationError) {
     ParallelTransferRun run;
     ScriptedChanges script;
-    script.delayMilliseconds = {{QStringLiteral("p0"), 40}, {QStringLiteral("p1"), 40}};
+    script.steps = {{QStringLiteral("p0"), 40}, {QStringLiteral("p1"), 40}};
     std::stop_source stop;
-    QTimer::singleShot(5, [&stop] { stop.request_stop(); });
+    const auto stopping = script.clock.schedule(5, [&stop] { stop.request_stop(); });
     const QStringList paths{QStringLiteral("p0"), QStringLiteral("p1"), QStringLiteral("p2"),
                             QStringLiteral("p3")};
-    EXPECT_THROW(testing::waitFor(
-                     runTransferPhase(run, numbered(paths), 2, script.work(), stop.get_token())),
-                 CancellationError);
+    EXPECT_THROW(
+        script.drive(runTransferPhase(run, numbered(paths), 2, script.work(), stop.get_token())),
+        CancellationError);
     EXPECT_EQ(script.started, (QStringList{QStringLiteral("p0"), QStringLiteral("p1")}));
     EXPECT_EQ(script.inFlight, 0) << "the running changes ended before the error came out";
 }

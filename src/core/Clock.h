@@ -2,8 +2,11 @@
 
 #include "core/Date.h"
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 namespace vistrel {
 
@@ -13,15 +16,21 @@ public:
     virtual ~ClockTimer() = default;
 };
 
-// The model's source of time, injected so that tests can move it by hand.
+// The one source of time, injected by the composition root so that tests can move it by hand
+// and see the pauses asked for without waiting them.
 class Clock {
 public:
     virtual ~Clock() = default;
 
+    // Safe to call from any thread (stores stamp files on their workers).
     virtual Date now() const = 0;
     // Calls `wake` once, on the calling thread, after `seconds`. Nothing is called once the
     // returned handle is gone.
     virtual std::unique_ptr<ClockTimer> schedule(double seconds, std::function<void()> wake) = 0;
+    // Waits `seconds` on this clock without holding the thread, then resumes on it through its
+    // event loop. A stop, from any thread and also one requested before, ends the wait at once
+    // with CancellationError. The clock must outlive the wait.
+    virtual QCoro::Task<void> sleep(double seconds, std::stop_token stop);
 };
 
 // Wall-clock dates and Qt timers on the thread that schedules.

@@ -1,0 +1,108 @@
+#include "core/Clock.h"
+
+#include "core/Cancellation.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <cmath>
+#include <coroutine>
+#include <optional>
+#include <utility>
+
+namespace vistrel {
+
+namespace {
+
+// Whole-second accuracy spares wake-ups for the minute-long periodic checks, but it would
+// round a retry's pause of 0.4 s down to nothing.
+constexpr double preciseTimerLimit = 10;
+
+class QtClockTimer final : public ClockTimer {
+public:
+    QtClockTimer(double seconds, std::function<void()> wake) {
+        m_timer.setSingleShot(true);
+        m_timer.setTimerType(seconds < preciseTimerLimit ? Qt::PreciseTimer : Qt::VeryCoarseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, std::move(wake));
+        m_timer.start(static_cast<int>(std::ceil(seconds * 1000)));
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// One pause: whichever of the clock's wake-up and a stop comes first resumes the caller,
+// always through the event loop of the awaiting thread, since a stop may be requested from any
+// thread and a fake clock's wake-up comes from inside the test's call that moves it.
+class PauseState {
+public:
+    PauseState(Clock& clock, double seconds, std::stop_token stop)
+        : m_clock(clock)
+        , m_seconds(seconds)
+        , m_stop(std::move(stop)) {}
+
+    const std::stop_token& stop() const { return m_stop; }
+
+    void suspend(std::coroutine_handle<> awaiting) {
+        m_awaiting = awaiting;
+        m_resumer = std::make_unique<QObject>();
+        auto wake = [this] {
+            QMetaObject::invokeMethod(
+                m_resumer.get(), [this] { resume(); }, Qt::QueuedConnection);
+        };
+        m_timer = m_clock.schedule(m_seconds, wake);
+        // Runs at once when the stop came after the check before suspending.
+        m_onStop.emplace(m_stop, std::move(wake));
+    }
+
+private:
+    void resume() {
+        if (std::exchange(m_resumed, true))
+            return;
+        m_awaiting.resume();
+    }
+
+    Clock& m_clock;
+    double m_seconds;
+    std::stop_token m_stop;
+    std::coroutine_handle<> m_awaiting;
+    bool m_resumed = false;
+    // Destroyed with the state on the awaiting thread, which drops a second queued resumption.
+    std::unique_ptr<QObject> m_resumer;
+    std::unique_ptr<ClockTimer> m_timer;
+    // Declared last so it goes first: its destruction waits for a stop callback running on
+    // another thread, which still uses the resumer.
+    std::optional<std::stop_callback<std::function<void()>>> m_onStop;
+};
+
+// The awaitable over a shared state, since GCC 12 copies an awaited local.
+class Pause {
+public:
+    Pause(Clock& clock, double seconds, std::stop_token stop)
+        : m_state(std::make_shared<PauseState>(clock, seconds, std::move(stop))) {}
+
+    bool await_ready() const noexcept { return m_state->stop().stop_requested(); }
+    void await_suspend(std::coroutine_handle<> awaiting) { m_state->suspend(awaiting); }
+    void await_resume() const { throwIfStopRequested(m_state->stop()); }
+
+private:
+    std::shared_ptr<PauseState> m_state;
+};
+
+} // namespace
+
+QCoro::Task<void> Clock::sleep(double seconds, std::stop_token stop) {
+    Pause pause(*this, seconds, std::move(stop));
+    co_await pause;
+}
+
+Date SystemClock::now() const {
+    return Date::fromSecondsSince1970(static_cast<double>(QDateTime::currentMSecsSinceEpoch()) /
+                                      1000.0);
+}
+
+std::unique_ptr<ClockTimer> SystemClock::schedule(double seconds, std::function<void()> wake) {
+    return std::make_unique<QtClockTimer>(seconds, std::move(wake));
+}
+
+} // namespace vistrel
