@@ -6,10 +6,19 @@
 namespace vistrel::testing {
 
 // Holds the threads that wait on it (a body stuck in "a system call", a job holding its
-// thread) until the test opens it; opening twice is harmless.
+// thread) until the test opens it; opening twice is harmless. A gate left closed opens as it
+// goes, so a test that stops early does not leave threads that its executors wait for.
 class Gate {
 public:
-    void wait() { m_opened.wait(); }
+    Gate() = default;
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+    ~Gate() { open(); }
+
+    void wait() const {
+        const std::shared_future<void> opened = m_opened;
+        opened.wait();
+    }
     void open() {
         if (!m_done.exchange(true))
             m_promise.set_value();
