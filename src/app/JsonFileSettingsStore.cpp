@@ -29,9 +29,8 @@ QJsonObject entry(const char* type, const QJsonValue& value) {
 
 JsonFileSettingsStore::JsonFileSettingsStore(QString path)
     : m_path(std::move(path))
-    , m_latestGeneration(std::make_shared<std::atomic<quint64>>(0)) {
-    // One thread: the queue runs the writes in the order they were made.
-    m_writer.setMaxThreadCount(1);
+    , m_latestGeneration(std::make_shared<std::atomic<quint64>>(0))
+    , m_writer({1, std::chrono::seconds(30), "vistrel-settings"}) {
     QFile file(m_path);
     if (!file.exists())
         return;
@@ -47,7 +46,7 @@ JsonFileSettingsStore::JsonFileSettingsStore(QString path)
 }
 
 JsonFileSettingsStore::~JsonFileSettingsStore() {
-    m_writer.waitForDone();
+    m_writer.shutdown();
 }
 
 QString JsonFileSettingsStore::defaultPath() {
@@ -94,7 +93,7 @@ void JsonFileSettingsStore::scheduleWrite() {
             qCWarning(settingsLog) << "settings not written:" << error.what();
         }
     };
-    m_writer.start(std::move(write));
+    m_writer.post(std::move(write));
 }
 
 QJsonObject JsonFileSettingsStore::encode(const SettingValue& value) {

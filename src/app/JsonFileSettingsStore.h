@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/SettingsStore.h"
+#include "core/Executor.h"
 
 #include <QJsonObject>
-#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
@@ -48,8 +48,9 @@ private:
 
     const QString m_path;
     QJsonObject m_entries;
-    QThreadPool m_writer;
     std::shared_ptr<std::atomic<quint64>> m_latestGeneration;
+    // One thread, so the writes land in the order they were made.
+    Executor m_writer;
 };
 
 } // namespace vistrel
