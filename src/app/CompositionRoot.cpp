@@ -56,8 +56,9 @@ DestinationTransportFactory::Maker localTransportMaker(std::shared_ptr<SettingsS
 AppServices makeServices(const ServiceOptions& options) {
     AppServices services;
     services.workers = std::make_shared<WorkerPool>();
-    auto preferences =
-        std::make_shared<JsonFileSettingsStore>(JsonFileSettingsStore::defaultPath());
+    services.clock = std::make_shared<SystemClock>();
+    auto preferences = std::make_shared<JsonFileSettingsStore>(
+        JsonFileSettingsStore::defaultPath(), [clock = services.clock] { return clock->now(); });
     services.preferences = preferences;
     services.keyStore = options.keyStore ? options.keyStore
                                          : std::make_shared<SecretServiceProfileStorageKeyStore>();
@@ -70,7 +71,6 @@ AppServices makeServices(const ServiceOptions& options) {
         std::make_shared<ConfigStore>(services.keyStore, std::move(folderDefaults));
     services.keychain =
         options.keychain ? options.keychain : std::make_shared<SecretServiceCredentialStore>();
-    services.clock = std::make_shared<SystemClock>();
     services.transportFactory = std::make_shared<DestinationTransportFactory>(
         noTransportYet, noTransportYet, localTransportMaker(preferences));
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
