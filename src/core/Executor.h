@@ -66,7 +66,8 @@ public:
         std::size_t maxThreads = 1;
         // Zero: threads are kept until the executor closes.
         std::chrono::milliseconds idleExpiry{0};
-        // Shown by the system's thread lists (at most 15 characters are kept).
+        // Shown by the system's thread lists (at most 15 characters are kept); a literal,
+        // since it is read by every thread the executor starts.
         const char* name = "vistrel";
     };
 
