@@ -4,18 +4,15 @@
 #include "app/SourceBookmark.h"
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
+#include "core/ResumeContext.h"
 #include "core/TaskHandle.h"
 #include "engine/AutoDeploymentAction.h"
 #include "engine/ManifestStore.h"
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
-#include <QThread>
-
-#include <coroutine>
 
 namespace vistrel {
 
@@ -32,29 +29,16 @@ QLocale displayOrderLocale() {
     return QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
 }
 
-// Continues the awaiting coroutine on the main thread, where the model lives. A transport may
-// call the scan's handlers from its own threads.
-struct ResumeOnMainThread {
-    bool await_ready() const {
-        return QThread::currentThread() == QCoreApplication::instance()->thread();
-    }
-    void await_suspend(std::coroutine_handle<> awaiting) const {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [awaiting] { awaiting.resume(); }, Qt::QueuedConnection);
-    }
-    void await_resume() const noexcept {}
-};
-
+// The scan's handlers may be called from a transport's own threads; the model lives on the
+// main thread.
 QCoro::Task<void> showScanStatus(QPointer<AppModel> model, LocalizableText status) {
-    const ResumeOnMainThread onMainThread;
-    co_await onMainThread;
+    co_await resumeOnMainThread();
     if (model)
         model->setStatusDetail(status.in(model->appLanguage()));
 }
 
 QCoro::Task<void> reportScanEvent(QPointer<AppModel> model, AnalysisEvent event) {
-    const ResumeOnMainThread onMainThread;
-    co_await onMainThread;
+    co_await resumeOnMainThread();
     if (model)
         model->applyAnalysisEvent(event);
 }

@@ -72,8 +72,9 @@ AppServices makeServices(const ServiceOptions& options) {
     AppServices services;
     services.makerSite = options.makerSite ? *options.makerSite : builtMakerSite();
     services.workers = std::make_shared<WorkerPool>();
-    auto preferences =
-        std::make_shared<JsonFileSettingsStore>(JsonFileSettingsStore::defaultPath());
+    services.clock = std::make_shared<SystemClock>();
+    auto preferences = std::make_shared<JsonFileSettingsStore>(
+        JsonFileSettingsStore::defaultPath(), [clock = services.clock] { return clock->now(); });
     services.preferences = preferences;
     services.keyStore =
         options.keyStore ? options.keyStore
@@ -89,7 +90,6 @@ AppServices makeServices(const ServiceOptions& options) {
     services.keychain = options.keychain
                             ? options.keychain
                             : std::make_shared<SecretServiceCredentialStore>(services.workers);
-    services.clock = std::make_shared<SystemClock>();
     services.transportFactory =
         makeTransportFactory(preferences, services.clock, services.folderBookmarks);
     services.sourceScanner = std::make_shared<LocalScanner>();

@@ -2,6 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Error.h"
+#include "model/LocalFileReading.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,12 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vistrel {
 
@@ -27,27 +33,57 @@ QJsonObject entry(const char* type, const QJsonValue& value) {
 
 } // namespace
 
-JsonFileSettingsStore::JsonFileSettingsStore(QString path)
+JsonFileSettingsStore::JsonFileSettingsStore(QString path, std::function<Date()> now)
     : m_path(std::move(path))
-    , m_latestGeneration(std::make_shared<std::atomic<quint64>>(0)) {
-    // One thread: the queue runs the writes in the order they were made.
-    m_writer.setMaxThreadCount(1);
-    QFile file(m_path);
-    if (!file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(settingsLog) << "settings file unreadable, starting from the defaults";
+    , m_now(std::move(now))
+    , m_damagedFileDate(std::make_shared<std::optional<Date>>())
+    , m_latestGeneration(std::make_shared<std::atomic<quint64>>(0))
+    , m_writer({1, std::chrono::seconds(30), "vistrel-settings"}) {
+    read();
+}
+
+void JsonFileSettingsStore::read() {
+    // Not followed: a link may lead anywhere, and writing would replace the link itself.
+    // Not blocking: a FIFO in its place would wait for a writer.
+    const FileHandle file(::open(QFile::encodeName(m_path).constData(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const int openError = file.isOpen() ? 0 : errno;
+    if (openError == ENOENT || openError == ENOTDIR)
+        return; // nothing stored yet
+    auto untouchable = [this](const char* reason) {
+        qCWarning(settingsLog) << "settings file" << reason
+                               << "- left as it is; changes last for this run only";
+        m_fileState = FileState::untouchable;
+    };
+    if (openError != 0)
+        return untouchable(std::strerror(openError));
+    struct stat status {};
+    if (::fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode))
+        return untouchable("is not a regular file");
+    QByteArray bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t count = ::read(file.descriptor(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return untouchable(std::strerror(errno));
+        if (count == 0)
+            break;
+        bytes.append(buffer, count);
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (document.isObject()) {
+        m_entries = document.object();
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (document.isObject())
-        m_entries = document.object();
-    else
-        qCWarning(settingsLog) << "settings file is not a JSON object, starting from the defaults";
+    qCWarning(settingsLog) << "settings file is not a JSON object, starting from the defaults;"
+                           << "it is moved aside before the first change is saved";
+    m_fileState = FileState::damaged;
 }
 
 JsonFileSettingsStore::~JsonFileSettingsStore() {
-    m_writer.waitForDone();
+    m_writer.shutdown();
 }
 
 QString JsonFileSettingsStore::defaultPath() {
@@ -79,13 +115,27 @@ void JsonFileSettingsStore::flush() {
 }
 
 void JsonFileSettingsStore::scheduleWrite() {
+    if (m_fileState == FileState::untouchable)
+        return; // in memory for this run only: the file stays as it was found
+    if (m_fileState == FileState::damaged) {
+        *m_damagedFileDate = m_now();
+        m_fileState = FileState::writable;
+    }
     const quint64 generation = ++*m_latestGeneration;
     const QByteArray bytes = QJsonDocument(m_entries).toJson(QJsonDocument::Indented);
-    auto write = [path = m_path, bytes, generation, latest = m_latestGeneration] {
+    auto write = [path = m_path, bytes, generation, latest = m_latestGeneration,
+                  damagedFileDate = m_damagedFileDate] {
         // A newer snapshot is queued behind this one and will be written instead.
         if (latest->load() != generation)
             return;
         try {
+            // Never written over: if it cannot be moved, nothing is written and the next
+            // change tries again.
+            if (*damagedFileDate) {
+                const QString movedTo = moveDamagedFileAside(path, **damagedFileDate);
+                damagedFileDate->reset();
+                qCWarning(settingsLog) << "damaged settings file moved to" << movedTo;
+            }
             ensurePrivateDirectory(QFileInfo(path).absolutePath());
             writeFileAtomically(path, bytes);
         } catch (const Error& error) {
@@ -94,7 +144,7 @@ void JsonFileSettingsStore::scheduleWrite() {
             qCWarning(settingsLog) << "settings not written:" << error.what();
         }
     };
-    m_writer.start(std::move(write));
+    m_writer.post(std::move(write));
 }
 
 QJsonObject JsonFileSettingsStore::encode(const SettingValue& value) {

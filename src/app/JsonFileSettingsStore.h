@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/SettingsStore.h"
+#include "core/Executor.h"
 
 #include <QJsonObject>
-#include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace vistrel {
 
@@ -22,10 +24,17 @@ namespace vistrel {
 // and written to disk on a background thread (atomically, mode 0600), so the main thread
 // never waits on the disk; writes land in order and a burst of changes ends in one last
 // write of the final state. A failed write is logged and the next change tries again.
+//
+// A file is never replaced by what the store knows when it holds more. A file that is not a
+// JSON object starts the store empty and is moved aside before the first write, as
+// "settings.damaged-<UTC date>.json". A file that cannot be read (no permission, a symbolic
+// link, a FIFO or anything not a regular file) is left byte for byte: the store keeps its
+// values in memory for this run only and writes nothing.
 class JsonFileSettingsStore final : public SettingsStore {
 public:
-    // `path`: the file; its folder is created (0700) on the first write.
-    explicit JsonFileSettingsStore(QString path);
+    // `path`: the file; its folder is created (0700) on the first write. `now` dates a
+    // damaged file moved aside.
+    JsonFileSettingsStore(QString path, std::function<Date()> now);
     ~JsonFileSettingsStore() override;
 
     // $XDG_CONFIG_HOME/Vistrel/settings.json (QStandardPaths::AppConfigLocation).
@@ -44,12 +53,28 @@ public:
     static std::optional<SettingValue> decode(const QJsonValue& entry);
 
 private:
+    enum class FileState {
+        // Absent or read: written as the values change.
+        writable,
+        // Not a JSON object: moved aside by the first write.
+        damaged,
+        // Not readable: never written over.
+        untouchable,
+    };
+
+    void read();
     void scheduleWrite();
 
     const QString m_path;
+    const std::function<Date()> m_now;
     QJsonObject m_entries;
-    QThreadPool m_writer;
+    FileState m_fileState = FileState::writable;
+    // The date of the damaged file still to be moved aside before a write. Set on the main
+    // thread before the write that carries it is queued; the writer clears it once moved.
+    std::shared_ptr<std::optional<Date>> m_damagedFileDate;
     std::shared_ptr<std::atomic<quint64>> m_latestGeneration;
+    // One thread, so the writes land in the order they were made.
+    Executor m_writer;
 };
 
 } // namespace vistrel

@@ -1,7 +1,9 @@
 #include "core/AtomicFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 
 #include <cerrno>
 #include <cstring>
@@ -98,6 +100,23 @@ void ensurePrivateDirectory(const QString& path) {
         // The umask may have narrowed the mode; a private folder must be exactly 0700.
         ::chmod(QFile::encodeName(folder).constData(), 0700);
     }
+}
+
+QString moveDamagedFileAside(const QString& path, Date now) {
+    const QFileInfo info(path);
+    const QString stamp =
+        now.toDateTime().toTimeZone(QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString stem =
+        info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(".damaged-") + stamp;
+    QString target = stem + QStringLiteral(".json");
+    for (int number = 2; QFileInfo::exists(target); ++number)
+        target = stem + u'-' + QString::number(number) + QStringLiteral(".json");
+    const QByteArray moved = QFile::encodeName(target);
+    if (::rename(QFile::encodeName(path).constData(), moved.constData()) != 0)
+        throw SystemError(errno, QStringLiteral("rename"));
+    if (::chmod(moved.constData(), 0600) != 0)
+        throw SystemError(errno, QStringLiteral("chmod"));
+    return target;
 }
 
 } // namespace vistrel

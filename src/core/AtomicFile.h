@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Date.h"
 #include "core/Error.h"
 
 #include <QByteArray>
@@ -29,6 +30,12 @@ private:
 // it over `path`; readers see the old contents or the new ones, never a part. The file gets
 // mode 0600. The folder must exist.
 void writeFileAtomically(const QString& path, const QByteArray& data);
+
+// Moves a file of the application's that could not be decoded out of the way, beside it, as
+// "<name>.damaged-<UTC yyyy-MM-dd-HHmmss>.json" (with "-2", "-3", … when that name is taken),
+// so the user finds it and nothing reads it as its own again. The moved file is made private
+// (0600): it holds whatever the original held. Returns the new path; throws `SystemError`.
+QString moveDamagedFileAside(const QString& path, Date now);
 
 // Creates `path` and any missing parents; folders created here get mode 0700. An existing
 // folder keeps its mode.

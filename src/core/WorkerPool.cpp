@@ -2,15 +2,11 @@
 
 namespace vistrel {
 
-WorkerPool::WorkerPool(int maxThreads) {
-    m_pool.setMaxThreadCount(maxThreads);
-    // Blocking work waits on disks and servers, not on the processor: threads are cheap
-    // to keep and expensive to recreate in the middle of a transfer.
-    m_pool.setExpiryTimeout(60'000);
-}
+using namespace std::chrono_literals;
 
-WorkerPool::~WorkerPool() {
-    m_pool.waitForDone();
-}
+// Blocking work waits on disks and servers, not on the processor: threads are cheap to keep
+// and expensive to recreate in the middle of a transfer.
+WorkerPool::WorkerPool(int maxThreads)
+    : m_executor({std::size_t(std::max(maxThreads, 1)), 60'000ms, "vistrel-workers"}) {}
 
 } // namespace vistrel

@@ -7,11 +7,7 @@ namespace vistrel {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-Clock::duration seconds(double value) {
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(value));
-}
+constexpr double never = std::numeric_limits<double>::infinity();
 
 } // namespace
 
@@ -19,29 +15,23 @@ class LocalIO::Watch {
 public:
     std::shared_ptr<LocalWork> work;
     double stall = 0;
-    Clock::duration period{};
-    Clock::time_point nextTick;
+    double period = 0;
+    double nextTick = 0;
     std::function<void(std::exception_ptr)> onStall;
 };
 
-LocalIO::LocalIO()
-    : m_watchdog([this] { watchdogLoop(); }) {}
+LocalIO::LocalIO(const StallClock& clock)
+    : m_clock(clock)
+    , m_bodies({Executor::unbounded, std::chrono::milliseconds(0), "vistrel-local-io"})
+    , m_watchdog("vistrel-watchdog") {
+    auto watchdog = [this](std::stop_token stop) { watchdogLoop(std::move(stop)); };
+    m_watchdog.post(std::move(watchdog));
+}
 
 LocalIO::~LocalIO() {
-    {
-        std::lock_guard guard(m_watchLock);
-        m_watchdogStopping = true;
-    }
-    m_watchChanged.notify_all();
-    m_watchdog.join();
-    {
-        std::lock_guard guard(m_workLock);
-        m_stopping = true;
-    }
-    m_workReady.notify_all();
+    m_watchdog.close();
     // Queued blocks still run, so every body ends and releases what it produced.
-    for (auto& thread : m_workThreads)
-        thread.join();
+    m_bodies.shutdown();
 }
 
 double LocalIO::watchdogPeriod(double stall) {
@@ -49,8 +39,7 @@ double LocalIO::watchdogPeriod(double stall) {
 }
 
 std::size_t LocalIO::workThreadCount() const {
-    std::lock_guard guard(m_workLock);
-    return m_workThreads.size();
+    return m_bodies.threadCount();
 }
 
 void LocalIO::start(std::shared_ptr<LocalWork> work, double stall,
@@ -59,18 +48,21 @@ void LocalIO::start(std::shared_ptr<LocalWork> work, double stall,
     auto watch = std::make_shared<Watch>();
     watch->work = std::move(work);
     watch->stall = stall;
-    watch->period = seconds(watchdogPeriod(stall));
-    watch->nextTick = Clock::now() + watch->period;
+    watch->period = watchdogPeriod(stall);
+    watch->nextTick = m_clock.now() + watch->period;
     watch->onStall = std::move(onStall);
     bool wakeWatchdog = false;
     {
         std::lock_guard guard(m_watchLock);
         m_watches.push_back(watch);
-        wakeWatchdog = watch->nextTick < m_watchdogSleepsUntil;
+        if (watch->nextTick < m_watchdogSleepsUntil) {
+            wakeWatchdog = true;
+            ++m_wakeRequests;
+        }
     }
     if (wakeWatchdog)
         m_watchChanged.notify_one();
-    submit([block = std::move(block), watch] { block(watch); });
+    m_bodies.post([block = std::move(block), watch] { block(watch); });
 }
 
 void LocalIO::stopWatching(const std::shared_ptr<Watch>& watch) {
@@ -78,48 +70,19 @@ void LocalIO::stopWatching(const std::shared_ptr<Watch>& watch) {
     std::erase(m_watches, watch);
 }
 
-void LocalIO::submit(std::function<void()> task) {
-    std::lock_guard guard(m_workLock);
-    m_tasks.push_back(std::move(task));
-    if (m_tasks.size() > m_idleThreads)
-        m_workThreads.emplace_back([this] { workLoop(); });
-    else
-        m_workReady.notify_one();
-}
-
-void LocalIO::workLoop() {
-    std::unique_lock guard(m_workLock);
-    for (;;) {
-        ++m_idleThreads;
-        m_workReady.wait(guard, [this] { return m_stopping || !m_tasks.empty(); });
-        --m_idleThreads;
-        if (m_tasks.empty())
-            return;
-        auto task = std::move(m_tasks.front());
-        m_tasks.pop_front();
-        guard.unlock();
-        task();
-        task = nullptr;
-        guard.lock();
-    }
-}
-
-void LocalIO::watchdogLoop() {
+void LocalIO::watchdogLoop(std::stop_token stop) {
     std::unique_lock guard(m_watchLock);
-    while (!m_watchdogStopping) {
-        if (m_watches.empty()) {
-            m_watchdogSleepsUntil = Clock::time_point::max();
-            m_watchChanged.wait(guard);
-            continue;
-        }
-        auto next =
+    while (!stop.stop_requested()) {
+        const auto next =
             std::min_element(m_watches.begin(), m_watches.end(), [](const auto& a, const auto& b) {
                 return a->nextTick < b->nextTick;
             });
-        const Clock::time_point deadline = (*next)->nextTick;
-        if (Clock::now() < deadline) {
+        const double deadline = next == m_watches.end() ? never : (*next)->nextTick;
+        if (next == m_watches.end() || m_clock.now() < deadline) {
             m_watchdogSleepsUntil = deadline;
-            m_watchChanged.wait_until(guard, deadline);
+            const std::uint64_t seen = m_wakeRequests;
+            m_clock.waitUntil(guard, m_watchChanged, deadline, stop,
+                              [this, seen] { return m_wakeRequests != seen; });
             continue;
         }
         const std::shared_ptr<Watch> due = *next;
@@ -131,7 +94,7 @@ void LocalIO::watchdogLoop() {
         std::erase(m_watches, due);
         // Resumed outside the lock, so a body ending at this instant can stop its watch. The
         // watches are looked at again afterwards, so runs registered meanwhile need no wake.
-        m_watchdogSleepsUntil = Clock::time_point::min();
+        m_watchdogSleepsUntil = -never;
         guard.unlock();
         due->onStall(std::move(error));
         guard.lock();

@@ -1,22 +1,21 @@
 #pragma once
 
+#include "core/Executor.h"
+#include "core/ResumeContext.h"
+#include "core/SessionThread.h"
 #include "local/LocalWork.h"
+#include "local/StallClock.h"
 
-#include <QCoreApplication>
-#include <QObject>
-#include <QThread>
-
-#include <chrono>
 #include <condition_variable>
 #include <coroutine>
-#include <deque>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -46,10 +45,7 @@ struct LocalRunState {
     std::mutex lock;
     bool resumed = false;
     std::coroutine_handle<> awaiting;
-    // The object whose thread resumes the caller: the application on the main thread, else
-    // one made for the run in the caller's thread and deleted once it has served.
-    QObject* resumer = nullptr;
-    bool ownsResumer = false;
+    ResumeContext context{nullptr};
     std::exception_ptr error;
     LocalRunOutcome<T> outcome;
 
@@ -62,22 +58,7 @@ struct LocalRunState {
         return true;
     }
 
-    void resumeAwaiting() {
-        QObject* const target = resumer;
-        const std::coroutine_handle<> handle = awaiting;
-        if (!ownsResumer) {
-            QMetaObject::invokeMethod(
-                target, [handle] { handle.resume(); }, Qt::QueuedConnection);
-            return;
-        }
-        QMetaObject::invokeMethod(
-            target,
-            [target, handle] {
-                target->deleteLater();
-                handle.resume();
-            },
-            Qt::QueuedConnection);
-    }
+    void resumeAwaiting() { context.resume(awaiting); }
 };
 
 } // namespace detail
@@ -89,12 +70,14 @@ struct LocalRunState {
 // body keeps its thread until its blocked call returns and whatever it then produces is
 // released, which closes the descriptors it holds.
 //
-// A blocked body holds its thread for good, so the work threads grow on demand instead of
-// queueing behind it; one watchdog thread ticks for every run. The runner outlives every run
-// started on it: its destructor waits for the bodies still running.
+// A blocked body holds its thread for good, so the bodies run on an executor of their own
+// that grows on demand instead of queueing behind it (the shared worker pool would be starved
+// by a few stuck disks); one watchdog thread ticks for every run. The runner outlives every
+// run started on it: its destructor waits for the bodies still running.
 class LocalIO {
 public:
-    LocalIO();
+    // Stalls are measured on `clock`, which outlives the runner.
+    explicit LocalIO(const StallClock& clock = systemStallClock());
     ~LocalIO();
     LocalIO(const LocalIO&) = delete;
     LocalIO& operator=(const LocalIO&) = delete;
@@ -119,6 +102,8 @@ public:
 
     class Watch;
 
+    const StallClock& clock() const { return m_clock; }
+
 private:
     // Registers the run with the watchdog, then queues the block; `block` receives the watch
     // so it can stop it once the body has ended.
@@ -126,28 +111,22 @@ private:
                std::function<void(std::exception_ptr)> onStall,
                std::function<void(const std::shared_ptr<Watch>&)> block);
     void stopWatching(const std::shared_ptr<Watch>& watch);
-    void submit(std::function<void()> task);
-    void workLoop();
-    void watchdogLoop();
+    void watchdogLoop(std::stop_token stop);
 
-    mutable std::mutex m_workLock;
-    std::condition_variable m_workReady;
-    std::deque<std::function<void()>> m_tasks;
-    std::vector<std::thread> m_workThreads;
-    std::size_t m_idleThreads = 0;
-    bool m_stopping = false;
+    const StallClock& m_clock;
+    Executor m_bodies;
 
     std::mutex m_watchLock;
-    std::condition_variable m_watchChanged;
+    std::condition_variable_any m_watchChanged;
     std::vector<std::shared_ptr<Watch>> m_watches;
-    // The instant the watchdog sleeps until (the far future while it has nothing to watch). A
-    // new run is told only when its first tick comes before it: with one stall limit for every
+    // The instant the watchdog sleeps until (infinity while it has nothing to watch). A new
+    // run is told only when its first tick comes before it: with one stall limit for every
     // run a registration never does while runs are in flight, and waking the watchdog for
     // each of thousands of short runs would cost more than the runs.
-    std::chrono::steady_clock::time_point m_watchdogSleepsUntil =
-        std::chrono::steady_clock::time_point::max();
-    bool m_watchdogStopping = false;
-    std::thread m_watchdog;
+    double m_watchdogSleepsUntil = std::numeric_limits<double>::infinity();
+    std::uint64_t m_wakeRequests = 0;
+    // Last, so it starts once everything it watches exists.
+    SessionThread m_watchdog;
 };
 
 template <class F>
@@ -160,22 +139,14 @@ public:
         , m_stall(stall)
         , m_body(std::move(body))
         , m_stop(std::move(stop))
-        , m_work(std::make_shared<LocalWork>())
+        , m_work(std::make_shared<LocalWork>(io->clock()))
         , m_state(std::make_shared<detail::LocalRunState<Result>>()) {}
 
     bool await_ready() const noexcept { return false; }
 
     void await_suspend(std::coroutine_handle<> awaiting) {
         m_state->awaiting = awaiting;
-        // Most runs are awaited on the main thread, where an object per run would only add
-        // its allocation and a second event to every run.
-        QCoreApplication* const application = QCoreApplication::instance();
-        if (application && application->thread() == QThread::currentThread()) {
-            m_state->resumer = application;
-        } else {
-            m_state->resumer = new QObject();
-            m_state->ownsResumer = true;
-        }
+        m_state->context = ResumeContext::currentThread();
         // Runs at once when the stop was already requested: the body then starts cancelled.
         m_stopHandler = std::make_unique<std::stop_callback<std::function<void()>>>(
             m_stop, [work = m_work] { work->stopByUser(); });

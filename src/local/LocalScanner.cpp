@@ -1,6 +1,7 @@
 #include "local/LocalScanner.h"
 
 #include "core/Cancellation.h"
+#include "core/Executor.h"
 #include "core/RelativePath.h"
 #include "core/Unicode.h"
 #include "local/LocalDirectory.h"
@@ -22,7 +23,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -57,7 +57,8 @@ class ParallelHasher {
 public:
     ParallelHasher(int workers, std::stop_token stop)
         : m_workers(std::size_t(std::max(workers, 1)))
-        , m_outer(std::move(stop)) {}
+        , m_outer(std::move(stop))
+        , m_threads({m_workers, std::chrono::milliseconds(0), "vistrel-hashing"}) {}
 
     ~ParallelHasher() {
         {
@@ -66,8 +67,7 @@ public:
         }
         m_inner.request_stop();
         m_ready.notify_all();
-        for (auto& thread : m_threads)
-            thread.join();
+        m_threads.shutdown();
     }
 
     void add(QueuedFile file) {
@@ -75,8 +75,12 @@ public:
             std::lock_guard guard(m_lock);
             m_slots.push_back(Slot{std::move(file)});
             m_pending.push_back(m_slots.size() - 1);
-            if (m_threads.size() < m_workers && m_pending.size() - m_nextPending > m_idle)
-                m_threads.emplace_back([this] { work(); });
+            // Each worker is one job that takes files until none are left, on a thread of
+            // its own: a job never waits for a thread.
+            if (m_started < m_workers && m_pending.size() - m_nextPending > m_idle) {
+                ++m_started;
+                m_threads.post([this] { work(); });
+            }
         }
         m_ready.notify_all();
     }
@@ -167,7 +171,8 @@ private:
     std::size_t m_nextPending = 0;
     std::size_t m_idle = 0;
     bool m_closed = false;
-    std::vector<std::thread> m_threads;
+    std::size_t m_started = 0;
+    Executor m_threads;
 };
 
 class Walk {
@@ -312,8 +317,7 @@ LocalScanner::LocalScanner(int hashingWorkers)
 int LocalScanner::defaultHashingWorkers() {
     // The other half hash the destination meanwhile (a local target reads ahead), run the
     // walk, which feeds the workers and must not wait behind them, and the interface.
-    const int processors = int(std::max(1u, std::thread::hardware_concurrency()));
-    return std::max(2, processors / 2);
+    return std::max(2, processorCount() / 2);
 }
 
 QString LocalScanner::hashFile(const QString& path, std::stop_token stop) {

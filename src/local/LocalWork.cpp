@@ -3,24 +3,17 @@
 #include "core/Error.h"
 #include "model/LocalDestinationError.h"
 
-#include <time.h>
-
 namespace vistrel {
 
-double systemUptime() {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-LocalWork::LocalWork()
-    : m_lastProgress(systemUptime()) {}
+LocalWork::LocalWork(const StallClock& clock)
+    : m_clock(clock)
+    , m_lastProgress(clock.now()) {}
 
 void LocalWork::checkpoint() {
     bool cancelled;
     {
         std::lock_guard guard(m_lock);
-        m_lastProgress = systemUptime();
+        m_lastProgress = m_clock.now();
         cancelled = m_cancelled;
     }
     if (cancelled)
@@ -37,7 +30,7 @@ std::exception_ptr LocalWork::checkStall(double limit) {
     std::lock_guard guard(m_lock);
     if (m_abandoned)
         return nullptr;
-    if (systemUptime() - m_lastProgress > limit) {
+    if (m_clock.now() - m_lastProgress > limit) {
         m_abandoned = true;
         m_cancelled = true;
         // A stop by the user must not read as a lost disk, even when the I/O is stuck.

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "local/StallClock.h"
+
 #include <exception>
 #include <mutex>
 
 namespace vistrel {
 
-// Seconds on a clock that only moves forward and stops while the machine sleeps; a stall is
-// never measured against wall-clock time, which the user or the network may set back.
-double systemUptime();
-
 // The progress record of one stall-watched run, shared by the awaiting caller, the body, the
 // watchdog and the caller's stop handler.
 class LocalWork {
 public:
-    LocalWork();
+    // `clock` outlives the work.
+    explicit LocalWork(const StallClock& clock = systemStallClock());
     LocalWork(const LocalWork&) = delete;
     LocalWork& operator=(const LocalWork&) = delete;
 
@@ -34,6 +33,7 @@ public:
     bool isCancelled() const;
 
 private:
+    const StallClock& m_clock;
     mutable std::mutex m_lock;
     bool m_cancelled = false;
     bool m_stoppedByUser = false;

@@ -1,9 +1,9 @@
 #include "model/DestinationTransportFactory.h"
 
+#include "core/Executor.h"
 #include "model/UnavailableTransportError.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace vistrel {
 
@@ -22,8 +22,7 @@ TransportKind transportKind(RemoteProtocol protocol) {
 }
 
 int localAnalysisConcurrency() {
-    const int processors = int(std::max(1u, std::thread::hardware_concurrency()));
-    return std::max(3, processors - 2);
+    return std::max(3, processorCount() - 2);
 }
 
 TransportSettings transportSettings(TransportKind kind) {

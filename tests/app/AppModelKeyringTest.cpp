@@ -3,6 +3,9 @@
 // touched, and requests take effect in the order they were made.
 #include "app/ConnectionFixture.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include <functional>
 #include <gtest/gtest.h>
 

@@ -88,7 +88,8 @@ TEST(AppModelStateTest, StartingLeavesTheSettingsFileAsItWas) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(original);
     }
-    auto store = std::make_shared<JsonFileSettingsStore>(path);
+    auto store = std::make_shared<JsonFileSettingsStore>(
+        path, [clock = fakes.clock] { return clock->now(); });
     fakes.services.preferences = store;
     auto model = fakes.makeModel();
     EXPECT_TRUE(model->keepRunningWhenWindowClosed());

@@ -2,17 +2,32 @@
 #include "app/InMemorySettingsStore.h"
 #include "app/JsonFileSettingsStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <climits>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vistrel {
 namespace {
+
+// The instant a damaged file is moved aside, and the name it then takes.
+Date movedAt() {
+    return Date::fromSecondsSince1970(1714979289); // 2024-05-06 07:08:09 UTC
+}
+const QString damagedName = QStringLiteral("settings.damaged-2024-05-06-070809.json");
 
 QJsonObject fileObject(const QString& path) {
     QFile file(path);
@@ -44,12 +59,12 @@ TEST(SettingsStoreTest, ValuesKeepTheirKindThroughTheFile) {
         {"date", SettingValue(Date{787000000.25})},
     };
     {
-        JsonFileSettingsStore store(path);
+        JsonFileSettingsStore store(path, movedAt);
         for (const auto& c : cases)
             store.setValue(QString::fromLatin1(c.name), c.value);
         store.flush();
     }
-    JsonFileSettingsStore reopened(path);
+    JsonFileSettingsStore reopened(path, movedAt);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(reopened.value(QString::fromLatin1(c.name)), c.value);
@@ -69,8 +84,8 @@ TEST(SettingsStoreTest, WrongTypeReadsAsAbsentInBothStores) {
     QTemporaryDir folder;
     std::vector<std::unique_ptr<SettingsStore>> stores;
     stores.push_back(std::make_unique<InMemorySettingsStore>());
-    stores.push_back(
-        std::make_unique<JsonFileSettingsStore>(folder.filePath(QStringLiteral("s.json"))));
+    stores.push_back(std::make_unique<JsonFileSettingsStore>(
+        folder.filePath(QStringLiteral("s.json")), movedAt));
     for (auto& store : stores) {
         store->setValue(QStringLiteral("flag"), QStringLiteral("true"));
         EXPECT_FALSE(store->boolValue(QStringLiteral("flag")));
@@ -95,7 +110,7 @@ TEST(SettingsStoreTest, UnreadableEntriesSurviveOtherWritesUntouched) {
     writeFile(path, original);
     const QJsonObject before = QJsonDocument::fromJson(original).object();
     {
-        JsonFileSettingsStore store(path);
+        JsonFileSettingsStore store(path, movedAt);
         for (const QString& key : before.keys())
             EXPECT_FALSE(store.value(key)) << key.toStdString();
         store.setValue(QStringLiteral("appLanguage"), QStringLiteral("english"));
@@ -112,13 +127,13 @@ TEST(SettingsStoreTest, LastOfABurstOfWritesWins) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("settings.json"));
     {
-        JsonFileSettingsStore store(path);
+        JsonFileSettingsStore store(path, movedAt);
         for (int i = 0; i < 200; ++i)
             store.setValue(QStringLiteral("counter"), qint64(i));
         store.remove(QStringLiteral("never"));
         // Destruction waits for the queued writes.
     }
-    EXPECT_EQ(JsonFileSettingsStore(path).value(QStringLiteral("counter")),
+    EXPECT_EQ(JsonFileSettingsStore(path, movedAt).value(QStringLiteral("counter")),
               SettingValue(qint64(199)));
 }
 
@@ -126,20 +141,166 @@ TEST(SettingsStoreTest, AFailedWriteKeepsTheValueForThisRun) {
     QTemporaryDir folder;
     writeFile(folder.filePath(QStringLiteral("blocker")), "a file where the folder should be");
     const QString path = folder.filePath(QStringLiteral("blocker/settings.json"));
-    JsonFileSettingsStore store(path);
+    JsonFileSettingsStore store(path, movedAt);
     store.setValue(QStringLiteral("appTextSize"), QStringLiteral("large"));
     store.flush();
     EXPECT_EQ(store.string(QStringLiteral("appTextSize")), QStringLiteral("large"));
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(SettingsStoreTest, AFileThatIsNotAnObjectStartsEmpty) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("settings.json"));
-    writeFile(path, "[1, 2");
-    JsonFileSettingsStore store(path);
-    EXPECT_FALSE(store.value(QStringLiteral("1")));
-    EXPECT_FALSE(store.value(QStringLiteral("0")));
+struct DamagedCase {
+    const char* name;
+    QByteArray contents;
+    // A file moved aside earlier already has the name of this one.
+    bool nameTaken = false;
+};
+
+TEST(SettingsStoreTest, AFileThatIsNotAnObjectStartsEmptyAndIsMovedAsideBeforeTheFirstWrite) {
+    const std::vector<DamagedCase> cases{
+        {"truncated", "[1, 2"},
+        {"an array", "[1, 2]"},
+        {"empty", ""},
+        {"a string", "\"r\xc3\xa9glages\""},
+        {"cut in an object", R"({"appLanguage": {"type": "string", "val)"},
+        {"not text", QByteArray("\x00\xff{\"a\"", 6), true},
+    };
+    for (const DamagedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("settings.json"));
+        writeFile(path, c.contents);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+        QString aside = folder.filePath(damagedName);
+        if (c.nameTaken) {
+            writeFile(aside, "moved aside before");
+            aside = folder.filePath(QStringLiteral("settings.damaged-2024-05-06-070809-2.json"));
+        }
+        JsonFileSettingsStore store(path, movedAt);
+        EXPECT_TRUE(store.keys().isEmpty());
+        EXPECT_FALSE(store.value(QStringLiteral("0")));
+        // Nothing is moved while nothing is written.
+        store.flush();
+        EXPECT_EQ(testing::fileBytes(path), c.contents);
+
+        store.setValue(QStringLiteral("appLanguage"), QStringLiteral("english"));
+        store.flush();
+        EXPECT_EQ(testing::fileBytes(aside), c.contents);
+        EXPECT_EQ(testing::permissions(aside), 0600u);
+        EXPECT_EQ(fileObject(path).keys(), QStringList{QStringLiteral("appLanguage")});
+        EXPECT_EQ(testing::permissions(path), 0600u);
+        // Once moved, the file written in its place is the store's own.
+        const QStringList before = testing::entries(folder.path());
+        store.setValue(QStringLiteral("appTextSize"), QStringLiteral("large"));
+        store.flush();
+        EXPECT_EQ(testing::entries(folder.path()), before);
+        EXPECT_EQ(JsonFileSettingsStore(path, movedAt).string(QStringLiteral("appTextSize")),
+                  QStringLiteral("large"));
+    }
+}
+
+// What lies at a path, without following a link: its kind and mode, and the contents of a
+// file or the target of a link.
+std::string describe(const QString& path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(encoded.constData(), &status) != 0)
+        return "absent";
+    QByteArray described = QByteArray::number(status.st_mode, 8) + ' ';
+    if (S_ISLNK(status.st_mode)) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(encoded.constData(), target, sizeof target);
+        described += "-> " + QByteArray(target, int(std::max<ssize_t>(length, 0)));
+    } else if (S_ISREG(status.st_mode)) {
+        described += testing::fileBytes(path).value_or("unreadable");
+    }
+    return described.toStdString();
+}
+
+// Every entry of the folder, described.
+std::map<std::string, std::string> describeFolder(const QString& folder) {
+    std::map<std::string, std::string> described;
+    for (const QString& name : testing::entries(folder))
+        described.emplace(name.toStdString(), describe(folder + u'/' + name));
+    return described;
+}
+
+// Runs `body` in a child process, as an unprivileged user where the test runs as root (root
+// reads any file whatever its mode); the child's exit code.
+template <class F>
+int exitCodeWithoutPrivileges(F body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const QByteArray readableSettings = R"({"appLanguage": {"type": "string", "value": "dutch"}})";
+
+struct UnreadableCase {
+    const char* name;
+    // Puts the unreadable thing at `path` in `folder`.
+    std::function<void(const QString& folder, const QString& path)> make;
+    // Run by an unprivileged user: permissions are the point.
+    bool withoutPrivileges = false;
+};
+
+TEST(SettingsStoreTest, AFileThatCannotBeReadIsLeftByteForByteAndChangesLastForThisRun) {
+    const std::vector<UnreadableCase> cases{
+        {"no permission to read",
+         [](const QString&, const QString& path) {
+             writeFile(path, readableSettings);
+             ::chmod(QFile::encodeName(path).constData(), 0);
+         },
+         true},
+        {"a symbolic link to settings",
+         [](const QString& folder, const QString& path) {
+             writeFile(folder + QStringLiteral("/elsewhere.json"), readableSettings);
+             QFile::link(QStringLiteral("elsewhere.json"), path);
+         }},
+        {"a symbolic link to nothing",
+         [](const QString&, const QString& path) {
+             QFile::link(QStringLiteral("missing.json"), path);
+         }},
+        {"a FIFO",
+         [](const QString&, const QString& path) {
+             ::mkfifo(QFile::encodeName(path).constData(), 0600);
+         }},
+        {"a folder", [](const QString&, const QString& path) { QDir().mkdir(path); }},
+    };
+    for (const UnreadableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        // Open to the unprivileged user, who could replace the file if the store tried.
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+        const QString path = folder.filePath(QStringLiteral("settings.json"));
+        c.make(folder.path(), path);
+        const std::map<std::string, std::string> before = describeFolder(folder.path());
+        ASSERT_TRUE(before.contains("settings.json"));
+
+        // 0: nothing was read, and the change reads back from memory.
+        auto useStore = [&path] {
+            JsonFileSettingsStore store(path, movedAt);
+            const bool nothingRead = store.keys().isEmpty();
+            store.setValue(QStringLiteral("appTextSize"), QStringLiteral("large"));
+            store.remove(QStringLiteral("appTextSize"));
+            store.setValue(QStringLiteral("appLanguage"), QStringLiteral("english"));
+            store.flush();
+            return nothingRead &&
+                           store.string(QStringLiteral("appLanguage")) == QStringLiteral("english")
+                       ? 0
+                       : 1;
+        };
+        if (c.withoutPrivileges)
+            EXPECT_EQ(exitCodeWithoutPrivileges(useStore), 0);
+        else
+            EXPECT_EQ(useStore(), 0);
+        EXPECT_EQ(describeFolder(folder.path()), before);
+    }
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "app/CompositionRoot.h"
 #include "app/ConnectionFixture.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include <gtest/gtest.h>
 
 namespace vistrel {

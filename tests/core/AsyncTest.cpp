@@ -10,9 +10,13 @@
 #include <qcoro/qcorotask.h>
 #include <qcoro/qcorotimer.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <latch>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -57,17 +61,16 @@ TEST(WorkerPoolTest, AnErrorOfTheWorkReachesTheAwaitingCoroutineUnchanged) {
 TEST(WorkerPoolTest, AStopReachesABlockedLoop) {
     WorkerPool pool(2);
     std::stop_source stop;
-    std::atomic<bool> looping{false};
+    std::latch looping(1);
     QTimer::singleShot(0, [&] {
         // Ask for the stop only once the worker is inside its loop.
-        while (!looping.load())
-            std::this_thread::sleep_for(1ms);
+        looping.wait();
         stop.request_stop();
     });
     auto task = [&]() -> QCoro::Task<void> {
         auto work = [&, token = stop.get_token()] {
+            looping.count_down();
             for (;;) {
-                looping = true;
                 throwIfStopRequested(token);
                 std::this_thread::sleep_for(1ms);
             }
@@ -77,25 +80,52 @@ TEST(WorkerPoolTest, AStopReachesABlockedLoop) {
     EXPECT_THROW(testing::waitFor(task()), CancellationError);
 }
 
-QCoro::Task<void> sleepOn(WorkerPool& pool, std::chrono::milliseconds duration) {
-    auto work = [duration] { std::this_thread::sleep_for(duration); };
-    co_await pool.run(std::move(work));
+TEST(WorkerPoolTest, TheWorkIsReleasedOnItsThreadBeforeTheCoroutineContinues) {
+    WorkerPool pool(2);
+    auto held = std::make_shared<int>(0);
+    auto task = [&]() -> QCoro::Task<long> {
+        auto work = [held] { return *held; };
+        co_await pool.run(std::move(work));
+        co_return held.use_count();
+    };
+    EXPECT_EQ(testing::waitFor(task()), 1);
 }
 
 TEST(BoundedParallelTest, RunsAtMostTheLimitAtOnceAndKeepsResultsByIndex) {
+    constexpr std::size_t count = 12;
+    constexpr std::size_t limit = 3;
     WorkerPool pool(16);
+    std::mutex lock;
+    std::condition_variable changed;
+    std::set<std::size_t> waiting;
+    std::size_t started = 0;
     int running = 0;
     int peak = 0;
     auto job = [&](std::size_t index, std::stop_token) -> QCoro::Task<int> {
         peak = std::max(peak, ++running);
-        // Later indices finish first, so results arrive out of order.
-        co_await sleepOn(pool, std::chrono::milliseconds(20 - static_cast<int>(index)));
+        {
+            std::lock_guard guard(lock);
+            waiting.insert(index);
+            ++started;
+        }
+        changed.notify_all();
+        // The latest job started ends first, once the limit is running or nothing is left to
+        // start, so results arrive out of order.
+        auto work = [&, index] {
+            std::unique_lock guard(lock);
+            changed.wait(guard, [&] {
+                return *waiting.rbegin() == index && (waiting.size() >= limit || started == count);
+            });
+            waiting.erase(index);
+            changed.notify_all();
+        };
+        co_await pool.run(std::move(work));
         --running;
         co_return static_cast<int>(index) * 10;
     };
-    const auto results = testing::waitFor(mapBounded<int>(3, 12, job));
-    EXPECT_EQ(peak, 3);
-    ASSERT_EQ(results.size(), 12u);
+    const auto results = testing::waitFor(mapBounded<int>(limit, count, job));
+    EXPECT_EQ(peak, int(limit));
+    ASSERT_EQ(results.size(), count);
     for (std::size_t i = 0; i < results.size(); ++i)
         EXPECT_EQ(results[i], static_cast<int>(i) * 10);
 }
@@ -108,7 +138,14 @@ TEST(BoundedParallelTest, AFailureStopsTheOthersAndIsRethrownOnceAllEnded) {
         started.push_back(index);
         if (index == 1)
             throw TestFailure();
-        co_await sleepOn(pool, 30ms);
+        // Holds until the failure of job 1 stops it.
+        auto work = [token] {
+            std::mutex lock;
+            std::condition_variable_any never;
+            std::unique_lock guard(lock);
+            never.wait_for(guard, token, 10s, [] { return false; });
+        };
+        co_await pool.run(std::move(work));
         if (token.stop_requested())
             ++stoppedSeen;
     };
@@ -125,7 +162,8 @@ TEST(BoundedParallelTest, TheCallersStopEndsTheRunWithACancellation) {
     auto job = [&](std::size_t, std::stop_token) -> QCoro::Task<void> {
         if (++startedCount == 2)
             stop.request_stop();
-        co_await sleepOn(pool, 5ms);
+        auto work = [] {};
+        co_await pool.run(std::move(work));
     };
     EXPECT_THROW(testing::waitFor(forEachBounded(1, 5, job, stop.get_token())), CancellationError);
     EXPECT_EQ(startedCount, 2);
@@ -133,12 +171,9 @@ TEST(BoundedParallelTest, TheCallersStopEndsTheRunWithACancellation) {
 
 TEST(TaskHandleTest, EveryWaiterResumesOnceTheWorkEndsAndLateWaitersDoNotWait) {
     WorkerPool pool(1);
-    std::atomic<bool> release{false};
+    std::latch release(1);
     auto body = [&](std::stop_token) -> QCoro::Task<void> {
-        auto work = [&] {
-            while (!release)
-                std::this_thread::sleep_for(1ms);
-        };
+        auto work = [&] { release.wait(); };
         co_await pool.run(std::move(work));
     };
     const auto handle = TaskHandle::start(std::move(body));
@@ -151,7 +186,7 @@ TEST(TaskHandleTest, EveryWaiterResumesOnceTheWorkEndsAndLateWaitersDoNotWait) {
     auto second = waiter();
     EXPECT_FALSE(handle->isFinished());
     EXPECT_EQ(resumed, 0);
-    release = true;
+    release.count_down();
     testing::waitFor(std::move(first));
     testing::waitFor(std::move(second));
     EXPECT_EQ(resumed, 2);

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stop_token>
@@ -226,31 +227,46 @@ TEST_F(LocalScannerTest, NamesThatCannotBeCarriedEndTheScan) {
     }
 }
 
+// The bytes this process has read so far, by every thread (`rchar` of /proc/self/io).
+qint64 bytesReadByThisProcess() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 TEST_F(LocalScannerTest, AStopDuringHashingDiscardsEverything) {
+    constexpr qint64 bigSize = qint64(256) << 20;
     file(QStringLiteral("small.txt"));
     {
         QDir().mkpath(root());
         QFile big(root() + QStringLiteral("/big.bin"));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
         const QByteArray block(1 << 20, 'z');
-        for (int i = 0; i < 256; ++i)
+        for (qint64 written = 0; written < bigSize; written += block.size())
             big.write(block);
     }
     std::stop_source stop;
-    std::thread stopper;
-    auto progress = [&](const AnalysisEvent& event) {
-        if (event.kind == Kind::localVerification && event.completed == 0)
-            stopper = std::thread([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                stop.request_stop();
-            });
-    };
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_THROW(LocalScanner(2).scan(root(), ExclusionPolicy::none(), nullptr,
-                                      allowingEverything(), progress, stop.get_token()),
+    const qint64 before = bytesReadByThisProcess();
+    ASSERT_GE(before, 0);
+    // The stop comes once the workers are well into the large file: what they read shows it.
+    std::atomic<bool> ended{false};
+    std::thread stopper([&] {
+        while (!ended && bytesReadByThisProcess() - before < (qint64(8) << 20))
+            std::this_thread::yield();
+        stop.request_stop();
+    });
+    EXPECT_THROW(LocalScanner(2).scan(
+                     root(), ExclusionPolicy::none(), nullptr, allowingEverything(),
+                     [](const AnalysisEvent&) {}, stop.get_token()),
                  CancellationError);
+    ended = true;
     stopper.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400));
+    // The workers stopped a few chunks after the stop instead of hashing the file to its end.
+    EXPECT_LT(bytesReadByThisProcess() - before, bigSize / 2);
 }
 
 // Runs the scan as an unprivileged user where the test runs as root, since root lists any

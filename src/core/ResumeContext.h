@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+
+#include <coroutine>
+
+namespace vistrel {
+
+// Where a suspended coroutine continues: the thread of a QObject, reached through that
+// thread's event loop. It is the one way back to an awaiting thread: work that ends on
+// another thread (a pool job, a session call, a watchdog verdict) queues the resumption here.
+//
+// It is also the awaitable that moves a coroutine to another thread:
+//   co_await resumeOnMainThread();   // the model may be touched from here on
+// which continues at once when the coroutine already runs there.
+class ResumeContext {
+public:
+    explicit ResumeContext(QObject* context)
+        : m_context(context) {}
+
+    // The calling thread's context: the application object on the main thread, elsewhere an
+    // object kept for the thread while it lives. The thread must run an event loop for the
+    // resumption to happen.
+    static ResumeContext currentThread();
+    // The application object's thread.
+    static ResumeContext mainThread();
+
+    // Queues `awaiting.resume()` on the context's thread; callable from any thread.
+    void resume(std::coroutine_handle<> awaiting) const;
+    bool isCurrentThread() const;
+
+    bool await_ready() const { return isCurrentThread(); }
+    void await_suspend(std::coroutine_handle<> awaiting) const { resume(awaiting); }
+    void await_resume() const noexcept {}
+
+private:
+    QObject* m_context;
+};
+
+// Continues on `context`'s thread.
+inline ResumeContext resumeOn(QObject* context) {
+    return ResumeContext(context);
+}
+
+// Continues on the main thread, where the model and the screens live.
+inline ResumeContext resumeOnMainThread() {
+    return ResumeContext::mainThread();
+}
+
+} // namespace vistrel
