@@ -27,6 +27,12 @@ void Sha256::update(const void* bytes, std::size_t length) {
     EVP_DigestUpdate(m_context->context, bytes, length);
 }
 
+QString Sha256::hex(const QByteArray& bytes) {
+    Sha256 digest;
+    digest.update(bytes.constData(), std::size_t(bytes.size()));
+    return digest.finishHex();
+}
+
 QString Sha256::finishHex() {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;

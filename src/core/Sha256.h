@@ -24,6 +24,9 @@ public:
     // The digest text; the object is spent afterwards.
     QString finishHex();
 
+    // The digest text of `bytes` in one step.
+    static QString hex(const QByteArray& bytes);
+
 private:
     struct Context;
     std::unique_ptr<Context> m_context;

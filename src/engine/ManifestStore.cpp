@@ -3,11 +3,11 @@
 #include "core/AtomicFile.h"
 #include "core/Clock.h"
 #include "core/Error.h"
+#include "core/Sha256.h"
 #include "engine/ManifestCoding.h"
 #include "engine/ManifestStoreError.h"
 #include "model/LocalFileReading.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
@@ -52,21 +52,6 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
     return data;
 }
 
-// Beside the original, so the user finds it and nothing else reads it as a manifest.
-QString moveAside(const QString& path, Date now) {
-    const QFileInfo info(path);
-    const QString stamp =
-        now.toDateTime().toTimeZone(QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    const QString stem =
-        info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(".damaged-") + stamp;
-    QString target = stem + QStringLiteral(".json");
-    for (int number = 2; QFileInfo::exists(target); ++number)
-        target = stem + u'-' + QString::number(number) + QStringLiteral(".json");
-    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0)
-        throw SystemError(errno, QStringLiteral("rename"));
-    return target;
-}
-
 } // namespace
 
 ManifestStore::ManifestStore(std::function<QString()> baseFolder,
@@ -86,12 +71,10 @@ ManifestEntriesByPath ManifestStore::decode(const QByteArray& data) {
 }
 
 QString ManifestStore::locate(const SyncProfile& profile) const {
-    const QByteArray digest =
-        QCryptographicHash::hash(profile.manifestKey().toUtf8(), QCryptographicHash::Sha256)
-            .toHex();
+    const QString digest = Sha256::hex(profile.manifestKey().toUtf8());
     const QString folder = m_baseFolder() + u'/' + QString::fromUtf16(manifestsFolderName);
     ensurePrivateDirectory(folder);
-    return folder + u'/' + QString::fromLatin1(digest) + QStringLiteral(".json");
+    return folder + u'/' + digest + QStringLiteral(".json");
 }
 
 QString ManifestStore::fileURL(const SyncProfile& profile) {
@@ -111,7 +94,7 @@ ManifestEntriesByPath ManifestStore::load(const SyncProfile& profile) {
         const auto decodingError = std::current_exception();
         QString movedTo;
         try {
-            movedTo = moveAside(path, m_clock->now());
+            movedTo = moveDamagedFileAside(path, m_clock->now());
         } catch (const SystemError&) {
             ManifestStoreError error(ManifestStoreError::Case::damagedNotMoved, path,
                                      std::current_exception());
