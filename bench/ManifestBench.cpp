@@ -14,9 +14,9 @@ ManifestEntriesByPath generatedManifest(int count) {
     ManifestEntriesByPath manifest;
     for (int i = 0; i < count; ++i) {
         const QString path = QStringLiteral("site/section%1/page%2.html").arg(i % 97).arg(i);
-        manifest.insert(path, ManifestEntry{path, QString::number(i, 16).rightJustified(64, u'0'),
-                                            1000 + i, Date{700000000.0 + i},
-                                            Date{800000000.0 + i}});
+        manifest.insert(path,
+                        ManifestEntry{path, QString::number(i, 16).rightJustified(64, u'0'),
+                                      1000 + i, Date{700000000.0 + i}, Date{800000000.0 + i}});
     }
     return manifest;
 }

@@ -121,7 +121,8 @@ void removeStoredPreferences(SettingsStore& preferences) {
 }
 
 namespace {
-template <class T> std::optional<T> storedJson(const SettingsStore& preferences, const QString& key) {
+template <class T>
+std::optional<T> storedJson(const SettingsStore& preferences, const QString& key) {
     const auto data = preferences.data(key);
     if (!data)
         return std::nullopt;

@@ -3,10 +3,10 @@
 #include "app/DisplaySettings.h"
 #include "app/ManualTransferSettings.h"
 #include "app/SettingsStore.h"
-#include "model/Badge.h"
-#include "model/CloudSync.h"
 #include "app/ShortcutConfiguration.h"
 #include "core/AppLanguage.h"
+#include "model/Badge.h"
+#include "model/CloudSync.h"
 
 #include <QByteArray>
 #include <QString>

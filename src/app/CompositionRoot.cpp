@@ -60,7 +60,8 @@ makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr
     // that this version has no such destination, and no operation can pretend to have reached
     // a server.
     return std::make_shared<DestinationTransportFactory>(
-        nullptr, nullptr, localTransportMaker(std::move(preferences), std::move(clock), std::move(bookmarks)));
+        nullptr, nullptr,
+        localTransportMaker(std::move(preferences), std::move(clock), std::move(bookmarks)));
 }
 
 MakerSite builtMakerSite() {

@@ -30,9 +30,8 @@ ModelServices::ModelServices()
     // The model's folders are real ones in these tests, bookmarked as the application does.
     services.folderBookmarks = systemFolderBookmarks();
     services.sourceScanner = std::make_shared<LocalScanner>();
-    services.configStore = std::make_shared<ConfigStore>(services.workers, keyStore,
-                                                         services.folderBookmarks,
-                                                         AppFolderDefaults{}, folder.path());
+    services.configStore = std::make_shared<ConfigStore>(
+        services.workers, keyStore, services.folderBookmarks, AppFolderDefaults{}, folder.path());
     services.preferences = settings;
     services.keychain = std::make_shared<InMemoryCredentialStore>();
     services.clock = clock;

@@ -64,6 +64,5 @@ TEST(LocalErrorsTest, ScanErrorsNameTheItem) {
                              "after it has downloaded."));
 }
 
-
 } // namespace
 } // namespace vistrel

@@ -60,7 +60,8 @@ TEST(TransportCodesTest, OnlyARefusedLoginRefusesTheCredentials) {
     }
     // The FTP command's own text speaks before the general credentials message.
     EXPECT_EQ(userFacingErrorMessage(errorPtr<CommandFailure>(67), RemoteProtocol::ftp,
-                                     OperationContext::connection, AppLanguage::french, TranslationTables::bundled()),
+                                     OperationContext::connection, AppLanguage::french,
+                                     TranslationTables::bundled()),
               QStringLiteral("L’identifiant ou le mot de passe FTP a été refusé par le serveur."));
 }
 
