@@ -959,5 +959,17 @@
         <source>Ce type de destination n’est pas disponible dans cette version.</source>
         <translation>This kind of destination is not available in this version.</translation>
     </message>
+    <message>
+        <source>Le nom du serveur FTP est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
+        <translation>The FTP server name could not be found. Check the address you entered and your Internet connection.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP refuse la connexion. Vérifiez l’hôte, le protocole et le port : 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite.</source>
+        <translation>The FTP server refused the connection. Check the host, the protocol and the port: 21 for FTP or explicit FTPS, 990 for implicit FTPS.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
+        <translation>The FTP server did not respond in time. Check the Internet connection, the host and the port.</translation>
+    </message>
 </context>
 </TS>

@@ -959,5 +959,17 @@
         <source>Ce type de destination n’est pas disponible dans cette version.</source>
         <translation>Este tipo de destino no está disponible en esta versión.</translation>
     </message>
+    <message>
+        <source>Le nom du serveur FTP est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
+        <translation>No se encuentra el nombre del servidor FTP. Compruebe la dirección introducida y su conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP refuse la connexion. Vérifiez l’hôte, le protocole et le port : 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite.</source>
+        <translation>El servidor FTP rechaza la conexión. Compruebe el host, el protocolo y el puerto: 21 para FTP o FTPS explícito, 990 para FTPS implícito.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
+        <translation>El servidor FTP no ha respondido a tiempo. Compruebe la conexión a Internet, el host y el puerto.</translation>
+    </message>
 </context>
 </TS>

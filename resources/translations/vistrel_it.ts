@@ -959,5 +959,17 @@
         <source>Ce type de destination n’est pas disponible dans cette version.</source>
         <translation>Questo tipo di destinazione non è disponibile in questa versione.</translation>
     </message>
+    <message>
+        <source>Le nom du serveur FTP est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
+        <translation>Il nome del server FTP non è stato trovato. Verifica l’indirizzo inserito e la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP refuse la connexion. Vérifiez l’hôte, le protocole et le port : 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite.</source>
+        <translation>Il server FTP rifiuta la connessione. Verifica l’host, il protocollo e la porta: 21 per FTP o FTPS esplicito, 990 per FTPS implicito.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
+        <translation>Il server FTP non ha risposto in tempo. Verifica la connessione a Internet, l’host e la porta.</translation>
+    </message>
 </context>
 </TS>

@@ -959,5 +959,17 @@
         <source>Ce type de destination n’est pas disponible dans cette version.</source>
         <translation>Dit type bestemming is niet beschikbaar in deze versie.</translation>
     </message>
+    <message>
+        <source>Le nom du serveur FTP est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
+        <translation>De naam van de FTP-server is niet gevonden. Controleer het ingevoerde adres en je internetverbinding.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP refuse la connexion. Vérifiez l’hôte, le protocole et le port : 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite.</source>
+        <translation>De FTP-server weigert de verbinding. Controleer de host, het protocol en de poort: 21 voor FTP of expliciete FTPS, 990 voor impliciete FTPS.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
+        <translation>De FTP-server heeft niet op tijd geantwoord. Controleer de internetverbinding, de host en de poort.</translation>
+    </message>
 </context>
 </TS>

@@ -959,5 +959,17 @@
         <source>Ce type de destination n’est pas disponible dans cette version.</source>
         <translation>Este tipo de destino não está disponível nesta versão.</translation>
     </message>
+    <message>
+        <source>Le nom du serveur FTP est introuvable. Vérifiez l’adresse saisie et votre connexion Internet.</source>
+        <translation>Não foi possível encontrar o nome do servidor FTP. Verifique o endereço introduzido e a sua ligação à Internet.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP refuse la connexion. Vérifiez l’hôte, le protocole et le port : 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite.</source>
+        <translation>O servidor FTP recusa a ligação. Verifique o anfitrião, o protocolo e a porta: 21 para FTP ou FTPS explícito, 990 para FTPS implícito.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
+        <translation>O servidor FTP não respondeu a tempo. Verifique a ligação à Internet, o anfitrião e a porta.</translation>
+    </message>
 </context>
 </TS>

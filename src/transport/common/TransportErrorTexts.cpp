@@ -63,11 +63,21 @@ QString unsupportedListing(AppLanguage language, const TranslationTables& tables
         language, tables);
 }
 
-} // namespace FTPConnectionErrorTexts
-
-QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
-                                 const TranslationTables& tables) {
+QString commandFailed(int curlCode, AppLanguage language, const TranslationTables& tables) {
     switch (curlCode) {
+    case curlResult::couldNotResolveHost:
+        return localizedText(Fr::text("Le nom du serveur FTP est introuvable. Vérifiez l’adresse "
+                                      "saisie et votre connexion Internet."),
+                             language, tables);
+    case curlResult::couldNotConnect:
+        return localizedText(
+            Fr::text("Le serveur FTP refuse la connexion. Vérifiez l’hôte, le protocole et le "
+                     "port : 21 pour FTP ou FTPS explicite, 990 pour FTPS implicite."),
+            language, tables);
+    case curlResult::operationTimedOut:
+        return localizedText(Fr::text("Le serveur FTP n’a pas répondu à temps. Vérifiez la "
+                                      "connexion Internet, l’hôte et le port."),
+                             language, tables);
     case curlResult::peerFailedVerification:
         return localizedText(Fr::text("Le certificat TLS du serveur FTP n’est pas valide pour cet "
                                       "hôte. La connexion a été bloquée."),
@@ -82,6 +92,21 @@ QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
         return localizedText(
             Fr::text("L’identifiant ou le mot de passe FTP a été refusé par le serveur."), language,
             tables);
+    default:
+        break;
+    }
+    const QString format = localizedText(
+        Fr::text("La commande FTP a échoué (code %d). Vérifiez les droits du compte et l’accès au "
+                 "chemin distant."),
+        language, tables);
+    return formatMessage(format, curlCode);
+}
+
+} // namespace FTPConnectionErrorTexts
+
+QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
+                                 const TranslationTables& tables) {
+    switch (curlCode) {
     case curlResult::sslConnectError:
     case curlResult::sslIssuerError:
     case curlResult::sslPinnedPublicKeyMismatch:
@@ -92,11 +117,7 @@ QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
     default:
         break;
     }
-    const QString format = localizedText(
-        Fr::text("La commande FTP a échoué (code %d). Vérifiez les droits du compte et l’accès au "
-                 "chemin distant."),
-        language, tables);
-    return formatMessage(format, curlCode);
+    return FTPConnectionErrorTexts::commandFailed(curlCode, language, tables);
 }
 
 } // namespace vistrel

@@ -33,11 +33,16 @@ QString invalidProtocol(AppLanguage language,
                         const TranslationTables& tables = TranslationTables::bundled());
 QString unsupportedListing(AppLanguage language,
                            const TranslationTables& tables = TranslationTables::bundled());
+// The description of a failed FTP command, by libcurl result code: a host not found (6), a
+// refused connection (7), no answer in time (28), a certificate not valid for the host (60),
+// refused TLS (64), a refused login (67) or any other, whose code it names.
+QString commandFailed(int curlCode, AppLanguage language,
+                      const TranslationTables& tables = TranslationTables::bundled());
 } // namespace FTPConnectionErrorTexts
 
-// The text of a failed FTP command, by libcurl result code (`commandFailed` of the FTP
-// family): a certificate not valid for the host (60), refused TLS (64), another TLS failure
-// (35, 83, 90, 91), a refused login (67) or any other.
+// What the user reads of a failed FTP command, by libcurl result code, where no network
+// failure class speaks first: the description, except that the TLS failures other than a
+// certificate for another host (35, 83, 90, 91) have a text of their own.
 QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
                                  const TranslationTables& tables = TranslationTables::bundled());
 
