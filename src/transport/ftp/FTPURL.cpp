@@ -1,0 +1,124 @@
+#include "transport/ftp/FTPURL.h"
+
+#include "core/Unicode.h"
+#include "transport/ftp/FTPConnectionError.h"
+
+#include <QStringEncoder>
+
+namespace vistrel {
+namespace {
+
+FTPConnectionError hostError() {
+    return FTPConnectionError::invalidPath(ftpURLHostError.toString());
+}
+
+// A lone surrogate has no UTF-8 form, so such a host could not be sent as typed.
+bool hostHasSpaceOrControl(QStringView host) {
+    for (qsizetype i = 0; i < host.size(); ++i) {
+        const QChar unit = host[i];
+        char32_t scalar = unit.unicode();
+        if (unit.isHighSurrogate() && i + 1 < host.size() && host[i + 1].isLowSurrogate()) {
+            scalar = QChar::surrogateToUcs4(unit, host[++i]);
+        } else if (unit.isSurrogate()) {
+            return true;
+        }
+        if (unicode::isWhitespaceOrNewline(scalar))
+            return true;
+        const auto category = QChar::category(scalar);
+        if (category == QChar::Other_Control || category == QChar::Other_Format)
+            return true;
+    }
+    return false;
+}
+
+bool isAllowedUnescaped(char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+}
+
+// Escapes every UTF-8 byte outside the unreserved characters, so "%", "#", "?" and ";" of a
+// name reach the server as written. Nothing when the part has no UTF-8 form (a lone
+// surrogate).
+std::optional<QString> percentEncoded(QStringView part) {
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    const QByteArray bytes = encoder.encode(part);
+    if (encoder.hasError())
+        return std::nullopt;
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
+    QString encoded;
+    encoded.reserve(bytes.size() * 3);
+    for (const char byte : bytes) {
+        if (isAllowedUnescaped(byte)) {
+            encoded.append(QLatin1Char(byte));
+        } else {
+            const auto value = static_cast<unsigned char>(byte);
+            encoded.append(u'%');
+            encoded.append(QLatin1Char(hexDigits[value >> 4]));
+            encoded.append(QLatin1Char(hexDigits[value & 0x0F]));
+        }
+    }
+    return encoded;
+}
+
+} // namespace
+
+QString ftpURL(const SyncProfile& profile, const QString& absolutePath, bool isDirectory) {
+    const RemoteProtocol protocol = profile.connectionProtocol;
+    if (protocol != RemoteProtocol::ftp && protocol != RemoteProtocol::ftpsImplicit &&
+        protocol != RemoteProtocol::ftpPlain)
+        throw FTPConnectionError::invalidProtocol();
+
+    if (!absolutePath.startsWith(u'/') || unicode::containsControlCharacters(absolutePath))
+        throw FTPConnectionError::invalidPath(absolutePath);
+
+    const QString host = unicode::trimmedWhitespaceAndNewlines(profile.host);
+    if (host.isEmpty())
+        throw hostError();
+    if (profile.port < 1 || profile.port > 65535)
+        throw hostError();
+    if (hostHasSpaceOrControl(host))
+        throw hostError();
+    for (const char16_t refused : {u'/', u'\\', u'@', u'?', u'#'}) {
+        if (host.contains(QChar(refused)))
+            throw hostError();
+    }
+    const QStringView path(absolutePath);
+    for (const QStringView part : path.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u"." || part == u"..")
+            throw hostError();
+    }
+
+    qsizetype begin = 0;
+    qsizetype end = path.size();
+    while (begin < end && path[begin] == u'/')
+        ++begin;
+    while (end > begin && path[end - 1] == u'/')
+        --end;
+    QStringList encodedParts;
+    for (const QStringView part : path.sliced(begin, end - begin).split(u'/')) {
+        std::optional<QString> encoded = percentEncoded(part);
+        if (!encoded)
+            throw FTPConnectionError::invalidPath(absolutePath);
+        encodedParts.append(std::move(*encoded));
+    }
+    const QString joined = encodedParts.join(u'/');
+
+    QString url = protocol == RemoteProtocol::ftpsImplicit ? QStringLiteral("ftps://")
+                                                           : QStringLiteral("ftp://");
+    if (host.contains(u':') && !host.startsWith(u'['))
+        url += u'[' + host + u']';
+    else
+        url += host;
+    url += u':' + QString::number(profile.port) + u"/%2F" + joined;
+    if (isDirectory && !joined.isEmpty())
+        url += u'/';
+    return url;
+}
+
+void validateFTPCredentials(const QString& username, const QString& password) {
+    if (unicode::containsControlCharacters(username) ||
+        unicode::containsControlCharacters(password))
+        throw FTPConnectionError::invalidPath(QStringLiteral("identifiant"));
+}
+
+} // namespace vistrel

@@ -1,0 +1,189 @@
+#include "transport/ftp/MLSDListing.h"
+
+#include "core/Unicode.h"
+#include "transport/common/RemoteNameError.h"
+#include "transport/ftp/FTPConnectionError.h"
+
+#include <QDate>
+#include <QSet>
+#include <QStringDecoder>
+#include <QStringList>
+#include <QTextBoundaryFinder>
+#include <QTime>
+
+#include <algorithm>
+#include <limits>
+
+namespace vistrel {
+namespace {
+
+[[noreturn]] void refuseListing() {
+    throw FTPConnectionError::unsupportedListing();
+}
+
+// The facts of one line that the listing uses; the others (perm, unique, ...) are ignored.
+struct LineFacts {
+    std::optional<QStringView> type;
+    std::optional<QStringView> size;
+    std::optional<QStringView> modify;
+};
+
+// Every "key=value;" piece must be whole, and no key may come twice whatever its case, so a
+// line cannot say two things about one item. `keys` is scratch space kept between lines.
+LineFacts readFacts(QStringView facts, std::vector<QString>& keys) {
+    LineFacts result;
+    keys.clear();
+    for (const QStringView piece : facts.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype equals = piece.indexOf(u'=');
+        if (equals <= 0 || equals == piece.size() - 1)
+            refuseListing();
+        QString key = unicode::lowercased(piece.first(equals).toString());
+        const QStringView value = piece.sliced(equals + 1);
+        if (key == u"type")
+            result.type = value;
+        else if (key == u"size")
+            result.size = value;
+        else if (key == u"modify")
+            result.modify = value;
+        keys.push_back(std::move(key));
+    }
+    std::sort(keys.begin(), keys.end());
+    if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
+        refuseListing();
+    return result;
+}
+
+FTPEntryKind entryKind(const QString& type) {
+    if (type == u"dir")
+        return FTPEntryKind::directory;
+    if (type == u"file")
+        return FTPEntryKind::file;
+    if (type == u"os.unix=slink" || type == u"slink" || type.startsWith(u"os.unix=slink:"))
+        return FTPEntryKind::symbolicLink;
+    refuseListing();
+}
+
+// Only ASCII digits: a sign, a space or an exponent would let two servers mean different
+// sizes by one text.
+qint64 entrySize(QStringView text) {
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    qint64 size = 0;
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        if (unit < u'0' || unit > u'9')
+            refuseListing();
+        const int digit = unit - u'0';
+        if (size > (largest - digit) / 10)
+            refuseListing();
+        size = size * 10 + digit;
+    }
+    return size;
+}
+
+int digitsValue(QStringView digits) {
+    int value = 0;
+    for (const QChar character : digits)
+        value = value * 10 + (character.unicode() - u'0');
+    return value;
+}
+
+// "yyyyMMddHHmmss" in UTC, taken from the first 14 characters as a reader sees them: a digit
+// joined with a following mark is not a digit. Fractions and anything after the 14 are
+// ignored; a value that does not hold a real date and time gives no time.
+std::optional<Date> modificationTime(QStringView value) {
+    constexpr qsizetype length = 14;
+    if (value.size() < length)
+        return std::nullopt;
+    const QStringView stamp = value.first(length);
+    if (!std::all_of(stamp.begin(), stamp.end(),
+                     [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }))
+        return std::nullopt;
+    // Between two ASCII characters there is always a boundary (CR LF cannot occur here).
+    if (value.size() > length && value[length].unicode() >= 0x80) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, value.data(), value.size());
+        graphemes.setPosition(length);
+        if (!graphemes.isAtBoundary())
+            return std::nullopt;
+    }
+    const QDate date(digitsValue(stamp.sliced(0, 4)), digitsValue(stamp.sliced(4, 2)),
+                     digitsValue(stamp.sliced(6, 2)));
+    const int hour = digitsValue(stamp.sliced(8, 2));
+    const int minute = digitsValue(stamp.sliced(10, 2));
+    const int second = digitsValue(stamp.sliced(12, 2));
+    if (!date.isValid() || !QTime::isValid(hour, minute, second))
+        return std::nullopt;
+    constexpr qint64 julianDayOf1970 = 2440588;
+    const qint64 days = date.toJulianDay() - julianDayOf1970;
+    const qint64 seconds = days * 86400 + hour * 3600 + minute * 60 + second;
+    return Date::fromSecondsSince1970(static_cast<double>(seconds));
+}
+
+} // namespace
+
+std::vector<FTPEntry> parseMLSDListing(const QByteArray& reply) {
+    // Stateless: a sequence cut short by the end of a line is an error, not held back for
+    // the next piece. An initial byte-order mark stays in the text, where it fails as a
+    // format character instead of vanishing.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                     QStringConverter::Flag::ConvertInitialBom);
+    std::vector<FTPEntry> entries;
+    QSet<QString> seenNames;
+    std::vector<QString> keys;
+    const QByteArrayView bytes(reply);
+    qsizetype start = 0;
+    while (start <= bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArrayView piece = bytes.sliced(start, end - start);
+        start = end + 1;
+        // Decoded before anything else, so bytes that are not UTF-8 fail even on a skipped
+        // line.
+        QString line = decoder.decode(piece);
+        if (decoder.hasError())
+            refuseListing();
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        if (unicode::containsControlCharacters(line))
+            refuseListing();
+
+        const qsizetype space = line.indexOf(u' ');
+        if (space < 0)
+            refuseListing();
+        const QStringView facts = QStringView(line).first(space);
+        QString name = line.sliced(space + 1);
+        if (!facts.endsWith(u';') || name.isEmpty())
+            refuseListing();
+        const LineFacts known = readFacts(facts, keys);
+        const QString type = known.type ? unicode::lowercased(known.type->toString()) : QString();
+        if (type == u"cdir" || type == u"pdir")
+            continue;
+
+        if (name == u"." || name == u".." || name.contains(u'/') || seenNames.contains(name))
+            refuseListing();
+        seenNames.insert(name);
+
+        FTPEntry entry;
+        entry.kind = entryKind(type);
+        if (known.size)
+            entry.size = entrySize(*known.size);
+        else if (entry.kind == FTPEntryKind::file)
+            refuseListing();
+        if (known.modify)
+            entry.modifiedAt = modificationTime(*known.modify);
+        entry.name = std::move(name);
+        entries.push_back(std::move(entry));
+    }
+
+    QStringList names;
+    names.reserve(qsizetype(entries.size()));
+    for (const FTPEntry& entry : entries)
+        names.append(entry.name);
+    if (const std::optional<QString> twin = unicode::firstCanonicalTwin(names))
+        throw RemoteNameError::twin(QString(), *twin);
+    return entries;
+}
+
+} // namespace vistrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "transport/ftp/FTPEntry.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace vistrel {
+
+// The largest listing reply the connection accepts; one byte more is refused while it
+// arrives, before any of it is parsed.
+inline constexpr qint64 mlsdListingSizeLimit = 67'108'864;
+
+// The entries of one MLSD reply, in the order of its lines. The whole listing is refused
+// rather than guessed at as soon as one line is malformed, ambiguous or unsafe: bytes that
+// are not UTF-8, a control character, a name that could leave its folder ("/", ".", ".."),
+// the same name twice, an unknown item type or a file without a usable size all throw
+// `FTPConnectionError::unsupportedListing`. Two names that differ only in their Unicode
+// form throw `RemoteNameError::twin` with an empty folder, which the caller fills in.
+std::vector<FTPEntry> parseMLSDListing(const QByteArray& reply);
+
+} // namespace vistrel

@@ -1,0 +1,282 @@
+#include "transport/ftp/MLSDListing.h"
+
+#include "transport/common/RemoteNameError.h"
+#include "transport/ftp/FTPConnectionError.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string_view>
+
+namespace vistrel {
+
+void PrintTo(const FTPEntry& entry, std::ostream* out) {
+    *out << '{' << entry.name.toStdString() << ", kind " << int(entry.kind) << ", size "
+         << entry.size << ", ";
+    if (entry.modifiedAt)
+        *out << entry.modifiedAt->iso8601().toStdString();
+    else
+        *out << "no time";
+    *out << '}';
+}
+
+namespace {
+
+using namespace std::string_view_literals;
+using Kind = FTPEntryKind;
+
+// Reply bytes with their exact length, so a NUL stays in them.
+QByteArray reply(std::string_view bytes) {
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+std::optional<Date> utc(const char* iso8601) {
+    return Date::fromIso8601(QString::fromLatin1(iso8601));
+}
+
+FTPEntry entry(const char* name, Kind kind, qint64 size, std::optional<Date> modifiedAt = {}) {
+    return FTPEntry{QString::fromUtf8(name), kind, size, modifiedAt};
+}
+
+// Whether parsing the reply refused the whole listing as one that cannot be trusted.
+bool refusedAsUnsupported(const QByteArray& bytes) {
+    try {
+        parseMLSDListing(bytes);
+    } catch (const FTPConnectionError& error) {
+        return error.errorCase() == FTPConnectionError::Case::unsupportedListing;
+    }
+    return false;
+}
+
+TEST(MLSDListingTest, ReadsEntriesInReplyOrder) {
+    const struct {
+        const char* label;
+        std::string_view reply;
+        std::vector<FTPEntry> entries;
+    } cases[] = {
+        {"empty reply", "", {}},
+        {"blank lines only", "\n\r\n\n", {}},
+        {"line feeds",
+         "type=file;size=12;modify=20240102030405; a.txt\n"
+         "type=dir;modify=20231231235959; www\n",
+         {entry("a.txt", Kind::file, 12, utc("2024-01-02T03:04:05Z")),
+          entry("www", Kind::directory, 0, utc("2023-12-31T23:59:59Z"))}},
+        {"carriage returns, blank lines, no final line end",
+         "\r\ntype=file;size=12;modify=20240102030405; a.txt\r\n\r\n"
+         "type=dir;modify=20231231235959; www",
+         {entry("a.txt", Kind::file, 12, utc("2024-01-02T03:04:05Z")),
+          entry("www", Kind::directory, 0, utc("2023-12-31T23:59:59Z"))}},
+        {"fact names and types in capitals",
+         "Type=DIR;Modify=20240102030405; Docs\r\nTYPE=File;SIZE=5;Perm=rw; b\r\n",
+         {entry("Docs", Kind::directory, 0, utc("2024-01-02T03:04:05Z")),
+          entry("b", Kind::file, 5)}},
+        {"later spaces belong to the name",
+         "type=file;size=1; my  file .txt \ntype=file;size=2;  leading\n",
+         {entry("my  file .txt ", Kind::file, 1), entry(" leading", Kind::file, 2)}},
+        {"listed folder and parent skipped whatever their names",
+         "type=cdir;perm=el; /srv/www\ntype=pdir; ..\ntype=CDIR; .\ntype=Pdir; a/b\n"
+         "type=file;size=3; x\n",
+         {entry("x", Kind::file, 3)}},
+        {"folders and links default to size 0, a size given is kept",
+         "type=dir; d\ntype=dir;size=4096; e\ntype=OS.unix=slink:/etc/hosts; l1\n"
+         "type=os.unix=slink; l2\ntype=slink;size=7; l3\n",
+         {entry("d", Kind::directory, 0), entry("e", Kind::directory, 4096),
+          entry("l1", Kind::symbolicLink, 0), entry("l2", Kind::symbolicLink, 0),
+          entry("l3", Kind::symbolicLink, 7)}},
+        {"other facts ignored, empty fact pieces dropped",
+         "unique=801U1;type=file;;UNIX.mode=0644;perm=adfrw;size=9;lang=fr; f\n",
+         {entry("f", Kind::file, 9)}},
+        {"sizes: leading zeros, zero, the largest",
+         "type=file;size=007; a\ntype=file;size=0; b\n"
+         "type=file;size=9223372036854775807; c\n",
+         {entry("a", Kind::file, 7), entry("b", Kind::file, 0),
+          entry("c", Kind::file, 9223372036854775807)}},
+        {"names with dots, backslashes and other scripts",
+         "type=file;size=1; .htaccess\ntype=file;size=1; a..b\ntype=file;size=1; ...\n"
+         "type=file;size=1; a\\b\ntype=file;size=1; \xC3\xA9t\xC3\xA9 \xE2\x82\xAC\n"
+         "type=file;size=1; \xF0\x9F\x98\x80\n",
+         {entry(".htaccess", Kind::file, 1), entry("a..b", Kind::file, 1),
+          entry("...", Kind::file, 1), entry("a\\b", Kind::file, 1), entry("été €", Kind::file, 1),
+          entry("😀", Kind::file, 1)}},
+        {"names differing in case are two names",
+         "type=file;size=1; Index.html\ntype=file;size=2; index.html\n",
+         {entry("Index.html", Kind::file, 1), entry("index.html", Kind::file, 2)}},
+        // A cdir line's name is the listed folder, not an entry, so it twins with nothing.
+        {"listed folder spelled like an entry",
+         "type=cdir; caf\xC3\xA9\ntype=file;size=1; cafe\xCC\x81\n",
+         {entry("cafe\xCC\x81", Kind::file, 1)}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseMLSDListing(reply(c.reply)), c.entries) << c.label;
+}
+
+TEST(MLSDListingTest, ModificationTimesAreReadAsUTCToTheSecond) {
+    const struct {
+        const char* modify;
+        std::optional<Date> time;
+    } cases[] = {
+        {"20240102030405", utc("2024-01-02T03:04:05Z")},
+        {"20240102030405.123", utc("2024-01-02T03:04:05Z")},
+        {"20240102030405.999999", utc("2024-01-02T03:04:05Z")},
+        {"20240102030405Z", utc("2024-01-02T03:04:05Z")},
+        {"20240229235959", utc("2024-02-29T23:59:59Z")},
+        {"19700101000000", Date::fromSecondsSince1970(0)},
+        {"20010101000000", Date{0}},
+        {"19691231235959", Date::fromSecondsSince1970(-1)},
+        {"99991231235959", utc("9999-12-31T23:59:59Z")},
+        // Unreadable values give no time and no error.
+        {"20240102", std::nullopt},
+        {"2024010203040", std::nullopt},
+        {"2024-01-02T03:04:05Z", std::nullopt},
+        {"yesterday", std::nullopt},
+        {"20230229120000", std::nullopt},
+        {"20240230120000", std::nullopt},
+        {"20241301120000", std::nullopt},
+        {"20240100120000", std::nullopt},
+        {"20240102240000", std::nullopt},
+        {"20240102236000", std::nullopt},
+        {"20240102235960", std::nullopt},
+        {"00000101000000", std::nullopt},
+        {"+2024010203040", std::nullopt},
+        // Digits of another script are not read as digits.
+        {"202401020304\xEF\xBC\x90\xEF\xBC\x95", std::nullopt},
+        // A combining mark joins the last digit into one character that is no digit.
+        {"20240102030405\xCC\x81", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QByteArray line = "type=file;size=1;modify=" + QByteArray(c.modify) + "; f\r\n";
+        const std::vector<FTPEntry> entries = parseMLSDListing(line);
+        ASSERT_EQ(entries.size(), 1u) << c.modify;
+        EXPECT_EQ(entries[0].modifiedAt, c.time) << c.modify;
+    }
+}
+
+TEST(MLSDListingTest, AnyUntrustworthyLineRefusesTheWholeListing) {
+    const std::string_view badLines[] = {
+        // Shape of the line.
+        "type=file;size=1;",
+        "type=file;size=1;a",
+        "type=file;size=1 a",
+        "type=file;size=1; ",
+        "; x",
+        "type=file;size; a",
+        "type=file;=1; a",
+        "type=file;size=; a",
+        "type=file;size= 1; a",
+        "type=file;size=1;SIZE=1; a",
+        "type=file;Type=dir;size=1; a",
+        "type=dir;modify=20240102030405;MODIFY=20240102030405; a",
+        // Kinds.
+        "size=1; a",
+        "type=; a",
+        "type=symlink; a",
+        "type=os.unix=slinkx; a",
+        "type=OS.unix=chr-13/29; a",
+        "type=os.unix=socket; a",
+        "type=OS.unix=blk-8/0; a",
+        // Sizes.
+        "type=file; a",
+        "type=file;size=+1; a",
+        "type=file;size=-1; a",
+        "type=file;size=1e3; a",
+        "type=file;size=12a; a",
+        "type=file;size=0x10; a",
+        "type=file;size=1.5; a",
+        "type=file;size=9223372036854775808; a",
+        "type=file;size=99999999999999999999; a",
+        "type=file;size=\xEF\xBC\x91; a",
+        "type=dir;size=-1; a",
+        // Names that leave their folder or repeat one.
+        "type=file;size=1; ../x",
+        "type=file;size=1; a/b",
+        "type=file;size=1; /etc",
+        "type=dir; www/",
+        "type=file;size=1; .",
+        "type=file;size=1; ..",
+        "type=dir; .",
+        "type=dir; ..",
+        "type=os.unix=slink:/; ..",
+        // Control and format characters, wherever they are.
+        "type=file;size=1; a\tb",
+        "type=file;\tsize=1; a",
+        "type=file;size=1; a\rb",
+        "type=file;size=1; a\r\r",
+        "type=file;size=1; a\0b"sv,
+        "type=file;size=1;\0 a"sv,
+        "type=file;size=1; \x1B[31mred",
+        "type=file;size=1; a\x7F",
+        "type=file;size=1; a\xC2\x85",
+        "type=file;size=1; a\xE2\x80\x8B",
+        "type=file;size=1; txt.\xE2\x80\xAE"
+        "exe",
+        "type=file;size=1; \xEF\xBB\xBF"
+        "a",
+        "\xEF\xBB\xBFtype=file;size=1; a",
+        "type=cdir; a\tb",
+        // Bytes that are not UTF-8, wherever they are, skipped lines included.
+        "type=file;size=1; a\xFF",
+        "type=file;size=1; a\xC3",
+        "type=file;size=1; a\xE2\x82",
+        "type=file;size=1; a\xC0\xAF",
+        "type=file;size=1; a\xED\xA0\x80",
+        "type=file;size=1; a\xF4\x90\x80\x80",
+        "type=file;size=1; a\x80",
+        "type=file;size=1;perm=\xFE; a",
+        "type=cdir; \xC3(",
+        "type=pdir;perm=\xFF; ..",
+    };
+    const QByteArray good = "type=cdir; /srv/www\r\ntype=file;size=1; z\r\n"
+                            "type=dir;modify=20240102030405; sub\r\n";
+    for (const std::string_view badLine : badLines) {
+        const QByteArray bad = reply(badLine);
+        const QByteArray label = bad.toPercentEncoding(" ;=./");
+        for (const QByteArray& bytes : {bad, QByteArray(good + bad), QByteArray(bad + "\n" + good),
+                                        QByteArray(good + bad + "\r\n" + good)})
+            EXPECT_TRUE(refusedAsUnsupported(bytes)) << label.constData();
+    }
+    // The same bytes twice, whatever the kinds.
+    for (const char* twice :
+         {"type=file;size=1; z\r\ntype=file;size=1; z\r\n", "type=file;size=1; z\ntype=dir; z\n",
+          "type=dir; caf\xC3\xA9\ntype=OS.unix=slink:x; caf\xC3\xA9"})
+        EXPECT_TRUE(refusedAsUnsupported(twice)) << twice;
+}
+
+TEST(MLSDListingTest, OneBadLineAtTheEndOfALongListingRefusesItAll) {
+    QByteArray bytes;
+    for (int i = 0; i < 20000; ++i)
+        bytes += "type=file;size=" + QByteArray::number(i) + ";modify=20240102030405; file-" +
+                 QByteArray::number(i) + ".html\r\n";
+    ASSERT_EQ(parseMLSDListing(bytes).size(), 20000u);
+    for (const QByteArray& last :
+         {QByteArray("type=file;size=1; ../x\r\n"), QByteArray("type=file;size=1; x\xC3\r\n"),
+          QByteArray("type=file;size=1; file-0.html")})
+        EXPECT_TRUE(refusedAsUnsupported(bytes + last)) << last.constData();
+}
+
+TEST(MLSDListingTest, NamesInTwoUnicodeFormsAreTwinsNamedByTheLaterOne) {
+    const struct {
+        std::string_view reply;
+        const char* twin;
+    } cases[] = {
+        {"type=file;size=1; caf\xC3\xA9\r\ntype=file;size=2; cafe\xCC\x81\r\n", "cafe\xCC\x81"},
+        {"type=dir; cafe\xCC\x81\r\ntype=file;size=1; x\r\ntype=file;size=2; caf\xC3\xA9\r\n",
+         "caf\xC3\xA9"},
+        // The first pair found in listing order, after every line has been checked.
+        {"type=file;size=1; \xC3\xA9\r\ntype=file;size=1; \xC3\xA0\r\n"
+         "type=file;size=1; a\xCC\x80\r\ntype=file;size=1; e\xCC\x81\r\n",
+         "a\xCC\x80"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseMLSDListing(reply(c.reply));
+            ADD_FAILURE() << c.twin;
+        } catch (const RemoteNameError& error) {
+            EXPECT_EQ(error, RemoteNameError::twin(QString(), QString::fromUtf8(c.twin)));
+        }
+    }
+    // A bad line anywhere outranks twins found before it: the listing is not trusted at all.
+    EXPECT_TRUE(refusedAsUnsupported(
+        "type=file;size=1; caf\xC3\xA9\r\ntype=file;size=2; cafe\xCC\x81\r\ntype=file; x\r\n"));
+}
+
+} // namespace
+} // namespace vistrel
