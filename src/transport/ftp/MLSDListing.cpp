@@ -28,16 +28,56 @@ struct LineFacts {
     std::optional<QStringView> modify;
 };
 
+bool isLowerCaseASCII(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x80 && !(c.unicode() >= u'A' && c.unicode() <= u'Z');
+    });
+}
+
+// Scratch space for one line's fact names, kept between lines so a long listing does not
+// allocate for each: names already in lower-case ASCII are views into the line, the others
+// are lower-cased copies (a view into a QString's data survives the QString's move).
+struct FactNames {
+    std::vector<QStringView> names;
+    std::vector<QString> lowered;
+
+    void clear() {
+        names.clear();
+        lowered.clear();
+    }
+    QStringView add(QStringView name) {
+        if (isLowerCaseASCII(name)) {
+            names.push_back(name);
+        } else {
+            lowered.push_back(unicode::lowercased(name.toString()));
+            names.push_back(lowered.back());
+        }
+        return names.back();
+    }
+    bool hasRepeats() {
+        std::sort(names.begin(), names.end());
+        return std::adjacent_find(names.begin(), names.end()) != names.end();
+    }
+};
+
 // Every "key=value;" piece must be whole, and no key may come twice whatever its case, so a
-// line cannot say two things about one item. `keys` is scratch space kept between lines.
-LineFacts readFacts(QStringView facts, std::vector<QString>& keys) {
+// line cannot say two things about one item.
+LineFacts readFacts(QStringView facts, FactNames& keys) {
     LineFacts result;
     keys.clear();
-    for (const QStringView piece : facts.split(u';', Qt::SkipEmptyParts)) {
+    qsizetype start = 0;
+    while (start < facts.size()) {
+        qsizetype end = facts.indexOf(u';', start);
+        if (end < 0)
+            end = facts.size();
+        const QStringView piece = facts.sliced(start, end - start);
+        start = end + 1;
+        if (piece.isEmpty())
+            continue;
         const qsizetype equals = piece.indexOf(u'=');
         if (equals <= 0 || equals == piece.size() - 1)
             refuseListing();
-        QString key = unicode::lowercased(piece.first(equals).toString());
+        const QStringView key = keys.add(piece.first(equals));
         const QStringView value = piece.sliced(equals + 1);
         if (key == u"type")
             result.type = value;
@@ -45,10 +85,8 @@ LineFacts readFacts(QStringView facts, std::vector<QString>& keys) {
             result.size = value;
         else if (key == u"modify")
             result.modify = value;
-        keys.push_back(std::move(key));
     }
-    std::sort(keys.begin(), keys.end());
-    if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
+    if (keys.hasRepeats())
         refuseListing();
     return result;
 }
@@ -126,10 +164,13 @@ std::vector<FTPEntry> parseMLSDListing(const QByteArray& reply) {
     // format character instead of vanishing.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
                                                      QStringConverter::Flag::ConvertInitialBom);
-    std::vector<FTPEntry> entries;
-    QSet<QString> seenNames;
-    std::vector<QString> keys;
     const QByteArrayView bytes(reply);
+    const qsizetype lineCount = reply.count('\n') + 1;
+    std::vector<FTPEntry> entries;
+    entries.reserve(size_t(lineCount));
+    QSet<QString> seenNames;
+    seenNames.reserve(lineCount);
+    FactNames keys;
     qsizetype start = 0;
     while (start <= bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
@@ -177,12 +218,18 @@ std::vector<FTPEntry> parseMLSDListing(const QByteArray& reply) {
         entries.push_back(std::move(entry));
     }
 
-    QStringList names;
-    names.reserve(qsizetype(entries.size()));
-    for (const FTPEntry& entry : entries)
-        names.append(entry.name);
-    if (const std::optional<QString> twin = unicode::firstCanonicalTwin(names))
-        throw RemoteNameError::twin(QString(), *twin);
+    // Two names can be twins only when one of them changes under NFC; most listings hold none.
+    const bool mayHoldTwins = std::any_of(entries.begin(), entries.end(), [](const FTPEntry& e) {
+        return unicode::nfc(e.name) != e.name;
+    });
+    if (mayHoldTwins) {
+        QStringList names;
+        names.reserve(qsizetype(entries.size()));
+        for (const FTPEntry& entry : entries)
+            names.append(entry.name);
+        if (const std::optional<QString> twin = unicode::firstCanonicalTwin(names))
+            throw RemoteNameError::twin(QString(), *twin);
+    }
     return entries;
 }
 

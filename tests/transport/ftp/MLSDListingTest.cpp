@@ -260,6 +260,9 @@ TEST(MLSDListingTest, NamesInTwoUnicodeFormsAreTwinsNamedByTheLaterOne) {
         {"type=file;size=1; caf\xC3\xA9\r\ntype=file;size=2; cafe\xCC\x81\r\n", "cafe\xCC\x81"},
         {"type=dir; cafe\xCC\x81\r\ntype=file;size=1; x\r\ntype=file;size=2; caf\xC3\xA9\r\n",
          "caf\xC3\xA9"},
+        // Neither spelling is the composed one; the marks come in another order.
+        {"type=file;size=1; e\xCC\x81\xCC\xA3\r\ntype=file;size=1; e\xCC\xA3\xCC\x81\r\n",
+         "e\xCC\xA3\xCC\x81"},
         // The first pair found in listing order, after every line has been checked.
         {"type=file;size=1; \xC3\xA9\r\ntype=file;size=1; \xC3\xA0\r\n"
          "type=file;size=1; a\xCC\x80\r\ntype=file;size=1; e\xCC\x81\r\n",
