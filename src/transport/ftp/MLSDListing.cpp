@@ -165,11 +165,8 @@ std::vector<FTPEntry> parseMLSDListing(const QByteArray& reply) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
                                                      QStringConverter::Flag::ConvertInitialBom);
     const QByteArrayView bytes(reply);
-    const qsizetype lineCount = reply.count('\n') + 1;
     std::vector<FTPEntry> entries;
-    entries.reserve(size_t(lineCount));
     QSet<QString> seenNames;
-    seenNames.reserve(lineCount);
     FactNames keys;
     qsizetype start = 0;
     while (start <= bytes.size()) {
