@@ -64,10 +64,10 @@ class Faults:
 
 
 class CommandLog:
-    """Appends one line per event and flushes it at once, so a test reads it while we run."""
+    """Starts the file afresh; each line is flushed at once, so a test can read it while we run."""
 
     def __init__(self, path):
-        self._file = open(path, "a", encoding="utf-8", errors="backslashreplace") if path else None
+        self._file = open(path, "w", encoding="utf-8", errors="backslashreplace") if path else None
 
     def write(self, line):
         if self._file:
@@ -171,8 +171,8 @@ class CutShortProducer:
 class FaultDTPHandler(TLS_DTPHandler):
     def readable(self):
         # pyftpdlib 1.5.7 closes a data connection that becomes readable before its transfer
-        # command, so it cuts off curl, which starts the TLS handshake at once (fixed upstream
-        # after 1.5.7 the same way).
+        # command, which cuts off curl: it starts the TLS handshake as soon as it connects.
+        # A stalled transfer reads too, to notice the client hanging up.
         return self._ssl_accepting or self.cmd_channel.stalling or super().readable()
 
     def initiate_send(self):
@@ -206,7 +206,9 @@ class FaultHandler(TLS_FTPHandler):
     def on_connect(self):
         if self.faults.no_mlsd:
             # FEAT advertises MLST facts whenever MLST or MLSD is a known command.
-            self.proto_cmds = {k: v for k, v in self.proto_cmds.items() if k not in ("MLSD", "MLST")}
+            self.proto_cmds = {
+                name: command for name, command in self.proto_cmds.items()
+                if name not in ("MLSD", "MLST")}
         self.command_log.write("CONNECT")
 
     def pre_process_command(self, line, cmd, arg):
@@ -284,7 +286,8 @@ def parse_mlsd_faults(text):
     for item in filter(None, text.split(",")):
         number, _, action = item.partition("=")
         if not number.isdigit() or int(number) < 1 or action not in MLSD_ACTIONS:
-            raise argparse.ArgumentTypeError(f"expected K=ACTION with ACTION in {MLSD_ACTIONS}: {item!r}")
+            raise argparse.ArgumentTypeError(
+                f"expected K=ACTION with ACTION one of {', '.join(MLSD_ACTIONS)}: {item!r}")
         faults[int(number)] = action
     return faults
 
@@ -337,18 +340,18 @@ def main(argv):
     FaultHandler.command_log = CommandLog(arguments.log)
     FaultHandler.certfile = arguments.cert
     FaultHandler.keyfile = arguments.key
+    FaultHandler.get_ssl_context()  # a bad certificate or key fails here, not at the first AUTH
     authorizer = DummyAuthorizer()
     authorizer.add_user(arguments.user, arguments.password, arguments.root, perm="elradfmwMT")
     FaultHandler.authorizer = authorizer
 
+    def stop(signum, frame):
+        raise SystemExit(0)  # serve_forever closes every connection on its way out
+
+    signal.signal(signal.SIGTERM, stop)
     config_logging(level=logging.WARNING)
     server = FTPServer(("127.0.0.1", 0), FaultHandler)
     print(server.address[1], flush=True)
-
-    def stop(signum, frame):
-        raise SystemExit(0)
-
-    signal.signal(signal.SIGTERM, stop)
     server.serve_forever(handle_exit=True)
 
 
