@@ -1,0 +1,359 @@
+#!/usr/bin/python3
+"""A loopback FTP server that misbehaves on request, for the FTP connection's tests.
+
+It serves one folder to one user with pyftpdlib on 127.0.0.1, on a port the kernel chooses,
+and prints that port as the first line on standard output once it accepts connections.
+Explicit TLS (AUTH TLS, PBSZ, PROT) is offered and never required. It runs until SIGTERM.
+
+  --root DIR --user U --password P   the served folder and its one user, who may do anything
+  --cert PEM --key PEM               the server certificate (signed by the test's CA) and key
+  --log FILE                         every command received, one per line as it came, with
+                                     PASS's argument shown as ***; "CONNECT" for each new
+                                     control connection, so a test can count logins
+
+Scenarios (any may be combined):
+
+  --reply-421-on-command N   the N-th command over the server's life, on any connection,
+                             gets "421" and its control connection is closed
+  --fail-mlsd K=ACTION,...   the K-th MLSD over the server's life fails: ACTION is 421 (reply
+                             421, close the control connection), drop-control (close it with no
+                             reply) or drop-data (send half of the listing's first block, then
+                             close the data and the control connection)
+  --drop-data-on-retr        RETR sends half of the file's first block, closes the data
+                             connection and replies 426
+  --stall-retr               RETR sends one small block, then nothing, and keeps both
+                             connections open (other connections are still served)
+  --flip-byte-on-retr        RETR sends the file with its middle byte XORed with 0x01
+  --no-mlsd                  MLSD (and MLST) answered "500 Unknown command." and left out of FEAT
+  --listing-bytes N          every MLSD sends exactly N bytes of valid, uniquely named lines,
+                             made block by block
+  --mlsd-raw FILE            every MLSD sends the bytes of FILE unchanged
+  --refuse-auth-tls          AUTH answered 534, so a client that requires TLS stops there
+  --refuse-passive           EPSV and PASV answered "425 Can't open data connection."
+"""
+
+import argparse
+import logging
+import os
+import signal
+import socket
+import sys
+from dataclasses import dataclass, field
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.log import config_logging
+from pyftpdlib.servers import FTPServer
+
+MLSD_ACTIONS = ("421", "drop-control", "drop-data")
+STALLED_BLOCK_BYTES = 4096
+
+
+@dataclass
+class Faults:
+    reply_421_on_command: int = 0
+    mlsd: dict = field(default_factory=dict)  # K -> action
+    drop_data_on_retr: bool = False
+    stall_retr: bool = False
+    flip_byte_on_retr: bool = False
+    no_mlsd: bool = False
+    listing_bytes: int = None
+    mlsd_raw: bytes = None
+    refuse_auth_tls: bool = False
+    refuse_passive: bool = False
+
+
+class CommandLog:
+    """Starts the file afresh; each line is flushed at once, so a test can read it while we run."""
+
+    def __init__(self, path):
+        self._file = open(path, "w", encoding="utf-8", errors="backslashreplace") if path else None
+
+    def write(self, line):
+        if self._file:
+            self._file.write(line + "\n")
+            self._file.flush()
+
+
+def drop(channel):
+    """Closes a connection at once: no TLS close_notify, nothing more sent after what is queued."""
+    sock = channel.socket
+    shutdown = getattr(sock, "sock_shutdown", None) or sock.shutdown  # pyOpenSSL or plain
+    try:
+        shutdown(socket.SHUT_RDWR)
+    except OSError:
+        pass
+    channel.close()
+
+
+class BytesProducer:
+    """Hands out a byte string a block at a time, as pyftpdlib's producers do."""
+
+    def __init__(self, data, block=65536):
+        self._data, self._offset, self._block = data, 0, block
+
+    def more(self):
+        chunk = self._data[self._offset:self._offset + self._block]
+        self._offset += len(chunk)
+        return chunk
+
+
+class GeneratedListing:
+    """Exactly `size` bytes of MLSD lines "type=file;size=1; f<number><padding>\\r\\n".
+
+    Every line is LINE bytes long except the last, which takes the remainder in its padding;
+    a size below one line is a single shorter line. Lines are made a block at a time, so a
+    listing of 64 MiB never exists in memory whole.
+    """
+
+    LINE = 128
+    PREFIX = b"type=file;size=1; f"
+    SHORTEST = len(PREFIX) + 10 + 2
+    LINES_PER_BLOCK = 512
+
+    def __init__(self, size):
+        if 0 < size < self.SHORTEST:
+            raise ValueError(f"a listing needs 0 or at least {self.SHORTEST} bytes")
+        full, extra = divmod(size, self.LINE)
+        self._count = max(full, 1) if size else 0
+        last = self.LINE + extra if full else size
+        self._suffix = self._padding(self.LINE)
+        self._last_suffix = self._padding(last)
+        self._next = 0
+
+    def _padding(self, length):
+        return b"x" * (length - self.SHORTEST) + b"\r\n"
+
+    def more(self):
+        end = min(self._next + self.LINES_PER_BLOCK, self._count)
+        block = [b"%s%010d%s" % (self.PREFIX, i, self._suffix) for i in range(self._next, end)]
+        if end == self._count and block:
+            block[-1] = b"%s%010d%s" % (self.PREFIX, end - 1, self._last_suffix)
+        self._next = end
+        return b"".join(block)
+
+
+class FlippingProducer:
+    """Passes another producer's bytes on with the byte at `index` XORed with 0x01."""
+
+    def __init__(self, inner, index):
+        self._inner, self._index = inner, index
+
+    def more(self):
+        chunk = self._inner.more()
+        if 0 <= self._index < len(chunk):
+            flipped = bytearray(chunk)
+            flipped[self._index] ^= 0x01
+            chunk = bytes(flipped)
+        self._index -= len(chunk)
+        return chunk
+
+
+class CutShortProducer:
+    """Passes on half of another producer's first block, then calls `cut` instead of ending.
+
+    The data channel asks for more only once everything handed out so far is in the socket,
+    so `cut` runs after that half has gone out.
+    """
+
+    def __init__(self, inner, cut):
+        self._inner, self._cut, self._started = inner, cut, False
+
+    def more(self):
+        if self._started:
+            self._cut()
+            return b""
+        self._started = True
+        chunk = self._inner.more()
+        return chunk[:len(chunk) // 2]
+
+
+class FaultDTPHandler(TLS_DTPHandler):
+    def readable(self):
+        # pyftpdlib 1.5.7 closes a data connection that becomes readable before its transfer
+        # command, which cuts off curl: it starts the TLS handshake as soon as it connects.
+        # A stalled transfer reads too, to notice the client hanging up.
+        return self._ssl_accepting or self.cmd_channel.stalling or super().readable()
+
+    def initiate_send(self):
+        super().initiate_send()
+        if self.cmd_channel.stalling and not self.producer_fifo and not self._closed:
+            # Nothing more will be sent: wait only for the client to hang up, rather than
+            # spinning on a socket that stays writable.
+            self._wanted_io_events = self.ioloop.READ
+            self.modify_ioloop_events(self.ioloop.READ)
+
+    def close_when_done(self):
+        # A stalled transfer never ends: what was pushed goes out and the socket stays open.
+        if not self.cmd_channel.stalling:
+            super().close_when_done()
+
+
+class FaultHandler(TLS_FTPHandler):
+    """pyftpdlib's TLS handler with each scenario as a small override; state spans connections."""
+
+    dtp_handler = FaultDTPHandler
+    # Every RETR goes through the producers below, which sendfile() would bypass.
+    use_sendfile = False
+    faults = Faults()
+    command_log = CommandLog(None)
+    commands_received = 0
+    mlsd_received = 0
+    # per connection
+    stalling = False
+    mlsd_fault = None
+
+    def on_connect(self):
+        if self.faults.no_mlsd:
+            # FEAT advertises MLST facts whenever MLST or MLSD is a known command.
+            self.proto_cmds = {
+                name: command for name, command in self.proto_cmds.items()
+                if name not in ("MLSD", "MLST")}
+        self.command_log.write("CONNECT")
+
+    def pre_process_command(self, line, cmd, arg):
+        if self._closed or self._closing:
+            return  # a line that came in behind the one we hung up on
+        self.command_log.write(f"{cmd} ***" if cmd == "PASS" else line)
+        FaultHandler.commands_received += 1
+        if FaultHandler.commands_received == self.faults.reply_421_on_command:
+            return self.hang_up_with_421()
+        if cmd == "MLSD":
+            FaultHandler.mlsd_received += 1
+            self.mlsd_fault = self.faults.mlsd.get(FaultHandler.mlsd_received)
+            if self.mlsd_fault == "421":
+                return self.hang_up_with_421()
+            if self.mlsd_fault == "drop-control":
+                return drop(self)
+        if self.faults.no_mlsd and cmd in ("MLSD", "MLST"):
+            return self.respond("500 Unknown command.")
+        super().pre_process_command(line, cmd, arg)
+
+    def hang_up_with_421(self):
+        self.respond("421 Service not available, closing control connection.")
+        self.close_when_done()
+
+    def ftp_AUTH(self, line):
+        if self.faults.refuse_auth_tls:
+            return self.respond("534 Request denied for policy reasons.")
+        super().ftp_AUTH(line)
+
+    def ftp_EPSV(self, line):
+        if self.faults.refuse_passive:
+            return self.respond("425 Can't open data connection.")
+        super().ftp_EPSV(line)
+
+    def ftp_PASV(self, line):
+        if self.faults.refuse_passive:
+            return self.respond("425 Can't open data connection.")
+        super().ftp_PASV(line)
+
+    def push_dtp_data(self, data, isproducer=False, file=None, cmd=None):
+        # pyftpdlib's RETR and MLSD have checked the path and built their producer; the
+        # scenarios change only what goes out on the data connection.
+        if cmd == "MLSD":
+            data = self.mlsd_body(data)
+            if self.mlsd_fault == "drop-data":
+                data = CutShortProducer(data, self.drop_data_and_control)
+        elif cmd == "RETR":
+            if self.faults.flip_byte_on_retr:
+                data = FlippingProducer(data, os.fstat(file.fileno()).st_size // 2 - file.tell())
+            if self.faults.stall_retr:
+                self.stalling = True
+                data, isproducer = data.more()[:STALLED_BLOCK_BYTES], False
+            elif self.faults.drop_data_on_retr:
+                data = CutShortProducer(data, self.drop_data_with_426)
+        super().push_dtp_data(data, isproducer=isproducer, file=file, cmd=cmd)
+
+    def mlsd_body(self, listing):
+        if self.faults.mlsd_raw is not None:
+            return BytesProducer(self.faults.mlsd_raw)
+        if self.faults.listing_bytes is not None:
+            return GeneratedListing(self.faults.listing_bytes)
+        return listing
+
+    def drop_data_with_426(self):
+        drop(self.data_channel)
+        self.respond("426 Connection closed; transfer aborted.")
+
+    def drop_data_and_control(self):
+        drop(self.data_channel)
+        drop(self)
+
+
+def parse_mlsd_faults(text):
+    faults = {}
+    for item in filter(None, text.split(",")):
+        number, _, action = item.partition("=")
+        if not number.isdigit() or int(number) < 1 or action not in MLSD_ACTIONS:
+            raise argparse.ArgumentTypeError(
+                f"expected K=ACTION with ACTION one of {', '.join(MLSD_ACTIONS)}: {item!r}")
+        faults[int(number)] = action
+    return faults
+
+
+def parse_arguments(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--user", required=True)
+    parser.add_argument("--password", required=True)
+    parser.add_argument("--cert", required=True)
+    parser.add_argument("--key", required=True)
+    parser.add_argument("--log")
+    parser.add_argument("--reply-421-on-command", type=int, default=0, metavar="N")
+    parser.add_argument("--fail-mlsd", type=parse_mlsd_faults, default={}, metavar="SPEC")
+    parser.add_argument("--drop-data-on-retr", action="store_true")
+    parser.add_argument("--stall-retr", action="store_true")
+    parser.add_argument("--flip-byte-on-retr", action="store_true")
+    parser.add_argument("--no-mlsd", action="store_true")
+    body = parser.add_mutually_exclusive_group()
+    body.add_argument("--listing-bytes", type=int, metavar="N")
+    body.add_argument("--mlsd-raw", metavar="FILE")
+    parser.add_argument("--refuse-auth-tls", action="store_true")
+    parser.add_argument("--refuse-passive", action="store_true")
+    arguments = parser.parse_args(argv)
+    if arguments.listing_bytes is not None:
+        try:
+            GeneratedListing(arguments.listing_bytes)
+        except ValueError as error:
+            parser.error(f"--listing-bytes: {error}")
+    return arguments
+
+
+def main(argv):
+    arguments = parse_arguments(argv)
+    mlsd_raw = None
+    if arguments.mlsd_raw is not None:
+        with open(arguments.mlsd_raw, "rb") as raw:
+            mlsd_raw = raw.read()
+    FaultHandler.faults = Faults(
+        reply_421_on_command=arguments.reply_421_on_command,
+        mlsd=arguments.fail_mlsd,
+        drop_data_on_retr=arguments.drop_data_on_retr,
+        stall_retr=arguments.stall_retr,
+        flip_byte_on_retr=arguments.flip_byte_on_retr,
+        no_mlsd=arguments.no_mlsd,
+        listing_bytes=arguments.listing_bytes,
+        mlsd_raw=mlsd_raw,
+        refuse_auth_tls=arguments.refuse_auth_tls,
+        refuse_passive=arguments.refuse_passive)
+    FaultHandler.command_log = CommandLog(arguments.log)
+    FaultHandler.certfile = arguments.cert
+    FaultHandler.keyfile = arguments.key
+    FaultHandler.get_ssl_context()  # a bad certificate or key fails here, not at the first AUTH
+    authorizer = DummyAuthorizer()
+    authorizer.add_user(arguments.user, arguments.password, arguments.root, perm="elradfmwMT")
+    FaultHandler.authorizer = authorizer
+
+    def stop(signum, frame):
+        raise SystemExit(0)  # serve_forever closes every connection on its way out
+
+    signal.signal(signal.SIGTERM, stop)
+    config_logging(level=logging.WARNING)
+    server = FTPServer(("127.0.0.1", 0), FaultHandler)
+    print(server.address[1], flush=True)
+    server.serve_forever(handle_exit=True)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
