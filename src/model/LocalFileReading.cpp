@@ -58,14 +58,16 @@ void FileHandle::close() noexcept {
     m_descriptor = -1;
 }
 
-FileHandle openRegularFileForReading(const QString& path) {
+namespace {
+
+// Non-blocking only for the open: an item swapped for a FIFO after its caller checked it would
+// otherwise block here until a peer appears. The type is checked right after, and a regular
+// file gets its ordinary blocking reads and writes back.
+FileHandle openRegularFile(const QString& path, int flags, mode_t mode) {
     const QByteArray encoded = QFile::encodeName(path);
-    // Non-blocking only for the open: an item swapped for a FIFO after its caller checked it
-    // would otherwise block here until a writer appears. The type is checked right after, and
-    // a regular file gets its ordinary blocking reads back.
     int descriptor;
     do {
-        descriptor = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        descriptor = ::open(encoded.constData(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, mode);
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0)
         throwErrno();
@@ -74,10 +76,20 @@ FileHandle openRegularFileForReading(const QString& path) {
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         throw ManualTransferError::unsupportedEntry(lastComponent(path));
-    const int flags = ::fcntl(descriptor, F_GETFL);
-    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    const int current = ::fcntl(descriptor, F_GETFL);
+    if (current < 0 || ::fcntl(descriptor, F_SETFL, current & ~O_NONBLOCK) != 0)
         throwErrno();
     return handle;
+}
+
+} // namespace
+
+FileHandle openRegularFileForReading(const QString& path) {
+    return openRegularFile(path, O_RDONLY, 0);
+}
+
+FileHandle openRegularFileForWriting(const QString& path) {
+    return openRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
 }
 
 QString fileSHA256Hex(const QString& path, std::stop_token stop) {

@@ -40,6 +40,10 @@ inline void closeQuietly(FileHandle& handle) {
 // or, when the item is not a regular file, with `ManualTransferError::unsupportedEntry`
 // carrying the last path component.
 FileHandle openRegularFileForReading(const QString& path);
+// Opens a local file for writing, created with mode 0600 when missing and emptied, under the
+// same rules: no link followed in the last component, no wait on a FIFO, and anything but a
+// regular file refused. A FIFO without a reader fails with the system's ENXIO.
+FileHandle openRegularFileForWriting(const QString& path);
 
 // The SHA-256 of a local regular file as 64 lower-case hexadecimal digits, read in chunks of
 // 256 KiB so memory stays bounded. Blocking: run it on a worker. Stops with

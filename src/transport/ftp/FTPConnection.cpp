@@ -1,0 +1,578 @@
+#include "transport/ftp/FTPConnection.h"
+
+#include "core/Cancellation.h"
+#include "core/Error.h"
+#include "core/Sha256.h"
+#include "model/ByteProgressRelay.h"
+#include "model/LocalFileReading.h"
+#include "transport/ftp/FTPConnectionError.h"
+#include "transport/ftp/FTPURL.h"
+#include "transport/ftp/MLSDListing.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <curl/curl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vistrel {
+
+namespace ftp {
+
+struct Request {
+    enum class Kind { list, quote, hash, download, upload, connect };
+
+    Kind kind = Kind::connect;
+    QString remotePath;
+    QStringList commands;
+    bool idempotent = false;
+    QString localPath;
+
+    // Whether a second attempt can do no harm: nothing is written on either side.
+    bool mayBeRepeated() const {
+        switch (kind) {
+        case Kind::list:
+        case Kind::hash:
+        case Kind::connect:
+            return true;
+        case Kind::quote:
+            return idempotent;
+        case Kind::download:
+        case Kind::upload:
+            break;
+        }
+        return false;
+    }
+};
+
+// What one request hands to libcurl's callbacks and gets back from them. Written on the
+// session's thread during the request, read by the caller once the request has returned.
+struct Transfer {
+    enum class Sink { none, memory, file, hash };
+
+    std::stop_token stop;
+    std::array<char, CURL_ERROR_SIZE> errorBuffer{};
+    Sink sink = Sink::none;
+    // The local file a download writes or an upload reads.
+    int descriptor = -1;
+    curl_off_t uploadSize = 0;
+    bool uploads = false;
+    ByteProgressRelay* progress = nullptr;
+    QByteArray data;
+    std::optional<Sha256> hasher;
+    // A failure inside a callback; it outranks libcurl's code for the abort it caused.
+    std::exception_ptr failure;
+    curl_off_t reported = 0;
+
+    void resetForRetry() {
+        data.clear();
+        if (sink == Sink::hash)
+            hasher.emplace();
+        failure = nullptr;
+        reported = 0;
+        errorBuffer[0] = '\0';
+    }
+
+    // A count is offered only when it grew, so the caller never sees one twice.
+    int reportProgress(curl_off_t downloaded, curl_off_t uploaded) {
+        if (stop.stop_requested())
+            return 1;
+        // libcurl reads listings as text and turns each CR LF into LF before the write
+        // callback sees them; the limit is on what the server sent, which only this count
+        // gives (it is offered once more when the transfer ends).
+        if (sink == Sink::memory && downloaded > mlsdListingSizeLimit) {
+            failure = std::make_exception_ptr(FTPConnectionError::unsupportedListing());
+            return 1;
+        }
+        const curl_off_t count = uploads ? uploaded : downloaded;
+        if (count > reported) {
+            reported = count;
+            if (progress)
+                progress->offer(qint64(count));
+        }
+        return 0;
+    }
+
+    size_t receive(const char* bytes, size_t length) {
+        if (stop.stop_requested())
+            return 0;
+        switch (sink) {
+        case Sink::memory:
+            if (qint64(data.size()) + qint64(length) > mlsdListingSizeLimit) {
+                failure = std::make_exception_ptr(FTPConnectionError::unsupportedListing());
+                return 0;
+            }
+            data.append(bytes, qsizetype(length));
+            return length;
+        case Sink::file:
+            return writeAll(bytes, length);
+        case Sink::hash:
+            hasher->update(bytes, length);
+            return length;
+        case Sink::none:
+            break;
+        }
+        return length;
+    }
+
+    size_t writeAll(const char* bytes, size_t length) {
+        size_t written = 0;
+        while (written < length) {
+            const ssize_t count = ::write(descriptor, bytes + written, length - written);
+            if (count < 0) {
+                if (errno == EINTR)
+                    continue;
+                failure = std::make_exception_ptr(SystemError(errno > 0 ? errno : EIO));
+                return 0;
+            }
+            written += size_t(count);
+        }
+        return length;
+    }
+
+    size_t supply(char* buffer, size_t length) {
+        if (stop.stop_requested())
+            return CURL_READFUNC_ABORT;
+        for (;;) {
+            const ssize_t count = ::read(descriptor, buffer, length);
+            if (count >= 0)
+                return size_t(count);
+            if (errno != EINTR)
+                break;
+        }
+        failure = std::make_exception_ptr(SystemError(errno > 0 ? errno : EIO));
+        return CURL_READFUNC_ABORT;
+    }
+};
+
+} // namespace ftp
+
+struct FTPConnection::Wire {
+    CURL* handle = nullptr;
+    bool hasLoggedIn = false;
+    bool isClosed = false;
+
+    // The goodbye (QUIT) waits for the server's reply: never for long, and never on the main
+    // thread, since this runs on the session's.
+    void close() {
+        isClosed = true;
+        if (!handle)
+            return;
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT, 2L);
+        curl_easy_cleanup(std::exchange(handle, nullptr));
+    }
+};
+
+namespace {
+
+using ftp::Request;
+using ftp::Transfer;
+
+// Replies and results that mean the control connection was dropped under a request that was
+// otherwise fine: a fresh connection may well succeed.
+constexpr long serviceNotAvailableReply = 421;
+constexpr std::array retryableCurlCodes = {CURLE_WEIRD_SERVER_REPLY, CURLE_GOT_NOTHING,
+                                           CURLE_SEND_ERROR, CURLE_RECV_ERROR};
+
+constexpr long connectTimeoutSeconds = 15;
+constexpr long serverResponseTimeoutSeconds = 60;
+// Less than a byte a second for a minute: the transfer is dead.
+constexpr long lowSpeedLimitBytes = 1;
+constexpr long lowSpeedTimeSeconds = 60;
+constexpr long keepAliveSeconds = 60;
+
+bool curlIsReady() {
+    static std::once_flag once;
+    static bool ready = false;
+    std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK; });
+    return ready;
+}
+
+int progressCallback(void* context, curl_off_t, curl_off_t downloaded, curl_off_t,
+                     curl_off_t uploaded) {
+    if (!context)
+        return 1;
+    return static_cast<Transfer*>(context)->reportProgress(downloaded, uploaded);
+}
+
+size_t writeCallback(char* bytes, size_t size, size_t count, void* context) {
+    const size_t length = size * count;
+    if (!bytes || !context || length == 0)
+        return 0;
+    return static_cast<Transfer*>(context)->receive(bytes, length);
+}
+
+size_t readCallback(char* buffer, size_t size, size_t count, void* context) {
+    if (!buffer || !context)
+        return CURL_READFUNC_ABORT;
+    return static_cast<Transfer*>(context)->supply(buffer, size * count);
+}
+
+// A refused option ends the attempt with its code: libcurl refused something every request
+// needs.
+void check(CURLcode code) {
+    if (code != CURLE_OK)
+        throw FTPConnectionError::commandFailed(int(code), {});
+}
+
+void setLong(CURL* handle, CURLoption option, long value) {
+    check(curl_easy_setopt(handle, option, value));
+}
+
+void setOffset(CURL* handle, CURLoption option, curl_off_t value) {
+    check(curl_easy_setopt(handle, option, value));
+}
+
+// libcurl copies the texts it is given.
+void setText(CURL* handle, CURLoption option, const QString& value) {
+    check(curl_easy_setopt(handle, option, value.toUtf8().constData()));
+}
+
+template <class T>
+void setPointer(CURL* handle, CURLoption option, T* value) {
+    check(curl_easy_setopt(handle, option, value));
+}
+
+// A command list that frees itself.
+class CommandList {
+public:
+    explicit CommandList(const QStringList& commands) {
+        for (const QString& command : commands) {
+            curl_slist* extended = curl_slist_append(m_list, command.toUtf8().constData());
+            if (!extended)
+                throw FTPConnectionError::commandFailed(int(CURLE_OUT_OF_MEMORY), {});
+            m_list = extended;
+        }
+    }
+    ~CommandList() { curl_slist_free_all(m_list); }
+    CommandList(const CommandList&) = delete;
+    CommandList& operator=(const CommandList&) = delete;
+
+    curl_slist* list() const { return m_list; }
+
+private:
+    curl_slist* m_list = nullptr;
+};
+
+// Resets the handle however the attempt ends, so nothing of one request leaks into the next.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(CURL* handle)
+        : m_handle(handle) {}
+    ~ResetOnExit() { curl_easy_reset(m_handle); }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    CURL* m_handle;
+};
+
+struct Attempt {
+    CURLcode code = CURLE_OK;
+    long reply = 0;
+    QString message;
+};
+
+struct Login {
+    const SyncProfile& profile;
+    const QString& password;
+    const FTPTransportPolicy& policy;
+    const FTPConnection::Options& options;
+};
+
+Attempt runAttempt(CURL* handle, const Request& request, Transfer& transfer, const Login& login,
+                   bool freshConnection) {
+    curl_easy_reset(handle);
+    const ResetOnExit reset(handle);
+
+    QString url;
+    switch (request.kind) {
+    case Request::Kind::list:
+        url = ftpURL(login.profile, request.remotePath, true);
+        break;
+    case Request::Kind::quote:
+    case Request::Kind::connect:
+        url = ftpURL(login.profile, login.profile.normalizedRemoteRoot(), true);
+        break;
+    case Request::Kind::hash:
+    case Request::Kind::download:
+    case Request::Kind::upload:
+        url = ftpURL(login.profile, request.remotePath, false);
+        break;
+    }
+
+    setText(handle, CURLOPT_URL, url);
+    setText(handle, CURLOPT_PROTOCOLS_STR, login.policy.allowedProtocols);
+    setLong(handle, CURLOPT_USE_SSL, login.policy.requiresTLS ? CURLUSESSL_ALL : CURLUSESSL_NONE);
+    // Never turned off: a server that cannot prove its name gets no password.
+    setLong(handle, CURLOPT_SSL_VERIFYPEER, 1);
+    setLong(handle, CURLOPT_SSL_VERIFYHOST, 2);
+    if (login.options.extraCAFile)
+        setText(handle, CURLOPT_CAINFO, *login.options.extraCAFile);
+    // TLS 1.2 exactly. With 1.3, libcurl resumes a data connection's TLS session with a ticket
+    // the server issued on an earlier data connection, not on the control connection, and
+    // servers that require the control connection's session (ProFTPD's and vsftpd's default)
+    // refuse the second transfer on a kept connection.
+    if (login.policy.requiresTLS)
+        setLong(handle, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2);
+    setText(handle, CURLOPT_USERNAME, login.profile.username);
+    setText(handle, CURLOPT_PASSWORD, login.password);
+    setLong(handle, CURLOPT_DISALLOW_USERNAME_IN_URL, 1);
+    setLong(handle, CURLOPT_FTP_FILEMETHOD, CURLFTPMETHOD_NOCWD);
+    setLong(handle, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+    setLong(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, serverResponseTimeoutSeconds);
+    setLong(handle, CURLOPT_LOW_SPEED_LIMIT, lowSpeedLimitBytes);
+    setLong(handle, CURLOPT_LOW_SPEED_TIME, lowSpeedTimeSeconds);
+    setLong(handle, CURLOPT_NOSIGNAL, 1);
+    setLong(handle, CURLOPT_TCP_KEEPALIVE, 1);
+    setLong(handle, CURLOPT_TCP_KEEPIDLE, keepAliveSeconds);
+    setLong(handle, CURLOPT_TCP_KEEPINTVL, keepAliveSeconds);
+    if (freshConnection)
+        setLong(handle, CURLOPT_FRESH_CONNECT, 1);
+    setPointer(handle, CURLOPT_ERRORBUFFER, transfer.errorBuffer.data());
+    setLong(handle, CURLOPT_NOPROGRESS, 0);
+    check(curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, progressCallback));
+    setPointer(handle, CURLOPT_XFERINFODATA, &transfer);
+    check(curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeCallback));
+    setPointer(handle, CURLOPT_WRITEDATA, &transfer);
+
+    std::optional<CommandList> commands;
+    switch (request.kind) {
+    case Request::Kind::list:
+        transfer.sink = Transfer::Sink::memory;
+        setText(handle, CURLOPT_CUSTOMREQUEST, QStringLiteral("MLSD"));
+        break;
+    case Request::Kind::quote:
+        commands.emplace(request.commands);
+        if (commands->list())
+            setPointer(handle, CURLOPT_QUOTE, commands->list());
+        setLong(handle, CURLOPT_NOBODY, 1);
+        break;
+    case Request::Kind::hash:
+        transfer.sink = Transfer::Sink::hash;
+        break;
+    case Request::Kind::download:
+        transfer.sink = Transfer::Sink::file;
+        break;
+    case Request::Kind::upload:
+        transfer.uploads = true;
+        setLong(handle, CURLOPT_UPLOAD, 1);
+        setOffset(handle, CURLOPT_INFILESIZE_LARGE, transfer.uploadSize);
+        setLong(handle, CURLOPT_FTP_CREATE_MISSING_DIRS, CURLFTP_CREATE_DIR);
+        check(curl_easy_setopt(handle, CURLOPT_READFUNCTION, readCallback));
+        setPointer(handle, CURLOPT_READDATA, &transfer);
+        break;
+    case Request::Kind::connect:
+        setLong(handle, CURLOPT_NOBODY, 1);
+        break;
+    }
+
+    Attempt attempt;
+    attempt.code = curl_easy_perform(handle);
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &attempt.reply);
+    if (attempt.code != CURLE_OK) {
+        attempt.message = QString::fromUtf8(transfer.errorBuffer.data());
+        if (attempt.message.isEmpty())
+            attempt.message = QString::fromUtf8(curl_easy_strerror(attempt.code));
+    }
+    return attempt;
+}
+
+// The stop outranks everything: an abort it caused reads as libcurl's 42 or 23 otherwise.
+// Then a failure the callbacks recorded, which caused libcurl's code in turn.
+bool judge(const Attempt& attempt, const Transfer& transfer) {
+    throwIfStopRequested(transfer.stop);
+    if (transfer.failure)
+        std::rethrow_exception(transfer.failure);
+    return attempt.code == CURLE_OK;
+}
+
+bool looksLikeADroppedConnection(const Attempt& attempt) {
+    return attempt.reply == serviceNotAvailableReply ||
+           std::find(retryableCurlCodes.begin(), retryableCurlCodes.end(), attempt.code) !=
+               retryableCurlCodes.end();
+}
+
+FTPConnectionError failureOf(const Attempt& attempt) {
+    return FTPConnectionError::commandFailed(int(attempt.code), attempt.message);
+}
+
+void syncToStorage(int descriptor) {
+    while (::fsync(descriptor) != 0) {
+        if (errno != EINTR)
+            throw SystemError(errno > 0 ? errno : EIO);
+    }
+}
+
+} // namespace
+
+FTPTransportPolicy FTPTransportPolicy::forProtocol(RemoteProtocol protocol) {
+    switch (protocol) {
+    case RemoteProtocol::ftp:
+        return {QStringLiteral("ftp"), true};
+    case RemoteProtocol::ftpsImplicit:
+        return {QStringLiteral("ftps"), true};
+    case RemoteProtocol::ftpPlain:
+        return {QStringLiteral("ftp"), false};
+    case RemoteProtocol::sftp:
+    case RemoteProtocol::local:
+        break;
+    }
+    throw FTPConnectionError::invalidProtocol();
+}
+
+FTPConnection::FTPConnection(SyncProfile profile, QString password, Options options)
+    : m_profile(std::move(profile))
+    , m_password(std::move(password))
+    , m_policy(FTPTransportPolicy::forProtocol(m_profile.connectionProtocol))
+    , m_options(std::move(options))
+    , m_wire(std::make_unique<Wire>())
+    , m_session("vistrel-ftp") {
+    validateFTPCredentials(m_profile.username, m_password);
+    ftpURL(m_profile, m_profile.normalizedRemoteRoot(), true);
+}
+
+FTPConnection::~FTPConnection() {
+    close();
+    m_session.close();
+}
+
+void FTPConnection::close() {
+    Wire* wire = m_wire.get();
+    m_session.post([wire](std::stop_token) { wire->close(); });
+}
+
+QCoro::Task<void> FTPConnection::closed() {
+    close();
+    auto behindTheCleanUp = [](std::stop_token) {};
+    co_await m_session.run(std::move(behindTheCleanUp));
+}
+
+QCoro::Task<void> FTPConnection::connect(std::stop_token stop) {
+    Request request{.kind = Request::Kind::connect};
+    Transfer transfer;
+    co_await perform(request, transfer, {}, std::move(stop));
+}
+
+QCoro::Task<QByteArray> FTPConnection::list(QString remoteFolder, std::stop_token stop) {
+    Request request{.kind = Request::Kind::list, .remotePath = std::move(remoteFolder)};
+    Transfer transfer;
+    co_await perform(request, transfer, {}, std::move(stop));
+    co_return std::move(transfer.data);
+}
+
+QCoro::Task<void> FTPConnection::quote(QStringList commands, bool idempotent,
+                                       std::stop_token stop) {
+    Request request{
+        .kind = Request::Kind::quote, .commands = std::move(commands), .idempotent = idempotent};
+    Transfer transfer;
+    co_await perform(request, transfer, {}, std::move(stop));
+}
+
+QCoro::Task<QString> FTPConnection::hash(QString remoteFile, ByteProgressHandler progress,
+                                         std::stop_token stop) {
+    Request request{.kind = Request::Kind::hash, .remotePath = std::move(remoteFile)};
+    Transfer transfer;
+    transfer.hasher.emplace();
+    co_await perform(request, transfer, std::move(progress), std::move(stop));
+    co_return transfer.hasher->finishHex();
+}
+
+QCoro::Task<void> FTPConnection::download(QString remoteFile, QString localFile,
+                                          ByteProgressHandler progress, std::stop_token stop) {
+    Request request{.kind = Request::Kind::download,
+                    .remotePath = std::move(remoteFile),
+                    .localPath = std::move(localFile)};
+    Transfer transfer;
+    co_await perform(request, transfer, std::move(progress), std::move(stop));
+}
+
+QCoro::Task<void> FTPConnection::upload(QString localFile, QString remoteFile,
+                                        ByteProgressHandler progress, std::stop_token stop) {
+    Request request{.kind = Request::Kind::upload,
+                    .remotePath = std::move(remoteFile),
+                    .localPath = std::move(localFile)};
+    Transfer transfer;
+    co_await perform(request, transfer, std::move(progress), std::move(stop));
+}
+
+QCoro::Task<void> FTPConnection::perform(const Request& request, Transfer& transfer,
+                                         ByteProgressHandler progress, std::stop_token stop) {
+    throwIfStopRequested(stop);
+    ByteProgressRelay relay(std::move(progress));
+    transfer.progress = &relay;
+    Wire* wire = m_wire.get();
+    auto call = [this, wire, &request, &transfer](std::stop_token sessionStop) {
+        transfer.stop = std::move(sessionStop);
+        runRequest(*wire, request, transfer);
+    };
+    std::exception_ptr failure;
+    try {
+        co_await m_session.run(std::move(call), std::move(stop));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Every count reaches the caller before the request's outcome does.
+    co_await relay.finish();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void FTPConnection::runRequest(Wire& wire, const Request& request, Transfer& transfer) const {
+    if (wire.isClosed)
+        throw CancellationError();
+    throwIfStopRequested(transfer.stop);
+    if (!curlIsReady())
+        throw FTPConnectionError::commandFailed(int(CURLE_FAILED_INIT), {});
+    if (!wire.handle) {
+        wire.handle = curl_easy_init();
+        if (!wire.handle)
+            throw FTPConnectionError::commandFailed(int(CURLE_FAILED_INIT), {});
+    }
+    if (request.kind == Request::Kind::download || request.kind == Request::Kind::upload)
+        runTransfer(wire, request, transfer);
+    else
+        runAttempts(wire, request, transfer);
+}
+
+void FTPConnection::runTransfer(Wire& wire, const Request& request, Transfer& transfer) const {
+    if (request.kind == Request::Kind::download) {
+        FileHandle file = openRegularFileForWriting(request.localPath);
+        transfer.descriptor = file.descriptor();
+        runAttempts(wire, request, transfer);
+        syncToStorage(file.descriptor());
+        return;
+    }
+    FileHandle file = openRegularFileForReading(request.localPath);
+    struct stat status {};
+    if (::fstat(file.descriptor(), &status) != 0)
+        throw SystemError(errno > 0 ? errno : EIO);
+    transfer.descriptor = file.descriptor();
+    transfer.uploadSize = curl_off_t(status.st_size);
+    runAttempts(wire, request, transfer);
+}
+
+void FTPConnection::runAttempts(Wire& wire, const Request& request, Transfer& transfer) const {
+    const Login login{m_profile, m_password, m_policy, m_options};
+    const Attempt first = runAttempt(wire.handle, request, transfer, login, false);
+    if (judge(first, transfer)) {
+        wire.hasLoggedIn = true;
+        return;
+    }
+    // A first request that fails is a refusal to take as it is: there was no connection yet
+    // that could have been dropped.
+    if (!wire.hasLoggedIn || !request.mayBeRepeated() || !looksLikeADroppedConnection(first))
+        throw failureOf(first);
+
+    transfer.resetForRetry();
+    const Attempt second = runAttempt(wire.handle, request, transfer, login, true);
+    if (!judge(second, transfer))
+        throw failureOf(second);
+    wire.hasLoggedIn = true;
+}
+
+} // namespace vistrel

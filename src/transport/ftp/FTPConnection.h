@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/SessionThread.h"
+#include "model/ManualRemoteAccess.h"
+#include "model/SyncProfile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+
+namespace vistrel {
+
+namespace ftp {
+struct Request;
+struct Transfer;
+} // namespace ftp
+
+// What a protocol asks of libcurl: the scheme it may speak and whether TLS is required.
+struct FTPTransportPolicy {
+    QString allowedProtocols;
+    bool requiresTLS = false;
+
+    // Throws `FTPConnectionError::invalidProtocol` for SFTP and a local folder.
+    static FTPTransportPolicy forProtocol(RemoteProtocol protocol);
+    friend bool operator==(const FTPTransportPolicy&, const FTPTransportPolicy&) = default;
+};
+
+// One logged-in conversation with an FTP server: one libcurl easy handle, kept for the
+// connection's life so that the control connection and the TLS session are reused, and driven
+// only from the connection's own thread, one request at a time in the order they were made.
+// The awaiting coroutine continues on its own thread.
+//
+// A request that fails as a dropped connection would (reply 421, or libcurl's 8, 52, 55, 56)
+// is tried once more on a fresh control connection, when the connection has logged in before
+// and the request can be repeated safely: a listing, a digest, a login, a command marked
+// idempotent; never a transfer into or out of a file.
+//
+// A stop of the request's token aborts it at libcurl's next callback (at least once a second,
+// also while the server is silent) and ends it with `CancellationError`. Other failures are
+// `FTPConnectionError`s, or the `SystemError` of a local file.
+class FTPConnection {
+public:
+    struct Options {
+        // A further CA file trusted beside the system's store; none in the application, the
+        // test CA in tests. Certificate and host name are always verified.
+        std::optional<QString> extraCAFile;
+    };
+
+    // Checks the protocol, the credentials and the profile's host, port and remote root
+    // (`FTPConnectionError`); sends nothing.
+    FTPConnection(SyncProfile profile, QString password, Options options = {});
+    // Closes (see `close`) and waits for the clean-up: await `closed()` first on the main
+    // thread, where no wait for a server belongs.
+    ~FTPConnection();
+    FTPConnection(const FTPConnection&) = delete;
+    FTPConnection& operator=(const FTPConnection&) = delete;
+
+    // Logs in (or checks the kept control connection) and does nothing else.
+    QCoro::Task<void> connect(std::stop_token stop = {});
+    // The raw MLSD reply for a folder, at most 64 MiB (`FTPConnectionError::unsupportedListing`
+    // beyond). The listing parser reads it.
+    QCoro::Task<QByteArray> list(QString remoteFolder, std::stop_token stop = {});
+    // Sends raw commands after the login, in order, with no transfer. A command starting with
+    // "*" may fail without failing the request.
+    QCoro::Task<void> quote(QStringList commands, bool idempotent, std::stop_token stop = {});
+    // The SHA-256 of a remote file, read through without keeping it.
+    QCoro::Task<QString> hash(QString remoteFile, ByteProgressHandler progress = {},
+                              std::stop_token stop = {});
+    // Downloads into a local file, created 0600 or emptied; a link or anything but a regular
+    // file at `localFile` is refused before a byte is written. A failed download leaves what
+    // was written; a finished one has been flushed to storage.
+    QCoro::Task<void> download(QString remoteFile, QString localFile,
+                               ByteProgressHandler progress = {}, std::stop_token stop = {});
+    // Uploads a local regular file (no link followed), creating missing remote folders.
+    QCoro::Task<void> upload(QString localFile, QString remoteFile,
+                             ByteProgressHandler progress = {}, std::stop_token stop = {});
+
+    // Returns at once. The clean-up (which may say goodbye to the server) is queued behind the
+    // request that runs; every later request ends with `CancellationError`.
+    void close();
+    // Closes and waits until the clean-up has run.
+    QCoro::Task<void> closed();
+
+    const SyncProfile& profile() const { return m_profile; }
+
+private:
+    struct Wire;
+
+    // Runs the request on the session's thread; the caller reads what came back in `transfer`.
+    QCoro::Task<void> perform(const ftp::Request& request, ftp::Transfer& transfer,
+                              ByteProgressHandler progress, std::stop_token stop);
+    // On the session's thread.
+    void runRequest(Wire& wire, const ftp::Request& request, ftp::Transfer& transfer) const;
+    void runTransfer(Wire& wire, const ftp::Request& request, ftp::Transfer& transfer) const;
+    void runAttempts(Wire& wire, const ftp::Request& request, ftp::Transfer& transfer) const;
+
+    const SyncProfile m_profile;
+    const QString m_password;
+    const FTPTransportPolicy m_policy;
+    const Options m_options;
+    // Touched only on the session's thread; released after the thread has ended.
+    std::unique_ptr<Wire> m_wire;
+    SessionThread m_session;
+};
+
+} // namespace vistrel

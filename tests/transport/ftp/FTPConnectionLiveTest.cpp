@@ -1,0 +1,330 @@
+// Against ProFTPD in its three modes and the scripted fault server; run under
+// scripts/with-ftp-servers.
+
+#include "core/Error.h"
+#include "core/Sha256.h"
+#include "model/ErrorChain.h"
+#include "model/ManualTransferError.h"
+#include "support/WaitFor.h"
+#include "transport/ftp/FTPConnection.h"
+#include "transport/ftp/FTPConnectionError.h"
+#include "transport/ftp/FTPLiveSupport.h"
+#include "transport/ftp/MLSDListing.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <stop_token>
+
+namespace vistrel {
+namespace {
+
+using testing::FaultFTPServer;
+using testing::FTPServers;
+using testing::readFile;
+using testing::writeFile;
+
+const char* modeName(RemoteProtocol protocol) {
+    switch (protocol) {
+    case RemoteProtocol::ftp:
+        return "explicit FTPS";
+    case RemoteProtocol::ftpsImplicit:
+        return "implicit FTPS";
+    case RemoteProtocol::ftpPlain:
+        return "plain FTP";
+    default:
+        return "?";
+    }
+}
+
+QString sha256sum(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("sha256sum"), {path});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).section(u' ', 0, 0);
+}
+
+// The FTP failure a call ended with; fails the test when it ended otherwise.
+template <class T>
+FTPConnectionError commandFailure(QCoro::Task<T> task) {
+    try {
+        testing::waitFor(std::move(task));
+    } catch (const FTPConnectionError& error) {
+        return error;
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "another failure: " << error.what();
+        return FTPConnectionError::invalidProtocol();
+    }
+    ADD_FAILURE() << "the call succeeded";
+    return FTPConnectionError::invalidProtocol();
+}
+
+class FTPConnectionLiveTest : public ::testing::TestWithParam<RemoteProtocol> {
+protected:
+    void SetUp() override {
+        m_servers = FTPServers::fromEnvironment();
+        m_folder = m_servers.root + QStringLiteral("/") +
+                   QString::fromUtf8(modeName(GetParam())).replace(u' ', u'-');
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+        ASSERT_TRUE(m_local.isValid());
+    }
+
+    std::unique_ptr<FTPConnection> connection() {
+        return std::make_unique<FTPConnection>(m_servers.profile(GetParam()), m_servers.password,
+                                               m_servers.trustingTheTestCA());
+    }
+
+    FTPServers m_servers;
+    QString m_folder;
+    QTemporaryDir m_local;
+};
+
+TEST_P(FTPConnectionLiveTest, HashesRoundTripsAndListsFiles) {
+    try {
+        const QByteArray contents = testing::randomBytes(5 * 1024 * 1024);
+        const QString served = m_folder + QStringLiteral("/été a.bin");
+        writeFile(served, contents);
+        auto ftp = connection();
+
+        std::vector<qint64> counts;
+        ByteProgressHandler progress = [&counts](qint64 count) -> QCoro::Task<void> {
+            counts.push_back(count);
+            co_return;
+        };
+        EXPECT_EQ(testing::waitFor(ftp->hash(served, progress)), sha256sum(served));
+        // Counts only grow, and the last one has arrived when the call returns.
+        ASSERT_FALSE(counts.empty());
+        EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+        EXPECT_EQ(std::adjacent_find(counts.begin(), counts.end()), counts.end());
+        EXPECT_EQ(counts.back(), contents.size());
+
+        // Folders are made beforehand by whoever uploads: with one command per file libcurl makes
+        // none.
+        ASSERT_TRUE(QDir().mkpath(m_folder + QStringLiteral("/new")));
+        const QString uploaded = m_folder + QStringLiteral("/new/copy #1%;?.bin");
+        const QString source = m_local.filePath(QStringLiteral("source.bin"));
+        writeFile(source, contents);
+        testing::waitFor(ftp->upload(source, uploaded));
+        EXPECT_EQ(readFile(uploaded), contents);
+
+        const QString downloaded = m_local.filePath(QStringLiteral("downloaded.bin"));
+        testing::waitFor(ftp->download(uploaded, downloaded));
+        EXPECT_EQ(readFile(downloaded), contents);
+        EXPECT_EQ(QFileInfo(downloaded).permissions() & 0x0077, 0) << "a download is private";
+
+        const auto entries = parseMLSDListing(testing::waitFor(ftp->list(m_folder)));
+        QStringList names;
+        for (const FTPEntry& entry : entries)
+            names << entry.name;
+        names.sort();
+        EXPECT_EQ(names, (QStringList{QStringLiteral("new"), QStringLiteral("été a.bin")}));
+        testing::waitFor(ftp->closed());
+    } catch (const Error& e) {
+        ADD_FAILURE() << e.debugDescription().toStdString();
+    }
+}
+
+TEST_P(FTPConnectionLiveTest, RefusesLinksAndFoldersOnTheLocalSide) {
+    const QString served = m_folder + QStringLiteral("/secret.txt");
+    writeFile(served, "remote words");
+    const QString victim = m_local.filePath(QStringLiteral("victim.txt"));
+    writeFile(victim, "untouched");
+    const QString link = m_local.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(victim, link));
+    auto ftp = connection();
+
+    EXPECT_THROW(testing::waitFor(ftp->download(served, link)), SystemError);
+    EXPECT_EQ(readFile(victim), "untouched");
+
+    try {
+        testing::waitFor(ftp->upload(m_local.path(), m_folder + QStringLiteral("/folder")));
+        ADD_FAILURE() << "a folder was uploaded";
+    } catch (const ManualTransferError& error) {
+        EXPECT_EQ(error.errorCase(), ManualTransferError::Case::unsupportedEntry);
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_folder + QStringLiteral("/folder")));
+    // The connection stays usable after refusals.
+    EXPECT_EQ(testing::waitFor(ftp->hash(served)), Sha256::hex("remote words"));
+}
+
+TEST_P(FTPConnectionLiveTest, RequestsAfterClosingAreCancelled) {
+    auto ftp = connection();
+    testing::waitFor(ftp->connect());
+    testing::waitFor(ftp->closed());
+    EXPECT_THROW(testing::waitFor(ftp->connect()), CancellationError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FTPConnectionLiveTest,
+                         ::testing::Values(RemoteProtocol::ftpPlain, RemoteProtocol::ftp,
+                                           RemoteProtocol::ftpsImplicit),
+                         [](const auto& info) {
+                             return std::string(modeName(info.param))
+                                 .replace(std::string(modeName(info.param)).find(' '), 1, "_");
+                         });
+
+class FTPTrustLiveTest : public ::testing::Test {
+protected:
+    FTPServers m_servers = FTPServers::fromEnvironment();
+};
+
+TEST_F(FTPTrustLiveTest, ACertificateThatCannotBeVerifiedStopsTheLogin) {
+    for (RemoteProtocol protocol : {RemoteProtocol::ftp, RemoteProtocol::ftpsImplicit}) {
+        SyncProfile wrongName = m_servers.profile(protocol);
+        wrongName.host = QStringLiteral("localhost");
+        FTPConnection byName(wrongName, m_servers.password, m_servers.trustingTheTestCA());
+        const auto nameFailure = commandFailure(byName.connect());
+        EXPECT_EQ(nameFailure.code(), 60) << modeName(protocol);
+        EXPECT_EQ(nameFailure.description(),
+                  FTPConnectionError::commandFailed(60, {}).description());
+
+        FTPConnection untrusted(m_servers.profile(protocol), m_servers.password);
+        EXPECT_EQ(commandFailure(untrusted.connect()).code(), 60) << modeName(protocol);
+    }
+}
+
+TEST_F(FTPTrustLiveTest, AWrongPasswordIsARefusedLogin) {
+    FTPConnection ftp(m_servers.profile(RemoteProtocol::ftp), QStringLiteral("not the password"),
+                      m_servers.trustingTheTestCA());
+    const auto failure = commandFailure(ftp.connect());
+    EXPECT_EQ(failure.code(), 67);
+    EXPECT_TRUE(isAuthenticationFailure(std::make_exception_ptr(failure)));
+}
+
+class FTPFaultLiveTest : public ::testing::Test {
+protected:
+    FTPServers m_servers = FTPServers::fromEnvironment();
+
+    std::unique_ptr<FTPConnection> connectionTo(const FaultFTPServer& server) {
+        return std::make_unique<FTPConnection>(server.profile(), m_servers.password,
+                                               m_servers.trustingTheTestCA());
+    }
+};
+
+TEST_F(FTPFaultLiveTest, ADroppedListingIsTriedOnceMoreOnAFreshLogin) {
+    FaultFTPServer server(m_servers, {QStringLiteral("--fail-mlsd"), QStringLiteral("2=421")});
+    auto ftp = connectionTo(server);
+    testing::waitFor(ftp->list(QStringLiteral("/")));
+    EXPECT_EQ(server.count(QStringLiteral("USER")), 1);
+    testing::waitFor(ftp->list(QStringLiteral("/")));
+    EXPECT_EQ(server.count(QStringLiteral("MLSD")), 3);
+    EXPECT_EQ(server.count(QStringLiteral("USER")), 2) << server.log().join(u'\n').toStdString();
+}
+
+TEST_F(FTPFaultLiveTest, TheFirstRequestOfAConnectionIsNotRetried) {
+    FaultFTPServer server(m_servers, {QStringLiteral("--fail-mlsd"), QStringLiteral("1=421")});
+    auto ftp = connectionTo(server);
+    commandFailure(ftp->list(QStringLiteral("/")));
+    EXPECT_EQ(server.count(QStringLiteral("MLSD")), 1);
+    EXPECT_EQ(server.count(QStringLiteral("USER")), 1);
+}
+
+TEST_F(FTPFaultLiveTest, WhenBothAttemptsFailTheSecondOneSpeaks) {
+    FaultFTPServer both(m_servers,
+                        {QStringLiteral("--fail-mlsd"), QStringLiteral("2=421,3=drop-control")});
+    auto ftp = connectionTo(both);
+    testing::waitFor(ftp->list(QStringLiteral("/")));
+    const int code = commandFailure(ftp->list(QStringLiteral("/"))).code();
+    EXPECT_EQ(both.count(QStringLiteral("MLSD")), 3);
+
+    // What each failure reads as on its own, on a first request, which is never retried.
+    FaultFTPServer dropped(m_servers,
+                           {QStringLiteral("--fail-mlsd"), QStringLiteral("1=drop-control")});
+    auto first = connectionTo(dropped);
+    const int droppedCode = commandFailure(first->list(QStringLiteral("/"))).code();
+    FaultFTPServer refused(m_servers, {QStringLiteral("--fail-mlsd"), QStringLiteral("1=421")});
+    auto second = connectionTo(refused);
+    const int refusedCode = commandFailure(second->list(QStringLiteral("/"))).code();
+
+    ASSERT_NE(droppedCode, refusedCode);
+    EXPECT_EQ(code, droppedCode);
+}
+
+TEST_F(FTPFaultLiveTest, AnUploadIsNeverRetried) {
+    QTemporaryDir local;
+    const QString source = local.filePath(QStringLiteral("file.bin"));
+    writeFile(source, "contents");
+
+    // libcurl's commands are the same every time: a first run shows which one stores.
+    int storeCommand = 0;
+    {
+        FaultFTPServer probe(m_servers, {});
+        auto ftp = connectionTo(probe);
+        testing::waitFor(ftp->connect());
+        testing::waitFor(
+            ftp->upload(source, FaultFTPServer::remotePath(QStringLiteral("file.bin"))));
+        QStringList commands = probe.log();
+        commands.removeAll(QStringLiteral("CONNECT"));
+        for (qsizetype index = 0; index < commands.size() && storeCommand == 0; ++index) {
+            if (commands[index].startsWith(QStringLiteral("STOR")))
+                storeCommand = int(index) + 1;
+        }
+        ASSERT_GT(storeCommand, 0);
+    }
+
+    FaultFTPServer server(
+        m_servers, {QStringLiteral("--reply-421-on-command"), QString::number(storeCommand)});
+    auto ftp = connectionTo(server);
+    testing::waitFor(ftp->connect());
+    commandFailure(ftp->upload(source, FaultFTPServer::remotePath(QStringLiteral("file.bin"))));
+    EXPECT_EQ(server.count(QStringLiteral("STOR")), 1);
+    EXPECT_EQ(server.count(QStringLiteral("USER")), 1);
+}
+
+TEST_F(FTPFaultLiveTest, AStopWhileTheServerIsSilentEndsWithinTwoSeconds) {
+    FaultFTPServer server(m_servers, {QStringLiteral("--stall-retr")});
+    writeFile(server.root() + QStringLiteral("/stalled.bin"), testing::randomBytes(1 << 20));
+    auto ftp = connectionTo(server);
+    std::stop_source stop;
+    QTimer::singleShot(300, [&stop] { stop.request_stop(); });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_THROW(
+        testing::waitFor(ftp->hash(FaultFTPServer::remotePath(QStringLiteral("stalled.bin")), {},
+                                   stop.get_token())),
+        CancellationError);
+    EXPECT_LT(elapsed.elapsed(), 2300);
+}
+
+TEST_F(FTPFaultLiveTest, AListingMayFillSixtyFourMebibytesAndNotOneByteMore) {
+    FaultFTPServer exact(
+        m_servers, {QStringLiteral("--listing-bytes"), QString::number(mlsdListingSizeLimit)});
+    auto ftp = connectionTo(exact);
+    // libcurl hands listings over with LF line ends, a little shorter than sent.
+    EXPECT_FALSE(parseMLSDListing(testing::waitFor(ftp->list(QStringLiteral("/")))).empty());
+
+    FaultFTPServer over(
+        m_servers, {QStringLiteral("--listing-bytes"), QString::number(mlsdListingSizeLimit + 1)});
+    auto overFtp = connectionTo(over);
+    try {
+        testing::waitFor(overFtp->list(QStringLiteral("/")));
+        ADD_FAILURE() << "an oversized listing was accepted";
+    } catch (const FTPConnectionError& error) {
+        EXPECT_EQ(error.errorCase(), FTPConnectionError::Case::unsupportedListing);
+    }
+}
+
+TEST_F(FTPFaultLiveTest, ARefusedTLSUpgradeSendsNoCredentials) {
+    FaultFTPServer server(m_servers, {QStringLiteral("--refuse-auth-tls")});
+    auto ftp = connectionTo(server);
+    EXPECT_EQ(commandFailure(ftp->connect()).code(), 64);
+    EXPECT_EQ(server.count(QStringLiteral("USER")), 0);
+    EXPECT_EQ(server.count(QStringLiteral("PASS")), 0);
+}
+
+TEST_F(FTPFaultLiveTest, NoPassiveDataConnectionIsNoConnectionFailure) {
+    FaultFTPServer server(m_servers, {QStringLiteral("--refuse-passive")});
+    auto ftp = connectionTo(server);
+    const auto failure = commandFailure(ftp->list(QStringLiteral("/")));
+    // Debian's libcurl reports the refused EPSV and PASV as "weird PASV reply".
+    EXPECT_EQ(failure.code(), 13);
+    EXPECT_EQ(classifyTransportError(std::make_exception_ptr(failure)), std::nullopt);
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,133 @@
+#include "transport/ftp/FTPLiveSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace vistrel::testing {
+
+namespace {
+
+QString required(const char* name) {
+    const QString value = qEnvironmentVariable(name);
+    if (value.isEmpty())
+        ADD_FAILURE() << name << " is not set: run the test under scripts/with-ftp-servers";
+    return value;
+}
+
+} // namespace
+
+FTPServers FTPServers::fromEnvironment() {
+    FTPServers servers;
+    servers.explicitPort = required("VISTREL_FTP_PORT").toInt();
+    servers.implicitPort = required("VISTREL_FTPS_IMPLICIT_PORT").toInt();
+    servers.user = required("VISTREL_FTP_USER");
+    servers.password = required("VISTREL_FTP_PASSWORD");
+    servers.caFile = required("VISTREL_FTP_CA_FILE");
+    servers.certificateFile = required("VISTREL_FTP_CERT_FILE");
+    servers.keyFile = required("VISTREL_FTP_KEY_FILE");
+    servers.root = required("VISTREL_FTP_ROOT");
+    servers.scratch = required("VISTREL_FTP_SCRATCH");
+    return servers;
+}
+
+SyncProfile FTPServers::profile(RemoteProtocol protocol) const {
+    SyncProfile profile(QUuid::createUuid(), QStringLiteral("live"));
+    profile.connectionProtocol = protocol;
+    profile.host = QStringLiteral("127.0.0.1");
+    profile.port = protocol == RemoteProtocol::ftpsImplicit ? implicitPort : explicitPort;
+    profile.username = user;
+    profile.remoteRoot = root;
+    return profile;
+}
+
+FaultFTPServer::FaultFTPServer(const FTPServers& servers, const QStringList& scenario)
+    : m_servers(servers)
+    , m_process(std::make_unique<QProcess>()) {
+    const QString folder =
+        servers.scratch + QStringLiteral("/fault-") + QUuid::createUuid().toString(QUuid::Id128);
+    m_root = folder + QStringLiteral("/root");
+    m_logFile = folder + QStringLiteral("/commands.log");
+    QDir().mkpath(m_root);
+
+    QStringList arguments{QStringLiteral(VISTREL_FAULT_FTP_SERVER),
+                          QStringLiteral("--root"),
+                          m_root,
+                          QStringLiteral("--user"),
+                          servers.user,
+                          QStringLiteral("--password"),
+                          servers.password,
+                          QStringLiteral("--cert"),
+                          servers.certificateFile,
+                          QStringLiteral("--key"),
+                          servers.keyFile,
+                          QStringLiteral("--log"),
+                          m_logFile};
+    arguments += scenario;
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!m_process->waitForStarted(10000)) {
+        ADD_FAILURE() << "the fault server did not start";
+        return;
+    }
+    while (!m_process->canReadLine() && m_process->waitForReadyRead(20000)) {
+    }
+    m_port = QString::fromUtf8(m_process->readLine()).trimmed().toInt();
+    if (m_port <= 0)
+        ADD_FAILURE() << "the fault server printed no port";
+}
+
+FaultFTPServer::~FaultFTPServer() {
+    m_process->terminate();
+    if (!m_process->waitForFinished(5000)) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+}
+
+SyncProfile FaultFTPServer::profile(RemoteProtocol protocol) const {
+    SyncProfile profile = m_servers.profile(protocol);
+    profile.port = m_port;
+    profile.remoteRoot = QStringLiteral("/");
+    return profile;
+}
+
+QStringList FaultFTPServer::log() const {
+    return QString::fromUtf8(readFile(m_logFile)).split(u'\n', Qt::SkipEmptyParts);
+}
+
+int FaultFTPServer::count(const QString& verb) const {
+    int found = 0;
+    for (const QString& line : log()) {
+        if (line.section(u' ', 0, 0).compare(verb, Qt::CaseInsensitive) == 0)
+            ++found;
+    }
+    return found;
+}
+
+QByteArray randomBytes(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(20261216);
+    for (qsizetype index = 0; index < size; ++index)
+        bytes[index] = char(generator.bounded(256));
+    return bytes;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(path);
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace vistrel::testing

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/SyncProfile.h"
+#include "transport/ftp/FTPConnection.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace vistrel::testing {
+
+// What scripts/with-ftp-servers exported; the live tests run only under it.
+struct FTPServers {
+    int explicitPort = 0;
+    int implicitPort = 0;
+    QString user;
+    QString password;
+    QString caFile;
+    QString certificateFile;
+    QString keyFile;
+    QString root;
+    QString scratch;
+
+    // Fails the running test when a variable is missing.
+    static FTPServers fromEnvironment();
+
+    // A profile for the served folder over `protocol`, on the port that serves it.
+    SyncProfile profile(RemoteProtocol protocol) const;
+    FTPConnection::Options trustingTheTestCA() const { return {caFile}; }
+};
+
+// The scripted FTP server of tests/servers/fault_ftp_server.py, on 127.0.0.1, serving a
+// folder of its own with the test certificate, stopped when the object goes.
+class FaultFTPServer {
+public:
+    FaultFTPServer(const FTPServers& servers, const QStringList& scenario);
+    ~FaultFTPServer();
+
+    int port() const { return m_port; }
+    // The served folder on this machine, where the test puts what the server serves.
+    const QString& root() const { return m_root; }
+    // The server shows its folder as "/": the path of `name` in it, as requests name it.
+    static QString remotePath(const QString& name) { return QStringLiteral("/") + name; }
+    // A profile for explicit FTPS (or `protocol`) to this server's folder.
+    SyncProfile profile(RemoteProtocol protocol = RemoteProtocol::ftp) const;
+    // The commands received so far, one per line ("CONNECT" for each new control connection,
+    // PASS with its argument hidden).
+    QStringList log() const;
+    // How many times the log holds `verb` as the command of a line.
+    int count(const QString& verb) const;
+
+private:
+    const FTPServers& m_servers;
+    std::unique_ptr<QProcess> m_process;
+    QString m_root;
+    QString m_logFile;
+    int m_port = 0;
+};
+
+QByteArray randomBytes(qsizetype size);
+QByteArray readFile(const QString& path);
+void writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace vistrel::testing
