@@ -318,7 +318,8 @@ Attempt runAttempt(CURL* handle, const Request& request, Transfer& transfer, con
     // servers that require the control connection's session (ProFTPD's and vsftpd's default)
     // refuse the second transfer on a kept connection.
     if (login.policy.requiresTLS)
-        setLong(handle, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2);
+        setLong(handle, CURLOPT_SSLVERSION,
+                long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
     setText(handle, CURLOPT_USERNAME, login.profile.username);
     setText(handle, CURLOPT_PASSWORD, login.password);
     setLong(handle, CURLOPT_DISALLOW_USERNAME_IN_URL, 1);
