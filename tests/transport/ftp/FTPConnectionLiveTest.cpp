@@ -155,6 +155,8 @@ TEST_P(FTPConnectionLiveTest, RefusesLinksAndFoldersOnTheLocalSide) {
 
 TEST_P(FTPConnectionLiveTest, RequestsAfterClosingAreCancelled) {
     auto ftp = connection();
+    // No command at all still logs in.
+    testing::waitFor(ftp->quote({}, false));
     testing::waitFor(ftp->connect());
     testing::waitFor(ftp->closed());
     EXPECT_THROW(testing::waitFor(ftp->connect()), CancellationError);
