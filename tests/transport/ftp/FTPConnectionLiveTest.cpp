@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 #include <stop_token>
@@ -69,8 +70,11 @@ class FTPConnectionLiveTest : public ::testing::TestWithParam<RemoteProtocol> {
 protected:
     void SetUp() override {
         m_servers = FTPServers::fromEnvironment();
+        // A folder of its own for each test, so that repeated and shuffled runs never see
+        // another test's files.
         m_folder = m_servers.root + QStringLiteral("/") +
-                   QString::fromUtf8(modeName(GetParam())).replace(u' ', u'-');
+                   QString::fromUtf8(modeName(GetParam())).replace(u' ', u'-') +
+                   QStringLiteral("-") + QUuid::createUuid().toString(QUuid::Id128);
         ASSERT_TRUE(QDir().mkpath(m_folder));
         ASSERT_TRUE(m_local.isValid());
     }
