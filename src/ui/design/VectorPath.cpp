@@ -86,11 +86,12 @@ public:
         : m_tokens(std::move(tokens)) {}
 
     QPainterPath run() {
+        // Each step runs the command in force: a letter is consumed and becomes the command
+        // first, a number repeats the one before.
         while (m_index < m_tokens.size()) {
             if (!m_tokens[m_index].letter.isNull()) {
                 m_command = m_tokens[m_index].letter;
                 ++m_index;
-                continue;
             }
             if (!step())
                 break;

@@ -64,6 +64,9 @@ TEST(VectorPathTest, CommandsRepetitionAndTokens) {
                    {{move, 1, 2}, {line, 4, 2}, {line, 4, -2}, {line, 0, -2}, {line, 0, 0.5}});
     expectElements("M1 2l3 4 1 1", {{move, 1, 2}, {line, 4, 6}, {line, 5, 7}});
     expectElements("M1e1 2E-1", {{move, 10, 0.2}});
+    // A closing command at the very end still closes.
+    expectElements("M7 7h10v10H7Z",
+                   {{move, 7, 7}, {line, 17, 7}, {line, 17, 17}, {line, 7, 17}, {line, 7, 7}});
     // A letter where a number belongs reads as 0; an unknown command draws nothing and
     // takes a token per step.
     expectElements("M3 X L4 4", {{move, 3, 0}, {line, 4, 4}});
