@@ -40,9 +40,13 @@ QPalette paletteFor(bool dark) {
     palette.setColor(QPalette::LinkVisited, designColor(DesignColor::link, dark));
     palette.setColor(QPalette::BrightText, Qt::white);
     palette.setColor(QPalette::Shadow, Qt::black);
+    // Between the secondary and tertiary labels: disabled, yet still legible on a bezel.
+    const QColor disabledText = QColor::fromRgbF((secondary.redF() + tertiary.redF()) / 2,
+                                                 (secondary.greenF() + tertiary.greenF()) / 2,
+                                                 (secondary.blueF() + tertiary.blueF()) / 2);
     for (const QPalette::ColorRole role :
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(QPalette::Disabled, role, tertiary);
+        palette.setColor(QPalette::Disabled, role, disabledText);
     }
     palette.setColor(QPalette::Inactive, QPalette::Highlight, accent);
     palette.setColor(QPalette::Disabled, QPalette::Highlight, secondary);

@@ -5,6 +5,7 @@
 #include "ui/design/GlyphPainting.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -106,6 +107,16 @@ QWidget* UnderlineTab::titleBubble() const {
     return m_bubble != nullptr && m_bubble->isVisible() ? m_bubble : nullptr;
 }
 
+QImage UnderlineTab::titleBubbleImage() const {
+    TitleBubble bubble(nullptr);
+    bubble.setText(m_title,
+                   AppFont::fixed(11, QFont::Medium).resolvedFont(environmentTextSize(this)));
+    QImage image(bubble.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    bubble.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 int UnderlineTab::symbolSide() const {
     return int(std::lround(QFontInfo(font()).pixelSize() * 1.15));
 }
@@ -173,9 +184,6 @@ void UnderlineTab::updateBubble() {
     if (m_bubble == nullptr)
         m_bubble = new TitleBubble(this);
     auto* bubble = static_cast<TitleBubble*>(m_bubble);
-    // A window drawn for a picture only (the design gallery) keeps its bubble off the screen
-    // too.
-    bubble->setAttribute(Qt::WA_DontShowOnScreen, window()->testAttribute(Qt::WA_DontShowOnScreen));
     bubble->setText(m_title,
                     AppFont::fixed(11, QFont::Medium).resolvedFont(environmentTextSize(this)));
     const QPoint topCentre = mapToGlobal(QPoint(width() / 2, 0));

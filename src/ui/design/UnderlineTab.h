@@ -21,11 +21,14 @@ public:
     bool isSelected() const { return m_selected; }
     bool isMarked() const { return m_marked; }
     bool isHovered() const { return m_hovered; }
+    bool showsTitle() const { return m_showsTitle; }
     QString title() const { return m_title; }
     QColor foregroundColor() const;
 
     // The bubble, while it is shown.
     QWidget* titleBubble() const;
+    // A picture of the bubble, for pictures of the tab.
+    QImage titleBubbleImage() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
