@@ -48,6 +48,9 @@ QPalette paletteFor(bool dark) {
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(QPalette::Disabled, role, disabledText);
     }
+    // A disabled bezel recedes toward the window, so its dimmed label keeps its contrast.
+    palette.setColor(QPalette::Disabled, QPalette::Button,
+                     dark ? QColor(64, 64, 64) : QColor(246, 246, 246));
     palette.setColor(QPalette::Inactive, QPalette::Highlight, accent);
     palette.setColor(QPalette::Disabled, QPalette::Highlight, secondary);
     return palette;
