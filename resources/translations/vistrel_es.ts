@@ -971,5 +971,77 @@
         <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
         <translation>El servidor FTP no ha respondido a tiempo. Compruebe la conexión a Internet, el host y el puerto.</translation>
     </message>
+    <message>
+        <source>Vistrel</source>
+        <translation>Vistrel</translation>
+    </message>
+    <message>
+        <source>%1–%2 sur %3</source>
+        <translation>%1–%2 de %3</translation>
+    </message>
+    <message>
+        <source>Précédent</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Suivant</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Lien symbolique</source>
+        <translation>Enlace simbólico</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo comprimido</translation>
+    </message>
+    <message>
+        <source>Code source</source>
+        <translation>Código fuente</translation>
+    </message>
+    <message>
+        <source>Page web</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Vidéo</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Police d’écriture</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Modifié</source>
+        <translation>Modificado</translation>
+    </message>
 </context>
 </TS>

@@ -971,5 +971,77 @@
         <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
         <translation>Il server FTP non ha risposto in tempo. Verifica la connessione a Internet, l’host e la porta.</translation>
     </message>
+    <message>
+        <source>Vistrel</source>
+        <translation>Vistrel</translation>
+    </message>
+    <message>
+        <source>%1–%2 sur %3</source>
+        <translation>%1–%2 di %3</translation>
+    </message>
+    <message>
+        <source>Précédent</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Suivant</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Lien symbolique</source>
+        <translation>Collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Code source</source>
+        <translation>Codice sorgente</translation>
+    </message>
+    <message>
+        <source>Page web</source>
+        <translation>Pagina web</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Vidéo</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Police d’écriture</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Modifié</source>
+        <translation>Modificato</translation>
+    </message>
 </context>
 </TS>

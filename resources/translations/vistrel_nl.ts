@@ -971,5 +971,77 @@
         <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
         <translation>De FTP-server heeft niet op tijd geantwoord. Controleer de internetverbinding, de host en de poort.</translation>
     </message>
+    <message>
+        <source>Vistrel</source>
+        <translation>Vistrel</translation>
+    </message>
+    <message>
+        <source>%1–%2 sur %3</source>
+        <translation>%1–%2 van %3</translation>
+    </message>
+    <message>
+        <source>Précédent</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Suivant</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Lien symbolique</source>
+        <translation>Symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archief</translation>
+    </message>
+    <message>
+        <source>Code source</source>
+        <translation>Broncode</translation>
+    </message>
+    <message>
+        <source>Page web</source>
+        <translation>Webpagina</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>Vidéo</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuratie</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Police d’écriture</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Modifié</source>
+        <translation>Gewijzigd</translation>
+    </message>
 </context>
 </TS>

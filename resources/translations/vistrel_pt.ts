@@ -971,5 +971,77 @@
         <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
         <translation>O servidor FTP não respondeu a tempo. Verifique a ligação à Internet, o anfitrião e a porta.</translation>
     </message>
+    <message>
+        <source>Vistrel</source>
+        <translation>Vistrel</translation>
+    </message>
+    <message>
+        <source>%1–%2 sur %3</source>
+        <translation>%1–%2 de %3</translation>
+    </message>
+    <message>
+        <source>Précédent</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Suivant</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Lien symbolique</source>
+        <translation>Ligação simbólica</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arquivo comprimido</translation>
+    </message>
+    <message>
+        <source>Code source</source>
+        <translation>Código-fonte</translation>
+    </message>
+    <message>
+        <source>Page web</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Vidéo</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Police d’écriture</source>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Modifié</source>
+        <translation>Modificado</translation>
+    </message>
 </context>
 </TS>

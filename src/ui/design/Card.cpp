@@ -1,0 +1,45 @@
+#include "ui/design/Card.h"
+
+#include "ui/design/DesignColor.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+Card::Card(QWidget* content, QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(padding, padding, padding, padding);
+    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(designColor(DesignColor::shadow, false));
+    shadow->setBlurRadius(9);
+    shadow->setOffset(0, 3);
+    setGraphicsEffect(shadow);
+    if (content != nullptr)
+        setContent(content);
+}
+
+void Card::setContent(QWidget* content) {
+    if (m_content != nullptr)
+        m_content->deleteLater();
+    m_content = content;
+    layout()->addWidget(content);
+}
+
+void Card::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(area, cornerRadius, cornerRadius);
+    painter.fillPath(shape, withOpacity(palette().color(QPalette::Base), 0.84));
+    painter.setPen(QPen(designColor(DesignColor::quaternaryLabel, palette()), 1));
+    painter.drawPath(shape);
+}
+
+} // namespace vistrel

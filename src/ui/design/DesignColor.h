@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QString>
+
+#include <array>
+
+namespace vistrel {
+
+// Every colour the shared widgets and screens paint with. Widgets name a colour here and
+// never write a literal, so the light and dark look stay in one table.
+enum class DesignColor {
+    // The product's own colours, the same in both looks.
+    brandBlue,
+    brandGreen,
+    brandAmber,
+    // Text and line hierarchy.
+    primaryLabel,
+    secondaryLabel,
+    tertiaryLabel,
+    quaternaryLabel,
+    link,
+    // Surfaces.
+    windowBackground,
+    controlBackground,
+    // The state and kind colours.
+    systemRed,
+    systemOrange,
+    systemYellow,
+    systemGreen,
+    systemBlue,
+    systemPurple,
+    systemPink,
+    systemTeal,
+    systemIndigo,
+    systemBrown,
+    systemGray,
+    // The lettering of the wordmark, dark in both looks (it sits on a white plate in dark).
+    wordmarkInk,
+    // The bubble that names an icon-only tab, and its text.
+    bubbleBackground,
+    bubbleText,
+    // The plate of the brand cartouche.
+    cartouchePlate,
+    // Card shadows.
+    shadow,
+};
+
+struct DesignColorEntry {
+    DesignColor color;
+    const char* name;
+    QRgb light; // with alpha
+    QRgb dark;
+};
+
+// The whole table, in the order of the enumeration (the gallery shows it as it stands).
+const std::array<DesignColorEntry, 26>& designColorTable();
+
+QColor designColor(DesignColor color, bool dark);
+
+// Dark means the palette's window colour is darker than the middle of the scale.
+bool isDark(const QPalette& palette);
+
+// The colour for the look of `palette`.
+inline QColor designColor(DesignColor color, const QPalette& palette) {
+    return designColor(color, isDark(palette));
+}
+
+// `color` with its alpha multiplied by `opacity` (0…1).
+QColor withOpacity(QColor color, double opacity);
+
+// Adds `amount` (−1…1) to each of red, green and blue, as a brightness filter does.
+QColor shiftedBrightness(QColor color, double amount);
+
+} // namespace vistrel

@@ -1,0 +1,93 @@
+#include "ui/design/StatusPill.h"
+
+#include "ui/design/DesignEnvironment.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vistrel {
+
+namespace {
+
+constexpr int dotSize = 9;
+constexpr int spacing = 8;
+constexpr int horizontalPadding = 14;
+constexpr int verticalPadding = 8;
+
+} // namespace
+
+DesignColor statusPillColor(ConnectionState::Kind state, RemoteProtocol protocol) {
+    switch (state) {
+    case ConnectionState::Kind::needsHostKeyApproval:
+        return DesignColor::systemOrange;
+    case ConnectionState::Kind::failed:
+        return DesignColor::systemRed;
+    case ConnectionState::Kind::disconnected:
+        return DesignColor::secondaryLabel;
+    case ConnectionState::Kind::checking:
+        return DesignColor::systemBlue;
+    case ConnectionState::Kind::trusted:
+        return protocol == RemoteProtocol::ftpPlain ? DesignColor::systemOrange
+                                                    : DesignColor::systemGreen;
+    }
+    return DesignColor::secondaryLabel;
+}
+
+StatusPill::StatusPill(QWidget* parent)
+    : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAppFont(this,
+               AppFont::subheadline().weighted(QFont::DemiBold).withDesign(FontDesign::rounded));
+    retranslate();
+}
+
+void StatusPill::setState(const ConnectionState& state, RemoteProtocol protocol) {
+    m_state = state;
+    m_protocol = protocol;
+    retranslate();
+}
+
+void StatusPill::retranslate() {
+    m_title = environmentText(this, m_state.title(m_protocol));
+    setToolTip(m_title);
+    setAccessibleName(m_title);
+    updateGeometry();
+    update();
+}
+
+void StatusPill::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        retranslate();
+    else if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QWidget::changeEvent(event);
+}
+
+QSize StatusPill::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return QSize(horizontalPadding + dotSize + spacing + metrics.horizontalAdvance(m_title) +
+                     horizontalPadding,
+                 qMax(dotSize, metrics.height()) + 2 * verticalPadding);
+}
+
+void StatusPill::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor color = designColor(this->color(), palette());
+    const QRectF area = rect();
+    QPainterPath capsule;
+    capsule.addRoundedRect(area, area.height() / 2, area.height() / 2);
+    painter.fillPath(capsule, withOpacity(color, 0.11));
+    const qreal middle = area.center().y();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(horizontalPadding, middle - dotSize / 2.0, dotSize, dotSize));
+    painter.setPen(color);
+    const qreal textLeft = horizontalPadding + dotSize + spacing;
+    painter.drawText(
+        QRectF(textLeft, 0, area.width() - textLeft - horizontalPadding / 2.0, area.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, m_title);
+}
+
+} // namespace vistrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/ConnectionState.h"
+#include "ui/design/DesignColor.h"
+
+#include <QWidget>
+
+namespace vistrel {
+
+// The colour of a connection state: orange to approve a host key and for trusted plain FTP,
+// red failed, secondary disconnected, blue checking, green trusted.
+DesignColor statusPillColor(ConnectionState::Kind state, RemoteProtocol protocol);
+
+// The capsule that tells the state of the connection to the profile's destination in a word
+// and a colour. Its tooltip repeats its title.
+class StatusPill final : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatusPill(QWidget* parent = nullptr);
+
+    void setState(const ConnectionState& state, RemoteProtocol protocol);
+    QString title() const { return m_title; }
+    DesignColor color() const { return statusPillColor(m_state.kind(), m_protocol); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void retranslate();
+
+    ConnectionState m_state;
+    RemoteProtocol m_protocol = RemoteProtocol::sftp;
+    QString m_title;
+};
+
+} // namespace vistrel

@@ -1,0 +1,137 @@
+#include "ui/design/Symbol.h"
+
+#include "ui/design/ManualGlyph.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr const char* ring = "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0";
+
+struct SymbolEntry {
+    const char* name;
+    // A glyph drawn as it is, or the parts below.
+    std::optional<ManualGlyph> glyph;
+    const char* stroke = "";
+    const char* fill = "";
+    const char* cutStroke = "";
+    const char* cutFill = "";
+};
+
+const std::array<SymbolEntry, symbolCount>& symbolTable() {
+    static const std::array<SymbolEntry, symbolCount> table{{
+        {"arrow.down.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M12 7v10M8 13l4 4 4-4"},
+        {"arrow.left.arrow.right", {}, "M3 8h15M14 4l4 4-4 4 M21 16H6M10 12l-4 4 4 4"},
+        {"arrow.triangle.2.circlepath", ManualGlyph::refresh},
+        {"arrow.up", ManualGlyph::up},
+        {"arrow.up.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M12 17V7M8 11l4-4 4 4"},
+        {"arrow.up.circle.fill", {}, "", ring, "M12 17V7M8 11l4-4 4 4"},
+        {"arrow.up.doc",
+         {},
+         "M14 2H6a2 2 0 0 0-2 2v16a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2V8z M14 2v6h6 "
+         "M12 18v-7M9 14l3-3 3 3"},
+        {"chart.bar.fill",
+         {},
+         "",
+         "M3 14a1 1 0 0 1 1-1h3a1 1 0 0 1 1 1v7H3z M9.5 8a1 1 0 0 1 1-1h3a1 "
+         "1 0 0 1 1 1v13h-5z M16 3a1 1 0 0 1 1-1h3a1 1 0 0 1 1 1v18h-5z"},
+        {"checkmark.shield",
+         {},
+         "M12 2.5l7.5 3v6c0 5-3.5 8.5-7.5 10c-4-1.5-7.5-5-7.5-10v-6z M8.5 "
+         "12l2.5 2.5 4.5-5"},
+        {"chevron.left", {}, "M15 5l-7 7 7 7"},
+        {"chevron.right", ManualGlyph::chevron},
+        {"clock", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M12 6v6l4 2"},
+        {"clock.arrow.circlepath", {}, "M3.5 12a8.5 8.5 0 1 0 2.5-6 M6 2.5V6H2.5 M12 7.5V12l3 2"},
+        {"doc.on.doc", ManualGlyph::copy},
+        {"doc.text", ManualGlyph::document},
+        {"doc.text.magnifyingglass",
+         {},
+         "M11 22H6a2 2 0 0 1-2-2V4a2 2 0 0 1 2-2h8l6 6v3.5 M14 2v6h6 "
+         "M8 9h2M8 13h3 M13 17a3.5 3.5 0 1 0 7 0a3.5 3.5 0 1 0-7 0 "
+         "M19 19.5l2.5 2.5"},
+        {"exclamationmark.triangle.fill",
+         {},
+         "",
+         "M10.27 3.5a2 2 0 0 1 3.46 0l8.2 14.5a2 2 0 0 1-1.73 3H3.8a2 2 0 0 1-1.73-3z",
+         "M12 9v4.5M12 17.5v.01"},
+        {"gearshape",
+         {},
+         "M5 12a7 7 0 1 0 14 0a7 7 0 1 0-14 0 M9.5 12a2.5 2.5 0 1 0 5 0a2.5 2.5 0 1 "
+         "0-5 0 M12 2v3M12 19v3M2 12h3M19 12h3M4.9 4.9l2.1 2.1M17 17l2.1 2.1M4.9 "
+         "19.1 7 17M17 7l2.1-2.1"},
+        {"globe",
+         {},
+         "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M2 12h20 M12 2a15 15 0 0 1 0 20a15 15 "
+         "0 0 1 0-20"},
+        {"hand.raised",
+         {},
+         "M8 12.5V5.5a1.5 1.5 0 0 1 3 0V11 M11 11V4a1.5 1.5 0 0 1 3 0v7 M14 "
+         "11V5.5a1.5 1.5 0 0 1 3 0V14 M17 9.5a1.5 1.5 0 0 1 3 0V15a7 7 0 0 1-7 "
+         "7h-1a6 6 0 0 1-5-2.7L4.3 15a1.6 1.6 0 0 1 2.6-1.9L8 14.5"},
+        {"icloud", {}, "M7 19h10.5a4.5 4.5 0 0 0 .5-8.97A6 6 0 0 0 6.3 9.05A5 5 0 0 0 7 19z"},
+        {"icloud.and.arrow.up",
+         {},
+         "M8 18H7a4.5 4.5 0 0 1-.7-8.95A6 6 0 0 1 17.7 9.03A4.5 4.5 0 0 1 "
+         "17 18h-1 M12 21v-8M9 16l3-3 3 3"},
+        {"macwindow",
+         {},
+         "M4 4h16a2 2 0 0 1 2 2v12a2 2 0 0 1-2 2H4a2 2 0 0 1-2-2V6a2 2 0 0 1 2-2z M2 "
+         "9h20 M5.5 6.5h.01M8 6.5h.01M10.5 6.5h.01"},
+        {"magnifyingglass", {}, "M3 10.5a7.5 7.5 0 1 0 15 0a7.5 7.5 0 1 0-15 0 M16 16l5.5 5.5"},
+        {"person",
+         {},
+         "M8 7a4 4 0 1 0 8 0a4 4 0 1 0-8 0 M4.5 21v-1a6 6 0 0 1 6-6h3a6 6 0 0 1 6 "
+         "6v1"},
+        {"person.crop.rectangle.stack",
+         {},
+         "M7 2.5h10 M5 5.5h14 M5 8.5h14a2 2 0 0 1 2 2V19a2 2 0 0 "
+         "1-2 2H5a2 2 0 0 1-2-2v-8.5a2 2 0 0 1 2-2z M10 13a2 2 0 "
+         "1 0 4 0a2 2 0 1 0-4 0 M7.5 21a4.5 4.5 0 0 1 9 0"},
+        {"power", {}, "M12 2.5v9 M6.3 6a8 8 0 1 0 11.4 0"},
+        {"stop.circle.fill",
+         {},
+         "",
+         ring,
+         "",
+         "M8.5 9.5a1 1 0 0 1 1-1h5a1 1 0 0 1 1 1v5a1 1 0 0 1-1 "
+         "1h-5a1 1 0 0 1-1-1z"},
+        {"textformat",
+         {},
+         "M2.5 19L8 5l5.5 14 M4.6 14h6.8 M15 16a3 3 0 1 0 6 0a3 3 0 1 0-6 0 M21 "
+         "12.5V19"},
+    }};
+    return table;
+}
+
+} // namespace
+
+std::array<Symbol, symbolCount> allSymbols() {
+    std::array<Symbol, symbolCount> all{};
+    for (int i = 0; i < symbolCount; ++i)
+        all[std::size_t(i)] = static_cast<Symbol>(i);
+    return all;
+}
+
+QString rawValue(Symbol symbol) {
+    return QString::fromLatin1(symbolTable()[std::size_t(symbol)].name);
+}
+
+std::optional<Symbol> symbolFromRawValue(const QString& raw) {
+    for (const Symbol symbol : allSymbols()) {
+        if (rawValue(symbol) == raw)
+            return symbol;
+    }
+    return std::nullopt;
+}
+
+SymbolDrawingData symbolDrawingData(Symbol symbol) {
+    const SymbolEntry& entry = symbolTable()[std::size_t(symbol)];
+    if (entry.glyph)
+        return SymbolDrawingData{pathData(*entry.glyph), {}, {}, {}};
+    return SymbolDrawingData{QString::fromLatin1(entry.stroke), QString::fromLatin1(entry.fill),
+                             QString::fromLatin1(entry.cutStroke),
+                             QString::fromLatin1(entry.cutFill)};
+}
+
+} // namespace vistrel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace vistrel {
+
+// The symbols the interface names, each our own drawing in the glyph style (24 × 24, stroke
+// 2, round caps; the ".fill" ones filled). The raw value is the published symbol name, so
+// screens that were written with names use the same ones; there is no other way to ask for
+// a symbol, so none can be unknown.
+enum class Symbol {
+    arrowDownCircle,             // "arrow.down.circle"
+    arrowLeftArrowRight,         // "arrow.left.arrow.right"
+    arrowTriangle2Circlepath,    // "arrow.triangle.2.circlepath"
+    arrowUp,                     // "arrow.up"
+    arrowUpCircle,               // "arrow.up.circle"
+    arrowUpCircleFill,           // "arrow.up.circle.fill"
+    arrowUpDoc,                  // "arrow.up.doc"
+    chartBarFill,                // "chart.bar.fill"
+    checkmarkShield,             // "checkmark.shield"
+    chevronLeft,                 // "chevron.left"
+    chevronRight,                // "chevron.right"
+    clock,                       // "clock"
+    clockArrowCirclepath,        // "clock.arrow.circlepath"
+    docOnDoc,                    // "doc.on.doc"
+    docText,                     // "doc.text"
+    docTextMagnifyingglass,      // "doc.text.magnifyingglass"
+    exclamationmarkTriangleFill, // "exclamationmark.triangle.fill"
+    gearshape,                   // "gearshape"
+    globe,                       // "globe"
+    handRaised,                  // "hand.raised"
+    icloud,                      // "icloud"
+    icloudAndArrowUp,            // "icloud.and.arrow.up"
+    macwindow,                   // "macwindow"
+    magnifyingglass,             // "magnifyingglass"
+    person,                      // "person"
+    personCropRectangleStack,    // "person.crop.rectangle.stack"
+    power,                       // "power"
+    stopCircleFill,              // "stop.circle.fill"
+    textformat,                  // "textformat"
+};
+inline constexpr int symbolCount = 29;
+std::array<Symbol, symbolCount> allSymbols();
+
+QString rawValue(Symbol symbol);
+std::optional<Symbol> symbolFromRawValue(const QString& raw);
+
+// The parts of a drawing as path data: lines stroked in the colour, shapes filled in it, and
+// lines and shapes cut out of what is filled. Empty where a drawing has no such part.
+struct SymbolDrawingData {
+    QString stroke;
+    QString fill;
+    QString cutStroke;
+    QString cutFill;
+};
+SymbolDrawingData symbolDrawingData(Symbol symbol);
+
+} // namespace vistrel

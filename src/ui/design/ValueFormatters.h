@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/DeploymentTexts.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace vistrel {
+
+// A byte count as screens show sizes: powers of 1000, in kilobytes without decimals,
+// megabytes with one or gigabytes with two (never bytes, never beyond gigabytes), rounded
+// half away from zero, numbers in the locale's form, "Ko/Mo/Go" for French, "KB/MB/GB"
+// otherwise; zero is "Zéro Ko" or "Zero KB". Screens pass QLocale::system(), as the
+// platform's own formatter would use. (formatElapsedTime, for durations, comes with this
+// header.)
+QString formatByteCount(qint64 bytes, const QLocale& locale);
+
+} // namespace vistrel

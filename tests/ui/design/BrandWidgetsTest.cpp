@@ -1,0 +1,155 @@
+#include "ui/design/BrandCartoucheModifier.h"
+#include "ui/design/Card.h"
+#include "ui/design/DesignEnvironment.h"
+#include "ui/design/DesignPalette.h"
+#include "ui/design/StatusPill.h"
+#include "ui/design/ValueFormatters.h"
+#include "ui/design/VistrelWordmark.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+TEST(CardTest, SpansTheOfferedWidthWithItsContentAtTheLeadingEdge) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* label = new QLabel(QStringLiteral("Court"));
+    auto* card = new Card(label);
+    layout->addWidget(card);
+    window.resize(600, 200);
+    window.show();
+    EXPECT_EQ(card->width(), window.width() - layout->contentsMargins().left() -
+                                 layout->contentsMargins().right());
+    EXPECT_EQ(label->geometry().left(), Card::padding);
+    EXPECT_EQ(label->geometry().top(), Card::padding);
+    EXPECT_LT(label->width(), card->width() / 2);
+}
+
+TEST(WordmarkTest, FitsItsFrameAndIsCutFromCabin) {
+    const VistrelWordmark large(72), half(36);
+    EXPECT_DOUBLE_EQ(large.frameSize().width(), 233.844);
+    EXPECT_DOUBLE_EQ(large.frameSize().height(), 59.008);
+    EXPECT_DOUBLE_EQ(half.frameSize().width(), 116.922);
+    EXPECT_DOUBLE_EQ(half.frameSize().height(), 29.504);
+    EXPECT_EQ(large.sizeHint(), QSize(234, 60));
+    EXPECT_EQ(QFontInfo(VistrelWordmark::letteringFont()).family(), QStringLiteral("Cabin"));
+    EXPECT_EQ(large.toolTip(), QStringLiteral("Vistrel"));
+}
+
+TEST(CartoucheTest, DarkAddsThePlateAndItsMarginsAndKeepsTheContentLight) {
+    QWidget window;
+    window.setPalette(lightPalette());
+    auto* layout = new QVBoxLayout(&window);
+    auto* content = new VistrelWordmark(36);
+    auto* cartouche = new BrandCartoucheModifier(content);
+    layout->addWidget(cartouche);
+    window.show();
+    const QSize lightSize = cartouche->sizeHint();
+    EXPECT_FALSE(cartouche->showsPlate());
+
+    window.setPalette(darkPalette());
+    EXPECT_TRUE(cartouche->showsPlate());
+    EXPECT_EQ(cartouche->sizeHint(), lightSize + QSize(20, 16));
+    EXPECT_FALSE(isDark(content->palette()));
+
+    window.setPalette(lightPalette());
+    EXPECT_FALSE(cartouche->showsPlate());
+    EXPECT_EQ(cartouche->sizeHint(), lightSize);
+}
+
+TEST(StatusPillTest, TitleAndColourOfEveryStateForEveryProtocol) {
+    using K = ConnectionState::Kind;
+    using P = RemoteProtocol;
+    const P protocols[] = {P::sftp, P::ftp, P::ftpsImplicit, P::ftpPlain, P::local};
+    const struct {
+        K kind;
+        const char* titles[5];
+        DesignColor colors[5];
+    } table[] = {
+        {K::needsHostKeyApproval,
+         {"Identité du serveur à confirmer", "Identité du serveur à confirmer",
+          "Identité du serveur à confirmer", "Identité du serveur à confirmer",
+          "Identité du serveur à confirmer"},
+         {DesignColor::systemOrange, DesignColor::systemOrange, DesignColor::systemOrange,
+          DesignColor::systemOrange, DesignColor::systemOrange}},
+        {K::failed,
+         {"Connexion impossible", "Connexion impossible", "Connexion impossible",
+          "Connexion impossible", "Dossier cible introuvable"},
+         {DesignColor::systemRed, DesignColor::systemRed, DesignColor::systemRed,
+          DesignColor::systemRed, DesignColor::systemRed}},
+        {K::disconnected,
+         {"Non connecté", "Non connecté", "Non connecté", "Non connecté",
+          "Dossier cible non vérifié"},
+         {DesignColor::secondaryLabel, DesignColor::secondaryLabel, DesignColor::secondaryLabel,
+          DesignColor::secondaryLabel, DesignColor::secondaryLabel}},
+        {K::checking,
+         {"Vérification…", "Vérification…", "Vérification…", "Vérification…", "Vérification…"},
+         {DesignColor::systemBlue, DesignColor::systemBlue, DesignColor::systemBlue,
+          DesignColor::systemBlue, DesignColor::systemBlue}},
+        {K::trusted,
+         {"Connexion sécurisée", "Connexion sécurisée", "Connexion sécurisée",
+          "Connexion FTP non chiffrée", "Dossier cible prêt"},
+         {DesignColor::systemGreen, DesignColor::systemGreen, DesignColor::systemGreen,
+          DesignColor::systemOrange, DesignColor::systemGreen}},
+    };
+    QWidget root;
+    setEnvironmentLanguage(&root, AppLanguage::french);
+    auto* pill = new StatusPill(&root);
+    for (const auto& row : table) {
+        for (int p = 0; p < 5; ++p) {
+            const ConnectionState state = row.kind == K::failed
+                                              ? ConnectionState::failed(QStringLiteral("x"))
+                                              : ConnectionState(row.kind);
+            pill->setState(state, protocols[p]);
+            EXPECT_EQ(pill->title(), QString::fromUtf8(row.titles[p]));
+            EXPECT_EQ(pill->toolTip(), pill->title());
+            EXPECT_EQ(pill->color(), row.colors[p]);
+        }
+    }
+    // The pill follows its window's language at once.
+    pill->setState(ConnectionState(K::trusted), P::ftpPlain);
+    setEnvironmentLanguage(&root, AppLanguage::english);
+    EXPECT_NE(pill->title(), QStringLiteral("Connexion FTP non chiffrée"));
+    EXPECT_EQ(pill->toolTip(), pill->title());
+}
+
+TEST(ByteCountTest, UnitsDecimalsRoundingAndLanguage) {
+    const QLocale english(QStringLiteral("en_US")), french(QStringLiteral("fr_FR"));
+    const struct {
+        qint64 bytes;
+        const char* english;
+        const char* french;
+    } cases[] = {
+        {0, "Zero KB", "Zéro Ko"},
+        {1, "0 KB", "0 Ko"},
+        {499, "0 KB", "0 Ko"},
+        {500, "1 KB", "1 Ko"},
+        {1500, "2 KB", "2 Ko"},
+        {2500, "3 KB", "3 Ko"},
+        {999'499, "999 KB", "999 Ko"},
+        {999'999, "1.0 MB", "1,0 Mo"},
+        {1'000'000, "1.0 MB", "1,0 Mo"},
+        {1'250'000, "1.3 MB", "1,3 Mo"},
+        {123'456'789, "123.5 MB", "123,5 Mo"},
+        {1'000'000'000, "1.00 GB", "1,00 Go"},
+        {1'234'567'890, "1.23 GB", "1,23 Go"},
+        {1'235'000'000, "1.24 GB", "1,24 Go"},
+        {4'000'000'000'000, "4,000.00 GB", "4\u202f000,00 Go"},
+        {-1500, "-2 KB", "-2 Ko"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatByteCount(c.bytes, english), QString::fromUtf8(c.english)) << c.bytes;
+        EXPECT_EQ(formatByteCount(c.bytes, french), QString::fromUtf8(c.french)) << c.bytes;
+    }
+    EXPECT_EQ(formatByteCount(1500, QLocale(QStringLiteral("fr_CA"))), QStringLiteral("2 Ko"));
+    EXPECT_EQ(formatByteCount(0, QLocale(QStringLiteral("nl_BE"))), QStringLiteral("Zero KB"));
+}
+
+} // namespace
+} // namespace vistrel
