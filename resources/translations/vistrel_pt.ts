@@ -971,5 +971,21 @@
         <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
         <translation>O servidor FTP não respondeu a tempo. Verifique a ligação à Internet, o anfitrião e a porta.</translation>
     </message>
+    <message>
+        <source>La requête SFTP a échoué (statut %d).</source>
+        <translation>A solicitação SFTP falhou (status %d).</translation>
+    </message>
+    <message>
+        <source>Le serveur SFTP a envoyé une réponse non conforme.</source>
+        <translation>O servidor SFTP enviou uma resposta que não segue o protocolo.</translation>
+    </message>
+    <message>
+        <source>L’identifiant ou le mot de passe SFTP a été refusé par le serveur.</source>
+        <translation>O servidor recusou o nome de usuário ou a senha SFTP.</translation>
+    </message>
+    <message>
+        <source>La connexion SSH au serveur a échoué.</source>
+        <translation>A conexão SSH com o servidor falhou.</translation>
+    </message>
 </context>
 </TS>
