@@ -33,7 +33,8 @@ public:
         return m_state->done;
     }
 
-    // Blocks the calling thread until the answer is there.
+    // Blocks the calling thread until the answer is there. Each wait gets the value (a copy;
+    // the byte arrays share their data).
     T wait() const {
         std::unique_lock lock(m_state->lock);
         m_state->changed.wait(lock, [this] { return m_state->done; });
@@ -85,7 +86,7 @@ private:
         if (m_state->error)
             std::rethrow_exception(m_state->error);
         if constexpr (!std::is_void_v<T>)
-            return std::move(*m_state->value);
+            return *m_state->value;
     }
 
     std::shared_ptr<State> m_state;

@@ -16,6 +16,15 @@
 
 namespace vistrel {
 
+namespace detail {
+template <class Task>
+struct TaskValue;
+template <class T>
+struct TaskValue<QCoro::Task<T>> {
+    using type = T;
+};
+} // namespace detail
+
 struct SFTPSessionLimits {
     // From the first packet to a ready SFTP session.
     std::chrono::milliseconds handshake{20000};
@@ -49,7 +58,7 @@ auto withSFTPSession(SyncProfile profile, QString password, Body body, std::stop
                      SFTPSessionLimits limits = {})
     -> std::invoke_result_t<Body&, SFTPClient&, QString> {
     using Task = std::invoke_result_t<Body&, SFTPClient&, QString>;
-    using T = decltype(std::declval<Task>().await_resume());
+    using T = typename detail::TaskValue<Task>::type;
     std::unique_ptr<SFTPClient> client =
         co_await openSFTPSession(std::move(profile), std::move(password), stop, limits);
     const QString fingerprint = client->ready().wait();

@@ -1,0 +1,218 @@
+// Against the real sshd of scripts/with-sshd.
+#include "core/Error.h"
+#include "support/WaitFor.h"
+#include "transport/common/SFTPConnectionError.h"
+#include "transport/common/TransportCodes.h"
+#include "transport/sftp/LiveServer.h"
+#include "transport/sftp/SFTPError.h"
+#include "transport/sftp/WithSFTPSession.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace vistrel {
+namespace {
+
+using namespace sftpwire;
+using testing::LiveServer;
+
+template <class T>
+std::exception_ptr failureOf(QCoro::Task<T> task) {
+    try {
+        vistrel::testing::waitFor(std::move(task));
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+class SFTPSessionLiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (m_server.port == 0)
+            GTEST_SKIP() << "needs scripts/with-sshd";
+    }
+
+    const LiveServer m_server = LiveServer::fromEnvironment();
+};
+
+TEST_F(SFTPSessionLiveTest, aFirstContactLearnsTheKeyAndNeverLogsIn) {
+    bool bodyRan = false;
+    auto body = [&bodyRan](SFTPClient&, QString) -> QCoro::Task<void> {
+        bodyRan = true;
+        co_return;
+    };
+    const std::exception_ptr failure =
+        failureOf(withSFTPSession(m_server.profile(std::nullopt), m_server.password, body));
+    const auto* approval = findInChain<SFTPConnectionError>(failure);
+    ASSERT_NE(approval, nullptr);
+    EXPECT_EQ(approval->errorCase(), SFTPConnectionError::Case::hostKeyApprovalRequired);
+    EXPECT_EQ(approval->fingerprint(), m_server.fingerprintEd25519);
+    EXPECT_FALSE(bodyRan);
+
+    // A pinned login after it: the log then holds one authentication request, its own.
+    auto pinnedBody = [](SFTPClient&, QString fingerprint) -> QCoro::Task<QString> {
+        co_return fingerprint;
+    };
+    EXPECT_EQ(vistrel::testing::waitFor(withSFTPSession(
+                  m_server.profile(m_server.fingerprintEd25519), m_server.password, pinnedBody)),
+              m_server.fingerprintEd25519);
+    EXPECT_EQ(m_server.logLinesContaining(QStringLiteral("userauth-request")), 1);
+}
+
+TEST_F(SFTPSessionLiveTest, aWrongPinIsRefusedBeforeTheBody) {
+    bool bodyRan = false;
+    auto body = [&bodyRan](SFTPClient&, QString) -> QCoro::Task<void> {
+        bodyRan = true;
+        co_return;
+    };
+    const QString pin = QStringLiteral("SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+    const std::exception_ptr failure =
+        failureOf(withSFTPSession(m_server.profile(pin), m_server.password, body));
+    const auto* changed = findInChain<SFTPConnectionError>(failure);
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->errorCase(), SFTPConnectionError::Case::hostKeyChanged);
+    EXPECT_EQ(changed->fingerprint(), pin);
+    EXPECT_EQ(changed->receivedFingerprint(), m_server.fingerprintEd25519);
+    EXPECT_FALSE(bodyRan);
+}
+
+TEST_F(SFTPSessionLiveTest, aRefusedPasswordSaysTheCredentialsWereRefused) {
+    auto body = [](SFTPClient&, QString) -> QCoro::Task<void> { co_return; };
+    const std::exception_ptr failure = failureOf(withSFTPSession(
+        m_server.profile(m_server.fingerprintEd25519), QStringLiteral("not-the-password"), body));
+    const auto* refused = findInChain<SFTPError>(failure);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->errorCase(), SFTPError::Case::loginRefused);
+    EXPECT_EQ(refused->credentialEvidence(true), CredentialEvidence::refused);
+}
+
+TEST_F(SFTPSessionLiveTest, aClosedPortKeepsItsCode) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(probe);
+    SyncProfile profile = m_server.profile(std::nullopt);
+    profile.port = ntohs(address.sin_port);
+
+    const std::exception_ptr failure = failureOf(probeHostKey(profile));
+    const auto* refused = findInChain<SystemError>(failure);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->transportFailureKind(), TransportFailureKind::connectionRefused);
+}
+
+TEST_F(SFTPSessionLiveTest, theSessionServesEveryRequestOfTheClient) {
+    const QString folder = m_server.root + QStringLiteral("/work");
+    auto body = [&folder](SFTPClient& sftp, QString) -> QCoro::Task<QStringList> {
+        QStringList seen;
+        seen << co_await sftp.realPath(QStringLiteral("/tmp/../tmp"));
+        co_await sftp.makeDirectory(folder);
+        const QString file = folder + QStringLiteral("/a.txt");
+        QByteArray handle =
+            co_await sftp.open(file, openFlag::write | openFlag::create | openFlag::exclusive);
+        auto first = sftp.write(handle, 0, "hello ", 6);
+        auto second = sftp.write(handle, 6, "world", 5);
+        co_await first;
+        co_await second;
+        co_await sftp.closeHandle(handle);
+        const Attributes attributes = co_await sftp.stat(file);
+        seen << QString::number(*attributes.size);
+
+        handle = co_await sftp.open(file, openFlag::read);
+        seen << QString::fromUtf8(co_await sftp.read(handle, 6, 100));
+        seen << QString::number((co_await sftp.read(handle, 11, 100)).size());
+        seen << QString::number(*(co_await sftp.fstat(handle)).size);
+        co_await sftp.closeHandle(handle);
+
+        const QString other = folder + QStringLiteral("/b.txt");
+        co_await sftp.rename(file, other);
+        handle = co_await sftp.open(file, openFlag::write | openFlag::create);
+        co_await sftp.closeHandle(handle);
+        // A plain rename never replaces; the POSIX one does.
+        try {
+            co_await sftp.rename(file, other);
+            seen << QStringLiteral("replaced");
+        } catch (const SFTPError& error) {
+            seen << QStringLiteral("refused %1").arg(error.code());
+        }
+        seen << (sftp.hasExtension("posix-rename@openssh.com", "1") ? QStringLiteral("posix")
+                                                                    : QStringLiteral("none"));
+        co_await sftp.posixRename(file, other);
+
+        const QByteArray directory = co_await sftp.openDirectory(folder);
+        QStringList names;
+        for (;;) {
+            const std::vector<SFTPEntry> batch = co_await sftp.readDirectory(directory);
+            if (batch.empty())
+                break;
+            for (const SFTPEntry& entry : batch)
+                names << QString::fromUtf8(entry.name);
+        }
+        co_await sftp.closeHandle(directory);
+        names.sort();
+        seen << names.join(u',');
+        const Attributes link = co_await sftp.lstat(other);
+        seen << QString::number(*link.permissions & 0170000, 8);
+
+        co_await sftp.remove(other);
+        co_await sftp.removeDirectory(folder);
+        try {
+            co_await sftp.stat(folder);
+        } catch (const SFTPError& error) {
+            seen << QString::number(error.code());
+        }
+        co_return seen;
+    };
+    const QStringList seen = vistrel::testing::waitFor(
+        withSFTPSession(m_server.profile(m_server.fingerprintEd25519), m_server.password, body));
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("/tmp"), QStringLiteral("11"), QStringLiteral("world"),
+                           QStringLiteral("0"), QStringLiteral("11"), QStringLiteral("refused 4"),
+                           QStringLiteral("posix"), QStringLiteral(".,..,b.txt"),
+                           QStringLiteral("100000"), QStringLiteral("2")}));
+}
+
+class BodyFailure : public std::runtime_error {
+public:
+    BodyFailure()
+        : std::runtime_error("body") {}
+};
+
+TEST_F(SFTPSessionLiveTest, aStopDuringTheBodyEndsTheCallAsCancelledAtOnce) {
+    std::stop_source stop;
+    QElapsedTimer sinceStop;
+    auto body = [&stop, &sinceStop](SFTPClient& sftp, QString) -> QCoro::Task<void> {
+        bool first = true;
+        try {
+            for (;;) {
+                co_await sftp.stat(QStringLiteral("/"));
+                if (first) {
+                    first = false;
+                    auto requestStop = [&stop, &sinceStop] {
+                        sinceStop.start();
+                        stop.request_stop();
+                    };
+                    QTimer::singleShot(0, requestStop);
+                }
+            }
+        } catch (...) {
+        }
+        throw BodyFailure();
+    };
+    const std::exception_ptr failure = failureOf(withSFTPSession(
+        m_server.profile(m_server.fingerprintEd25519), m_server.password, body, stop.get_token()));
+    EXPECT_NE(findInChain<CancellationError>(failure), nullptr);
+    EXPECT_LT(sinceStop.elapsed(), 1000);
+}
+
+} // namespace
+} // namespace vistrel
