@@ -1,8 +1,8 @@
 #include "core/Sha256.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/sftp/HostKeyFingerprint.h"
-#include "transport/sftp/SSHConnection.h"
 #include "transport/sftp/SFTPError.h"
+#include "transport/sftp/SSHConnection.h"
 
 #include <QFile>
 #include <QProcess>
@@ -26,13 +26,13 @@ TEST(HostKeyFingerprintTest, equalsSshKeygenForEveryKeyTypeWhateverTheComment) {
     for (const char* type : {"ed25519", "ecdsa", "rsa"}) {
         SCOPED_TRACE(type);
         const QString key = folder.filePath(QString::fromLatin1(type));
-        run(QStringLiteral("ssh-keygen"), {QStringLiteral("-q"), QStringLiteral("-t"),
-                                           QString::fromLatin1(type), QStringLiteral("-N"),
-                                           QString(), QStringLiteral("-f"), key});
-        const QString expected = run(QStringLiteral("ssh-keygen"),
-                                     {QStringLiteral("-lf"), key + QStringLiteral(".pub")})
-                                     .split(u' ')
-                                     .value(1);
+        run(QStringLiteral("ssh-keygen"),
+            {QStringLiteral("-q"), QStringLiteral("-t"), QString::fromLatin1(type),
+             QStringLiteral("-N"), QString(), QStringLiteral("-f"), key});
+        const QString expected =
+            run(QStringLiteral("ssh-keygen"), {QStringLiteral("-lf"), key + QStringLiteral(".pub")})
+                .split(u' ')
+                .value(1);
         QFile file(key + QStringLiteral(".pub"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QStringList words = QString::fromUtf8(file.readAll()).trimmed().split(u' ');
@@ -60,18 +60,15 @@ TEST(HostKeyFingerprintTest, aTextWithoutABase64BlobHashesItsUtf8Bytes) {
 
 TEST(HostKeyFingerprintTest, theBase64DecoderTakesOnlyStrictText) {
     const std::pair<const char*, std::optional<QByteArray>> cases[] = {
-        {"QUJD", QByteArray("ABC")},
-        {"QUI=", QByteArray("AB")},
-        {"QQ==", QByteArray("A")},
-        {"", QByteArray()},
-        {"QUJ", std::nullopt},      // no padding
-        {"QU I=", std::nullopt},    // white space
-        {"QUJD\n", std::nullopt},   // line break
-        {"QR==", std::nullopt},     // stray bits after the last byte
-        {"QUJ=", std::nullopt},     // stray bits after the last byte
-        {"QQ==QUJD", std::nullopt}, // data after the padding
-        {"Q===", std::nullopt},     // too much padding
-        {"QU-_", std::nullopt},     // the URL alphabet
+        {"QUJD", QByteArray("ABC")}, {"QUI=", QByteArray("AB")}, {"QQ==", QByteArray("A")},
+        {"", QByteArray()},          {"QUJ", std::nullopt}, // no padding
+        {"QU I=", std::nullopt},                            // white space
+        {"QUJD\n", std::nullopt},                           // line break
+        {"QR==", std::nullopt},                             // stray bits after the last byte
+        {"QUJ=", std::nullopt},                             // stray bits after the last byte
+        {"QQ==QUJD", std::nullopt},                         // data after the padding
+        {"Q===", std::nullopt},                             // too much padding
+        {"QU-_", std::nullopt},                             // the URL alphabet
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);

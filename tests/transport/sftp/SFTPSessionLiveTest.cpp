@@ -8,6 +8,7 @@
 #include "transport/sftp/WithSFTPSession.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -212,6 +213,29 @@ TEST_F(SFTPSessionLiveTest, aStopDuringTheBodyEndsTheCallAsCancelledAtOnce) {
         m_server.profile(m_server.fingerprintEd25519), m_server.password, body, stop.get_token()));
     EXPECT_NE(findInChain<CancellationError>(failure), nullptr);
     EXPECT_LT(sinceStop.elapsed(), 1000);
+}
+
+} // namespace
+} // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+// Under tests/transport/sftp/with-foreign-ssh-home: the user's own SSH files must change
+// nothing.
+TEST_F(SFTPSessionLiveTest, theUsersSshFilesChangeNothing) {
+    const QString marker = qEnvironmentVariable("VISTREL_FOREIGN_MARKER");
+    if (marker.isEmpty())
+        GTEST_SKIP() << "needs with-foreign-ssh-home";
+    EXPECT_EQ(vistrel::testing::waitFor(probeHostKey(m_server.profile(std::nullopt))),
+              m_server.fingerprintEd25519);
+    auto body = [](SFTPClient& sftp, QString) -> QCoro::Task<QString> {
+        co_return co_await sftp.realPath(QStringLiteral("/"));
+    };
+    EXPECT_EQ(vistrel::testing::waitFor(withSFTPSession(
+                  m_server.profile(m_server.fingerprintEd25519), m_server.password, body)),
+              QStringLiteral("/"));
+    EXPECT_FALSE(QFile::exists(marker));
 }
 
 } // namespace
