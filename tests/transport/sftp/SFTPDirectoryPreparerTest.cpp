@@ -34,21 +34,27 @@ QStringList answer(ScriptedSFTPServer& server, int count, std::uint32_t mkdirSta
     return seen;
 }
 
+// Two callers of ensurePath(path) at once, their failures kept.
+void postCallers(Executor& callers, SFTPDirectoryPreparer& preparer, const QString& path,
+                 std::exception_ptr (&failures)[2]) {
+    for (auto& failure : failures) {
+        callers.post([&preparer, &failure, path] {
+            try {
+                preparer.ensurePath(path);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+    }
+}
+
 TEST(SFTPDirectoryPreparerTest, concurrentCallersShareOneCheckPerFolder) {
     ScriptedSFTPServer server;
     auto client = server.startClient();
     SFTPDirectoryPreparer preparer(*client);
     Executor callers({.maxThreads = 2});
     std::exception_ptr failures[2];
-    for (auto& failure : failures) {
-        callers.post([&preparer, &failure] {
-            try {
-                preparer.ensurePath(QStringLiteral("/t/a/b/c"));
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        });
-    }
+    postCallers(callers, preparer, QStringLiteral("/t/a/b/c"), failures);
     EXPECT_EQ(answer(server, 6, 0, &preparer, 1),
               (QStringList{"stat /t", "mkdir /t", "stat /t/a", "mkdir /t/a", "stat /t/a/b",
                            "mkdir /t/a/b"}));
@@ -75,15 +81,7 @@ TEST(SFTPDirectoryPreparerTest, aRefusedCreationFailsEveryWaiterAndIsTriedAgainL
     SFTPDirectoryPreparer preparer(*client);
     Executor callers({.maxThreads = 2});
     std::exception_ptr failures[2];
-    for (auto& failure : failures) {
-        callers.post([&preparer, &failure] {
-            try {
-                preparer.ensurePath(QStringLiteral("/t/f"));
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        });
-    }
+    postCallers(callers, preparer, QStringLiteral("/t/f"), failures);
     EXPECT_EQ(answer(server, 2, 3, &preparer, 1), (QStringList{"stat /t", "mkdir /t"}));
     callers.waitForDone();
     for (const auto& failure : failures) {
