@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -42,6 +43,19 @@ public:
         return take();
     }
 
+    // Calls `settled` once the answer is there: at once when it already is, else on the
+    // thread that completes it. For a waiter of several replies; it must not block.
+    void onSettled(std::function<void()> settled) const {
+        {
+            const std::lock_guard lock(m_state->lock);
+            if (!m_state->done) {
+                m_state->settled = std::move(settled);
+                return;
+            }
+        }
+        settled();
+    }
+
     bool await_ready() const { return isDone(); }
     bool await_suspend(std::coroutine_handle<> awaiting) const {
         const std::lock_guard lock(m_state->lock);
@@ -62,11 +76,13 @@ private:
         std::exception_ptr error;
         std::optional<ResumeContext> context;
         std::coroutine_handle<> awaiting;
+        std::function<void()> settled;
     };
 
     void settle(std::optional<Stored> value, std::exception_ptr error) const {
         std::optional<ResumeContext> context;
         std::coroutine_handle<> awaiting;
+        std::function<void()> settled;
         {
             const std::lock_guard lock(m_state->lock);
             if (m_state->done)
@@ -76,8 +92,11 @@ private:
             m_state->error = std::move(error);
             context = m_state->context;
             awaiting = m_state->awaiting;
+            settled = std::move(m_state->settled);
         }
         m_state->changed.notify_all();
+        if (settled)
+            settled();
         if (awaiting)
             context->resume(awaiting);
     }

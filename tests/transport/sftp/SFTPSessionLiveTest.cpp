@@ -1,14 +1,18 @@
 // Against the real sshd of scripts/with-sshd.
 #include "core/Error.h"
+#include "core/WorkerPool.h"
 #include "support/WaitFor.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/common/TransportCodes.h"
 #include "transport/sftp/LiveServer.h"
 #include "transport/sftp/SFTPError.h"
+#include "transport/sftp/SFTPStreams.h"
 #include "transport/sftp/WithSFTPSession.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -236,6 +240,65 @@ TEST_F(SFTPSessionLiveTest, theUsersSshFilesChangeNothing) {
                   m_server.profile(m_server.fingerprintEd25519), m_server.password, body)),
               QStringLiteral("/"));
     EXPECT_FALSE(QFile::exists(marker));
+}
+
+} // namespace
+} // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+QString sha256sum(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("sha256sum"), {path});
+    process.waitForFinished(120000);
+    return QString::fromLatin1(process.readAllStandardOutput()).section(u' ', 0, 0);
+}
+
+// Streams with 16 requests in flight, on worker threads, through the real server.
+TEST_F(SFTPSessionLiveTest, sixtyFourMebibytesUploadedHashBackToTheirDigest) {
+    QTemporaryFile local;
+    ASSERT_TRUE(local.open());
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (int mebibyte = 0; mebibyte < 64; ++mebibyte) {
+        for (qsizetype i = 0; i < block.size(); ++i)
+            block[i] = char((i * 31 + mebibyte * 7) ^ (i >> 9));
+        local.write(block);
+    }
+    local.flush();
+    const QString expected = sha256sum(local.fileName());
+    const QString remote = m_server.root + QStringLiteral("/big.bin");
+    WorkerPool workers(4);
+
+    auto body = [&](SFTPClient& sftp, QString) -> QCoro::Task<QString> {
+        QByteArray handle =
+            co_await sftp.open(remote, openFlag::write | openFlag::create | openFlag::exclusive);
+        SFTPRemoteFile writing(sftp, handle);
+        const int descriptor = local.handle();
+        ::lseek(descriptor, 0, SEEK_SET);
+        std::int64_t lastProgress = 0;
+        auto upload = [&writing, descriptor, &lastProgress] {
+            auto report = [&lastProgress](std::int64_t total) { lastProgress = total; };
+            return sftpstream::streamUpload(descriptor, writing, sftpstream::window, report);
+        };
+        const std::int64_t written = co_await workers.run(std::move(upload));
+        co_await sftp.closeHandle(handle);
+        EXPECT_EQ(written, 64 << 20);
+        EXPECT_EQ(lastProgress, 64 << 20);
+
+        handle = co_await sftp.open(remote, openFlag::read);
+        SFTPRemoteFile reading(sftp, handle);
+        auto digest = [&reading, &remote] {
+            return sftpstream::remoteFileSHA256Hex(reading, 64 << 20, sftpstream::window, remote);
+        };
+        const QString hashed = co_await workers.run(std::move(digest));
+        co_await sftp.closeHandle(handle);
+        co_return hashed;
+    };
+    EXPECT_EQ(vistrel::testing::waitFor(withSFTPSession(
+                  m_server.profile(m_server.fingerprintEd25519), m_server.password, body)),
+              expected);
+    EXPECT_EQ(sha256sum(remote), expected);
 }
 
 } // namespace
