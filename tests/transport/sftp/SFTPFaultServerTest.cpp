@@ -52,6 +52,11 @@ public:
         return profile;
     }
     QString root() const { return m_root.path(); }
+    void write(const QString& name, const QByteArray& content) const {
+        QFile file(m_root.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
     // The event lines printed so far that start with `prefix`.
     QStringList events(const QString& prefix) {
         m_process.waitForReadyRead(0);
@@ -88,6 +93,18 @@ private:
     QString m_fingerprint;
 };
 
+// A session body that hashes /data, expected at `size` bytes, on a worker.
+auto digestOfData(WorkerPool& workers, std::int64_t size) {
+    return [&workers, size](SFTPClient& sftp, QString) -> QCoro::Task<QString> {
+        const QByteArray handle = co_await sftp.open(QStringLiteral("/data"), openFlag::read);
+        SFTPRemoteFile remote(sftp, handle);
+        auto digest = [&remote, size] {
+            return sftpstream::remoteFileSHA256Hex(remote, size, 16, QStringLiteral("data"));
+        };
+        co_return co_await workers.run(std::move(digest));
+    };
+}
+
 template <class F>
 std::exception_ptr failureOf(F run) {
     try {
@@ -116,19 +133,9 @@ TEST(SFTPFaultServerTest, aFirstContactHandedAPasswordNeverSendsIt) {
 
 TEST(SFTPFaultServerTest, aServerSilentAfterTheThirdReadTimesOut) {
     FaultServer server({QStringLiteral("--stall")});
-    QFile file(server.root() + QStringLiteral("/data"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(300000, 'a'));
-    file.close();
+    server.write(QStringLiteral("data"), QByteArray(300000, 'a'));
     WorkerPool workers(2);
-    auto body = [&workers](SFTPClient& sftp, QString) -> QCoro::Task<QString> {
-        const QByteArray handle = co_await sftp.open(QStringLiteral("/data"), openFlag::read);
-        SFTPRemoteFile remote(sftp, handle);
-        auto digest = [&remote] {
-            return sftpstream::remoteFileSHA256Hex(remote, 300000, 16, QStringLiteral("data"));
-        };
-        co_return co_await workers.run(std::move(digest));
-    };
+    auto body = digestOfData(workers, 300000);
     const std::exception_ptr failure =
         failureOf([&] { server.session(body, std::chrono::milliseconds(300)); });
     const auto* error = findInChain<SFTPError>(failure);
@@ -162,19 +169,9 @@ TEST(SFTPFaultServerTest, shortReadsAreCompletedInFileOrder) {
     QByteArray content(100000, Qt::Uninitialized);
     for (qsizetype i = 0; i < content.size(); ++i)
         content[i] = char(i % 253);
-    QFile file(server.root() + QStringLiteral("/data"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    server.write(QStringLiteral("data"), content);
     WorkerPool workers(2);
-    auto body = [&workers](SFTPClient& sftp, QString) -> QCoro::Task<QString> {
-        const QByteArray handle = co_await sftp.open(QStringLiteral("/data"), openFlag::read);
-        SFTPRemoteFile remote(sftp, handle);
-        auto digest = [&remote] {
-            return sftpstream::remoteFileSHA256Hex(remote, 100000, 16, QStringLiteral("data"));
-        };
-        co_return co_await workers.run(std::move(digest));
-    };
+    auto body = digestOfData(workers, 100000);
     EXPECT_EQ(server.session(body), Sha256::hex(content));
 }
 
