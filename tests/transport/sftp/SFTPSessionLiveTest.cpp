@@ -6,13 +6,15 @@
 #include "transport/common/TransportCodes.h"
 #include "transport/sftp/LiveServer.h"
 #include "transport/sftp/SFTPError.h"
-#include "transport/sftp/SFTPStreams.h"
+#include "transport/sftp/SFTPTransfers.h"
 #include "transport/sftp/WithSFTPSession.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -276,22 +278,24 @@ TEST_F(SFTPSessionLiveTest, sixtyFourMebibytesUploadedHashBackToTheirDigest) {
         SFTPRemoteFile writing(sftp, handle);
         const int descriptor = local.handle();
         ::lseek(descriptor, 0, SEEK_SET);
-        std::int64_t lastProgress = 0;
-        auto upload = [&writing, descriptor, &lastProgress] {
-            auto report = [&lastProgress](std::int64_t total) { lastProgress = total; };
-            return sftpstream::streamUpload(descriptor, writing, sftpstream::window, report);
+        std::vector<std::int64_t> progress;
+        bool offMainThread = false;
+        auto report = [&progress, &offMainThread](std::int64_t total) {
+            offMainThread |= QThread::currentThread() != qApp->thread();
+            progress.push_back(total);
         };
-        const std::int64_t written = co_await workers.run(std::move(upload));
+        const std::int64_t written =
+            co_await sftpstream::uploadFile(workers, descriptor, writing, report);
         co_await sftp.closeHandle(handle);
         EXPECT_EQ(written, 64 << 20);
-        EXPECT_EQ(lastProgress, 64 << 20);
+        EXPECT_FALSE(offMainThread);
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_EQ(progress.back(), 64 << 20);
 
         handle = co_await sftp.open(remote, openFlag::read);
         SFTPRemoteFile reading(sftp, handle);
-        auto digest = [&reading, &remote] {
-            return sftpstream::remoteFileSHA256Hex(reading, 64 << 20, sftpstream::window, remote);
-        };
-        const QString hashed = co_await workers.run(std::move(digest));
+        const QString hashed =
+            co_await sftpstream::remoteFileDigest(workers, reading, 64 << 20, remote);
         co_await sftp.closeHandle(handle);
         co_return hashed;
     };
