@@ -120,8 +120,9 @@ TEST(PinnedChannelTest, logsInOnlyWhenTheKeyHasThePinnedFingerprint) {
         } catch (const SFTPConnectionError& error) {
             ASSERT_TRUE(c.failure);
             EXPECT_EQ(error.errorCase(), *c.failure);
-            if (*c.failure == SFTPConnectionError::Case::invalidRemoteEntry)
+            if (*c.failure == SFTPConnectionError::Case::invalidRemoteEntry) {
                 EXPECT_EQ(error.detail(), QStringLiteral("clé d’hôte absente"));
+            }
             if (*c.failure == SFTPConnectionError::Case::hostKeyChanged) {
                 EXPECT_EQ(error.fingerprint(), pin);
                 EXPECT_EQ(error.receivedFingerprint(), hostKeyFingerprint(*c.key));

@@ -138,12 +138,13 @@ TEST(ListRemoteEntriesTest, refusesNamesThatCannotBeTrusted) {
     };
     for (const auto& [name, names] : refused) {
         SCOPED_TRACE(name);
-        const auto* error = findInChain<SFTPConnectionError>(listingFailure(names));
+        const std::exception_ptr failure = listingFailure(names);
+        const auto* error = findInChain<SFTPConnectionError>(failure);
         ASSERT_NE(error, nullptr);
         EXPECT_EQ(error->errorCase(), SFTPConnectionError::Case::invalidRemoteEntry);
     }
-    const auto* twin =
-        findInChain<RemoteNameError>(listingFailure({"caf\xc3\xa9", "x", "cafe\xcc\x81"}));
+    const std::exception_ptr twinFailure = listingFailure({"caf\xc3\xa9", "x", "cafe\xcc\x81"});
+    const auto* twin = findInChain<RemoteNameError>(twinFailure);
     ASSERT_NE(twin, nullptr);
     EXPECT_EQ(twin->folder(), QStringLiteral("site"));
     EXPECT_EQ(twin->name(), QString::fromUtf8("cafe\xcc\x81"));

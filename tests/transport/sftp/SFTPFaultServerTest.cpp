@@ -208,7 +208,8 @@ TEST(SFTPFaultServerTest, anOversizedPacketEndsTheSessionAsMalformed) {
     auto body = [](SFTPClient& sftp, QString) -> QCoro::Task<void> {
         co_await listRemoteEntries(sftp, QStringLiteral("/oversized"));
     };
-    const auto* error = findInChain<SFTPError>(failureOf([&] { server.session(body); }));
+    const std::exception_ptr failure = failureOf([&] { server.session(body); });
+    const auto* error = findInChain<SFTPError>(failure);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->errorCase(), SFTPError::Case::malformedPacket);
 }

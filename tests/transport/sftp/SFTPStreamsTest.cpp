@@ -143,8 +143,9 @@ TEST(StreamDownloadTest, startsTheReadsTheLaunchRuleAllowsAndDeliversInFileOrder
         EXPECT_EQ(streamDownload(file, c.expected, 16, downloadBlock, consume, "f"), c.size);
         EXPECT_EQ(received, pattern(c.size));
         EXPECT_EQ(file.requests(), c.requests);
-        if (c.size == 0)
+        if (c.size == 0) {
             EXPECT_EQ(calls, 0);
+        }
     }
 }
 
@@ -249,8 +250,9 @@ TEST(StreamUploadTest, writesBlocksOf32000BytesAndReportsFinishedBytes) {
         EXPECT_EQ(file.requests(), c.writes);
         EXPECT_EQ(file.content(), pattern(c.size));
         EXPECT_EQ(progress.size(), c.writes.size());
-        if (!progress.empty())
+        if (!progress.empty()) {
             EXPECT_EQ(progress.back(), c.size);
+        }
     }
 }
 
