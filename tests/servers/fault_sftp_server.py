@@ -3,7 +3,8 @@
 
 It serves --root for the user "tester" with the password "secret", prints "port N" and
 "fingerprint SHA256:..." once it listens, then one line per event the tests count:
-"password USER" for each password attempt, "asked N" (the bytes asked of /endless so far).
+"password USER" for each password attempt, "swapped SHA256:..." (with --key-swap, the
+key every connection after the first shows), "asked N" (the bytes asked of /endless so far).
 Runs under Debian's /usr/bin/python3 with python3-asyncssh (2.10).
 """
 import argparse
@@ -12,6 +13,7 @@ import os
 import sys
 
 import asyncssh
+from collections import OrderedDict
 
 USER = "tester"
 PASSWORD = "secret"
@@ -22,6 +24,17 @@ def say(line):
 
 
 class Server(asyncssh.SSHServer):
+    # With --key-swap: every connection after the first shows this key instead.
+    swapped_key = None
+    connections = 0
+
+    def connection_made(self, conn):
+        Server.connections += 1
+        if Server.swapped_key and Server.connections > 1:
+            # Read once by the connection before its key exchange starts.
+            conn._server_host_keys = OrderedDict(
+                (alg, Server.swapped_key) for alg in conn._server_host_keys)
+
     def begin_auth(self, username):
         return True
 
@@ -122,17 +135,22 @@ def make_sftp_server(options):
 async def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
-    for flag in ("no-posix-rename", "refuse-root", "stall", "short-reads", "hostile-names",
+    for flag in ("key-swap", "no-posix-rename", "refuse-root", "stall", "short-reads", "hostile-names",
                  "endless-file", "oversized-packet", "no-sizes"):
         parser.add_argument("--" + flag, action="store_true")
     options = parser.parse_args()
     key = asyncssh.generate_private_key("ssh-ed25519")
+    if options.key_swap:
+        other = asyncssh.generate_private_key("ssh-ed25519")
+        Server.swapped_key = asyncssh.load_keypairs([other])[0]
     listener = await asyncssh.listen(
         "127.0.0.1", 0, server_host_keys=[key], server_factory=Server,
         sftp_factory=make_sftp_server(options), allow_scp=False)
     port = listener.sockets[0].getsockname()[1]
     say(f"port {port}")
     say(f"fingerprint {key.get_fingerprint('sha256')}")
+    if options.key_swap:
+        say(f"swapped {other.get_fingerprint('sha256')}")
     # Ends with its standard input, so it never outlives the test that started it.
     loop = asyncio.get_running_loop()
     await loop.run_in_executor(None, sys.stdin.read)

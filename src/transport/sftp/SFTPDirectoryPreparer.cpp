@@ -19,7 +19,7 @@ void SFTPDirectoryPreparer::ensurePath(const QString& itemPath) {
 void SFTPDirectoryPreparer::ensureDirectory(const QString& path) {
     std::unique_lock lock(m_lock);
     if (const auto found = m_confirmed.constFind(path); found != m_confirmed.cend()) {
-        const std::shared_future<void> shared = *found;
+        const std::shared_future<void> shared = found->done;
         ++m_waiting;
         lock.unlock();
         shared.wait();
@@ -30,7 +30,8 @@ void SFTPDirectoryPreparer::ensureDirectory(const QString& path) {
         return;
     }
     std::promise<void> promise;
-    m_confirmed.insert(path, promise.get_future().share());
+    const std::uint64_t number = ++m_checks;
+    m_confirmed.insert(path, Check{promise.get_future().share(), number});
     lock.unlock();
     // The check runs to its end whatever happens to the caller meanwhile, so no waiter is
     // left on a future that never completes.
@@ -40,7 +41,9 @@ void SFTPDirectoryPreparer::ensureDirectory(const QString& path) {
     } catch (...) {
         promise.set_exception(std::current_exception());
         lock.lock();
-        m_confirmed.remove(path);
+        if (const auto mine = m_confirmed.constFind(path);
+            mine != m_confirmed.cend() && mine->number == number)
+            m_confirmed.erase(mine);
         throw;
     }
 }

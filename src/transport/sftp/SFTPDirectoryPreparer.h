@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <cstdint>
 #include <future>
 #include <mutex>
 
@@ -39,7 +40,13 @@ private:
 
     SFTPClient& m_sftp;
     mutable std::mutex m_lock;
-    QHash<QString, std::shared_future<void>> m_confirmed;
+    struct Check {
+        std::shared_future<void> done;
+        // Tells this check from a later one for the same folder, after a forget.
+        std::uint64_t number;
+    };
+    QHash<QString, Check> m_confirmed;
+    std::uint64_t m_checks = 0;
     int m_waiting = 0;
 };
 

@@ -34,6 +34,8 @@ public:
         m_process.start();
         m_port = line(QStringLiteral("port ")).toInt();
         m_fingerprint = line(QStringLiteral("fingerprint "));
+        if (flags.contains(QStringLiteral("--key-swap")))
+            m_swappedFingerprint = line(QStringLiteral("swapped "));
     }
     ~FaultServer() {
         m_process.closeWriteChannel();
@@ -52,6 +54,8 @@ public:
         return profile;
     }
     QString root() const { return m_root.path(); }
+    // The key shown after the first connection, with --key-swap.
+    const QString& swappedFingerprint() const { return m_swappedFingerprint; }
     void write(const QString& name, const QByteArray& content) const {
         QFile file(m_root.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -91,6 +95,7 @@ private:
     QString m_output;
     int m_port = 0;
     QString m_fingerprint;
+    QString m_swappedFingerprint;
 };
 
 // A session body that hashes /data, expected at `size` bytes, on a worker.
@@ -129,6 +134,25 @@ TEST(SFTPFaultServerTest, aFirstContactHandedAPasswordNeverSendsIt) {
 
     server.session(body);
     EXPECT_EQ(server.events(QStringLiteral("password ")), QStringList{QStringLiteral("tester")});
+}
+
+TEST(SFTPFaultServerTest, aKeyThatChangedAfterItsApprovalIsRefusedBeforeTheLogin) {
+    FaultServer server({QStringLiteral("--key-swap")});
+    const QString approved = vistrel::testing::waitFor(probeHostKey(server.profile(false)));
+    EXPECT_EQ(approved, server.profile(true).pinnedHostKeyFingerprint);
+    bool bodyRan = false;
+    auto body = [&bodyRan](SFTPClient&, QString) -> QCoro::Task<void> {
+        bodyRan = true;
+        co_return;
+    };
+    const std::exception_ptr failure = failureOf([&] { server.session(body); });
+    const auto* changed = findInChain<SFTPConnectionError>(failure);
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->errorCase(), SFTPConnectionError::Case::hostKeyChanged);
+    EXPECT_EQ(changed->fingerprint(), approved);
+    EXPECT_EQ(changed->receivedFingerprint(), server.swappedFingerprint());
+    EXPECT_FALSE(bodyRan);
+    EXPECT_TRUE(server.events(QStringLiteral("password ")).isEmpty());
 }
 
 TEST(SFTPFaultServerTest, aServerSilentAfterTheThirdReadTimesOut) {
