@@ -12,11 +12,16 @@
 #include "transport/sftp/WithSFTPSession.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace vistrel {
 namespace {
@@ -266,6 +271,70 @@ TEST(SFTPFaultServerTest, whatTheServerLeavesOutReadsAsAbsent) {
     };
     EXPECT_EQ(server.session(body), (QStringList{QStringLiteral("none"), QStringLiteral("denied"),
                                                  QStringLiteral("no size"), QStringLiteral("0")}));
+}
+
+} // namespace
+} // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+// A port that accepts connections and never says a word.
+class SilentListener {
+public:
+    SilentListener() {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), size);
+        ::listen(m_socket, 4);
+        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size);
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentListener() { ::close(m_socket); }
+
+    SyncProfile profile() const {
+        SyncProfile profile(QUuid::createUuid(), QStringLiteral("silent"));
+        profile.host = QStringLiteral("127.0.0.1");
+        profile.port = m_port;
+        profile.username = QStringLiteral("tester");
+        return profile;
+    }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};
+
+TEST(SFTPHandshakeTest, aSilentServerMeetsTheHandshakeLimitOrTheStop) {
+    const SilentListener server;
+    SFTPSessionLimits limits;
+    limits.probe = std::chrono::milliseconds(200);
+    limits.handshake = std::chrono::milliseconds(200);
+    const std::exception_ptr probeFailure =
+        failureOf([&] { vistrel::testing::waitFor(probeHostKey(server.profile(), {}, limits)); });
+    const auto* timedOut = findInChain<SFTPError>(probeFailure);
+    ASSERT_NE(timedOut, nullptr);
+    EXPECT_EQ(timedOut->errorCase(), SFTPError::Case::timedOut);
+
+    SyncProfile pinned = server.profile();
+    pinned.pinnedHostKeyFingerprint = QStringLiteral("SHA256:x");
+    auto body = [](SFTPClient&, QString) -> QCoro::Task<void> { co_return; };
+    std::stop_source stop;
+    QElapsedTimer sinceStop;
+    auto requestStop = [&stop, &sinceStop] {
+        sinceStop.start();
+        stop.request_stop();
+    };
+    QTimer::singleShot(20, requestStop);
+    const std::exception_ptr stopped = failureOf([&] {
+        vistrel::testing::waitFor(
+            withSFTPSession(pinned, QStringLiteral("secret"), body, stop.get_token()));
+    });
+    EXPECT_NE(findInChain<CancellationError>(stopped), nullptr);
+    EXPECT_LT(sinceStop.elapsed(), 1000);
 }
 
 } // namespace
