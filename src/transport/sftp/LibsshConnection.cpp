@@ -96,17 +96,27 @@ LibsshConnection::LibsshConnection(const SSHTarget& target, const HandshakeWait&
     ssh_options_set(m_session, SSH_OPTIONS_FD, &descriptor);
     ssh_set_blocking(m_session, 0);
     m_socketHandedOver = true;
-    for (;;) {
-        const int result = ssh_connect(m_session);
-        if (result == SSH_OK)
-            break;
-        if (result != SSH_AGAIN)
-            fail(result);
-        waitForSocket();
+    try {
+        for (;;) {
+            const int result = ssh_connect(m_session);
+            if (result == SSH_OK)
+                break;
+            if (result != SSH_AGAIN)
+                fail(result);
+            waitForSocket();
+        }
+    } catch (...) {
+        // No destructor runs for an object whose constructor threw.
+        release();
+        throw;
     }
 }
 
 LibsshConnection::~LibsshConnection() {
+    release();
+}
+
+void LibsshConnection::release() noexcept {
     if (m_channel) {
         ssh_channel_close(m_channel);
         ssh_channel_free(m_channel);
@@ -117,6 +127,9 @@ LibsshConnection::~LibsshConnection() {
     }
     if (!m_socketHandedOver && m_socket >= 0)
         ::close(m_socket);
+    m_channel = nullptr;
+    m_session = nullptr;
+    m_socket = -1;
 }
 
 void LibsshConnection::waitForSocket() const {

@@ -42,6 +42,7 @@ private:
     // Waits until libssh may go on with a step that answered "again".
     void waitForSocket() const;
     [[noreturn]] void fail(int code) const;
+    void release() noexcept;
 
     const HandshakeWait& m_wait;
     QString m_username;
