@@ -79,7 +79,7 @@ LibsshConnection::LibsshConnection(const SSHTarget& target, const HandshakeWait&
     m_socket = connectSocket(target, wait);
     m_session = ssh_new();
     if (!m_session) {
-        ::close(m_socket);
+        release();
         throw SystemError(ENOMEM, QStringLiteral("ssh_new"));
     }
     const QByteArray host = target.host.toUtf8();
@@ -95,7 +95,6 @@ LibsshConnection::LibsshConnection(const SSHTarget& target, const HandshakeWait&
     ssh_options_set(m_session, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, "/dev/null");
     ssh_options_set(m_session, SSH_OPTIONS_FD, &descriptor);
     ssh_set_blocking(m_session, 0);
-    m_socketHandedOver = true;
     try {
         for (;;) {
             const int result = ssh_connect(m_session);
@@ -125,7 +124,8 @@ void LibsshConnection::release() noexcept {
         ssh_disconnect(m_session);
         ssh_free(m_session);
     }
-    if (!m_socketHandedOver && m_socket >= 0)
+    // libssh leaves a descriptor given with SSH_OPTIONS_FD open: it stays ours to close.
+    if (m_socket >= 0)
         ::close(m_socket);
     m_channel = nullptr;
     m_session = nullptr;

@@ -47,7 +47,6 @@ private:
     const HandshakeWait& m_wait;
     QString m_username;
     int m_socket = -1;
-    bool m_socketHandedOver = false;
     ssh_session_struct* m_session = nullptr;
     ssh_channel_struct* m_channel = nullptr;
 };
