@@ -308,8 +308,13 @@ private:
     int m_port = 0;
 };
 
+int openDescriptors() {
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
 TEST(SFTPHandshakeTest, aSilentServerMeetsTheHandshakeLimitOrTheStop) {
     const SilentListener server;
+    const int descriptorsBefore = openDescriptors();
     SFTPSessionLimits limits;
     limits.probe = std::chrono::milliseconds(200);
     limits.handshake = std::chrono::milliseconds(200);
@@ -335,6 +340,7 @@ TEST(SFTPHandshakeTest, aSilentServerMeetsTheHandshakeLimitOrTheStop) {
     });
     EXPECT_NE(findInChain<CancellationError>(stopped), nullptr);
     EXPECT_LT(sinceStop.elapsed(), 1000);
+    EXPECT_EQ(openDescriptors(), descriptorsBefore) << "every socket is closed";
 }
 
 } // namespace
