@@ -1043,5 +1043,21 @@
         <source>Modifié</source>
         <translation>Modified</translation>
     </message>
+    <message>
+        <source>La requête SFTP a échoué (statut %d).</source>
+        <translation>The SFTP request failed (status %d).</translation>
+    </message>
+    <message>
+        <source>Le serveur SFTP a envoyé une réponse non conforme.</source>
+        <translation>The SFTP server sent a reply that does not follow the protocol.</translation>
+    </message>
+    <message>
+        <source>L’identifiant ou le mot de passe SFTP a été refusé par le serveur.</source>
+        <translation>The server refused the SFTP user name or password.</translation>
+    </message>
+    <message>
+        <source>La connexion SSH au serveur a échoué.</source>
+        <translation>The SSH connection to the server failed.</translation>
+    </message>
 </context>
 </TS>

@@ -1043,5 +1043,21 @@
         <source>Modifié</source>
         <translation>Modificado</translation>
     </message>
+    <message>
+        <source>La requête SFTP a échoué (statut %d).</source>
+        <translation>La solicitud SFTP ha fallado (estado %d).</translation>
+    </message>
+    <message>
+        <source>Le serveur SFTP a envoyé une réponse non conforme.</source>
+        <translation>El servidor SFTP ha enviado una respuesta que no sigue el protocolo.</translation>
+    </message>
+    <message>
+        <source>L’identifiant ou le mot de passe SFTP a été refusé par le serveur.</source>
+        <translation>El servidor ha rechazado el usuario o la contraseña SFTP.</translation>
+    </message>
+    <message>
+        <source>La connexion SSH au serveur a échoué.</source>
+        <translation>La conexión SSH con el servidor ha fallado.</translation>
+    </message>
 </context>
 </TS>

@@ -1043,5 +1043,21 @@
         <source>Modifié</source>
         <translation>Modificato</translation>
     </message>
+    <message>
+        <source>La requête SFTP a échoué (statut %d).</source>
+        <translation>La richiesta SFTP non è riuscita (stato %d).</translation>
+    </message>
+    <message>
+        <source>Le serveur SFTP a envoyé une réponse non conforme.</source>
+        <translation>Il server SFTP ha inviato una risposta non conforme al protocollo.</translation>
+    </message>
+    <message>
+        <source>L’identifiant ou le mot de passe SFTP a été refusé par le serveur.</source>
+        <translation>Il server ha rifiutato il nome utente o la password SFTP.</translation>
+    </message>
+    <message>
+        <source>La connexion SSH au serveur a échoué.</source>
+        <translation>La connessione SSH al server non è riuscita.</translation>
+    </message>
 </context>
 </TS>

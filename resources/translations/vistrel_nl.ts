@@ -1043,5 +1043,21 @@
         <source>Modifié</source>
         <translation>Gewijzigd</translation>
     </message>
+    <message>
+        <source>La requête SFTP a échoué (statut %d).</source>
+        <translation>Het SFTP-verzoek is mislukt (status %d).</translation>
+    </message>
+    <message>
+        <source>Le serveur SFTP a envoyé une réponse non conforme.</source>
+        <translation>De SFTP-server stuurde een antwoord dat niet aan het protocol voldoet.</translation>
+    </message>
+    <message>
+        <source>L’identifiant ou le mot de passe SFTP a été refusé par le serveur.</source>
+        <translation>De server heeft de SFTP-gebruikersnaam of het wachtwoord geweigerd.</translation>
+    </message>
+    <message>
+        <source>La connexion SSH au serveur a échoué.</source>
+        <translation>De SSH-verbinding met de server is mislukt.</translation>
+    </message>
 </context>
 </TS>

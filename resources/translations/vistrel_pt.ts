@@ -1043,5 +1043,21 @@
         <source>Modifié</source>
         <translation>Modificado</translation>
     </message>
+    <message>
+        <source>La requête SFTP a échoué (statut %d).</source>
+        <translation>O pedido SFTP falhou (estado %d).</translation>
+    </message>
+    <message>
+        <source>Le serveur SFTP a envoyé une réponse non conforme.</source>
+        <translation>O servidor SFTP enviou uma resposta que não segue o protocolo.</translation>
+    </message>
+    <message>
+        <source>L’identifiant ou le mot de passe SFTP a été refusé par le serveur.</source>
+        <translation>O servidor recusou o nome de utilizador ou a palavra-passe SFTP.</translation>
+    </message>
+    <message>
+        <source>La connexion SSH au serveur a échoué.</source>
+        <translation>A ligação SSH ao servidor falhou.</translation>
+    </message>
 </context>
 </TS>

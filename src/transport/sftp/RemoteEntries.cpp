@@ -1,0 +1,124 @@
+#include "transport/sftp/RemoteEntries.h"
+
+#include "core/Unicode.h"
+#include "transport/common/RemoteNameError.h"
+#include "transport/common/SFTPConnectionError.h"
+
+#include <QStringDecoder>
+
+namespace vistrel {
+
+namespace {
+
+constexpr std::uint32_t typeMask = 0170000;
+constexpr std::uint32_t directoryType = 0040000;
+constexpr std::uint32_t regularType = 0100000;
+constexpr std::uint32_t linkType = 0120000;
+
+std::optional<QString> strictUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+RemoteEntry decodedEntry(const SFTPEntry& entry, const QString& path) {
+    if (entry.name.contains('/') || entry.name.contains('\0'))
+        throw SFTPConnectionError::invalidRemoteEntry(
+            path + QStringLiteral(" : nom contenant « / » ou un caractère nul"));
+    std::optional<QString> name = strictUtf8(entry.name);
+    if (!name)
+        throw SFTPConnectionError::invalidRemoteEntry(
+            path + QStringLiteral(" : nom qui n’est pas de l’UTF-8"));
+    // The long name is only read for its first letter; a damaged one costs nothing.
+    return {std::move(*name), QString::fromUtf8(entry.longName), entry.attributes};
+}
+
+} // namespace
+
+QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QString path,
+                                                        std::optional<QString> label) {
+    const QByteArray handle = co_await sftp.openDirectory(path);
+    std::vector<RemoteEntry> entries;
+    std::exception_ptr failure;
+    try {
+        for (;;) {
+            const std::vector<SFTPEntry> batch = co_await sftp.readDirectory(handle);
+            if (batch.empty())
+                break;
+            for (const SFTPEntry& entry : batch) {
+                if (entry.name == "." || entry.name == "..")
+                    continue;
+                entries.push_back(decodedEntry(entry, path));
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        co_await sftp.closeHandle(handle);
+    } catch (...) {
+        // The listing is complete or already failed; a failed close changes neither.
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    QStringList names;
+    names.reserve(qsizetype(entries.size()));
+    for (const RemoteEntry& entry : entries)
+        names << entry.name;
+    if (const std::optional<QString> twin = unicode::firstCanonicalTwin(names))
+        throw RemoteNameError::twin(label.value_or(path), *twin);
+    co_return entries;
+}
+
+RemoteEntryKind remoteEntryKind(const sftpwire::Attributes& attributes, const QString& longName) {
+    if (attributes.permissions) {
+        switch (*attributes.permissions & typeMask) {
+        case directoryType:
+            return RemoteEntryKind::directory;
+        case linkType:
+            return RemoteEntryKind::symbolicLink;
+        default:
+            return RemoteEntryKind::regularFile;
+        }
+    }
+    if (longName.startsWith(u'd'))
+        return RemoteEntryKind::directory;
+    if (longName.startsWith(u'l'))
+        return RemoteEntryKind::symbolicLink;
+    return RemoteEntryKind::regularFile;
+}
+
+SnapshotKind remoteEntrySnapshotKind(const sftpwire::Attributes& attributes,
+                                     const std::optional<QString>& longName) {
+    if (attributes.permissions && (*attributes.permissions & typeMask) != 0) {
+        switch (*attributes.permissions & typeMask) {
+        case directoryType:
+            return SnapshotKind::directory;
+        case regularType:
+            return SnapshotKind::regularFile;
+        default:
+            return SnapshotKind::symbolicLink;
+        }
+    }
+    if (longName && longName->startsWith(u'd'))
+        return SnapshotKind::directory;
+    if (longName && longName->startsWith(u'-'))
+        return SnapshotKind::regularFile;
+    return SnapshotKind::symbolicLink;
+}
+
+FileSnapshot remoteEntrySnapshot(const QString& relativeFolder, const RemoteEntry& entry,
+                                 SnapshotKind kind) {
+    FileSnapshot snapshot;
+    snapshot.relativePath =
+        relativeFolder.isEmpty() ? entry.name : relativeFolder + u'/' + entry.name;
+    snapshot.size = entry.attributes.size.value_or(0);
+    if (entry.attributes.accessTime && entry.attributes.modificationTime)
+        snapshot.modifiedAt = Date::fromSecondsSince1970(*entry.attributes.modificationTime);
+    snapshot.kind = kind;
+    return snapshot;
+}
+
+} // namespace vistrel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/FileSnapshot.h"
+#include "transport/sftp/SFTPClient.h"
+
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+#include <vector>
+
+namespace vistrel {
+
+// One entry of a remote folder, its name decoded.
+struct RemoteEntry {
+    QString name;
+    QString longName;
+    sftpwire::Attributes attributes;
+};
+
+// The entries of the folder at `path` in the server's order, "." and ".." left out. A name
+// holding "/" or NUL, or one that is not UTF-8, fails the whole listing with
+// SFTPConnectionError::invalidRemoteEntry: replacing its bytes (U+FFFD) could merge two
+// names. Two names that are canonically equal fail it with RemoteNameError::twin, whose
+// folder is `label` when given, else `path`. Errors of the session pass unchanged.
+QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QString path,
+                                                        std::optional<QString> label = {});
+
+// The three kinds of the lenient rule, used where a folder must be told from the rest.
+enum class RemoteEntryKind { regularFile, directory, symbolicLink };
+
+// Lenient: the permission's type bits when present (folder, link, anything else a file),
+// else the long name's first letter ("d", "l", anything else a file).
+RemoteEntryKind remoteEntryKind(const sftpwire::Attributes& attributes, const QString& longName);
+
+// Strict, where an item must be proven a plain file: type bits when present and not zero,
+// else the long name's first letter ("d", "-"); everything else, an absent or empty long name
+// included, counts as a link.
+SnapshotKind remoteEntrySnapshotKind(const sftpwire::Attributes& attributes,
+                                     const std::optional<QString>& longName);
+
+// The snapshot of an entry of the folder `relativeFolder` ("" at the root): size 0 when
+// absent, the modification time only when the server sent both times, no digest.
+FileSnapshot remoteEntrySnapshot(const QString& relativeFolder, const RemoteEntry& entry,
+                                 SnapshotKind kind);
+
+} // namespace vistrel

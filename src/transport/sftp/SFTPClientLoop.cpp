@@ -1,0 +1,252 @@
+// The I/O thread of an SFTP session: the handshake, then one loop that sends what was queued,
+// reads what arrived and completes requests by id until the session ends.
+#include "core/Cancellation.h"
+#include "transport/sftp/SFTPClient.h"
+#include "transport/sftp/SFTPError.h"
+
+#include <cerrno>
+#include <poll.h>
+
+namespace vistrel {
+
+using namespace sftpwire;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t readChunk = 65536;
+
+[[noreturn]] void malformed(const char* detail) {
+    throw SFTPError::malformedPacket(QString::fromLatin1(detail));
+}
+
+// The reply types each request may receive besides STATUS.
+bool answers(std::uint8_t request, std::uint8_t reply) {
+    switch (reply) {
+    case type::status:
+        return true;
+    case type::handle:
+        return request == type::open || request == type::opendir;
+    case type::data:
+        return request == type::read;
+    case type::name:
+        return request == type::readdir || request == type::realpath;
+    case type::attrs:
+        return request == type::stat || request == type::lstat || request == type::fstat;
+    default:
+        return false;
+    }
+}
+
+void readBody(PacketReader& reader, SFTPClient::Response& response) {
+    switch (response.type) {
+    case type::status:
+        response.status = int(reader.u32());
+        // Servers of the first drafts end the packet after the code.
+        if (!reader.atEnd())
+            response.message = reader.string();
+        if (!reader.atEnd())
+            reader.string();
+        break;
+    case type::handle:
+    case type::data:
+        response.bytes = reader.string();
+        break;
+    case type::name: {
+        const std::uint32_t count = reader.u32();
+        for (std::uint32_t i = 0; i < count && reader.ok(); ++i) {
+            SFTPEntry entry;
+            entry.name = reader.string();
+            entry.longName = reader.string();
+            entry.attributes = reader.attributes();
+            response.entries.push_back(std::move(entry));
+        }
+        break;
+    }
+    case type::attrs:
+        response.attributes = reader.attributes();
+        break;
+    default:
+        malformed("unknown reply type");
+    }
+    if (!reader.ok())
+        malformed("reply shorter than its contents");
+}
+
+} // namespace
+
+void SFTPClient::serve(std::stop_token closing) {
+    const std::stop_callback onSessionClose(closing, [this] { close(); });
+    auto wakeOnStop = [this] { m_wake.raise(); };
+    const std::stop_callback onStop(m_stop.get_token(), wakeOnStop);
+    try {
+        const HandshakeWait wait(m_wake, m_stop.get_token(),
+                                 Clock::now() + m_options.handshakeLimit);
+        EstablishedChannel established = m_connect(wait);
+        m_fingerprint = established.fingerprint;
+        runSession(*established.channel, wait);
+    } catch (...) {
+        failEverything(m_stop.stop_requested() ? std::make_exception_ptr(CancellationError())
+                                               : std::current_exception());
+    }
+}
+
+void SFTPClient::failEverything(std::exception_ptr error) {
+    std::deque<Request> queued;
+    {
+        const std::lock_guard lock(m_lock);
+        if (!m_ended)
+            m_ended = std::move(error);
+        queued.swap(m_queue);
+    }
+    m_ready.fail(m_ended);
+    for (auto& [id, request] : m_outstanding)
+        request.completion(nullptr, m_ended);
+    m_outstanding.clear();
+    for (Request& request : queued)
+        request.completion(nullptr, m_ended);
+}
+
+void SFTPClient::takeQueued(std::deque<QByteArray>& outgoing) {
+    std::deque<Request> queued;
+    {
+        const std::lock_guard lock(m_lock);
+        queued.swap(m_queue);
+    }
+    for (Request& request : queued) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(request.packet.constData());
+        const std::uint32_t id = (std::uint32_t(bytes[5]) << 24) | (std::uint32_t(bytes[6]) << 16) |
+                                 (std::uint32_t(bytes[7]) << 8) | std::uint32_t(bytes[8]);
+        outgoing.push_back(std::move(request.packet));
+        m_outstanding.emplace(id, std::move(request));
+    }
+}
+
+bool SFTPClient::handlePacket(const char* data, std::size_t length) {
+    PacketReader reader(data, length);
+    const std::uint8_t replyType = reader.u8();
+    if (!m_versionSeen) {
+        if (replyType != type::version)
+            malformed("first reply is not VERSION");
+        if (reader.u32() != protocolVersion)
+            malformed("protocol version other than 3");
+        std::vector<std::pair<QByteArray, QByteArray>> extensions;
+        while (reader.ok() && !reader.atEnd()) {
+            QByteArray name = reader.string();
+            QByteArray value = reader.string();
+            extensions.emplace_back(std::move(name), std::move(value));
+        }
+        if (!reader.ok())
+            malformed("VERSION shorter than its contents");
+        const std::lock_guard lock(m_lock);
+        m_extensions = std::move(extensions);
+        m_versionSeen = true;
+        return true;
+    }
+    const std::uint32_t id = reader.u32();
+    const auto found = m_outstanding.find(id);
+    if (!reader.ok() || found == m_outstanding.end())
+        malformed("reply to no outstanding request");
+    Response response;
+    response.type = replyType;
+    if (!answers(found->second.type, replyType))
+        malformed("reply of a type the request cannot receive");
+    readBody(reader, response);
+    if (replyType == type::data && std::size_t(response.bytes.size()) > found->second.asked)
+        malformed("more data than the read asked for");
+    Request request = std::move(found->second);
+    m_outstanding.erase(found);
+    request.completion(&response, nullptr);
+    return false;
+}
+
+void SFTPClient::runSession(SFTPChannel& channel, const HandshakeWait& handshake) {
+    std::deque<QByteArray> outgoing;
+    outgoing.push_back(PacketWriter(type::init).u32(protocolVersion).finish());
+    std::size_t sentOfFirst = 0;
+    QByteArray incoming;
+    std::size_t consumed = 0;
+    auto lastArrival = Clock::now();
+
+    for (;;) {
+        throwIfStopRequested(m_stop.get_token());
+        m_wake.clear();
+        if (m_versionSeen) {
+            const bool wasIdle = m_outstanding.empty();
+            takeQueued(outgoing);
+            if (wasIdle && !m_outstanding.empty())
+                lastArrival = Clock::now();
+        }
+
+        while (!outgoing.empty()) {
+            const QByteArray& front = outgoing.front();
+            const std::size_t sent = channel.writeSome(front.constData() + sentOfFirst,
+                                                       std::size_t(front.size()) - sentOfFirst);
+            if (sent == 0)
+                break;
+            sentOfFirst += sent;
+            if (sentOfFirst == std::size_t(front.size())) {
+                outgoing.pop_front();
+                sentOfFirst = 0;
+            }
+        }
+
+        bool arrived = false;
+        for (;;) {
+            const auto held = std::size_t(incoming.size());
+            incoming.resize(qsizetype(held + readChunk));
+            const std::size_t count = channel.readSome(incoming.data() + held, readChunk);
+            incoming.resize(qsizetype(held + count));
+            if (count == 0)
+                break;
+            arrived = true;
+        }
+        if (arrived)
+            lastArrival = Clock::now();
+        bool versionArrived = false;
+        while (std::size_t(incoming.size()) - consumed >= 4) {
+            const auto* head =
+                reinterpret_cast<const unsigned char*>(incoming.constData()) + consumed;
+            const std::uint32_t length = (std::uint32_t(head[0]) << 24) |
+                                         (std::uint32_t(head[1]) << 16) |
+                                         (std::uint32_t(head[2]) << 8) | std::uint32_t(head[3]);
+            if (length > maxPacketLength)
+                malformed("packet longer than 1,048,576 bytes");
+            if (length < 5)
+                malformed("packet too short for its type and id");
+            if (std::size_t(incoming.size()) - consumed - 4 < length)
+                break;
+            versionArrived |= handlePacket(incoming.constData() + consumed + 4, length);
+            consumed += 4 + length;
+        }
+        if (consumed > 0) {
+            incoming.remove(0, qsizetype(consumed));
+            consumed = 0;
+        }
+        if (versionArrived) {
+            m_ready.complete(m_fingerprint);
+            continue;
+        }
+
+        if (!m_versionSeen) {
+            handshake.check();
+        } else if (!m_outstanding.empty() && Clock::now() - lastArrival >= m_options.idleLimit) {
+            throw SFTPError::timedOut();
+        }
+        int timeout = -1;
+        if (!m_versionSeen) {
+            timeout = 200;
+        } else if (!m_outstanding.empty()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                lastArrival + m_options.idleLimit - Clock::now());
+            timeout = int(std::max<std::int64_t>(left.count(), 0));
+        }
+        pollfd fds[2] = {{channel.descriptor(), channel.pollEvents(!outgoing.empty()), 0},
+                         {m_wake.descriptor(), POLLIN, 0}};
+        if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
+            throw SystemError(errno, QStringLiteral("poll"));
+    }
+}
+
+} // namespace vistrel

@@ -1,0 +1,51 @@
+#include "transport/sftp/WithSFTPSession.h"
+
+#include "core/SessionThread.h"
+#include "transport/common/SFTPConnectionError.h"
+#include "transport/sftp/LibsshConnection.h"
+
+namespace vistrel {
+
+namespace {
+
+SSHTarget targetOf(const SyncProfile& profile) {
+    return {profile.host, int(profile.port), profile.username};
+}
+
+} // namespace
+
+QCoro::Task<QString> probeHostKey(SyncProfile profile, std::stop_token stop,
+                                  SFTPSessionLimits limits) {
+    SessionThread thread("vistrel-ssh-probe");
+    auto probe = [target = targetOf(profile), limit = limits.probe](std::stop_token token) {
+        const WakeSignal wake;
+        auto raise = [&wake] { wake.raise(); };
+        const std::stop_callback onStop(token, raise);
+        const HandshakeWait wait(wake, token, HandshakeWait::Clock::now() + limit);
+        LibsshConnection connection(target, wait);
+        return probedFingerprint(connection);
+    };
+    co_return co_await thread.run(std::move(probe), std::move(stop));
+}
+
+QCoro::Task<std::unique_ptr<SFTPClient>> openSFTPSession(SyncProfile profile, QString password,
+                                                         std::stop_token stop,
+                                                         SFTPSessionLimits limits) {
+    if (!profile.pinnedHostKeyFingerprint) {
+        const QString fingerprint = co_await probeHostKey(profile, stop, limits);
+        throw SFTPConnectionError::hostKeyApprovalRequired(fingerprint);
+    }
+    auto connect = [target = targetOf(profile), pin = *profile.pinnedHostKeyFingerprint,
+                    password](const HandshakeWait& wait) {
+        return establishPinnedChannel(std::make_unique<LibsshConnection>(target, wait), pin,
+                                      password);
+    };
+    auto client = std::make_unique<SFTPClient>(std::move(connect),
+                                               SFTPClient::Options{limits.handshake, limits.idle});
+    auto closeClient = [session = client.get()] { session->close(); };
+    const std::stop_callback onStop(stop, closeClient);
+    co_await client->ready();
+    co_return client;
+}
+
+} // namespace vistrel

@@ -1,0 +1,163 @@
+#!/usr/bin/python3
+"""An SFTP server on 127.0.0.1 that misbehaves on purpose, one scenario per flag.
+
+It serves --root for the user "tester" with the password "secret", prints "port N" and
+"fingerprint SHA256:..." once it listens, then one line per event the tests count:
+"password USER" for each password attempt, "swapped SHA256:..." (with --key-swap, the
+key every connection after the first shows), "asked N" (the bytes asked of /endless so far).
+Runs under Debian's /usr/bin/python3 with python3-asyncssh (2.10).
+"""
+import argparse
+import asyncio
+import os
+import sys
+
+import asyncssh
+from collections import OrderedDict
+
+USER = "tester"
+PASSWORD = "secret"
+
+
+def say(line):
+    print(line, flush=True)
+
+
+class Server(asyncssh.SSHServer):
+    # With --key-swap: every connection after the first shows this key instead.
+    swapped_key = None
+    connections = 0
+
+    def connection_made(self, conn):
+        Server.connections += 1
+        if Server.swapped_key and Server.connections > 1:
+            # Read once by the connection before its key exchange starts.
+            conn._server_host_keys = OrderedDict(
+                (alg, Server.swapped_key) for alg in conn._server_host_keys)
+
+    def begin_auth(self, username):
+        return True
+
+    def password_auth_supported(self):
+        return True
+
+    def validate_password(self, username, password):
+        say(f"password {username}")
+        return username == USER and password == PASSWORD
+
+
+class EndlessFile:
+    """What /endless opens to: a device that never ends, listed at 10 bytes."""
+
+
+def make_sftp_server(options):
+    asked = [0]
+    reads = [0]
+
+    class FaultServer(asyncssh.SFTPServer):
+        def __init__(self, chan):
+            super().__init__(chan, chroot=options.root.encode())
+
+        def _refuse_root(self, path):
+            if options.refuse_root and path in (b"/", b"/."):
+                raise asyncssh.SFTPPermissionDenied("not here")
+
+        def _attrs(self, attrs):
+            if options.no_sizes:
+                attrs.size = None
+            return attrs
+
+        def realpath(self, path):
+            self._refuse_root(path)
+            return super().realpath(path)
+
+        def stat(self, path):
+            self._refuse_root(path)
+            if path == b"/endless":
+                return asyncssh.SFTPAttrs(size=10, permissions=0o100644)
+            return self._attrs(asyncssh.SFTPAttrs.from_local(super().stat(path)))
+
+        def lstat(self, path):
+            self._refuse_root(path)
+            return self._attrs(asyncssh.SFTPAttrs.from_local(super().lstat(path)))
+
+        def listdir(self, path):
+            self._refuse_root(path)
+            file = asyncssh.SFTPAttrs(size=1, permissions=0o100644)
+            if options.hostile_names:
+                hostile = {
+                    b"/slash": b"a/b",
+                    b"/nul": b"a\0b",
+                    b"/latin1": b"caf\xe9",
+                    b"/twins": "cafe\u0301".encode(),
+                }
+                if path in hostile:
+                    names = [b".", b"..", "caf\u00e9".encode(), hostile[path]]
+                    return [asyncssh.SFTPName(name, b"-rw-r--r-- x", file) for name in names]
+            if options.oversized_packet and path == b"/oversized":
+                return [asyncssh.SFTPName(b"big", b"-" * (2 * 1024 * 1024), file)]
+            names = super().listdir(path)
+            if options.no_sizes:
+                return [asyncssh.SFTPName(name, b"", asyncssh.SFTPAttrs()) for name in names]
+            return names
+
+        def open(self, path, pflags, attrs):
+            if options.endless_file and path == b"/endless":
+                return EndlessFile()
+            return super().open(path, pflags, attrs)
+
+        def close(self, file_obj):
+            if not isinstance(file_obj, EndlessFile):
+                super().close(file_obj)
+
+        async def read(self, file_obj, offset, size):
+            reads[0] += 1
+            if options.stall and reads[0] > 3:
+                await asyncio.Future()
+            if isinstance(file_obj, EndlessFile):
+                asked[0] += size
+                say(f"asked {asked[0]}")
+                return b"\0" * size
+            if options.short_reads:
+                size = max(1, size // 2)
+            return super().read(file_obj, offset, size)
+
+    if options.no_posix_rename:
+        class Handler(asyncssh.sftp.SFTPServerHandler):
+            _extensions = [extension for extension in
+                           asyncssh.sftp.SFTPServerHandler._extensions
+                           if extension[0] != b"posix-rename@openssh.com"]
+        asyncssh.sftp.SFTPServerHandler._extensions = Handler._extensions
+
+    return FaultServer
+
+
+async def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    for flag in ("key-swap", "no-posix-rename", "refuse-root", "stall", "short-reads", "hostile-names",
+                 "endless-file", "oversized-packet", "no-sizes"):
+        parser.add_argument("--" + flag, action="store_true")
+    options = parser.parse_args()
+    key = asyncssh.generate_private_key("ssh-ed25519")
+    if options.key_swap:
+        other = asyncssh.generate_private_key("ssh-ed25519")
+        Server.swapped_key = asyncssh.load_keypairs([other])[0]
+    listener = await asyncssh.listen(
+        "127.0.0.1", 0, server_host_keys=[key], server_factory=Server,
+        sftp_factory=make_sftp_server(options), allow_scp=False)
+    port = listener.sockets[0].getsockname()[1]
+    say(f"port {port}")
+    say(f"fingerprint {key.get_fingerprint('sha256')}")
+    if options.key_swap:
+        say(f"swapped {other.get_fingerprint('sha256')}")
+    # Ends with its standard input, so it never outlives the test that started it.
+    loop = asyncio.get_running_loop()
+    await loop.run_in_executor(None, sys.stdin.read)
+    listener.close()
+
+
+if __name__ == "__main__":
+    import warnings
+    warnings.simplefilter("ignore")
+    asyncio.run(main())

@@ -1,0 +1,48 @@
+#include "transport/sftp/LiveServer.h"
+
+#include <QFile>
+#include <QProcessEnvironment>
+
+namespace vistrel::testing {
+
+LiveServer LiveServer::fromEnvironment() {
+    const auto environment = QProcessEnvironment::systemEnvironment();
+    auto value = [&environment](const char* name) {
+        return environment.value(QString::fromLatin1(name));
+    };
+    LiveServer server;
+    server.port = value("VISTREL_SSHD_PORT").toInt();
+    server.user = value("VISTREL_SSHD_USER");
+    server.password = value("VISTREL_SSHD_PASSWORD");
+    server.log = value("VISTREL_SSHD_LOG");
+    server.root = value("VISTREL_SSHD_ROOT");
+    server.fingerprintEd25519 = value("VISTREL_SSHD_FINGERPRINT_ED25519");
+    server.fingerprintEcdsa = value("VISTREL_SSHD_FINGERPRINT_ECDSA");
+    server.fingerprintRsa = value("VISTREL_SSHD_FINGERPRINT_RSA");
+    return server;
+}
+
+SyncProfile LiveServer::profile(std::optional<QString> pin) const {
+    SyncProfile profile(QUuid::createUuid(), QStringLiteral("sshd"));
+    profile.connectionProtocol = RemoteProtocol::sftp;
+    profile.host = QStringLiteral("127.0.0.1");
+    profile.port = port;
+    profile.username = user;
+    profile.remoteRoot = root;
+    profile.pinnedHostKeyFingerprint = std::move(pin);
+    return profile;
+}
+
+int LiveServer::logLinesContaining(const QString& text) const {
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    int count = 0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (QString::fromUtf8(line).contains(text))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace vistrel::testing
