@@ -1,4 +1,4 @@
-#include "app/ShortcutConfiguration.h"
+#include "model/ShortcutConfiguration.h"
 
 namespace vistrel {
 
