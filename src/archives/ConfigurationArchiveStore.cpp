@@ -1,6 +1,7 @@
 #include "archives/ConfigurationArchiveStore.h"
 
 #include "archives/ArchiveDocument.h"
+#include "archives/BackupFolderFiles.h"
 #include "archives/ConfigurationArchiveEncryptionError.h"
 #include "archives/ConfigurationArchiveError.h"
 #include "core/AtomicFile.h"
@@ -20,8 +21,6 @@ namespace {
 
 using Case = ConfigurationArchiveError::Case;
 
-constexpr qsizetype readChunk = 65'536;
-
 // The file's first maximumEncryptedSize + 1 bytes; nothing when it cannot be opened, is not
 // a regular file or cannot be read.
 std::optional<QByteArray> readBounded(const QString& path) {
@@ -32,25 +31,7 @@ std::optional<QByteArray> readBounded(const QString& path) {
     struct stat info {};
     if (!file.isOpen() || ::fstat(file.descriptor(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    const qsizetype limit = archiveEncryption::maximumEncryptedSize + 1;
-    QByteArray bytes;
-    while (bytes.size() < limit) {
-        const qsizetype wanted = std::min(readChunk, limit - bytes.size());
-        const qsizetype start = bytes.size();
-        bytes.resize(start + wanted);
-        const ssize_t count =
-            ::read(file.descriptor(), bytes.data() + start, static_cast<size_t>(wanted));
-        if (count < 0 && errno == EINTR) {
-            bytes.resize(start);
-            continue;
-        }
-        if (count < 0)
-            return std::nullopt;
-        bytes.resize(start + count);
-        if (count == 0)
-            break;
-    }
-    return bytes;
+    return backupfiles::readAtMost(file.descriptor(), archiveEncryption::maximumEncryptedSize + 1);
 }
 
 } // namespace
