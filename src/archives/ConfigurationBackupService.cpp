@@ -132,6 +132,17 @@ ConfigurationBackupService::saveVersion(ConfigurationArchive archive, QString ap
     co_return co_await m_workers->run(std::move(work));
 }
 
+QCoro::Task<LegacyBackupMigrationResult>
+ConfigurationBackupService::migrateLegacyBackups(LegacyBackupMigrationInput input,
+                                                 const FolderBookmarks& bookmarks,
+                                                 const VolumeProperties& volumes) {
+    auto work = [this, input = std::move(input), &bookmarks, &volumes] {
+        const std::lock_guard lock(m_mutex);
+        return vistrel::migrateLegacyBackups(input, bookmarks, volumes);
+    };
+    co_return co_await m_workers->run(std::move(work));
+}
+
 ConfigurationBackupResult ConfigurationBackupService::saveVersionNow(
     const ConfigurationArchive& archive, const QString& applicationFolder, Date date,
     const std::optional<QString>& password, const QString& folderName,

@@ -2,6 +2,7 @@
 
 #include "archives/ArchiveEncryption.h"
 #include "archives/ConfigurationArchive.h"
+#include "archives/LegacyBackupMigration.h"
 #include "core/WorkerPool.h"
 
 #include <QMap>
@@ -55,6 +56,12 @@ public:
     saveVersionNow(const ConfigurationArchive& archive, const QString& applicationFolder, Date date,
                    const std::optional<QString>& password, const QString& folderName,
                    const ArchiveKeyDerivation& derive = archiveEncryption::deriveKey);
+
+    // The copy of earlier backup folders (see LegacyBackupMigration.h), serialised with the
+    // saves. The bookmarks and volumes must outlive the task.
+    QCoro::Task<LegacyBackupMigrationResult> migrateLegacyBackups(LegacyBackupMigrationInput input,
+                                                                  const FolderBookmarks& bookmarks,
+                                                                  const VolumeProperties& volumes);
 
     struct RecognizedBackup {
         QString name;
