@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -125,6 +126,26 @@ bool moveWithoutReplacing(int folder, const QString& from, const QString& to) {
 
 void removeQuietly(int folder, const QString& name) {
     ::unlinkat(folder, encoded(name).constData(), 0);
+}
+
+QStringList entriesOf(int folder) {
+    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR* directory = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!directory) {
+        if (copy >= 0)
+            ::close(copy);
+        throw ConfigurationArchiveError(Case::unwritable);
+    }
+    // The copy shares the original's offset, which an earlier listing left at the end.
+    ::rewinddir(directory);
+    QStringList names;
+    while (const dirent* entry = ::readdir(directory)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != u"." && name != u"..")
+            names.append(name);
+    }
+    ::closedir(directory);
+    return names;
 }
 
 } // namespace vistrel::backupfiles

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <sys/stat.h>
@@ -51,5 +52,8 @@ QString writeTemporaryFile(int folder, const QString& prefix, const QByteArray& 
 bool moveWithoutReplacing(int folder, const QString& from, const QString& to);
 
 void removeQuietly(int folder, const QString& name);
+
+// The folder's entry names, "." and ".." left out; throws unwritable when it cannot be listed.
+QStringList entriesOf(int folder);
 
 } // namespace vistrel::backupfiles

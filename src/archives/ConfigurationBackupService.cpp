@@ -71,25 +71,6 @@ bool isValidOwnershipEntry(const QString& name, const QString& digest) {
     return parseVersionFileName(name).has_value() && hex.match(digest).hasMatch();
 }
 
-QStringList folderEntries(int folder) {
-    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    DIR* directory = copy >= 0 ? ::fdopendir(copy) : nullptr;
-    if (!directory) {
-        if (copy >= 0)
-            ::close(copy);
-        throw ConfigurationArchiveError(Case::unwritable);
-    }
-    ::rewinddir(directory);
-    QStringList names;
-    while (const dirent* entry = ::readdir(directory)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (name != u"." && name != u"..")
-            names.append(name);
-    }
-    ::closedir(directory);
-    return names;
-}
-
 // The application folder's "Configuration" folder, created 0700 when missing, opened
 // without following a link anywhere.
 int openVersionFolder(const QString& applicationFolder) {
@@ -294,7 +275,7 @@ ConfigurationBackupService::recognizedBackups(int folder, const std::optional<QS
                                               const Ownership& ownership,
                                               const ArchiveKeyDerivation& derive) {
     std::vector<RecognizedBackup> versions;
-    for (const QString& name : folderEntries(folder)) {
+    for (const QString& name : entriesOf(folder)) {
         // Only owned files are ever opened.
         const auto owned = ownership.constFind(name);
         if (owned == ownership.constEnd())

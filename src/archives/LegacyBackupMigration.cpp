@@ -44,24 +44,6 @@ int openFolder(const QString& path) {
     return folder;
 }
 
-QStringList entriesOf(int folder) {
-    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    DIR* directory = copy >= 0 ? ::fdopendir(copy) : nullptr;
-    if (!directory) {
-        if (copy >= 0)
-            ::close(copy);
-        throw ConfigurationArchiveError(ConfigurationArchiveError::Case::unwritable);
-    }
-    QStringList names;
-    while (const dirent* entry = ::readdir(directory)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (name != u"." && name != u"..")
-            names.append(name);
-    }
-    ::closedir(directory);
-    return names;
-}
-
 class Migration {
 public:
     Migration(const LegacyBackupMigrationInput& input, QString root, int destination,
