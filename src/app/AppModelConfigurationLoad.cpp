@@ -1,12 +1,12 @@
 // Loading the stored configuration into the model. A failed load leaves the model guarded:
 // nothing is committed or saved until a load succeeds, so a library that could not be read
 // is never replaced by an empty one.
-#include "app/AppFileLocationError.h"
 #include "app/AppModel.h"
 #include "app/ApplicationFolder.h"
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
 #include "model/ErrorMessages.h"
+#include "platform/AppFileLocationError.h"
 #include "platform/ProfileStorageError.h"
 
 #include <QFileInfo>

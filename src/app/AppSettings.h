@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/DisplaySettings.h"
-#include "app/ManualTransferSettings.h"
 #include "app/SettingsStore.h"
-#include "app/ShortcutConfiguration.h"
 #include "core/AppLanguage.h"
 #include "model/Badge.h"
 #include "model/CloudSync.h"
+#include "model/DisplaySettings.h"
+#include "model/ManualTransferSettings.h"
+#include "model/ShortcutConfiguration.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "app/ConfigStore.h"
 
-#include "app/AppFileLocationError.h"
 #include "app/ApplicationFolder.h"
 #include "app/LibraryFiles.h"
 #include "core/AtomicFile.h"
+#include "platform/AppFileLocationError.h"
 
 #include <QJsonDocument>
 

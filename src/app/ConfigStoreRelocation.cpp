@@ -1,7 +1,7 @@
-#include "app/AppFileLocationError.h"
 #include "app/ApplicationFolder.h"
 #include "app/ConfigStore.h"
 #include "app/LibraryFiles.h"
+#include "platform/AppFileLocationError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProfileLibraryMagic.h"
+
 #include <QByteArray>
 
 namespace vistrel {
@@ -8,7 +10,6 @@ namespace vistrel {
 // length as big-endian u32) followed by the AES-256-GCM box (12-byte nonce, ciphertext,
 // 16-byte tag) whose additional authenticated data is the header. Errors are
 // ProfileStorageError; nothing here touches the file system.
-inline const QByteArray profileLibraryMagic = QByteArrayLiteral("Vistrel-Profiles\n");
 inline const QByteArray profileLibraryFormatVersion = QByteArrayLiteral("\x01\x01\x00\x00");
 inline constexpr qsizetype profileLibraryHeaderLength = 17 + 8;
 inline constexpr qsizetype profileLibraryNonceLength = 12;

@@ -45,7 +45,8 @@ QString FileWriteError::description() const {
         .arg(m_path, QString::fromLocal8Bit(std::strerror(m_errorNumber)));
 }
 
-void writeFileAtomically(const QString& path, const QByteArray& data) {
+void writeFileAtomically(const QString& path, const QByteArray& data,
+                         const std::function<void(const QString&)>& beforeReplacing) {
     const QFileInfo info(path);
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(info.absolutePath());
@@ -76,6 +77,8 @@ void writeFileAtomically(const QString& path, const QByteArray& data) {
         fail(errno);
     if (::close(fd.release()) != 0)
         fail(errno);
+    if (beforeReplacing)
+        beforeReplacing(QFile::decodeName(temporary));
     if (::rename(temporary.constData(), target.constData()) != 0)
         fail(errno);
     syncFolder(folder);

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace vistrel {
 
 // Writing or preparing one of the application's own files failed. The target, if it
@@ -28,8 +30,11 @@ private:
 
 // Writes `data` to a temporary file in the target's folder, flushes it to disk, and renames
 // it over `path`; readers see the old contents or the new ones, never a part. The file gets
-// mode 0600. The folder must exist.
-void writeFileAtomically(const QString& path, const QByteArray& data);
+// mode 0600 before its first byte, so nobody else can read it at any moment. The folder must
+// exist. `beforeReplacing`, a seam for tests, sees the finished temporary file.
+void writeFileAtomically(
+    const QString& path, const QByteArray& data,
+    const std::function<void(const QString& temporaryPath)>& beforeReplacing = {});
 
 // Moves a file of the application's that could not be decoded out of the way, beside it, as
 // "<name>.damaged-<UTC yyyy-MM-dd-HHmmss>.json" (with "-2", "-3", … when that name is taken),

@@ -1,9 +1,9 @@
 #include "app/ApplicationFolder.h"
 
 #include "AppTestSupport.h"
-#include "app/AppFileLocationError.h"
 #include "app/CompositionRoot.h"
 #include "core/AtomicFile.h"
+#include "platform/AppFileLocationError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "app/ConfigStore.h"
 
 #include "AppTestSupport.h"
-#include "app/AppFileLocationError.h"
 #include "app/CompositionRoot.h"
 #include "app/ProfileLibraryFormat.h"
 #include "core/Error.h"
 #include "core/Json.h"
+#include "platform/AppFileLocationError.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/ProfileStorageError.h"
 #include "support/WaitFor.h"

@@ -1,4 +1,4 @@
-#include "app/ManualTransferSettings.h"
+#include "model/ManualTransferSettings.h"
 
 namespace vistrel {
 

@@ -1,6 +1,17 @@
-#include "app/ShortcutConfiguration.h"
+#include "model/ShortcutConfiguration.h"
+
+#include "core/LocalizedText.h"
+
+#include <bit>
 
 namespace vistrel {
+
+std::optional<QString> ShortcutConfiguration::validationMessage() const {
+    const quint8 known = modifiers & (command | option | control | shift);
+    if (!isEnabled || (std::popcount(known) >= 2 && (known & (command | control)) != 0))
+        return std::nullopt;
+    return Fr::text("Choisissez au moins deux modificateurs, dont Commande ou Contrôle.");
+}
 
 QJsonObject ShortcutConfiguration::toJson() const {
     return QJsonObject{{QStringLiteral("isEnabled"), isEnabled},

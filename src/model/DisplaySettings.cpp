@@ -1,4 +1,4 @@
-#include "app/DisplaySettings.h"
+#include "model/DisplaySettings.h"
 
 namespace vistrel {
 

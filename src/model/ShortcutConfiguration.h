@@ -20,6 +20,10 @@ struct ShortcutConfiguration {
     QChar key = u'u';
     quint8 modifiers = command | control;
 
+    // Nothing when the shortcut is off or has at least two modifiers among which Command or
+    // Control; otherwise the French message asking for them.
+    std::optional<QString> validationMessage() const;
+
     QJsonObject toJson() const;
     // Refuses a key outside "a"…"z" and modifiers outside 0…255.
     static ShortcutConfiguration fromJson(const JsonReader& reader);

@@ -1,4 +1,4 @@
-#include "app/AppFileLocationError.h"
+#include "platform/AppFileLocationError.h"
 
 #include "core/LocalizedText.h"
 
