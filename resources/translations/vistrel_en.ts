@@ -1059,5 +1059,149 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>The SSH connection to the server failed.</translation>
     </message>
+    <message>
+        <source>Chiffrement des exports</source>
+        <translation>Export encryption</translation>
+    </message>
+    <message>
+        <source>Choisir un mot de passe…</source>
+        <translation>Choose a password…</translation>
+    </message>
+    <message>
+        <source>Changer le mot de passe…</source>
+        <translation>Change password…</translation>
+    </message>
+    <message>
+        <source>Mot de passe des archives</source>
+        <translation>Archive password</translation>
+    </message>
+    <message>
+        <source>Confirmer le mot de passe</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>Activer le chiffrement</source>
+        <translation>Enable encryption</translation>
+    </message>
+    <message>
+        <source>Enregistrer le mot de passe</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>Déverrouiller l’archive</source>
+        <translation>Unlock archive</translation>
+    </message>
+    <message>
+        <source>Importer une archive chiffrée</source>
+        <translation>Import an encrypted archive</translation>
+    </message>
+    <message>
+        <source>Conservez ce mot de passe dans votre gestionnaire de mots de passe. Il sera nécessaire sur un autre ordinateur et après une réinitialisation. Sans lui, ces archives ne pourront pas être récupérées.</source>
+        <translation>Keep this password in your password manager. You will need it on another computer and after a reset. Without it, these archives cannot be recovered.</translation>
+    </message>
+    <message>
+        <source>Au moins 12 caractères. Le trousseau du bureau mémorise ce mot de passe dédié pour les exports et les sauvegardes automatiques.</source>
+        <translation>At least 12 characters. The desktop keyring remembers this dedicated password for exports and automatic backups.</translation>
+    </message>
+    <message>
+        <source>Le changement s’applique aux prochaines archives. Les anciennes copies restent protégées par leur ancien mot de passe, ou restent en clair. Les copies devenues illisibles avec le nouveau mot de passe sont conservées.</source>
+        <translation>The change applies to future archives. Existing copies keep their previous password, or remain unencrypted. Copies that cannot be read with the new password are preserved.</translation>
+    </message>
+    <message>
+        <source>Chiffrement activé pour les prochains exports et sauvegardes. Les mots de passe de connexion restent exclus.</source>
+        <translation>Encryption is enabled for future exports and backups. Connection passwords remain excluded.</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe avant d’exporter ou de conserver des configurations. Tous les nouveaux fichiers exportés seront chiffrés.</source>
+        <translation>Choose a password before exporting or keeping configuration versions. All new exported files will be encrypted.</translation>
+    </message>
+    <message>
+        <source>Les archives comprennent les profils, leurs protections et les réglages portables de l’application. Les mots de passe de connexion, dossiers locaux, autorisations et empreintes SSH sont exclus.</source>
+        <translation>Archives include profiles, their protections and portable app settings. Connection passwords, local folders, permissions and SSH fingerprints are excluded.</translation>
+    </message>
+    <message>
+        <source>Saisissez le mot de passe de cette archive.</source>
+        <translation>Enter this archive’s password.</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe d’au moins 12 caractères (4 096 octets maximum).</source>
+        <translation>Choose a password of at least 12 characters (maximum 4,096 bytes).</translation>
+    </message>
+    <message>
+        <source>Les deux mots de passe ne correspondent pas.</source>
+        <translation>The passwords do not match.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe des archives est indisponible dans le trousseau du bureau. Configurez-le à nouveau dans Réglages &gt; Données. Aucun fichier en clair n’a été créé.</source>
+        <translation>The archive password is unavailable in the desktop keyring. Configure it again in Settings &gt; Data. No unencrypted file was created.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est incorrect ou l’archive a été endommagée. Aucun profil n’a été importé.</source>
+        <translation>The password is incorrect or the archive is damaged. No profiles were imported.</translation>
+    </message>
+    <message>
+        <source>Le format de chiffrement de cette archive n’est pas pris en charge ou ses paramètres sont invalides.</source>
+        <translation>This archive’s encryption format is unsupported or its parameters are invalid.</translation>
+    </message>
+    <message>
+        <source>Le chiffrement de l’archive a échoué. Aucun fichier en clair n’a été créé.</source>
+        <translation>Export encryption failed. No unencrypted file was created.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n’est pas une archive de configuration Vistrel valide. Aucun profil n’a été importé.</source>
+        <translation>This is not a valid Vistrel configuration archive. No profiles were imported.</translation>
+    </message>
+    <message>
+        <source>Cette archive utilise une version non prise en charge. Mettez Vistrel à jour avant de réessayer.</source>
+        <translation>This archive uses an unsupported version. Update Vistrel before trying again.</translation>
+    </message>
+    <message>
+        <source>L’archive dépasse la limite de 10 Mo. Aucun profil n’a été importé.</source>
+        <translation>The archive exceeds the 10 MB limit. No profiles were imported.</translation>
+    </message>
+    <message>
+        <source>Une archive peut contenir au maximum 100 profils. Aucun profil n’a été importé.</source>
+        <translation>An archive can contain at most 100 profiles. No profiles were imported.</translation>
+    </message>
+    <message>
+        <source>Un profil de l’archive contient plus de 500 protections. Aucun profil n’a été importé.</source>
+        <translation>An archived profile contains more than 500 protection rules. No profiles were imported.</translation>
+    </message>
+    <message>
+        <source>Un profil contient un nom, une adresse, un port ou un chemin invalide. Aucun profil n’a été importé.</source>
+        <translation>A profile contains an invalid name, address, port or path. No profiles were imported.</translation>
+    </message>
+    <message>
+        <source>Une protection de l’archive est invalide. Aucun profil n’a été importé.</source>
+        <translation>An archived protection rule is invalid. No profiles were imported.</translation>
+    </message>
+    <message>
+        <source>Les paramètres de l’archive sont invalides. Aucune modification n’a été appliquée.</source>
+        <translation>The archived settings are invalid. No changes were applied.</translation>
+    </message>
+    <message>
+        <source>L’archive ne peut pas être lue. Vérifiez qu’elle est accessible et que vous avez le droit de la lire.</source>
+        <translation>The archive cannot be read. Check that it is accessible and that you are allowed to read it.</translation>
+    </message>
+    <message>
+        <source>L’archive n’a pas pu être enregistrée. Vérifiez les droits d’écriture et l’espace disponible dans le dossier choisi.</source>
+        <translation>The archive could not be saved. Check write permissions and available space in the selected folder.</translation>
+    </message>
+    <message>
+        <source>L’autorisation du dossier de sauvegarde a expiré. Sélectionnez ce dossier à nouveau.</source>
+        <translation>The backup folder authorization has expired. Select that folder again.</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde est indisponible. Vérifiez son accès ou choisissez un autre dossier.</source>
+        <translation>The backup folder is unavailable. Check access or choose another folder.</translation>
+    </message>
+    <message>
+        <source>Ce fichier est la bibliothèque locale de profils. Sur l’ordinateur d’origine, utilisez Exporter dans Réglages &gt; Données pour créer un fichier transférable.</source>
+        <translation>This file is the local profile library. On the original computer, use Export in Settings &gt; Data to create a transferable file.</translation>
+    </message>
+    <message>
+        <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
+        <translation>Choose at least two modifiers, including Command or Control.</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,149 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>La conexión SSH con el servidor ha fallado.</translation>
     </message>
+    <message>
+        <source>Chiffrement des exports</source>
+        <translation>Cifrado de las exportaciones</translation>
+    </message>
+    <message>
+        <source>Choisir un mot de passe…</source>
+        <translation>Elegir una contraseña…</translation>
+    </message>
+    <message>
+        <source>Changer le mot de passe…</source>
+        <translation>Cambiar la contraseña…</translation>
+    </message>
+    <message>
+        <source>Mot de passe des archives</source>
+        <translation>Contraseña de los archivos</translation>
+    </message>
+    <message>
+        <source>Confirmer le mot de passe</source>
+        <translation>Confirmar la contraseña</translation>
+    </message>
+    <message>
+        <source>Activer le chiffrement</source>
+        <translation>Activar el cifrado</translation>
+    </message>
+    <message>
+        <source>Enregistrer le mot de passe</source>
+        <translation>Guardar la contraseña</translation>
+    </message>
+    <message>
+        <source>Déverrouiller l’archive</source>
+        <translation>Desbloquear el archivo</translation>
+    </message>
+    <message>
+        <source>Importer une archive chiffrée</source>
+        <translation>Importar un archivo cifrado</translation>
+    </message>
+    <message>
+        <source>Conservez ce mot de passe dans votre gestionnaire de mots de passe. Il sera nécessaire sur un autre ordinateur et après une réinitialisation. Sans lui, ces archives ne pourront pas être récupérées.</source>
+        <translation>Guarde esta contraseña en su gestor de contraseñas. La necesitará en otro ordenador y tras un restablecimiento. Sin ella, estos archivos no se podrán recuperar.</translation>
+    </message>
+    <message>
+        <source>Au moins 12 caractères. Le trousseau du bureau mémorise ce mot de passe dédié pour les exports et les sauvegardes automatiques.</source>
+        <translation>Al menos 12 caracteres. El llavero del escritorio recuerda esta contraseña dedicada para las exportaciones y las copias automáticas.</translation>
+    </message>
+    <message>
+        <source>Le changement s’applique aux prochaines archives. Les anciennes copies restent protégées par leur ancien mot de passe, ou restent en clair. Les copies devenues illisibles avec le nouveau mot de passe sont conservées.</source>
+        <translation>El cambio se aplica a los próximos archivos. Las copias anteriores conservan su contraseña anterior o siguen sin cifrar. Las copias que no se puedan leer con la nueva contraseña se conservan.</translation>
+    </message>
+    <message>
+        <source>Chiffrement activé pour les prochains exports et sauvegardes. Les mots de passe de connexion restent exclus.</source>
+        <translation>Cifrado activado para las próximas exportaciones y copias. Las contraseñas de conexión siguen excluidas.</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe avant d’exporter ou de conserver des configurations. Tous les nouveaux fichiers exportés seront chiffrés.</source>
+        <translation>Elija una contraseña antes de exportar o conservar configuraciones. Todos los nuevos archivos exportados se cifrarán.</translation>
+    </message>
+    <message>
+        <source>Les archives comprennent les profils, leurs protections et les réglages portables de l’application. Les mots de passe de connexion, dossiers locaux, autorisations et empreintes SSH sont exclus.</source>
+        <translation>Los archivos incluyen los perfiles, sus protecciones y los ajustes portátiles de la aplicación. Se excluyen las contraseñas de conexión, las carpetas locales, las autorizaciones y las huellas SSH.</translation>
+    </message>
+    <message>
+        <source>Saisissez le mot de passe de cette archive.</source>
+        <translation>Introduzca la contraseña de este archivo.</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe d’au moins 12 caractères (4 096 octets maximum).</source>
+        <translation>Elija una contraseña de al menos 12 caracteres (4096 bytes como máximo).</translation>
+    </message>
+    <message>
+        <source>Les deux mots de passe ne correspondent pas.</source>
+        <translation>Las dos contraseñas no coinciden.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe des archives est indisponible dans le trousseau du bureau. Configurez-le à nouveau dans Réglages &gt; Données. Aucun fichier en clair n’a été créé.</source>
+        <translation>La contraseña de los archivos no está disponible en el llavero del escritorio. Configúrela de nuevo en Ajustes &gt; Datos. No se creó ningún archivo sin cifrar.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est incorrect ou l’archive a été endommagée. Aucun profil n’a été importé.</source>
+        <translation>La contraseña es incorrecta o el archivo está dañado. No se importó ningún perfil.</translation>
+    </message>
+    <message>
+        <source>Le format de chiffrement de cette archive n’est pas pris en charge ou ses paramètres sont invalides.</source>
+        <translation>El formato de cifrado de este archivo no es compatible o sus parámetros no son válidos.</translation>
+    </message>
+    <message>
+        <source>Le chiffrement de l’archive a échoué. Aucun fichier en clair n’a été créé.</source>
+        <translation>El cifrado del archivo ha fallado. No se creó ningún archivo sin cifrar.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n’est pas une archive de configuration Vistrel valide. Aucun profil n’a été importé.</source>
+        <translation>Este archivo no es un archivo de configuración de Vistrel válido. No se importó ningún perfil.</translation>
+    </message>
+    <message>
+        <source>Cette archive utilise une version non prise en charge. Mettez Vistrel à jour avant de réessayer.</source>
+        <translation>Este archivo usa una versión no compatible. Actualice Vistrel antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>L’archive dépasse la limite de 10 Mo. Aucun profil n’a été importé.</source>
+        <translation>El archivo supera el límite de 10 MB. No se importó ningún perfil.</translation>
+    </message>
+    <message>
+        <source>Une archive peut contenir au maximum 100 profils. Aucun profil n’a été importé.</source>
+        <translation>Un archivo puede contener como máximo 100 perfiles. No se importó ningún perfil.</translation>
+    </message>
+    <message>
+        <source>Un profil de l’archive contient plus de 500 protections. Aucun profil n’a été importé.</source>
+        <translation>Un perfil del archivo contiene más de 500 protecciones. No se importó ningún perfil.</translation>
+    </message>
+    <message>
+        <source>Un profil contient un nom, une adresse, un port ou un chemin invalide. Aucun profil n’a été importé.</source>
+        <translation>Un perfil contiene un nombre, una dirección, un puerto o una ruta no válidos. No se importó ningún perfil.</translation>
+    </message>
+    <message>
+        <source>Une protection de l’archive est invalide. Aucun profil n’a été importé.</source>
+        <translation>Una protección del archivo no es válida. No se importó ningún perfil.</translation>
+    </message>
+    <message>
+        <source>Les paramètres de l’archive sont invalides. Aucune modification n’a été appliquée.</source>
+        <translation>Los ajustes del archivo no son válidos. No se aplicó ningún cambio.</translation>
+    </message>
+    <message>
+        <source>L’archive ne peut pas être lue. Vérifiez qu’elle est accessible et que vous avez le droit de la lire.</source>
+        <translation>No se puede leer el archivo. Compruebe que está accesible y que tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>L’archive n’a pas pu être enregistrée. Vérifiez les droits d’écriture et l’espace disponible dans le dossier choisi.</source>
+        <translation>No se pudo guardar el archivo. Compruebe los permisos de escritura y el espacio disponible en la carpeta elegida.</translation>
+    </message>
+    <message>
+        <source>L’autorisation du dossier de sauvegarde a expiré. Sélectionnez ce dossier à nouveau.</source>
+        <translation>La autorización de la carpeta de copias de seguridad ha caducado. Vuelva a seleccionar esa carpeta.</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde est indisponible. Vérifiez son accès ou choisissez un autre dossier.</source>
+        <translation>La carpeta de copias de seguridad no está disponible. Compruebe el acceso o elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Ce fichier est la bibliothèque locale de profils. Sur l’ordinateur d’origine, utilisez Exporter dans Réglages &gt; Données pour créer un fichier transférable.</source>
+        <translation>Este archivo es la biblioteca local de perfiles. En el ordenador de origen, use Exportar en Ajustes &gt; Datos para crear un archivo transferible.</translation>
+    </message>
+    <message>
+        <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
+        <translation>Elija al menos dos modificadores, incluido Comando o Control.</translation>
+    </message>
 </context>
 </TS>

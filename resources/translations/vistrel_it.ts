@@ -1059,5 +1059,149 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>La connessione SSH al server non è riuscita.</translation>
     </message>
+    <message>
+        <source>Chiffrement des exports</source>
+        <translation>Crittografia delle esportazioni</translation>
+    </message>
+    <message>
+        <source>Choisir un mot de passe…</source>
+        <translation>Scegli una password…</translation>
+    </message>
+    <message>
+        <source>Changer le mot de passe…</source>
+        <translation>Cambia password…</translation>
+    </message>
+    <message>
+        <source>Mot de passe des archives</source>
+        <translation>Password degli archivi</translation>
+    </message>
+    <message>
+        <source>Confirmer le mot de passe</source>
+        <translation>Conferma password</translation>
+    </message>
+    <message>
+        <source>Activer le chiffrement</source>
+        <translation>Attiva la crittografia</translation>
+    </message>
+    <message>
+        <source>Enregistrer le mot de passe</source>
+        <translation>Salva password</translation>
+    </message>
+    <message>
+        <source>Déverrouiller l’archive</source>
+        <translation>Sblocca l’archivio</translation>
+    </message>
+    <message>
+        <source>Importer une archive chiffrée</source>
+        <translation>Importa un archivio crittografato</translation>
+    </message>
+    <message>
+        <source>Conservez ce mot de passe dans votre gestionnaire de mots de passe. Il sera nécessaire sur un autre ordinateur et après une réinitialisation. Sans lui, ces archives ne pourront pas être récupérées.</source>
+        <translation>Conserva questa password nel tuo gestore di password. Servirà su un altro computer e dopo un ripristino. Senza di essa, questi archivi non potranno essere recuperati.</translation>
+    </message>
+    <message>
+        <source>Au moins 12 caractères. Le trousseau du bureau mémorise ce mot de passe dédié pour les exports et les sauvegardes automatiques.</source>
+        <translation>Almeno 12 caratteri. Il portachiavi del desktop memorizza questa password dedicata per le esportazioni e i backup automatici.</translation>
+    </message>
+    <message>
+        <source>Le changement s’applique aux prochaines archives. Les anciennes copies restent protégées par leur ancien mot de passe, ou restent en clair. Les copies devenues illisibles avec le nouveau mot de passe sont conservées.</source>
+        <translation>La modifica si applica ai prossimi archivi. Le copie precedenti restano protette dalla vecchia password o restano in chiaro. Le copie illeggibili con la nuova password vengono conservate.</translation>
+    </message>
+    <message>
+        <source>Chiffrement activé pour les prochains exports et sauvegardes. Les mots de passe de connexion restent exclus.</source>
+        <translation>Crittografia attivata per le prossime esportazioni e i prossimi backup. Le password di connessione restano escluse.</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe avant d’exporter ou de conserver des configurations. Tous les nouveaux fichiers exportés seront chiffrés.</source>
+        <translation>Scegli una password prima di esportare o conservare configurazioni. Tutti i nuovi file esportati saranno crittografati.</translation>
+    </message>
+    <message>
+        <source>Les archives comprennent les profils, leurs protections et les réglages portables de l’application. Les mots de passe de connexion, dossiers locaux, autorisations et empreintes SSH sont exclus.</source>
+        <translation>Gli archivi comprendono i profili, le loro protezioni e le impostazioni portabili dell’app. Password di connessione, cartelle locali, autorizzazioni e impronte SSH sono esclusi.</translation>
+    </message>
+    <message>
+        <source>Saisissez le mot de passe de cette archive.</source>
+        <translation>Inserisci la password di questo archivio.</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe d’au moins 12 caractères (4 096 octets maximum).</source>
+        <translation>Scegli una password di almeno 12 caratteri (massimo 4.096 byte).</translation>
+    </message>
+    <message>
+        <source>Les deux mots de passe ne correspondent pas.</source>
+        <translation>Le due password non corrispondono.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe des archives est indisponible dans le trousseau du bureau. Configurez-le à nouveau dans Réglages &gt; Données. Aucun fichier en clair n’a été créé.</source>
+        <translation>La password degli archivi non è disponibile nel portachiavi del desktop. Configurala di nuovo in Impostazioni &gt; Dati. Nessun file in chiaro è stato creato.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est incorrect ou l’archive a été endommagée. Aucun profil n’a été importé.</source>
+        <translation>La password non è corretta o l’archivio è danneggiato. Nessun profilo è stato importato.</translation>
+    </message>
+    <message>
+        <source>Le format de chiffrement de cette archive n’est pas pris en charge ou ses paramètres sont invalides.</source>
+        <translation>Il formato di crittografia di questo archivio non è supportato o i suoi parametri non sono validi.</translation>
+    </message>
+    <message>
+        <source>Le chiffrement de l’archive a échoué. Aucun fichier en clair n’a été créé.</source>
+        <translation>La crittografia dell’archivio non è riuscita. Nessun file in chiaro è stato creato.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n’est pas une archive de configuration Vistrel valide. Aucun profil n’a été importé.</source>
+        <translation>Questo file non è un archivio di configurazione Vistrel valido. Nessun profilo è stato importato.</translation>
+    </message>
+    <message>
+        <source>Cette archive utilise une version non prise en charge. Mettez Vistrel à jour avant de réessayer.</source>
+        <translation>Questo archivio usa una versione non supportata. Aggiorna Vistrel prima di riprovare.</translation>
+    </message>
+    <message>
+        <source>L’archive dépasse la limite de 10 Mo. Aucun profil n’a été importé.</source>
+        <translation>L’archivio supera il limite di 10 MB. Nessun profilo è stato importato.</translation>
+    </message>
+    <message>
+        <source>Une archive peut contenir au maximum 100 profils. Aucun profil n’a été importé.</source>
+        <translation>Un archivio può contenere al massimo 100 profili. Nessun profilo è stato importato.</translation>
+    </message>
+    <message>
+        <source>Un profil de l’archive contient plus de 500 protections. Aucun profil n’a été importé.</source>
+        <translation>Un profilo dell’archivio contiene più di 500 protezioni. Nessun profilo è stato importato.</translation>
+    </message>
+    <message>
+        <source>Un profil contient un nom, une adresse, un port ou un chemin invalide. Aucun profil n’a été importé.</source>
+        <translation>Un profilo contiene un nome, un indirizzo, una porta o un percorso non validi. Nessun profilo è stato importato.</translation>
+    </message>
+    <message>
+        <source>Une protection de l’archive est invalide. Aucun profil n’a été importé.</source>
+        <translation>Una protezione dell’archivio non è valida. Nessun profilo è stato importato.</translation>
+    </message>
+    <message>
+        <source>Les paramètres de l’archive sont invalides. Aucune modification n’a été appliquée.</source>
+        <translation>Le impostazioni dell’archivio non sono valide. Nessuna modifica è stata applicata.</translation>
+    </message>
+    <message>
+        <source>L’archive ne peut pas être lue. Vérifiez qu’elle est accessible et que vous avez le droit de la lire.</source>
+        <translation>Impossibile leggere l’archivio. Verifica che sia accessibile e di avere il permesso di leggerlo.</translation>
+    </message>
+    <message>
+        <source>L’archive n’a pas pu être enregistrée. Vérifiez les droits d’écriture et l’espace disponible dans le dossier choisi.</source>
+        <translation>Impossibile salvare l’archivio. Verifica i permessi di scrittura e lo spazio disponibile nella cartella scelta.</translation>
+    </message>
+    <message>
+        <source>L’autorisation du dossier de sauvegarde a expiré. Sélectionnez ce dossier à nouveau.</source>
+        <translation>L’autorizzazione della cartella di backup è scaduta. Seleziona di nuovo la cartella.</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde est indisponible. Vérifiez son accès ou choisissez un autre dossier.</source>
+        <translation>La cartella di backup non è disponibile. Verifica l’accesso o scegli un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>Ce fichier est la bibliothèque locale de profils. Sur l’ordinateur d’origine, utilisez Exporter dans Réglages &gt; Données pour créer un fichier transférable.</source>
+        <translation>Questo file è la libreria locale dei profili. Sul computer di origine, usa Esporta in Impostazioni &gt; Dati per creare un file trasferibile.</translation>
+    </message>
+    <message>
+        <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
+        <translation>Scegli almeno due modificatori, tra cui Comando o Controllo.</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,149 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>De SSH-verbinding met de server is mislukt.</translation>
     </message>
+    <message>
+        <source>Chiffrement des exports</source>
+        <translation>Versleuteling van exports</translation>
+    </message>
+    <message>
+        <source>Choisir un mot de passe…</source>
+        <translation>Wachtwoord kiezen…</translation>
+    </message>
+    <message>
+        <source>Changer le mot de passe…</source>
+        <translation>Wachtwoord wijzigen…</translation>
+    </message>
+    <message>
+        <source>Mot de passe des archives</source>
+        <translation>Archiefwachtwoord</translation>
+    </message>
+    <message>
+        <source>Confirmer le mot de passe</source>
+        <translation>Wachtwoord bevestigen</translation>
+    </message>
+    <message>
+        <source>Activer le chiffrement</source>
+        <translation>Versleuteling inschakelen</translation>
+    </message>
+    <message>
+        <source>Enregistrer le mot de passe</source>
+        <translation>Wachtwoord bewaren</translation>
+    </message>
+    <message>
+        <source>Déverrouiller l’archive</source>
+        <translation>Archief ontgrendelen</translation>
+    </message>
+    <message>
+        <source>Importer une archive chiffrée</source>
+        <translation>Een versleuteld archief importeren</translation>
+    </message>
+    <message>
+        <source>Conservez ce mot de passe dans votre gestionnaire de mots de passe. Il sera nécessaire sur un autre ordinateur et après une réinitialisation. Sans lui, ces archives ne pourront pas être récupérées.</source>
+        <translation>Bewaar dit wachtwoord in je wachtwoordbeheerder. Je hebt het nodig op een andere computer en na een herstel. Zonder dit wachtwoord kunnen deze archieven niet worden teruggehaald.</translation>
+    </message>
+    <message>
+        <source>Au moins 12 caractères. Le trousseau du bureau mémorise ce mot de passe dédié pour les exports et les sauvegardes automatiques.</source>
+        <translation>Minstens 12 tekens. De sleutelbos van het bureaublad onthoudt dit aparte wachtwoord voor exports en automatische back-ups.</translation>
+    </message>
+    <message>
+        <source>Le changement s’applique aux prochaines archives. Les anciennes copies restent protégées par leur ancien mot de passe, ou restent en clair. Les copies devenues illisibles avec le nouveau mot de passe sont conservées.</source>
+        <translation>De wijziging geldt voor toekomstige archieven. Bestaande kopieën houden hun vorige wachtwoord of blijven onversleuteld. Kopieën die met het nieuwe wachtwoord onleesbaar zijn, blijven bewaard.</translation>
+    </message>
+    <message>
+        <source>Chiffrement activé pour les prochains exports et sauvegardes. Les mots de passe de connexion restent exclus.</source>
+        <translation>Versleuteling is ingeschakeld voor toekomstige exports en back-ups. Verbindingswachtwoorden blijven uitgesloten.</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe avant d’exporter ou de conserver des configurations. Tous les nouveaux fichiers exportés seront chiffrés.</source>
+        <translation>Kies een wachtwoord voordat je configuraties exporteert of bewaart. Alle nieuwe geëxporteerde bestanden worden versleuteld.</translation>
+    </message>
+    <message>
+        <source>Les archives comprennent les profils, leurs protections et les réglages portables de l’application. Les mots de passe de connexion, dossiers locaux, autorisations et empreintes SSH sont exclus.</source>
+        <translation>Archieven bevatten de profielen, hun beschermingen en de overdraagbare app-instellingen. Verbindingswachtwoorden, lokale mappen, toestemmingen en SSH-vingerafdrukken zijn uitgesloten.</translation>
+    </message>
+    <message>
+        <source>Saisissez le mot de passe de cette archive.</source>
+        <translation>Voer het wachtwoord van dit archief in.</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe d’au moins 12 caractères (4 096 octets maximum).</source>
+        <translation>Kies een wachtwoord van minstens 12 tekens (maximaal 4.096 bytes).</translation>
+    </message>
+    <message>
+        <source>Les deux mots de passe ne correspondent pas.</source>
+        <translation>De twee wachtwoorden komen niet overeen.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe des archives est indisponible dans le trousseau du bureau. Configurez-le à nouveau dans Réglages &gt; Données. Aucun fichier en clair n’a été créé.</source>
+        <translation>Het archiefwachtwoord is niet beschikbaar in de sleutelbos van het bureaublad. Stel het opnieuw in via Instellingen &gt; Gegevens. Er is geen onversleuteld bestand gemaakt.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est incorrect ou l’archive a été endommagée. Aucun profil n’a été importé.</source>
+        <translation>Het wachtwoord is onjuist of het archief is beschadigd. Er zijn geen profielen geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Le format de chiffrement de cette archive n’est pas pris en charge ou ses paramètres sont invalides.</source>
+        <translation>De versleutelingsindeling van dit archief wordt niet ondersteund of de parameters zijn ongeldig.</translation>
+    </message>
+    <message>
+        <source>Le chiffrement de l’archive a échoué. Aucun fichier en clair n’a été créé.</source>
+        <translation>Het versleutelen van het archief is mislukt. Er is geen onversleuteld bestand gemaakt.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n’est pas une archive de configuration Vistrel valide. Aucun profil n’a été importé.</source>
+        <translation>Dit is geen geldig Vistrel-configuratiearchief. Er zijn geen profielen geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Cette archive utilise une version non prise en charge. Mettez Vistrel à jour avant de réessayer.</source>
+        <translation>Dit archief gebruikt een niet-ondersteunde versie. Werk Vistrel bij voordat je het opnieuw probeert.</translation>
+    </message>
+    <message>
+        <source>L’archive dépasse la limite de 10 Mo. Aucun profil n’a été importé.</source>
+        <translation>Het archief is groter dan de limiet van 10 MB. Er zijn geen profielen geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Une archive peut contenir au maximum 100 profils. Aucun profil n’a été importé.</source>
+        <translation>Een archief kan maximaal 100 profielen bevatten. Er zijn geen profielen geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Un profil de l’archive contient plus de 500 protections. Aucun profil n’a été importé.</source>
+        <translation>Een profiel in het archief bevat meer dan 500 beschermingsregels. Er zijn geen profielen geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Un profil contient un nom, une adresse, un port ou un chemin invalide. Aucun profil n’a été importé.</source>
+        <translation>Een profiel bevat een ongeldige naam, adres, poort of pad. Er zijn geen profielen geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Une protection de l’archive est invalide. Aucun profil n’a été importé.</source>
+        <translation>Een beschermingsregel in het archief is ongeldig. Er zijn geen profielen geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Les paramètres de l’archive sont invalides. Aucune modification n’a été appliquée.</source>
+        <translation>De instellingen in het archief zijn ongeldig. Er zijn geen wijzigingen toegepast.</translation>
+    </message>
+    <message>
+        <source>L’archive ne peut pas être lue. Vérifiez qu’elle est accessible et que vous avez le droit de la lire.</source>
+        <translation>Het archief kan niet worden gelezen. Controleer of het bereikbaar is en of je het mag lezen.</translation>
+    </message>
+    <message>
+        <source>L’archive n’a pas pu être enregistrée. Vérifiez les droits d’écriture et l’espace disponible dans le dossier choisi.</source>
+        <translation>Het archief kon niet worden opgeslagen. Controleer de schrijfrechten en de vrije ruimte in de gekozen map.</translation>
+    </message>
+    <message>
+        <source>L’autorisation du dossier de sauvegarde a expiré. Sélectionnez ce dossier à nouveau.</source>
+        <translation>De toestemming voor de back-upmap is verlopen. Selecteer die map opnieuw.</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde est indisponible. Vérifiez son accès ou choisissez un autre dossier.</source>
+        <translation>De back-upmap is niet beschikbaar. Controleer de toegang of kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Ce fichier est la bibliothèque locale de profils. Sur l’ordinateur d’origine, utilisez Exporter dans Réglages &gt; Données pour créer un fichier transférable.</source>
+        <translation>Dit bestand is de lokale profielbibliotheek. Gebruik op de oorspronkelijke computer Exporteren in Instellingen &gt; Gegevens om een overdraagbaar bestand te maken.</translation>
+    </message>
+    <message>
+        <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
+        <translation>Kies minstens twee modificatietoetsen, waaronder Command of Control.</translation>
+    </message>
 </context>
 </TS>

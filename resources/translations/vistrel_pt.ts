@@ -1059,5 +1059,149 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>A ligação SSH ao servidor falhou.</translation>
     </message>
+    <message>
+        <source>Chiffrement des exports</source>
+        <translation>Encriptação das exportações</translation>
+    </message>
+    <message>
+        <source>Choisir un mot de passe…</source>
+        <translation>Escolher uma palavra-passe…</translation>
+    </message>
+    <message>
+        <source>Changer le mot de passe…</source>
+        <translation>Alterar a palavra-passe…</translation>
+    </message>
+    <message>
+        <source>Mot de passe des archives</source>
+        <translation>Palavra-passe dos arquivos</translation>
+    </message>
+    <message>
+        <source>Confirmer le mot de passe</source>
+        <translation>Confirmar a palavra-passe</translation>
+    </message>
+    <message>
+        <source>Activer le chiffrement</source>
+        <translation>Ativar a encriptação</translation>
+    </message>
+    <message>
+        <source>Enregistrer le mot de passe</source>
+        <translation>Guardar a palavra-passe</translation>
+    </message>
+    <message>
+        <source>Déverrouiller l’archive</source>
+        <translation>Desbloquear o arquivo</translation>
+    </message>
+    <message>
+        <source>Importer une archive chiffrée</source>
+        <translation>Importar um arquivo encriptado</translation>
+    </message>
+    <message>
+        <source>Conservez ce mot de passe dans votre gestionnaire de mots de passe. Il sera nécessaire sur un autre ordinateur et après une réinitialisation. Sans lui, ces archives ne pourront pas être récupérées.</source>
+        <translation>Guarde esta palavra-passe no seu gestor de palavras-passe. Será necessária noutro computador e após uma reposição. Sem ela, estes arquivos não poderão ser recuperados.</translation>
+    </message>
+    <message>
+        <source>Au moins 12 caractères. Le trousseau du bureau mémorise ce mot de passe dédié pour les exports et les sauvegardes automatiques.</source>
+        <translation>Pelo menos 12 caracteres. O porta-chaves do ambiente de trabalho memoriza esta palavra-passe dedicada para as exportações e as cópias automáticas.</translation>
+    </message>
+    <message>
+        <source>Le changement s’applique aux prochaines archives. Les anciennes copies restent protégées par leur ancien mot de passe, ou restent en clair. Les copies devenues illisibles avec le nouveau mot de passe sont conservées.</source>
+        <translation>A alteração aplica-se aos próximos arquivos. As cópias antigas mantêm a palavra-passe anterior ou continuam sem encriptação. As cópias que ficarem ilegíveis com a nova palavra-passe são conservadas.</translation>
+    </message>
+    <message>
+        <source>Chiffrement activé pour les prochains exports et sauvegardes. Les mots de passe de connexion restent exclus.</source>
+        <translation>Encriptação ativada para as próximas exportações e cópias. As palavras-passe de ligação continuam excluídas.</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe avant d’exporter ou de conserver des configurations. Tous les nouveaux fichiers exportés seront chiffrés.</source>
+        <translation>Escolha uma palavra-passe antes de exportar ou guardar configurações. Todos os novos ficheiros exportados serão encriptados.</translation>
+    </message>
+    <message>
+        <source>Les archives comprennent les profils, leurs protections et les réglages portables de l’application. Les mots de passe de connexion, dossiers locaux, autorisations et empreintes SSH sont exclus.</source>
+        <translation>Os arquivos incluem os perfis, as suas proteções e as definições portáteis da aplicação. As palavras-passe de ligação, pastas locais, autorizações e impressões digitais SSH são excluídas.</translation>
+    </message>
+    <message>
+        <source>Saisissez le mot de passe de cette archive.</source>
+        <translation>Introduza a palavra-passe deste arquivo.</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe d’au moins 12 caractères (4 096 octets maximum).</source>
+        <translation>Escolha uma palavra-passe com pelo menos 12 caracteres (4096 bytes no máximo).</translation>
+    </message>
+    <message>
+        <source>Les deux mots de passe ne correspondent pas.</source>
+        <translation>As duas palavras-passe não coincidem.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe des archives est indisponible dans le trousseau du bureau. Configurez-le à nouveau dans Réglages &gt; Données. Aucun fichier en clair n’a été créé.</source>
+        <translation>A palavra-passe dos arquivos não está disponível no porta-chaves do ambiente de trabalho. Configure-a novamente em Definições &gt; Dados. Nenhum ficheiro sem encriptação foi criado.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est incorrect ou l’archive a été endommagée. Aucun profil n’a été importé.</source>
+        <translation>A palavra-passe está incorreta ou o arquivo foi danificado. Nenhum perfil foi importado.</translation>
+    </message>
+    <message>
+        <source>Le format de chiffrement de cette archive n’est pas pris en charge ou ses paramètres sont invalides.</source>
+        <translation>O formato de encriptação deste arquivo não é suportado ou os seus parâmetros são inválidos.</translation>
+    </message>
+    <message>
+        <source>Le chiffrement de l’archive a échoué. Aucun fichier en clair n’a été créé.</source>
+        <translation>A encriptação do arquivo falhou. Nenhum ficheiro sem encriptação foi criado.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n’est pas une archive de configuration Vistrel valide. Aucun profil n’a été importé.</source>
+        <translation>Este ficheiro não é um arquivo de configuração Vistrel válido. Nenhum perfil foi importado.</translation>
+    </message>
+    <message>
+        <source>Cette archive utilise une version non prise en charge. Mettez Vistrel à jour avant de réessayer.</source>
+        <translation>Este arquivo usa uma versão não suportada. Atualize o Vistrel antes de tentar novamente.</translation>
+    </message>
+    <message>
+        <source>L’archive dépasse la limite de 10 Mo. Aucun profil n’a été importé.</source>
+        <translation>O arquivo excede o limite de 10 MB. Nenhum perfil foi importado.</translation>
+    </message>
+    <message>
+        <source>Une archive peut contenir au maximum 100 profils. Aucun profil n’a été importé.</source>
+        <translation>Um arquivo pode conter no máximo 100 perfis. Nenhum perfil foi importado.</translation>
+    </message>
+    <message>
+        <source>Un profil de l’archive contient plus de 500 protections. Aucun profil n’a été importé.</source>
+        <translation>Um perfil do arquivo contém mais de 500 proteções. Nenhum perfil foi importado.</translation>
+    </message>
+    <message>
+        <source>Un profil contient un nom, une adresse, un port ou un chemin invalide. Aucun profil n’a été importé.</source>
+        <translation>Um perfil contém um nome, endereço, porta ou caminho inválido. Nenhum perfil foi importado.</translation>
+    </message>
+    <message>
+        <source>Une protection de l’archive est invalide. Aucun profil n’a été importé.</source>
+        <translation>Uma proteção do arquivo é inválida. Nenhum perfil foi importado.</translation>
+    </message>
+    <message>
+        <source>Les paramètres de l’archive sont invalides. Aucune modification n’a été appliquée.</source>
+        <translation>As definições do arquivo são inválidas. Nenhuma alteração foi aplicada.</translation>
+    </message>
+    <message>
+        <source>L’archive ne peut pas être lue. Vérifiez qu’elle est accessible et que vous avez le droit de la lire.</source>
+        <translation>Não é possível ler o arquivo. Verifique se está acessível e se tem permissão para o ler.</translation>
+    </message>
+    <message>
+        <source>L’archive n’a pas pu être enregistrée. Vérifiez les droits d’écriture et l’espace disponible dans le dossier choisi.</source>
+        <translation>Não foi possível guardar o arquivo. Verifique as permissões de escrita e o espaço disponível na pasta escolhida.</translation>
+    </message>
+    <message>
+        <source>L’autorisation du dossier de sauvegarde a expiré. Sélectionnez ce dossier à nouveau.</source>
+        <translation>A autorização da pasta de cópias de segurança expirou. Selecione essa pasta novamente.</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde est indisponible. Vérifiez son accès ou choisissez un autre dossier.</source>
+        <translation>A pasta de cópias de segurança não está disponível. Verifique o acesso ou escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Ce fichier est la bibliothèque locale de profils. Sur l’ordinateur d’origine, utilisez Exporter dans Réglages &gt; Données pour créer un fichier transférable.</source>
+        <translation>Este ficheiro é a biblioteca local de perfis. No computador de origem, use Exportar em Definições &gt; Dados para criar um ficheiro transferível.</translation>
+    </message>
+    <message>
+        <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
+        <translation>Escolha pelo menos dois modificadores, incluindo Comando ou Controlo.</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/DisplaySettings.h"
 #include "core/AppLanguage.h"
 #include "core/LocalizedText.h"
+#include "model/DisplaySettings.h"
 #include "ui/design/AppFont.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ManualTransferSettings.h"
 #include "model/FileSnapshot.h"
+#include "model/ManualTransferSettings.h"
 #include "ui/design/DesignColor.h"
 
 #include <QString>
