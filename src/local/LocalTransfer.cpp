@@ -10,8 +10,7 @@
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferRequestValidation.h"
 #include "transport/common/ParallelTransferRun.h"
-
-#include <QUuid>
+#include "transport/common/TemporaryUploadName.h"
 
 #include <iterator>
 
@@ -114,8 +113,7 @@ QCoro::Task<FileSnapshot> copyChange(SyncChange change, const LocalRunContext& c
     target->name = components.isEmpty() ? QString() : components.takeLast();
     const QString parentPath = components.join(u'/');
     const LocalTransport& transport = *context.transport;
-    const QString staging = target->name + QStringLiteral(".vistrel-temp-") +
-                            QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString staging = temporaryUploadName(target->name);
 
     auto item = std::make_shared<ItemForMutation>();
     auto begin = [target, item, parentPath, source, staging](LocalWork& work,

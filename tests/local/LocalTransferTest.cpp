@@ -344,6 +344,48 @@ TEST_F(LocalTransferTest, DeletionsGoToTheTrashOrKeepACopyAndSpareChangedFiles) 
               "kept");
 }
 
+// A name of exactly `bytes` bytes of UTF-8: `unit` repeated, then ASCII up to the size.
+QString nameOfBytes(qsizetype bytes, const QString& unit) {
+    const QString extension = QStringLiteral(".html");
+    QString name;
+    while ((name + unit + extension).toUtf8().size() <= bytes)
+        name += unit;
+    while ((name + extension).toUtf8().size() < bytes)
+        name += u'x';
+    return name + extension;
+}
+
+TEST_F(LocalTransferTest, NamesUpToTheFileSystemLimitAreAddedAndReplaced) {
+    const QString euro = QStringLiteral("\u20ac");
+    const QString smile = QString::fromUcs4(U"\U0001F600", 1);
+    const QString names[] = {
+        nameOfBytes(200, QStringLiteral("a")),
+        nameOfBytes(206, QStringLiteral("b")),
+        nameOfBytes(240, QStringLiteral("\u00e9")),
+        nameOfBytes(255, euro),
+        nameOfBytes(255, smile),
+        QStringLiteral("d/") + nameOfBytes(255, QStringLiteral("c")),
+    };
+    std::vector<SyncChange> changes;
+    for (const QString& name : names)
+        changes.push_back(name.startsWith(u'd')
+                              ? addition(name, "new " + name.toUtf8())
+                              : modification(name, "old", "new " + name.toUtf8()));
+    const TransferOutcome outcome = apply(changes);
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.keys().join(u' ').toStdString();
+    for (const QString& name : names) {
+        EXPECT_EQ(readAll(targetPath() + u'/' + name), "new " + name.toUtf8());
+        if (!name.startsWith(u'd'))
+            EXPECT_EQ(readAll(appPath() +
+                              QStringLiteral("/Versions remplacées/Mon site/"
+                                             "2026-01-02 03-04-05/") +
+                              name),
+                      "old");
+    }
+    EXPECT_TRUE(temporaryNames().isEmpty());
+    EXPECT_TRUE(testing::temporaryUploadsBelow(appPath()).isEmpty());
+}
+
 TEST_F(LocalTransferTest, RefusedRequestsTouchNothing) {
     SyncChange conflicted = addition(QStringLiteral("b.txt"), "b");
     conflicted.remoteConflict = RemoteConflict::modifiedSinceLastTransfer;
