@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -342,6 +343,77 @@ TEST_F(LocalTransferTest, DeletionsGoToTheTrashOrKeepACopyAndSpareChangedFiles) 
     EXPECT_EQ(readAll(appPath() + QStringLiteral("/Versions remplacées/Mon site/"
                                                  "2026-01-02 03-04-05/docs/other.txt")),
               "kept");
+}
+
+class LocalKindChangeTest : public LocalTransferTest {
+protected:
+    void SetUp() override {
+        LocalTransferTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(trashPath()));
+        transport.trash = [this](const QString& path) -> std::optional<QString> {
+            const QString placed = trashPath() + u'/' + QFileInfo(path).fileName();
+            if (!QDir().rename(path, placed))
+                throw SystemError(EIO);
+            return placed;
+        };
+    }
+
+    QString trashPath() const { return appPath() + QStringLiteral("/../trash"); }
+    QString keptPath(const QString& relative) const {
+        return appPath() + QStringLiteral("/Versions remplacées/Mon site/2026-01-02 03-04-05/") +
+               relative;
+    }
+};
+
+TEST_F(LocalKindChangeTest, AFileBecomesAFolderAndTheOldFileIsKept) {
+    const TransferOutcome outcome = apply({deletion(QStringLiteral("page"), "old page"),
+                                           addition(QStringLiteral("page/index.html"), "new page"),
+                                           addition(QStringLiteral("page/about.html"), "about")});
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.values().join(u' ').toStdString();
+    EXPECT_EQ(outcome.transferredPaths.size(), 3);
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page/index.html")), "new page");
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page/about.html")), "about");
+    EXPECT_EQ(readAll(keptPath(QStringLiteral("page"))), "old page");
+    EXPECT_TRUE(temporaryNames().isEmpty());
+}
+
+TEST_F(LocalKindChangeTest, AFolderBecomesAFileAndItsFilesGoToTheTrash) {
+    ASSERT_TRUE(QDir().mkpath(targetPath() + QStringLiteral("/dir/empty/deeper")));
+    // An empty folder that an earlier run left gives way to a file as well.
+    ASSERT_TRUE(QDir().mkpath(targetPath() + QStringLiteral("/blank/inner")));
+    const TransferOutcome outcome = apply({deletion(QStringLiteral("dir/a.html"), "a"),
+                                           deletion(QStringLiteral("dir/sub/b.html"), "b"),
+                                           addition(QStringLiteral("dir"), "now a file"),
+                                           addition(QStringLiteral("blank"), "blank file")});
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.values().join(u' ').toStdString();
+    EXPECT_EQ(outcome.transferredPaths.size(), 4);
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/dir")), "now a file");
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/blank")), "blank file");
+    EXPECT_EQ(readAll(trashPath() + QStringLiteral("/a.html")), "a");
+    EXPECT_EQ(readAll(trashPath() + QStringLiteral("/b.html")), "b");
+    EXPECT_TRUE(temporaryNames().isEmpty());
+}
+
+TEST_F(LocalKindChangeTest, AnOldItemChangedSinceTheAnalysisIsNeitherReplacedNorRemoved) {
+    const SyncChange page = deletion(QStringLiteral("page"), "old page");
+    write(targetPath() + QStringLiteral("/page"), "edited since");
+    const SyncChange inner = deletion(QStringLiteral("dir/a.html"), "a");
+    write(targetPath() + QStringLiteral("/dir/a.html"), "edited too");
+    // A file the plan does not delete keeps its folder.
+    write(targetPath() + QStringLiteral("/other/keep.txt"), "not ours");
+    const TransferOutcome outcome =
+        apply({page, addition(QStringLiteral("page/index.html"), "new"), inner,
+               addition(QStringLiteral("dir"), "file"), addition(QStringLiteral("other"), "file")});
+    EXPECT_TRUE(outcome.transferredPaths.isEmpty());
+    for (const QString& path : {QStringLiteral("page/index.html"), QStringLiteral("dir")})
+        EXPECT_TRUE(outcome.failures.value(path).contains(QStringLiteral("depuis l’analyse")))
+            << outcome.failures.value(path).toStdString();
+    EXPECT_TRUE(outcome.failures.contains(QStringLiteral("other")));
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page")), "edited since");
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/dir/a.html")), "edited too");
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/other/keep.txt")), "not ours");
+    EXPECT_TRUE(QDir(trashPath()).isEmpty());
+    EXPECT_TRUE(temporaryNames().isEmpty());
 }
 
 // A name of exactly `bytes` bytes of UTF-8: `unit` repeated, then ASCII up to the size.
