@@ -323,15 +323,18 @@ TEST_F(LocalTransferTest, DeletionsGoToTheTrashOrKeepACopyAndSpareChangedFiles) 
     qputenv("XDG_DATA_HOME", QDir(dataHome).canonicalPath().toUtf8());
     SyncChange edited = deletion(QStringLiteral("docs/edited.txt"), "as analysed");
     write(targetPath() + QStringLiteral("/docs/edited.txt"), "edited since");
-    const TransferOutcome outcome =
-        apply({deletion(QStringLiteral("docs/gone.txt"), "bye"), edited});
+    const QString longName = QStringLiteral("docs/") + QString(246, u'N');
+    const TransferOutcome outcome = apply(
+        {deletion(QStringLiteral("docs/gone.txt"), "bye"), edited, deletion(longName, "long")});
     qputenv("XDG_DATA_HOME", previous);
     if (previous.isNull())
         qunsetenv("XDG_DATA_HOME");
 
-    EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("docs/gone.txt")});
+    EXPECT_EQ(outcome.transferredPaths, (QStringList{longName, QStringLiteral("docs/gone.txt")}));
     EXPECT_FALSE(QFile::exists(targetPath() + QStringLiteral("/docs/gone.txt")));
     EXPECT_EQ(readAll(dataHome + QStringLiteral("/Trash/files/gone.txt")), "bye");
+    // A name whose info file would pass 255 bytes is shortened in the Trash.
+    EXPECT_EQ(readAll(dataHome + QStringLiteral("/Trash/files/") + QString(245, u'N')), "long");
     EXPECT_TRUE(outcome.failures.contains(QStringLiteral("docs/edited.txt")));
     EXPECT_EQ(readAll(targetPath() + QStringLiteral("/docs/edited.txt")), "edited since");
 
