@@ -138,6 +138,14 @@ void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
                          const std::optional<QString>& expectedSha256, const LocalSession& session,
                          LocalWork& work, const QString& keptVersionsFolder);
 
+// Removes what interrupted runs left of their staged kept versions below the profile's part of
+// "Versions remplacées" (the folder above `keptVersionsFolder`): files named as the staging
+// names that `keepReplacedVersion` gives, untouched for an hour before `now`. The folder
+// belongs to the application, so these files are ours; a run still writing one touches it.
+// Best effort: what cannot be read or removed stays for a later run.
+void removeStaleKeptVersionStaging(LocalWork& work, const LocalSession& session,
+                                   const QString& keptVersionsFolder, const Date& now);
+
 // "Versions remplacées/<profile name made safe>/<yyyy-MM-dd HH-mm-ss>" in local time.
 QString replacedVersionsFolder(const SyncProfile& profile, const Date& date);
 

@@ -336,6 +336,15 @@ LocalTransport::applyChanges(std::vector<SyncChange> changes, QString localSourc
         co_await std::move(flushing);
     } catch (...) {
     }
+    auto clean = [session = context->session, kept = context->keptVersionsFolder,
+                  now = clock->now()](LocalWork& work) {
+        removeStaleKeptVersionStaging(work, *session, kept, now);
+    };
+    auto cleaning = io->run(stallTimeout, std::move(clean), {});
+    try {
+        co_await std::move(cleaning);
+    } catch (...) {
+    }
     if (failure)
         std::rethrow_exception(failure);
     co_return std::move(*outcome);

@@ -14,6 +14,7 @@
 #include <QUuid>
 
 #include <chrono>
+#include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -459,6 +460,34 @@ TEST_F(LocalTransferTest, NamesUpToTheFileSystemLimitAreAddedAndReplaced) {
     }
     EXPECT_TRUE(temporaryNames().isEmpty());
     EXPECT_TRUE(testing::temporaryUploadsBelow(appPath()).isEmpty());
+}
+
+TEST_F(LocalTransferTest, StagingLeftInTheKeptVersionsByAnInterruptedRunIsRemoved) {
+    const QString earlier =
+        appPath() + QStringLiteral("/Versions remplacées/Mon site/2026-01-01 00-00-00/site");
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString abandoned = earlier + QStringLiteral("/vistrel-temp-") + uuid;
+    const QString recent = earlier + QStringLiteral("/vistrel-temp-") + uuid.toUpper();
+    const QString kept = earlier + QStringLiteral("/vistrel-temp-notes.txt");
+    const QString otherProfile = appPath() + QStringLiteral("/Versions remplacées/Autre/x/") +
+                                 QStringLiteral("vistrel-temp-") + uuid;
+    const double now = clock->now().secondsSince1970();
+    for (const auto& [path, age] : {std::pair{abandoned, 3601.0}, std::pair{recent, 3000.0},
+                                    std::pair{kept, 7200.0}, std::pair{otherProfile, 7200.0}}) {
+        write(path, "partial");
+        const struct timespec times[2] = {{time_t(now - age), 0}, {time_t(now - age), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.toUtf8().constData(), times, 0), 0);
+    }
+    const TransferOutcome outcome =
+        apply({modification(QStringLiteral("site/page.html"), "old", "new")});
+    EXPECT_EQ(outcome.transferredPaths.size(), 1);
+    EXPECT_FALSE(QFile::exists(abandoned));
+    EXPECT_TRUE(QFile::exists(recent));
+    EXPECT_TRUE(QFile::exists(kept));
+    EXPECT_TRUE(QFile::exists(otherProfile));
+    const QString versions =
+        appPath() + QStringLiteral("/Versions remplacées/Mon site/2026-01-02 03-04-05/site");
+    EXPECT_EQ(QDir(versions).entryList(QDir::Files), QStringList{QStringLiteral("page.html")});
 }
 
 TEST_F(LocalTransferTest, RefusedRequestsTouchNothing) {
