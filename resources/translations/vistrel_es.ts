@@ -971,5 +971,9 @@
         <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
         <translation>El servidor FTP no ha respondido a tiempo. Compruebe la conexión a Internet, el host y el puerto.</translation>
     </message>
+    <message>
+        <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
+        <translation>No se ha podido leer el archivo « %@ » de la carpeta de origen local.</translation>
+    </message>
 </context>
 </TS>

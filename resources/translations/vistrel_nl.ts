@@ -971,5 +971,9 @@
         <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
         <translation>De FTP-server heeft niet op tijd geantwoord. Controleer de internetverbinding, de host en de poort.</translation>
     </message>
+    <message>
+        <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
+        <translation>Het bestand “%@” van de lokale bronmap kon niet worden gelezen.</translation>
+    </message>
 </context>
 </TS>
