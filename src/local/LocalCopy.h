@@ -105,9 +105,12 @@ struct ItemForMutation {
 
 // The entry named `name` in `folder` byte for byte, proven to be what the analysis saw
 // (`verifyRemoteUnchanged`); the name in another Unicode form fails with `changedAfterAnalysis`.
+// With `index`, the name is looked up exactly and only a miss consults the folder's names
+// there; without it, the folder is listed.
 std::optional<LocalEntry> findUnchangedEntry(LocalWork& work, const LocalDirectory& folder,
                                              const QString& name, const QString& relativePath,
-                                             const std::optional<FileSnapshot>& analysed);
+                                             const std::optional<FileSnapshot>& analysed,
+                                             FolderNameIndex* index = nullptr);
 
 // Opens the folder that will hold `name` (creating missing folders when `create`), then
 // proves the item is still what the analysis saw (`verifyRemoteUnchanged`). A name present
