@@ -1203,5 +1203,9 @@
         <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
         <translation>Choose at least two modifiers, including Command or Control.</translation>
     </message>
+    <message>
+        <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
+        <translation>The file “%@” of the local source folder could not be read.</translation>
+    </message>
 </context>
 </TS>

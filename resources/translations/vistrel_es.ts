@@ -1203,5 +1203,9 @@
         <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
         <translation>Elija al menos dos modificadores, incluido Comando o Control.</translation>
     </message>
+    <message>
+        <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
+        <translation>No se ha podido leer el archivo « %@ » de la carpeta de origen local.</translation>
+    </message>
 </context>
 </TS>

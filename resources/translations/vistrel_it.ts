@@ -1203,5 +1203,9 @@
         <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
         <translation>Scegli almeno due modificatori, tra cui Comando o Controllo.</translation>
     </message>
+    <message>
+        <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
+        <translation>Impossibile leggere il file « %@ » della cartella di origine locale.</translation>
+    </message>
 </context>
 </TS>

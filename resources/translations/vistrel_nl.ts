@@ -1203,5 +1203,9 @@
         <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
         <translation>Kies minstens twee modificatietoetsen, waaronder Command of Control.</translation>
     </message>
+    <message>
+        <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
+        <translation>Het bestand “%@” van de lokale bronmap kon niet worden gelezen.</translation>
+    </message>
 </context>
 </TS>

@@ -1203,5 +1203,9 @@
         <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
         <translation>Escolha pelo menos dois modificadores, incluindo Comando ou Controlo.</translation>
     </message>
+    <message>
+        <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
+        <translation>Não foi possível ler o ficheiro « %@ » da pasta de origem local.</translation>
+    </message>
 </context>
 </TS>

@@ -10,11 +10,46 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace vistrel {
 
 namespace {
 Q_LOGGING_CATEGORY(historyLog, "be.dunmere.Vistrel.history")
+// An exclusive lock on "history.lock" beside the history among all processes of the user (the
+// application and a command-line deployment may record at once), held for a whole
+// read-modify-write, so neither writes back a list that misses the other's record. Where the
+// file system offers no locks, the process's own lock still holds.
+class HistoryFileLock {
+public:
+    explicit HistoryFileLock(const QString& historyPath) {
+        const QString path =
+            historyPath.left(historyPath.lastIndexOf(u'/')) + QStringLiteral("/history.lock");
+        m_descriptor = ::open(QFile::encodeName(path).constData(),
+                              O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (m_descriptor < 0)
+            return;
+        while (::flock(m_descriptor, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                qCWarning(historyLog) << "history lock not taken, errno" << errno;
+                break;
+            }
+        }
+    }
+    ~HistoryFileLock() {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    HistoryFileLock(const HistoryFileLock&) = delete;
+    HistoryFileLock& operator=(const HistoryFileLock&) = delete;
+
+private:
+    int m_descriptor = -1;
+};
+
 } // namespace
 
 HistoryStore::HistoryStore(std::optional<QString> directory)
@@ -28,11 +63,13 @@ QString HistoryStore::fileURL() const {
 
 void HistoryStore::write(const std::vector<DeploymentRecord>& records) {
     QMutexLocker locker(&m_lock);
+    const HistoryFileLock fileLock(fileURL());
     writeUnlocked(records);
 }
 
 void HistoryStore::append(const DeploymentRecord& record) {
     QMutexLocker locker(&m_lock);
+    const HistoryFileLock fileLock(fileURL());
     auto records = readUnlocked();
     records.push_back(record);
     writeUnlocked(std::move(records));

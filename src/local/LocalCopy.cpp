@@ -231,7 +231,19 @@ namespace {
 
 // The entry named `name` byte for byte, if any; another Unicode form of it is a change.
 std::optional<LocalEntry> findExactEntry(LocalWork& work, const LocalDirectory& folder,
-                                         const QString& name, const QString& relativePath) {
+                                         const QString& name, const QString& relativePath,
+                                         FolderNameIndex* index) {
+    if (index) {
+        struct stat info {};
+        if (::fstatat(folder.descriptor(), singleComponentName(name).constData(), &info,
+                      AT_SYMLINK_NOFOLLOW) == 0)
+            return LocalEntry{name, info};
+        if (errno != ENOENT)
+            throwPosixError("fstatat");
+        if (index->hasCanonicalTwin(work, folder, name, relativePath))
+            throwChanged(relativePath);
+        return std::nullopt;
+    }
     const QStringList names = folder.names(work, relativePath);
     if (names.contains(name))
         return folder.entry(name);
@@ -262,8 +274,9 @@ std::optional<FileSnapshot> snapshotOfEntry(LocalWork& work, const LocalDirector
 
 std::optional<LocalEntry> findUnchangedEntry(LocalWork& work, const LocalDirectory& folder,
                                              const QString& name, const QString& relativePath,
-                                             const std::optional<FileSnapshot>& analysed) {
-    std::optional<LocalEntry> entry = findExactEntry(work, folder, name, relativePath);
+                                             const std::optional<FileSnapshot>& analysed,
+                                             FolderNameIndex* index) {
+    std::optional<LocalEntry> entry = findExactEntry(work, folder, name, relativePath, index);
     verifyRemoteUnchanged(analysed, snapshotOfEntry(work, folder, entry, relativePath),
                           relativePath);
     return entry;
@@ -281,7 +294,7 @@ ItemForMutation resolveItemForMutation(LocalWork& work, const LocalSession& sess
             throwChanged(relativePath);
     }
     std::optional<LocalEntry> entry =
-        findUnchangedEntry(work, *folder, name, relativePath, analysed);
+        findUnchangedEntry(work, *folder, name, relativePath, analysed, &session.nameIndex());
     return {std::move(folder), std::move(entry)};
 }
 
@@ -301,8 +314,9 @@ FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
                             keptVersionsFolder);
     if (beforeFinalCheck)
         beforeFinalCheck(relativePath);
-    findUnchangedEntry(work, parent, name, relativePath, analysed);
+    findUnchangedEntry(work, parent, name, relativePath, analysed, &session.nameIndex());
     copy.placeTemporary(name, analysed.has_value(), relativePath, work, deferredFlushes);
+    session.nameIndex().recordPlaced(parent, name);
     return {relativePath, qint64(copy.info().st_size), modificationDate(copy.info()),
             expectedSha256, SnapshotKind::regularFile};
 }

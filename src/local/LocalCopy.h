@@ -105,9 +105,12 @@ struct ItemForMutation {
 
 // The entry named `name` in `folder` byte for byte, proven to be what the analysis saw
 // (`verifyRemoteUnchanged`); the name in another Unicode form fails with `changedAfterAnalysis`.
+// With `index`, the name is looked up exactly and only a miss consults the folder's names
+// there; without it, the folder is listed.
 std::optional<LocalEntry> findUnchangedEntry(LocalWork& work, const LocalDirectory& folder,
                                              const QString& name, const QString& relativePath,
-                                             const std::optional<FileSnapshot>& analysed);
+                                             const std::optional<FileSnapshot>& analysed,
+                                             FolderNameIndex* index = nullptr);
 
 // Opens the folder that will hold `name` (creating missing folders when `create`), then
 // proves the item is still what the analysis saw (`verifyRemoteUnchanged`). A name present
@@ -137,6 +140,14 @@ void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
                          const QString& destinationPath,
                          const std::optional<QString>& expectedSha256, const LocalSession& session,
                          LocalWork& work, const QString& keptVersionsFolder);
+
+// Removes what interrupted runs left of their staged kept versions below the profile's part of
+// "Versions remplacées" (the folder above `keptVersionsFolder`): files named as the staging
+// names that `keepReplacedVersion` gives, untouched for an hour before `now`. The folder
+// belongs to the application, so these files are ours; a run still writing one touches it.
+// Best effort: what cannot be read or removed stays for a later run.
+void removeStaleKeptVersionStaging(LocalWork& work, const LocalSession& session,
+                                   const QString& keptVersionsFolder, const Date& now);
 
 // "Versions remplacées/<profile name made safe>/<yyyy-MM-dd HH-mm-ss>" in local time.
 QString replacedVersionsFolder(const SyncProfile& profile, const Date& date);

@@ -5,8 +5,7 @@
 #include "model/ManualTransferError.h"
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
-
-#include <QUuid>
+#include "transport/common/TemporaryUploadName.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -199,8 +198,7 @@ QCoro::Task<void> uploadSteps(std::shared_ptr<ManualContext> context, QString lo
         return resolveItemForMutation(work, opened, parentPath, false, path, name, before);
     };
     const ItemForMutation item = co_await transport.runGuarded(session, resolve, stop);
-    const QString staging = name + QStringLiteral(".vistrel-temp-") +
-                            QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString staging = temporaryUploadName(name);
     const auto parent = item.parent;
     auto open = [localFile, parent, staging](LocalWork& work, LocalSession&) {
         return LocalCopy::openForUpload(localFile, parent, staging, work);

@@ -5,6 +5,7 @@
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <mutex>
 #include <unistd.h>
@@ -89,7 +90,44 @@ void removeTargetFile(const LocalEntry& entry, const LocalDirectory& parent,
         throwPosixError("unlinkat");
 }
 
+void removeEmptyFolders(LocalWork& work, const LocalDirectory& parent, const QString& name,
+                        const QString& relativePath) {
+    const std::shared_ptr<LocalDirectory> folder = parent.child(name, false, work);
+    if (!folder)
+        throwChanged(relativePath);
+    for (const LocalEntry& entry : folder->entries(work, relativePath)) {
+        if (!S_ISDIR(entry.info.st_mode))
+            throwChanged(relativePath);
+        removeEmptyFolders(work, *folder, entry.name, relativePath);
+    }
+    work.checkpoint();
+    if (::unlinkat(parent.descriptor(), singleComponentName(name).constData(), AT_REMOVEDIR) != 0) {
+        if (errno == ENOTEMPTY || errno == EEXIST)
+            throwChanged(relativePath);
+        throwPosixError("unlinkat");
+    }
+}
+
 } // namespace
+
+bool removeFolderOfEmptyFolders(LocalWork& work, const LocalSession& session,
+                                const QString& parentPath, const QString& name,
+                                const QString& relativePath) {
+    std::shared_ptr<LocalDirectory> parent = session.root();
+    for (const QString& component : relativePathComponents(parentPath)) {
+        work.checkpoint();
+        parent = parent->child(component, false, work);
+        if (!parent)
+            return false;
+    }
+    struct stat info {};
+    if (::fstatat(parent->descriptor(), singleComponentName(name).constData(), &info,
+                  AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISDIR(info.st_mode))
+        return false;
+    removeEmptyFolders(work, *parent, name, relativePath);
+    return true;
+}
 
 void removeTargetItem(LocalWork& work, const QString& destinationPath, const LocalSession& session,
                       const QString& relativePath, const std::optional<FileSnapshot>& expected,

@@ -21,4 +21,11 @@ void removeTargetItem(LocalWork& work, const QString& destinationPath, const Loc
                       const QString& relativePath, const std::optional<FileSnapshot>& expected,
                       bool isFolder, const TrashFunction& trash, const QString& keptVersionsFolder);
 
+// Removes the folder `name` of the folder at `parentPath` when it holds nothing but empty
+// folders, deepest first, so a file can take its name. False when `name` is no folder; a
+// folder that holds anything else fails with `changedAfterAnalysis` for `relativePath`.
+bool removeFolderOfEmptyFolders(LocalWork& work, const LocalSession& session,
+                                const QString& parentPath, const QString& name,
+                                const QString& relativePath);
+
 } // namespace vistrel

@@ -1,11 +1,13 @@
 #include "core/Cancellation.h"
 #include "core/Error.h"
 #include "core/Unicode.h"
+#include "core/Uuid.h"
 #include "local/LocalCopy.h"
 #include "model/LocalDestinationError.h"
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QUuid>
 
@@ -18,6 +20,37 @@
 namespace vistrel {
 
 namespace {
+
+constexpr char stagingPrefix[] = "vistrel-temp-";
+constexpr double stagingAbandonedAfter = 3600;
+
+bool isStagingName(const QString& name) {
+    const qsizetype prefix = qsizetype(sizeof stagingPrefix - 1);
+    return name.startsWith(QLatin1String(stagingPrefix)) && parseUuid(name.mid(prefix)).has_value();
+}
+
+void removeStaleStagingBelow(LocalWork& work, const LocalDirectory& folder,
+                             const QString& relativePath, double before, int depth) {
+    // The kept versions mirror the target's folders; this bounds a folder that loops.
+    if (depth > 256)
+        return;
+    for (const LocalEntry& entry : folder.entries(work, relativePath)) {
+        work.checkpoint();
+        if (S_ISDIR(entry.info.st_mode)) {
+            try {
+                if (const auto child = folder.child(entry.name, false, work))
+                    removeStaleStagingBelow(work, *child, relativePath + u'/' + entry.name, before,
+                                            depth + 1);
+            } catch (const CancellationError&) {
+                throw;
+            } catch (...) {
+            }
+        } else if (S_ISREG(entry.info.st_mode) && isStagingName(entry.name) &&
+                   double(entry.info.st_mtim.tv_sec) < before) {
+            (void)::unlinkat(folder.descriptor(), singleComponentName(entry.name).constData(), 0);
+        }
+    }
+}
 
 [[noreturn]] void throwNotMovedToSafety(const QString& destinationPath,
                                         std::exception_ptr cause = nullptr) {
@@ -129,7 +162,7 @@ void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
         }
 
         const QString staging =
-            QStringLiteral("vistrel-temp-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+            QString::fromLatin1(stagingPrefix) + QUuid::createUuid().toString(QUuid::WithoutBraces);
         const QByteArray stagingBytes = singleComponentName(staging);
         {
             const FileHandle written(
@@ -164,6 +197,32 @@ void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
         throwNotMovedToSafety(destinationPath, std::current_exception());
     } catch (...) {
         throwNotMovedToSafety(destinationPath, std::current_exception());
+    }
+}
+
+void removeStaleKeptVersionStaging(LocalWork& work, const LocalSession& session,
+                                   const QString& keptVersionsFolder, const Date& now) {
+    const auto& appFolder = session.target().appFilesFolder;
+    if (!appFolder)
+        return;
+    try {
+        const int appDescriptor =
+            ::open(QFile::encodeName(*appFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (appDescriptor < 0)
+            return;
+        std::shared_ptr<LocalDirectory> folder = LocalDirectory::adopt(appDescriptor);
+        QStringList components = relativePathComponents(keptVersionsFolder);
+        components.removeLast();
+        for (const QString& component : components) {
+            folder = folder->child(component, false, work);
+            if (!folder)
+                return;
+        }
+        removeStaleStagingBelow(work, *folder, components.join(u'/'),
+                                now.secondsSince1970() - stagingAbandonedAfter, 0);
+    } catch (const CancellationError&) {
+        throw;
+    } catch (...) {
     }
 }
 

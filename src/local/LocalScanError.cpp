@@ -27,6 +27,11 @@ QString LocalScanError::message(AppLanguage language, const TranslationTables& t
                                    "inutile, puis relancez l’analyse."),
                           language, tables),
             QStringList{m_path, m_name});
+    case Case::cannotReadFile:
+        return formatMessage(
+            localizedText(Fr::text("Impossible de lire le fichier « %@ » du dossier local source."),
+                          language, tables),
+            m_path);
     case Case::unreadableName:
         break;
     }

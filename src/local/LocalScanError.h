@@ -23,10 +23,15 @@ public:
         twinNames,
         // A name whose bytes are not UTF-8 cannot be carried to any destination as it is.
         unreadableName,
+        // A file could not be opened or read for its digest; the payload is its relative
+        // path, the system's error is the cause.
+        cannotReadFile,
     };
 
-    LocalScanError(Case errorCase, QString path, QString name = {})
-        : m_case(errorCase)
+    LocalScanError(Case errorCase, QString path, QString name = {},
+                   std::exception_ptr cause = nullptr)
+        : Error(std::move(cause))
+        , m_case(errorCase)
         , m_path(std::move(path))
         , m_name(std::move(name)) {}
 

@@ -144,11 +144,17 @@ private:
                 return;
             const std::size_t index = m_pending[m_nextPending++];
             const QString path = m_slots[index].file.path;
+            const QString relativePath = m_slots[index].file.relativePath;
             guard.unlock();
             QString digest;
             std::exception_ptr error;
             try {
                 digest = LocalScanner::hashFile(path, combined.get_token());
+            } catch (const SystemError&) {
+                // The system's error says what failed, not which of thousands of files.
+                error = std::make_exception_ptr(LocalScanError(LocalScanError::Case::cannotReadFile,
+                                                               relativePath, {},
+                                                               std::current_exception()));
             } catch (...) {
                 error = std::current_exception();
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "local/FolderNameIndex.h"
 #include "local/LocalDirectory.h"
 #include "local/LocalTarget.h"
 #include "local/LocalWork.h"
@@ -42,6 +43,8 @@ public:
     const LocalTarget& target() const { return m_target; }
     const std::shared_ptr<LocalDirectory>& root() const { return m_root; }
     bool isVolumeRoot() const { return m_isVolumeRoot; }
+    // Shared by the session's operations, which may run on several threads at once.
+    FolderNameIndex& nameIndex() const { return *m_nameIndex; }
 
     // Throws `volumeUnavailable` when the target path no longer names the opened folder.
     void ensureUnchanged() const;
@@ -69,6 +72,7 @@ private:
     std::shared_ptr<LocalDirectory> m_root;
     VolumeUuidReader m_readUuid;
     bool m_isVolumeRoot = false;
+    std::shared_ptr<FolderNameIndex> m_nameIndex = std::make_shared<FolderNameIndex>();
 };
 
 // Whether the path lies in a Trash: a component ".Trash", ".Trashes" or ".Trash-<uid>", or

@@ -9,15 +9,24 @@
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferRequestValidation.h"
+#include "transport/common/KindReplacements.h"
 #include "transport/common/ParallelTransferRun.h"
-
-#include <QUuid>
+#include "transport/common/TemporaryUploadName.h"
 
 #include <iterator>
+#include <mutex>
 
 namespace vistrel {
 
 namespace {
+
+// The deletions that uploads carried out to replace an item of the other kind; the deletion's
+// own turn then finds its work done. Several uploads may need the same one.
+struct ReplacedItems {
+    QHash<QString, KindReplacement> byUpload;
+    std::mutex lock;
+    QSet<QString> removed;
+};
 
 // What every change of one run shares.
 struct LocalRunContext {
@@ -29,6 +38,7 @@ struct LocalRunContext {
     QString sourceFolder;
     TransferEventHandler report;
     std::shared_ptr<PendingFolderFlushes> folderFlushes = std::make_shared<PendingFolderFlushes>();
+    std::shared_ptr<ReplacedItems> replaced = std::make_shared<ReplacedItems>();
 };
 
 constexpr int maximumCopyAttempts = 3;
@@ -80,6 +90,25 @@ struct CopyTarget {
     std::shared_ptr<PendingFolderFlushes> folderFlushes;
 };
 
+// Clears the upload's path of the items of the other kind that the plan deletes: a file where a
+// folder must go is kept as a replaced version, a folder's files go to the Trash as any
+// deletion, each only when still what the analysis saw.
+void removeReplacedItems(LocalWork& work, const LocalSession& session, ReplacedItems& replaced,
+                         const KindReplacement& replacement, const TrashFunction& trash,
+                         const QString& keptVersionsFolder) {
+    std::lock_guard guard(replaced.lock);
+    for (std::size_t i = 0; i < replacement.deletions.size(); ++i) {
+        const SyncChange& deletion = replacement.deletions[i];
+        if (replaced.removed.contains(deletion.relativePath))
+            continue;
+        const bool isAncestorFile = qsizetype(i) < replacement.ancestorFiles;
+        removeTargetItem(work, destinationPath(deletion), session, deletion.relativePath,
+                         deletion.remote, false, isAncestorFile ? TrashFunction{} : trash,
+                         keptVersionsFolder);
+        replaced.removed.insert(deletion.relativePath);
+    }
+}
+
 // Copies the next share of the file and, once the source has ended, flushes, reads back,
 // compares and renames into place, all in the calling run.
 CopyStep advanceCopy(LocalWork& work, const LocalSession& session, const CopyTarget& target,
@@ -114,15 +143,30 @@ QCoro::Task<FileSnapshot> copyChange(SyncChange change, const LocalRunContext& c
     target->name = components.isEmpty() ? QString() : components.takeLast();
     const QString parentPath = components.join(u'/');
     const LocalTransport& transport = *context.transport;
-    const QString staging = target->name + QStringLiteral(".vistrel-temp-") +
-                            QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString staging = temporaryUploadName(target->name);
+    const auto replaced = context.replaced;
+    const auto trash = transport.trash;
 
     auto item = std::make_shared<ItemForMutation>();
-    auto begin = [target, item, parentPath, source, staging](LocalWork& work,
-                                                             LocalSession& session) {
+    auto begin = [target, item, parentPath, source, staging, replaced,
+                  trash](LocalWork& work, LocalSession& session) {
         session.ensureUnchanged();
-        *item = resolveItemForMutation(work, session, parentPath, true, target->path, target->name,
-                                       target->remote);
+        const auto replacement = replaced->byUpload.constFind(target->path);
+        if (replacement != replaced->byUpload.cend())
+            removeReplacedItems(work, session, *replaced, *replacement, trash,
+                                target->keptVersionsFolder);
+        try {
+            *item = resolveItemForMutation(work, session, parentPath, true, target->path,
+                                           target->name, target->remote);
+        } catch (const RemoteMutationError&) {
+            // A folder left where the file goes (emptied by the deletions above, or left empty
+            // by an earlier run) gives way; one that holds anything else does not.
+            if (target->remote ||
+                !removeFolderOfEmptyFolders(work, session, parentPath, target->name, target->path))
+                throw;
+            *item = resolveItemForMutation(work, session, parentPath, true, target->path,
+                                           target->name, target->remote);
+        }
         const std::shared_ptr<LocalCopy> copy =
             LocalCopy::openForUpload(source, item->parent, staging, work, false);
         try {
@@ -172,6 +216,15 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
     const QString path = change.relativePath;
     if (change.action == ChangeAction::delete_) {
         co_await emit(*context, TransferEvent::started(path, 1));
+        bool removedByUpload = false;
+        {
+            std::lock_guard guard(context->replaced->lock);
+            removedByUpload = context->replaced->removed.contains(path);
+        }
+        if (removedByUpload) {
+            co_await emit(*context, TransferEvent::succeeded(path, 0));
+            co_return ParallelTransferRun::Succeeded{item.index, path, std::nullopt};
+        }
         const LocalTransport& transport = *context->transport;
         const QString destination = destinationPath(change);
         const auto remote = change.remote;
@@ -255,6 +308,7 @@ LocalTransport::applyChanges(std::vector<SyncChange> changes, QString localSourc
     context->language = language;
     context->sourceFolder = localSourceFolder;
     context->report = report;
+    context->replaced->byUpload = kindReplacements(pending);
 
     ParallelTransferSettings settings;
     settings.concurrency = std::size_t(std::max<qint64>(1, transferConcurrency));
@@ -280,6 +334,15 @@ LocalTransport::applyChanges(std::vector<SyncChange> changes, QString localSourc
     auto flushing = io->run(stallTimeout, std::move(flush), {});
     try {
         co_await std::move(flushing);
+    } catch (...) {
+    }
+    auto clean = [session = context->session, kept = context->keptVersionsFolder,
+                  now = clock->now()](LocalWork& work) {
+        removeStaleKeptVersionStaging(work, *session, kept, now);
+    };
+    auto cleaning = io->run(stallTimeout, std::move(clean), {});
+    try {
+        co_await std::move(cleaning);
     } catch (...) {
     }
     if (failure)

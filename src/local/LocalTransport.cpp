@@ -21,16 +21,6 @@ void LocalAccessScope::check() const {
         throw CancellationError();
 }
 
-std::optional<QString> moveToTrash(const QString& path) {
-    QFile item(path);
-    if (!item.moveToTrash())
-        throw ForeignError(item.errorString());
-    const QString placed = item.fileName();
-    if (placed.isEmpty() || placed == path)
-        return std::nullopt;
-    return placed;
-}
-
 QCoro::Task<std::shared_ptr<LocalSession>> LocalTransport::openSession(SyncProfile profile,
                                                                        std::stop_token stop) const {
     auto body = [resolve = resolveTarget, readUuid = readVolumeUuid,

@@ -5,6 +5,7 @@
 #include "local/LocalIO.h"
 #include "local/LocalSession.h"
 #include "local/LocalTarget.h"
+#include "local/LocalTrash.h"
 #include "model/DestinationTransport.h"
 #include "model/DestinationTransportFactory.h"
 #include "model/LocalDestinationError.h"
@@ -35,10 +36,6 @@ private:
     mutable std::mutex m_lock;
     bool m_isOpen = true;
 };
-
-// Moves one item to the user's Trash (freedesktop.org); the item's new path when the system
-// tells it. Throws the system's error.
-std::optional<QString> moveToTrash(const QString& path);
 
 // The destination that deploys into a local target folder. The record holds configuration
 // only; every operation opens its own session and runs each blocking step through the

@@ -14,6 +14,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -188,6 +189,28 @@ TEST_F(LocalCopyTest, NothingChangesWhenTheCopyCannotBeProven) {
     write(at(QStringLiteral("new.txt")), "someone else's");
     EXPECT_THROW(upload(QStringLiteral("new.txt"), "x", std::nullopt), RemoteMutationError);
     EXPECT_EQ(readAll(at(QStringLiteral("new.txt"))), "someone else's");
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(LocalCopyTest, ASessionListsEachFolderOnceForTheNamesItAdds) {
+    openSession(appPath());
+    upload(QStringLiteral("a.txt"), "a", std::nullopt);
+    // Listing the folder again would now fail on this name: copies after the first look their
+    // own name up instead, and check for twins against the listing already taken.
+    const QByteArray unlisted = QFile::encodeName(targetPath()) + "/late\xff.txt";
+    const int descriptor = ::open(unlisted.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(descriptor, 0);
+    ::close(descriptor);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NO_THROW(upload(QStringLiteral("b%1.txt").arg(i), "b", std::nullopt));
+    ASSERT_EQ(::unlink(unlisted.constData()), 0);
+
+    // A twin the listing showed is looked for again before a copy is refused for it.
+    write(at(QStringLiteral("d/cafe\u0301.txt")), "decomposed");
+    EXPECT_THROW(upload(QStringLiteral("d/caf\u00e9.txt"), "x", std::nullopt), RemoteMutationError);
+    ASSERT_TRUE(QFile::remove(at(QStringLiteral("d/cafe\u0301.txt"))));
+    upload(QStringLiteral("d/caf\u00e9.txt"), "x", std::nullopt);
+    EXPECT_EQ(readAll(at(QStringLiteral("d/caf\u00e9.txt"))), "x");
     EXPECT_TRUE(leftovers().isEmpty());
 }
 

@@ -271,7 +271,8 @@ TEST_F(LocalScannerTest, AStopDuringHashingDiscardsEverything) {
 
 // Runs the scan as an unprivileged user where the test runs as root, since root lists any
 // folder whatever its mode.
-int scanExitCodeWithoutPrivileges(const QString& root) {
+int scanExitCodeWithoutPrivileges(const QString& root, LocalScanError::Case expectedCase,
+                                  const QString& expectedPath) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
@@ -280,10 +281,7 @@ int scanExitCodeWithoutPrivileges(const QString& root) {
             LocalScanner(1).scan(root, ExclusionPolicy::none(), nullptr, allowingEverything(),
                                  [](const AnalysisEvent&) {});
         } catch (const LocalScanError& error) {
-            ::_exit(error.errorCase() == LocalScanError::Case::cannotEnumerate &&
-                            error.path() == QStringLiteral("public/private")
-                        ? 0
-                        : 1);
+            ::_exit(error.errorCase() == expectedCase && error.path() == expectedPath ? 0 : 1);
         } catch (...) {
             ::_exit(2);
         }
@@ -300,8 +298,21 @@ TEST_F(LocalScannerTest, AnUnreadableFolderEndsTheScanNamingIt) {
     for (const QString& path : QStringList{base(), root(), root() + QStringLiteral("/public")})
         ::chmod(QFile::encodeName(path).constData(), 0755);
     ::chmod(QFile::encodeName(root() + QStringLiteral("/public/private")).constData(), 0);
-    EXPECT_EQ(scanExitCodeWithoutPrivileges(root()), 0);
+    EXPECT_EQ(scanExitCodeWithoutPrivileges(root(), LocalScanError::Case::cannotEnumerate,
+                                            QStringLiteral("public/private")),
+              0);
     ::chmod(QFile::encodeName(root() + QStringLiteral("/public/private")).constData(), 0755);
+}
+
+TEST_F(LocalScannerTest, AnUnreadableFileEndsTheScanNamingIt) {
+    file(QStringLiteral("public/b.txt"));
+    file(QStringLiteral("public/secret.txt"));
+    for (const QString& path : QStringList{base(), root(), root() + QStringLiteral("/public")})
+        ::chmod(QFile::encodeName(path).constData(), 0755);
+    ::chmod(QFile::encodeName(root() + QStringLiteral("/public/secret.txt")).constData(), 0);
+    EXPECT_EQ(scanExitCodeWithoutPrivileges(root(), LocalScanError::Case::cannotReadFile,
+                                            QStringLiteral("public/secret.txt")),
+              0);
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
 
 #include <chrono>
+#include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -322,15 +324,18 @@ TEST_F(LocalTransferTest, DeletionsGoToTheTrashOrKeepACopyAndSpareChangedFiles) 
     qputenv("XDG_DATA_HOME", QDir(dataHome).canonicalPath().toUtf8());
     SyncChange edited = deletion(QStringLiteral("docs/edited.txt"), "as analysed");
     write(targetPath() + QStringLiteral("/docs/edited.txt"), "edited since");
-    const TransferOutcome outcome =
-        apply({deletion(QStringLiteral("docs/gone.txt"), "bye"), edited});
+    const QString longName = QStringLiteral("docs/") + QString(246, u'N');
+    const TransferOutcome outcome = apply(
+        {deletion(QStringLiteral("docs/gone.txt"), "bye"), edited, deletion(longName, "long")});
     qputenv("XDG_DATA_HOME", previous);
     if (previous.isNull())
         qunsetenv("XDG_DATA_HOME");
 
-    EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("docs/gone.txt")});
+    EXPECT_EQ(outcome.transferredPaths, (QStringList{longName, QStringLiteral("docs/gone.txt")}));
     EXPECT_FALSE(QFile::exists(targetPath() + QStringLiteral("/docs/gone.txt")));
     EXPECT_EQ(readAll(dataHome + QStringLiteral("/Trash/files/gone.txt")), "bye");
+    // A name whose info file would pass 255 bytes is shortened in the Trash.
+    EXPECT_EQ(readAll(dataHome + QStringLiteral("/Trash/files/") + QString(245, u'N')), "long");
     EXPECT_TRUE(outcome.failures.contains(QStringLiteral("docs/edited.txt")));
     EXPECT_EQ(readAll(targetPath() + QStringLiteral("/docs/edited.txt")), "edited since");
 
@@ -342,6 +347,147 @@ TEST_F(LocalTransferTest, DeletionsGoToTheTrashOrKeepACopyAndSpareChangedFiles) 
     EXPECT_EQ(readAll(appPath() + QStringLiteral("/Versions remplacées/Mon site/"
                                                  "2026-01-02 03-04-05/docs/other.txt")),
               "kept");
+}
+
+class LocalKindChangeTest : public LocalTransferTest {
+protected:
+    void SetUp() override {
+        LocalTransferTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(trashPath()));
+        transport.trash = [this](const QString& path) -> std::optional<QString> {
+            const QString placed = trashPath() + u'/' + QFileInfo(path).fileName();
+            if (!QDir().rename(path, placed))
+                throw SystemError(EIO);
+            return placed;
+        };
+    }
+
+    QString trashPath() const { return appPath() + QStringLiteral("/../trash"); }
+    QString keptPath(const QString& relative) const {
+        return appPath() + QStringLiteral("/Versions remplacées/Mon site/2026-01-02 03-04-05/") +
+               relative;
+    }
+};
+
+TEST_F(LocalKindChangeTest, AFileBecomesAFolderAndTheOldFileIsKept) {
+    const TransferOutcome outcome = apply({deletion(QStringLiteral("page"), "old page"),
+                                           addition(QStringLiteral("page/index.html"), "new page"),
+                                           addition(QStringLiteral("page/about.html"), "about")});
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.values().join(u' ').toStdString();
+    EXPECT_EQ(outcome.transferredPaths.size(), 3);
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page/index.html")), "new page");
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page/about.html")), "about");
+    EXPECT_EQ(readAll(keptPath(QStringLiteral("page"))), "old page");
+    EXPECT_TRUE(temporaryNames().isEmpty());
+}
+
+TEST_F(LocalKindChangeTest, AFolderBecomesAFileAndItsFilesGoToTheTrash) {
+    ASSERT_TRUE(QDir().mkpath(targetPath() + QStringLiteral("/dir/empty/deeper")));
+    // An empty folder that an earlier run left gives way to a file as well.
+    ASSERT_TRUE(QDir().mkpath(targetPath() + QStringLiteral("/blank/inner")));
+    const TransferOutcome outcome = apply({deletion(QStringLiteral("dir/a.html"), "a"),
+                                           deletion(QStringLiteral("dir/sub/b.html"), "b"),
+                                           addition(QStringLiteral("dir"), "now a file"),
+                                           addition(QStringLiteral("blank"), "blank file")});
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.values().join(u' ').toStdString();
+    EXPECT_EQ(outcome.transferredPaths.size(), 4);
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/dir")), "now a file");
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/blank")), "blank file");
+    EXPECT_EQ(readAll(trashPath() + QStringLiteral("/a.html")), "a");
+    EXPECT_EQ(readAll(trashPath() + QStringLiteral("/b.html")), "b");
+    EXPECT_TRUE(temporaryNames().isEmpty());
+}
+
+TEST_F(LocalKindChangeTest, AnOldItemChangedSinceTheAnalysisIsNeitherReplacedNorRemoved) {
+    const SyncChange page = deletion(QStringLiteral("page"), "old page");
+    write(targetPath() + QStringLiteral("/page"), "edited since");
+    const SyncChange inner = deletion(QStringLiteral("dir/a.html"), "a");
+    write(targetPath() + QStringLiteral("/dir/a.html"), "edited too");
+    // A file the plan does not delete keeps its folder.
+    write(targetPath() + QStringLiteral("/other/keep.txt"), "not ours");
+    const TransferOutcome outcome =
+        apply({page, addition(QStringLiteral("page/index.html"), "new"), inner,
+               addition(QStringLiteral("dir"), "file"), addition(QStringLiteral("other"), "file")});
+    EXPECT_TRUE(outcome.transferredPaths.isEmpty());
+    for (const QString& path : {QStringLiteral("page/index.html"), QStringLiteral("dir")})
+        EXPECT_TRUE(outcome.failures.value(path).contains(QStringLiteral("depuis l’analyse")))
+            << outcome.failures.value(path).toStdString();
+    EXPECT_TRUE(outcome.failures.contains(QStringLiteral("other")));
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page")), "edited since");
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/dir/a.html")), "edited too");
+    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/other/keep.txt")), "not ours");
+    EXPECT_TRUE(QDir(trashPath()).isEmpty());
+    EXPECT_TRUE(temporaryNames().isEmpty());
+}
+
+// A name of exactly `bytes` bytes of UTF-8: `unit` repeated, then ASCII up to the size.
+QString nameOfBytes(qsizetype bytes, const QString& unit) {
+    const QString extension = QStringLiteral(".html");
+    QString name;
+    while ((name + unit + extension).toUtf8().size() <= bytes)
+        name += unit;
+    while ((name + extension).toUtf8().size() < bytes)
+        name += u'x';
+    return name + extension;
+}
+
+TEST_F(LocalTransferTest, NamesUpToTheFileSystemLimitAreAddedAndReplaced) {
+    const QString euro = QStringLiteral("\u20ac");
+    const QString smile = QString::fromUcs4(U"\U0001F600", 1);
+    const QString names[] = {
+        nameOfBytes(200, QStringLiteral("a")),
+        nameOfBytes(206, QStringLiteral("b")),
+        nameOfBytes(240, QStringLiteral("\u00e9")),
+        nameOfBytes(255, euro),
+        nameOfBytes(255, smile),
+        QStringLiteral("d/") + nameOfBytes(255, QStringLiteral("c")),
+    };
+    std::vector<SyncChange> changes;
+    for (const QString& name : names)
+        changes.push_back(name.startsWith(u'd')
+                              ? addition(name, "new " + name.toUtf8())
+                              : modification(name, "old", "new " + name.toUtf8()));
+    const TransferOutcome outcome = apply(changes);
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.keys().join(u' ').toStdString();
+    for (const QString& name : names) {
+        EXPECT_EQ(readAll(targetPath() + u'/' + name), "new " + name.toUtf8());
+        if (!name.startsWith(u'd'))
+            EXPECT_EQ(readAll(appPath() +
+                              QStringLiteral("/Versions remplacées/Mon site/"
+                                             "2026-01-02 03-04-05/") +
+                              name),
+                      "old");
+    }
+    EXPECT_TRUE(temporaryNames().isEmpty());
+    EXPECT_TRUE(testing::temporaryUploadsBelow(appPath()).isEmpty());
+}
+
+TEST_F(LocalTransferTest, StagingLeftInTheKeptVersionsByAnInterruptedRunIsRemoved) {
+    const QString earlier =
+        appPath() + QStringLiteral("/Versions remplacées/Mon site/2026-01-01 00-00-00/site");
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString abandoned = earlier + QStringLiteral("/vistrel-temp-") + uuid;
+    const QString recent = earlier + QStringLiteral("/vistrel-temp-") + uuid.toUpper();
+    const QString kept = earlier + QStringLiteral("/vistrel-temp-notes.txt");
+    const QString otherProfile = appPath() + QStringLiteral("/Versions remplacées/Autre/x/") +
+                                 QStringLiteral("vistrel-temp-") + uuid;
+    const double now = clock->now().secondsSince1970();
+    for (const auto& [path, age] : {std::pair{abandoned, 3601.0}, std::pair{recent, 3000.0},
+                                    std::pair{kept, 7200.0}, std::pair{otherProfile, 7200.0}}) {
+        write(path, "partial");
+        const struct timespec times[2] = {{time_t(now - age), 0}, {time_t(now - age), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.toUtf8().constData(), times, 0), 0);
+    }
+    const TransferOutcome outcome =
+        apply({modification(QStringLiteral("site/page.html"), "old", "new")});
+    EXPECT_EQ(outcome.transferredPaths.size(), 1);
+    EXPECT_FALSE(QFile::exists(abandoned));
+    EXPECT_TRUE(QFile::exists(recent));
+    EXPECT_TRUE(QFile::exists(kept));
+    EXPECT_TRUE(QFile::exists(otherProfile));
+    const QString versions =
+        appPath() + QStringLiteral("/Versions remplacées/Mon site/2026-01-02 03-04-05/site");
+    EXPECT_EQ(QDir(versions).entryList(QDir::Files), QStringList{QStringLiteral("page.html")});
 }
 
 TEST_F(LocalTransferTest, RefusedRequestsTouchNothing) {

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Kills deployments into a local folder at random moments and checks what they leave: 30 times,
+# change some files of a 2,000-file tree with a few 20-50 MB files, start deploy_bench and send
+# it SIGKILL after 0.2-0.7 s; then one run to its end. The target must then equal the source,
+# and no file may stand partial under a final name, in the target or in "Versions remplacées".
+# Every file is one byte repeated to a size fixed per path, so a partial one is told by its
+# size or a foreign byte.
+#
+#   bench/kill-soak.sh [WORK_DIR] [ROUNDS]
+# VISTREL_BENCH_BUILD: an already configured build folder to use instead of the bench preset.
+set -euo pipefail
+work=$(realpath -m -- "${1:-${TMPDIR:-/tmp}/vistrel-kill-soak}")
+rounds=${2:-30}
+cd "$(dirname "$0")/.."
+build=${VISTREL_BENCH_BUILD:-build/bench}
+[[ -n ${VISTREL_BENCH_BUILD:-} ]] || cmake --preset bench >/dev/null
+cmake --build "$build" --target deploy_bench >/dev/null
+rm -rf -- "$work"
+source=$work/source target=$work/target app=$work/app
+mkdir -p -- "$source" "$target" "$app"
+
+size_of() { # index
+    if (($1 % 400 == 7)); then echo $(((20 + $1 % 31) * 1024 * 1024)); else echo $((1024 + ($1 * 37) % 20000)); fi
+}
+write_version() { # index version
+    local path=$source/d$(($1 % 40))/f$1.bin
+    mkdir -p -- "${path%/*}"
+    head -c "$(size_of "$1")" /dev/zero | tr '\0' "\\$(printf '%03o' $((65 + $2 % 26)))" >"$path"
+}
+for ((i = 0; i < 2000; i++)); do write_version "$i" 0; done
+
+cat >"$work/profile.json" <<JSON
+{"name": "kill-soak", "connectionProtocol": "local", "sourcePath": "$source",
+ "targetPath": "$target", "protectionRules": [], "exclusionRules": []}
+JSON
+deploy() { "$build/bench/deploy_bench" --profile "$work/profile.json" --app-folder "$app"; }
+
+for ((round = 1; round <= rounds; round++)); do
+    for ((k = 0; k < 20; k++)); do write_version $(((round * 97 + k * 13) % 2000)) "$round"; done
+    write_version $((7 + 400 * (round % 5))) "$round"
+    deploy >/dev/null 2>&1 &
+    pid=$!
+    sleep "0.$((2 + RANDOM % 6))"
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+done
+deploy >"$work/final.json"
+echo "final run: $(<"$work/final.json")"
+
+status=0
+diff -r "$source" "$target" >/dev/null || { echo "target differs from source"; status=1; }
+/usr/bin/python3 - "$target" "$app/data/Vistrel/Versions remplacées" <<'PY' || status=1
+import os, re, sys
+def size_of(i):
+    return (20 + i % 31) * 1024 * 1024 if i % 400 == 7 else 1024 + (i * 37) % 20000
+bad = checked = staging = 0
+for top in sys.argv[1:]:
+    for folder, _, files in os.walk(top):
+        for name in files:
+            path = os.path.join(folder, name)
+            if name.startswith("vistrel-temp-") or ".vistrel-temp-" in name:
+                staging += 1
+                continue
+            match = re.fullmatch(r"f(\d+)( \(\d+\))?\.bin", name)
+            with open(path, "rb") as stream:
+                data = stream.read()
+            if not match or len(data) != size_of(int(match.group(1))) or len(set(data)) > 1:
+                print("partial or unexpected:", path)
+                bad += 1
+            checked += 1
+print(f"{checked} files under final names checked (target and kept versions): {bad} partial; "
+      f"{staging} under temporary names")
+sys.exit(1 if bad else 0)
+PY
+echo "after $rounds kills: $([[ $status -eq 0 ]] && echo sound || echo FAULTS)"
+exit $status
