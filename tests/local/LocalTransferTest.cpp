@@ -451,12 +451,13 @@ TEST_F(LocalTransferTest, NamesUpToTheFileSystemLimitAreAddedAndReplaced) {
     EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.keys().join(u' ').toStdString();
     for (const QString& name : names) {
         EXPECT_EQ(readAll(targetPath() + u'/' + name), "new " + name.toUtf8());
-        if (!name.startsWith(u'd'))
+        if (!name.startsWith(u'd')) {
             EXPECT_EQ(readAll(appPath() +
                               QStringLiteral("/Versions remplacées/Mon site/"
                                              "2026-01-02 03-04-05/") +
                               name),
                       "old");
+        }
     }
     EXPECT_TRUE(temporaryNames().isEmpty());
     EXPECT_TRUE(testing::temporaryUploadsBelow(appPath()).isEmpty());
