@@ -51,12 +51,15 @@ public:
     QStringList log() const;
     // How many times the log holds `verb` as the command of a line.
     int count(const QString& verb) const;
+    // The most RETR or STOR transfers (`verb`) that ever ran at once.
+    int mostAtOnce(const QString& verb) const;
 
 private:
     const FTPServers& m_servers;
     std::unique_ptr<QProcess> m_process;
     QString m_root;
     QString m_logFile;
+    QString m_transferLogFile;
     int m_port = 0;
 };
 
