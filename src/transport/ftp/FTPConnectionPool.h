@@ -10,7 +10,9 @@
 #include <coroutine>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -87,5 +89,46 @@ private:
     // Closed connections whose clean-up `close` still awaits.
     std::vector<Connection> m_closing;
 };
+
+// Runs `body` with a connection of the pool and checks the connection in afterwards, whether
+// the body succeeded or not.
+template <class T>
+QCoro::Task<T> withPooledConnection(FTPConnectionPool& pool, std::stop_token stop,
+                                    std::function<QCoro::Task<T>(FTPConnection&)> body) {
+    auto checking = pool.checkOut(stop);
+    const FTPConnectionPool::Connection connection = co_await checking;
+    std::exception_ptr failure;
+    std::optional<T> result;
+    try {
+        auto running = body(*connection);
+        result.emplace(co_await running);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    pool.checkIn(connection);
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return std::move(*result);
+}
+
+// Runs `body` on the pool, then closes the pool and awaits its connections' clean-ups, also
+// when the body failed, whose error then goes on.
+template <class T>
+QCoro::Task<T> withFTPConnectionPool(std::unique_ptr<FTPConnectionPool> pool,
+                                     std::function<QCoro::Task<T>(FTPConnectionPool&)> body) {
+    std::exception_ptr failure;
+    std::optional<T> result;
+    try {
+        auto running = body(*pool);
+        result.emplace(co_await running);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    auto closing = pool->close();
+    co_await closing;
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return std::move(*result);
+}
 
 } // namespace vistrel

@@ -18,26 +18,13 @@
 namespace vistrel {
 namespace {
 
+using testing::failureOf;
 using testing::FaultFTPServer;
 using testing::FTPServers;
 using testing::writeFile;
 
 const QString precomposed = QStringLiteral("caf\u00e9.txt");
 const QString decomposed = QStringLiteral("cafe\u0301.txt");
-
-template <class E, class T>
-E failureOf(QCoro::Task<T> task) {
-    try {
-        testing::waitFor(std::move(task));
-    } catch (const E& error) {
-        return error;
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << "another failure: " << error.what();
-        throw;
-    }
-    ADD_FAILURE() << "the call succeeded";
-    throw std::logic_error("no failure");
-}
 
 class FTPRemoteCommandsLiveTest : public ::testing::Test {
 protected:
