@@ -971,5 +971,9 @@
         <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
         <translation>The FTP server did not respond in time. Check the Internet connection, the host and the port.</translation>
     </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>Reading the remote folder…</translation>
+    </message>
 </context>
 </TS>

@@ -971,5 +971,9 @@
         <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
         <translation>El servidor FTP no ha respondido a tiempo. Compruebe la conexión a Internet, el host y el puerto.</translation>
     </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>Leyendo la carpeta remota…</translation>
+    </message>
 </context>
 </TS>

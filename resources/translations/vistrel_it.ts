@@ -971,5 +971,9 @@
         <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
         <translation>Il server FTP non ha risposto in tempo. Verifica la connessione a Internet, l’host e la porta.</translation>
     </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>Lettura della cartella remota…</translation>
+    </message>
 </context>
 </TS>

@@ -971,5 +971,9 @@
         <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
         <translation>De FTP-server heeft niet op tijd geantwoord. Controleer de internetverbinding, de host en de poort.</translation>
     </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>Externe map wordt gelezen…</translation>
+    </message>
 </context>
 </TS>

@@ -971,5 +971,9 @@
         <source>Le serveur FTP n’a pas répondu à temps. Vérifiez la connexion Internet, l’hôte et le port.</source>
         <translation>O servidor FTP não respondeu a tempo. Verifique a ligação à Internet, o anfitrião e a porta.</translation>
     </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>A ler a pasta remota…</translation>
+    </message>
 </context>
 </TS>
