@@ -975,5 +975,9 @@
         <source>Lecture du dossier distant…</source>
         <translation>Reading the remote folder…</translation>
     </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Deletion skipped because an earlier upload failed.</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,9 @@
         <source>Lecture du dossier distant…</source>
         <translation>Leyendo la carpeta remota…</translation>
     </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Eliminación omitida porque un envío anterior ha fallado.</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,9 @@
         <source>Lecture du dossier distant…</source>
         <translation>Lettura della cartella remota…</translation>
     </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Eliminazione ignorata perché un invio precedente non è riuscito.</translation>
+    </message>
 </context>
 </TS>

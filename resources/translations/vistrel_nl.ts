@@ -975,5 +975,9 @@
         <source>Lecture du dossier distant…</source>
         <translation>Externe map wordt gelezen…</translation>
     </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Verwijdering overgeslagen omdat een eerdere upload is mislukt.</translation>
+    </message>
 </context>
 </TS>

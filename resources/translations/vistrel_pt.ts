@@ -975,5 +975,9 @@
         <source>Lecture du dossier distant…</source>
         <translation>A ler a pasta remota…</translation>
     </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Eliminação ignorada porque um envio anterior falhou.</translation>
+    </message>
 </context>
 </TS>
