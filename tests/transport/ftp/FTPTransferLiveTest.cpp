@@ -282,3 +282,95 @@ TEST_F(FTPTransferFaultTest, AStopEndsTheRunAfterTheRunningChanges) {
 
 } // namespace
 } // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+QByteArray contentOf(const QString& path, qsizetype size) {
+    QByteArray bytes = testing::randomBytes(size);
+    const QByteArray mark = path.toUtf8();
+    for (qsizetype index = 0; index < std::min(size, mark.size()); ++index)
+        bytes[index] = mark[index];
+    return bytes;
+}
+
+class FTPDeploymentLiveTest : public ::testing::TestWithParam<RemoteProtocol> {
+protected:
+    void SetUp() override {
+        m_folder = m_servers.root + QStringLiteral("/deploy-") +
+                   QUuid::createUuid().toString(QUuid::Id128);
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+        SyncProfile profile = m_servers.profile(GetParam());
+        profile.remoteRoot = m_folder;
+        m_deployment = std::make_unique<Deployment>(m_folder, profile, m_servers);
+    }
+
+    FTPServers m_servers = FTPServers::fromEnvironment();
+    QString m_folder;
+    std::unique_ptr<Deployment> m_deployment;
+};
+
+TEST_P(FTPDeploymentLiveTest, APlanOfTwoHundredFilesLeavesTheSourceOnTheServer) {
+    Deployment& deployment = *m_deployment;
+    std::vector<SyncChange> plan;
+    QStringList uploads;
+    QStringList deletions;
+    // One addition and one modification of 5 MB: each costs an upload and two reads back.
+    const auto sizeOf = [](int index) -> qsizetype {
+        if (index == 7 || index == 207)
+            return 5 * 1024 * 1024;
+        if (index % 10 == 3)
+            return 262'144;
+        return index % 10 == 5 ? 0 : 100 + index;
+    };
+    for (int index = 0; index < 120; ++index) {
+        const QString path = QStringLiteral("new/d%1/f%2.bin").arg(index % 7).arg(index);
+        plan.push_back(deployment.addition(path, contentOf(path, sizeOf(index))));
+        uploads.push_back(path);
+    }
+    for (int index = 0; index < 50; ++index) {
+        const QString path = QStringLiteral("kept/m%1.txt").arg(index);
+        plan.push_back(deployment.modification(path, contentOf(path, 64),
+                                               contentOf(path, sizeOf(index + 200))));
+        uploads.push_back(path);
+    }
+    for (int index = 0; index < 30; ++index) {
+        const QString path = QStringLiteral("old/x%1.txt").arg(index);
+        plan.push_back(deployment.deletion(path, contentOf(path, 32)));
+        deletions.push_back(path);
+    }
+    std::reverse(plan.begin(), plan.end());
+
+    const TransferOutcome outcome = testing::waitFor(deployment.apply(plan));
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.begin().value().toStdString();
+    std::sort(uploads.begin(), uploads.end());
+    std::sort(deletions.begin(), deletions.end());
+    EXPECT_EQ(outcome.transferredPaths, uploads + deletions);
+    for (const QString& path : uploads)
+        EXPECT_EQ(deployment.eventsOf(path),
+                  (QStringList{QStringLiteral("started %1 1").arg(path),
+                               QStringLiteral("transferred %1").arg(path),
+                               QStringLiteral("succeeded %1").arg(path)}));
+    for (const QString& path : deletions)
+        EXPECT_EQ(deployment.eventsOf(path),
+                  (QStringList{QStringLiteral("started %1 1").arg(path),
+                               QStringLiteral("succeeded %1").arg(path)}));
+
+    QDir(m_folder + QStringLiteral("/old")).removeRecursively(); // the emptied folder stays
+    QProcess diff;
+    diff.start(QStringLiteral("diff"), {QStringLiteral("-r"), deployment.source({}), m_folder});
+    ASSERT_TRUE(diff.waitForFinished(60000));
+    EXPECT_EQ(diff.exitCode(), 0) << diff.readAllStandardOutput().left(2000).toStdString();
+    QDirIterator left(m_folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (left.hasNext())
+        EXPECT_FALSE(left.next().contains(QStringLiteral(".vistrel-temp-")))
+            << left.filePath().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FTPDeploymentLiveTest,
+                         ::testing::Values(RemoteProtocol::ftpPlain, RemoteProtocol::ftp,
+                                           RemoteProtocol::ftpsImplicit));
+
+} // namespace
+} // namespace vistrel
