@@ -2,13 +2,17 @@
 // command) and ProFTPD in its three modes; run under scripts/with-ftp-servers.
 
 #include "core/Sha256.h"
+#include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
 #include "support/FakeClock.h"
 #include "support/WaitFor.h"
+#include "transport/common/RemoteNameError.h"
+#include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/FTPLiveSupport.h"
+#include "transport/ftp/FTPRemoteCommands.h"
 #include "transport/ftp/FTPService.h"
 
 #include <QDir>
@@ -237,6 +241,24 @@ TEST_F(FTPTransferFaultTest, ARefusedDataConnectionIsRetriedNotTakenForALostServ
               std::optional(Sha256::hex("abc")));
 }
 
+TEST_F(FTPTransferFaultTest, AFileChangedOnTheServerSinceTheAnalysisIsLeftAlone) {
+    FaultFTPServer server(m_servers, {});
+    auto deployment = deploymentTo(server);
+    SyncChange change =
+        deployment->modification(QStringLiteral("page.html"), "as analysed", "the new page");
+    writeFile(deployment->destination(QStringLiteral("page.html")), "edited on the server");
+    const TransferOutcome outcome = testing::waitFor(deployment->apply({change}));
+
+    const QString changed = message(RemoteMutationError(
+        RemoteMutationError::Case::changedAfterAnalysis, QStringLiteral("page.html")));
+    EXPECT_EQ(deployment->events, (QStringList{QStringLiteral("started page.html 1"),
+                                               QStringLiteral("failed page.html: ") + changed}));
+    EXPECT_EQ(server.count(QStringLiteral("STOR")), 0);
+    EXPECT_EQ(readFile(deployment->destination(QStringLiteral("page.html"))),
+              "edited on the server");
+    EXPECT_FALSE(outcome.interruptionMessage);
+}
+
 TEST_F(FTPTransferFaultTest, ALostServerStopsTheRunAndSharesOneMessage) {
     FaultFTPServer server(m_servers,
                           {QStringLiteral("--drop-all-after-upload"), QStringLiteral("2")});
@@ -371,6 +393,93 @@ TEST_P(FTPDeploymentLiveTest, APlanOfTwoHundredFilesLeavesTheSourceOnTheServer) 
 INSTANTIATE_TEST_SUITE_P(Modes, FTPDeploymentLiveTest,
                          ::testing::Values(RemoteProtocol::ftpPlain, RemoteProtocol::ftp,
                                            RemoteProtocol::ftpsImplicit));
+
+} // namespace
+} // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+// Listings no reader may trust, each with the error every reader must end with.
+struct HostileListing {
+    const char* name;
+    QByteArray reply;
+    bool isTwin = false;
+};
+
+const HostileListing hostileListings[] = {
+    {"parent", "type=file;size=1; ..\r\ntype=file;size=1; ../etc\r\n"},
+    {"slash", "type=file;size=1; a/b\r\n"},
+    {"control", "type=file;size=1; a\x01"
+                "b\r\n"},
+    {"dot", "type=dir; .\r\n"},
+    {"not UTF-8", "type=file;size=1; \xff\r\n"},
+    {"twin", "type=file;size=1; caf\xc3\xa9\r\ntype=file;size=1; cafe\xcc\x81\r\n", true},
+};
+
+// The error's message as a transfer shows it, after checking that it is the expected one.
+QString expectedFailure(const std::exception_ptr& error, const HostileListing& listing) {
+    if (listing.isTwin)
+        EXPECT_NE(findInChain<RemoteNameError>(error), nullptr) << listing.name;
+    else {
+        const auto* refused = findInChain<FTPConnectionError>(error);
+        EXPECT_TRUE(refused && refused->errorCase() == FTPConnectionError::Case::unsupportedListing)
+            << listing.name;
+    }
+    return userFacingErrorMessage(error, RemoteProtocol::ftp, OperationContext::transfer,
+                                  AppLanguage::french);
+}
+
+template <class T>
+std::exception_ptr errorOf(QCoro::Task<T> task) {
+    try {
+        testing::waitFor(std::move(task));
+    } catch (...) {
+        return std::current_exception();
+    }
+    ADD_FAILURE() << "the call succeeded";
+    return nullptr;
+}
+
+TEST(FTPHostileListingTest, EveryReaderRefusesAListingItCannotTrustAndChangesNothing) {
+    const FTPServers servers = FTPServers::fromEnvironment();
+    for (const HostileListing& listing : hostileListings) {
+        SCOPED_TRACE(listing.name);
+        QTemporaryDir folder;
+        const QString raw = folder.filePath(QStringLiteral("listing"));
+        writeFile(raw, listing.reply);
+        FaultFTPServer server(servers, {QStringLiteral("--mlsd-raw"), raw});
+        // Plain FTP: what is refused is the listing, whatever carries it.
+        FTPService service{{{}, servers.trustingTheTestCA(), nullptr}};
+
+        expectedFailure(errorOf(service.scanDestination(server.profile(RemoteProtocol::ftpPlain),
+                                                        servers.password, {}, {}, noProtection,
+                                                        ExclusionPolicy(), nullptr, nullptr,
+                                                        nullptr, nullptr, {})),
+                        listing);
+        expectedFailure(errorOf(service.listDirectory(server.profile(RemoteProtocol::ftpPlain),
+                                                      servers.password, {}, {})),
+                        listing);
+        FTPConnection connection(server.profile(RemoteProtocol::ftpPlain), servers.password,
+                                 servers.trustingTheTestCA());
+        expectedFailure(errorOf(ftpCommands::listSnapshots(
+                            connection, server.profile(RemoteProtocol::ftpPlain), {})),
+                        listing);
+
+        Deployment deployment(server.root(), server.profile(RemoteProtocol::ftpPlain), servers);
+        const TransferOutcome added = testing::waitFor(
+            deployment.apply({deployment.addition(QStringLiteral("new.txt"), "new")}));
+        const TransferOutcome deleted = testing::waitFor(
+            deployment.apply({deployment.deletion(QStringLiteral("old.txt"), "old")}));
+        EXPECT_TRUE(added.transferredPaths.isEmpty());
+        EXPECT_TRUE(deleted.transferredPaths.isEmpty());
+        EXPECT_FALSE(added.failures.value(QStringLiteral("new.txt")).isEmpty());
+        EXPECT_FALSE(deleted.failures.value(QStringLiteral("old.txt")).isEmpty());
+        for (const char* verb : {"STOR", "DELE", "RNFR", "MKD"})
+            EXPECT_EQ(server.count(QString::fromUtf8(verb)), 0) << verb;
+        EXPECT_TRUE(QFile::exists(deployment.destination(QStringLiteral("old.txt"))));
+    }
+}
 
 } // namespace
 } // namespace vistrel
