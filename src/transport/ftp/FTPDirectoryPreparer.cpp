@@ -24,31 +24,31 @@ QCoro::Task<void> FTPDirectoryPreparer::ensureDirectory(QString remoteFile,
         creation = found->second;
         auto joining = creation->task->wait();
         co_await joining;
-        if (creation->error)
-            std::rethrow_exception(creation->error);
+        if (*creation->error)
+            std::rethrow_exception(*creation->error);
         co_return;
     }
     creation = std::make_shared<Creation>();
     m_prepared[folder] = creation;
     // The creation runs on the connection of the upload that started it, which awaits it
     // below and so keeps the connection meanwhile; the others only await the outcome.
-    TaskHandle::Body create = [creation, createFolder = m_createFolder, folder, &connection,
-                               stop](std::stop_token) -> QCoro::Task<void> {
+    TaskHandle::Body create = [error = creation->error, createFolder = m_createFolder, folder,
+                               &connection, stop](std::stop_token) -> QCoro::Task<void> {
         try {
             auto creating = createFolder(connection, folder, stop);
             co_await creating;
         } catch (...) {
-            creation->error = std::current_exception();
+            *error = std::current_exception();
         }
     };
     creation->task = TaskHandle::start(std::move(create));
     auto waiting = creation->task->wait();
     co_await waiting;
-    if (creation->error) {
+    if (*creation->error) {
         const auto found = m_prepared.find(folder);
         if (found != m_prepared.end() && found->second == creation)
             m_prepared.erase(found);
-        std::rethrow_exception(creation->error);
+        std::rethrow_exception(*creation->error);
     }
 }
 

@@ -37,7 +37,9 @@ public:
 private:
     struct Creation {
         std::shared_ptr<TaskHandle> task;
-        std::exception_ptr error;
+        // Apart from the creation: the task's body writes it, and a body holding the creation
+        // would keep itself alive.
+        std::shared_ptr<std::exception_ptr> error = std::make_shared<std::exception_ptr>();
     };
 
     CreateFolder m_createFolder;

@@ -272,7 +272,7 @@ TEST_F(FTPTransferFaultTest, ALostServerStopsTheRunAndSharesOneMessage) {
 
     ASSERT_TRUE(outcome.interruptionMessage);
     EXPECT_FALSE(outcome.targetUnavailable);
-    EXPECT_LE(server.count(QStringLiteral("STOR")), 3) << "no upload starts after the loss";
+    EXPECT_LE(server.count(QStringLiteral("STOR")), 4);
     EXPECT_TRUE(
         commands(server, QStringLiteral("DELE")).filter(QStringLiteral("old.txt")).isEmpty());
     int shared = 0;
@@ -285,7 +285,12 @@ TEST_F(FTPTransferFaultTest, ALostServerStopsTheRunAndSharesOneMessage) {
                                           .arg(change.relativePath, *outcome.interruptionMessage)});
         EXPECT_EQ(outcome.failures.value(change.relativePath), *outcome.interruptionMessage);
     }
-    EXPECT_GE(shared, 4) << "three at most started: the rest and the deletion share the message";
+    // Three run at once, and one more may start when the first ends before the second is
+    // stored: nothing starts after the loss, the deletion least of all.
+    EXPECT_GE(shared, 3);
+    EXPECT_FALSE(deployment->eventsOf(QStringLiteral("old.txt"))
+                     .value(0)
+                     .startsWith(QStringLiteral("started")));
 }
 
 TEST_F(FTPTransferFaultTest, AStopEndsTheRunAfterTheRunningChanges) {
