@@ -3,14 +3,15 @@
 // selected plan. The model works with in-memory keyring stand-ins and its own application
 // folder, so the user's profiles, settings and keyring are never read or written.
 //
-//   deploy_bench --profile FILE [--analyze-only] [--app-folder DIR]
+//   deploy_bench --profile FILE [--analyze-only] [--app-folder DIR] [--ca-file PEM]
 //
 // FILE holds one profile as the profile library stores it. A password, where the destination
 // needs one, comes from VISTREL_BENCH_PASSWORD. The application folder is a temporary one
 // unless DIR is given; a re-run with the same DIR finds the manifests of the files deployed
 // before, as the user's installation does, and only then removes files deleted from the
 // source. Prints one JSON object on stdout; exits 0 once the run has ended, whatever its
-// outcome, and non-zero when it could not run.
+// outcome, and non-zero when it could not run. PEM is a CA certificate that FTPS servers may
+// be signed by beside the system's store (a test server's own CA); the application has none.
 
 #include "app/AppModel.h"
 #include "app/AppSettings.h"
@@ -45,6 +46,7 @@ struct Options {
     QString profileFile;
     bool analyzeOnly = false;
     QString appFolder;
+    std::optional<QString> caFile;
 };
 
 // Whatever stops the run before it produced its report; the text goes to stderr.
@@ -66,6 +68,8 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
             options.profileFile = arguments.at(++i);
         else if (argument == u"--app-folder" && i + 1 < arguments.size())
             options.appFolder = arguments.at(++i);
+        else if (argument == u"--ca-file" && i + 1 < arguments.size())
+            options.caFile = arguments.at(++i);
         else
             return std::nullopt;
     }
@@ -224,6 +228,7 @@ QCoro::Task<std::optional<QJsonObject>> run(const Options& options, QString& fai
         services.keychain = keychain;
         services.keyStore = std::make_shared<EphemeralProfileStorageKey>();
         services.startsBackgroundTasks = false;
+        services.ftpExtraCAFile = options.caFile;
         const std::unique_ptr<AppModel> model = makeModel(services);
         // The local destination refuses to work without an application folder the user
         // granted; the throw-away one stands for it.
@@ -259,7 +264,9 @@ int main(int argc, char** argv) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const std::optional<Options> options = parseOptions(arguments);
     if (!options) {
-        std::fprintf(stderr, "usage: %s --profile FILE [--analyze-only] [--app-folder DIR]\n",
+        std::fprintf(stderr,
+                     "usage: %s --profile FILE [--analyze-only] [--app-folder DIR] "
+                     "[--ca-file PEM]\n",
                      argv[0]);
         return 2;
     }

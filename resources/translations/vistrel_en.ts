@@ -1207,5 +1207,13 @@
         <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
         <translation>The file “%@” of the local source folder could not be read.</translation>
     </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>Reading the remote folder…</translation>
+    </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Deletion skipped because an earlier upload failed.</translation>
+    </message>
 </context>
 </TS>

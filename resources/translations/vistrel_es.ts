@@ -1207,5 +1207,13 @@
         <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
         <translation>No se ha podido leer el archivo « %@ » de la carpeta de origen local.</translation>
     </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>Leyendo la carpeta remota…</translation>
+    </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Eliminación omitida porque un envío anterior ha fallado.</translation>
+    </message>
 </context>
 </TS>

@@ -1207,5 +1207,13 @@
         <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
         <translation>Impossibile leggere il file « %@ » della cartella di origine locale.</translation>
     </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>Lettura della cartella remota…</translation>
+    </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Eliminazione ignorata perché un invio precedente non è riuscito.</translation>
+    </message>
 </context>
 </TS>

@@ -1207,5 +1207,13 @@
         <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
         <translation>Het bestand “%@” van de lokale bronmap kon niet worden gelezen.</translation>
     </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>Externe map wordt gelezen…</translation>
+    </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Verwijdering overgeslagen omdat een eerdere upload is mislukt.</translation>
+    </message>
 </context>
 </TS>

@@ -1207,5 +1207,13 @@
         <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
         <translation>Não foi possível ler o ficheiro « %@ » da pasta de origem local.</translation>
     </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>A ler a pasta remota…</translation>
+    </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Eliminação ignorada porque um envio anterior falhou.</translation>
+    </message>
 </context>
 </TS>

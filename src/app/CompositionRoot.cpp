@@ -17,6 +17,7 @@
 #include "platform/SecretServiceProfileStorageKeyStore.h"
 #include "platform/SystemFolderBookmarks.h"
 #include "platform/SystemVolumeProperties.h"
+#include "transport/ftp/FTPService.h"
 
 namespace vistrel {
 
@@ -53,14 +54,22 @@ localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<
     return [base](const TransportSettings& settings) { return makeLocalTransport(settings, base); };
 }
 
+DestinationTransportFactory::Maker ftpTransportMaker(std::shared_ptr<Clock> clock,
+                                                     std::optional<QString> extraCAFile) {
+    FTPService::Configuration base;
+    base.clock = std::move(clock);
+    base.connection.extraCAFile = std::move(extraCAFile);
+    return [base](const TransportSettings& settings) { return makeFTPService(settings, base); };
+}
+
 std::shared_ptr<DestinationTransportFactory>
 makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
-                     std::shared_ptr<const FolderBookmarks> bookmarks) {
-    // The server transports are not built yet: without a maker, an FTP or SFTP profile says
-    // that this version has no such destination, and no operation can pretend to have reached
-    // a server.
+                     std::shared_ptr<const FolderBookmarks> bookmarks,
+                     std::optional<QString> ftpExtraCAFile) {
+    // SFTP is not built yet: without a maker, an SFTP profile says that this version has no
+    // such destination, and no operation can pretend to have reached a server.
     return std::make_shared<DestinationTransportFactory>(
-        nullptr, nullptr,
+        ftpTransportMaker(clock, std::move(ftpExtraCAFile)), nullptr,
         localTransportMaker(std::move(preferences), std::move(clock), std::move(bookmarks)));
 }
 
@@ -91,8 +100,8 @@ AppServices makeServices(const ServiceOptions& options) {
     services.keychain = options.keychain
                             ? options.keychain
                             : std::make_shared<SecretServiceCredentialStore>(services.workers);
-    services.transportFactory =
-        makeTransportFactory(preferences, services.clock, services.folderBookmarks);
+    services.transportFactory = makeTransportFactory(
+        preferences, services.clock, services.folderBookmarks, options.ftpExtraCAFile);
     services.sourceScanner = std::make_shared<LocalScanner>();
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
     services.historyStore = std::make_shared<HistoryStore>();

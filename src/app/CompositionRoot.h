@@ -21,6 +21,9 @@ struct ServiceOptions {
     std::shared_ptr<ProfileStorageKeyStore> keyStore;
     // None: the build's site (`builtMakerSite`).
     std::optional<MakerSite> makerSite;
+    // A further CA file that FTPS servers' certificates may be signed by, beside the system's
+    // store: for test servers and benchmarks; the application sets none.
+    std::optional<QString> ftpExtraCAFile;
     bool startsBackgroundTasks = true;
 };
 
@@ -40,10 +43,14 @@ std::shared_ptr<const VolumeProperties> systemVolumeProperties();
 DestinationTransportFactory::Maker
 localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
                     std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks());
-// The destinations this version has: the local folder only.
+// The FTP and FTPS destinations, trusting `extraCAFile` beside the system's store when given.
+DestinationTransportFactory::Maker ftpTransportMaker(std::shared_ptr<Clock> clock,
+                                                     std::optional<QString> extraCAFile = {});
+// The destinations this version has: FTP and FTPS servers and the local folder.
 std::shared_ptr<DestinationTransportFactory>
 makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
-                     std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks());
+                     std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks(),
+                     std::optional<QString> ftpExtraCAFile = {});
 
 // The one place that builds the long-lived stores and services, once: the settings file of
 // the user's configuration folder, the library in the application folder, the history and

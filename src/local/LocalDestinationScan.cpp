@@ -10,7 +10,6 @@
 #include "transport/common/TemporaryUploadName.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -298,14 +297,7 @@ QCoro::Task<std::vector<FileSnapshot>> LocalTransport::listDirectory(SyncProfile
             continue;
         snapshots.push_back(snapshotOf(path, entry.info));
     }
-    // The POSIX locale collates byte by byte, which would put "10" before "2".
-    const QLocale locale =
-        QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
-    const unicode::PeopleOrder order{locale};
-    std::stable_sort(snapshots.begin(), snapshots.end(),
-                     [&order](const FileSnapshot& a, const FileSnapshot& b) {
-                         return order(a.relativePath, b.relativePath);
-                     });
+    sortForPeople(snapshots);
     co_return snapshots;
 }
 

@@ -9,6 +9,7 @@
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferRequestValidation.h"
+#include "transport/common/AttemptPause.h"
 #include "transport/common/KindReplacements.h"
 #include "transport/common/ParallelTransferRun.h"
 #include "transport/common/TemporaryUploadName.h"
@@ -40,11 +41,6 @@ struct LocalRunContext {
     std::shared_ptr<PendingFolderFlushes> folderFlushes = std::make_shared<PendingFolderFlushes>();
     std::shared_ptr<ReplacedItems> replaced = std::make_shared<ReplacedItems>();
 };
-
-constexpr int maximumCopyAttempts = 3;
-// The pause before the second and before the third attempt, in seconds.
-constexpr double pauseBeforeAttempt[] = {0.4, 0.9};
-static_assert(std::size(pauseBeforeAttempt) == maximumCopyAttempts - 1);
 
 QCoro::Task<void> emit(const LocalRunContext& context, TransferEvent event) {
     if (context.report) {
@@ -272,11 +268,11 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
             } catch (...) {
                 error = std::current_exception();
             }
-            if (attempt == maximumCopyAttempts || isFinalCopyFailure(error))
+            if (attempt == maximumTransferAttempts || isFinalCopyFailure(error))
                 break;
             co_await emit(*context,
                           TransferEvent::retrying(path, attempt + 1, messageOf(*context, error)));
-            auto pausing = context->transport->clock->sleep(pauseBeforeAttempt[attempt - 1], stop);
+            auto pausing = pauseBeforeAttempt(*context->transport->clock, attempt + 1, stop);
             co_await std::move(pausing);
             co_await emit(*context, TransferEvent::started(path, attempt + 1));
         }

@@ -2,6 +2,10 @@
 
 #include "core/Unicode.h"
 
+#include <QLocale>
+
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -68,6 +72,17 @@ size_t qHash(const FileSnapshot& snapshot, size_t seed) {
     return qHashMulti(seed, unicode::nfc(snapshot.relativePath), snapshot.size, date.has_value(),
                       date ? date->secondsSinceReferenceDate : 0.0, digest.has_value(),
                       digest ? unicode::nfc(*digest) : QString(), rawValue(snapshot.kind));
+}
+
+void sortForPeople(std::vector<FileSnapshot>& snapshots) {
+    // The POSIX locale collates byte by byte, which would put "10" before "2".
+    const QLocale locale =
+        QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    const unicode::PeopleOrder order{locale};
+    std::stable_sort(snapshots.begin(), snapshots.end(),
+                     [&order](const FileSnapshot& a, const FileSnapshot& b) {
+                         return order(a.relativePath, b.relativePath);
+                     });
 }
 
 } // namespace vistrel

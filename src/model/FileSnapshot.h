@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace vistrel {
 
@@ -44,5 +45,9 @@ size_t qHash(const FileSnapshot& snapshot, size_t seed = 0);
 // The snapshots of one side keyed by the NFC form of their relative path; each value keeps the
 // spelling the side reported. Look a path up with `unicode::nfc(path)`.
 using SnapshotsByPath = QHash<QString, FileSnapshot>;
+
+// Orders a folder listing as a file browser shows it to people: case ignored, runs of digits
+// by their value (File1, file2, File10), under the system's locale.
+void sortForPeople(std::vector<FileSnapshot>& snapshots);
 
 } // namespace vistrel

@@ -30,6 +30,16 @@ Scenarios (any may be combined):
   --mlsd-raw FILE            every MLSD sends the bytes of FILE unchanged
   --refuse-auth-tls          AUTH answered 534, so a client that requires TLS stops there
   --refuse-passive           EPSV and PASV answered "425 Can't open data connection."
+  --max-connections N        a control connection beyond N open at once gets "421 Too many
+                             connections." and is closed ("REFUSED" in the log)
+  --transfer-log FILE        one line per RETR or STOR whose data starts flowing: the command
+                             and how many transfers of that command run at that moment, this one
+                             included ("RETR 3")
+  --refuse-data-on-stor N    the N-th STOR over the server's life gets "425 Can't open data
+                             connection." and its passive data connection is closed unused
+  --drop-all-after-upload N  once the N-th upload has been stored, every connection is dropped
+                             without a reply and no new connection is accepted
+  --flip-byte-on-stor        every stored file gets its middle byte XORed with 0x01
 """
 
 import argparse
@@ -61,6 +71,10 @@ class Faults:
     mlsd_raw: bytes = None
     refuse_auth_tls: bool = False
     refuse_passive: bool = False
+    max_connections: int = 0
+    refuse_data_on_stor: int = 0
+    drop_all_after_upload: int = 0
+    flip_byte_on_stor: bool = False
 
 
 class CommandLog:
@@ -169,6 +183,17 @@ class CutShortProducer:
 
 
 class FaultDTPHandler(TLS_DTPHandler):
+    def enable_receiving(self, type, cmd):
+        self.cmd_channel.transfer_started(cmd)
+        super().enable_receiving(type, cmd)
+
+    def close(self):
+        # Before the base class replies 226, so that a client that goes on at once is not
+        # counted twice.
+        if not self._closed:
+            self.cmd_channel.transfer_ended()
+        super().close()
+
     def readable(self):
         # pyftpdlib 1.5.7 closes a data connection that becomes readable before its transfer
         # command, which cuts off curl: it starts the TLS handshake as soon as it connects.
@@ -197,13 +222,28 @@ class FaultHandler(TLS_FTPHandler):
     use_sendfile = False
     faults = Faults()
     command_log = CommandLog(None)
+    transfer_log = CommandLog(None)
     commands_received = 0
     mlsd_received = 0
+    stor_received = 0
+    uploads_stored = 0
+    live_connections = 0
+    running = {"RETR": 0, "STOR": 0}
     # per connection
     stalling = False
     mlsd_fault = None
+    counted = False
+    transfer = None
 
     def on_connect(self):
+        if self.faults.max_connections and \
+                FaultHandler.live_connections >= self.faults.max_connections:
+            self.command_log.write("REFUSED")
+            self.respond("421 Too many connections.")
+            self.close_when_done()
+            return
+        FaultHandler.live_connections += 1
+        self.counted = True
         if self.faults.no_mlsd:
             # FEAT advertises MLST facts whenever MLST or MLSD is a known command.
             self.proto_cmds = {
@@ -227,7 +267,49 @@ class FaultHandler(TLS_FTPHandler):
                 return drop(self)
         if self.faults.no_mlsd and cmd in ("MLSD", "MLST"):
             return self.respond("500 Unknown command.")
+        if cmd == "STOR":
+            FaultHandler.stor_received += 1
+            if FaultHandler.stor_received == self.faults.refuse_data_on_stor:
+                self.refuse_data_connection()
+                return self.respond("425 Can't open data connection.")
         super().pre_process_command(line, cmd, arg)
+
+    def refuse_data_connection(self):
+        if self._dtp_acceptor is not None:
+            self._dtp_acceptor.close()
+            self._dtp_acceptor = None
+        if self.data_channel is not None:
+            drop(self.data_channel)
+            self.data_channel = None
+
+    def close(self):
+        if self.counted:
+            FaultHandler.live_connections -= 1
+            self.counted = False
+        self.transfer_ended()
+        super().close()
+
+    def transfer_started(self, cmd):
+        if cmd in self.running and self.transfer is None:
+            self.transfer = cmd
+            FaultHandler.running[cmd] += 1
+            self.transfer_log.write(f"{cmd} {FaultHandler.running[cmd]}")
+
+    def transfer_ended(self):
+        if self.transfer is not None:
+            FaultHandler.running[self.transfer] -= 1
+            self.transfer = None
+
+    def on_file_received(self, file):
+        if self.faults.flip_byte_on_stor:
+            flip_middle_byte(file)
+        FaultHandler.uploads_stored += 1
+        if FaultHandler.uploads_stored == self.faults.drop_all_after_upload:
+            for channel in list(self.ioloop.socket_map.values()):
+                if isinstance(channel, FTPServer):
+                    channel.close()
+                else:
+                    drop(channel)
 
     def hang_up_with_421(self):
         self.respond("421 Service not available, closing control connection.")
@@ -256,6 +338,7 @@ class FaultHandler(TLS_FTPHandler):
             if self.mlsd_fault == "drop-data":
                 data = CutShortProducer(data, self.drop_data_and_control)
         elif cmd == "RETR":
+            self.transfer_started(cmd)
             if self.faults.flip_byte_on_retr:
                 data = FlippingProducer(data, os.fstat(file.fileno()).st_size // 2 - file.tell())
             if self.faults.stall_retr:
@@ -279,6 +362,16 @@ class FaultHandler(TLS_FTPHandler):
     def drop_data_and_control(self):
         drop(self.data_channel)
         drop(self)
+
+
+def flip_middle_byte(path):
+    with open(path, "r+b") as stored:
+        size = os.fstat(stored.fileno()).st_size
+        if size:
+            stored.seek(size // 2)
+            byte = stored.read(1)[0]
+            stored.seek(size // 2)
+            stored.write(bytes([byte ^ 0x01]))
 
 
 def parse_mlsd_faults(text):
@@ -311,6 +404,11 @@ def parse_arguments(argv):
     body.add_argument("--mlsd-raw", metavar="FILE")
     parser.add_argument("--refuse-auth-tls", action="store_true")
     parser.add_argument("--refuse-passive", action="store_true")
+    parser.add_argument("--max-connections", type=int, default=0, metavar="N")
+    parser.add_argument("--transfer-log")
+    parser.add_argument("--refuse-data-on-stor", type=int, default=0, metavar="N")
+    parser.add_argument("--drop-all-after-upload", type=int, default=0, metavar="N")
+    parser.add_argument("--flip-byte-on-stor", action="store_true")
     arguments = parser.parse_args(argv)
     if arguments.listing_bytes is not None:
         try:
@@ -336,8 +434,13 @@ def main(argv):
         listing_bytes=arguments.listing_bytes,
         mlsd_raw=mlsd_raw,
         refuse_auth_tls=arguments.refuse_auth_tls,
-        refuse_passive=arguments.refuse_passive)
+        refuse_passive=arguments.refuse_passive,
+        max_connections=arguments.max_connections,
+        refuse_data_on_stor=arguments.refuse_data_on_stor,
+        drop_all_after_upload=arguments.drop_all_after_upload,
+        flip_byte_on_stor=arguments.flip_byte_on_stor)
     FaultHandler.command_log = CommandLog(arguments.log)
+    FaultHandler.transfer_log = CommandLog(arguments.transfer_log)
     FaultHandler.certfile = arguments.cert
     FaultHandler.keyfile = arguments.key
     FaultHandler.get_ssl_context()  # a bad certificate or key fails here, not at the first AUTH

@@ -398,7 +398,14 @@ bool looksLikeADroppedConnection(const Attempt& attempt) {
                retryableCurlCodes.end();
 }
 
-FTPConnectionError failureOf(const Attempt& attempt) {
+// A server that does not know MLSD answers it as an unknown command (500, 501 or 502): the
+// listing it cannot give is what the user must hear about, not a failed download.
+FTPConnectionError failureOf(const Attempt& attempt, const Request& request) {
+    constexpr long unknownCommand = 500;
+    constexpr long notImplemented = 502;
+    if (request.kind == Request::Kind::list && attempt.reply >= unknownCommand &&
+        attempt.reply <= notImplemented)
+        return FTPConnectionError::unsupportedListing();
     return FTPConnectionError::commandFailed(int(attempt.code), attempt.message);
 }
 
@@ -567,12 +574,12 @@ void FTPConnection::runAttempts(Wire& wire, const Request& request, Transfer& tr
     // A first request that fails is a refusal to take as it is: there was no connection yet
     // that could have been dropped.
     if (!wire.hasLoggedIn || !request.mayBeRepeated() || !looksLikeADroppedConnection(first))
-        throw failureOf(first);
+        throw failureOf(first, request);
 
     transfer.resetForRetry();
     const Attempt second = runAttempt(wire.handle, request, transfer, login, true);
     if (!judge(second, transfer))
-        throw failureOf(second);
+        throw failureOf(second, request);
     wire.hasLoggedIn = true;
 }
 

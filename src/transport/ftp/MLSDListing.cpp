@@ -96,7 +96,10 @@ FTPEntryKind entryKind(const QString& type) {
         return FTPEntryKind::directory;
     if (type == u"file")
         return FTPEntryKind::file;
-    if (type == u"os.unix=slink" || type == u"slink" || type.startsWith(u"os.unix=slink:"))
+    // "os.unix=symlink" is how ProFTPD lists a link: refusing it would leave every site that
+    // holds one unreadable, and a link is never followed whatever its spelling.
+    if (type == u"os.unix=slink" || type == u"slink" || type.startsWith(u"os.unix=slink:") ||
+        type == u"os.unix=symlink")
         return FTPEntryKind::symbolicLink;
     refuseListing();
 }

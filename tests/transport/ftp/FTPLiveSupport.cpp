@@ -52,6 +52,7 @@ FaultFTPServer::FaultFTPServer(const FTPServers& servers, const QStringList& sce
         servers.scratch + QStringLiteral("/fault-") + QUuid::createUuid().toString(QUuid::Id128);
     m_root = folder + QStringLiteral("/root");
     m_logFile = folder + QStringLiteral("/commands.log");
+    m_transferLogFile = folder + QStringLiteral("/transfers.log");
     QDir().mkpath(m_root);
 
     QStringList arguments{QStringLiteral(VISTREL_FAULT_FTP_SERVER),
@@ -66,7 +67,9 @@ FaultFTPServer::FaultFTPServer(const FTPServers& servers, const QStringList& sce
                           QStringLiteral("--key"),
                           servers.keyFile,
                           QStringLiteral("--log"),
-                          m_logFile};
+                          m_logFile,
+                          QStringLiteral("--transfer-log"),
+                          m_transferLogFile};
     arguments += scenario;
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process->start(QStringLiteral("/usr/bin/python3"), arguments);
@@ -98,6 +101,16 @@ SyncProfile FaultFTPServer::profile(RemoteProtocol protocol) const {
 
 QStringList FaultFTPServer::log() const {
     return QString::fromUtf8(readFile(m_logFile)).split(u'\n', Qt::SkipEmptyParts);
+}
+
+int FaultFTPServer::mostAtOnce(const QString& verb) const {
+    int most = 0;
+    const QStringList lines =
+        QString::fromUtf8(readFile(m_transferLogFile)).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines)
+        if (line.section(u' ', 0, 0) == verb)
+            most = std::max(most, line.section(u' ', 1, 1).toInt());
+    return most;
 }
 
 int FaultFTPServer::count(const QString& verb) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SyncProfile.h"
+#include "support/WaitFor.h"
 #include "transport/ftp/FTPConnection.h"
 
 #include <QByteArray>
@@ -8,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace vistrel::testing {
 
@@ -51,14 +54,32 @@ public:
     QStringList log() const;
     // How many times the log holds `verb` as the command of a line.
     int count(const QString& verb) const;
+    // The most RETR or STOR transfers (`verb`) that ever ran at once.
+    int mostAtOnce(const QString& verb) const;
 
 private:
     const FTPServers& m_servers;
     std::unique_ptr<QProcess> m_process;
     QString m_root;
     QString m_logFile;
+    QString m_transferLogFile;
     int m_port = 0;
 };
+
+// The error of type E the task ended with; fails the test (and throws) when it ended otherwise.
+template <class E, class T>
+E failureOf(QCoro::Task<T> task) {
+    try {
+        testing::waitFor(std::move(task));
+    } catch (const E& error) {
+        return error;
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "another failure: " << error.what();
+        throw;
+    }
+    ADD_FAILURE() << "the call succeeded";
+    throw std::logic_error("no failure");
+}
 
 QByteArray randomBytes(qsizetype size);
 QByteArray readFile(const QString& path);

@@ -78,10 +78,10 @@ TEST(MLSDListingTest, ReadsEntriesInReplyOrder) {
          {entry("x", Kind::file, 3)}},
         {"folders and links default to size 0, a size given is kept",
          "type=dir; d\ntype=dir;size=4096; e\ntype=OS.unix=slink:/etc/hosts; l1\n"
-         "type=os.unix=slink; l2\ntype=slink;size=7; l3\n",
+         "type=os.unix=slink; l2\ntype=slink;size=7; l3\ntype=OS.unix=symlink;size=30; l4\n",
          {entry("d", Kind::directory, 0), entry("e", Kind::directory, 4096),
           entry("l1", Kind::symbolicLink, 0), entry("l2", Kind::symbolicLink, 0),
-          entry("l3", Kind::symbolicLink, 7)}},
+          entry("l3", Kind::symbolicLink, 7), entry("l4", Kind::symbolicLink, 30)}},
         {"other facts ignored, empty fact pieces dropped",
          "unique=801U1;type=file;;UNIX.mode=0644;perm=adfrw;size=9;lang=fr; f\n",
          {entry("f", Kind::file, 9)}},

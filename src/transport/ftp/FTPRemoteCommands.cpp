@@ -1,0 +1,160 @@
+#include "transport/ftp/FTPRemoteCommands.h"
+
+#include "core/Cancellation.h"
+#include "core/Unicode.h"
+#include "model/ManualTransferError.h"
+#include "model/PathSafety.h"
+#include "model/RemoteMutationGuard.h"
+#include "transport/common/RemoteNameError.h"
+#include "transport/ftp/FTPConnectionError.h"
+#include "transport/ftp/MLSDListing.h"
+
+namespace vistrel::ftpCommands {
+
+namespace {
+
+void refuseControlCharacters(const QString& remotePath) {
+    if (unicode::containsControlCharacters(remotePath))
+        throw FTPConnectionError::invalidPath(remotePath);
+}
+
+SnapshotKind snapshotKind(FTPEntryKind kind) {
+    switch (kind) {
+    case FTPEntryKind::directory:
+        return SnapshotKind::directory;
+    case FTPEntryKind::symbolicLink:
+        return SnapshotKind::symbolicLink;
+    case FTPEntryKind::file:
+        break;
+    }
+    return SnapshotKind::regularFile;
+}
+
+// The exact spelling wins; a canonically equal one is reported apart, since it is another
+// name on the server.
+const FTPEntry* findEntry(const std::vector<FTPEntry>& entries, const QString& name,
+                          bool& onlyCanonically) {
+    for (const FTPEntry& entry : entries)
+        if (entry.name == name) {
+            onlyCanonically = false;
+            return &entry;
+        }
+    for (const FTPEntry& entry : entries)
+        if (unicode::canonicallyEqual(entry.name, name)) {
+            onlyCanonically = true;
+            return &entry;
+        }
+    return nullptr;
+}
+
+} // namespace
+
+QString remoteParent(const QString& remotePath) {
+    const qsizetype slash = remotePath.lastIndexOf(u'/');
+    if (slash <= 0)
+        return QStringLiteral("/");
+    return remotePath.left(slash);
+}
+
+QCoro::Task<std::vector<FTPEntry>> listEntries(FTPConnection& connection, QString remoteFolder,
+                                               std::optional<QString> label, std::stop_token stop) {
+    auto listing = connection.list(remoteFolder, stop);
+    const QByteArray reply = co_await listing;
+    try {
+        co_return parseMLSDListing(reply);
+    } catch (const RemoteNameError& twin) {
+        throw RemoteNameError::twin(label ? *label : remoteFolder, twin.name());
+    }
+}
+
+QCoro::Task<void> createDirectories(FTPConnection& connection, QString remoteFolder,
+                                    std::stop_token stop) {
+    QString prefix = remoteFolder.startsWith(u'/') ? QStringLiteral("/") : QString();
+    QStringList commands;
+    for (const QString& part : remoteFolder.split(u'/', Qt::SkipEmptyParts)) {
+        prefix = prefix == u"/" ? QString(prefix + part) : QString(prefix + u'/' + part);
+        refuseControlCharacters(prefix);
+        commands.push_back(QStringLiteral("*MKD ") + prefix);
+    }
+    if (commands.isEmpty())
+        co_return;
+    auto creating = connection.quote(std::move(commands), true, stop);
+    co_await creating;
+}
+
+QCoro::Task<void> verifyRemoteItem(FTPConnection& connection, QString remotePath,
+                                   std::optional<FileSnapshot> expected, QString relativePath,
+                                   std::stop_token stop) {
+    const QString name = remotePath.mid(remotePath.lastIndexOf(u'/') + 1);
+    auto listing = listEntries(connection, remoteParent(remotePath), std::nullopt, stop);
+    const std::vector<FTPEntry> entries = co_await listing;
+    bool onlyCanonically = false;
+    const FTPEntry* entry = findEntry(entries, name, onlyCanonically);
+    if (entry && onlyCanonically)
+        throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
+    std::optional<FileSnapshot> current;
+    if (entry) {
+        current = FileSnapshot{relativePath, entry->size, entry->modifiedAt, std::nullopt,
+                               snapshotKind(entry->kind)};
+        if (entry->kind == FTPEntryKind::file) {
+            auto hashing = connection.hash(remotePath, {}, stop);
+            current->sha256 = co_await hashing;
+        }
+    }
+    verifyRemoteUnchanged(expected, current, relativePath);
+}
+
+QCoro::Task<void> deleteFile(FTPConnection& connection, QString remotePath, std::stop_token stop) {
+    refuseControlCharacters(remotePath);
+    auto deleting = connection.quote({QStringLiteral("DELE ") + remotePath}, false, stop);
+    co_await deleting;
+}
+
+QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to,
+                             std::stop_token stop) {
+    refuseControlCharacters(from);
+    refuseControlCharacters(to);
+    auto renaming = connection.quote({QStringLiteral("RNFR ") + from, QStringLiteral("RNTO ") + to},
+                                     false, stop);
+    co_await renaming;
+}
+
+QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, SyncProfile profile,
+                                                     QString relativeFolder, std::stop_token stop) {
+    validateRelativePath(relativeFolder, true);
+    QString folder = profile.normalizedRemoteRoot();
+    QString prefix;
+    for (const QString& part : relativeFolder.split(u'/', Qt::SkipEmptyParts)) {
+        throwIfStopRequested(stop);
+        auto listing = listEntries(connection, folder, std::nullopt, stop);
+        const std::vector<FTPEntry> entries = co_await listing;
+        const auto level = std::find_if(entries.begin(), entries.end(), [&](const FTPEntry& e) {
+            return e.kind == FTPEntryKind::directory && unicode::canonicallyEqual(e.name, part);
+        });
+        if (level == entries.end())
+            throw ManualTransferError::unsupportedEntry(relativeFolder);
+        prefix = prefix.isEmpty() ? part : QString(prefix + u'/' + part);
+        folder = profile.remotePath(prefix);
+    }
+    throwIfStopRequested(stop);
+    auto listing = listEntries(connection, folder, std::nullopt, stop);
+    const std::vector<FTPEntry> entries = co_await listing;
+    std::vector<FileSnapshot> snapshots;
+    snapshots.reserve(entries.size());
+    for (const FTPEntry& entry : entries)
+        snapshots.push_back(entrySnapshot(entry, relativeFolder));
+    co_return snapshots;
+}
+
+FileSnapshot entrySnapshot(const FTPEntry& entry, const QString& parentRelativePath) {
+    validateRelativePath(entry.name, false);
+    if (entry.name.contains(u'/'))
+        throw ManualTransferError::invalidPath(entry.name);
+    const QString path =
+        parentRelativePath.isEmpty() ? entry.name : QString(parentRelativePath + u'/' + entry.name);
+    const SnapshotKind kind = snapshotKind(entry.kind);
+    return FileSnapshot{path, kind == SnapshotKind::directory ? 0 : entry.size, entry.modifiedAt,
+                        std::nullopt, kind};
+}
+
+} // namespace vistrel::ftpCommands

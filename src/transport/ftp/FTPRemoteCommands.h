@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/FileSnapshot.h"
+#include "model/SyncProfile.h"
+#include "transport/ftp/FTPConnection.h"
+#include "transport/ftp/FTPEntry.h"
+
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+// The few remote operations every FTP feature is made of, each on a connection the caller has
+// checked out and keeps until the operation ends. Paths are absolute on the server unless
+// named relative; a path goes to the server as it stands, after the control-character check.
+namespace vistrel::ftpCommands {
+
+// The folder's entries in the server's order. The only reader of listings: every caller gets
+// the same checks. A name held twice in two Unicode forms throws `RemoteNameError::twin`
+// naming `label` (the scan's relative folder) or else `remoteFolder`.
+QCoro::Task<std::vector<FTPEntry>> listEntries(FTPConnection& connection, QString remoteFolder,
+                                               std::optional<QString> label = std::nullopt,
+                                               std::stop_token stop = {});
+
+// Creates every missing folder of the path in one request, from the top down. A folder that
+// already exists, or that cannot be made, fails nothing here: the upload into it says so.
+QCoro::Task<void> createDirectories(FTPConnection& connection, QString remoteFolder,
+                                    std::stop_token stop = {});
+
+// Reads the item at `remotePath` again (its folder's listing, then its digest when it is a
+// file) and throws `RemoteMutationError` when it is not what `expected` says (none: absent).
+// A name present only in another Unicode form counts as changed, whatever was expected.
+QCoro::Task<void> verifyRemoteItem(FTPConnection& connection, QString remotePath,
+                                   std::optional<FileSnapshot> expected, QString relativePath,
+                                   std::stop_token stop = {});
+
+QCoro::Task<void> deleteFile(FTPConnection& connection, QString remotePath,
+                             std::stop_token stop = {});
+
+// RNFR then RNTO in one request: a refused RNFR sends no RNTO.
+QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to,
+                             std::stop_token stop = {});
+
+// The entries of a folder below the remote root, reached level by level through real folders
+// only (`ManualTransferError::unsupportedEntry` otherwise), in the server's order.
+QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, SyncProfile profile,
+                                                     QString relativeFolder,
+                                                     std::stop_token stop = {});
+
+// Throws `ManualTransferError::invalidPath` for a name that cannot be a path component.
+FileSnapshot entrySnapshot(const FTPEntry& entry, const QString& parentRelativePath);
+
+// The folder part of an absolute path: "/" for an item of the root.
+QString remoteParent(const QString& remotePath);
+
+} // namespace vistrel::ftpCommands

@@ -1,0 +1,136 @@
+#include "transport/ftp/FTPService.h"
+
+#include "core/Cancellation.h"
+#include "core/Error.h"
+#include "core/RelativePath.h"
+#include "core/Unicode.h"
+#include "model/RemoteMutationGuard.h"
+#include "transport/ftp/FTPConnectionPool.h"
+#include "transport/ftp/FTPRemoteCommands.h"
+
+#include <cerrno>
+
+namespace vistrel {
+
+namespace {
+
+// Reached level by level, so that no level is entered through a link or a file.
+QCoro::Task<std::vector<FTPEntry>> listReachedFolder(FTPConnection& connection, SyncProfile profile,
+                                                     QString relativePath, std::stop_token stop) {
+    QString folder = profile.normalizedRemoteRoot();
+    QString prefix;
+    for (const QString& part : relativePath.split(u'/', Qt::SkipEmptyParts)) {
+        throwIfStopRequested(stop);
+        auto listing = ftpCommands::listEntries(connection, folder, std::nullopt, stop);
+        const std::vector<FTPEntry> entries = co_await listing;
+        const bool isFolder = std::any_of(entries.begin(), entries.end(), [&](const FTPEntry& e) {
+            return e.kind == FTPEntryKind::directory && unicode::canonicallyEqual(e.name, part);
+        });
+        if (!isFolder)
+            throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, relativePath);
+        prefix = prefix.isEmpty() ? part : QString(prefix + u'/' + part);
+        folder = profile.remotePath(prefix);
+    }
+    auto listing = ftpCommands::listEntries(connection, folder, std::nullopt, stop);
+    co_return co_await listing;
+}
+
+std::vector<FileSnapshot> visibleSnapshots(const std::vector<FTPEntry>& entries,
+                                           const QString& relativePath) {
+    std::vector<FileSnapshot> snapshots;
+    for (const FTPEntry& entry : entries) {
+        const QString& name = entry.name;
+        if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') ||
+            unicode::containsControlCharacters(name) || entry.kind == FTPEntryKind::symbolicLink)
+            continue;
+        const QString path = relativePath.isEmpty() ? name : QString(relativePath + u'/' + name);
+        if (isInternalItem(path))
+            continue;
+        const bool isFolder = entry.kind == FTPEntryKind::directory;
+        snapshots.push_back(
+            FileSnapshot{path, entry.size, entry.modifiedAt, std::nullopt,
+                         isFolder ? SnapshotKind::directory : SnapshotKind::regularFile});
+    }
+    sortForPeople(snapshots);
+    return snapshots;
+}
+
+QCoro::Task<HousekeepingOutcome> notOnFTPYet() {
+    throw SystemError(ENOSYS);
+    co_return HousekeepingOutcome{};
+}
+
+} // namespace
+
+FTPService::FTPService(Configuration configuration)
+    : m_configuration(std::move(configuration)) {
+    if (!m_configuration.clock)
+        m_configuration.clock = std::make_shared<SystemClock>();
+}
+
+std::unique_ptr<FTPConnectionPool> FTPService::makePool(const SyncProfile& profile,
+                                                        const QString& password, int limit) const {
+    return std::make_unique<FTPConnectionPool>(profile, password, limit,
+                                               m_configuration.connection);
+}
+
+QCoro::Task<ConnectionTestResult> FTPService::testConnection(SyncProfile profile, QString password,
+                                                             std::stop_token stop) {
+    const QString root = profile.normalizedRemoteRoot();
+    // The listing proves the login, the root and a usable MLSD; its entries are not used.
+    std::function<QCoro::Task<bool>(FTPConnection&)> list =
+        [root, stop](FTPConnection& connection) -> QCoro::Task<bool> {
+        auto listing = ftpCommands::listEntries(connection, root, std::nullopt, stop);
+        co_await listing;
+        co_return true;
+    };
+    std::function<QCoro::Task<bool>(FTPConnectionPool&)> body =
+        [list, stop](FTPConnectionPool& pool) { return withPooledConnection(pool, stop, list); };
+    auto testing = withFTPConnectionPool(makePool(profile, password, 1), std::move(body));
+    co_await testing;
+    co_return ConnectionTestResult{root, std::nullopt};
+}
+
+QCoro::Task<std::vector<FileSnapshot>> FTPService::listDirectory(SyncProfile profile,
+                                                                 QString password,
+                                                                 QString relativePath,
+                                                                 std::stop_token stop) {
+    validateRemoteMutationPath(relativePath);
+    auto pool = makePool(profile, password, 1);
+    using Listing = std::vector<FileSnapshot>;
+    std::function<QCoro::Task<Listing>(FTPConnection&)> list =
+        [profile, relativePath, stop](FTPConnection& connection) -> QCoro::Task<Listing> {
+        auto reaching = listReachedFolder(connection, profile, relativePath, stop);
+        co_return visibleSnapshots(co_await reaching, relativePath);
+    };
+    std::function<QCoro::Task<Listing>(FTPConnectionPool&)> body =
+        [list, stop](FTPConnectionPool& pool) { return withPooledConnection(pool, stop, list); };
+    auto listing = withFTPConnectionPool(std::move(pool), std::move(body));
+    co_return co_await listing;
+}
+
+QCoro::Task<HousekeepingOutcome> FTPService::normalizeNames(std::vector<RemoteFinding>, SyncProfile,
+                                                            QString, AppLanguage, std::stop_token) {
+    return notOnFTPYet();
+}
+
+QCoro::Task<HousekeepingOutcome> FTPService::removeInterruptedUploads(std::vector<RemoteFinding>,
+                                                                      SyncProfile, QString,
+                                                                      AppLanguage,
+                                                                      std::stop_token) {
+    return notOnFTPYet();
+}
+
+QCoro::Task<void> FTPService::runWithManualAccess(SyncProfile, QString, ManualAccessBody,
+                                                  std::stop_token) {
+    throw SystemError(ENOSYS);
+    co_return;
+}
+
+std::unique_ptr<DestinationTransport> makeFTPService(const TransportSettings& settings,
+                                                     FTPService::Configuration base) {
+    base.settings = settings;
+    return std::make_unique<FTPService>(std::move(base));
+}
+
+} // namespace vistrel

@@ -1,0 +1,264 @@
+#include "core/Cancellation.h"
+#include "core/LocalizedText.h"
+#include "core/Unicode.h"
+#include "core/Uuid.h"
+#include "model/ErrorChain.h"
+#include "model/ErrorMessages.h"
+#include "model/ManualTransferError.h"
+#include "model/RemoteMutationGuard.h"
+#include "model/TransferIntegrityError.h"
+#include "model/TransferRequestValidation.h"
+#include "transport/common/AttemptPause.h"
+#include "transport/common/ParallelTransferRun.h"
+#include "transport/ftp/FTPConnectionError.h"
+#include "transport/ftp/FTPConnectionPool.h"
+#include "transport/ftp/FTPDirectoryPreparer.h"
+#include "transport/ftp/FTPRemoteCommands.h"
+#include "transport/ftp/FTPService.h"
+
+#include <QFileInfo>
+
+namespace vistrel {
+
+namespace {
+
+// At most this many changes at once, each on its own connection: what servers allow a client.
+constexpr int transferConnections = 3;
+
+// What every change of one run shares; used on the run's thread only.
+struct FTPRunContext {
+    explicit FTPRunContext(SyncProfile runProfile)
+        : profile(std::move(runProfile)) {}
+
+    std::unique_ptr<FTPConnectionPool> pool;
+    FTPDirectoryPreparer preparer;
+    SyncProfile profile;
+    AppLanguage language = AppLanguage::french;
+    QString sourceFolder;
+    TransferEventHandler report;
+    std::shared_ptr<Clock> clock;
+};
+
+QCoro::Task<void> emit(const FTPRunContext& context, TransferEvent event) {
+    if (context.report) {
+        auto reporting = context.report(std::move(event));
+        co_await reporting;
+    }
+}
+
+QString messageOf(const FTPRunContext& context, const std::exception_ptr& error) {
+    return userFacingErrorMessage(error, context.profile.connectionProtocol,
+                                  OperationContext::transfer, context.language);
+}
+
+// The analysis's spelling first, then the planner's for a folder stored in another Unicode
+// form, else the precomposed form.
+QString destinationName(const SyncChange& change) {
+    if (change.remote)
+        return change.remote->relativePath;
+    if (change.serverPath)
+        return *change.serverPath;
+    return unicode::nfc(change.relativePath);
+}
+
+// Uploads under a temporary sibling name, reads it back through SHA-256 and only then renames
+// it over the destination, which must still be what the analysis saw, before and after. The
+// temporary file goes whenever a step after its creation fails.
+QCoro::Task<QString> uploadAttempt(FTPRunContext& context, FTPConnection& connection,
+                                   SyncChange change, QString remotePath, std::stop_token stop) {
+    const QString& path = change.relativePath;
+    if (!change.local->sha256)
+        throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, path);
+    const QString expected = *change.local->sha256;
+    auto preparing = context.preparer.ensureDirectory(remotePath, connection, stop);
+    co_await preparing;
+    auto checking =
+        ftpCommands::verifyRemoteItem(connection, remotePath, change.remote, path, stop);
+    co_await checking;
+    const QString temporary =
+        remotePath + QStringLiteral(".vistrel-temp-") + newUuidText(UuidCase::lower);
+    if (unicode::containsControlCharacters(temporary))
+        throw FTPConnectionError::invalidPath(temporary);
+
+    std::exception_ptr failure;
+    try {
+        auto uploading = connection.upload(context.sourceFolder + u'/' + path, temporary, {}, stop);
+        co_await uploading;
+        auto reading = connection.hash(temporary, {}, stop);
+        const QString digest = co_await reading;
+        if (digest != expected)
+            throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, path);
+        auto rechecking =
+            ftpCommands::verifyRemoteItem(connection, remotePath, change.remote, path, stop);
+        co_await rechecking;
+        throwIfStopRequested(stop);
+        auto renaming = ftpCommands::renameItem(connection, temporary, remotePath, stop);
+        co_await renaming;
+        co_return digest;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        auto removing = ftpCommands::deleteFile(connection, temporary, stop);
+        co_await removing;
+    } catch (...) {
+        // The failed step is what the user must hear about; a leftover is found by the next
+        // analysis.
+    }
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<ParallelTransferRun::Result>
+failedChange(const FTPRunContext& context, const SyncChange& change, std::exception_ptr error) {
+    if (isCancellation(error))
+        throw CancellationError();
+    const QString message = messageOf(context, error);
+    co_await emit(context, TransferEvent::failed(change.relativePath, message));
+    co_return ParallelTransferRun::Failed{change.relativePath, message, error,
+                                          change.action != ChangeAction::delete_};
+}
+
+QCoro::Task<ParallelTransferRun::Result>
+deleteChange(TransferWorkItem item, std::shared_ptr<FTPRunContext> context, std::stop_token stop) {
+    const SyncChange& change = item.change;
+    const QString path = change.relativePath;
+    const QString remotePath = context->profile.remotePath(destinationName(change));
+    co_await emit(*context, TransferEvent::started(path, 1));
+    const std::optional<FileSnapshot> expected = change.remote;
+    std::function<QCoro::Task<bool>(FTPConnection&)> remove =
+        [remotePath, expected, path, stop](FTPConnection& connection) -> QCoro::Task<bool> {
+        auto checking = ftpCommands::verifyRemoteItem(connection, remotePath, expected, path, stop);
+        co_await checking;
+        throwIfStopRequested(stop);
+        auto deleting = ftpCommands::deleteFile(connection, remotePath, stop);
+        co_await deleting;
+        co_return true;
+    };
+    std::exception_ptr error;
+    try {
+        auto removing = withPooledConnection(*context->pool, stop, std::move(remove));
+        co_await removing;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error)
+        co_return co_await failedChange(*context, change, error);
+    co_await emit(*context, TransferEvent::succeeded(path, 0));
+    co_return ParallelTransferRun::Succeeded{item.index, path, std::nullopt};
+}
+
+QCoro::Task<ParallelTransferRun::Result>
+uploadChange(TransferWorkItem item, std::shared_ptr<FTPRunContext> context, std::stop_token stop) {
+    const SyncChange change = item.change;
+    const QString path = change.relativePath;
+    const QString remotePath = context->profile.remotePath(destinationName(change));
+    // Nothing says what the upload must produce, so nothing may be replaced by it.
+    if (!change.local)
+        co_return co_await failedChange(*context, change,
+                                        std::make_exception_ptr(RemoteMutationError(
+                                            RemoteMutationError::Case::cannotVerify, path)));
+    throwIfStopRequested(stop);
+    co_await emit(*context, TransferEvent::started(path, 1));
+    std::exception_ptr error;
+    for (int attempt = 1;; ++attempt) {
+        error = nullptr;
+        try {
+            std::function<QCoro::Task<QString>(FTPConnection&)> upload =
+                [context, change, remotePath, stop](FTPConnection& connection) {
+                    return uploadAttempt(*context, connection, change, remotePath, stop);
+                };
+            auto uploading = withPooledConnection(*context->pool, stop, std::move(upload));
+            const QString digest = co_await uploading;
+            const QFileInfo local(context->sourceFolder + u'/' + path);
+            co_await emit(*context,
+                          TransferEvent::transferred(path, local.exists() ? local.size() : 0));
+            co_await emit(*context, TransferEvent::succeeded(path, change.local->size));
+            co_return ParallelTransferRun::Succeeded{item.index, path,
+                                                     FileSnapshot{path, change.local->size,
+                                                                  context->clock->now(), digest,
+                                                                  SnapshotKind::regularFile}};
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (isCancellation(error))
+            throw CancellationError();
+        if (findInChain<RemoteMutationError>(error) || classifyTransportError(error))
+            break;
+        // The folders may have gone meanwhile: the next attempt, of any change, makes them.
+        context->preparer.forgetDirectories(remotePath);
+        if (attempt == maximumTransferAttempts)
+            break;
+        co_await emit(*context,
+                      TransferEvent::retrying(path, attempt + 1, messageOf(*context, error)));
+        auto pausing = pauseBeforeAttempt(*context->clock, attempt + 1, stop);
+        co_await pausing;
+        throwIfStopRequested(stop);
+        co_await emit(*context, TransferEvent::started(path, attempt + 1));
+    }
+    co_return co_await failedChange(*context, change, error);
+}
+
+QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
+                                                        std::shared_ptr<FTPRunContext> context,
+                                                        std::stop_token stop) {
+    switch (item.change.action) {
+    case ChangeAction::delete_:
+        return deleteChange(std::move(item), std::move(context), std::move(stop));
+    case ChangeAction::add:
+    case ChangeAction::modify:
+        return uploadChange(std::move(item), std::move(context), std::move(stop));
+    default:
+        break;
+    }
+    return []() -> QCoro::Task<ParallelTransferRun::Result> {
+        co_return ParallelTransferRun::Skipped{};
+    }();
+}
+
+} // namespace
+
+QCoro::Task<TransferOutcome>
+FTPService::applyChanges(std::vector<SyncChange> changes, QString localSourceFolder,
+                         SyncProfile profile, QString password, ProtectionPolicy protection,
+                         AppLanguage language, TransferEventHandler report, std::stop_token stop) {
+    const StillProtectedError stillProtected = [](const QString& path) {
+        return std::make_exception_ptr(ManualTransferError::protectedPath(path));
+    };
+    std::vector<SyncChange> pending = validateTransferRequest(changes, protection, stillProtected);
+
+    // The pool connects on the first change that asks, so an empty plan reaches no server.
+    auto context = std::make_shared<FTPRunContext>(profile);
+    context->pool = makePool(profile, password, transferConnections);
+    context->language = language;
+    context->sourceFolder = localSourceFolder;
+    context->report = report;
+    context->clock = m_configuration.clock;
+
+    ParallelTransferSettings settings{
+        .concurrency = transferConnections,
+        .protocol = profile.connectionProtocol,
+        .language = language,
+        .skippedDeletionMessage = localizedText(
+            Fr::text("Suppression ignorée car un envoi précédent a échoué."), language),
+        .report = report};
+    TransferChangeWork work = [context](TransferWorkItem item, std::stop_token jobStop) {
+        return transferChange(std::move(item), context, jobStop);
+    };
+    auto running =
+        runParallelTransfer(std::move(pending), std::move(settings), std::move(work), stop);
+    // Closed and awaited whether the run ended, failed or was stopped.
+    std::exception_ptr failure;
+    TransferOutcome outcome;
+    try {
+        outcome = co_await running;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    auto closing = context->pool->close();
+    co_await closing;
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return outcome;
+}
+
+} // namespace vistrel

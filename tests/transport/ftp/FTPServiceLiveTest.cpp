@@ -1,0 +1,134 @@
+// The FTP destination's connection test and folder listing against ProFTPD in its three modes
+// and the fault server; run under scripts/with-ftp-servers.
+
+#include "model/RemoteMutationGuard.h"
+#include "support/WaitFor.h"
+#include "transport/ftp/FTPConnectionError.h"
+#include "transport/ftp/FTPLiveSupport.h"
+#include "transport/ftp/FTPService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using testing::failureOf;
+using testing::FaultFTPServer;
+using testing::FTPServers;
+using testing::writeFile;
+
+class FTPServiceLiveTest : public ::testing::TestWithParam<RemoteProtocol> {
+protected:
+    void SetUp() override {
+        m_folder = m_servers.root + QStringLiteral("/service-") +
+                   QUuid::createUuid().toString(QUuid::Id128);
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+    }
+
+    SyncProfile profile() const {
+        SyncProfile profile = m_servers.profile(GetParam());
+        profile.remoteRoot = m_folder + u'/';
+        return profile;
+    }
+    void put(const QString& relativePath) {
+        const QString path = m_folder + u'/' + relativePath;
+        QDir().mkpath(path.section(u'/', 0, -2));
+        writeFile(path, "12345");
+    }
+    std::vector<FileSnapshot> list(const QString& relativePath) {
+        return testing::waitFor(
+            m_service.listDirectory(profile(), m_servers.password, relativePath, {}));
+    }
+
+    FTPServers m_servers = FTPServers::fromEnvironment();
+    QString m_folder;
+    FTPService m_service{{{}, m_servers.trustingTheTestCA(), nullptr}};
+};
+
+TEST_P(FTPServiceLiveTest, TheConnectionTestGivesTheNormalisedRootAndNeedsItToExist) {
+    const ConnectionTestResult result =
+        testing::waitFor(m_service.testConnection(profile(), m_servers.password, {}));
+    EXPECT_EQ(result, (ConnectionTestResult{m_folder, std::nullopt}));
+
+    SyncProfile missing = profile();
+    missing.remoteRoot = m_folder + QStringLiteral("/missing");
+    EXPECT_EQ(
+        failureOf<FTPConnectionError>(m_service.testConnection(missing, m_servers.password, {}))
+            .errorCase(),
+        FTPConnectionError::Case::commandFailed);
+}
+
+TEST_P(FTPServiceLiveTest, AFolderListsWhatPeopleMayActOnInTheirOrder) {
+    for (const char* name : {"File10", "file2", "File1", "www/img/a.png",
+                             "page.html.vistrel-temp-0b5e3c1a-54a4-4d45-9d0e-4e0c8d3a7f10"})
+        put(QString::fromUtf8(name));
+    ASSERT_TRUE(QDir().mkpath(m_folder + QStringLiteral("/empty")));
+    ASSERT_TRUE(QFile::link(m_folder + QStringLiteral("/www"), m_folder + QStringLiteral("/link")));
+
+    const auto root = list({});
+    QStringList names;
+    for (const FileSnapshot& snapshot : root)
+        names.push_back(snapshot.relativePath);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("empty"), QStringLiteral("File1"),
+                                  QStringLiteral("file2"), QStringLiteral("File10"),
+                                  QStringLiteral("www")}));
+    EXPECT_EQ(root.back().kind, SnapshotKind::directory);
+    EXPECT_EQ(root[1].size, 5);
+    EXPECT_FALSE(root[1].sha256);
+
+    const auto images = list(QStringLiteral("www/img"));
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images.front().relativePath, QStringLiteral("www/img/a.png"));
+    EXPECT_TRUE(list(QStringLiteral("empty")).empty());
+
+    // Only real folders lead anywhere, and a bad path reaches no server.
+    for (const QString& path :
+         {QStringLiteral("link/img"), QStringLiteral("File1/x"), QStringLiteral("missing"),
+          QStringLiteral("../x"), QStringLiteral("a/.vistrel-temp-x")}) {
+        const auto refused = failureOf<RemoteMutationError>(
+            m_service.listDirectory(profile(), m_servers.password, path, {}));
+        EXPECT_EQ(refused.errorCase(), RemoteMutationError::Case::cannotVerify)
+            << path.toStdString();
+        EXPECT_EQ(refused.relativePath(), path);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FTPServiceLiveTest,
+                         ::testing::Values(RemoteProtocol::ftpPlain, RemoteProtocol::ftp,
+                                           RemoteProtocol::ftpsImplicit));
+
+class FTPServiceFaultLiveTest : public ::testing::Test {
+protected:
+    FTPServers m_servers = FTPServers::fromEnvironment();
+    FTPService m_service{{{}, m_servers.trustingTheTestCA(), nullptr}};
+};
+
+TEST_F(FTPServiceFaultLiveTest, AServerWithoutMachineListingsFailsTheConnectionTest) {
+    FaultFTPServer server(m_servers, {QStringLiteral("--no-mlsd")});
+    const auto failure = failureOf<FTPConnectionError>(
+        m_service.testConnection(server.profile(), m_servers.password, {}));
+    EXPECT_EQ(failure.errorCase(), FTPConnectionError::Case::unsupportedListing);
+    EXPECT_EQ(server.count(QStringLiteral("PASS")), 1) << "the login worked";
+}
+
+TEST_F(FTPServiceFaultLiveTest, AListingDescendsLevelByLevelOnOneConnection) {
+    FaultFTPServer server(m_servers, {});
+    QDir().mkpath(server.root() + QStringLiteral("/www/img"));
+    testing::waitFor(m_service.listDirectory(server.profile(), m_servers.password,
+                                             QStringLiteral("www/img"), {}));
+    QStringList listings;
+    for (const QString& line : server.log())
+        if (line.startsWith(QStringLiteral("MLSD")))
+            listings.push_back(line);
+    EXPECT_EQ(listings, (QStringList{QStringLiteral("MLSD /"), QStringLiteral("MLSD /www"),
+                                     QStringLiteral("MLSD /www/img")}));
+    EXPECT_EQ(server.count(QStringLiteral("CONNECT")), 1);
+    EXPECT_EQ(server.count(QStringLiteral("QUIT")), 1) << "closed before the call returned";
+}
+
+} // namespace
+} // namespace vistrel

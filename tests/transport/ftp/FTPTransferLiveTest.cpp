@@ -1,0 +1,490 @@
+// The FTP destination's change application against the fault server (whose log shows every
+// command) and ProFTPD in its three modes; run under scripts/with-ftp-servers.
+
+#include "core/Sha256.h"
+#include "model/ErrorChain.h"
+#include "model/ErrorMessages.h"
+#include "model/ManualTransferError.h"
+#include "model/RemoteMutationGuard.h"
+#include "model/TransferIntegrityError.h"
+#include "support/FakeClock.h"
+#include "support/WaitFor.h"
+#include "transport/common/RemoteNameError.h"
+#include "transport/ftp/FTPConnectionError.h"
+#include "transport/ftp/FTPLiveSupport.h"
+#include "transport/ftp/FTPRemoteCommands.h"
+#include "transport/ftp/FTPService.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using testing::FaultFTPServer;
+using testing::FTPServers;
+using testing::readFile;
+using testing::writeFile;
+
+const ProtectionPolicy noProtection{std::vector<ProtectionRule>{}};
+
+FileSnapshot snapshotOf(const QString& path, const QByteArray& bytes) {
+    return FileSnapshot{path, bytes.size(), std::nullopt, Sha256::hex(bytes),
+                        SnapshotKind::regularFile};
+}
+
+// One line per event: "started a 1", "retrying a 2", "transferred a", "succeeded a",
+// "failed a: message".
+QString describe(const TransferEvent& event) {
+    return std::visit(
+        [](const auto& payload) -> QString {
+            using P = std::decay_t<decltype(payload)>;
+            if constexpr (std::is_same_v<P, TransferEvent::Started>)
+                return QStringLiteral("started %1 %2").arg(payload.path).arg(payload.attempt);
+            else if constexpr (std::is_same_v<P, TransferEvent::Retrying>)
+                return QStringLiteral("retrying %1 %2").arg(payload.path).arg(payload.nextAttempt);
+            else if constexpr (std::is_same_v<P, TransferEvent::Transferred>)
+                return QStringLiteral("transferred %1").arg(payload.path);
+            else if constexpr (std::is_same_v<P, TransferEvent::Succeeded>)
+                return QStringLiteral("succeeded %1").arg(payload.path);
+            else
+                return QStringLiteral("failed %1: %2").arg(payload.path, payload.message);
+        },
+        event.payload);
+}
+
+// A source folder, a destination folder served by some server, and the plan between them.
+class Deployment {
+public:
+    Deployment(QString destination, SyncProfile profile, FTPServers servers)
+        : m_destination(std::move(destination))
+        , m_profile(std::move(profile))
+        , m_servers(std::move(servers)) {
+        m_clock->setPassesPauses(true);
+    }
+
+    SyncChange addition(const QString& path, const QByteArray& bytes) {
+        put(source(path), bytes);
+        SyncChange change{path, ChangeAction::add};
+        change.local = snapshotOf(path, bytes);
+        change.isSelected = true;
+        return change;
+    }
+    SyncChange modification(const QString& path, const QByteArray& oldBytes,
+                            const QByteArray& newBytes) {
+        put(destination(path), oldBytes);
+        SyncChange change = addition(path, newBytes);
+        change.action = ChangeAction::modify;
+        change.remote = snapshotOf(path, oldBytes);
+        return change;
+    }
+    SyncChange deletion(const QString& path, const QByteArray& bytes) {
+        put(destination(path), bytes);
+        SyncChange change{path, ChangeAction::delete_};
+        change.remote = snapshotOf(path, bytes);
+        change.isSelected = true;
+        return change;
+    }
+
+    QCoro::Task<TransferOutcome> apply(std::vector<SyncChange> plan,
+                                       ProtectionPolicy protection = noProtection,
+                                       std::stop_token stop = {}) {
+        TransferEventHandler report = [this](TransferEvent event) -> QCoro::Task<void> {
+            events.push_back(describe(event));
+            if (onEvent)
+                onEvent(event);
+            co_return;
+        };
+        return m_service.applyChanges(std::move(plan), m_source.path(), m_profile,
+                                      m_servers.password, std::move(protection),
+                                      AppLanguage::french, std::move(report), stop);
+    }
+
+    QString source(const QString& path) const { return m_source.filePath(path); }
+    QString destination(const QString& path) const { return m_destination + u'/' + path; }
+    QStringList eventsOf(const QString& path) const {
+        QStringList found;
+        for (const QString& event : events)
+            if (event.section(u' ', 1, 1).section(u':', 0, 0) == path)
+                found.push_back(event);
+        return found;
+    }
+    const testing::FakeClock& clock() const { return *m_clock; }
+
+    QStringList events;
+    std::function<void(const TransferEvent&)> onEvent;
+
+private:
+    static void put(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(path.section(u'/', 0, -2));
+        writeFile(path, bytes);
+    }
+
+    QTemporaryDir m_source;
+    QString m_destination;
+    SyncProfile m_profile;
+    FTPServers m_servers;
+    std::shared_ptr<testing::FakeClock> m_clock =
+        std::make_shared<testing::FakeClock>(Date{800'000'000});
+    FTPService m_service{{{}, m_servers.trustingTheTestCA(), m_clock}};
+};
+
+QString message(const std::exception& error) {
+    return userFacingErrorMessage(error, RemoteProtocol::ftp, OperationContext::transfer,
+                                  AppLanguage::french);
+}
+
+class FTPTransferFaultTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Deployment> deploymentTo(const FaultFTPServer& server) {
+        return std::make_unique<Deployment>(server.root(), server.profile(), m_servers);
+    }
+    static QStringList commands(const FaultFTPServer& server, const QString& verb) {
+        QStringList found;
+        for (const QString& line : server.log())
+            if (line.section(u' ', 0, 0) == verb)
+                found.push_back(line.section(u' ', 1));
+        return found;
+    }
+
+    FTPServers m_servers = FTPServers::fromEnvironment();
+};
+
+TEST_F(FTPTransferFaultTest, RefusedPlansAndChangesWithoutASourceSayWhyAndReachNoServer) {
+    FaultFTPServer server(m_servers, {});
+    auto deployment = deploymentTo(server);
+    const ProtectionPolicy guarded(std::vector<ProtectionRule>{ProtectionRule{
+        QStringLiteral("wp"), QStringLiteral("wp"), ProtectionCategory::security,
+        ProtectionRuleKind::exactFile, QStringLiteral("wp-config.php"), true, std::nullopt}});
+    try {
+        testing::waitFor(deployment->apply(
+            {deployment->addition(QStringLiteral("wp-config.php"), "secret")}, guarded));
+        ADD_FAILURE() << "a protected path was accepted";
+    } catch (const ManualTransferError& error) {
+        EXPECT_EQ(error.errorCase(), ManualTransferError::Case::protectedPath);
+        EXPECT_EQ(message(error), QStringLiteral("« wp-config.php » est protégé. Vérifiez les "
+                                                 "protections du profil avant de réessayer."));
+    }
+    SyncChange conflicted = deployment->addition(QStringLiteral("a.txt"), "a");
+    conflicted.remoteConflict = RemoteConflict::modifiedSinceLastTransfer;
+    EXPECT_THROW(testing::waitFor(deployment->apply({conflicted})), RemoteMutationError);
+    EXPECT_TRUE(deployment->events.isEmpty());
+
+    SyncChange sourceless{QStringLiteral("b.txt"), ChangeAction::add};
+    sourceless.isSelected = true;
+    const TransferOutcome outcome = testing::waitFor(deployment->apply({sourceless}));
+    const QString cannotVerify =
+        message(RemoteMutationError(RemoteMutationError::Case::cannotVerify, "b.txt"));
+    EXPECT_EQ(cannotVerify, QStringLiteral("L’état de « b.txt » ne peut pas être vérifié de façon "
+                                           "fiable. L’opération a été bloquée. Relancez "
+                                           "l’analyse."));
+    EXPECT_EQ(outcome.failures.value(QStringLiteral("b.txt")), cannotVerify);
+    EXPECT_EQ(deployment->events, QStringList{QStringLiteral("failed b.txt: ") + cannotVerify});
+    EXPECT_EQ(server.count(QStringLiteral("CONNECT")), 0);
+}
+
+TEST_F(FTPTransferFaultTest, AByteFlippedOnEveryUploadIsRetriedThenWithholdsDeletions) {
+    FaultFTPServer server(m_servers, {QStringLiteral("--flip-byte-on-stor")});
+    auto deployment = deploymentTo(server);
+    const QByteArray old = "the old content";
+    const TransferOutcome outcome = testing::waitFor(deployment->apply(
+        {deployment->modification(QStringLiteral("page.html"), old, "the new content"),
+         deployment->deletion(QStringLiteral("gone.txt"), "gone")}));
+
+    const QString mismatch = message(TransferIntegrityError(
+        TransferIntegrityError::Case::hashMismatch, QStringLiteral("page.html")));
+    EXPECT_EQ(
+        deployment->eventsOf(QStringLiteral("page.html")),
+        (QStringList{QStringLiteral("started page.html 1"), QStringLiteral("retrying page.html 2"),
+                     QStringLiteral("started page.html 2"), QStringLiteral("retrying page.html 3"),
+                     QStringLiteral("started page.html 3"),
+                     QStringLiteral("failed page.html: ") + mismatch}));
+    EXPECT_EQ(deployment->clock().pauses(), (std::vector<double>{0.4, 0.9}));
+    const QString skipped = QStringLiteral("Suppression ignorée car un envoi précédent a échoué.");
+    EXPECT_EQ(deployment->eventsOf(QStringLiteral("gone.txt")),
+              QStringList{QStringLiteral("failed gone.txt: ") + skipped});
+    EXPECT_EQ(outcome.failures.value(QStringLiteral("gone.txt")), skipped);
+    EXPECT_TRUE(outcome.transferredPaths.isEmpty());
+
+    const QStringList stored = commands(server, QStringLiteral("STOR"));
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()).size(), 3) << "a name per attempt";
+    for (const QString& name : stored)
+        EXPECT_TRUE(name.startsWith(QStringLiteral("/page.html.vistrel-temp-")));
+    EXPECT_EQ(commands(server, QStringLiteral("DELE")), stored) << "only the temporary files";
+    EXPECT_EQ(readFile(deployment->destination(QStringLiteral("page.html"))), old);
+    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("gone.txt"), QStringLiteral("page.html")}));
+}
+
+TEST_F(FTPTransferFaultTest, ARefusedDataConnectionIsRetriedNotTakenForALostServer) {
+    FaultFTPServer server(m_servers,
+                          {QStringLiteral("--refuse-data-on-stor"), QStringLiteral("1")});
+    auto deployment = deploymentTo(server);
+    const TransferOutcome outcome = testing::waitFor(
+        deployment->apply({deployment->addition(QStringLiteral("a/b/c.txt"), "abc")}));
+    EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("a/b/c.txt")});
+    EXPECT_FALSE(outcome.interruptionMessage);
+    EXPECT_EQ(
+        deployment->events,
+        (QStringList{QStringLiteral("started a/b/c.txt 1"), QStringLiteral("retrying a/b/c.txt 2"),
+                     QStringLiteral("started a/b/c.txt 2"), QStringLiteral("transferred a/b/c.txt"),
+                     QStringLiteral("succeeded a/b/c.txt")}));
+    EXPECT_EQ(readFile(deployment->destination(QStringLiteral("a/b/c.txt"))), "abc");
+    EXPECT_EQ(outcome.snapshots.value(QStringLiteral("a/b/c.txt")).sha256,
+              std::optional(Sha256::hex("abc")));
+}
+
+TEST_F(FTPTransferFaultTest, AFileChangedOnTheServerSinceTheAnalysisIsLeftAlone) {
+    FaultFTPServer server(m_servers, {});
+    auto deployment = deploymentTo(server);
+    SyncChange change =
+        deployment->modification(QStringLiteral("page.html"), "as analysed", "the new page");
+    writeFile(deployment->destination(QStringLiteral("page.html")), "edited on the server");
+    const TransferOutcome outcome = testing::waitFor(deployment->apply({change}));
+
+    const QString changed = message(RemoteMutationError(
+        RemoteMutationError::Case::changedAfterAnalysis, QStringLiteral("page.html")));
+    EXPECT_EQ(deployment->events, (QStringList{QStringLiteral("started page.html 1"),
+                                               QStringLiteral("failed page.html: ") + changed}));
+    EXPECT_EQ(server.count(QStringLiteral("STOR")), 0);
+    EXPECT_EQ(readFile(deployment->destination(QStringLiteral("page.html"))),
+              "edited on the server");
+    EXPECT_FALSE(outcome.interruptionMessage);
+}
+
+TEST_F(FTPTransferFaultTest, ALostServerStopsTheRunAndSharesOneMessage) {
+    FaultFTPServer server(m_servers,
+                          {QStringLiteral("--drop-all-after-upload"), QStringLiteral("2")});
+    auto deployment = deploymentTo(server);
+    std::vector<SyncChange> plan;
+    for (int index = 0; index < 6; ++index)
+        plan.push_back(deployment->addition(QStringLiteral("f%1.txt").arg(index),
+                                            testing::randomBytes(200'000)));
+    plan.push_back(deployment->deletion(QStringLiteral("old.txt"), "old"));
+    const TransferOutcome outcome = testing::waitFor(deployment->apply(plan));
+
+    ASSERT_TRUE(outcome.interruptionMessage);
+    EXPECT_FALSE(outcome.targetUnavailable);
+    EXPECT_LE(server.count(QStringLiteral("STOR")), 4);
+    EXPECT_TRUE(
+        commands(server, QStringLiteral("DELE")).filter(QStringLiteral("old.txt")).isEmpty());
+    int shared = 0;
+    for (const SyncChange& change : plan) {
+        const QStringList events = deployment->eventsOf(change.relativePath);
+        if (events.value(0).startsWith(QStringLiteral("started")))
+            continue;
+        ++shared;
+        EXPECT_EQ(events, QStringList{QStringLiteral("failed %1: %2")
+                                          .arg(change.relativePath, *outcome.interruptionMessage)});
+        EXPECT_EQ(outcome.failures.value(change.relativePath), *outcome.interruptionMessage);
+    }
+    // Three run at once, and one more may start when the first ends before the second is
+    // stored: nothing starts after the loss, the deletion least of all.
+    EXPECT_GE(shared, 3);
+    EXPECT_FALSE(deployment->eventsOf(QStringLiteral("old.txt"))
+                     .value(0)
+                     .startsWith(QStringLiteral("started")));
+}
+
+TEST_F(FTPTransferFaultTest, AStopEndsTheRunAfterTheRunningChanges) {
+    FaultFTPServer server(m_servers, {});
+    auto deployment = deploymentTo(server);
+    std::vector<SyncChange> plan;
+    for (int index = 0; index < 8; ++index)
+        plan.push_back(deployment->addition(QStringLiteral("f%1.txt").arg(index), "x"));
+    std::stop_source stop;
+    deployment->onEvent = [&stop](const TransferEvent&) { stop.request_stop(); };
+    EXPECT_THROW(testing::waitFor(deployment->apply(plan, noProtection, stop.get_token())),
+                 CancellationError);
+    EXPECT_LE(deployment->events.size(), 3);
+    EXPECT_LE(server.count(QStringLiteral("CONNECT")), 3);
+}
+
+} // namespace
+} // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+QByteArray contentOf(const QString& path, qsizetype size) {
+    QByteArray bytes = testing::randomBytes(size);
+    const QByteArray mark = path.toUtf8();
+    for (qsizetype index = 0; index < std::min(size, mark.size()); ++index)
+        bytes[index] = mark[index];
+    return bytes;
+}
+
+class FTPDeploymentLiveTest : public ::testing::TestWithParam<RemoteProtocol> {
+protected:
+    void SetUp() override {
+        m_folder = m_servers.root + QStringLiteral("/deploy-") +
+                   QUuid::createUuid().toString(QUuid::Id128);
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+        SyncProfile profile = m_servers.profile(GetParam());
+        profile.remoteRoot = m_folder;
+        m_deployment = std::make_unique<Deployment>(m_folder, profile, m_servers);
+    }
+
+    FTPServers m_servers = FTPServers::fromEnvironment();
+    QString m_folder;
+    std::unique_ptr<Deployment> m_deployment;
+};
+
+TEST_P(FTPDeploymentLiveTest, APlanOfTwoHundredFilesLeavesTheSourceOnTheServer) {
+    Deployment& deployment = *m_deployment;
+    std::vector<SyncChange> plan;
+    QStringList uploads;
+    QStringList deletions;
+    // One addition and one modification of 5 MB: each costs an upload and two reads back.
+    const auto sizeOf = [](int index) -> qsizetype {
+        if (index == 7 || index == 207)
+            return 5 * 1024 * 1024;
+        if (index % 10 == 3)
+            return 262'144;
+        return index % 10 == 5 ? 0 : 100 + index;
+    };
+    for (int index = 0; index < 120; ++index) {
+        const QString path = QStringLiteral("new/d%1/f%2.bin").arg(index % 7).arg(index);
+        plan.push_back(deployment.addition(path, contentOf(path, sizeOf(index))));
+        uploads.push_back(path);
+    }
+    for (int index = 0; index < 50; ++index) {
+        const QString path = QStringLiteral("kept/m%1.txt").arg(index);
+        plan.push_back(deployment.modification(path, contentOf(path, 64),
+                                               contentOf(path, sizeOf(index + 200))));
+        uploads.push_back(path);
+    }
+    for (int index = 0; index < 30; ++index) {
+        const QString path = QStringLiteral("old/x%1.txt").arg(index);
+        plan.push_back(deployment.deletion(path, contentOf(path, 32)));
+        deletions.push_back(path);
+    }
+    std::reverse(plan.begin(), plan.end());
+
+    const TransferOutcome outcome = testing::waitFor(deployment.apply(plan));
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.begin().value().toStdString();
+    std::sort(uploads.begin(), uploads.end());
+    std::sort(deletions.begin(), deletions.end());
+    EXPECT_EQ(outcome.transferredPaths, uploads + deletions);
+    for (const QString& path : uploads)
+        EXPECT_EQ(deployment.eventsOf(path),
+                  (QStringList{QStringLiteral("started %1 1").arg(path),
+                               QStringLiteral("transferred %1").arg(path),
+                               QStringLiteral("succeeded %1").arg(path)}));
+    for (const QString& path : deletions)
+        EXPECT_EQ(deployment.eventsOf(path),
+                  (QStringList{QStringLiteral("started %1 1").arg(path),
+                               QStringLiteral("succeeded %1").arg(path)}));
+
+    QDir(m_folder + QStringLiteral("/old")).removeRecursively(); // the emptied folder stays
+    QProcess diff;
+    diff.start(QStringLiteral("diff"), {QStringLiteral("-r"), deployment.source({}), m_folder});
+    ASSERT_TRUE(diff.waitForFinished(60000));
+    EXPECT_EQ(diff.exitCode(), 0) << diff.readAllStandardOutput().left(2000).toStdString();
+    QDirIterator left(m_folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (left.hasNext())
+        EXPECT_FALSE(left.next().contains(QStringLiteral(".vistrel-temp-")))
+            << left.filePath().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FTPDeploymentLiveTest,
+                         ::testing::Values(RemoteProtocol::ftpPlain, RemoteProtocol::ftp,
+                                           RemoteProtocol::ftpsImplicit));
+
+} // namespace
+} // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+// Listings no reader may trust, each with the error every reader must end with.
+struct HostileListing {
+    const char* name;
+    QByteArray reply;
+    bool isTwin = false;
+};
+
+const HostileListing hostileListings[] = {
+    {"parent", "type=file;size=1; ..\r\ntype=file;size=1; ../etc\r\n"},
+    {"slash", "type=file;size=1; a/b\r\n"},
+    {"control", "type=file;size=1; a\x01"
+                "b\r\n"},
+    {"dot", "type=dir; .\r\n"},
+    {"not UTF-8", "type=file;size=1; \xff\r\n"},
+    {"twin", "type=file;size=1; caf\xc3\xa9\r\ntype=file;size=1; cafe\xcc\x81\r\n", true},
+};
+
+// The error's message as a transfer shows it, after checking that it is the expected one.
+QString expectedFailure(const std::exception_ptr& error, const HostileListing& listing) {
+    if (listing.isTwin)
+        EXPECT_NE(findInChain<RemoteNameError>(error), nullptr) << listing.name;
+    else {
+        const auto* refused = findInChain<FTPConnectionError>(error);
+        EXPECT_TRUE(refused && refused->errorCase() == FTPConnectionError::Case::unsupportedListing)
+            << listing.name;
+    }
+    return userFacingErrorMessage(error, RemoteProtocol::ftp, OperationContext::transfer,
+                                  AppLanguage::french);
+}
+
+template <class T>
+std::exception_ptr errorOf(QCoro::Task<T> task) {
+    try {
+        testing::waitFor(std::move(task));
+    } catch (...) {
+        return std::current_exception();
+    }
+    ADD_FAILURE() << "the call succeeded";
+    return nullptr;
+}
+
+TEST(FTPHostileListingTest, EveryReaderRefusesAListingItCannotTrustAndChangesNothing) {
+    const FTPServers servers = FTPServers::fromEnvironment();
+    for (const HostileListing& listing : hostileListings) {
+        SCOPED_TRACE(listing.name);
+        QTemporaryDir folder;
+        const QString raw = folder.filePath(QStringLiteral("listing"));
+        writeFile(raw, listing.reply);
+        FaultFTPServer server(servers, {QStringLiteral("--mlsd-raw"), raw});
+        // Plain FTP: what is refused is the listing, whatever carries it.
+        FTPService service{{{}, servers.trustingTheTestCA(), nullptr}};
+
+        expectedFailure(errorOf(service.scanDestination(server.profile(RemoteProtocol::ftpPlain),
+                                                        servers.password, {}, {}, noProtection,
+                                                        ExclusionPolicy(), nullptr, nullptr,
+                                                        nullptr, nullptr, {})),
+                        listing);
+        expectedFailure(errorOf(service.listDirectory(server.profile(RemoteProtocol::ftpPlain),
+                                                      servers.password, {}, {})),
+                        listing);
+        FTPConnection connection(server.profile(RemoteProtocol::ftpPlain), servers.password,
+                                 servers.trustingTheTestCA());
+        expectedFailure(errorOf(ftpCommands::listSnapshots(
+                            connection, server.profile(RemoteProtocol::ftpPlain), {})),
+                        listing);
+
+        Deployment deployment(server.root(), server.profile(RemoteProtocol::ftpPlain), servers);
+        const TransferOutcome added = testing::waitFor(
+            deployment.apply({deployment.addition(QStringLiteral("new.txt"), "new")}));
+        const TransferOutcome deleted = testing::waitFor(
+            deployment.apply({deployment.deletion(QStringLiteral("old.txt"), "old")}));
+        EXPECT_TRUE(added.transferredPaths.isEmpty());
+        EXPECT_TRUE(deleted.transferredPaths.isEmpty());
+        EXPECT_FALSE(added.failures.value(QStringLiteral("new.txt")).isEmpty());
+        EXPECT_FALSE(deleted.failures.value(QStringLiteral("old.txt")).isEmpty());
+        for (const char* verb : {"STOR", "DELE", "RNFR", "MKD"})
+            EXPECT_EQ(server.count(QString::fromUtf8(verb)), 0) << verb;
+        EXPECT_TRUE(QFile::exists(deployment.destination(QStringLiteral("old.txt"))));
+    }
+}
+
+} // namespace
+} // namespace vistrel
