@@ -17,6 +17,7 @@
 #include "platform/SecretServiceProfileStorageKeyStore.h"
 #include "platform/SystemFolderBookmarks.h"
 #include "platform/SystemVolumeProperties.h"
+#include "transport/sftp/SFTPService.h"
 
 namespace vistrel {
 
@@ -55,12 +56,15 @@ localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<
 
 std::shared_ptr<DestinationTransportFactory>
 makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
-                     std::shared_ptr<const FolderBookmarks> bookmarks) {
-    // The server transports are not built yet: without a maker, an FTP or SFTP profile says
-    // that this version has no such destination, and no operation can pretend to have reached
-    // a server.
+                     std::shared_ptr<const FolderBookmarks> bookmarks,
+                     std::shared_ptr<WorkerPool> workers) {
+    if (!workers)
+        workers = std::make_shared<WorkerPool>();
+    // The FTP transport is not built yet: without a maker, an FTP profile says that this
+    // version has no such destination, and no operation can pretend to have reached a server.
+    DestinationTransportFactory::Maker sftp = sftpTransportMaker(std::move(workers), clock);
     return std::make_shared<DestinationTransportFactory>(
-        nullptr, nullptr,
+        nullptr, std::move(sftp),
         localTransportMaker(std::move(preferences), std::move(clock), std::move(bookmarks)));
 }
 
@@ -91,8 +95,8 @@ AppServices makeServices(const ServiceOptions& options) {
     services.keychain = options.keychain
                             ? options.keychain
                             : std::make_shared<SecretServiceCredentialStore>(services.workers);
-    services.transportFactory =
-        makeTransportFactory(preferences, services.clock, services.folderBookmarks);
+    services.transportFactory = makeTransportFactory(preferences, services.clock,
+                                                     services.folderBookmarks, services.workers);
     services.sourceScanner = std::make_shared<LocalScanner>();
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
     services.historyStore = std::make_shared<HistoryStore>();

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "core/WorkerPool.h"
 #include "model/DestinationTransportFactory.h"
 #include "model/MakerSite.h"
 #include "platform/FolderBookmarks.h"
@@ -40,10 +41,12 @@ std::shared_ptr<const VolumeProperties> systemVolumeProperties();
 DestinationTransportFactory::Maker
 localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
                     std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks());
-// The destinations this version has: the local folder only.
+// The destinations this version has: the local folder and SFTP servers. The SFTP streams run
+// on `workers` (a pool of the factory's own when none is given).
 std::shared_ptr<DestinationTransportFactory>
 makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
-                     std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks());
+                     std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks(),
+                     std::shared_ptr<WorkerPool> workers = nullptr);
 
 // The one place that builds the long-lived stores and services, once: the settings file of
 // the user's configuration folder, the library in the application folder, the history and

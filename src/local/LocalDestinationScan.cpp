@@ -5,8 +5,10 @@
 #include "core/TaskHandle.h"
 #include "core/Unicode.h"
 #include "local/LocalTransport.h"
+#include "model/ListingOrder.h"
 #include "model/LocalFileReading.h"
 #include "model/RemoteMutationGuard.h"
+#include "model/VerificationReporting.h"
 #include "transport/common/TemporaryUploadName.h"
 
 #include <QFile>
@@ -152,36 +154,6 @@ QStringList digestsOfTargetFiles(LocalWork& work, const LocalSession& session,
     return digests;
 }
 
-// Lets one verification report its progress at a time, in the order the digests completed:
-// the jobs all resume on the scan's thread, so a flag and a queue are enough.
-struct ReportGate {
-    bool busy = false;
-    std::deque<std::coroutine_handle<>> waiting;
-
-    struct Entry {
-        ReportGate& gate;
-        bool await_ready() {
-            if (gate.busy)
-                return false;
-            gate.busy = true;
-            return true;
-        }
-        void await_suspend(std::coroutine_handle<> handle) { gate.waiting.push_back(handle); }
-        void await_resume() {}
-    };
-    Entry enter() { return Entry{*this}; }
-    // Hands the turn to the next waiting report, which keeps the gate busy.
-    void leave() {
-        if (waiting.empty()) {
-            busy = false;
-            return;
-        }
-        const std::coroutine_handle<> next = waiting.front();
-        waiting.pop_front();
-        next.resume();
-    }
-};
-
 // Folders listed in one blocking step of the walk.
 constexpr qsizetype walkBatchFolderLimit = 32;
 
@@ -222,11 +194,6 @@ void sortListedFolder(const WalkRules& walk, const QString& folder,
         }
         result.insert(unicode::nfc(path), snapshotOf(path, entry.info));
     }
-}
-
-LocalizableText verificationStatus(qint64 completed, qint64 total, const QString& path) {
-    return {Fr::text("Vérification %1/%2 • %3"),
-            {QString::number(completed), QString::number(total), path}};
 }
 
 // A run of consecutive paths of the verification list hashed in one blocking step. Files are
@@ -298,14 +265,7 @@ QCoro::Task<std::vector<FileSnapshot>> LocalTransport::listDirectory(SyncProfile
             continue;
         snapshots.push_back(snapshotOf(path, entry.info));
     }
-    // The POSIX locale collates byte by byte, which would put "10" before "2".
-    const QLocale locale =
-        QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
-    const unicode::PeopleOrder order{locale};
-    std::stable_sort(snapshots.begin(), snapshots.end(),
-                     [&order](const FileSnapshot& a, const FileSnapshot& b) {
-                         return order(a.relativePath, b.relativePath);
-                     });
+    sortInListingOrder(snapshots);
     co_return snapshots;
 }
 

@@ -13,8 +13,6 @@
 
 #include <QUuid>
 
-#include <iterator>
-
 namespace vistrel {
 
 namespace {
@@ -30,11 +28,6 @@ struct LocalRunContext {
     TransferEventHandler report;
     std::shared_ptr<PendingFolderFlushes> folderFlushes = std::make_shared<PendingFolderFlushes>();
 };
-
-constexpr int maximumCopyAttempts = 3;
-// The pause before the second and before the third attempt, in seconds.
-constexpr double pauseBeforeAttempt[] = {0.4, 0.9};
-static_assert(std::size(pauseBeforeAttempt) == maximumCopyAttempts - 1);
 
 QCoro::Task<void> emit(const LocalRunContext& context, TransferEvent event) {
     if (context.report) {
@@ -219,11 +212,11 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
             } catch (...) {
                 error = std::current_exception();
             }
-            if (attempt == maximumCopyAttempts || isFinalCopyFailure(error))
+            if (attempt == maximumTransferAttempts || isFinalCopyFailure(error))
                 break;
             co_await emit(*context,
                           TransferEvent::retrying(path, attempt + 1, messageOf(*context, error)));
-            auto pausing = context->transport->clock->sleep(pauseBeforeAttempt[attempt - 1], stop);
+            auto pausing = pauseBeforeAttempt(*context->transport->clock, attempt + 1, stop);
             co_await std::move(pausing);
             co_await emit(*context, TransferEvent::started(path, attempt + 1));
         }

@@ -1,5 +1,5 @@
-// FTP and SFTP profiles in a version without the server transports, through the model and the
-// composition root's factory.
+// FTP profiles in a version without the FTP transport, through the model and the composition
+// root's factory.
 #include "app/CompositionRoot.h"
 #include "app/ConnectionFixture.h"
 
@@ -42,8 +42,8 @@ struct ServerProfile {
 // Each operation says the destination is missing from this version, before the keyring is
 // asked, and never sends the user to check the host, the port or the password.
 TEST(UnavailableDestinationTest, TestingAConnectionOrAnalysingSaysTheKindIsNotAvailable) {
-    for (RemoteProtocol protocol : {RemoteProtocol::ftp, RemoteProtocol::ftpsImplicit,
-                                    RemoteProtocol::ftpPlain, RemoteProtocol::sftp}) {
+    for (RemoteProtocol protocol :
+         {RemoteProtocol::ftp, RemoteProtocol::ftpsImplicit, RemoteProtocol::ftpPlain}) {
         SCOPED_TRACE(rawValue(protocol).toStdString());
         {
             ServerProfile server(protocol);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppLanguage.h"
+#include "core/Clock.h"
 #include "model/FileSnapshot.h"
 #include "model/RemoteProtocol.h"
 #include "model/SyncChange.h"
@@ -113,5 +114,15 @@ struct ParallelTransferSettings {
 QCoro::Task<TransferOutcome> runParallelTransfer(std::vector<SyncChange> pending,
                                                  ParallelTransferSettings settings,
                                                  TransferChangeWork work, std::stop_token stop);
+
+// A failing upload or copy is tried this many times in all.
+inline constexpr int maximumTransferAttempts = 3;
+
+// The pause before attempt `nextAttempt` (2 or 3) of one file: 0.4 s, then 0.9 s, on `clock`.
+// A stop ends it at once with CancellationError.
+QCoro::Task<void> pauseBeforeAttempt(Clock& clock, int nextAttempt, std::stop_token stop);
+
+// The failure of each deletion a server transport withholds after a failed upload.
+QString skippedServerDeletionMessage(AppLanguage language);
 
 } // namespace vistrel
