@@ -1059,5 +1059,13 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>The SSH connection to the server failed.</translation>
     </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Deletion skipped because an earlier upload failed.</translation>
+    </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>Reading the remote folder…</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>La conexión SSH con el servidor ha fallado.</translation>
     </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Eliminación omitida porque un envío anterior falló.</translation>
+    </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>Leyendo la carpeta remota…</translation>
+    </message>
 </context>
 </TS>

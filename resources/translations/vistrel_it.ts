@@ -1059,5 +1059,13 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>La connessione SSH al server non è riuscita.</translation>
     </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Eliminazione ignorata perché un invio precedente non è riuscito.</translation>
+    </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>Lettura della cartella remota…</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>De SSH-verbinding met de server is mislukt.</translation>
     </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Verwijdering overgeslagen omdat een eerdere upload is mislukt.</translation>
+    </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>Externe map lezen…</translation>
+    </message>
 </context>
 </TS>

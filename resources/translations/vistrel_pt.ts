@@ -1059,5 +1059,13 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>A ligação SSH ao servidor falhou.</translation>
     </message>
+    <message>
+        <source>Suppression ignorée car un envoi précédent a échoué.</source>
+        <translation>Eliminação ignorada porque um envio anterior falhou.</translation>
+    </message>
+    <message>
+        <source>Lecture du dossier distant…</source>
+        <translation>A ler a pasta remota…</translation>
+    </message>
 </context>
 </TS>
