@@ -124,8 +124,8 @@ QCoro::Task<SnapshotsByPath> SFTPService::scanDestination(
             auto reporting = progress(AnalysisEvent::remoteInventory(0, QString()));
             co_await reporting;
         }
-        const SyncProfile served =
-            servedProfile(profile, co_await effectiveRemoteRoot(sftp, profile));
+        const QString root = co_await effectiveRemoteRoot(sftp, profile);
+        const SyncProfile served = servedProfile(profile, root);
         auto walking =
             service->walkDirectory(sftp, served.normalizedRemoteRoot(), QString(), walk, stop);
         co_await walking;

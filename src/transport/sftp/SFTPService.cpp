@@ -59,7 +59,9 @@ QCoro::Task<ConnectionTestResult> SFTPService::testConnection(SyncProfile profil
                                                               std::stop_token stop) {
     if (!profile.pinnedHostKeyFingerprint) {
         auto probing = probeHostKey(profile, stop, m_limits);
-        throw SFTPConnectionError::hostKeyApprovalRequired(co_await probing);
+        // Awaited apart: GCC 12 destroys a temporary built around a co_await twice.
+        const QString fingerprint = co_await probing;
+        throw SFTPConnectionError::hostKeyApprovalRequired(fingerprint);
     }
     auto body = [](SFTPClient& sftp, QString fingerprint,
                    SyncProfile profile) -> QCoro::Task<ConnectionTestResult> {
@@ -92,8 +94,8 @@ QCoro::Task<std::vector<FileSnapshot>> SFTPService::listDirectory(SyncProfile pr
     validateRemoteMutationPath(relativePath);
     auto body = [](SFTPClient& sftp, SyncProfile profile, QString relativePath,
                    std::stop_token stop) -> QCoro::Task<std::vector<FileSnapshot>> {
-        const SyncProfile served =
-            servedProfile(profile, co_await effectiveRemoteRoot(sftp, profile));
+        const QString root = co_await effectiveRemoteRoot(sftp, profile);
+        const SyncProfile served = servedProfile(profile, root);
         QString walked;
         QString folder = served.normalizedRemoteRoot();
         for (const QString& component : relativePath.split(u'/', Qt::SkipEmptyParts)) {

@@ -250,7 +250,8 @@ SFTPService::applyChanges(std::vector<SyncChange> changes, QString localSourceFo
                    std::shared_ptr<SFTPRunContext> context,
                    std::stop_token stop) -> QCoro::Task<TransferOutcome> {
         context->sftp = &sftp;
-        context->served = servedProfile(profile, co_await effectiveRemoteRoot(sftp, profile));
+        const QString root = co_await effectiveRemoteRoot(sftp, profile);
+        context->served = servedProfile(profile, root);
         context->preparer = std::make_shared<SFTPDirectoryPreparer>(sftp);
         ParallelTransferSettings settings;
         settings.concurrency = transferConcurrency;
