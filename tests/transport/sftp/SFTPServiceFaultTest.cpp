@@ -22,6 +22,7 @@ namespace vistrel {
 namespace {
 
 using testing::deletion;
+using testing::failureOf;
 using testing::FakeClock;
 using testing::FaultServer;
 using testing::readFile;
@@ -29,16 +30,6 @@ using testing::RecordedEvents;
 using testing::upload;
 
 const QString password = QStringLiteral("secret");
-
-template <class T>
-std::exception_ptr failureOf(QCoro::Task<T> task) {
-    try {
-        testing::waitFor(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
 
 // Every file below `folder`, relative to it.
 QStringList filesBelow(const QString& folder) {

@@ -26,19 +26,10 @@ namespace vistrel {
 namespace {
 
 using testing::deletion;
+using testing::failureOf;
 using testing::LiveServer;
 using testing::RecordedEvents;
 using testing::upload;
-
-template <class T>
-std::exception_ptr failureOf(QCoro::Task<T> task) {
-    try {
-        testing::waitFor(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
 
 class SFTPServiceLiveTest : public ::testing::Test {
 protected:

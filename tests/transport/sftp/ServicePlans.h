@@ -5,6 +5,7 @@
 #include "model/SyncChange.h"
 #include "model/TransferOutcome.h"
 #include "model/TransferProgress.h"
+#include "support/WaitFor.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -16,6 +17,17 @@
 #include <vector>
 
 namespace vistrel::testing {
+
+// What the task failed with; null when it succeeded.
+template <class T>
+std::exception_ptr failureOf(QCoro::Task<T> task) {
+    try {
+        vistrel::testing::waitFor(std::move(task));
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
 
 inline QString digestOf(const QByteArray& content) {
     return Sha256::hex(content);
