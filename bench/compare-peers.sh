@@ -11,19 +11,41 @@
 #
 #   bench/compare-peers.sh [WORK_DIR]
 # VISTREL_BENCH_BUILD: an already configured build folder to use instead of the bench preset.
+#
+# VISTREL_BENCH_DESTINATION=sftp deploys to the loopback sshd of scripts/with-sshd instead
+# (the script runs itself under it), each tool into its own served folder: (a) against
+# `lftp mirror -R --parallel=3`, (b) against `rclone sync --checksum --transfers 3`, with
+# `rclone hashsum sha256 --download --checkers 3` of the deployed folder as the floor of (b).
+# The profile pins the server's key; the password reaches deploy_bench through
+# VISTREL_BENCH_PASSWORD.
 set -euo pipefail
 work=$(realpath -m -- "${1:-${TMPDIR:-/tmp}/vistrel-compare-peers}")
 cd "$(dirname "$0")/.."
+destination=${VISTREL_BENCH_DESTINATION:-local}
+if [[ $destination == sftp && -z "${VISTREL_SSHD_PORT:-}" ]]; then
+    scripts/setup
+    exec scripts/with-sshd "$0" "$work"
+fi
 
-tools=(deploy_bench rclone rsync)
-scenarios=(a b c)
-declare -A title=(
-    [a]="(a) first deployment"
-    [b]="(b) nothing changed"
-    [c]="(c) 50 modified, 20 added, 10 deleted"
-)
-# The ratio deploy_bench / rclone each scenario is meant to stay within.
-declare -A goal=([a]=3 [b]=0.5 [c]=1)
+if [[ $destination == sftp ]]; then
+    tools=(deploy_bench lftp rclone)
+    scenarios=(a b)
+    declare -A title=([a]="(a) first deployment" [b]="(b) nothing changed")
+    # The peer each scenario is measured against, and the ratio to stay within.
+    declare -A peer=([a]=lftp [b]=rclone)
+    declare -A goal=([a]=1 [b]=0.1)
+else
+    tools=(deploy_bench rclone rsync)
+    scenarios=(a b c)
+    declare -A title=(
+        [a]="(a) first deployment"
+        [b]="(b) nothing changed"
+        [c]="(c) 50 modified, 20 added, 10 deleted"
+    )
+    declare -A peer=([a]=rclone [b]=rclone [c]=rclone)
+    # The ratio deploy_bench / rclone each scenario is meant to stay within.
+    declare -A goal=([a]=3 [b]=0.5 [c]=1)
+fi
 
 install_missing() {
     local missing=() package status
@@ -39,8 +61,12 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-scripts/setup
-install_missing rclone rsync
+if [[ $destination == sftp ]]; then
+    install_missing rclone lftp
+else
+    scripts/setup
+    install_missing rclone rsync
+fi
 if [[ -n "${VISTREL_BENCH_BUILD:-}" ]]; then
     build=$VISTREL_BENCH_BUILD
     cmake --build "$build" --target deploy_bench site_tree_generator
@@ -53,6 +79,18 @@ fi
 pristine=$work/reference
 source=$work/source
 mkdir -p "$work/targets"
+if [[ $destination == sftp ]]; then
+    # Served by sshd, owned by its account; compared with the source through the file system.
+    targets=$VISTREL_SSHD_ROOT/targets
+    mkdir -p "$targets"
+    chown "$VISTREL_SSHD_USER:" "$targets"
+    export VISTREL_BENCH_PASSWORD=$VISTREL_SSHD_PASSWORD
+    rclone_remote=":sftp,host=127.0.0.1,port=$VISTREL_SSHD_PORT,user=$VISTREL_SSHD_USER"
+    rclone_remote+=",pass=$(rclone obscure "$VISTREL_SSHD_PASSWORD"):"
+    lftp_site="sftp://$VISTREL_SSHD_USER:$VISTREL_SSHD_PASSWORD@127.0.0.1:$VISTREL_SSHD_PORT"
+else
+    targets=$work/targets
+fi
 # The generator is deterministic; a tree already generated is reused.
 if [[ ! -f "$work/reference.done" ]]; then
     "$build/bench/site_tree_generator" "$pristine"
@@ -61,11 +99,21 @@ fi
 touch "$work/rclone.conf"
 
 profile=$work/profile.json
-cat >"$profile" <<EOF
+if [[ $destination == sftp ]]; then
+    cat >"$profile" <<EOF
+{"name": "compare-peers", "connectionProtocol": "sftp", "sourcePath": "$source",
+ "host": "127.0.0.1", "port": $VISTREL_SSHD_PORT, "username": "$VISTREL_SSHD_USER",
+ "remoteRoot": "$targets/deploy_bench",
+ "pinnedHostKeyFingerprint": "$VISTREL_SSHD_FINGERPRINT_ED25519",
+ "protectionRules": [], "exclusionRules": []}
+EOF
+else
+    cat >"$profile" <<EOF
 {"name": "compare-peers", "connectionProtocol": "local",
  "sourcePath": "$source", "targetPath": "$work/targets/deploy_bench",
  "protectionRules": [], "exclusionRules": []}
 EOF
+fi
 
 warm() { find "$1" -type f -print0 | xargs -0 cat >/dev/null; }
 
@@ -95,7 +143,7 @@ mutate() {
 declare -A seconds peak
 deploy_json=""
 run_tool() { # tool scenario
-    local tool=$1 target=$work/targets/$1 start end
+    local tool=$1 target=$targets/$1 start end
     # The system still tidies up after the previous run for a moment (written pages, freed
     # memory); every tool starts on a settled machine.
     sync
@@ -109,7 +157,14 @@ run_tool() { # tool scenario
             --profile "$profile" --app-folder "$work/app" >"$work/deploy.json" ;;
     rclone)
         /usr/bin/time -f %M -o "$work/peak" rclone --config "$work/rclone.conf" sync --checksum \
-            --transfers 3 "$source" "$target" ;;
+            --transfers 3 "$source" "${rclone_remote:-}$target" ;;
+    lftp)
+        /usr/bin/time -f %M -o "$work/peak" lftp -c "set sftp:auto-confirm yes;
+            set sftp:connect-program 'ssh -a -x -o StrictHostKeyChecking=no -o UserKnownHostsFile=/dev/null';
+            open $lftp_site; mirror -R --parallel=3 --no-perms '$source' '$target'" ;;
+    hashsum)
+        /usr/bin/time -f %M -o "$work/peak" rclone --config "$work/rclone.conf" hashsum sha256 \
+            --download --checkers 3 "$rclone_remote$targets/deploy_bench" >/dev/null ;;
     rsync)
         /usr/bin/time -f %M -o "$work/peak" rsync -a --checksum --delete "$source/" "$target/" ;;
     esac
@@ -124,6 +179,7 @@ run_tool() { # tool scenario
         peak[$tool,$2,$round]=$(grep -o '"peakRssKiB":[0-9]*' <<<"$deploy_json" | cut -d: -f2)
     fi
     printf '\n'
+    [[ $tool == hashsum ]] && return 0
     if ! diff -rq "$source" "$target" >/dev/null; then
         echo "    warning: after $tool ($2) the target differs from the source:" >&2
         diff -rq "$source" "$target" | head -n 5 >&2 || true
@@ -140,11 +196,20 @@ for round in 1 2 3; do
     # Each round starts the tools in another order, so none always runs first.
     order=("${tools[@]:round-1}" "${tools[@]:0:round-1}")
     for tool in "${order[@]}"; do
-        rm -rf "${work:?}/targets/$tool"
-        mkdir -p "$work/targets/$tool"
+        rm -rf "${targets:?}/$tool"
+        mkdir -p "$targets/$tool"
+        [[ $destination == sftp ]] && chown "$VISTREL_SSHD_USER:" "$targets/$tool"
         if [[ $tool == deploy_bench ]]; then rm -rf "$work/app"; fi
+        [[ $destination == sftp && $tool == rclone ]] && continue
         run_tool "$tool" a
     done
+    if [[ $destination == sftp ]]; then
+        # rclone's (b) needs a deployed folder: lftp's first deployment stands for its own.
+        rm -rf "${targets:?}/rclone"
+        cp -a "$targets/lftp" "$targets/rclone"
+        for tool in deploy_bench rclone hashsum; do run_tool "$tool" b; done
+        continue
+    fi
     for tool in "${order[@]}"; do run_tool "$tool" b; done
     mutate
     warm "$source"
@@ -152,26 +217,32 @@ for round in 1 2 3; do
 done
 
 echo
-printf '%-40s %12s %12s %12s %10s %6s %8s\n' scenario deploy_bench rclone rsync "ours/rclone" goal memory
+middle_of() { median "${seconds[$1,$2,1]}" "${seconds[$1,$2,2]}" "${seconds[$1,$2,3]}"; }
+printf '%-40s %12s %12s %12s %12s %8s\n' scenario deploy_bench peer ours/peer goal memory
 for scenario in "${scenarios[@]}"; do
-    declare -A middle=()
-    for tool in "${tools[@]}"; do
-        middle[$tool]=$(median "${seconds[$tool,$scenario,1]}" "${seconds[$tool,$scenario,2]}" \
-            "${seconds[$tool,$scenario,3]}")
-    done
-    ratio=$(echo "scale=3; ${middle[deploy_bench]} / ${middle[rclone]}" | bc)
+    ours=$(middle_of deploy_bench "$scenario")
+    theirs=$(middle_of "${peer[$scenario]}" "$scenario")
+    ratio=$(echo "scale=3; $ours / $theirs" | bc)
     memory=$(median "${peak[deploy_bench,$scenario,1]}" "${peak[deploy_bench,$scenario,2]}" \
         "${peak[deploy_bench,$scenario,3]}")
-    printf '%-40s %10.3f s %10.3f s %10.3f s %10.2f %6s %4d MiB\n' "${title[$scenario]}" \
-        "${middle[deploy_bench]}" "${middle[rclone]}" "${middle[rsync]}" "$ratio" \
-        "≤ ${goal[$scenario]}" $((memory / 1024))
+    printf '%-40s %10.3f s %8.3f s %-3s %10.3f %12s %4d MiB\n' "${title[$scenario]}" "$ours" \
+        "$theirs" "${peer[$scenario]}" "$ratio" "≤ ${goal[$scenario]}" $((memory / 1024))
 done
+if [[ $destination == sftp ]]; then
+    floor=$(middle_of hashsum b)
+    printf 'floor of (b), rclone hashsum --download: %.3f s; deploy_bench (b) / floor: %.2f (goal ≤ 1.5)\n' \
+        "$floor" "$(echo "scale=3; $(middle_of deploy_bench b) / $floor" | bc)"
+else
+    for scenario in "${scenarios[@]}"; do
+        printf '%-40s rsync %8.3f s\n' "${title[$scenario]}" "$(middle_of rsync "$scenario")"
+    done
+fi
 max=0
 for key in "${!peak[@]}"; do
     [[ $key == deploy_bench,* ]] && ((peak[$key] > max)) && max=${peak[$key]}
 done
 printf 'deploy_bench peak memory over all runs: %d MiB (goal < 150 MiB)\n' $((max / 1024))
-for tool in rclone rsync; do
+for tool in "${tools[@]:1}"; do
     m=0
     for key in "${!peak[@]}"; do
         [[ $key == $tool,* ]] && ((peak[$key] > m)) && m=${peak[$key]}

@@ -18,6 +18,7 @@
 #include "platform/SystemFolderBookmarks.h"
 #include "platform/SystemVolumeProperties.h"
 #include "transport/ftp/FTPService.h"
+#include "transport/sftp/SFTPService.h"
 
 namespace vistrel {
 
@@ -65,11 +66,12 @@ DestinationTransportFactory::Maker ftpTransportMaker(std::shared_ptr<Clock> cloc
 std::shared_ptr<DestinationTransportFactory>
 makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
                      std::shared_ptr<const FolderBookmarks> bookmarks,
-                     std::optional<QString> ftpExtraCAFile) {
-    // SFTP is not built yet: without a maker, an SFTP profile says that this version has no
-    // such destination, and no operation can pretend to have reached a server.
+                     std::optional<QString> ftpExtraCAFile, std::shared_ptr<WorkerPool> workers) {
+    if (!workers)
+        workers = std::make_shared<WorkerPool>();
+    DestinationTransportFactory::Maker sftp = sftpTransportMaker(std::move(workers), clock);
     return std::make_shared<DestinationTransportFactory>(
-        ftpTransportMaker(clock, std::move(ftpExtraCAFile)), nullptr,
+        ftpTransportMaker(clock, std::move(ftpExtraCAFile)), std::move(sftp),
         localTransportMaker(std::move(preferences), std::move(clock), std::move(bookmarks)));
 }
 
@@ -100,8 +102,9 @@ AppServices makeServices(const ServiceOptions& options) {
     services.keychain = options.keychain
                             ? options.keychain
                             : std::make_shared<SecretServiceCredentialStore>(services.workers);
-    services.transportFactory = makeTransportFactory(
-        preferences, services.clock, services.folderBookmarks, options.ftpExtraCAFile);
+    services.transportFactory =
+        makeTransportFactory(preferences, services.clock, services.folderBookmarks,
+                             options.ftpExtraCAFile, services.workers);
     services.sourceScanner = std::make_shared<LocalScanner>();
     services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
     services.historyStore = std::make_shared<HistoryStore>();

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "core/WorkerPool.h"
 #include "model/DestinationTransportFactory.h"
 #include "model/MakerSite.h"
 #include "platform/FolderBookmarks.h"
@@ -46,11 +47,13 @@ localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<
 // The FTP and FTPS destinations, trusting `extraCAFile` beside the system's store when given.
 DestinationTransportFactory::Maker ftpTransportMaker(std::shared_ptr<Clock> clock,
                                                      std::optional<QString> extraCAFile = {});
-// The destinations this version has: FTP and FTPS servers and the local folder.
+// The destinations this version has: FTP and FTPS servers, SFTP servers and the local folder.
+// The SFTP streams run on `workers` (a pool of the factory's own when none is given).
 std::shared_ptr<DestinationTransportFactory>
 makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
                      std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks(),
-                     std::optional<QString> ftpExtraCAFile = {});
+                     std::optional<QString> ftpExtraCAFile = {},
+                     std::shared_ptr<WorkerPool> workers = nullptr);
 
 // The one place that builds the long-lived stores and services, once: the settings file of
 // the user's configuration folder, the library in the application folder, the history and

@@ -7,6 +7,7 @@
 #include "local/LocalTransport.h"
 #include "model/LocalFileReading.h"
 #include "model/RemoteMutationGuard.h"
+#include "model/VerificationReporting.h"
 #include "transport/common/TemporaryUploadName.h"
 
 #include <QFile>
@@ -151,36 +152,6 @@ QStringList digestsOfTargetFiles(LocalWork& work, const LocalSession& session,
     return digests;
 }
 
-// Lets one verification report its progress at a time, in the order the digests completed:
-// the jobs all resume on the scan's thread, so a flag and a queue are enough.
-struct ReportGate {
-    bool busy = false;
-    std::deque<std::coroutine_handle<>> waiting;
-
-    struct Entry {
-        ReportGate& gate;
-        bool await_ready() {
-            if (gate.busy)
-                return false;
-            gate.busy = true;
-            return true;
-        }
-        void await_suspend(std::coroutine_handle<> handle) { gate.waiting.push_back(handle); }
-        void await_resume() {}
-    };
-    Entry enter() { return Entry{*this}; }
-    // Hands the turn to the next waiting report, which keeps the gate busy.
-    void leave() {
-        if (waiting.empty()) {
-            busy = false;
-            return;
-        }
-        const std::coroutine_handle<> next = waiting.front();
-        waiting.pop_front();
-        next.resume();
-    }
-};
-
 // Folders listed in one blocking step of the walk.
 constexpr qsizetype walkBatchFolderLimit = 32;
 
@@ -221,11 +192,6 @@ void sortListedFolder(const WalkRules& walk, const QString& folder,
         }
         result.insert(unicode::nfc(path), snapshotOf(path, entry.info));
     }
-}
-
-LocalizableText verificationStatus(qint64 completed, qint64 total, const QString& path) {
-    return {Fr::text("Vérification %1/%2 • %3"),
-            {QString::number(completed), QString::number(total), path}};
 }
 
 // A run of consecutive paths of the verification list hashed in one blocking step. Files are

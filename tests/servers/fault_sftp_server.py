@@ -4,7 +4,8 @@
 It serves --root for the user "tester" with the password "secret", prints "port N" and
 "fingerprint SHA256:..." once it listens, then one line per event the tests count:
 "password USER" for each password attempt, "swapped SHA256:..." (with --key-swap, the
-key every connection after the first shows), "asked N" (the bytes asked of /endless so far).
+key every connection after the first shows), "asked N" (the bytes asked of /endless so far), "connection" for each connection, and
+"open PATH", "rename PATH", "remove PATH" for each such request.
 Runs under Debian's /usr/bin/python3 with python3-asyncssh (2.10).
 """
 import argparse
@@ -30,6 +31,7 @@ class Server(asyncssh.SSHServer):
 
     def connection_made(self, conn):
         Server.connections += 1
+        say("connection")
         if Server.swapped_key and Server.connections > 1:
             # Read once by the connection before its key exchange starts.
             conn._server_host_keys = OrderedDict(
@@ -53,6 +55,7 @@ class EndlessFile:
 def make_sftp_server(options):
     asked = [0]
     reads = [0]
+    renames = [0]
 
     class FaultServer(asyncssh.SFTPServer):
         def __init__(self, chan):
@@ -62,12 +65,46 @@ def make_sftp_server(options):
             if options.refuse_root and path in (b"/", b"/."):
                 raise asyncssh.SFTPPermissionDenied("not here")
 
+        def map_path(self, path):
+            # A login folder: what a relative path names, "." included.
+            if options.home and not path.startswith(b"/"):
+                path = b"/" + options.home.encode() + b"/" + path
+            return super().map_path(path)
+
+        def _renamed(self, newpath):
+            say(f"rename {newpath.decode()}")
+            renames[0] += 1
+            if options.cut_after_renames and renames[0] == options.cut_after_renames:
+                # After the reply to this rename has been written.
+                asyncio.get_running_loop().call_soon(self._chan.close)
+
+        def rename(self, oldpath, newpath):
+            super().rename(oldpath, newpath)
+            self._renamed(newpath)
+
+        def posix_rename(self, oldpath, newpath):
+            super().posix_rename(oldpath, newpath)
+            self._renamed(newpath)
+
+        def remove(self, path):
+            say(f"remove {path.decode()}")
+            return super().remove(path)
+
+        def write(self, file_obj, offset, data):
+            name = os.path.basename(file_obj.name)
+            if options.flip_byte and name.startswith(options.flip_byte + ".vistrel-temp-") \
+                    and offset == 0 and data:
+                data = bytes([data[0] ^ 0xFF]) + data[1:]
+            return super().write(file_obj, offset, data)
+
         def _attrs(self, attrs):
             if options.no_sizes:
                 attrs.size = None
             return attrs
 
         def realpath(self, path):
+            if options.refuse_realpath:
+                raise asyncssh.SFTPPermissionDenied("no real paths")
             self._refuse_root(path)
             return super().realpath(path)
 
@@ -102,6 +139,7 @@ def make_sftp_server(options):
             return names
 
         def open(self, path, pflags, attrs):
+            say(f"open {path.decode()}")
             if options.endless_file and path == b"/endless":
                 return EndlessFile()
             return super().open(path, pflags, attrs)
@@ -135,8 +173,14 @@ def make_sftp_server(options):
 async def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
+    # The folder below --root that relative paths start from.
+    parser.add_argument("--home")
+    # The name of a file whose uploads get their first byte flipped.
+    parser.add_argument("--flip-byte")
+    # Closes the channel right after the reply to this rename.
+    parser.add_argument("--cut-after-renames", type=int, default=0)
     for flag in ("key-swap", "no-posix-rename", "refuse-root", "stall", "short-reads", "hostile-names",
-                 "endless-file", "oversized-packet", "no-sizes"):
+                 "endless-file", "oversized-packet", "no-sizes", "refuse-realpath"):
         parser.add_argument("--" + flag, action="store_true")
     options = parser.parse_args()
     key = asyncssh.generate_private_key("ssh-ed25519")

@@ -1,11 +1,13 @@
 #include "transport/common/ParallelTransferRun.h"
 
 #include "core/BoundedParallel.h"
+#include "core/LocalizedText.h"
 #include "core/Unicode.h"
 #include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace vistrel {
@@ -149,6 +151,11 @@ QCoro::Task<TransferOutcome> runParallelTransfer(std::vector<SyncChange> pending
     auto finishing = finishTransferRun(std::move(run), settings.protocol, settings.language,
                                        std::move(settings.report));
     co_return co_await finishing;
+}
+
+QString skippedServerDeletionMessage(AppLanguage language) {
+    return localizedText(Fr::text("Suppression ignorée car un envoi précédent a échoué."),
+                         language);
 }
 
 } // namespace vistrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppLanguage.h"
+#include "core/Clock.h"
 #include "model/FileSnapshot.h"
 #include "model/RemoteProtocol.h"
 #include "model/SyncChange.h"
@@ -113,5 +114,8 @@ struct ParallelTransferSettings {
 QCoro::Task<TransferOutcome> runParallelTransfer(std::vector<SyncChange> pending,
                                                  ParallelTransferSettings settings,
                                                  TransferChangeWork work, std::stop_token stop);
+
+// The failure of each deletion a server transport withholds after a failed upload.
+QString skippedServerDeletionMessage(AppLanguage language);
 
 } // namespace vistrel

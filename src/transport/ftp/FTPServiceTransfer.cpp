@@ -234,13 +234,12 @@ FTPService::applyChanges(std::vector<SyncChange> changes, QString localSourceFol
     context->report = report;
     context->clock = m_configuration.clock;
 
-    ParallelTransferSettings settings{
-        .concurrency = transferConnections,
-        .protocol = profile.connectionProtocol,
-        .language = language,
-        .skippedDeletionMessage = localizedText(
-            Fr::text("Suppression ignorée car un envoi précédent a échoué."), language),
-        .report = report};
+    ParallelTransferSettings settings{.concurrency = transferConnections,
+                                      .protocol = profile.connectionProtocol,
+                                      .language = language,
+                                      .skippedDeletionMessage =
+                                          skippedServerDeletionMessage(language),
+                                      .report = report};
     TransferChangeWork work = [context](TransferWorkItem item, std::stop_token jobStop) {
         return transferChange(std::move(item), context, jobStop);
     };

@@ -56,13 +56,7 @@ QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QStrin
     } catch (...) {
         failure = std::current_exception();
     }
-    try {
-        co_await sftp.closeHandle(handle);
-    } catch (...) {
-        // The listing is complete or already failed; a failed close changes neither.
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    co_await closeAfterReading(sftp, handle, failure);
     QStringList names;
     names.reserve(qsizetype(entries.size()));
     for (const RemoteEntry& entry : entries)
@@ -70,6 +64,17 @@ QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QStrin
     if (const std::optional<QString> twin = unicode::firstCanonicalTwin(names))
         throw RemoteNameError::twin(label.value_or(path), *twin);
     co_return entries;
+}
+
+QCoro::Task<void> closeAfterReading(SFTPClient& sftp, QByteArray handle,
+                                    std::exception_ptr failure) {
+    try {
+        co_await sftp.closeHandle(handle);
+    } catch (...) {
+        // The reading is complete or already failed; a failed close changes neither.
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 RemoteEntryKind remoteEntryKind(const sftpwire::Attributes& attributes, const QString& longName) {

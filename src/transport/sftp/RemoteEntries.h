@@ -6,6 +6,7 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct RemoteEntry {
 // folder is `label` when given, else `path`. Errors of the session pass unchanged.
 QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QString path,
                                                         std::optional<QString> label = {});
+
+// Closes a handle that was only read from, ignoring a failed close, then throws `failure`
+// when there is one.
+QCoro::Task<void> closeAfterReading(SFTPClient& sftp, QByteArray handle,
+                                    std::exception_ptr failure);
 
 // The three kinds of the lenient rule, used where a folder must be told from the rest.
 enum class RemoteEntryKind { regularFile, directory, symbolicLink };

@@ -1,0 +1,230 @@
+#include "transport/sftp/SFTPService.h"
+
+#include "core/Cancellation.h"
+#include "core/RelativePath.h"
+#include "core/Unicode.h"
+#include "model/FileSnapshot.h"
+#include "model/RemoteMutationGuard.h"
+#include "model/UnavailableTransportError.h"
+#include "transport/common/SFTPConnectionError.h"
+#include "transport/sftp/RemoteEntries.h"
+#include "transport/sftp/RemoteFile.h"
+#include "transport/sftp/SFTPRemoteRoot.h"
+#include "transport/sftp/SFTPTransfers.h"
+
+#include <algorithm>
+
+namespace vistrel {
+
+namespace {
+
+// The entry named `name` in a listing: the same bytes first, else the first canonically
+// equal name.
+const RemoteEntry* findEntry(const std::vector<RemoteEntry>& entries, const QString& name) {
+    for (const RemoteEntry& entry : entries)
+        if (entry.name == name)
+            return &entry;
+    for (const RemoteEntry& entry : entries)
+        if (unicode::canonicallyEqual(entry.name, name))
+            return &entry;
+    return nullptr;
+}
+
+SnapshotKind snapshotKindOf(RemoteEntryKind kind) {
+    switch (kind) {
+    case RemoteEntryKind::directory:
+        return SnapshotKind::directory;
+    case RemoteEntryKind::symbolicLink:
+        return SnapshotKind::symbolicLink;
+    case RemoteEntryKind::regularFile:
+        break;
+    }
+    return SnapshotKind::regularFile;
+}
+
+std::exception_ptr notAvailable() {
+    return std::make_exception_ptr(UnavailableTransportError(
+        UnavailableTransportError::Case::notInThisVersion, RemoteProtocol::sftp));
+}
+
+} // namespace
+
+SFTPService::SFTPService(std::shared_ptr<WorkerPool> workers, std::shared_ptr<Clock> clock,
+                         SFTPSessionLimits limits)
+    : m_workers(std::move(workers))
+    , m_clock(std::move(clock))
+    , m_limits(limits) {}
+
+QCoro::Task<ConnectionTestResult> SFTPService::testConnection(SyncProfile profile, QString password,
+                                                              std::stop_token stop) {
+    if (!profile.pinnedHostKeyFingerprint) {
+        auto probing = probeHostKey(profile, stop, m_limits);
+        // Awaited apart: GCC 12 destroys a temporary built around a co_await twice.
+        const QString fingerprint = co_await probing;
+        throw SFTPConnectionError::hostKeyApprovalRequired(fingerprint);
+    }
+    auto body = [](SFTPClient& sftp, QString fingerprint,
+                   SyncProfile profile) -> QCoro::Task<ConnectionTestResult> {
+        const QString root = profile.normalizedRemoteRoot();
+        try {
+            const QString resolved = co_await sftp.realPath(root);
+            co_await readRemoteFolder(sftp, resolved);
+            co_return ConnectionTestResult{resolved, fingerprint};
+        } catch (const CancellationError&) {
+            throw;
+        } catch (...) {
+            // The folder may still be readable under the path the profile gives.
+        }
+        const QString opened = co_await effectiveRemoteRoot(sftp, profile);
+        if (opened == root && root != u"/")
+            co_await readRemoteFolder(sftp, root);
+        co_return ConnectionTestResult{opened, fingerprint};
+    };
+    auto bound = [body, profile](SFTPClient& sftp, QString fingerprint) {
+        return body(sftp, std::move(fingerprint), profile);
+    };
+    auto testing = withSession(profile, std::move(password), std::move(bound), stop);
+    co_return co_await testing;
+}
+
+QCoro::Task<std::vector<FileSnapshot>> SFTPService::listDirectory(SyncProfile profile,
+                                                                  QString password,
+                                                                  QString relativePath,
+                                                                  std::stop_token stop) {
+    validateRemoteMutationPath(relativePath);
+    auto body = [](SFTPClient& sftp, SyncProfile profile, QString relativePath,
+                   std::stop_token stop) -> QCoro::Task<std::vector<FileSnapshot>> {
+        const QString root = co_await effectiveRemoteRoot(sftp, profile);
+        const SyncProfile served = servedProfile(profile, root);
+        QString walked;
+        QString folder = served.normalizedRemoteRoot();
+        for (const QString& component : relativePath.split(u'/', Qt::SkipEmptyParts)) {
+            throwIfStopRequested(stop);
+            const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
+            const RemoteEntry* entry = nullptr;
+            for (const RemoteEntry& candidate : entries) {
+                if (unicode::canonicallyEqual(candidate.name, component)) {
+                    entry = &candidate;
+                    break;
+                }
+            }
+            // A link could lead out of the destination: only real folders are entered.
+            if (!entry ||
+                remoteEntryKind(entry->attributes, entry->longName) != RemoteEntryKind::directory)
+                throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, relativePath);
+            walked = walked.isEmpty() ? component : walked + u'/' + component;
+            folder = served.remotePath(walked);
+        }
+        throwIfStopRequested(stop);
+        const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
+        std::vector<FileSnapshot> snapshots;
+        for (const RemoteEntry& entry : entries) {
+            const QString& name = entry.name;
+            if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') ||
+                unicode::containsControlCharacters(name))
+                continue;
+            const QString path = walked.isEmpty() ? name : walked + u'/' + name;
+            if (isInternalItem(path))
+                continue;
+            const RemoteEntryKind kind = remoteEntryKind(entry.attributes, entry.longName);
+            if (kind == RemoteEntryKind::symbolicLink)
+                continue;
+            snapshots.push_back(remoteEntrySnapshot(walked, entry,
+                                                    kind == RemoteEntryKind::directory
+                                                        ? SnapshotKind::directory
+                                                        : SnapshotKind::regularFile));
+        }
+        sortForPeople(snapshots);
+        co_return snapshots;
+    };
+    auto bound = [body, profile, relativePath, stop](SFTPClient& sftp, QString) {
+        return body(sftp, profile, relativePath, stop);
+    };
+    auto listing = withSession(profile, std::move(password), std::move(bound), stop);
+    co_return co_await listing;
+}
+
+QCoro::Task<QString> SFTPService::digestOf(SFTPClient& sftp, QString serverPath,
+                                           std::optional<std::int64_t> expectedSize,
+                                           QString relativePath, std::stop_token stop) {
+    const QByteArray handle = co_await sftp.open(serverPath, sftpwire::openFlag::read);
+    std::exception_ptr failure;
+    QString digest;
+    try {
+        SFTPRemoteFile file(sftp, handle);
+        auto hashing =
+            sftpstream::remoteFileDigest(*m_workers, file, expectedSize, relativePath, stop);
+        digest = co_await hashing;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await closeAfterReading(sftp, handle, failure);
+    co_return digest;
+}
+
+QCoro::Task<void> SFTPService::remoteSnapshot(SFTPClient& sftp, QString serverPath,
+                                              std::optional<FileSnapshot> expected,
+                                              QString relativePath, std::stop_token stop) {
+    QString trimmed = serverPath;
+    while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
+        trimmed.chop(1);
+    const qsizetype slash = trimmed.lastIndexOf(u'/');
+    const QString parent = slash <= 0 ? QStringLiteral("/") : trimmed.left(slash);
+    const QString name = trimmed.mid(slash + 1);
+
+    const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, parent);
+    const RemoteEntry* entry = findEntry(entries, name);
+    std::optional<FileSnapshot> current;
+    if (entry) {
+        if (entry->name != name)
+            throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis,
+                                      relativePath);
+        FileSnapshot snapshot = remoteEntrySnapshot(
+            QString(), *entry, snapshotKindOf(remoteEntryKind(entry->attributes, entry->longName)));
+        snapshot.relativePath = relativePath;
+        // Only a file the caller knows by its digest is read: any other difference is
+        // settled by the comparison without the content.
+        const bool comparable = expected && expected->kind == SnapshotKind::regularFile &&
+                                expected->sha256 && snapshot.kind == SnapshotKind::regularFile;
+        if (comparable && expected->size != snapshot.size)
+            throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis,
+                                      relativePath);
+        if (comparable) {
+            auto hashing =
+                digestOf(sftp, trimmed, entry->attributes.size, relativePath, std::move(stop));
+            snapshot.sha256 = co_await hashing;
+        }
+        current = std::move(snapshot);
+    }
+    verifyRemoteUnchanged(expected, current, relativePath);
+}
+
+QCoro::Task<HousekeepingOutcome> SFTPService::normalizeNames(std::vector<RemoteFinding>,
+                                                             SyncProfile, QString, AppLanguage,
+                                                             std::stop_token) {
+    std::rethrow_exception(notAvailable());
+    co_return HousekeepingOutcome{};
+}
+
+QCoro::Task<HousekeepingOutcome> SFTPService::removeInterruptedUploads(std::vector<RemoteFinding>,
+                                                                       SyncProfile, QString,
+                                                                       AppLanguage,
+                                                                       std::stop_token) {
+    std::rethrow_exception(notAvailable());
+    co_return HousekeepingOutcome{};
+}
+
+QCoro::Task<void> SFTPService::runWithManualAccess(SyncProfile, QString, ManualAccessBody,
+                                                   std::stop_token) {
+    std::rethrow_exception(notAvailable());
+    co_return;
+}
+
+DestinationTransportFactory::Maker sftpTransportMaker(std::shared_ptr<WorkerPool> workers,
+                                                      std::shared_ptr<Clock> clock) {
+    return [workers, clock](const TransportSettings&) -> std::unique_ptr<DestinationTransport> {
+        return std::make_unique<SFTPService>(workers, clock);
+    };
+}
+
+} // namespace vistrel

@@ -1,0 +1,277 @@
+#include "core/Cancellation.h"
+#include "core/Unicode.h"
+#include "core/Uuid.h"
+#include "model/ByteProgressRelay.h"
+#include "model/ErrorChain.h"
+#include "model/ErrorMessages.h"
+#include "model/LocalFileReading.h"
+#include "model/ManualTransferError.h"
+#include "model/RemoteMutationGuard.h"
+#include "model/TransferIntegrityError.h"
+#include "model/TransferRequestValidation.h"
+#include "transport/common/AttemptPause.h"
+#include "transport/common/ParallelTransferRun.h"
+#include "transport/common/SFTPConnectionError.h"
+#include "transport/sftp/RemoteFile.h"
+#include "transport/sftp/SFTPRemoteRoot.h"
+#include "transport/sftp/SFTPService.h"
+#include "transport/sftp/SFTPTransfers.h"
+
+namespace vistrel {
+
+namespace {
+
+const QByteArray posixRenameExtension = QByteArrayLiteral("posix-rename@openssh.com");
+
+// What every change of one run shares.
+struct SFTPRunContext {
+    SFTPService* service = nullptr;
+    SFTPClient* sftp = nullptr;
+    std::shared_ptr<SFTPDirectoryPreparer> preparer;
+    // The profile with the operation's effective root, for server paths.
+    std::optional<SyncProfile> served;
+    QString sourceFolder;
+    AppLanguage language = AppLanguage::french;
+    TransferEventHandler report;
+};
+
+QCoro::Task<void> emit(const TransferEventHandler& report, TransferEvent event) {
+    if (report) {
+        auto reporting = report(std::move(event));
+        co_await reporting;
+    }
+}
+
+QString messageOf(const std::exception_ptr& error, AppLanguage language) {
+    return userFacingErrorMessage(error, RemoteProtocol::sftp, OperationContext::transfer,
+                                  language);
+}
+
+// The name the item has, or will have, on the server: the analysis's spelling first, then the
+// planner's spelling for folders stored in another Unicode form, else the precomposed form.
+QString serverName(const SyncChange& change) {
+    if (change.remote)
+        return change.remote->relativePath;
+    if (change.serverPath)
+        return *change.serverPath;
+    return unicode::nfc(change.relativePath);
+}
+
+QCoro::Task<FileSnapshot> uploadChange(const SyncChange& change, const SFTPRunContext& context,
+                                       std::stop_token stop) {
+    const QString path = change.relativePath;
+    const QString remotePath = context.served->remotePath(serverName(change));
+    auto uploading = context.service->uploadFile(
+        *context.sftp, context.preparer, context.sourceFolder + u'/' + path, remotePath, path,
+        change.local->sha256, change.remote, context.language, context.report, stop);
+    co_await uploading;
+    const sftpwire::Attributes placed = co_await context.sftp->stat(remotePath);
+    FileSnapshot snapshot;
+    snapshot.relativePath = path;
+    snapshot.size = placed.size.value_or(change.local->size);
+    if (placed.modificationTime)
+        snapshot.modifiedAt = Date::fromSecondsSince1970(*placed.modificationTime);
+    snapshot.sha256 = change.local->sha256;
+    snapshot.kind = SnapshotKind::regularFile;
+    co_return snapshot;
+}
+
+QCoro::Task<void> deleteChange(const SyncChange& change, const SFTPRunContext& context,
+                               std::stop_token stop) {
+    const QString path = change.relativePath;
+    const QString remotePath = context.served->remotePath(serverName(change));
+    auto checking =
+        context.service->remoteSnapshot(*context.sftp, remotePath, change.remote, path, stop);
+    co_await checking;
+    throwIfStopRequested(stop);
+    co_await context.sftp->remove(remotePath);
+}
+
+QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
+                                                        std::shared_ptr<SFTPRunContext> context,
+                                                        std::stop_token stop) {
+    const SyncChange& change = item.change;
+    const QString path = change.relativePath;
+    const bool isDeletion = change.action == ChangeAction::delete_;
+    if (!isDeletion && change.action != ChangeAction::add && change.action != ChangeAction::modify)
+        co_return ParallelTransferRun::Skipped{};
+    std::exception_ptr error;
+    try {
+        if (isDeletion) {
+            co_await emit(context->report, TransferEvent::started(path, 1));
+            co_await deleteChange(change, *context, stop);
+            co_await emit(context->report, TransferEvent::succeeded(path, 0));
+            co_return ParallelTransferRun::Succeeded{item.index, path, std::nullopt};
+        }
+        if (!change.local)
+            throw SFTPConnectionError::invalidRemoteEntry(path);
+        const FileSnapshot placed = co_await uploadChange(change, *context, stop);
+        co_await emit(context->report, TransferEvent::succeeded(path, change.local->size));
+        co_return ParallelTransferRun::Succeeded{item.index, path, placed};
+    } catch (const CancellationError&) {
+        throw CancellationError();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // A stop closes the session, which fails the running requests with their own errors.
+    throwIfStopRequested(stop);
+    const QString message = messageOf(error, context->language);
+    co_await emit(context->report, TransferEvent::failed(path, message));
+    co_return ParallelTransferRun::Failed{path, message, error, !isDeletion};
+}
+
+} // namespace
+
+QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
+    SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer> preparer, QString localFile,
+    QString remotePath, QString relativePath, QString expectedDigest,
+    std::optional<FileSnapshot> expected, std::function<void(std::int64_t)> progress,
+    std::stop_token stop) {
+    // Refused before anything is sent: the plain rename cannot replace a file.
+    if (expected && !sftp.hasExtension(posixRenameExtension, QByteArrayLiteral("1")))
+        throw RemoteMutationError(RemoteMutationError::Case::replacementUnavailable, relativePath);
+    auto ensure = [preparer, remotePath] { preparer->ensurePath(remotePath); };
+    co_await m_workers->run(std::move(ensure));
+    auto checking = remoteSnapshot(sftp, remotePath, expected, relativePath, stop);
+    co_await checking;
+
+    // Beside its target, so the rename never moves a file between folders.
+    const QString temporary =
+        remotePath + QStringLiteral(".vistrel-temp-") + newUuidText(UuidCase::lower);
+    FileHandle local;
+    std::exception_ptr failure;
+    try {
+        local = openRegularFileForReading(localFile);
+        const QByteArray handle =
+            co_await sftp.open(temporary, sftpwire::openFlag::write | sftpwire::openFlag::create |
+                                              sftpwire::openFlag::exclusive);
+        std::int64_t written = 0;
+        std::exception_ptr writeFailure;
+        try {
+            SFTPRemoteFile file(sftp, handle);
+            auto writing =
+                sftpstream::uploadFile(*m_workers, local.descriptor(), file, progress, stop);
+            written = co_await writing;
+        } catch (...) {
+            writeFailure = std::current_exception();
+        }
+        // The close of a written file is part of the write: a server may report the failure
+        // to store it only there.
+        try {
+            co_await sftp.closeHandle(handle);
+        } catch (...) {
+            if (!writeFailure)
+                writeFailure = std::current_exception();
+        }
+        if (writeFailure)
+            std::rethrow_exception(writeFailure);
+        auto reading = digestOf(sftp, temporary, written, relativePath, stop);
+        const QString digest = co_await reading;
+        if (digest != expectedDigest)
+            throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, relativePath);
+        auto rechecking = remoteSnapshot(sftp, remotePath, expected, relativePath, stop);
+        co_await rechecking;
+        throwIfStopRequested(stop);
+        if (expected)
+            co_await sftp.posixRename(temporary, remotePath);
+        else
+            co_await sftp.rename(temporary, remotePath);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    local.close();
+    if (!failure)
+        co_return;
+    try {
+        co_await sftp.remove(temporary);
+    } catch (...) {
+        // Never created, or the connection is gone: the next scan reports a leftover.
+    }
+    preparer->forgetDirectories(remotePath);
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<void>
+SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer> preparer,
+                        QString localFile, QString remotePath, QString relativePath,
+                        std::optional<QString> expectedDigest, std::optional<FileSnapshot> expected,
+                        AppLanguage language, TransferEventHandler report, std::stop_token stop) {
+    for (int attempt = 1;; ++attempt) {
+        throwIfStopRequested(stop);
+        co_await emit(report, TransferEvent::started(relativePath, attempt));
+        if (!expectedDigest)
+            throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, relativePath);
+        ByteProgressHandler showBytes;
+        if (report)
+            showBytes = [report, relativePath](qint64 bytes) {
+                return report(TransferEvent::transferred(relativePath, bytes));
+            };
+        auto relay = std::make_shared<ByteProgressRelay>(std::move(showBytes));
+        auto offer = [relay](std::int64_t bytes) { relay->offer(bytes); };
+        std::exception_ptr failure;
+        try {
+            auto uploading =
+                uploadThroughTemporaryName(sftp, preparer, localFile, remotePath, relativePath,
+                                           *expectedDigest, expected, std::move(offer), stop);
+            co_await uploading;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        auto delivering = relay->finish();
+        co_await delivering;
+        if (!failure)
+            co_return;
+        if (findInChain<CancellationError>(failure) || stop.stop_requested())
+            throw CancellationError();
+        if (findInChain<RemoteMutationError>(failure) || classifyTransportError(failure) ||
+            attempt == maximumTransferAttempts)
+            std::rethrow_exception(failure);
+        co_await emit(report, TransferEvent::retrying(relativePath, attempt + 1,
+                                                      messageOf(failure, language)));
+        auto pausing = pauseBeforeAttempt(*m_clock, attempt + 1, stop);
+        co_await std::move(pausing);
+    }
+}
+
+QCoro::Task<TransferOutcome>
+SFTPService::applyChanges(std::vector<SyncChange> changes, QString localSourceFolder,
+                          SyncProfile profile, QString password, ProtectionPolicy protection,
+                          AppLanguage language, TransferEventHandler report, std::stop_token stop) {
+    const StillProtectedError stillProtected = [](const QString& path) {
+        return std::make_exception_ptr(ManualTransferError::protectedPath(path));
+    };
+    std::vector<SyncChange> pending = validateTransferRequest(changes, protection, stillProtected);
+
+    auto context = std::make_shared<SFTPRunContext>();
+    context->service = this;
+    context->sourceFolder = localSourceFolder;
+    context->language = language;
+    context->report = report;
+    auto body = [](SFTPClient& sftp, SyncProfile profile, std::vector<SyncChange> pending,
+                   std::shared_ptr<SFTPRunContext> context,
+                   std::stop_token stop) -> QCoro::Task<TransferOutcome> {
+        context->sftp = &sftp;
+        const QString root = co_await effectiveRemoteRoot(sftp, profile);
+        context->served = servedProfile(profile, root);
+        context->preparer = std::make_shared<SFTPDirectoryPreparer>(sftp);
+        ParallelTransferSettings settings;
+        settings.concurrency = transferConcurrency;
+        settings.protocol = RemoteProtocol::sftp;
+        settings.language = context->language;
+        settings.skippedDeletionMessage = skippedServerDeletionMessage(context->language);
+        settings.report = context->report;
+        TransferChangeWork work = [context](TransferWorkItem item, std::stop_token jobStop) {
+            return transferChange(std::move(item), context, jobStop);
+        };
+        auto running =
+            runParallelTransfer(std::move(pending), std::move(settings), std::move(work), stop);
+        co_return co_await running;
+    };
+    auto bound = [body, profile, pending, context, stop](SFTPClient& sftp, QString) {
+        return body(sftp, profile, pending, context, stop);
+    };
+    auto applying = withSession(profile, std::move(password), std::move(bound), stop);
+    co_return co_await applying;
+}
+
+} // namespace vistrel

@@ -1,0 +1,289 @@
+// The SFTP destination against tests/servers/fault_sftp_server.py, a server that misbehaves on
+// purpose.
+#include "core/Error.h"
+#include "core/WorkerPool.h"
+#include "model/ManualTransferError.h"
+#include "model/RemoteMutationGuard.h"
+#include "model/TransferIntegrityError.h"
+#include "support/FakeClock.h"
+#include "support/WaitFor.h"
+#include "transport/common/ParallelTransferRun.h"
+#include "transport/sftp/FaultSFTPServer.h"
+#include "transport/sftp/SFTPService.h"
+#include "transport/sftp/ServicePlans.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using testing::deletion;
+using testing::failureOf;
+using testing::FakeClock;
+using testing::FaultServer;
+using testing::readFile;
+using testing::RecordedEvents;
+using testing::upload;
+
+const QString password = QStringLiteral("secret");
+
+// Every file below `folder`, relative to it.
+QStringList filesBelow(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+class SFTPServiceFaultTest : public ::testing::Test {
+protected:
+    SFTPService service() { return SFTPService(m_workers, m_clock); }
+
+    QCoro::Task<TransferOutcome> apply(SFTPService& service, const FaultServer& server,
+                                       std::vector<SyncChange> changes,
+                                       ProtectionPolicy protection = allowAll()) {
+        return service.applyChanges(std::move(changes), m_source.path(), server.profile(true),
+                                    password, std::move(protection), AppLanguage::french,
+                                    m_events.handler(), {});
+    }
+
+    static ProtectionPolicy allowAll() { return ProtectionPolicy(std::vector<ProtectionRule>{}); }
+
+    std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>();
+    std::shared_ptr<FakeClock> m_clock = [] {
+        auto clock = std::make_shared<FakeClock>(Date{0});
+        clock->setPassesPauses(true);
+        return clock;
+    }();
+    QTemporaryDir m_source;
+    RecordedEvents m_events;
+};
+
+TEST_F(SFTPServiceFaultTest, withoutPosixRenameAModifyIsRefusedBeforeAnyOpenAndAnAddStillLands) {
+    FaultServer server({QStringLiteral("--no-posix-rename")});
+    server.write(QStringLiteral("old.txt"), "before");
+    SFTPService sftp = service();
+    const TransferOutcome outcome = testing::waitFor(
+        apply(sftp, server,
+              {upload(m_source.path(), QStringLiteral("old.txt"), "after", "before"),
+               upload(m_source.path(), QStringLiteral("new.txt"), "fresh")}));
+
+    EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("new.txt")});
+    ASSERT_TRUE(outcome.failures.contains(QStringLiteral("old.txt")));
+    const auto modify = m_events.of(QStringLiteral("old.txt"));
+    ASSERT_EQ(modify.size(), 2u);
+    EXPECT_EQ(modify[0], TransferEvent::started(QStringLiteral("old.txt"), 1));
+    EXPECT_EQ(modify[1].kind(), TransferEvent::Kind::failed);
+    EXPECT_EQ(readFile(server.root() + QStringLiteral("/old.txt")), "before");
+    EXPECT_EQ(readFile(server.root() + QStringLiteral("/new.txt")), "fresh");
+    for (const QString& opened : server.events(QStringLiteral("open ")))
+        EXPECT_FALSE(opened.startsWith(QStringLiteral("/old.txt"))) << opened.toStdString();
+}
+
+TEST_F(SFTPServiceFaultTest, theRefusalOfAReplacementNamesTheMissingExtension) {
+    FaultServer server({QStringLiteral("--no-posix-rename")});
+    server.write(QStringLiteral("old.txt"), "before");
+    SFTPService sftp = service();
+    auto body = [&sftp, this](SFTPClient& client, QString) -> QCoro::Task<void> {
+        auto preparer = std::make_shared<SFTPDirectoryPreparer>(client);
+        testing::writeFile(m_source.path(), QStringLiteral("old.txt"), "after");
+        auto uploading = sftp.uploadThroughTemporaryName(
+            client, preparer, m_source.filePath(QStringLiteral("old.txt")),
+            QStringLiteral("/old.txt"), QStringLiteral("old.txt"), testing::digestOf("after"),
+            testing::fileSnapshot(QStringLiteral("old.txt"), "before"), {}, {});
+        co_await uploading;
+    };
+    std::exception_ptr failure;
+    try {
+        server.session(body);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const auto* refused = findInChain<RemoteMutationError>(failure);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->errorCase(), RemoteMutationError::Case::replacementUnavailable);
+}
+
+TEST_F(SFTPServiceFaultTest, aCorruptedWriteIsTriedThreeTimesAndWithholdsEveryDeletion) {
+    FaultServer server({QStringLiteral("--flip-byte"), QStringLiteral("page.html")});
+    server.write(QStringLiteral("page.html"), "old page");
+    server.write(QStringLiteral("gone.txt"), "gone");
+    server.write(QStringLiteral("also-gone.txt"), "also gone");
+    SFTPService sftp = service();
+    const TransferOutcome outcome = testing::waitFor(
+        apply(sftp, server,
+              {upload(m_source.path(), QStringLiteral("page.html"), "new page", "old page"),
+               deletion(QStringLiteral("gone.txt"), "gone"),
+               deletion(QStringLiteral("also-gone.txt"), "also gone")}));
+
+    const QString page = QStringLiteral("page.html");
+    std::vector<TransferEvent::Kind> kinds;
+    std::vector<int> attempts;
+    for (const TransferEvent& event : m_events.of(page)) {
+        kinds.push_back(event.kind());
+        if (const auto* started = event.as<TransferEvent::Started>())
+            attempts.push_back(started->attempt);
+        if (const auto* retrying = event.as<TransferEvent::Retrying>())
+            attempts.push_back(retrying->nextAttempt);
+    }
+    using K = TransferEvent::Kind;
+    EXPECT_EQ(kinds, (std::vector<K>{K::started, K::retrying, K::started, K::retrying, K::started,
+                                     K::failed}));
+    EXPECT_EQ(attempts, (std::vector<int>{1, 2, 2, 3, 3}));
+    EXPECT_EQ(m_clock->pauses(), (std::vector<double>{0.4, 0.9}));
+    EXPECT_EQ(readFile(server.root() + u'/' + page), "old page");
+
+    const QString skipped = QStringLiteral("Suppression ignorée car un envoi précédent a échoué.");
+    for (const QString& path : {QStringLiteral("gone.txt"), QStringLiteral("also-gone.txt")}) {
+        EXPECT_EQ(outcome.failures.value(path), skipped);
+        EXPECT_EQ(m_events.of(path), std::vector{TransferEvent::failed(path, skipped)});
+    }
+    EXPECT_TRUE(server.events(QStringLiteral("remove /gone")).isEmpty());
+    EXPECT_TRUE(server.events(QStringLiteral("remove /also")).isEmpty());
+    // Each failed attempt removed its temporary file.
+    EXPECT_EQ(filesBelow(server.root()),
+              (QStringList{QStringLiteral("also-gone.txt"), QStringLiteral("gone.txt"), page}));
+}
+
+TEST_F(SFTPServiceFaultTest, aConnectionCutAfterTwoUploadsStartsNothingMore) {
+    FaultServer server({QStringLiteral("--cut-after-renames"), QStringLiteral("2")});
+    server.write(QStringLiteral("old.txt"), "old");
+    std::vector<SyncChange> plan;
+    for (int i = 0; i < 8; ++i)
+        plan.push_back(upload(m_source.path(), QStringLiteral("file%1.txt").arg(i),
+                              QByteArray(40000, char('a' + i))));
+    plan.push_back(deletion(QStringLiteral("old.txt"), "old"));
+    SFTPService sftp = service();
+    const TransferOutcome outcome = testing::waitFor(apply(sftp, server, plan));
+
+    ASSERT_TRUE(outcome.interruptionMessage);
+    EXPECT_FALSE(outcome.targetUnavailable);
+    EXPECT_EQ(outcome.failures.value(QStringLiteral("old.txt")), *outcome.interruptionMessage);
+    EXPECT_TRUE(m_events.of(QStringLiteral("old.txt")).size() == 1);
+    bool cut = false;
+    for (const TransferEvent& event : m_events.events) {
+        if (event.kind() == TransferEvent::Kind::failed) {
+            cut = true;
+        } else if (cut) {
+            EXPECT_NE(event.kind(), TransferEvent::Kind::started) << event.path().toStdString();
+        }
+    }
+    for (const SyncChange& change : plan) {
+        const auto events = m_events.of(change.relativePath);
+        if (events.empty() || events.front().kind() != TransferEvent::Kind::started) {
+            EXPECT_EQ(outcome.failures.value(change.relativePath), *outcome.interruptionMessage)
+                << change.relativePath.toStdString();
+        }
+    }
+    EXPECT_EQ(readFile(server.root() + QStringLiteral("/old.txt")), "old");
+    EXPECT_LE(server.events(QStringLiteral("rename ")).size(), 3);
+}
+
+TEST_F(SFTPServiceFaultTest, aRefusedPlanThrowsBeforeAnyConnection) {
+    FaultServer server({});
+    SyncChange empty = upload(m_source.path(), QStringLiteral("a.txt"), "a");
+    empty.relativePath.clear();
+    SyncChange conflicted = upload(m_source.path(), QStringLiteral("b.txt"), "b");
+    conflicted.remoteConflict = RemoteConflict::modifiedSinceLastTransfer;
+    const SyncChange protectedOne = upload(m_source.path(), QStringLiteral("wp-config.php"), "p");
+    SyncChange fine = upload(m_source.path(), QStringLiteral("fine.txt"), "fine");
+
+    SFTPService sftp = service();
+    const std::exception_ptr noPath = failureOf(apply(sftp, server, {fine, empty}));
+    ASSERT_NE(findInChain<RemoteMutationError>(noPath), nullptr);
+    EXPECT_EQ(findInChain<RemoteMutationError>(noPath)->errorCase(),
+              RemoteMutationError::Case::cannotVerify);
+    const std::exception_ptr conflict = failureOf(apply(sftp, server, {fine, conflicted}));
+    ASSERT_NE(findInChain<RemoteMutationError>(conflict), nullptr);
+    EXPECT_EQ(findInChain<RemoteMutationError>(conflict)->errorCase(),
+              RemoteMutationError::Case::unresolvedConflict);
+    const std::vector<ProtectionRule> rules{ProtectionRule{
+        QStringLiteral("r"), QStringLiteral("r"), ProtectionCategory::siteData,
+        ProtectionRuleKind::exactFile, QStringLiteral("wp-config.php"), true, std::nullopt}};
+    const std::exception_ptr guarded =
+        failureOf(apply(sftp, server, {fine, protectedOne}, ProtectionPolicy(rules)));
+    const auto* stillProtected = findInChain<ManualTransferError>(guarded);
+    ASSERT_NE(stillProtected, nullptr);
+    EXPECT_EQ(stillProtected->errorCase(), ManualTransferError::Case::protectedPath);
+
+    EXPECT_TRUE(m_events.events.empty());
+    EXPECT_TRUE(server.events(QStringLiteral("connection")).isEmpty());
+}
+
+TEST_F(SFTPServiceFaultTest, aServerThatRefusesTheRootIsServedInTheLoginFolder) {
+    FaultServer server(
+        {QStringLiteral("--refuse-root"), QStringLiteral("--home"), QStringLiteral("home")});
+    QDir(server.root()).mkpath(QStringLiteral("home/site"));
+    server.write(QStringLiteral("home/index.html"), "old index");
+    server.write(QStringLiteral("home/site/page.html"), "page");
+    SFTPService sftp = service();
+    SyncProfile profile = server.profile(true);
+
+    const ConnectionTestResult tested =
+        testing::waitFor(sftp.testConnection(profile, password, {}));
+    EXPECT_EQ(tested.openedPath, QStringLiteral("/home"));
+
+    SnapshotsByPath local;
+    local.insert(QStringLiteral("index.html"),
+                 testing::fileSnapshot(QStringLiteral("index.html"), "new index"));
+    const SnapshotsByPath scanned = testing::waitFor(sftp.scanDestination(
+        profile, password, local, {}, allowAll(), ExclusionPolicy(), nullptr, nullptr, {}, {}, {}));
+    EXPECT_EQ(scanned.size(), 2);
+    ASSERT_TRUE(scanned.contains(QStringLiteral("index.html")));
+    EXPECT_EQ(scanned.value(QStringLiteral("index.html")).sha256, testing::digestOf("old index"));
+    EXPECT_TRUE(scanned.contains(QStringLiteral("site/page.html")));
+
+    const TransferOutcome outcome = testing::waitFor(
+        apply(sftp, server,
+              {upload(m_source.path(), QStringLiteral("index.html"), "new index", "old index"),
+               upload(m_source.path(), QStringLiteral("site/new.html"), "new"),
+               deletion(QStringLiteral("site/page.html"), "page")}));
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.begin().value().toStdString();
+    EXPECT_EQ(readFile(server.root() + QStringLiteral("/home/index.html")), "new index");
+    EXPECT_EQ(filesBelow(server.root()), (QStringList{QStringLiteral("home/index.html"),
+                                                      QStringLiteral("home/site/new.html")}));
+}
+
+TEST_F(SFTPServiceFaultTest, withoutRealPathsARefusedRootFailsTheTestAndTheScan) {
+    FaultServer server({QStringLiteral("--refuse-root"), QStringLiteral("--refuse-realpath"),
+                        QStringLiteral("--home"), QStringLiteral("home")});
+    QDir(server.root()).mkpath(QStringLiteral("home"));
+    SFTPService sftp = service();
+    const SyncProfile profile = server.profile(true);
+    EXPECT_NE(failureOf(sftp.testConnection(profile, password, {})), nullptr);
+    EXPECT_NE(failureOf(sftp.scanDestination(profile, password, {}, {}, allowAll(),
+                                             ExclusionPolicy(), nullptr, nullptr, {}, {}, {})),
+              nullptr);
+    EXPECT_NE(failureOf(apply(sftp, server, {upload(m_source.path(), QStringLiteral("a"), "a")})),
+              nullptr);
+    EXPECT_TRUE(filesBelow(server.root()).isEmpty());
+    EXPECT_TRUE(server.events(QStringLiteral("open ")).isEmpty());
+}
+
+TEST_F(SFTPServiceFaultTest, shortReadsAndMissingSizesStillGiveTheFilesDigests) {
+    for (const QString& flag : {QStringLiteral("--short-reads"), QStringLiteral("--no-sizes")}) {
+        SCOPED_TRACE(flag.toStdString());
+        FaultServer server({flag});
+        QByteArray big(5 * 1024 * 1024 + 17, 'x');
+        for (int i = 0; i < big.size(); i += 4099)
+            big[i] = char(i);
+        server.write(QStringLiteral("big.bin"), big);
+        SnapshotsByPath local;
+        local.insert(QStringLiteral("big.bin"),
+                     testing::fileSnapshot(QStringLiteral("big.bin"), "other"));
+        SFTPService sftp = service();
+        const SnapshotsByPath scanned = testing::waitFor(
+            sftp.scanDestination(server.profile(true), password, local, {}, allowAll(),
+                                 ExclusionPolicy(), nullptr, nullptr, {}, {}, {}));
+        EXPECT_EQ(scanned.value(QStringLiteral("big.bin")).sha256, testing::digestOf(big));
+    }
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,264 @@
+// The SFTP destination against the real sshd of scripts/with-sshd.
+#include "core/Clock.h"
+#include "core/Error.h"
+#include "core/Unicode.h"
+#include "core/WorkerPool.h"
+#include "model/RemoteMutationGuard.h"
+#include "support/WaitFor.h"
+#include "transport/common/SFTPConnectionError.h"
+#include "transport/sftp/LiveServer.h"
+#include "transport/sftp/SFTPService.h"
+#include "transport/sftp/ServicePlans.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using testing::deletion;
+using testing::failureOf;
+using testing::LiveServer;
+using testing::RecordedEvents;
+using testing::upload;
+
+class SFTPServiceLiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (m_server.port == 0)
+            GTEST_SKIP() << "needs scripts/with-sshd";
+        // A folder of its own per test, which the server's account owns.
+        m_served =
+            m_server.root + u'/' +
+            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        QDir(m_served).removeRecursively();
+        QDir().mkpath(m_served);
+        handOver();
+    }
+
+    // Gives what the test wrote in the served folder to the server's account.
+    void handOver() const {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("chown"),
+                                    {QStringLiteral("-R"), m_server.user + u':', m_served}),
+                  0);
+    }
+
+    SyncProfile profile() const {
+        SyncProfile profile = m_server.profile(m_server.fingerprintEd25519);
+        profile.remoteRoot = m_served;
+        return profile;
+    }
+
+    static ProtectionPolicy allowAll() { return ProtectionPolicy(std::vector<ProtectionRule>{}); }
+
+    QCoro::Task<SnapshotsByPath> scan(SnapshotsByPath local,
+                                      ProtectionPolicy protection = allowAll(),
+                                      std::shared_ptr<RemoteFindingsRecorder> findings = nullptr) {
+        AnalysisEventHandler progress = [this](AnalysisEvent event) -> QCoro::Task<void> {
+            m_analysis.push_back(std::move(event));
+            co_return;
+        };
+        return m_service.scanDestination(profile(), m_server.password, std::move(local), {},
+                                         std::move(protection), ExclusionPolicy(), nullptr,
+                                         std::move(findings), {}, std::move(progress), {});
+    }
+
+    const LiveServer m_server = LiveServer::fromEnvironment();
+    std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>();
+    SFTPService m_service{m_workers, std::make_shared<SystemClock>()};
+    QString m_served;
+    QTemporaryDir m_source;
+    std::vector<AnalysisEvent> m_analysis;
+};
+
+TEST_F(SFTPServiceLiveTest, theConnectionTestAsksForApprovalFirstThenOpensTheRoot) {
+    SyncProfile firstContact = profile();
+    firstContact.pinnedHostKeyFingerprint.reset();
+    const std::exception_ptr approval =
+        failureOf(m_service.testConnection(firstContact, QString(), {}));
+    const auto* asked = findInChain<SFTPConnectionError>(approval);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->errorCase(), SFTPConnectionError::Case::hostKeyApprovalRequired);
+
+    const ConnectionTestResult opened =
+        testing::waitFor(m_service.testConnection(profile(), m_server.password, {}));
+    EXPECT_EQ(opened.openedPath, m_served);
+    EXPECT_EQ(opened.hostKeyFingerprint, m_server.fingerprintEd25519);
+}
+
+TEST_F(SFTPServiceLiveTest, aFolderIsListedInFileManagerOrderAndNeverThroughALink) {
+    for (const QString& name :
+         {QStringLiteral("File10"), QStringLiteral("file2"), QStringLiteral("File1"),
+          QStringLiteral(".DS_Store"),
+          QStringLiteral("x.vistrel-temp-0f8fad5b-d9cb-469f-a165-70867728950e")})
+        testing::writeFile(m_served, QStringLiteral("site/") + name, "x");
+    QDir().mkpath(m_served + QStringLiteral("/site/sub"));
+    QFile::link(m_served + QStringLiteral("/site"), m_served + QStringLiteral("/link"));
+    handOver();
+
+    const std::vector<FileSnapshot> listed = testing::waitFor(
+        m_service.listDirectory(profile(), m_server.password, QStringLiteral("site"), {}));
+    QStringList paths;
+    for (const FileSnapshot& snapshot : listed)
+        paths << snapshot.relativePath;
+    EXPECT_EQ(paths, (QStringList{QStringLiteral("site/File1"), QStringLiteral("site/file2"),
+                                  QStringLiteral("site/File10"), QStringLiteral("site/sub")}));
+    EXPECT_EQ(listed.back().kind, SnapshotKind::directory);
+
+    const std::exception_ptr throughLink = failureOf(
+        m_service.listDirectory(profile(), m_server.password, QStringLiteral("link/sub"), {}));
+    const auto* refused = findInChain<RemoteMutationError>(throughLink);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->errorCase(), RemoteMutationError::Case::cannotVerify);
+}
+
+TEST_F(SFTPServiceLiveTest, anEmptyRootGivesOnlyTheEventsAroundTheWalk) {
+    EXPECT_TRUE(testing::waitFor(scan({})).isEmpty());
+    EXPECT_EQ(m_analysis, (std::vector{AnalysisEvent::remoteInventory(0, QString()),
+                                       AnalysisEvent::remoteInventory(0, QString()),
+                                       AnalysisEvent::verification(0, 0, QString())}));
+}
+
+TEST_F(SFTPServiceLiveTest, theWalkReportsEveryThirtySecondSnapshot) {
+    for (int count : {31, 32}) {
+        SCOPED_TRACE(count);
+        QDir(m_served).removeRecursively();
+        for (int i = 0; i < count; ++i)
+            testing::writeFile(m_served, QStringLiteral("f%1").arg(i, 2, 10, QChar(u'0')), "x");
+        handOver();
+        m_analysis.clear();
+        const SnapshotsByPath scanned = testing::waitFor(scan({}));
+        EXPECT_EQ(scanned.size(), count);
+        std::vector<AnalysisEvent> walk(m_analysis.begin() + 1, m_analysis.end() - 2);
+        if (count == 31) {
+            EXPECT_TRUE(walk.empty());
+        } else {
+            ASSERT_EQ(walk.size(), 1u);
+            EXPECT_EQ(walk[0].completed, 32);
+            EXPECT_FALSE(walk[0].path.isEmpty());
+        }
+    }
+}
+
+TEST_F(SFTPServiceLiveTest, theScanHashesExactlyThePathsToVerifyAndKeepsLeftoversAsFindings) {
+    testing::writeFile(m_served, QStringLiteral("same.txt"), "same");
+    testing::writeFile(m_served, QStringLiteral("remote-only.txt"), "remote only");
+    testing::writeFile(m_served, QStringLiteral("private/secret.txt"), "secret");
+    testing::writeFile(m_served,
+                       QStringLiteral("a.txt.vistrel-temp-0f8fad5b-d9cb-469f-a165-70867728950e"),
+                       "half");
+    handOver();
+    const std::vector<ProtectionRule> rules{ProtectionRule{
+        QStringLiteral("r"), QStringLiteral("r"), ProtectionCategory::siteData,
+        ProtectionRuleKind::directoryPath, QStringLiteral("private"), true, std::nullopt}};
+    SnapshotsByPath local;
+    local.insert(QStringLiteral("same.txt"),
+                 testing::fileSnapshot(QStringLiteral("same.txt"), "x"));
+    auto findings = std::make_shared<RemoteFindingsRecorder>();
+    const SnapshotsByPath scanned =
+        testing::waitFor(scan(local, ProtectionPolicy(rules), findings));
+
+    EXPECT_EQ(scanned.size(), 3);
+    EXPECT_EQ(scanned.value(QStringLiteral("same.txt")).sha256, testing::digestOf("same"));
+    EXPECT_FALSE(scanned.value(QStringLiteral("remote-only.txt")).sha256);
+    EXPECT_EQ(scanned.value(QStringLiteral("private")).kind, SnapshotKind::directory);
+    EXPECT_EQ(scanned.value(QStringLiteral("private")).size, 0);
+    ASSERT_EQ(findings->interruptedFindings().size(), 1u);
+    EXPECT_TRUE(findings->interruptedFindings()[0].relativePath.startsWith(u"a.txt.vistrel-temp-"));
+    EXPECT_EQ(m_analysis.back(), AnalysisEvent::verification(1, 1, QStringLiteral("same.txt")));
+}
+
+// A plan of adds, modifications and deletions of every size class, deployed in one run.
+TEST_F(SFTPServiceLiveTest, aTwoHundredChangePlanLeavesTheServedFolderEqualToTheSource) {
+    const QByteArray sizes[] = {QByteArray(), QByteArray(32000, 'a'), QByteArray(65536, 'b'),
+                                QByteArray(5 * 1024 * 1024, 'c')};
+    std::vector<SyncChange> plan;
+    for (int i = 0; i < 200; ++i) {
+        QByteArray content = sizes[i % 4 == 3 && i % 40 != 3 ? 2 : i % 4];
+        content.append(QByteArray::number(i));
+        if (i % 4 == 0)
+            content.clear();
+        const QString path = QStringLiteral("d%1/f%2.bin").arg(i % 7).arg(i);
+        if (i < 120) {
+            plan.push_back(upload(m_source.path(), path, content));
+        } else if (i < 170) {
+            testing::writeFile(m_served, path, "old " + QByteArray::number(i));
+            plan.push_back(upload(m_source.path(), path, content, "old " + QByteArray::number(i)));
+        } else {
+            testing::writeFile(m_served, path, "gone");
+            plan.push_back(deletion(path, "gone"));
+        }
+    }
+    handOver();
+    RecordedEvents events;
+    const TransferOutcome outcome = testing::waitFor(
+        m_service.applyChanges(plan, m_source.path(), profile(), m_server.password, allowAll(),
+                               AppLanguage::french, events.handler(), {}));
+
+    EXPECT_TRUE(outcome.failures.isEmpty());
+    EXPECT_FALSE(outcome.interruptionMessage);
+    std::vector<SyncChange> ordered = plan;
+    std::stable_sort(ordered.begin(), ordered.end(), SyncChange::appliesBefore);
+    QStringList inOrder;
+    for (const SyncChange& change : ordered)
+        inOrder << change.relativePath;
+    EXPECT_EQ(outcome.transferredPaths, inOrder);
+    for (const SyncChange& change : plan) {
+        const auto own = events.of(change.relativePath, true);
+        ASSERT_GE(own.size(), 2u);
+        EXPECT_EQ(own.front(), TransferEvent::started(change.relativePath, 1));
+        EXPECT_EQ(own.back().kind(), TransferEvent::Kind::succeeded);
+        for (std::size_t i = 1; i + 1 < own.size(); ++i)
+            EXPECT_EQ(own[i].kind(), TransferEvent::Kind::transferred);
+    }
+    QProcess diff;
+    diff.start(QStringLiteral("diff"), {QStringLiteral("-r"), m_source.path(), m_served});
+    ASSERT_TRUE(diff.waitForFinished(60000));
+    EXPECT_EQ(diff.exitCode(), 0) << diff.readAllStandardOutput().toStdString();
+    QDirIterator it(m_served, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        EXPECT_FALSE(it.next().contains(u".vistrel-temp-"));
+}
+
+TEST_F(SFTPServiceLiveTest, aStopDuringATransferEndsWithTheCancellationAndClosesTheSession) {
+    std::vector<SyncChange> plan;
+    for (int i = 0; i < 6; ++i)
+        plan.push_back(upload(m_source.path(), QStringLiteral("big%1.bin").arg(i),
+                              QByteArray(8 * 1024 * 1024, char('a' + i))));
+    // sshd cleans a session up once its connection is gone.
+    const int closedBefore = m_server.logLinesContaining(QStringLiteral("do_cleanup"));
+    std::stop_source stop;
+    QStringList started;
+    TransferEventHandler report = [&stop, &started](TransferEvent event) -> QCoro::Task<void> {
+        if (event.kind() == TransferEvent::Kind::started)
+            started << event.path();
+        if (event.kind() == TransferEvent::Kind::transferred)
+            stop.request_stop();
+        co_return;
+    };
+    const std::exception_ptr failure = failureOf(
+        m_service.applyChanges(plan, m_source.path(), profile(), m_server.password, allowAll(),
+                               AppLanguage::french, report, stop.get_token()));
+    EXPECT_NE(findInChain<CancellationError>(failure), nullptr);
+    EXPECT_LE(started.size(), 3);
+    const QDeadlineTimer bound(20000);
+    while (m_server.logLinesContaining(QStringLiteral("do_cleanup")) == closedBefore &&
+           !bound.hasExpired())
+        QThread::msleep(20);
+    EXPECT_GT(m_server.logLinesContaining(QStringLiteral("do_cleanup")), closedBefore);
+    for (const QString& name : QDir(m_served).entryList(QDir::Files))
+        EXPECT_FALSE(name.startsWith(u"big") && !name.contains(u".vistrel-temp-"))
+            << name.toStdString();
+}
+
+} // namespace
+} // namespace vistrel
