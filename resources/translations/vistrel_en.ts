@@ -1059,5 +1059,53 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>The SSH connection to the server failed.</translation>
     </message>
+    <message>
+        <source>Arrêter et quitter ?</source>
+        <translation>Stop and quit?</translation>
+    </message>
+    <message>
+        <source>Une opération est en cours. Elle sera arrêtée proprement avant de fermer Vistrel.</source>
+        <translation>An operation is in progress. It will be stopped cleanly before Vistrel closes.</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter</source>
+        <translation>Stop and Quit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Un fichier modifié n’a pas été envoyé au serveur. En quittant, Vistrel supprime sa copie de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>One modified file has not been sent to the server. When quitting, Vistrel deletes its copy from the Workspace and these changes will be lost.</translation>
+    </message>
+    <message>
+        <source>%d fichiers modifiés n’ont pas été envoyés au serveur. En quittant, Vistrel supprime leurs copies de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>%d modified files have not been sent to the server. When quitting, Vistrel deletes their copies from the Workspace and these changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Supprimer les modifications non envoyées ?</source>
+        <translation>Discard unsent changes?</translation>
+    </message>
+    <message>
+        <source>Supprimer et quitter</source>
+        <translation>Discard and Quit</translation>
+    </message>
+    <message>
+        <source>Enregistrer avant de quitter ?</source>
+        <translation>Save before quitting?</translation>
+    </message>
+    <message>
+        <source>Des modifications ne sont pas enregistrées. Vous pouvez les conserver, quitter sans les enregistrer ou revenir à l’application.</source>
+        <translation>Some changes have not been saved. You can keep them, quit without saving them or return to the application.</translation>
+    </message>
+    <message>
+        <source>Enregistrer et quitter</source>
+        <translation>Save and Quit</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation>Quit Without Saving</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,53 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>La conexión SSH con el servidor ha fallado.</translation>
     </message>
+    <message>
+        <source>Arrêter et quitter ?</source>
+        <translation>¿Detener y salir?</translation>
+    </message>
+    <message>
+        <source>Une opération est en cours. Elle sera arrêtée proprement avant de fermer Vistrel.</source>
+        <translation>Hay una operación en curso. Se detendrá de forma limpia antes de cerrar Vistrel.</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter</source>
+        <translation>Detener y salir</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Un fichier modifié n’a pas été envoyé au serveur. En quittant, Vistrel supprime sa copie de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>Un archivo modificado no se ha enviado al servidor. Al salir, Vistrel elimina su copia del Espacio de trabajo y estos cambios se perderán.</translation>
+    </message>
+    <message>
+        <source>%d fichiers modifiés n’ont pas été envoyés au serveur. En quittant, Vistrel supprime leurs copies de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>%d archivos modificados no se han enviado al servidor. Al salir, Vistrel elimina sus copias del Espacio de trabajo y estos cambios se perderán.</translation>
+    </message>
+    <message>
+        <source>Supprimer les modifications non envoyées ?</source>
+        <translation>¿Eliminar los cambios no enviados?</translation>
+    </message>
+    <message>
+        <source>Supprimer et quitter</source>
+        <translation>Eliminar y salir</translation>
+    </message>
+    <message>
+        <source>Enregistrer avant de quitter ?</source>
+        <translation>¿Guardar antes de salir?</translation>
+    </message>
+    <message>
+        <source>Des modifications ne sont pas enregistrées. Vous pouvez les conserver, quitter sans les enregistrer ou revenir à l’application.</source>
+        <translation>Hay cambios sin guardar. Puede conservarlos, salir sin guardarlos o volver a la aplicación.</translation>
+    </message>
+    <message>
+        <source>Enregistrer et quitter</source>
+        <translation>Guardar y salir</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation>Salir sin guardar</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,53 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>La connessione SSH al server non è riuscita.</translation>
     </message>
+    <message>
+        <source>Arrêter et quitter ?</source>
+        <translation>Interrompere e uscire?</translation>
+    </message>
+    <message>
+        <source>Une opération est en cours. Elle sera arrêtée proprement avant de fermer Vistrel.</source>
+        <translation>È in corso un’operazione. Verrà interrotta correttamente prima di chiudere Vistrel.</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter</source>
+        <translation>Interrompi ed esci</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Un fichier modifié n’a pas été envoyé au serveur. En quittant, Vistrel supprime sa copie de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>Un file modificato non è stato inviato al server. Uscendo, Vistrel elimina la sua copia dallo Spazio di lavoro e queste modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <source>%d fichiers modifiés n’ont pas été envoyés au serveur. En quittant, Vistrel supprime leurs copies de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>%d file modificati non sono stati inviati al server. Uscendo, Vistrel elimina le loro copie dallo Spazio di lavoro e queste modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <source>Supprimer les modifications non envoyées ?</source>
+        <translation>Eliminare le modifiche non inviate?</translation>
+    </message>
+    <message>
+        <source>Supprimer et quitter</source>
+        <translation>Elimina ed esci</translation>
+    </message>
+    <message>
+        <source>Enregistrer avant de quitter ?</source>
+        <translation>Salvare prima di uscire?</translation>
+    </message>
+    <message>
+        <source>Des modifications ne sont pas enregistrées. Vous pouvez les conserver, quitter sans les enregistrer ou revenir à l’application.</source>
+        <translation>Alcune modifiche non sono salvate. Puoi conservarle, uscire senza salvarle o tornare all’applicazione.</translation>
+    </message>
+    <message>
+        <source>Enregistrer et quitter</source>
+        <translation>Salva ed esci</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation>Esci senza salvare</translation>
+    </message>
 </context>
 </TS>

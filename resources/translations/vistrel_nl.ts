@@ -1059,5 +1059,53 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>De SSH-verbinding met de server is mislukt.</translation>
     </message>
+    <message>
+        <source>Arrêter et quitter ?</source>
+        <translation>Stoppen en afsluiten?</translation>
+    </message>
+    <message>
+        <source>Une opération est en cours. Elle sera arrêtée proprement avant de fermer Vistrel.</source>
+        <translation>Er loopt een bewerking. Die wordt netjes gestopt voordat Vistrel sluit.</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter</source>
+        <translation>Stoppen en afsluiten</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Un fichier modifié n’a pas été envoyé au serveur. En quittant, Vistrel supprime sa copie de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>Eén gewijzigd bestand is niet naar de server verzonden. Bij het afsluiten verwijdert Vistrel de kopie uit de Werkruimte en gaan deze wijzigingen verloren.</translation>
+    </message>
+    <message>
+        <source>%d fichiers modifiés n’ont pas été envoyés au serveur. En quittant, Vistrel supprime leurs copies de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>%d gewijzigde bestanden zijn niet naar de server verzonden. Bij het afsluiten verwijdert Vistrel de kopieën uit de Werkruimte en gaan deze wijzigingen verloren.</translation>
+    </message>
+    <message>
+        <source>Supprimer les modifications non envoyées ?</source>
+        <translation>Niet-verzonden wijzigingen verwijderen?</translation>
+    </message>
+    <message>
+        <source>Supprimer et quitter</source>
+        <translation>Verwijderen en afsluiten</translation>
+    </message>
+    <message>
+        <source>Enregistrer avant de quitter ?</source>
+        <translation>Opslaan voor het afsluiten?</translation>
+    </message>
+    <message>
+        <source>Des modifications ne sont pas enregistrées. Vous pouvez les conserver, quitter sans les enregistrer ou revenir à l’application.</source>
+        <translation>Sommige wijzigingen zijn niet bewaard. U kunt ze bewaren, afsluiten zonder te bewaren of terugkeren naar de app.</translation>
+    </message>
+    <message>
+        <source>Enregistrer et quitter</source>
+        <translation>Bewaren en afsluiten</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation>Afsluiten zonder bewaren</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,53 @@
         <source>La connexion SSH au serveur a échoué.</source>
         <translation>A ligação SSH ao servidor falhou.</translation>
     </message>
+    <message>
+        <source>Arrêter et quitter ?</source>
+        <translation>Parar e sair?</translation>
+    </message>
+    <message>
+        <source>Une opération est en cours. Elle sera arrêtée proprement avant de fermer Vistrel.</source>
+        <translation>Está em curso uma operação. Será interrompida de forma segura antes de fechar o Vistrel.</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter</source>
+        <translation>Parar e sair</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Un fichier modifié n’a pas été envoyé au serveur. En quittant, Vistrel supprime sa copie de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>Um ficheiro modificado não foi enviado para o servidor. Ao sair, o Vistrel elimina a sua cópia do Espaço de trabalho e estas alterações perder-se-ão.</translation>
+    </message>
+    <message>
+        <source>%d fichiers modifiés n’ont pas été envoyés au serveur. En quittant, Vistrel supprime leurs copies de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>%d ficheiros modificados não foram enviados para o servidor. Ao sair, o Vistrel elimina as suas cópias do Espaço de trabalho e estas alterações perder-se-ão.</translation>
+    </message>
+    <message>
+        <source>Supprimer les modifications non envoyées ?</source>
+        <translation>Eliminar as alterações não enviadas?</translation>
+    </message>
+    <message>
+        <source>Supprimer et quitter</source>
+        <translation>Eliminar e sair</translation>
+    </message>
+    <message>
+        <source>Enregistrer avant de quitter ?</source>
+        <translation>Guardar antes de sair?</translation>
+    </message>
+    <message>
+        <source>Des modifications ne sont pas enregistrées. Vous pouvez les conserver, quitter sans les enregistrer ou revenir à l’application.</source>
+        <translation>Há alterações não guardadas. Pode conservá-las, sair sem as guardar ou voltar à aplicação.</translation>
+    </message>
+    <message>
+        <source>Enregistrer et quitter</source>
+        <translation>Guardar e sair</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation>Sair sem guardar</translation>
+    </message>
 </context>
 </TS>
