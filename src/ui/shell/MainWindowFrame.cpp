@@ -16,9 +16,8 @@ QRect defaultFrame(const QRect& available) {
         std::min(std::max(minimumSize.width(), int(available.width() * 0.75)), available.width());
     const int height =
         std::min(std::max(minimumSize.height(), int(available.height() * 0.9)), available.height());
-    QRect frame(0, 0, width, height);
-    frame.moveCenter(available.center());
-    return frame;
+    return {available.x() + (available.width() - width) / 2,
+            available.y() + (available.height() - height) / 2, width, height};
 }
 
 QRect clamp(const QRect& frame, const QRect& available) {

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 namespace vistrel {
 
 namespace {
@@ -34,19 +36,27 @@ bool ReopenChannel::listen(const QString& path) {
 }
 
 void ReopenChannel::accept(QLocalSocket* socket) {
-    socket->setReadBufferSize(requestLimit);
+    // The request is what the writer sent before it hung up; a writer that sends too much or
+    // never hangs up is cut off unheard.
+    auto received = std::make_shared<QByteArray>();
     auto* timeout = new QTimer(socket);
     timeout->setSingleShot(true);
-    connect(timeout, &QTimer::timeout, socket, &QLocalSocket::abort);
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::errorOccurred, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        const qsizetype available = socket->bytesAvailable();
-        if (available < request.size())
-            return;
-        const QByteArray received = socket->read(requestLimit);
+    const auto dropOff = [socket, received] {
+        received->clear();
+        socket->disconnect();
         socket->abort();
-        if (received == request)
+        socket->deleteLater();
+    };
+    connect(timeout, &QTimer::timeout, socket, dropOff);
+    connect(socket, &QLocalSocket::readyRead, socket, [socket, received, dropOff] {
+        received->append(socket->readAll());
+        if (received->size() > requestLimit)
+            dropOff();
+    });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket, received] {
+        received->append(socket->readAll());
+        socket->deleteLater();
+        if (*received == request)
             handleReopenRequest();
     });
     timeout->start(readTimeoutMilliseconds);
