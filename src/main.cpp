@@ -5,17 +5,20 @@
 #include "ui/design/DesignSetup.h"
 #include "ui/design/SystemColorScheme.h"
 #include "ui/shell/AppController.h"
+#include "ui/shell/AppMenus.h"
 #include "ui/shell/InterfaceLanguage.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/QuitFlow.h"
 #include "ui/shell/QuitPrompts.h"
 #include "ui/shell/ReopenChannel.h"
+#include "ui/shell/SecondaryWindows.h"
 #include "ui/shell/SingleInstanceLock.h"
 #include "ui/shell/TerminationSignals.h"
 #include "ui/shell/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSessionManager>
