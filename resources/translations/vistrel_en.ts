@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>New Analysis</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Quit Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Save Changes</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Welcome to Vistrel</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Send Feedback…</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1106,6 +1145,42 @@
     <message>
         <source>Quitter sans enregistrer</source>
         <translation>Quit Without Saving</translation>
+    </message>
+    <message>
+        <source>Analyser et transférer</source>
+        <translation>Analyse and Transfer</translation>
+    </message>
+    <message>
+        <source>Modifications à examiner</source>
+        <translation>Changes to Review</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert</source>
+        <translation>Start Transfer</translation>
+    </message>
+    <message>
+        <source>Aucun fichier à transférer</source>
+        <translation>No Files to Transfer</translation>
+    </message>
+    <message>
+        <source>Cet écran n’est pas encore disponible.</source>
+        <translation>This screen is not available yet.</translation>
+    </message>
+    <message>
+        <source>À propos de Vistrel</source>
+        <translation>About Vistrel</translation>
+    </message>
+    <message>
+        <source>Notes de versions</source>
+        <translation>Release notes</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Welcome to Vistrel</translation>
+    </message>
+    <message>
+        <source>Aide Vistrel</source>
+        <translation>Vistrel Help</translation>
     </message>
 </context>
 </TS>

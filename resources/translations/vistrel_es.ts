@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>Nuevo análisis</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Salir de Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Bienvenido a Vistrel</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Enviar comentarios…</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1106,6 +1145,42 @@
     <message>
         <source>Quitter sans enregistrer</source>
         <translation>Salir sin guardar</translation>
+    </message>
+    <message>
+        <source>Analyser et transférer</source>
+        <translation>Analizar y transferir</translation>
+    </message>
+    <message>
+        <source>Modifications à examiner</source>
+        <translation>Cambios por revisar</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert</source>
+        <translation>Iniciar la transferencia</translation>
+    </message>
+    <message>
+        <source>Aucun fichier à transférer</source>
+        <translation>Ningún archivo que transferir</translation>
+    </message>
+    <message>
+        <source>Cet écran n’est pas encore disponible.</source>
+        <translation>Esta pantalla aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>À propos de Vistrel</source>
+        <translation>Acerca de Vistrel</translation>
+    </message>
+    <message>
+        <source>Notes de versions</source>
+        <translation>Notas de versión</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Bienvenido a Vistrel</translation>
+    </message>
+    <message>
+        <source>Aide Vistrel</source>
+        <translation>Ayuda de Vistrel</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Cerca aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>Nuova analisi</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Esci da Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Salva modifiche</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Benvenuto in Vistrel</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Invia un commento…</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1106,6 +1145,42 @@
     <message>
         <source>Quitter sans enregistrer</source>
         <translation>Esci senza salvare</translation>
+    </message>
+    <message>
+        <source>Analyser et transférer</source>
+        <translation>Analizza e trasferisci</translation>
+    </message>
+    <message>
+        <source>Modifications à examiner</source>
+        <translation>Modifiche da esaminare</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert</source>
+        <translation>Avvia il trasferimento</translation>
+    </message>
+    <message>
+        <source>Aucun fichier à transférer</source>
+        <translation>Nessun file da trasferire</translation>
+    </message>
+    <message>
+        <source>Cet écran n’est pas encore disponible.</source>
+        <translation>Questa schermata non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>À propos de Vistrel</source>
+        <translation>Informazioni su Vistrel</translation>
+    </message>
+    <message>
+        <source>Notes de versions</source>
+        <translation>Note di versione</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Benvenuto in Vistrel</translation>
+    </message>
+    <message>
+        <source>Aide Vistrel</source>
+        <translation>Aiuto Vistrel</translation>
     </message>
 </context>
 </TS>

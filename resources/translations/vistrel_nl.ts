@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>Fichier</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Zoeken naar updates…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>Nieuwe analyse</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Vistrel afsluiten</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Wijzigingen bewaren</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Welkom bij Vistrel</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Feedback sturen…</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1106,6 +1145,42 @@
     <message>
         <source>Quitter sans enregistrer</source>
         <translation>Afsluiten zonder bewaren</translation>
+    </message>
+    <message>
+        <source>Analyser et transférer</source>
+        <translation>Analyseren en overzetten</translation>
+    </message>
+    <message>
+        <source>Modifications à examiner</source>
+        <translation>Wijzigingen om na te kijken</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert</source>
+        <translation>Overdracht starten</translation>
+    </message>
+    <message>
+        <source>Aucun fichier à transférer</source>
+        <translation>Geen bestanden om over te zetten</translation>
+    </message>
+    <message>
+        <source>Cet écran n’est pas encore disponible.</source>
+        <translation>Dit scherm is nog niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>À propos de Vistrel</source>
+        <translation>Over Vistrel</translation>
+    </message>
+    <message>
+        <source>Notes de versions</source>
+        <translation>Versie-informatie</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Welkom bij Vistrel</translation>
+    </message>
+    <message>
+        <source>Aide Vistrel</source>
+        <translation>Vistrel-help</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>Fichier</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Procurar atualizações…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>Nova análise</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Sair do Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Guardar alterações</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Bem-vindo ao Vistrel</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Enviar comentários…</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1106,6 +1145,42 @@
     <message>
         <source>Quitter sans enregistrer</source>
         <translation>Sair sem guardar</translation>
+    </message>
+    <message>
+        <source>Analyser et transférer</source>
+        <translation>Analisar e transferir</translation>
+    </message>
+    <message>
+        <source>Modifications à examiner</source>
+        <translation>Alterações a rever</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert</source>
+        <translation>Iniciar a transferência</translation>
+    </message>
+    <message>
+        <source>Aucun fichier à transférer</source>
+        <translation>Nenhum ficheiro a transferir</translation>
+    </message>
+    <message>
+        <source>Cet écran n’est pas encore disponible.</source>
+        <translation>Este ecrã ainda não está disponível.</translation>
+    </message>
+    <message>
+        <source>À propos de Vistrel</source>
+        <translation>Sobre o Vistrel</translation>
+    </message>
+    <message>
+        <source>Notes de versions</source>
+        <translation>Notas de versão</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Bem-vindo ao Vistrel</translation>
+    </message>
+    <message>
+        <source>Aide Vistrel</source>
+        <translation>Ajuda do Vistrel</translation>
     </message>
 </context>
 </TS>
