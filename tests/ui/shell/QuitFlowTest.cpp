@@ -117,9 +117,10 @@ TEST_F(QuitFlowTest, AsksOnlyWhatIsAtStakeAndQuitsOnlyWhenNothingIsLost) {
         EXPECT_EQ(caseQuits, c.quits ? 1 : 0);
         EXPECT_EQ(caseShown, c.quits ? 0 : 1);
         EXPECT_EQ(caseModel->isTerminating(), c.quits);
-        if (c.busy)
+        if (c.busy) {
             EXPECT_EQ(caseModel->phase().kind(),
                       c.stopAnswer ? AppPhase::Kind::stopping : AppPhase::Kind::transferring);
+        }
     }
 }
 
