@@ -1,20 +1,83 @@
+#include "app/AppModel.h"
 #include "app/CompositionRoot.h"
 #include "model/MakerSiteError.h"
+#include "ui/design/ApplicationAppearance.h"
+#include "ui/design/DesignSetup.h"
+#include "ui/design/SystemColorScheme.h"
+#include "ui/shell/AppController.h"
+#include "ui/shell/AppMenus.h"
 #include "ui/shell/InterfaceLanguage.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/QuitFlow.h"
+#include "ui/shell/QuitPrompts.h"
+#include "ui/shell/ReopenChannel.h"
+#include "ui/shell/SecondaryWindows.h"
+#include "ui/shell/SingleInstanceLock.h"
+#include "ui/shell/TerminationSignals.h"
+#include "ui/shell/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSessionManager>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
+
+namespace {
+
+const QString applicationIdentifier = QStringLiteral("be.dunmere.Vistrel");
+
+// The same words in every language: the model that knows the language is not built yet.
+void showLockFailure() {
+    QMessageBox box;
+    box.setIcon(QMessageBox::Critical);
+    box.setWindowTitle(QStringLiteral("Vistrel"));
+    box.setText(QStringLiteral("Vistrel ne peut pas démarrer en toute sécurité"));
+    box.setInformativeText(QStringLiteral("Le verrou de lancement est indisponible. Fermez "
+                                          "Vistrel, puis réessayez. Aucun profil ni transfert "
+                                          "n’a été ouvert."));
+    box.addButton(QStringLiteral("Fermer"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
     QApplication::setApplicationVersion(QStringLiteral(VISTREL_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("dunmere.be"));
-    QApplication::setDesktopFileName(QStringLiteral("be.dunmere.Vistrel"));
+    QApplication::setDesktopFileName(applicationIdentifier);
+    // Closing the main window is a quit request like any other, decided by the quit flow.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // One copy per user, decided before the model is built, so a refused copy opens no
+    // profile, configuration or transfer.
+    const QString runtimeFolder = vistrel::SingleInstanceLock::runtimeFolder();
+    std::optional<vistrel::SingleInstanceLock> lock;
+    try {
+        lock = vistrel::SingleInstanceLock::acquire(
+            vistrel::SingleInstanceLock::lockFilePath(applicationIdentifier, runtimeFolder));
+    } catch (const vistrel::Error& error) {
+        qCritical().noquote() << "The single-instance lock is unusable:"
+                              << error.debugDescription();
+        showLockFailure();
+        return EXIT_FAILURE;
+    }
+    const QString reopenPath = vistrel::ReopenChannel::socketPath(runtimeFolder);
+    if (!lock) {
+        vistrel::ReopenChannel::sendReopen(reopenPath);
+        return EXIT_SUCCESS;
+    }
+    vistrel::ReopenChannel reopen;
+    if (!reopen.listen(reopenPath))
+        qWarning() << "A second start cannot reach this copy: listening failed at" << reopenPath;
+
+    vistrel::installDesign(application);
 
     std::unique_ptr<vistrel::AppModel> model;
     try {
@@ -26,7 +89,25 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     const vistrel::InterfaceLanguage language(*model);
-    vistrel::MainWindow window(*model);
-    window.show();
+    const vistrel::SystemColorScheme colorScheme;
+    vistrel::ApplicationAppearance appearance(application, colorScheme);
+    appearance.apply(model->appAppearance());
+    QObject::connect(model.get(), &vistrel::AppModel::appAppearanceChanged, &appearance,
+                     [&] { appearance.apply(model->appAppearance()); });
+
+    vistrel::WindowRegistry windows;
+    windows.registerWindow(QStringLiteral("main"), [&] { return new vistrel::MainWindow(*model); });
+    vistrel::MessageBoxQuitPrompts prompts([&] { return windows.window(QStringLiteral("main")); });
+    vistrel::QuitFlow quit(*model, prompts);
+    vistrel::AppController controller(*model, windows, quit);
+    reopen.setReopenHandler([&] { controller.showMainWindow(); });
+
+    const vistrel::TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &vistrel::TerminationSignals::received, &controller,
+                     &vistrel::AppController::requestQuit);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &controller,
+                     [&](QSessionManager&) { controller.requestQuit(); });
+
+    controller.showMainWindow();
     return QApplication::exec();
 }

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>New Analysis</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Quit Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Save Changes</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Welcome to Vistrel</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Send Feedback…</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1214,6 +1253,90 @@
     <message>
         <source>Suppression ignorée car un envoi précédent a échoué.</source>
         <translation>Deletion skipped because an earlier upload failed.</translation>
+    </message>
+    <message>
+        <source>Analyser et transférer</source>
+        <translation>Analyse and Transfer</translation>
+    </message>
+    <message>
+        <source>Modifications à examiner</source>
+        <translation>Changes to Review</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert</source>
+        <translation>Start Transfer</translation>
+    </message>
+    <message>
+        <source>Aucun fichier à transférer</source>
+        <translation>No Files to Transfer</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter ?</source>
+        <translation>Stop and quit?</translation>
+    </message>
+    <message>
+        <source>Une opération est en cours. Elle sera arrêtée proprement avant de fermer Vistrel.</source>
+        <translation>An operation is in progress. It will be stopped cleanly before Vistrel closes.</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter</source>
+        <translation>Stop and Quit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Un fichier modifié n’a pas été envoyé au serveur. En quittant, Vistrel supprime sa copie de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>One modified file has not been sent to the server. When quitting, Vistrel deletes its copy from the Workspace and these changes will be lost.</translation>
+    </message>
+    <message>
+        <source>%d fichiers modifiés n’ont pas été envoyés au serveur. En quittant, Vistrel supprime leurs copies de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>%d modified files have not been sent to the server. When quitting, Vistrel deletes their copies from the Workspace and these changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Supprimer les modifications non envoyées ?</source>
+        <translation>Discard unsent changes?</translation>
+    </message>
+    <message>
+        <source>Supprimer et quitter</source>
+        <translation>Discard and Quit</translation>
+    </message>
+    <message>
+        <source>Enregistrer avant de quitter ?</source>
+        <translation>Save before quitting?</translation>
+    </message>
+    <message>
+        <source>Des modifications ne sont pas enregistrées. Vous pouvez les conserver, quitter sans les enregistrer ou revenir à l’application.</source>
+        <translation>Some changes have not been saved. You can keep them, quit without saving them or return to the application.</translation>
+    </message>
+    <message>
+        <source>Enregistrer et quitter</source>
+        <translation>Save and Quit</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation>Quit Without Saving</translation>
+    </message>
+    <message>
+        <source>Cet écran n’est pas encore disponible.</source>
+        <translation>This screen is not available yet.</translation>
+    </message>
+    <message>
+        <source>À propos de Vistrel</source>
+        <translation>About Vistrel</translation>
+    </message>
+    <message>
+        <source>Notes de versions</source>
+        <translation>Release notes</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Welcome to Vistrel</translation>
+    </message>
+    <message>
+        <source>Aide Vistrel</source>
+        <translation>Vistrel Help</translation>
     </message>
 </context>
 </TS>

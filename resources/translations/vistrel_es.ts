@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>Nuevo análisis</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Salir de Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Bienvenido a Vistrel</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Enviar comentarios…</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1214,6 +1253,90 @@
     <message>
         <source>Suppression ignorée car un envoi précédent a échoué.</source>
         <translation>Eliminación omitida porque un envío anterior ha fallado.</translation>
+    </message>
+    <message>
+        <source>Analyser et transférer</source>
+        <translation>Analizar y transferir</translation>
+    </message>
+    <message>
+        <source>Modifications à examiner</source>
+        <translation>Cambios por revisar</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert</source>
+        <translation>Iniciar la transferencia</translation>
+    </message>
+    <message>
+        <source>Aucun fichier à transférer</source>
+        <translation>Ningún archivo que transferir</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter ?</source>
+        <translation>¿Detener y salir?</translation>
+    </message>
+    <message>
+        <source>Une opération est en cours. Elle sera arrêtée proprement avant de fermer Vistrel.</source>
+        <translation>Hay una operación en curso. Se detendrá de forma limpia antes de cerrar Vistrel.</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter</source>
+        <translation>Detener y salir</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Un fichier modifié n’a pas été envoyé au serveur. En quittant, Vistrel supprime sa copie de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>Un archivo modificado no se ha enviado al servidor. Al salir, Vistrel elimina su copia del Espacio de trabajo y estos cambios se perderán.</translation>
+    </message>
+    <message>
+        <source>%d fichiers modifiés n’ont pas été envoyés au serveur. En quittant, Vistrel supprime leurs copies de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>%d archivos modificados no se han enviado al servidor. Al salir, Vistrel elimina sus copias del Espacio de trabajo y estos cambios se perderán.</translation>
+    </message>
+    <message>
+        <source>Supprimer les modifications non envoyées ?</source>
+        <translation>¿Eliminar los cambios no enviados?</translation>
+    </message>
+    <message>
+        <source>Supprimer et quitter</source>
+        <translation>Eliminar y salir</translation>
+    </message>
+    <message>
+        <source>Enregistrer avant de quitter ?</source>
+        <translation>¿Guardar antes de salir?</translation>
+    </message>
+    <message>
+        <source>Des modifications ne sont pas enregistrées. Vous pouvez les conserver, quitter sans les enregistrer ou revenir à l’application.</source>
+        <translation>Hay cambios sin guardar. Puede conservarlos, salir sin guardarlos o volver a la aplicación.</translation>
+    </message>
+    <message>
+        <source>Enregistrer et quitter</source>
+        <translation>Guardar y salir</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation>Salir sin guardar</translation>
+    </message>
+    <message>
+        <source>Cet écran n’est pas encore disponible.</source>
+        <translation>Esta pantalla aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>À propos de Vistrel</source>
+        <translation>Acerca de Vistrel</translation>
+    </message>
+    <message>
+        <source>Notes de versions</source>
+        <translation>Notas de versión</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Bienvenido a Vistrel</translation>
+    </message>
+    <message>
+        <source>Aide Vistrel</source>
+        <translation>Ayuda de Vistrel</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Cerca aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>Nuova analisi</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Esci da Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Salva modifiche</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Benvenuto in Vistrel</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Invia un commento…</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1214,6 +1253,90 @@
     <message>
         <source>Suppression ignorée car un envoi précédent a échoué.</source>
         <translation>Eliminazione ignorata perché un invio precedente non è riuscito.</translation>
+    </message>
+    <message>
+        <source>Analyser et transférer</source>
+        <translation>Analizza e trasferisci</translation>
+    </message>
+    <message>
+        <source>Modifications à examiner</source>
+        <translation>Modifiche da esaminare</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert</source>
+        <translation>Avvia il trasferimento</translation>
+    </message>
+    <message>
+        <source>Aucun fichier à transférer</source>
+        <translation>Nessun file da trasferire</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter ?</source>
+        <translation>Interrompere e uscire?</translation>
+    </message>
+    <message>
+        <source>Une opération est en cours. Elle sera arrêtée proprement avant de fermer Vistrel.</source>
+        <translation>È in corso un’operazione. Verrà interrotta correttamente prima di chiudere Vistrel.</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter</source>
+        <translation>Interrompi ed esci</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Un fichier modifié n’a pas été envoyé au serveur. En quittant, Vistrel supprime sa copie de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>Un file modificato non è stato inviato al server. Uscendo, Vistrel elimina la sua copia dallo Spazio di lavoro e queste modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <source>%d fichiers modifiés n’ont pas été envoyés au serveur. En quittant, Vistrel supprime leurs copies de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>%d file modificati non sono stati inviati al server. Uscendo, Vistrel elimina le loro copie dallo Spazio di lavoro e queste modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <source>Supprimer les modifications non envoyées ?</source>
+        <translation>Eliminare le modifiche non inviate?</translation>
+    </message>
+    <message>
+        <source>Supprimer et quitter</source>
+        <translation>Elimina ed esci</translation>
+    </message>
+    <message>
+        <source>Enregistrer avant de quitter ?</source>
+        <translation>Salvare prima di uscire?</translation>
+    </message>
+    <message>
+        <source>Des modifications ne sont pas enregistrées. Vous pouvez les conserver, quitter sans les enregistrer ou revenir à l’application.</source>
+        <translation>Alcune modifiche non sono salvate. Puoi conservarle, uscire senza salvarle o tornare all’applicazione.</translation>
+    </message>
+    <message>
+        <source>Enregistrer et quitter</source>
+        <translation>Salva ed esci</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation>Esci senza salvare</translation>
+    </message>
+    <message>
+        <source>Cet écran n’est pas encore disponible.</source>
+        <translation>Questa schermata non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>À propos de Vistrel</source>
+        <translation>Informazioni su Vistrel</translation>
+    </message>
+    <message>
+        <source>Notes de versions</source>
+        <translation>Note di versione</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Benvenuto in Vistrel</translation>
+    </message>
+    <message>
+        <source>Aide Vistrel</source>
+        <translation>Aiuto Vistrel</translation>
     </message>
 </context>
 </TS>

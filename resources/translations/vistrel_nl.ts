@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>Fichier</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Zoeken naar updates…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>Nieuwe analyse</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Vistrel afsluiten</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Wijzigingen bewaren</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Welkom bij Vistrel</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Feedback sturen…</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1214,6 +1253,90 @@
     <message>
         <source>Suppression ignorée car un envoi précédent a échoué.</source>
         <translation>Verwijdering overgeslagen omdat een eerdere upload is mislukt.</translation>
+    </message>
+    <message>
+        <source>Analyser et transférer</source>
+        <translation>Analyseren en overzetten</translation>
+    </message>
+    <message>
+        <source>Modifications à examiner</source>
+        <translation>Wijzigingen om na te kijken</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert</source>
+        <translation>Overdracht starten</translation>
+    </message>
+    <message>
+        <source>Aucun fichier à transférer</source>
+        <translation>Geen bestanden om over te zetten</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter ?</source>
+        <translation>Stoppen en afsluiten?</translation>
+    </message>
+    <message>
+        <source>Une opération est en cours. Elle sera arrêtée proprement avant de fermer Vistrel.</source>
+        <translation>Er loopt een bewerking. Die wordt netjes gestopt voordat Vistrel sluit.</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter</source>
+        <translation>Stoppen en afsluiten</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Un fichier modifié n’a pas été envoyé au serveur. En quittant, Vistrel supprime sa copie de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>Eén gewijzigd bestand is niet naar de server verzonden. Bij het afsluiten verwijdert Vistrel de kopie uit de Werkruimte en gaan deze wijzigingen verloren.</translation>
+    </message>
+    <message>
+        <source>%d fichiers modifiés n’ont pas été envoyés au serveur. En quittant, Vistrel supprime leurs copies de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>%d gewijzigde bestanden zijn niet naar de server verzonden. Bij het afsluiten verwijdert Vistrel de kopieën uit de Werkruimte en gaan deze wijzigingen verloren.</translation>
+    </message>
+    <message>
+        <source>Supprimer les modifications non envoyées ?</source>
+        <translation>Niet-verzonden wijzigingen verwijderen?</translation>
+    </message>
+    <message>
+        <source>Supprimer et quitter</source>
+        <translation>Verwijderen en afsluiten</translation>
+    </message>
+    <message>
+        <source>Enregistrer avant de quitter ?</source>
+        <translation>Opslaan voor het afsluiten?</translation>
+    </message>
+    <message>
+        <source>Des modifications ne sont pas enregistrées. Vous pouvez les conserver, quitter sans les enregistrer ou revenir à l’application.</source>
+        <translation>Sommige wijzigingen zijn niet bewaard. U kunt ze bewaren, afsluiten zonder te bewaren of terugkeren naar de app.</translation>
+    </message>
+    <message>
+        <source>Enregistrer et quitter</source>
+        <translation>Bewaren en afsluiten</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation>Afsluiten zonder bewaren</translation>
+    </message>
+    <message>
+        <source>Cet écran n’est pas encore disponible.</source>
+        <translation>Dit scherm is nog niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>À propos de Vistrel</source>
+        <translation>Over Vistrel</translation>
+    </message>
+    <message>
+        <source>Notes de versions</source>
+        <translation>Versie-informatie</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Welkom bij Vistrel</translation>
+    </message>
+    <message>
+        <source>Aide Vistrel</source>
+        <translation>Vistrel-help</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>Fichier</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Procurar atualizações…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>Nova análise</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Sair do Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Guardar alterações</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Bem-vindo ao Vistrel</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Enviar comentários…</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1214,6 +1253,90 @@
     <message>
         <source>Suppression ignorée car un envoi précédent a échoué.</source>
         <translation>Eliminação ignorada porque um envio anterior falhou.</translation>
+    </message>
+    <message>
+        <source>Analyser et transférer</source>
+        <translation>Analisar e transferir</translation>
+    </message>
+    <message>
+        <source>Modifications à examiner</source>
+        <translation>Alterações a rever</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert</source>
+        <translation>Iniciar a transferência</translation>
+    </message>
+    <message>
+        <source>Aucun fichier à transférer</source>
+        <translation>Nenhum ficheiro a transferir</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter ?</source>
+        <translation>Parar e sair?</translation>
+    </message>
+    <message>
+        <source>Une opération est en cours. Elle sera arrêtée proprement avant de fermer Vistrel.</source>
+        <translation>Está em curso uma operação. Será interrompida de forma segura antes de fechar o Vistrel.</translation>
+    </message>
+    <message>
+        <source>Arrêter et quitter</source>
+        <translation>Parar e sair</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Un fichier modifié n’a pas été envoyé au serveur. En quittant, Vistrel supprime sa copie de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>Um ficheiro modificado não foi enviado para o servidor. Ao sair, o Vistrel elimina a sua cópia do Espaço de trabalho e estas alterações perder-se-ão.</translation>
+    </message>
+    <message>
+        <source>%d fichiers modifiés n’ont pas été envoyés au serveur. En quittant, Vistrel supprime leurs copies de l’Espace de travail et ces modifications seront perdues.</source>
+        <translation>%d ficheiros modificados não foram enviados para o servidor. Ao sair, o Vistrel elimina as suas cópias do Espaço de trabalho e estas alterações perder-se-ão.</translation>
+    </message>
+    <message>
+        <source>Supprimer les modifications non envoyées ?</source>
+        <translation>Eliminar as alterações não enviadas?</translation>
+    </message>
+    <message>
+        <source>Supprimer et quitter</source>
+        <translation>Eliminar e sair</translation>
+    </message>
+    <message>
+        <source>Enregistrer avant de quitter ?</source>
+        <translation>Guardar antes de sair?</translation>
+    </message>
+    <message>
+        <source>Des modifications ne sont pas enregistrées. Vous pouvez les conserver, quitter sans les enregistrer ou revenir à l’application.</source>
+        <translation>Há alterações não guardadas. Pode conservá-las, sair sem as guardar ou voltar à aplicação.</translation>
+    </message>
+    <message>
+        <source>Enregistrer et quitter</source>
+        <translation>Guardar e sair</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation>Sair sem guardar</translation>
+    </message>
+    <message>
+        <source>Cet écran n’est pas encore disponible.</source>
+        <translation>Este ecrã ainda não está disponível.</translation>
+    </message>
+    <message>
+        <source>À propos de Vistrel</source>
+        <translation>Sobre o Vistrel</translation>
+    </message>
+    <message>
+        <source>Notes de versions</source>
+        <translation>Notas de versão</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Vistrel</source>
+        <translation>Bem-vindo ao Vistrel</translation>
+    </message>
+    <message>
+        <source>Aide Vistrel</source>
+        <translation>Ajuda do Vistrel</translation>
     </message>
 </context>
 </TS>

@@ -690,6 +690,9 @@ public:
     const FeedbackService& feedbackService() const { return m_feedbackService; }
     const std::shared_ptr<TaskHandle>& operationTask() const { return m_operationTask; }
     const std::shared_ptr<TaskHandle>& backupTask() const { return m_backupTask; }
+    const std::shared_ptr<TaskHandle>& feedbackSendTask() const { return m_feedbackSendTask; }
+    // Returns once the history is no longer being cleared.
+    QCoro::Task<void> waitForHistoryClearing();
     // Awaits the running deployment operation (the manual deployment runs none yet).
     QCoro::Task<void> waitForRunningOperations();
     void scheduleCloudSync(double delaySeconds);

@@ -27,14 +27,26 @@ bool AppModel::canResetConfiguration() const {
            (!m_manualDeployment->isBusy() && !m_manualDeployment->isOpeningFile());
 }
 
-QCoro::Task<void> AppModel::waitForConfigurationReset() {
-    QPointer<AppModel> self(this);
-    while (self && m_isResettingConfiguration) {
+namespace {
+
+// Tests the flag every 20 ms until it is false or the model is gone.
+QCoro::Task<void> waitUntilCleared(QPointer<AppModel> model, const bool& flag) {
+    while (model && flag) {
         QTimer pause;
         pause.setSingleShot(true);
         pause.start(std::chrono::milliseconds(20));
         co_await pause;
     }
+}
+
+} // namespace
+
+QCoro::Task<void> AppModel::waitForConfigurationReset() {
+    return waitUntilCleared(this, m_isResettingConfiguration);
+}
+
+QCoro::Task<void> AppModel::waitForHistoryClearing() {
+    return waitUntilCleared(this, m_isClearingHistory);
 }
 
 QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAgain) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <qcoro/qcorotask.h>
 
 #include <optional>
 
@@ -35,6 +36,13 @@ public:
     void reloadPane(PaneSide side, bool force) {
         Q_UNUSED(side)
         Q_UNUSED(force)
+    }
+    // No remote file is edited yet, so none has changes left to send, and quitting has no
+    // editing copy to remove.
+    int unsentEditingSessions() const { return 0; }
+    QCoro::Task<void> endEditingSessionsForQuit(bool discardUnsent) {
+        Q_UNUSED(discardUnsent)
+        co_return;
     }
     // Forgets the rows, the pending transfer and its message.
     void clearTransfers() { m_errorMessage.reset(); }

@@ -23,7 +23,7 @@ ShortcutConfiguration ShortcutConfiguration::fromJson(const JsonReader& reader) 
     ShortcutConfiguration configuration;
     configuration.isEnabled = reader.boolean(QStringLiteral("isEnabled"));
     const QString key = reader.string(QStringLiteral("key"));
-    if (key.size() != 1 || key.at(0) < u'a' || key.at(0) > u'z')
+    if (key.size() != 1 || key.at(0) < u'A' || key.at(0) > u'Z')
         reader.fail(QStringLiteral("key"), QStringLiteral("unknown value \"%1\"").arg(key));
     configuration.key = key.at(0);
     const qint64 modifiers = reader.integer(QStringLiteral("modifiers"));

@@ -8,8 +8,9 @@
 
 namespace vistrel {
 
-// The global key combination that starts a transfer. `key` is a lower-case letter "a" to
-// "z"; `modifiers` is a bit set: Command 1, Option 2, Control 4, Shift 8.
+// The global key combination that starts a transfer. `key` is an upper-case letter "A" to
+// "Z", as stored (a lower-case letter does not decode); `modifiers` is a bit set: Command 1, Option
+// 2, Control 4, Shift 8.
 struct ShortcutConfiguration {
     static constexpr quint8 command = 1;
     static constexpr quint8 option = 2;
@@ -17,7 +18,7 @@ struct ShortcutConfiguration {
     static constexpr quint8 shift = 8;
 
     bool isEnabled = true;
-    QChar key = u'u';
+    QChar key = u'U';
     quint8 modifiers = command | control;
 
     // Nothing when the shortcut is off or has at least two modifiers among which Command or
@@ -25,7 +26,7 @@ struct ShortcutConfiguration {
     std::optional<QString> validationMessage() const;
 
     QJsonObject toJson() const;
-    // Refuses a key outside "a"…"z" and modifiers outside 0…255.
+    // Refuses a key outside "A"…"Z" and modifiers outside 0…255.
     static ShortcutConfiguration fromJson(const JsonReader& reader);
     // The stored form: nothing when the bytes are not a valid configuration.
     static std::optional<ShortcutConfiguration> fromData(const QByteArray& data);

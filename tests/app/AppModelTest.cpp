@@ -171,7 +171,7 @@ TEST(AppModelSettingsTest, AutomaticSavingWritesEveryChangeAtOnce) {
     EXPECT_FALSE(model->settingsNeedSaving());
     EXPECT_EQ(model->savedLanguage(), AppLanguage::dutch);
 
-    ShortcutConfiguration shortcut{true, u'k', ShortcutConfiguration::shift};
+    ShortcutConfiguration shortcut{true, u'K', ShortcutConfiguration::shift};
     model->setShortcutConfiguration(shortcut);
     EXPECT_EQ(ShortcutConfiguration::fromData(*fakes.settings->data(keys::transferShortcut)),
               shortcut);

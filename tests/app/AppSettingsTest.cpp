@@ -2,6 +2,8 @@
 
 #include "app/InMemorySettingsStore.h"
 
+#include <QJsonDocument>
+
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -22,7 +24,7 @@ TEST(StartupSettingsTest, FirstLaunchGivesTheDocumentedState) {
     EXPECT_TRUE(s.automaticSavingEnabled);
     EXPECT_EQ(s.editable.shortcutConfiguration,
               (ShortcutConfiguration{
-                  true, u'u', ShortcutConfiguration::command | ShortcutConfiguration::control}));
+                  true, u'U', ShortcutConfiguration::command | ShortcutConfiguration::control}));
     EXPECT_EQ(s.editable.shortcutConfiguration.modifiers, 5);
     EXPECT_EQ(s.editable.manualTransferSettings,
               (ManualTransferSettings{true, false, true, ManualFolderColor::macOSBlue}));
@@ -112,7 +114,7 @@ TEST(StartupSettingsTest, WrittenSettingsReadBackEqual) {
     written.keepRunningWhenWindowClosed = false;
     written.appLanguage = AppLanguage::dutch;
     written.combinedTransferEnabled = false;
-    written.shortcutConfiguration = {false, u'k', ShortcutConfiguration::shift};
+    written.shortcutConfiguration = {false, u'K', ShortcutConfiguration::shift};
     written.appTextSize = AppTextSize::small;
     written.appAppearance = AppAppearance::dark;
     written.transferNotificationsEnabled = false;
@@ -123,12 +125,14 @@ TEST(StartupSettingsTest, WrittenSettingsReadBackEqual) {
     EXPECT_EQ(readStartupSettings(store, root).editable, written);
 }
 
-TEST(StartupSettingsTest, ShortcutRefusesKeysOutsideTheAlphabet) {
-    EXPECT_TRUE(ShortcutConfiguration::fromData(R"({"isEnabled":true,"key":"z","modifiers":9})"));
+TEST(StartupSettingsTest, ShortcutIsStoredWithAnUpperCaseLetterAndRefusesAnyOtherKey) {
+    EXPECT_EQ(QJsonDocument(ShortcutConfiguration{}.toJson()).toJson(QJsonDocument::Compact),
+              QByteArrayLiteral(R"({"isEnabled":true,"key":"U","modifiers":5})"));
+    EXPECT_TRUE(ShortcutConfiguration::fromData(R"({"isEnabled":true,"key":"Z","modifiers":9})"));
     for (const char* json :
-         {R"({"isEnabled":true,"key":"U","modifiers":5})",
-          R"({"isEnabled":true,"key":"uu","modifiers":5})",
-          R"({"isEnabled":true,"key":"u","modifiers":256})", R"({"isEnabled":true,"key":"u"})"})
+         {R"({"isEnabled":true,"key":"u","modifiers":5})",
+          R"({"isEnabled":true,"key":"UU","modifiers":5})",
+          R"({"isEnabled":true,"key":"U","modifiers":256})", R"({"isEnabled":true,"key":"U"})"})
         EXPECT_FALSE(ShortcutConfiguration::fromData(json)) << json;
 }
 

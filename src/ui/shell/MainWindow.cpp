@@ -1,17 +1,45 @@
 #include "ui/shell/MainWindow.h"
 
 #include "app/AppModel.h"
+#include "app/SettingsStore.h"
+#include "ui/design/DesignEnvironment.h"
+#include "ui/shell/MainWindowFrame.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
-#include <QLocale>
+#include <QGuiApplication>
 
 namespace vistrel {
 
 MainWindow::MainWindow(const AppModel& model, QWidget* parent)
     : QMainWindow(parent)
     , m_model(model) {
-    resize(1100, 720);
+    // The desktop keeps its title bar: without one the window could not be moved or tiled.
+    setEnvironmentTextSize(this, m_model.appTextSize());
+    connect(&m_model, &AppModel::appTextSizeChanged, this,
+            [this] { setEnvironmentTextSize(this, m_model.appTextSize()); });
     retranslate();
+    // A Wayland client cannot place its own window, so only the size is taken there.
+    const bool sizeOnly = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+    if (m_model.preferences())
+        mainWindowFrame::restore(*this, *m_model.preferences(), sizeOnly);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        if (isVisible())
+            saveFrame();
+    });
+}
+
+void MainWindow::saveFrame() {
+    if (m_model.preferences())
+        mainWindowFrame::save(*this, *m_model.preferences());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    saveFrame();
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -25,7 +53,7 @@ void MainWindow::retranslate() {
     setWindowTitle(QStringLiteral("Vistrel"));
     // Numbers and dates in the window and the dialogs it opens follow the interface
     // language, not the system's locale.
-    setLocale(QLocale(localeIdentifier(m_model.appLanguage())));
+    setEnvironmentLanguage(this, m_model.appLanguage());
 }
 
 } // namespace vistrel

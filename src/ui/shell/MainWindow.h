@@ -16,8 +16,16 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(const AppModel& model, QWidget* parent = nullptr);
 
+    // The frame as the user left it, kept for the next start.
+    void saveFrame();
+
+Q_SIGNALS:
+    // The user closed the window; it is hidden, not deleted.
+    void closed();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void retranslate();

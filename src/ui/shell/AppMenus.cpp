@@ -1,0 +1,174 @@
+#include "ui/shell/AppMenus.h"
+
+#include "app/AppModel.h"
+#include "app/ShortcutConfiguration.h"
+#include "core/LocalizedText.h"
+#include "engine/DeploymentState.h"
+#include "ui/shell/AppController.h"
+#include "ui/shell/WindowTitles.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <bit>
+
+namespace vistrel {
+
+AppMenus::AppMenus(AppModel& model, AppController& controller, QMenuBar& bar)
+    : QObject(&bar)
+    , m_model(model)
+    , m_controller(controller)
+    , m_application(bar.addMenu(QString()))
+    , m_file(bar.addMenu(QString()))
+    , m_help(bar.addMenu(QString())) {
+    m_about = add(m_application, nullptr);
+    connect(m_about, &QAction::triggered, this,
+            [this] { m_controller.openWindow(QStringLiteral("about")); });
+    m_releaseNotes = add(m_application, nullptr);
+    connect(m_releaseNotes, &QAction::triggered, this,
+            [this] { m_controller.openWindow(QStringLiteral("release-notes")); });
+    m_updateCheck = add(m_application, nullptr);
+    connect(m_updateCheck, &QAction::triggered, this, [this] {
+        m_controller.showMainWindow();
+        m_model.checkForUpdates(true);
+    });
+    m_application->addSeparator();
+    m_connectionTest = add(m_application, nullptr, QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(m_connectionTest, &QAction::triggered, this, [this] { m_model.testConnection(true); });
+    m_newAnalysis = add(m_application, nullptr, QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(m_newAnalysis, &QAction::triggered, this, [this] { m_model.startAnalysis(false); });
+    m_transfer = add(m_application, &AppMenus::transferCommand);
+    m_application->addSeparator();
+    m_settings = add(m_application, nullptr, QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    connect(m_settings, &QAction::triggered, this, [this] {
+        m_model.setSelectedSection(AppModel::Section::settings);
+        m_controller.showMainWindow();
+    });
+    m_application->addSeparator();
+    m_quit = add(m_application, nullptr, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_quit->setMenuRole(QAction::QuitRole);
+    connect(m_quit, &QAction::triggered, &m_controller, &AppController::requestQuit);
+
+    m_save = add(m_file, &AppMenus::save, QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    m_welcome = add(m_help, nullptr);
+    connect(m_welcome, &QAction::triggered, this,
+            [this] { m_controller.openWindow(QStringLiteral("welcome")); });
+    m_help->addSeparator();
+    m_userGuide = add(m_help, nullptr);
+    connect(m_userGuide, &QAction::triggered, this,
+            [this] { m_controller.openWindow(QStringLiteral("user-guide")); });
+    m_help->addSeparator();
+    m_feedback = add(m_help, nullptr);
+    connect(m_feedback, &QAction::triggered, this, [this] {
+        m_model.setShowsFeedback(true);
+        m_controller.showMainWindow();
+    });
+
+    connect(&m_model, &AppModel::objectWillChange, this, &AppMenus::scheduleRefresh);
+    refresh();
+}
+
+QAction* AppMenus::add(QMenu* menu, void (AppMenus::*handler)(), const QKeySequence& keys) {
+    QAction* action = menu->addAction(QString());
+    if (!keys.isEmpty())
+        action->setShortcut(keys);
+    if (handler)
+        connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void AppMenus::scheduleRefresh() {
+    // objectWillChange comes before the value is stored: read the model once it is.
+    if (m_refreshScheduled)
+        return;
+    m_refreshScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshScheduled = false;
+        refresh();
+    });
+}
+
+std::optional<QKeySequence> AppMenus::transferShortcut(const ShortcutConfiguration& shortcut) {
+    const unsigned bits = shortcut.modifiers;
+    if (!shortcut.isEnabled || bits > 15 || std::popcount(bits) < 2 ||
+        (bits & (ShortcutConfiguration::command | ShortcutConfiguration::control)) == 0)
+        return std::nullopt;
+    const QChar letter = shortcut.key.toUpper();
+    if (letter < u'A' || letter > u'Z')
+        return std::nullopt;
+    QKeyCombination combination(Qt::Key(Qt::Key_A + (letter.unicode() - u'A')));
+    Qt::KeyboardModifiers modifiers;
+    if (bits & ShortcutConfiguration::command)
+        modifiers |= Qt::MetaModifier;
+    if (bits & ShortcutConfiguration::control)
+        modifiers |= Qt::ControlModifier;
+    if (bits & ShortcutConfiguration::option)
+        modifiers |= Qt::AltModifier;
+    if (bits & ShortcutConfiguration::shift)
+        modifiers |= Qt::ShiftModifier;
+    return QKeySequence(QKeyCombination(modifiers, combination.key()));
+}
+
+QString AppMenus::transferCommandTitle(const AppModel& model) {
+    if (!hasPendingTransfer(model.phase()))
+        return Fr::text("Analyser et transférer");
+    if (!model.conflictingChanges().empty())
+        return Fr::text("Modifications à examiner");
+    return model.canTransfer() ? Fr::text("Lancer le transfert")
+                               : Fr::text("Aucun fichier à transférer");
+}
+
+bool AppMenus::transferCommandEnabled(const AppModel& model) {
+    if (!model.canAnalyze())
+        return false;
+    return !(hasPendingTransfer(model.phase()) && model.conflictingChanges().empty() &&
+             !model.canTransfer());
+}
+
+void AppMenus::transferCommand() {
+    m_model.analyzeOrTransfer();
+    // The conflict choice or the confirmation waits in the main window.
+    if (!m_model.conflictingChanges().empty() || m_model.showTransferConfirmation())
+        m_controller.showMainWindow();
+}
+
+void AppMenus::save() {
+    if (m_model.phase().isBusy() || m_model.configurationLoadFailed() ||
+        m_model.isPreparingAppFiles())
+        return;
+    m_model.commitProfileDraft();
+    m_model.refreshNeedsSaving();
+    m_model.configurationDidChange();
+}
+
+void AppMenus::refresh() {
+    const AppLanguage language = m_model.appLanguage();
+    const auto text = [language](const QString& french) { return localizedText(french, language); };
+    m_application->setTitle(QStringLiteral("Vistrel"));
+    m_file->setTitle(text(Fr::text("Fichier")));
+    m_help->setTitle(text(Fr::text("Aide")));
+    m_about->setText(windowTitle(QStringLiteral("about"), language));
+    m_releaseNotes->setText(windowTitle(QStringLiteral("release-notes"), language));
+    m_updateCheck->setText(text(Fr::text("Rechercher les mises à jour…")));
+    m_updateCheck->setEnabled(!m_model.isCheckingForUpdates());
+    m_connectionTest->setText(text(m_model.connectionTestTitle()));
+    m_connectionTest->setEnabled(!m_model.phase().isBusy());
+    m_newAnalysis->setText(text(Fr::text("Nouvelle analyse")));
+    m_newAnalysis->setEnabled(m_model.canAnalyze());
+    m_transfer->setText(text(transferCommandTitle(m_model)));
+    m_transfer->setEnabled(transferCommandEnabled(m_model));
+    m_transfer->setShortcut(
+        transferShortcut(m_model.shortcutConfiguration()).value_or(QKeySequence()));
+    m_settings->setText(text(Fr::text("Réglages")) + QChar(0x2026));
+    m_quit->setText(text(Fr::text("Quitter Vistrel")));
+    m_save->setText(text(Fr::text("Enregistrer les modifications")));
+    m_save->setEnabled(m_model.hasUnsavedChanges() && !m_model.phase().isBusy() &&
+                       !m_model.isSavingChanges());
+    m_welcome->setText(text(Fr::text("Bienvenue dans Vistrel")));
+    m_userGuide->setText(windowTitle(QStringLiteral("user-guide"), language));
+    m_feedback->setText(text(Fr::text("Envoyer un avis…")));
+}
+
+} // namespace vistrel
