@@ -1,3 +1,4 @@
+#include "app/AppVersion.h"
 #include "app/CompositionRoot.h"
 #include "model/MakerSiteError.h"
 #include "ui/shell/InterfaceLanguage.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
     QApplication::setApplicationVersion(QStringLiteral(VISTREL_VERSION));
+    application.setProperty(vistrel::appBuildProperty, QStringLiteral(VISTREL_BUILD));
     QApplication::setOrganizationDomain(QStringLiteral("dunmere.be"));
     QApplication::setDesktopFileName(QStringLiteral("be.dunmere.Vistrel"));
 

@@ -1,6 +1,7 @@
 #include "app/CompositionRoot.h"
 
 #include "app/AppSettings.h"
+#include "app/AppVersion.h"
 #include "app/ApplicationFolder.h"
 #include "app/ConfigStore.h"
 #include "app/JsonFileSettingsStore.h"
@@ -17,6 +18,8 @@
 #include "platform/SecretServiceProfileStorageKeyStore.h"
 #include "platform/SystemFolderBookmarks.h"
 #include "platform/SystemVolumeProperties.h"
+
+#include <QDesktopServices>
 
 namespace vistrel {
 
@@ -102,10 +105,14 @@ AppServices makeServices(const ServiceOptions& options) {
     services.backupService = std::make_shared<UnavailableConfigurationBackupService>();
     // No sync service exists in this build, so sync stays off.
     services.cloudTransport = nullptr;
-    // Placeholder until the update check exists: no fetch function, so a due check records
-    // an attempt and finds nothing, and no version is ever reported as published.
-    services.fetchPublishedVersion = nullptr;
+    services.fetchPublishedVersion = [site = services.makerSite] {
+        UpdateFetchOptions fetchOptions;
+        fetchOptions.version = appVersion();
+        fetchOptions.build = appBuild();
+        return fetchPublishedVersion(site, std::move(fetchOptions));
+    };
     services.runningVersion = appVersion();
+    services.openExternalUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     services.defaultAppFilesRootPath = defaultAppFilesRootPath();
     services.startsBackgroundTasks = options.startsBackgroundTasks;
     return services;

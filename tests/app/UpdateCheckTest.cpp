@@ -1,6 +1,7 @@
 #include "app/UpdateCheck.h"
 
 #include "AppTestSupport.h"
+#include "app/AppVersion.h"
 
 #include <gtest/gtest.h>
 
