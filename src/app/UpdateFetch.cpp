@@ -36,8 +36,8 @@ QNetworkRequest versionRequest(const MakerSite& site, const UpdateFetchOptions& 
     // Qt reports a redirection as the answer itself, which the status rule then refuses.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
+    // The manager has no cache, so every check reaches the network; forcing it with
+    // AlwaysNetwork would add Cache-Control and Pragma to the three headers the site expects.
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -53,7 +53,8 @@ QNetworkRequest versionRequest(const MakerSite& site, const UpdateFetchOptions& 
 void append(BodyBuffer& buffer, QNetworkReply& reply) {
     // One byte past the limit is enough to know the answer is refused; the rest stays unread.
     const qint64 room = maximumVersionDocumentSize + 1 - buffer.bytes.size();
-    if (room > 0)
+    // An aborted reply (the time-out) is closed and has nothing more to give.
+    if (room > 0 && reply.isReadable())
         buffer.bytes += reply.read(room);
     if (buffer.bytes.size() > maximumVersionDocumentSize && !buffer.tooLong) {
         buffer.tooLong = true;
