@@ -117,6 +117,7 @@ TEST(AppModelUpdatesTest, AFailedAutomaticCheckIsSilentAndWaitsAnHour) {
     EXPECT_EQ(m.fakes.fetches, 1);
     m.model->checkForUpdatesIfDue(m.fakes.clock->now().addingSeconds(hour - 60));
     EXPECT_EQ(m.fakes.fetches, 2);
+    m.answer(); // no check is left suspended when the test ends
 }
 
 TEST(AppModelUpdatesTest, AUserRequestDuringAnAutomaticCheckIsDropped) {
