@@ -1,4 +1,5 @@
 #include "app/AppModel.h"
+#include "app/AppVersion.h"
 #include "app/CompositionRoot.h"
 #include "model/MakerSiteError.h"
 #include "ui/design/ApplicationAppearance.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
     QApplication::setApplicationVersion(QStringLiteral(VISTREL_VERSION));
+    application.setProperty(vistrel::appBuildProperty, QStringLiteral(VISTREL_BUILD));
     QApplication::setOrganizationDomain(QStringLiteral("dunmere.be"));
     QApplication::setDesktopFileName(applicationIdentifier);
     // Closing the main window is a quit request like any other, decided by the quit flow.

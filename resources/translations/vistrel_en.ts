@@ -1338,5 +1338,153 @@
         <source>Aide Vistrel</source>
         <translation>Vistrel Help</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>build</source>
+        <translation>build</translation>
+    </message>
+    <message>
+        <source>Destination locale : vos fichiers copiés vers un dossier de ce Mac, un disque externe ou un NAS, chaque fichier remplacé ou supprimé gardé dans la Corbeille ou dans « Versions remplacées ».</source>
+        <translation>Local destination: your files copied to a folder on this Mac, an external drive or a NAS, each replaced or deleted file kept in the Trash or in “Replaced versions”.</translation>
+    </message>
+    <message>
+        <source>Synchronisation iCloud des profils et réglages entre vos Mac, modèles de règles réutilisables, exports et sauvegardes chiffrés de la configuration.</source>
+        <translation>iCloud sync of profiles and settings between your Macs, reusable rule templates, encrypted exports and backups of the configuration.</translation>
+    </message>
+    <message>
+        <source>Édition de fichiers du serveur dans l’éditeur de votre choix, avec vérification du serveur avant chaque envoi.</source>
+        <translation>Editing of server files in the editor of your choice, with a server check before each upload.</translation>
+    </message>
+    <message>
+        <source>Téléchargement direct depuis le site de Vistrel, installateur vérifié par Apple ; Vistrel signale lui-même ses nouvelles versions (Réglages › Général › Mises à jour).</source>
+        <translation>Direct download from the Vistrel website, installer verified by Apple; Vistrel announces its new versions itself (Settings › General › Updates).</translation>
+    </message>
+    <message>
+        <source>Transferts et analyses plus rapides en SFTP, FTP et FTPS : plusieurs fichiers à la fois et connexions conservées, avec les mêmes vérifications avant chaque remplacement.</source>
+        <translation>Faster transfers and analyses over SFTP, FTP and FTPS: several files at once and connections kept open, with the same checks before each replacement.</translation>
+    </message>
+    <message>
+        <source>Fiabilité : noms accentués envoyés sous la forme standard du Web, fichiers temporaires d’un envoi interrompu repérés sur le serveur, arrêt propre si le serveur ne répond plus, TLS 1.2 minimum en FTPS.</source>
+        <translation>Reliability: accented names sent in the Web’s standard form, temporary files of an interrupted upload found on the server, a clean stop when the server no longer answers, TLS 1.2 minimum for FTPS.</translation>
+    </message>
+    <message>
+        <source>Exclusions par profil : fichiers et dossiers jamais envoyés sur le serveur, avec .git, .claude ou CLAUDE.md exclus par défaut.</source>
+        <translation>Exclusions per profile: files and folders never sent to the server, with .git, .claude or CLAUDE.md excluded by default.</translation>
+    </message>
+    <message>
+        <source>Détails des changements : fichiers groupés en À modifier, À ajouter et À supprimer, puis éléments protégés et exclus affichables après l’analyse, dix par page.</source>
+        <translation>Change details: files grouped into To modify, To add and To delete, then protected and excluded items viewable after the analysis, ten per page.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel : renommer un fichier ou un dossier par un clic droit, sans jamais remplacer un élément existant ; boutons des deux volets en miroir, Transférer face à l’autre volet ; fichiers en cours en tête des listes de transferts.</source>
+        <translation>Manual deployment: rename a file or folder with a right-click, never replacing an existing item; buttons of the two panes mirrored, Transfer facing the other pane; files in progress at the top of the transfer lists.</translation>
+    </message>
+    <message>
+        <source>Profils : connexion dès le choix d’un profil, onglets Connexion, Dossiers, Déploiement, Protections, Exclusions et Cette session avec aide intégrée ; Analyser et transférer réglé pour chaque profil.</source>
+        <translation>Profiles: connection as soon as a profile is chosen, Connection, Folders, Deployment, Protections, Exclusions and This session tabs with built-in help; Analyse and transfer set for each profile.</translation>
+    </message>
+    <message>
+        <source>Réglages en quatre onglets : Général, Déploiement, Accès rapide et Données. Apparence Système par défaut et nouvelle langue : néerlandais (Belgique). Les traductions de Vistrel sont réalisées automatiquement par une IA : des erreurs peuvent s’y glisser.</source>
+        <translation>Settings in four tabs: General, Deployment, Quick access and Data. System appearance by default and a new language: Dutch (Belgium). Vistrel’s translations are made automatically by an AI: errors may slip in.</translation>
+    </message>
+    <message>
+        <source>Manuel d’utilisation mis à jour pour la 1.2, hors ligne dans les six langues ; avis envoyé depuis l’app (Réglages ou menu Aide) et dix-neuf badges à collectionner et partager.</source>
+        <translation>User manual updated for 1.2, offline in all six languages; feedback sent from the app (Settings or Help menu) and nineteen badges to collect and share.</translation>
+    </message>
+    <message>
+        <source>Écran de bienvenue au premier lancement et disponible à tout moment dans Aide, avec présentation des fonctions principales.</source>
+        <translation>Welcome screen at first launch and available at any time in Help, presenting the main features.</translation>
+    </message>
+    <message>
+        <source>Connexions SFTP, FTPS explicite, FTPS implicite et FTP non chiffré avec avertissement, sans repli automatique.</source>
+        <translation>SFTP, explicit FTPS, implicit FTPS and unencrypted FTP connections with a warning, without automatic fallback.</translation>
+    </message>
+    <message>
+        <source>Profils indépendants avec Connexion, Localisation, Protection, Sécurité et Cette session ; mots de passe dans le Trousseau et vérification de l’identité des serveurs.</source>
+        <translation>Independent profiles with Connection, Location, Protection, Security and This session; passwords in the Keychain and verification of server identity.</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement différentiel avec comparaison SHA-256, détails des changements mis en avant, état compact et action Analyser et transférer activée par défaut.</source>
+        <translation>Differential auto-deployment with SHA-256 comparison, highlighted change details, compact status and the Analyse and transfer action on by default.</translation>
+    </message>
+    <message>
+        <source>Rapport de la dernière tentative Auto-déploiement avec états par fichier, coches vertes, croix rouges et détails d’erreur ; nettoyage de l’affichage sans effacer l’historique ni le plan de reprise.</source>
+        <translation>Report of the last Auto-deployment attempt with per-file states, green check marks, red crosses and error details; clearing of the display without erasing the history or the resume plan.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel bidirectionnel de fichiers et dossiers, avec dossiers vides, progression par élément, arrêt et liste des échecs effaçable.</source>
+        <translation>Two-way manual deployment of files and folders, with empty folders, per-item progress, stopping and a clearable list of failures.</translation>
+    </message>
+    <message>
+        <source>Navigation par double-clic sur les dossiers et ligne parent, tri par type puis nom, dossiers en premier et colonnes triables ou masquables.</source>
+        <translation>Navigation by double-clicking folders and the parent row, sorting by type then name, folders first, and sortable or hideable columns.</translation>
+    </message>
+    <message>
+        <source>Transferts par double-clic ou glisser-déposer entre volets et avec le Finder ; les dépôts ciblent le dossier sous la souris ou ouvert, avec confirmation configurable pour chaque sens.</source>
+        <translation>Transfers by double-click or drag and drop between panes and with the Finder; drops target the folder under the pointer or the open one, with a configurable confirmation for each direction.</translation>
+    </message>
+    <message>
+        <source>Protections personnalisables, catégorie Données clients et exceptions de session ; fichiers protégés ignorés lors des envois, téléchargements distants autorisés.</source>
+        <translation>Customisable protections, a Client data category and session exceptions; protected files skipped on upload, remote downloads allowed.</translation>
+    </message>
+    <message>
+        <source>Colonne de cadenas distante pour modifier une protection durant la session ; suppression avec aperçu des éléments protégés et choix de les conserver ou de les supprimer.</source>
+        <translation>Remote padlock column to change a protection during the session; deletion with a preview of protected items and the choice to keep or delete them.</translation>
+    </message>
+    <message>
+        <source>Choix local par défaut pour les conflits distants, configurable par profil ; choix individuels ou globaux et transfert du plan préparé sans perdre les décisions.</source>
+        <translation>Local choice by default for remote conflicts, configurable per profile; individual or global choices and transfer of the prepared plan without losing decisions.</translation>
+    </message>
+    <message>
+        <source>Analyse en vert, transfert en bleu et suppression en rouge, avec progression et pourcentage adaptés à chaque opération.</source>
+        <translation>Analysis in green, transfer in blue and deletion in red, with progress and percentage suited to each operation.</translation>
+    </message>
+    <message>
+        <source>Historique de cent opérations, détails par fichier, pagination et effacement après confirmation.</source>
+        <translation>History of a hundred operations, per-file details, pagination and clearing after confirmation.</translation>
+    </message>
+    <message>
+        <source>Import et export des profils et réglages portables, chiffrement des archives par mot de passe dédié et sauvegardes automatiques dans le dossier choisi ; restauration par défaut après deux confirmations, sans supprimer les archives existantes.</source>
+        <translation>Import and export of portable profiles and settings, archive encryption with a dedicated password and automatic backups in the chosen folder; restoring the defaults after two confirmations, without deleting existing archives.</translation>
+    </message>
+    <message>
+        <source>Ouverture des fichiers locaux ou distants avec l’application par défaut ou une application choisie ; copies distantes dans Téléchargements ou un dossier personnalisé, et accès au Finder depuis le volet local.</source>
+        <translation>Opening of local or remote files with the default application or a chosen one; remote copies in Downloads or a custom folder, and access to the Finder from the local pane.</translation>
+    </message>
+    <message>
+        <source>Apparence Petit, Standard ou Grand, dossiers bleus ou jaunes et interface en français, anglais, portugais, espagnol ou italien.</source>
+        <translation>Small, Standard or Large appearance, blue or yellow folders and an interface in French, English, Portuguese, Spanish or Italian.</translation>
+    </message>
+    <message>
+        <source>Enregistrement automatique, raccourci ⌘⌃U et notifications activés par défaut ; connexion automatique à un seul profil réglable dans Réglages.</source>
+        <translation>Automatic saving, the ⌘⌃U shortcut and notifications on by default; automatic connection to a single profile adjustable in Settings.</translation>
+    </message>
+    <message>
+        <source>Volets et file manuelle redimensionnables, chemins actifs abrégés avec affichage complet, aide intégrée et comportement de fermeture configurable.</source>
+        <translation>Resizable panes and manual queue, shortened active paths with full display, built-in help and configurable closing behaviour.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel a donné une réponse inattendue à la recherche de mises à jour.</source>
+        <translation>The Vistrel website gave an unexpected answer to the update check.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel n’a pas répondu à temps à la recherche de mises à jour.</source>
+        <translation>The Vistrel website did not answer the update check in time.</translation>
+    </message>
+    <message>
+        <source>La connexion sécurisée au site de Vistrel a échoué : son certificat n’a pas pu être vérifié.</source>
+        <translation>The secure connection to the Vistrel website failed: its certificate could not be verified.</translation>
+    </message>
+    <message>
+        <source>La connexion au site de Vistrel a été interrompue pendant la recherche de mises à jour.</source>
+        <translation>The connection to the Vistrel website was interrupted during the update check.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel est injoignable. Vérifiez votre connexion Internet.</source>
+        <translation>The Vistrel website cannot be reached. Check your Internet connection.</translation>
+    </message>
 </context>
 </TS>

@@ -1338,5 +1338,153 @@
         <source>Aide Vistrel</source>
         <translation>Ayuda de Vistrel</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>build</source>
+        <translation>compilación</translation>
+    </message>
+    <message>
+        <source>Destination locale : vos fichiers copiés vers un dossier de ce Mac, un disque externe ou un NAS, chaque fichier remplacé ou supprimé gardé dans la Corbeille ou dans « Versions remplacées ».</source>
+        <translation>Destino local: sus archivos copiados a una carpeta de este Mac, un disco externo o un NAS, cada archivo reemplazado o eliminado guardado en la Papelera o en «Versiones reemplazadas».</translation>
+    </message>
+    <message>
+        <source>Synchronisation iCloud des profils et réglages entre vos Mac, modèles de règles réutilisables, exports et sauvegardes chiffrés de la configuration.</source>
+        <translation>Sincronización con iCloud de perfiles y ajustes entre sus Mac, plantillas de reglas reutilizables, exportaciones y copias de seguridad cifradas de la configuración.</translation>
+    </message>
+    <message>
+        <source>Édition de fichiers du serveur dans l’éditeur de votre choix, avec vérification du serveur avant chaque envoi.</source>
+        <translation>Edición de archivos del servidor en el editor que elija, con verificación del servidor antes de cada envío.</translation>
+    </message>
+    <message>
+        <source>Téléchargement direct depuis le site de Vistrel, installateur vérifié par Apple ; Vistrel signale lui-même ses nouvelles versions (Réglages › Général › Mises à jour).</source>
+        <translation>Descarga directa desde el sitio de Vistrel, instalador verificado por Apple; Vistrel avisa por sí mismo de sus nuevas versiones (Ajustes › General › Actualizaciones).</translation>
+    </message>
+    <message>
+        <source>Transferts et analyses plus rapides en SFTP, FTP et FTPS : plusieurs fichiers à la fois et connexions conservées, avec les mêmes vérifications avant chaque remplacement.</source>
+        <translation>Transferencias y análisis más rápidos en SFTP, FTP y FTPS: varios archivos a la vez y conexiones mantenidas, con las mismas verificaciones antes de cada reemplazo.</translation>
+    </message>
+    <message>
+        <source>Fiabilité : noms accentués envoyés sous la forme standard du Web, fichiers temporaires d’un envoi interrompu repérés sur le serveur, arrêt propre si le serveur ne répond plus, TLS 1.2 minimum en FTPS.</source>
+        <translation>Fiabilidad: nombres con tildes enviados en la forma estándar de la Web, archivos temporales de un envío interrumpido detectados en el servidor, parada limpia si el servidor deja de responder, TLS 1.2 como mínimo en FTPS.</translation>
+    </message>
+    <message>
+        <source>Exclusions par profil : fichiers et dossiers jamais envoyés sur le serveur, avec .git, .claude ou CLAUDE.md exclus par défaut.</source>
+        <translation>Exclusiones por perfil: archivos y carpetas que nunca se envían al servidor, con .git, .claude o CLAUDE.md excluidos por defecto.</translation>
+    </message>
+    <message>
+        <source>Détails des changements : fichiers groupés en À modifier, À ajouter et À supprimer, puis éléments protégés et exclus affichables après l’analyse, dix par page.</source>
+        <translation>Detalles de los cambios: archivos agrupados en Por modificar, Por añadir y Por eliminar, y luego elementos protegidos y excluidos visibles tras el análisis, diez por página.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel : renommer un fichier ou un dossier par un clic droit, sans jamais remplacer un élément existant ; boutons des deux volets en miroir, Transférer face à l’autre volet ; fichiers en cours en tête des listes de transferts.</source>
+        <translation>Despliegue manual: renombrar un archivo o una carpeta con un clic derecho, sin reemplazar nunca un elemento existente; botones de los dos paneles en espejo, Transferir frente al otro panel; archivos en curso al principio de las listas de transferencias.</translation>
+    </message>
+    <message>
+        <source>Profils : connexion dès le choix d’un profil, onglets Connexion, Dossiers, Déploiement, Protections, Exclusions et Cette session avec aide intégrée ; Analyser et transférer réglé pour chaque profil.</source>
+        <translation>Perfiles: conexión en cuanto se elige un perfil, pestañas Conexión, Carpetas, Despliegue, Protecciones, Exclusiones y Esta sesión con ayuda integrada; Analizar y transferir ajustado para cada perfil.</translation>
+    </message>
+    <message>
+        <source>Réglages en quatre onglets : Général, Déploiement, Accès rapide et Données. Apparence Système par défaut et nouvelle langue : néerlandais (Belgique). Les traductions de Vistrel sont réalisées automatiquement par une IA : des erreurs peuvent s’y glisser.</source>
+        <translation>Ajustes en cuatro pestañas: General, Despliegue, Acceso rápido y Datos. Apariencia Sistema por defecto y nuevo idioma: neerlandés (Bélgica). Las traducciones de Vistrel las realiza automáticamente una IA: pueden contener errores.</translation>
+    </message>
+    <message>
+        <source>Manuel d’utilisation mis à jour pour la 1.2, hors ligne dans les six langues ; avis envoyé depuis l’app (Réglages ou menu Aide) et dix-neuf badges à collectionner et partager.</source>
+        <translation>Manual de usuario actualizado para la 1.2, sin conexión en los seis idiomas; opiniones enviadas desde la app (Ajustes o menú Ayuda) y diecinueve insignias para coleccionar y compartir.</translation>
+    </message>
+    <message>
+        <source>Écran de bienvenue au premier lancement et disponible à tout moment dans Aide, avec présentation des fonctions principales.</source>
+        <translation>Pantalla de bienvenida en el primer inicio y disponible en cualquier momento en Ayuda, con presentación de las funciones principales.</translation>
+    </message>
+    <message>
+        <source>Connexions SFTP, FTPS explicite, FTPS implicite et FTP non chiffré avec avertissement, sans repli automatique.</source>
+        <translation>Conexiones SFTP, FTPS explícito, FTPS implícito y FTP sin cifrar con advertencia, sin alternativa automática.</translation>
+    </message>
+    <message>
+        <source>Profils indépendants avec Connexion, Localisation, Protection, Sécurité et Cette session ; mots de passe dans le Trousseau et vérification de l’identité des serveurs.</source>
+        <translation>Perfiles independientes con Conexión, Ubicación, Protección, Seguridad y Esta sesión; contraseñas en el Llavero y verificación de la identidad de los servidores.</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement différentiel avec comparaison SHA-256, détails des changements mis en avant, état compact et action Analyser et transférer activée par défaut.</source>
+        <translation>Despliegue automático diferencial con comparación SHA-256, detalles de los cambios destacados, estado compacto y acción Analizar y transferir activada por defecto.</translation>
+    </message>
+    <message>
+        <source>Rapport de la dernière tentative Auto-déploiement avec états par fichier, coches vertes, croix rouges et détails d’erreur ; nettoyage de l’affichage sans effacer l’historique ni le plan de reprise.</source>
+        <translation>Informe del último intento de Despliegue automático con estados por archivo, marcas verdes, cruces rojas y detalles de error; limpieza de la vista sin borrar el historial ni el plan de reanudación.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel bidirectionnel de fichiers et dossiers, avec dossiers vides, progression par élément, arrêt et liste des échecs effaçable.</source>
+        <translation>Despliegue manual bidireccional de archivos y carpetas, con carpetas vacías, progreso por elemento, detención y lista de errores que se puede borrar.</translation>
+    </message>
+    <message>
+        <source>Navigation par double-clic sur les dossiers et ligne parent, tri par type puis nom, dossiers en premier et colonnes triables ou masquables.</source>
+        <translation>Navegación con doble clic en las carpetas y la fila superior, orden por tipo y luego por nombre, carpetas primero y columnas ordenables u ocultables.</translation>
+    </message>
+    <message>
+        <source>Transferts par double-clic ou glisser-déposer entre volets et avec le Finder ; les dépôts ciblent le dossier sous la souris ou ouvert, avec confirmation configurable pour chaque sens.</source>
+        <translation>Transferencias con doble clic o arrastrar y soltar entre paneles y con el Finder; lo que se suelta va a la carpeta bajo el puntero o a la abierta, con confirmación configurable para cada sentido.</translation>
+    </message>
+    <message>
+        <source>Protections personnalisables, catégorie Données clients et exceptions de session ; fichiers protégés ignorés lors des envois, téléchargements distants autorisés.</source>
+        <translation>Protecciones personalizables, categoría Datos de clientes y excepciones de sesión; archivos protegidos omitidos en los envíos, descargas remotas permitidas.</translation>
+    </message>
+    <message>
+        <source>Colonne de cadenas distante pour modifier une protection durant la session ; suppression avec aperçu des éléments protégés et choix de les conserver ou de les supprimer.</source>
+        <translation>Columna de candados remota para cambiar una protección durante la sesión; eliminación con vista previa de los elementos protegidos y opción de conservarlos o eliminarlos.</translation>
+    </message>
+    <message>
+        <source>Choix local par défaut pour les conflits distants, configurable par profil ; choix individuels ou globaux et transfert du plan préparé sans perdre les décisions.</source>
+        <translation>Elección local por defecto para los conflictos remotos, configurable por perfil; elecciones individuales o globales y transferencia del plan preparado sin perder las decisiones.</translation>
+    </message>
+    <message>
+        <source>Analyse en vert, transfert en bleu et suppression en rouge, avec progression et pourcentage adaptés à chaque opération.</source>
+        <translation>Análisis en verde, transferencia en azul y eliminación en rojo, con progreso y porcentaje adaptados a cada operación.</translation>
+    </message>
+    <message>
+        <source>Historique de cent opérations, détails par fichier, pagination et effacement après confirmation.</source>
+        <translation>Historial de cien operaciones, detalles por archivo, paginación y borrado tras confirmación.</translation>
+    </message>
+    <message>
+        <source>Import et export des profils et réglages portables, chiffrement des archives par mot de passe dédié et sauvegardes automatiques dans le dossier choisi ; restauration par défaut après deux confirmations, sans supprimer les archives existantes.</source>
+        <translation>Importación y exportación de perfiles y ajustes portátiles, cifrado de los archivos con contraseña propia y copias de seguridad automáticas en la carpeta elegida; restauración de los valores por defecto tras dos confirmaciones, sin eliminar los archivos existentes.</translation>
+    </message>
+    <message>
+        <source>Ouverture des fichiers locaux ou distants avec l’application par défaut ou une application choisie ; copies distantes dans Téléchargements ou un dossier personnalisé, et accès au Finder depuis le volet local.</source>
+        <translation>Apertura de archivos locales o remotos con la aplicación por defecto o una elegida; copias remotas en Descargas o en una carpeta personalizada, y acceso al Finder desde el panel local.</translation>
+    </message>
+    <message>
+        <source>Apparence Petit, Standard ou Grand, dossiers bleus ou jaunes et interface en français, anglais, portugais, espagnol ou italien.</source>
+        <translation>Apariencia Pequeño, Estándar o Grande, carpetas azules o amarillas e interfaz en francés, inglés, portugués, español o italiano.</translation>
+    </message>
+    <message>
+        <source>Enregistrement automatique, raccourci ⌘⌃U et notifications activés par défaut ; connexion automatique à un seul profil réglable dans Réglages.</source>
+        <translation>Guardado automático, atajo ⌘⌃U y notificaciones activados por defecto; conexión automática a un solo perfil configurable en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Volets et file manuelle redimensionnables, chemins actifs abrégés avec affichage complet, aide intégrée et comportement de fermeture configurable.</source>
+        <translation>Paneles y cola manual redimensionables, rutas activas abreviadas con visualización completa, ayuda integrada y comportamiento de cierre configurable.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel a donné une réponse inattendue à la recherche de mises à jour.</source>
+        <translation>El sitio de Vistrel dio una respuesta inesperada a la búsqueda de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel n’a pas répondu à temps à la recherche de mises à jour.</source>
+        <translation>El sitio de Vistrel no respondió a tiempo a la búsqueda de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>La connexion sécurisée au site de Vistrel a échoué : son certificat n’a pas pu être vérifié.</source>
+        <translation>La conexión segura con el sitio de Vistrel ha fallado: no se ha podido verificar su certificado.</translation>
+    </message>
+    <message>
+        <source>La connexion au site de Vistrel a été interrompue pendant la recherche de mises à jour.</source>
+        <translation>La conexión con el sitio de Vistrel se interrumpió durante la búsqueda de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel est injoignable. Vérifiez votre connexion Internet.</source>
+        <translation>No se puede acceder al sitio de Vistrel. Compruebe su conexión a Internet.</translation>
+    </message>
 </context>
 </TS>

@@ -1338,5 +1338,153 @@
         <source>Aide Vistrel</source>
         <translation>Aiuto Vistrel</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>build</source>
+        <translation>build</translation>
+    </message>
+    <message>
+        <source>Destination locale : vos fichiers copiés vers un dossier de ce Mac, un disque externe ou un NAS, chaque fichier remplacé ou supprimé gardé dans la Corbeille ou dans « Versions remplacées ».</source>
+        <translation>Destinazione locale: i tuoi file copiati in una cartella di questo Mac, su un disco esterno o su un NAS, ogni file sostituito o eliminato conservato nel Cestino o in «Versioni sostituite».</translation>
+    </message>
+    <message>
+        <source>Synchronisation iCloud des profils et réglages entre vos Mac, modèles de règles réutilisables, exports et sauvegardes chiffrés de la configuration.</source>
+        <translation>Sincronizzazione iCloud di profili e impostazioni tra i tuoi Mac, modelli di regole riutilizzabili, esportazioni e backup cifrati della configurazione.</translation>
+    </message>
+    <message>
+        <source>Édition de fichiers du serveur dans l’éditeur de votre choix, avec vérification du serveur avant chaque envoi.</source>
+        <translation>Modifica dei file del server nell’editor che preferisci, con verifica del server prima di ogni invio.</translation>
+    </message>
+    <message>
+        <source>Téléchargement direct depuis le site de Vistrel, installateur vérifié par Apple ; Vistrel signale lui-même ses nouvelles versions (Réglages › Général › Mises à jour).</source>
+        <translation>Download diretto dal sito di Vistrel, programma di installazione verificato da Apple; Vistrel segnala da sé le nuove versioni (Impostazioni › Generali › Aggiornamenti).</translation>
+    </message>
+    <message>
+        <source>Transferts et analyses plus rapides en SFTP, FTP et FTPS : plusieurs fichiers à la fois et connexions conservées, avec les mêmes vérifications avant chaque remplacement.</source>
+        <translation>Trasferimenti e analisi più rapidi in SFTP, FTP e FTPS: più file alla volta e connessioni mantenute, con gli stessi controlli prima di ogni sostituzione.</translation>
+    </message>
+    <message>
+        <source>Fiabilité : noms accentués envoyés sous la forme standard du Web, fichiers temporaires d’un envoi interrompu repérés sur le serveur, arrêt propre si le serveur ne répond plus, TLS 1.2 minimum en FTPS.</source>
+        <translation>Affidabilità: nomi accentati inviati nella forma standard del Web, file temporanei di un invio interrotto individuati sul server, arresto pulito se il server non risponde più, TLS 1.2 minimo in FTPS.</translation>
+    </message>
+    <message>
+        <source>Exclusions par profil : fichiers et dossiers jamais envoyés sur le serveur, avec .git, .claude ou CLAUDE.md exclus par défaut.</source>
+        <translation>Esclusioni per profilo: file e cartelle mai inviati al server, con .git, .claude o CLAUDE.md esclusi per impostazione predefinita.</translation>
+    </message>
+    <message>
+        <source>Détails des changements : fichiers groupés en À modifier, À ajouter et À supprimer, puis éléments protégés et exclus affichables après l’analyse, dix par page.</source>
+        <translation>Dettagli delle modifiche: file raggruppati in Da modificare, Da aggiungere e Da eliminare, poi elementi protetti ed esclusi visualizzabili dopo l’analisi, dieci per pagina.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel : renommer un fichier ou un dossier par un clic droit, sans jamais remplacer un élément existant ; boutons des deux volets en miroir, Transférer face à l’autre volet ; fichiers en cours en tête des listes de transferts.</source>
+        <translation>Distribuzione manuale: rinominare un file o una cartella con un clic destro, senza mai sostituire un elemento esistente; pulsanti dei due pannelli a specchio, Trasferisci rivolto verso l’altro pannello; file in corso in cima agli elenchi dei trasferimenti.</translation>
+    </message>
+    <message>
+        <source>Profils : connexion dès le choix d’un profil, onglets Connexion, Dossiers, Déploiement, Protections, Exclusions et Cette session avec aide intégrée ; Analyser et transférer réglé pour chaque profil.</source>
+        <translation>Profili: connessione appena si sceglie un profilo, schede Connessione, Cartelle, Distribuzione, Protezioni, Esclusioni e Questa sessione con guida integrata; Analizza e trasferisci impostato per ogni profilo.</translation>
+    </message>
+    <message>
+        <source>Réglages en quatre onglets : Général, Déploiement, Accès rapide et Données. Apparence Système par défaut et nouvelle langue : néerlandais (Belgique). Les traductions de Vistrel sont réalisées automatiquement par une IA : des erreurs peuvent s’y glisser.</source>
+        <translation>Impostazioni in quattro schede: Generali, Distribuzione, Accesso rapido e Dati. Aspetto Sistema come predefinito e nuova lingua: olandese (Belgio). Le traduzioni di Vistrel sono realizzate automaticamente da un’IA: possono contenere errori.</translation>
+    </message>
+    <message>
+        <source>Manuel d’utilisation mis à jour pour la 1.2, hors ligne dans les six langues ; avis envoyé depuis l’app (Réglages ou menu Aide) et dix-neuf badges à collectionner et partager.</source>
+        <translation>Manuale d’uso aggiornato per la 1.2, offline in tutte e sei le lingue; feedback inviato dall’app (Impostazioni o menu Aiuto) e diciannove badge da collezionare e condividere.</translation>
+    </message>
+    <message>
+        <source>Écran de bienvenue au premier lancement et disponible à tout moment dans Aide, avec présentation des fonctions principales.</source>
+        <translation>Schermata di benvenuto al primo avvio e disponibile in qualsiasi momento in Aiuto, con la presentazione delle funzioni principali.</translation>
+    </message>
+    <message>
+        <source>Connexions SFTP, FTPS explicite, FTPS implicite et FTP non chiffré avec avertissement, sans repli automatique.</source>
+        <translation>Connessioni SFTP, FTPS esplicito, FTPS implicito e FTP non cifrato con avviso, senza ripiego automatico.</translation>
+    </message>
+    <message>
+        <source>Profils indépendants avec Connexion, Localisation, Protection, Sécurité et Cette session ; mots de passe dans le Trousseau et vérification de l’identité des serveurs.</source>
+        <translation>Profili indipendenti con Connessione, Posizione, Protezione, Sicurezza e Questa sessione; password nel Portachiavi e verifica dell’identità dei server.</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement différentiel avec comparaison SHA-256, détails des changements mis en avant, état compact et action Analyser et transférer activée par défaut.</source>
+        <translation>Distribuzione automatica differenziale con confronto SHA-256, dettagli delle modifiche in evidenza, stato compatto e azione Analizza e trasferisci attiva per impostazione predefinita.</translation>
+    </message>
+    <message>
+        <source>Rapport de la dernière tentative Auto-déploiement avec états par fichier, coches vertes, croix rouges et détails d’erreur ; nettoyage de l’affichage sans effacer l’historique ni le plan de reprise.</source>
+        <translation>Rapporto dell’ultimo tentativo di Distribuzione automatica con stati per file, segni di spunta verdi, croci rosse e dettagli degli errori; pulizia della visualizzazione senza cancellare la cronologia né il piano di ripresa.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel bidirectionnel de fichiers et dossiers, avec dossiers vides, progression par élément, arrêt et liste des échecs effaçable.</source>
+        <translation>Distribuzione manuale bidirezionale di file e cartelle, con cartelle vuote, avanzamento per elemento, arresto ed elenco degli errori cancellabile.</translation>
+    </message>
+    <message>
+        <source>Navigation par double-clic sur les dossiers et ligne parent, tri par type puis nom, dossiers en premier et colonnes triables ou masquables.</source>
+        <translation>Navigazione con doppio clic sulle cartelle e sulla riga superiore, ordinamento per tipo e poi per nome, cartelle per prime e colonne ordinabili o nascondibili.</translation>
+    </message>
+    <message>
+        <source>Transferts par double-clic ou glisser-déposer entre volets et avec le Finder ; les dépôts ciblent le dossier sous la souris ou ouvert, avec confirmation configurable pour chaque sens.</source>
+        <translation>Trasferimenti con doppio clic o trascinamento tra i pannelli e con il Finder; i rilasci puntano alla cartella sotto il puntatore o a quella aperta, con conferma configurabile per ogni direzione.</translation>
+    </message>
+    <message>
+        <source>Protections personnalisables, catégorie Données clients et exceptions de session ; fichiers protégés ignorés lors des envois, téléchargements distants autorisés.</source>
+        <translation>Protezioni personalizzabili, categoria Dati dei clienti ed eccezioni di sessione; file protetti ignorati durante gli invii, download remoti consentiti.</translation>
+    </message>
+    <message>
+        <source>Colonne de cadenas distante pour modifier une protection durant la session ; suppression avec aperçu des éléments protégés et choix de les conserver ou de les supprimer.</source>
+        <translation>Colonna dei lucchetti remota per modificare una protezione durante la sessione; eliminazione con anteprima degli elementi protetti e scelta se conservarli o eliminarli.</translation>
+    </message>
+    <message>
+        <source>Choix local par défaut pour les conflits distants, configurable par profil ; choix individuels ou globaux et transfert du plan préparé sans perdre les décisions.</source>
+        <translation>Scelta locale predefinita per i conflitti remoti, configurabile per profilo; scelte individuali o globali e trasferimento del piano preparato senza perdere le decisioni.</translation>
+    </message>
+    <message>
+        <source>Analyse en vert, transfert en bleu et suppression en rouge, avec progression et pourcentage adaptés à chaque opération.</source>
+        <translation>Analisi in verde, trasferimento in blu ed eliminazione in rosso, con avanzamento e percentuale adattati a ogni operazione.</translation>
+    </message>
+    <message>
+        <source>Historique de cent opérations, détails par fichier, pagination et effacement après confirmation.</source>
+        <translation>Cronologia di cento operazioni, dettagli per file, paginazione e cancellazione dopo conferma.</translation>
+    </message>
+    <message>
+        <source>Import et export des profils et réglages portables, chiffrement des archives par mot de passe dédié et sauvegardes automatiques dans le dossier choisi ; restauration par défaut après deux confirmations, sans supprimer les archives existantes.</source>
+        <translation>Importazione ed esportazione di profili e impostazioni portabili, cifratura degli archivi con password dedicata e backup automatici nella cartella scelta; ripristino delle impostazioni predefinite dopo due conferme, senza eliminare gli archivi esistenti.</translation>
+    </message>
+    <message>
+        <source>Ouverture des fichiers locaux ou distants avec l’application par défaut ou une application choisie ; copies distantes dans Téléchargements ou un dossier personnalisé, et accès au Finder depuis le volet local.</source>
+        <translation>Apertura di file locali o remoti con l’applicazione predefinita o una scelta; copie remote in Download o in una cartella personalizzata, e accesso al Finder dal pannello locale.</translation>
+    </message>
+    <message>
+        <source>Apparence Petit, Standard ou Grand, dossiers bleus ou jaunes et interface en français, anglais, portugais, espagnol ou italien.</source>
+        <translation>Aspetto Piccolo, Standard o Grande, cartelle blu o gialle e interfaccia in francese, inglese, portoghese, spagnolo o italiano.</translation>
+    </message>
+    <message>
+        <source>Enregistrement automatique, raccourci ⌘⌃U et notifications activés par défaut ; connexion automatique à un seul profil réglable dans Réglages.</source>
+        <translation>Salvataggio automatico, scorciatoia ⌘⌃U e notifiche attivi per impostazione predefinita; connessione automatica a un solo profilo regolabile in Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Volets et file manuelle redimensionnables, chemins actifs abrégés avec affichage complet, aide intégrée et comportement de fermeture configurable.</source>
+        <translation>Pannelli e coda manuale ridimensionabili, percorsi attivi abbreviati con visualizzazione completa, guida integrata e comportamento di chiusura configurabile.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel a donné une réponse inattendue à la recherche de mises à jour.</source>
+        <translation>Il sito di Vistrel ha dato una risposta inattesa alla ricerca di aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel n’a pas répondu à temps à la recherche de mises à jour.</source>
+        <translation>Il sito di Vistrel non ha risposto in tempo alla ricerca di aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>La connexion sécurisée au site de Vistrel a échoué : son certificat n’a pas pu être vérifié.</source>
+        <translation>La connessione sicura al sito di Vistrel non è riuscita: non è stato possibile verificarne il certificato.</translation>
+    </message>
+    <message>
+        <source>La connexion au site de Vistrel a été interrompue pendant la recherche de mises à jour.</source>
+        <translation>La connessione al sito di Vistrel si è interrotta durante la ricerca di aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel est injoignable. Vérifiez votre connexion Internet.</source>
+        <translation>Il sito di Vistrel non è raggiungibile. Verifica la connessione a Internet.</translation>
+    </message>
 </context>
 </TS>

@@ -1338,5 +1338,153 @@
         <source>Aide Vistrel</source>
         <translation>Vistrel-help</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>build</source>
+        <translation>build</translation>
+    </message>
+    <message>
+        <source>Destination locale : vos fichiers copiés vers un dossier de ce Mac, un disque externe ou un NAS, chaque fichier remplacé ou supprimé gardé dans la Corbeille ou dans « Versions remplacées ».</source>
+        <translation>Lokale bestemming: je bestanden gekopieerd naar een map op deze Mac, een externe schijf of een NAS, elk vervangen of verwijderd bestand bewaard in de Prullenmand of in ‘Vervangen versies’.</translation>
+    </message>
+    <message>
+        <source>Synchronisation iCloud des profils et réglages entre vos Mac, modèles de règles réutilisables, exports et sauvegardes chiffrés de la configuration.</source>
+        <translation>iCloud-synchronisatie van profielen en instellingen tussen je Macs, herbruikbare regelsjablonen, versleutelde exports en back-ups van de configuratie.</translation>
+    </message>
+    <message>
+        <source>Édition de fichiers du serveur dans l’éditeur de votre choix, avec vérification du serveur avant chaque envoi.</source>
+        <translation>Serverbestanden bewerken in de editor van je keuze, met een controle van de server vóór elke upload.</translation>
+    </message>
+    <message>
+        <source>Téléchargement direct depuis le site de Vistrel, installateur vérifié par Apple ; Vistrel signale lui-même ses nouvelles versions (Réglages › Général › Mises à jour).</source>
+        <translation>Rechtstreeks downloaden van de website van Vistrel, installatieprogramma gecontroleerd door Apple; Vistrel meldt zelf zijn nieuwe versies (Instellingen › Algemeen › Updates).</translation>
+    </message>
+    <message>
+        <source>Transferts et analyses plus rapides en SFTP, FTP et FTPS : plusieurs fichiers à la fois et connexions conservées, avec les mêmes vérifications avant chaque remplacement.</source>
+        <translation>Snellere overdrachten en analyses via SFTP, FTP en FTPS: meerdere bestanden tegelijk en verbindingen die open blijven, met dezelfde controles vóór elke vervanging.</translation>
+    </message>
+    <message>
+        <source>Fiabilité : noms accentués envoyés sous la forme standard du Web, fichiers temporaires d’un envoi interrompu repérés sur le serveur, arrêt propre si le serveur ne répond plus, TLS 1.2 minimum en FTPS.</source>
+        <translation>Betrouwbaarheid: namen met accenten verzonden in de standaardvorm van het web, tijdelijke bestanden van een onderbroken upload opgespoord op de server, netjes stoppen als de server niet meer antwoordt, minimaal TLS 1.2 voor FTPS.</translation>
+    </message>
+    <message>
+        <source>Exclusions par profil : fichiers et dossiers jamais envoyés sur le serveur, avec .git, .claude ou CLAUDE.md exclus par défaut.</source>
+        <translation>Uitsluitingen per profiel: bestanden en mappen die nooit naar de server gaan, met .git, .claude of CLAUDE.md standaard uitgesloten.</translation>
+    </message>
+    <message>
+        <source>Détails des changements : fichiers groupés en À modifier, À ajouter et À supprimer, puis éléments protégés et exclus affichables après l’analyse, dix par page.</source>
+        <translation>Details van de wijzigingen: bestanden gegroepeerd in Te wijzigen, Toe te voegen en Te verwijderen, daarna beschermde en uitgesloten onderdelen zichtbaar na de analyse, tien per pagina.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel : renommer un fichier ou un dossier par un clic droit, sans jamais remplacer un élément existant ; boutons des deux volets en miroir, Transférer face à l’autre volet ; fichiers en cours en tête des listes de transferts.</source>
+        <translation>Handmatige uitrol: een bestand of map hernoemen met een rechtsklik, zonder ooit een bestaand onderdeel te vervangen; knoppen van beide panelen gespiegeld, Overdragen naar het andere paneel gericht; bestanden in behandeling bovenaan de overdrachtlijsten.</translation>
+    </message>
+    <message>
+        <source>Profils : connexion dès le choix d’un profil, onglets Connexion, Dossiers, Déploiement, Protections, Exclusions et Cette session avec aide intégrée ; Analyser et transférer réglé pour chaque profil.</source>
+        <translation>Profielen: verbinding zodra een profiel gekozen is, tabbladen Verbinding, Mappen, Uitrol, Beschermingen, Uitsluitingen en Deze sessie met ingebouwde hulp; Analyseren en overdragen ingesteld per profiel.</translation>
+    </message>
+    <message>
+        <source>Réglages en quatre onglets : Général, Déploiement, Accès rapide et Données. Apparence Système par défaut et nouvelle langue : néerlandais (Belgique). Les traductions de Vistrel sont réalisées automatiquement par une IA : des erreurs peuvent s’y glisser.</source>
+        <translation>Instellingen in vier tabbladen: Algemeen, Uitrol, Snelle toegang en Gegevens. Weergave Systeem als standaard en een nieuwe taal: Nederlands (België). De vertalingen van Vistrel worden automatisch door een AI gemaakt: er kunnen fouten in sluipen.</translation>
+    </message>
+    <message>
+        <source>Manuel d’utilisation mis à jour pour la 1.2, hors ligne dans les six langues ; avis envoyé depuis l’app (Réglages ou menu Aide) et dix-neuf badges à collectionner et partager.</source>
+        <translation>Gebruikershandleiding bijgewerkt voor 1.2, offline in de zes talen; feedback verzonden vanuit de app (Instellingen of menu Help) en negentien badges om te verzamelen en te delen.</translation>
+    </message>
+    <message>
+        <source>Écran de bienvenue au premier lancement et disponible à tout moment dans Aide, avec présentation des fonctions principales.</source>
+        <translation>Welkomstscherm bij de eerste start en op elk moment beschikbaar in Help, met een overzicht van de belangrijkste functies.</translation>
+    </message>
+    <message>
+        <source>Connexions SFTP, FTPS explicite, FTPS implicite et FTP non chiffré avec avertissement, sans repli automatique.</source>
+        <translation>SFTP-, expliciete FTPS-, impliciete FTPS- en onversleutelde FTP-verbindingen met waarschuwing, zonder automatische terugval.</translation>
+    </message>
+    <message>
+        <source>Profils indépendants avec Connexion, Localisation, Protection, Sécurité et Cette session ; mots de passe dans le Trousseau et vérification de l’identité des serveurs.</source>
+        <translation>Onafhankelijke profielen met Verbinding, Locatie, Bescherming, Beveiliging en Deze sessie; wachtwoorden in de Sleutelhanger en controle van de identiteit van servers.</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement différentiel avec comparaison SHA-256, détails des changements mis en avant, état compact et action Analyser et transférer activée par défaut.</source>
+        <translation>Differentiële automatische uitrol met SHA-256-vergelijking, uitgelichte details van de wijzigingen, compacte status en de actie Analyseren en overdragen standaard aan.</translation>
+    </message>
+    <message>
+        <source>Rapport de la dernière tentative Auto-déploiement avec états par fichier, coches vertes, croix rouges et détails d’erreur ; nettoyage de l’affichage sans effacer l’historique ni le plan de reprise.</source>
+        <translation>Rapport van de laatste poging tot automatische uitrol met status per bestand, groene vinkjes, rode kruisjes en foutdetails; de weergave wissen zonder de geschiedenis of het hervattingsplan te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel bidirectionnel de fichiers et dossiers, avec dossiers vides, progression par élément, arrêt et liste des échecs effaçable.</source>
+        <translation>Handmatige uitrol in beide richtingen van bestanden en mappen, met lege mappen, voortgang per onderdeel, stoppen en een wisbare lijst van mislukkingen.</translation>
+    </message>
+    <message>
+        <source>Navigation par double-clic sur les dossiers et ligne parent, tri par type puis nom, dossiers en premier et colonnes triables ou masquables.</source>
+        <translation>Navigeren door te dubbelklikken op mappen en de bovenliggende regel, sorteren op type en dan op naam, mappen eerst, en sorteerbare of verbergbare kolommen.</translation>
+    </message>
+    <message>
+        <source>Transferts par double-clic ou glisser-déposer entre volets et avec le Finder ; les dépôts ciblent le dossier sous la souris ou ouvert, avec confirmation configurable pour chaque sens.</source>
+        <translation>Overdrachten door dubbelklikken of slepen en neerzetten tussen panelen en met de Finder; wat je neerzet gaat naar de map onder de aanwijzer of de geopende map, met een instelbare bevestiging voor elke richting.</translation>
+    </message>
+    <message>
+        <source>Protections personnalisables, catégorie Données clients et exceptions de session ; fichiers protégés ignorés lors des envois, téléchargements distants autorisés.</source>
+        <translation>Aanpasbare beschermingen, de categorie Klantgegevens en sessie-uitzonderingen; beschermde bestanden overgeslagen bij uploads, downloads van de server toegestaan.</translation>
+    </message>
+    <message>
+        <source>Colonne de cadenas distante pour modifier une protection durant la session ; suppression avec aperçu des éléments protégés et choix de les conserver ou de les supprimer.</source>
+        <translation>Kolom met hangslotjes aan de serverkant om een bescherming tijdens de sessie te wijzigen; verwijderen met een voorbeeld van de beschermde onderdelen en de keuze om ze te behouden of te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Choix local par défaut pour les conflits distants, configurable par profil ; choix individuels ou globaux et transfert du plan préparé sans perdre les décisions.</source>
+        <translation>Standaard de lokale keuze bij conflicten op de server, instelbaar per profiel; keuzes per item of voor alles, en overdracht van het voorbereide plan zonder de beslissingen te verliezen.</translation>
+    </message>
+    <message>
+        <source>Analyse en vert, transfert en bleu et suppression en rouge, avec progression et pourcentage adaptés à chaque opération.</source>
+        <translation>Analyse in het groen, overdracht in het blauw en verwijdering in het rood, met voortgang en percentage aangepast aan elke bewerking.</translation>
+    </message>
+    <message>
+        <source>Historique de cent opérations, détails par fichier, pagination et effacement après confirmation.</source>
+        <translation>Geschiedenis van honderd bewerkingen, details per bestand, paginering en wissen na bevestiging.</translation>
+    </message>
+    <message>
+        <source>Import et export des profils et réglages portables, chiffrement des archives par mot de passe dédié et sauvegardes automatiques dans le dossier choisi ; restauration par défaut après deux confirmations, sans supprimer les archives existantes.</source>
+        <translation>Import en export van overdraagbare profielen en instellingen, versleuteling van archieven met een eigen wachtwoord en automatische back-ups in de gekozen map; standaardwaarden herstellen na twee bevestigingen, zonder bestaande archieven te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Ouverture des fichiers locaux ou distants avec l’application par défaut ou une application choisie ; copies distantes dans Téléchargements ou un dossier personnalisé, et accès au Finder depuis le volet local.</source>
+        <translation>Lokale of externe bestanden openen met de standaardapp of een gekozen app; kopieën van de server in Downloads of een eigen map, en toegang tot de Finder vanuit het lokale paneel.</translation>
+    </message>
+    <message>
+        <source>Apparence Petit, Standard ou Grand, dossiers bleus ou jaunes et interface en français, anglais, portugais, espagnol ou italien.</source>
+        <translation>Weergave Klein, Standaard of Groot, blauwe of gele mappen en een interface in het Frans, Engels, Portugees, Spaans of Italiaans.</translation>
+    </message>
+    <message>
+        <source>Enregistrement automatique, raccourci ⌘⌃U et notifications activés par défaut ; connexion automatique à un seul profil réglable dans Réglages.</source>
+        <translation>Automatisch bewaren, de sneltoets ⌘⌃U en meldingen standaard aan; automatische verbinding met één profiel instelbaar in Instellingen.</translation>
+    </message>
+    <message>
+        <source>Volets et file manuelle redimensionnables, chemins actifs abrégés avec affichage complet, aide intégrée et comportement de fermeture configurable.</source>
+        <translation>Aanpasbare grootte van panelen en handmatige wachtrij, ingekorte actieve paden met volledige weergave, ingebouwde hulp en instelbaar gedrag bij sluiten.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel a donné une réponse inattendue à la recherche de mises à jour.</source>
+        <translation>De website van Vistrel gaf een onverwacht antwoord bij het zoeken naar updates.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel n’a pas répondu à temps à la recherche de mises à jour.</source>
+        <translation>De website van Vistrel antwoordde niet op tijd bij het zoeken naar updates.</translation>
+    </message>
+    <message>
+        <source>La connexion sécurisée au site de Vistrel a échoué : son certificat n’a pas pu être vérifié.</source>
+        <translation>De beveiligde verbinding met de website van Vistrel is mislukt: het certificaat kon niet worden gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>La connexion au site de Vistrel a été interrompue pendant la recherche de mises à jour.</source>
+        <translation>De verbinding met de website van Vistrel werd onderbroken tijdens het zoeken naar updates.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel est injoignable. Vérifiez votre connexion Internet.</source>
+        <translation>De website van Vistrel is onbereikbaar. Controleer je internetverbinding.</translation>
+    </message>
 </context>
 </TS>

@@ -1338,5 +1338,153 @@
         <source>Aide Vistrel</source>
         <translation>Ajuda do Vistrel</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>build</source>
+        <translation>compilação</translation>
+    </message>
+    <message>
+        <source>Destination locale : vos fichiers copiés vers un dossier de ce Mac, un disque externe ou un NAS, chaque fichier remplacé ou supprimé gardé dans la Corbeille ou dans « Versions remplacées ».</source>
+        <translation>Destino local: os seus ficheiros copiados para uma pasta deste Mac, um disco externo ou um NAS, cada ficheiro substituído ou eliminado guardado no Lixo ou em «Versões substituídas».</translation>
+    </message>
+    <message>
+        <source>Synchronisation iCloud des profils et réglages entre vos Mac, modèles de règles réutilisables, exports et sauvegardes chiffrés de la configuration.</source>
+        <translation>Sincronização iCloud dos perfis e definições entre os seus Mac, modelos de regras reutilizáveis, exportações e cópias de segurança cifradas da configuração.</translation>
+    </message>
+    <message>
+        <source>Édition de fichiers du serveur dans l’éditeur de votre choix, avec vérification du serveur avant chaque envoi.</source>
+        <translation>Edição de ficheiros do servidor no editor da sua escolha, com verificação do servidor antes de cada envio.</translation>
+    </message>
+    <message>
+        <source>Téléchargement direct depuis le site de Vistrel, installateur vérifié par Apple ; Vistrel signale lui-même ses nouvelles versions (Réglages › Général › Mises à jour).</source>
+        <translation>Transferência direta a partir do site da Vistrel, instalador verificado pela Apple; a Vistrel anuncia as suas novas versões (Definições › Geral › Atualizações).</translation>
+    </message>
+    <message>
+        <source>Transferts et analyses plus rapides en SFTP, FTP et FTPS : plusieurs fichiers à la fois et connexions conservées, avec les mêmes vérifications avant chaque remplacement.</source>
+        <translation>Transferências e análises mais rápidas em SFTP, FTP e FTPS: vários ficheiros de cada vez e ligações mantidas, com as mesmas verificações antes de cada substituição.</translation>
+    </message>
+    <message>
+        <source>Fiabilité : noms accentués envoyés sous la forme standard du Web, fichiers temporaires d’un envoi interrompu repérés sur le serveur, arrêt propre si le serveur ne répond plus, TLS 1.2 minimum en FTPS.</source>
+        <translation>Fiabilidade: nomes acentuados enviados na forma padrão da Web, ficheiros temporários de um envio interrompido detetados no servidor, paragem limpa se o servidor deixar de responder, TLS 1.2 no mínimo em FTPS.</translation>
+    </message>
+    <message>
+        <source>Exclusions par profil : fichiers et dossiers jamais envoyés sur le serveur, avec .git, .claude ou CLAUDE.md exclus par défaut.</source>
+        <translation>Exclusões por perfil: ficheiros e pastas nunca enviados para o servidor, com .git, .claude ou CLAUDE.md excluídos por predefinição.</translation>
+    </message>
+    <message>
+        <source>Détails des changements : fichiers groupés en À modifier, À ajouter et À supprimer, puis éléments protégés et exclus affichables après l’analyse, dix par page.</source>
+        <translation>Detalhes das alterações: ficheiros agrupados em A modificar, A adicionar e A eliminar, e depois elementos protegidos e excluídos visíveis após a análise, dez por página.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel : renommer un fichier ou un dossier par un clic droit, sans jamais remplacer un élément existant ; boutons des deux volets en miroir, Transférer face à l’autre volet ; fichiers en cours en tête des listes de transferts.</source>
+        <translation>Implementação manual: mudar o nome de um ficheiro ou pasta com um clique direito, sem nunca substituir um elemento existente; botões dos dois painéis em espelho, Transferir virado para o outro painel; ficheiros em curso no topo das listas de transferências.</translation>
+    </message>
+    <message>
+        <source>Profils : connexion dès le choix d’un profil, onglets Connexion, Dossiers, Déploiement, Protections, Exclusions et Cette session avec aide intégrée ; Analyser et transférer réglé pour chaque profil.</source>
+        <translation>Perfis: ligação logo que se escolhe um perfil, separadores Ligação, Pastas, Implementação, Proteções, Exclusões e Esta sessão com ajuda integrada; Analisar e transferir definido para cada perfil.</translation>
+    </message>
+    <message>
+        <source>Réglages en quatre onglets : Général, Déploiement, Accès rapide et Données. Apparence Système par défaut et nouvelle langue : néerlandais (Belgique). Les traductions de Vistrel sont réalisées automatiquement par une IA : des erreurs peuvent s’y glisser.</source>
+        <translation>Definições em quatro separadores: Geral, Implementação, Acesso rápido e Dados. Aparência Sistema por predefinição e nova língua: neerlandês (Bélgica). As traduções da Vistrel são feitas automaticamente por uma IA: podem conter erros.</translation>
+    </message>
+    <message>
+        <source>Manuel d’utilisation mis à jour pour la 1.2, hors ligne dans les six langues ; avis envoyé depuis l’app (Réglages ou menu Aide) et dix-neuf badges à collectionner et partager.</source>
+        <translation>Manual de utilização atualizado para a 1.2, offline nas seis línguas; opinião enviada a partir da app (Definições ou menu Ajuda) e dezanove medalhas para colecionar e partilhar.</translation>
+    </message>
+    <message>
+        <source>Écran de bienvenue au premier lancement et disponible à tout moment dans Aide, avec présentation des fonctions principales.</source>
+        <translation>Ecrã de boas-vindas na primeira abertura e disponível a qualquer momento em Ajuda, com apresentação das funções principais.</translation>
+    </message>
+    <message>
+        <source>Connexions SFTP, FTPS explicite, FTPS implicite et FTP non chiffré avec avertissement, sans repli automatique.</source>
+        <translation>Ligações SFTP, FTPS explícito, FTPS implícito e FTP não cifrado com aviso, sem recurso automático.</translation>
+    </message>
+    <message>
+        <source>Profils indépendants avec Connexion, Localisation, Protection, Sécurité et Cette session ; mots de passe dans le Trousseau et vérification de l’identité des serveurs.</source>
+        <translation>Perfis independentes com Ligação, Localização, Proteção, Segurança e Esta sessão; palavras-passe no Porta-chaves e verificação da identidade dos servidores.</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement différentiel avec comparaison SHA-256, détails des changements mis en avant, état compact et action Analyser et transférer activée par défaut.</source>
+        <translation>Implementação automática diferencial com comparação SHA-256, detalhes das alterações em destaque, estado compacto e ação Analisar e transferir ativada por predefinição.</translation>
+    </message>
+    <message>
+        <source>Rapport de la dernière tentative Auto-déploiement avec états par fichier, coches vertes, croix rouges et détails d’erreur ; nettoyage de l’affichage sans effacer l’historique ni le plan de reprise.</source>
+        <translation>Relatório da última tentativa de Implementação automática com estados por ficheiro, vistos verdes, cruzes vermelhas e detalhes de erro; limpeza da apresentação sem apagar o histórico nem o plano de retoma.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel bidirectionnel de fichiers et dossiers, avec dossiers vides, progression par élément, arrêt et liste des échecs effaçable.</source>
+        <translation>Implementação manual bidirecional de ficheiros e pastas, com pastas vazias, progresso por elemento, paragem e lista de falhas que pode ser apagada.</translation>
+    </message>
+    <message>
+        <source>Navigation par double-clic sur les dossiers et ligne parent, tri par type puis nom, dossiers en premier et colonnes triables ou masquables.</source>
+        <translation>Navegação com duplo clique nas pastas e na linha da pasta superior, ordenação por tipo e depois por nome, pastas primeiro e colunas ordenáveis ou ocultáveis.</translation>
+    </message>
+    <message>
+        <source>Transferts par double-clic ou glisser-déposer entre volets et avec le Finder ; les dépôts ciblent le dossier sous la souris ou ouvert, avec confirmation configurable pour chaque sens.</source>
+        <translation>Transferências com duplo clique ou arrastar e largar entre painéis e com o Finder; as largadas visam a pasta sob o ponteiro ou a pasta aberta, com confirmação configurável para cada sentido.</translation>
+    </message>
+    <message>
+        <source>Protections personnalisables, catégorie Données clients et exceptions de session ; fichiers protégés ignorés lors des envois, téléchargements distants autorisés.</source>
+        <translation>Proteções personalizáveis, categoria Dados de clientes e exceções de sessão; ficheiros protegidos ignorados nos envios, transferências a partir do servidor permitidas.</translation>
+    </message>
+    <message>
+        <source>Colonne de cadenas distante pour modifier une protection durant la session ; suppression avec aperçu des éléments protégés et choix de les conserver ou de les supprimer.</source>
+        <translation>Coluna de cadeados remota para alterar uma proteção durante a sessão; eliminação com pré-visualização dos elementos protegidos e opção de os manter ou eliminar.</translation>
+    </message>
+    <message>
+        <source>Choix local par défaut pour les conflits distants, configurable par profil ; choix individuels ou globaux et transfert du plan préparé sans perdre les décisions.</source>
+        <translation>Escolha local por predefinição para os conflitos remotos, configurável por perfil; escolhas individuais ou globais e transferência do plano preparado sem perder as decisões.</translation>
+    </message>
+    <message>
+        <source>Analyse en vert, transfert en bleu et suppression en rouge, avec progression et pourcentage adaptés à chaque opération.</source>
+        <translation>Análise a verde, transferência a azul e eliminação a vermelho, com progresso e percentagem adaptados a cada operação.</translation>
+    </message>
+    <message>
+        <source>Historique de cent opérations, détails par fichier, pagination et effacement après confirmation.</source>
+        <translation>Histórico de cem operações, detalhes por ficheiro, paginação e eliminação após confirmação.</translation>
+    </message>
+    <message>
+        <source>Import et export des profils et réglages portables, chiffrement des archives par mot de passe dédié et sauvegardes automatiques dans le dossier choisi ; restauration par défaut après deux confirmations, sans supprimer les archives existantes.</source>
+        <translation>Importação e exportação dos perfis e definições portáteis, cifragem dos arquivos com palavra-passe própria e cópias de segurança automáticas na pasta escolhida; reposição das predefinições após duas confirmações, sem eliminar os arquivos existentes.</translation>
+    </message>
+    <message>
+        <source>Ouverture des fichiers locaux ou distants avec l’application par défaut ou une application choisie ; copies distantes dans Téléchargements ou un dossier personnalisé, et accès au Finder depuis le volet local.</source>
+        <translation>Abertura de ficheiros locais ou remotos com a aplicação predefinida ou uma aplicação escolhida; cópias remotas em Transferências ou numa pasta personalizada, e acesso ao Finder a partir do painel local.</translation>
+    </message>
+    <message>
+        <source>Apparence Petit, Standard ou Grand, dossiers bleus ou jaunes et interface en français, anglais, portugais, espagnol ou italien.</source>
+        <translation>Aparência Pequeno, Padrão ou Grande, pastas azuis ou amarelas e interface em francês, inglês, português, espanhol ou italiano.</translation>
+    </message>
+    <message>
+        <source>Enregistrement automatique, raccourci ⌘⌃U et notifications activés par défaut ; connexion automatique à un seul profil réglable dans Réglages.</source>
+        <translation>Gravação automática, atalho ⌘⌃U e notificações ativados por predefinição; ligação automática a um único perfil ajustável em Definições.</translation>
+    </message>
+    <message>
+        <source>Volets et file manuelle redimensionnables, chemins actifs abrégés avec affichage complet, aide intégrée et comportement de fermeture configurable.</source>
+        <translation>Painéis e fila manual redimensionáveis, caminhos ativos abreviados com apresentação completa, ajuda integrada e comportamento de fecho configurável.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel a donné une réponse inattendue à la recherche de mises à jour.</source>
+        <translation>O site da Vistrel deu uma resposta inesperada à procura de atualizações.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel n’a pas répondu à temps à la recherche de mises à jour.</source>
+        <translation>O site da Vistrel não respondeu a tempo à procura de atualizações.</translation>
+    </message>
+    <message>
+        <source>La connexion sécurisée au site de Vistrel a échoué : son certificat n’a pas pu être vérifié.</source>
+        <translation>A ligação segura ao site da Vistrel falhou: não foi possível verificar o respetivo certificado.</translation>
+    </message>
+    <message>
+        <source>La connexion au site de Vistrel a été interrompue pendant la recherche de mises à jour.</source>
+        <translation>A ligação ao site da Vistrel foi interrompida durante a procura de atualizações.</translation>
+    </message>
+    <message>
+        <source>Le site de Vistrel est injoignable. Vérifiez votre connexion Internet.</source>
+        <translation>Não é possível contactar o site da Vistrel. Verifique a sua ligação à Internet.</translation>
+    </message>
 </context>
 </TS>

@@ -72,8 +72,6 @@ public:
     };
 
     static constexpr double periodicCheckInterval = 60;
-    static constexpr double updateAttemptPause = 3600;
-    static constexpr double updateCheckInterval = 86400;
 
     // Reads the settings and, unless told otherwise, starts the periodic and start-up tasks.
     explicit AppModel(AppServices services, QObject* parent = nullptr);
@@ -81,6 +79,7 @@ public:
 
     // Published properties.
     bool automaticUpdateCheck() const { return m_automaticUpdateCheck; }
+    // Stores the choice and, when turned on, checks if a check is due (AppModelUpdates.cpp).
     void setAutomaticUpdateCheck(bool value);
     const std::optional<Date>& lastUpdateCheck() const { return m_lastUpdateCheck; }
     void setLastUpdateCheck(std::optional<Date> value);
@@ -493,8 +492,14 @@ public:
     // Start-up and periodic work (AppModelStartup.cpp).
     QCoro::Task<void> startUp();
     void runPeriodicChecks();
+
+    // Update checks (AppModelUpdates.cpp).
+    // Checks when automatic checks are on and a check is due at `now`.
     void checkForUpdatesIfDue(Date now);
+    // Starts one check unless one runs; only a check the user asked for sets the notice.
     void checkForUpdates(bool userInitiated);
+    // Clears the notice, then hands the download page to the desktop's browser.
+    void openDownloadPage();
 
     // Feedback (AppModel.cpp).
     void rememberShownError(const std::optional<QString>& text);
@@ -828,8 +833,7 @@ private:
     void discardPlan(const QString& statusDetail);
     // The status hint of the edited profile before any operation.
     QString selectedProfileHint() const;
-    QCoro::Task<void> fetchUpdate();
-    bool updateCheckIsDue(Date now) const;
+    QCoro::Task<void> fetchUpdate(bool userInitiated);
 
     // Private helpers of the configuration features.
     struct ConfigurationSaveSnapshot;

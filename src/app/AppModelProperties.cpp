@@ -11,7 +11,6 @@ namespace vistrel {
         Q_EMIT name##Changed();                                                                    \
     }
 
-VISTREL_PUBLISHED_SETTER(automaticUpdateCheck, AutomaticUpdateCheck, bool)
 VISTREL_PUBLISHED_SETTER(lastUpdateCheck, LastUpdateCheck, std::optional<Date>)
 VISTREL_PUBLISHED_SETTER(availableUpdate, AvailableUpdate, std::optional<QString>)
 VISTREL_PUBLISHED_SETTER(isCheckingForUpdates, IsCheckingForUpdates, bool)

@@ -55,6 +55,9 @@ struct AppServices {
     MakerSite makerSite;
     // The running version compared with published ones (`appVersion()` in the application).
     QString runningVersion;
+    // Hands an address to the desktop's default browser; false when it could not. None opens
+    // nothing.
+    std::function<bool(const QUrl&)> openExternalUrl;
     // The user's home folder + "Documents/Vistrel" in the application.
     QString defaultAppFilesRootPath;
     bool startsBackgroundTasks = true;

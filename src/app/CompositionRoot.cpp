@@ -1,6 +1,7 @@
 #include "app/CompositionRoot.h"
 
 #include "app/AppSettings.h"
+#include "app/AppVersion.h"
 #include "app/ApplicationFolder.h"
 #include "app/ConfigStore.h"
 #include "app/JsonFileSettingsStore.h"
@@ -19,6 +20,8 @@
 #include "platform/SystemVolumeProperties.h"
 #include "transport/ftp/FTPService.h"
 #include "transport/sftp/SFTPService.h"
+
+#include <QDesktopServices>
 
 namespace vistrel {
 
@@ -114,10 +117,14 @@ AppServices makeServices(const ServiceOptions& options) {
     services.backupService = std::make_shared<UnavailableConfigurationBackupService>();
     // No sync service exists in this build, so sync stays off.
     services.cloudTransport = nullptr;
-    // Placeholder until the update check exists: no fetch function, so a due check records
-    // an attempt and finds nothing, and no version is ever reported as published.
-    services.fetchPublishedVersion = nullptr;
+    services.fetchPublishedVersion = [site = services.makerSite] {
+        UpdateFetchOptions fetchOptions;
+        fetchOptions.version = appVersion();
+        fetchOptions.build = appBuild();
+        return fetchPublishedVersion(site, std::move(fetchOptions));
+    };
     services.runningVersion = appVersion();
+    services.openExternalUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     services.defaultAppFilesRootPath = defaultAppFilesRootPath();
     services.startsBackgroundTasks = options.startsBackgroundTasks;
     return services;

@@ -1,16 +1,18 @@
 #include "app/UpdateCheck.h"
 
-#include <QCoreApplication>
-#include <QStringList>
+#include "app/UpdateCheckError.h"
 
-#include <optional>
-#include <vector>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QStringList>
+#include <QSysInfo>
+
+#include <algorithm>
 
 namespace vistrel {
 
-namespace {
-
-std::optional<std::vector<int>> versionPieces(const QString& text) {
+std::optional<std::vector<int>> versionComponents(const QString& text) {
     const QStringList pieces = text.split(u'.', Qt::KeepEmptyParts);
     if (pieces.isEmpty() || pieces.size() > 4)
         return std::nullopt;
@@ -20,6 +22,7 @@ std::optional<std::vector<int>> versionPieces(const QString& text) {
             return std::nullopt;
         int number = 0;
         for (QChar c : piece) {
+            // Only ASCII digits: QChar::isDigit would also take other scripts' digits.
             if (c < u'0' || c > u'9')
                 return std::nullopt;
             number = number * 10 + (c.unicode() - u'0');
@@ -29,11 +32,9 @@ std::optional<std::vector<int>> versionPieces(const QString& text) {
     return numbers;
 }
 
-} // namespace
-
 bool isNewerVersion(const QString& candidate, const QString& reference) {
-    const auto a = versionPieces(candidate);
-    const auto b = versionPieces(reference);
+    const auto a = versionComponents(candidate);
+    const auto b = versionComponents(reference);
     if (!a || !b)
         return false;
     const std::size_t length = std::max(a->size(), b->size());
@@ -46,9 +47,13 @@ bool isNewerVersion(const QString& candidate, const QString& reference) {
     return false;
 }
 
-QString appVersion() {
-    const QString version = QCoreApplication::applicationVersion();
-    return version.isEmpty() ? QStringLiteral("1.2.0") : version;
+bool isCheckDue(const std::optional<Date>& lastCheck, const std::optional<Date>& lastAttempt,
+                Date now) {
+    constexpr double attemptPause = 3600;
+    constexpr double checkInterval = 86400;
+    if (lastAttempt && *lastAttempt <= now && now.secondsSince(*lastAttempt) < attemptPause)
+        return false;
+    return !lastCheck || now < *lastCheck || now.secondsSince(*lastCheck) >= checkInterval;
 }
 
 QUrl updateCheckEndpoint(const MakerSite& site) {
@@ -57,6 +62,86 @@ QUrl updateCheckEndpoint(const MakerSite& site) {
 
 QUrl downloadPage(const MakerSite& site) {
     return site.address(QStringLiteral("/"), QStringLiteral("telechargement"));
+}
+
+QString SystemVersion::text() const {
+    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch);
+}
+
+std::optional<SystemVersion> SystemVersion::parse(const QString& text) {
+    const QStringList pieces = text.split(u'.');
+    int numbers[3] = {0, 0, 0};
+    for (qsizetype i = 0; i < std::min<qsizetype>(pieces.size(), 3); ++i) {
+        bool ok = false;
+        numbers[i] = pieces[i].toInt(&ok);
+        if (!ok || numbers[i] < 0)
+            return std::nullopt;
+    }
+    return SystemVersion{numbers[0], numbers[1], numbers[2]};
+}
+
+std::optional<SystemVersion> runningSystemVersion() {
+    return SystemVersion::parse(QSysInfo::productVersion());
+}
+
+namespace {
+
+[[noreturn]] void refuse() {
+    throw UpdateCheckError();
+}
+
+// An absent member and a null one both read as none; any type but a string refuses the
+// whole document.
+std::optional<QString> optionalString(const QJsonObject& document, const QString& key) {
+    const QJsonValue value = document.value(key);
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    if (!value.isString())
+        refuse();
+    return value.toString();
+}
+
+} // namespace
+
+std::optional<QString> validatedVersion(const UpdateAnswer& answer, const QUrl& endpoint,
+                                        const std::optional<SystemVersion>& system) {
+    if (!answer.status)
+        refuse();
+    if (!answer.url.isValid() || answer.url.scheme() != u"https")
+        refuse();
+    // Kept although redirections are refused: an answer on behalf of another host is never
+    // believed, whatever the client did to get it.
+    if (answer.url.host() != endpoint.host())
+        refuse();
+    const int status = *answer.status;
+    if (status != 200 && status != 404)
+        refuse();
+    if (answer.body.size() > maximumVersionDocumentSize)
+        refuse();
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(answer.body, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        refuse();
+    const QJsonObject object = document.object();
+    const std::optional<QString> version = optionalString(object, QStringLiteral("version"));
+    const std::optional<QString> minimum = optionalString(object, QStringLiteral("minimumMacOS"));
+    if (status == 404) {
+        // A missing document that still names a version is a server out of order, not
+        // "nothing published".
+        if (version)
+            refuse();
+        return std::nullopt;
+    }
+    if (!version)
+        return std::nullopt;
+    if (!versionComponents(*version))
+        refuse();
+    // The document states one minimum system version. A system whose version is not a number
+    // (a rolling distribution, say) cannot be compared with it, and then it hides nothing:
+    // a minimum that cannot be checked must not silence every later release.
+    if (minimum && system && isNewerVersion(*minimum, system->text()))
+        return std::nullopt;
+    return version;
 }
 
 } // namespace vistrel

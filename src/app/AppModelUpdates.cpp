@@ -1,0 +1,86 @@
+#include "app/AppModel.h"
+#include "app/UpdateCheck.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+namespace vistrel {
+
+namespace {
+Q_LOGGING_CATEGORY(updatesLog, "be.dunmere.Vistrel.updates")
+} // namespace
+
+void AppModel::setAutomaticUpdateCheck(bool value) {
+    Q_EMIT objectWillChange();
+    m_automaticUpdateCheck = value;
+    Q_EMIT automaticUpdateCheckChanged();
+    m_services.preferences->setValue(settingsKeys::automaticUpdateCheck, value);
+    if (value)
+        checkForUpdatesIfDue(m_services.clock->now());
+}
+
+void AppModel::checkForUpdatesIfDue(Date now) {
+    if (m_automaticUpdateCheck && isCheckDue(m_lastUpdateCheck, m_lastUpdateAttempt, now))
+        checkForUpdates(false);
+}
+
+void AppModel::checkForUpdates(bool userInitiated) {
+    // One check at a time; a request made meanwhile, the user's too, is dropped rather than
+    // queued, so the running check's outcome is the only one reported.
+    if (m_isCheckingForUpdates)
+        return;
+    setIsCheckingForUpdates(true);
+    m_lastUpdateAttempt = m_services.clock->now();
+    auto running = fetchUpdate(userInitiated);
+    Q_UNUSED(running) // runs to its end on its own
+}
+
+QCoro::Task<void> AppModel::fetchUpdate(bool userInitiated) {
+    QPointer<AppModel> self(this);
+    const AppServices::FetchPublishedVersion fetch = m_services.fetchPublishedVersion;
+    std::optional<QString> published;
+    bool fetched = false;
+    try {
+        // Without a fetch function (a build or tool that reaches no site) the check fails:
+        // nothing fetched must never read as "up to date".
+        if (fetch) {
+            published = co_await fetch();
+            fetched = true;
+        }
+    } catch (const std::exception& error) {
+        qCInfo(updatesLog) << "update check failed:" << error.what();
+    }
+    if (!self)
+        co_return;
+    setIsCheckingForUpdates(false);
+    if (!fetched) {
+        if (userInitiated)
+            setUpdateNotice(UpdateNotice::failed());
+        co_return;
+    }
+    const Date now = m_services.clock->now();
+    setLastUpdateCheck(now);
+    m_services.preferences->setValue(settingsKeys::lastUpdateCheck, now);
+    std::optional<QString> available;
+    if (published && isNewerVersion(*published, m_services.runningVersion))
+        available = published;
+    setAvailableUpdate(available);
+    if (available)
+        m_services.preferences->setValue(settingsKeys::availableUpdate, *available);
+    else
+        m_services.preferences->remove(settingsKeys::availableUpdate);
+    if (userInitiated)
+        setUpdateNotice(available ? UpdateNotice::available(*available) : UpdateNotice::upToDate());
+}
+
+void AppModel::openDownloadPage() {
+    setUpdateNotice(std::nullopt);
+    const QUrl page = downloadPage(m_services.makerSite);
+    // Only the checked https address of the maker's site is ever handed to the desktop.
+    if (page.scheme() != u"https" || !m_services.openExternalUrl)
+        return;
+    if (!m_services.openExternalUrl(page))
+        qCInfo(updatesLog) << "the download page could not be opened";
+}
+
+} // namespace vistrel

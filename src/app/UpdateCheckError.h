@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Error.h"
+
+namespace vistrel {
+
+// The maker's site gave an answer the update check refuses: not HTTPS, another host, a status
+// other than 200 or 404 (a redirection among them), a body too long or not the version
+// document, an invalid version, a version with 404. One case and no finer reason, as for the
+// user all of these mean the same: the check failed and nothing is known.
+class UpdateCheckError final : public Error {
+public:
+    UpdateCheckError() = default;
+
+    QString description() const override;
+    QString debugDescription() const override;
+};
+
+} // namespace vistrel

@@ -1,0 +1,241 @@
+#include "app/UpdateCheck.h"
+#include "app/UpdateCheckError.h"
+#include "app/UpdateTransportError.h"
+#include "app/VersionServer.h"
+#include "support/WaitFor.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+#include <variant>
+
+namespace vistrel {
+namespace {
+
+using testing::VersionServer;
+
+// What a fetch ended with: the version offered, nothing offered, a refused answer, or the
+// transport's failure.
+struct Offered {
+    QString version;
+    bool operator==(const Offered&) const = default;
+};
+struct NothingOffered {
+    bool operator==(const NothingOffered&) const = default;
+};
+struct Refused {
+    bool operator==(const Refused&) const = default;
+};
+using Outcome = std::variant<Offered, NothingOffered, Refused, UpdateTransportError::Case>;
+
+std::string describe(const Outcome& outcome) {
+    if (const auto* offered = std::get_if<Offered>(&outcome))
+        return "offered " + offered->version.toStdString();
+    if (std::holds_alternative<NothingOffered>(outcome))
+        return "nothing offered";
+    if (std::holds_alternative<Refused>(outcome))
+        return "refused";
+    return "transport failure " +
+           std::to_string(static_cast<int>(std::get<UpdateTransportError::Case>(outcome)));
+}
+
+UpdateFetchOptions testOptions() {
+    UpdateFetchOptions options;
+    options.version = QStringLiteral("1.2.0");
+    options.build = QStringLiteral("87");
+    options.systemVersion = [] { return SystemVersion{14, 6, 1}; };
+    return options;
+}
+
+Outcome fetch(const MakerSite& site, UpdateFetchOptions options = testOptions()) {
+    try {
+        const auto version = testing::waitFor(fetchPublishedVersion(site, std::move(options)));
+        if (version)
+            return Offered{*version};
+        return NothingOffered{};
+    } catch (const UpdateCheckError&) {
+        return Refused{};
+    } catch (const UpdateTransportError& error) {
+        return error.errorCase();
+    }
+}
+
+QJsonObject answer(int status, const QString& body) {
+    return {{"status", status}, {"body", body}};
+}
+
+class UpdateFetchTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_server.isRunning()); }
+
+    VersionServer m_server;
+};
+
+TEST_F(UpdateFetchTest, AnswersOfTheSiteGiveTheVersionNothingOrARefusal) {
+    const QString published = QStringLiteral(R"({"version":"1.3.0"})");
+    struct Case {
+        const char* name;
+        QJsonObject answer;
+        Outcome expected;
+    };
+    const std::vector<Case> cases{
+        {"200 with a version only", answer(200, published), Offered{"1.3.0"}},
+        {"a minimum the system does not meet",
+         answer(200, R"({"version":"1.3.0","minimumMacOS":"99"})"), NothingOffered{}},
+        {"a minimum the system meets (14 is 14.0.0)",
+         answer(200, R"({"version":"1.3.0","minimumMacOS":"14"})"), Offered{"1.3.0"}},
+        {"a minimum that is no version hides nothing",
+         answer(200, R"({"version":"1.3.0","minimumMacOS":"Sonoma"})"), Offered{"1.3.0"}},
+        {"other members are ignored", answer(200, R"({"version":"1.3.0","notes":[1,{}]})"),
+         Offered{"1.3.0"}},
+        {"200 {}", answer(200, "{}"), NothingOffered{}},
+        {"200 with a null version", answer(200, R"({"version":null})"), NothingOffered{}},
+        {"404 {}", answer(404, "{}"), NothingOffered{}},
+        {"404 with a version", answer(404, published), Refused{}},
+        {"404 not JSON", answer(404, "<html>Not found</html>"), Refused{}},
+        {"500", answer(500, published), Refused{}},
+        {"204 without a body", answer(204, ""), Refused{}},
+        {"200 empty body", answer(200, ""), Refused{}},
+        {"200 an array", answer(200, "[]"), Refused{}},
+        {"a version given as a number", answer(200, R"({"version":1.3})"), Refused{}},
+        {"a minimum given as a number", answer(200, R"({"version":"1.3.0","minimumMacOS":14})"),
+         Refused{}},
+        {"nested junk", answer(200, R"({"version":{"version":["1.3.0"]}})"), Refused{}},
+        {"an invalid version", answer(200, R"({"version":"1.3-beta"})"), Refused{}},
+        {"a version with a leading space", answer(200, R"({"version":" 1.3"})"), Refused{}},
+        {"invalid UTF-8",
+         {{"status", 200},
+          {"body_hex", QString::fromLatin1(QByteArray(R"({"version":"1.3.0","x":")").toHex() +
+                                           "c328" + QByteArray(R"("})").toHex())}},
+         Refused{}},
+        {"truncated JSON", answer(200, R"({"version":"1.3.0")"), Refused{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.answer(c.answer);
+        const Outcome outcome = fetch(m_server.site());
+        EXPECT_EQ(outcome, c.expected) << describe(outcome);
+    }
+}
+
+TEST_F(UpdateFetchTest, ARedirectionIsRefusedAndNeverFollowed) {
+    const QString sameSite =
+        QStringLiteral("https://127.0.0.1:%1/version.php").arg(m_server.port());
+    for (int status : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        const std::size_t before = m_server.requests().size();
+        QJsonObject redirect = answer(status, "");
+        redirect.insert("redirect", sameSite);
+        m_server.answer(redirect);
+        // Were it followed, this answer would be taken.
+        m_server.answer(answer(200, R"({"version":"9.9"})"));
+        EXPECT_EQ(fetch(m_server.site()), Outcome(Refused{}));
+        EXPECT_EQ(m_server.requests().size(), before + 1);
+        // The queued answer serves the next request instead, so the cases stay in step.
+        EXPECT_EQ(fetch(m_server.site()), Outcome(Offered{"9.9"}));
+    }
+}
+
+TEST_F(UpdateFetchTest, TheBodyIsBoundedAt65536Bytes) {
+    const QByteArray document = R"({"version":"1.3.0"})";
+    QJsonObject full = answer(200, QString::fromLatin1(document));
+    full.insert("filler", int(maximumVersionDocumentSize - document.size()));
+    m_server.answer(full);
+    EXPECT_EQ(fetch(m_server.site()), Outcome(Offered{"1.3.0"}));
+
+    QJsonObject over = full;
+    over.insert("filler", int(maximumVersionDocumentSize - document.size() + 1));
+    m_server.answer(over);
+    EXPECT_EQ(fetch(m_server.site()), Outcome(Refused{}));
+
+    // A body that never ends is cut off at the limit, long before any time-out.
+    QJsonObject endless = answer(200, "");
+    endless.insert("endless", true);
+    m_server.answer(endless);
+    EXPECT_EQ(fetch(m_server.site()), Outcome(Refused{}));
+}
+
+TEST_F(UpdateFetchTest, TheRequestCarriesExactlyTheThreeHeadersAndNoCookie) {
+    QJsonObject withCookie = answer(200, "{}");
+    withCookie.insert("headers", QJsonObject{{"Set-Cookie", "session=abc; Secure; Path=/"}});
+    m_server.answer(withCookie);
+    EXPECT_EQ(fetch(m_server.site()), Outcome(NothingOffered{}));
+    m_server.answer(answer(200, "{}"));
+    EXPECT_EQ(fetch(m_server.site()), Outcome(NothingOffered{}));
+
+    const auto requests = m_server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.requestLine, QStringLiteral("GET /version.php HTTP/1.1"));
+        EXPECT_EQ(request.values("User-Agent"), QStringList{"Vistrel/1.2.0 (87)"});
+        EXPECT_EQ(request.values("Accept"), QStringList{"application/json"});
+        EXPECT_EQ(request.values("Accept-Language"), QStringList{"*"});
+        EXPECT_EQ(request.values("Host"),
+                  QStringList{QStringLiteral("127.0.0.1:%1").arg(m_server.port())});
+        EXPECT_TRUE(request.values("Cookie").isEmpty());
+        // Beyond the three, only what HTTP itself needs from the client library.
+        for (const auto& [name, value] : request.headers) {
+            const QString lower = name.toLower();
+            EXPECT_TRUE(lower == u"host" || lower == u"user-agent" || lower == u"accept" ||
+                        lower == u"accept-language" || lower == u"accept-encoding" ||
+                        lower == u"connection")
+                << name.toStdString();
+        }
+    }
+}
+
+TEST_F(UpdateFetchTest, ASlowOrSilentServerEndsInATimeOutNotInNoUpdate) {
+    UpdateFetchOptions quick = testOptions();
+    quick.transferTimeoutMilliseconds = 300;
+    QJsonObject stalled = answer(200, "");
+    stalled.insert("stall", true);
+    m_server.answer(stalled);
+    EXPECT_EQ(fetch(m_server.site(), quick), Outcome(UpdateTransportError::Case::timedOut));
+
+    QJsonObject slow = answer(200, R"({"version":"1.3.0"})");
+    slow.insert("delay", 2);
+    m_server.answer(slow);
+    EXPECT_EQ(fetch(m_server.site(), quick), Outcome(UpdateTransportError::Case::timedOut));
+}
+
+TEST(UpdateFetchTransportTest, ACertificateOrAuthorityThatDoesNotFitIsATransportFailure) {
+    VersionServer otherName(QStringLiteral("DNS:other.invalid"));
+    ASSERT_TRUE(otherName.isRunning());
+    otherName.answer(answer(200, R"({"version":"1.3.0"})"));
+    EXPECT_EQ(fetch(otherName.site()), Outcome(UpdateTransportError::Case::secureConnectionFailed));
+
+    // The right name, but an authority nobody gave the check.
+    VersionServer untrusted;
+    ASSERT_TRUE(untrusted.isRunning());
+    untrusted.answer(answer(200, R"({"version":"1.3.0"})"));
+    const MakerSite withoutAuthority =
+        MakerSite::make(QStringLiteral("https://127.0.0.1:%1").arg(untrusted.port()));
+    EXPECT_EQ(fetch(withoutAuthority), Outcome(UpdateTransportError::Case::secureConnectionFailed));
+    EXPECT_TRUE(otherName.requests().empty());
+    EXPECT_TRUE(untrusted.requests().empty());
+}
+
+TEST(UpdateFetchTransportTest, ARefusedConnectionIsATransportFailure) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    const auto outcome = fetch(MakerSite::make(QStringLiteral("https://127.0.0.1:%1").arg(port)));
+    EXPECT_EQ(outcome, Outcome(UpdateTransportError::Case::unreachable)) << describe(outcome);
+}
+
+TEST(UpdateFetchTransportTest, TransportFailuresReadAsNetworkFailures) {
+    using Case = UpdateTransportError::Case;
+    for (Case c :
+         {Case::timedOut, Case::unreachable, Case::secureConnectionFailed, Case::interrupted}) {
+        const UpdateTransportError error(c, QStringLiteral("detail"));
+        EXPECT_TRUE(error.transportFailureKind());
+        EXPECT_FALSE(error.description().isEmpty());
+        EXPECT_FALSE(error.description().contains(u"detail"));
+    }
+}
+
+} // namespace
+} // namespace vistrel

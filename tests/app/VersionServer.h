@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/MakerSite.h"
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace vistrel::testing {
+
+// One request as the server received it.
+struct ReceivedRequest {
+    QString requestLine;
+    // Name and value, in the order received.
+    std::vector<std::pair<QString, QString>> headers;
+
+    // Every value given under `name` (compared without regard to case).
+    QStringList values(const QString& name) const;
+};
+
+// The scripted HTTPS server of tests/servers/version_https_server.py on a loopback port, with
+// its own test authority, for the life of the object.
+class VersionServer {
+public:
+    // `certificateName`: the subject alternative name of the server's certificate.
+    explicit VersionServer(const QString& certificateName = QStringLiteral("IP:127.0.0.1"));
+    ~VersionServer();
+    VersionServer(const VersionServer&) = delete;
+    VersionServer& operator=(const VersionServer&) = delete;
+
+    bool isRunning() const { return m_port != 0; }
+    int port() const { return m_port; }
+    // The server's origin with its authority as the extra CA file.
+    MakerSite site() const;
+    QString authorityFile() const { return m_folder.filePath(QStringLiteral("ca.pem")); }
+
+    // Queues the answer to the next request (see the script for its members).
+    void answer(const QJsonObject& answer);
+    // Every request received so far.
+    std::vector<ReceivedRequest> requests();
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    int m_port = 0;
+    std::vector<ReceivedRequest> m_requests;
+    QByteArray m_pending;
+};
+
+} // namespace vistrel::testing

@@ -1,0 +1,139 @@
+#!/usr/bin/python3
+"""An HTTPS server on 127.0.0.1 that gives scripted answers, for the update check's tests.
+
+At start it makes a test CA and a server certificate with openssl in --dir (ca.pem is the
+authority to trust; the certificate names --name, "IP:127.0.0.1" unless told otherwise),
+listens on a port the kernel chooses and prints that port as the first line on standard
+output.
+
+Each request takes the next answer from standard input, one JSON object per line, waiting
+for one if none is queued:
+  {"status": 200, "headers": {"Content-Type": "application/json"}, "body": "{...}",
+   "filler": 0, "delay": 0, "redirect": null, "stall": false, "endless": false}
+"body_hex" gives the body as raw bytes instead; "filler" appends that many spaces to it;
+"delay" waits that many seconds before answering; "redirect" sends the status with a
+Location header; "stall" sends the headers and a first byte of the body, then nothing more
+until the client goes; "endless" sends body bytes until the client goes. Content-Length is
+sent unless "stall" or "endless".
+
+The server exits when standard input closes. Before answering, it prints one JSON line per
+request on standard output:
+  {"request": "GET /version.php HTTP/1.1", "headers": [["Host", "..."], ...]}
+"""
+import argparse
+import http.server
+import json
+import os
+import queue
+import ssl
+import subprocess
+import sys
+import threading
+import time
+
+answers = queue.Queue()
+output_lock = threading.Lock()
+
+
+def emit(line):
+    with output_lock:
+        sys.stdout.write(line + "\n")
+        sys.stdout.flush()
+
+
+def read_answers():
+    for line in sys.stdin:
+        line = line.strip()
+        if line:
+            answers.put(json.loads(line))
+    # The test closed its end, or ended without doing so: the server never outlives it.
+    os._exit(0)
+
+
+def make_certificates(folder, name):
+    def openssl(*args):
+        subprocess.run(["openssl", *args], check=True, capture_output=True)
+
+    ca_key, ca = os.path.join(folder, "ca.key"), os.path.join(folder, "ca.pem")
+    key, csr = os.path.join(folder, "server.key"), os.path.join(folder, "server.csr")
+    cert, ext = os.path.join(folder, "server.pem"), os.path.join(folder, "server.ext")
+    curve = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
+    openssl("req", "-x509", *curve, "-keyout", ca_key, "-out", ca, "-days", "2",
+            "-subj", "/CN=Vistrel test authority",
+            "-addext", "basicConstraints=critical,CA:TRUE",
+            "-addext", "keyUsage=critical,keyCertSign,cRLSign")
+    openssl("req", *curve, "-keyout", key, "-out", csr, "-subj", "/CN=Vistrel test server")
+    with open(ext, "w") as f:
+        f.write(f"subjectAltName={name}\nbasicConstraints=CA:FALSE\n"
+                "extendedKeyUsage=serverAuth\n")
+    openssl("x509", "-req", "-in", csr, "-CA", ca, "-CAkey", ca_key, "-CAcreateserial",
+            "-out", cert, "-days", "2", "-extfile", ext)
+    return cert, key
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def handle_one(self):
+        emit(json.dumps({"request": self.requestline,
+                         "headers": [[k, v] for k, v in self.headers.items()]}))
+        answer = answers.get()
+        time.sleep(answer.get("delay", 0))
+        body = answer.get("body", "").encode("utf-8", "surrogateescape")
+        if "body_hex" in answer:
+            body = bytes.fromhex(answer["body_hex"])
+        body += b" " * answer.get("filler", 0)
+        self.send_response(answer.get("status", 200))
+        for key, value in answer.get("headers", {}).items():
+            self.send_header(key, value)
+        if answer.get("redirect"):
+            self.send_header("Location", answer["redirect"])
+        streams = answer.get("stall") or answer.get("endless")
+        if not streams:
+            self.send_header("Content-Length", str(len(body)))
+        else:
+            self.send_header("Connection", "close")
+            self.close_connection = True
+        self.end_headers()
+        try:
+            if answer.get("endless"):
+                while True:
+                    self.wfile.write(b" " * 4096)
+                    self.wfile.flush()
+            elif answer.get("stall"):
+                self.wfile.write(b"{")
+                self.wfile.flush()
+                # Until the client gives up and closes.
+                while self.connection.recv(1):
+                    pass
+            else:
+                self.wfile.write(body)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+            self.close_connection = True
+
+    do_GET = handle_one
+    do_HEAD = handle_one
+    do_POST = handle_one
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--dir", required=True)
+    parser.add_argument("--name", default="IP:127.0.0.1")
+    options = parser.parse_args()
+    cert, key = make_certificates(options.dir, options.name)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    threading.Thread(target=read_answers, daemon=True).start()
+    emit(str(server.server_address[1]))
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
