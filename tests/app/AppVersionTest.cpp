@@ -118,11 +118,14 @@ TEST(AppVersionTest, TheReleaseNotesListNewestFirstWithEveryTextTranslated) {
     EXPECT_EQ(notes[1].items.size(), 18);
     for (const ReleaseNote& note : notes) {
         EXPECT_NE(releaseDateText(AppLanguage::french, note.date), note.date);
-        for (const QString& item : note.items)
-            for (AppLanguage language : allAppLanguages)
-                if (language != AppLanguage::french)
+        for (const QString& item : note.items) {
+            for (AppLanguage language : allAppLanguages) {
+                if (language != AppLanguage::french) {
                     EXPECT_NE(localizedText(item, language), item)
                         << rawValue(language).toStdString() << ": " << item.toStdString();
+                }
+            }
+        }
     }
 }
 

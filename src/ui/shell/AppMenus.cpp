@@ -1,9 +1,9 @@
 #include "ui/shell/AppMenus.h"
 
 #include "app/AppModel.h"
-#include "app/ShortcutConfiguration.h"
 #include "core/LocalizedText.h"
 #include "engine/DeploymentState.h"
+#include "model/ShortcutConfiguration.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/WindowTitles.h"
 

@@ -1,7 +1,7 @@
 #include "ui/shell/AppMenus.h"
 
 #include "app/AppModelFixture.h"
-#include "app/ShortcutConfiguration.h"
+#include "model/ShortcutConfiguration.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/QuitFlow.h"
 #include "ui/shell/QuitPrompts.h"
