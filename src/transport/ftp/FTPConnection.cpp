@@ -3,6 +3,7 @@
 #include "core/Cancellation.h"
 #include "core/Error.h"
 #include "core/Sha256.h"
+#include "local/LocalDirectory.h"
 #include "model/ByteProgressRelay.h"
 #include "model/LocalFileReading.h"
 #include "transport/ftp/FTPConnectionError.h"
@@ -107,27 +108,18 @@ struct Transfer {
             data.append(bytes, qsizetype(length));
             return length;
         case Sink::file:
-            return writeAll(bytes, length);
+            try {
+                writeAll(descriptor, QByteArray::fromRawData(bytes, qsizetype(length)));
+            } catch (...) {
+                failure = std::current_exception();
+                return 0;
+            }
+            return length;
         case Sink::hash:
             hasher->update(bytes, length);
             return length;
         case Sink::none:
             break;
-        }
-        return length;
-    }
-
-    size_t writeAll(const char* bytes, size_t length) {
-        size_t written = 0;
-        while (written < length) {
-            const ssize_t count = ::write(descriptor, bytes + written, length - written);
-            if (count < 0) {
-                if (errno == EINTR)
-                    continue;
-                failure = std::make_exception_ptr(SystemError(errno > 0 ? errno : EIO));
-                return 0;
-            }
-            written += size_t(count);
         }
         return length;
     }
@@ -409,13 +401,6 @@ FTPConnectionError failureOf(const Attempt& attempt, const Request& request) {
     return FTPConnectionError::commandFailed(int(attempt.code), attempt.message);
 }
 
-void syncToStorage(int descriptor) {
-    while (::fsync(descriptor) != 0) {
-        if (errno != EINTR)
-            throw SystemError(errno > 0 ? errno : EIO);
-    }
-}
-
 } // namespace
 
 FTPTransportPolicy FTPTransportPolicy::forProtocol(RemoteProtocol protocol) {
@@ -558,7 +543,7 @@ void FTPConnection::runTransfer(Wire& wire, const Request& request, Transfer& tr
     FileHandle file = openRegularFileForReading(request.localPath);
     struct stat status {};
     if (::fstat(file.descriptor(), &status) != 0)
-        throw SystemError(errno > 0 ? errno : EIO);
+        throwPosixError("fstat");
     transfer.descriptor = file.descriptor();
     transfer.uploadSize = curl_off_t(status.st_size);
     runAttempts(wire, request, transfer);
