@@ -65,18 +65,16 @@ struct Transfer {
     std::optional<Sha256> hasher;
     // A failure inside a callback; it outranks libcurl's code for the abort it caused.
     std::exception_ptr failure;
-    curl_off_t reported = 0;
 
     void resetForRetry() {
         data.clear();
         if (sink == Sink::hash)
             hasher.emplace();
         failure = nullptr;
-        reported = 0;
         errorBuffer[0] = '\0';
     }
 
-    // A count is offered only when it grew, so the caller never sees one twice.
+    // libcurl repeats a count while nothing moves; the relay drops every count that did not grow.
     int reportProgress(curl_off_t downloaded, curl_off_t uploaded) {
         if (stop.stop_requested())
             return 1;
@@ -87,12 +85,8 @@ struct Transfer {
             failure = std::make_exception_ptr(FTPConnectionError::unsupportedListing());
             return 1;
         }
-        const curl_off_t count = uploads ? uploaded : downloaded;
-        if (count > reported) {
-            reported = count;
-            if (progress)
-                progress->offer(qint64(count));
-        }
+        if (progress)
+            progress->offer(qint64(uploads ? uploaded : downloaded));
         return 0;
     }
 
