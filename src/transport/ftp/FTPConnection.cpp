@@ -14,7 +14,6 @@
 #include <array>
 #include <cerrno>
 #include <curl/curl.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,9 +171,7 @@ constexpr long lowSpeedTimeSeconds = 60;
 constexpr long keepAliveSeconds = 60;
 
 bool curlIsReady() {
-    static std::once_flag once;
-    static bool ready = false;
-    std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK; });
+    static const bool ready = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
     return ready;
 }
 
@@ -272,7 +269,6 @@ struct Login {
 
 Attempt runAttempt(CURL* handle, const Request& request, Transfer& transfer, const Login& login,
                    bool freshConnection) {
-    curl_easy_reset(handle);
     const ResetOnExit reset(handle);
 
     QString url;
