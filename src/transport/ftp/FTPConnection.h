@@ -27,7 +27,6 @@ struct FTPTransportPolicy {
 
     // Throws `FTPConnectionError::invalidProtocol` for SFTP and a local folder.
     static FTPTransportPolicy forProtocol(RemoteProtocol protocol);
-    friend bool operator==(const FTPTransportPolicy&, const FTPTransportPolicy&) = default;
 };
 
 // One logged-in conversation with an FTP server: one libcurl easy handle, kept for the
@@ -85,8 +84,6 @@ public:
     void close();
     // Closes and waits until the clean-up has run.
     QCoro::Task<void> closed();
-
-    const SyncProfile& profile() const { return m_profile; }
 
 private:
     struct Wire;

@@ -58,7 +58,6 @@ public:
     QCoro::Task<void> close();
 
     int limit() const { return m_limit; }
-    bool isClosed() const { return m_closed; }
 
 private:
     struct Waiter {
