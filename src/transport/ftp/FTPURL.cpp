@@ -31,33 +31,15 @@ bool hostHasSpaceOrControl(QStringView host) {
     return false;
 }
 
-bool isAllowedUnescaped(char byte) {
-    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
-}
-
-// Escapes every UTF-8 byte outside the unreserved characters, so "%", "#", "?" and ";" of a
-// name reach the server as written. Nothing when the part has no UTF-8 form (a lone
-// surrogate).
+// Escapes every UTF-8 byte outside the unreserved characters (letters, digits, "-", ".", "_",
+// "~"), so "%", "#", "?" and ";" of a name reach the server as written. Nothing when the part
+// has no UTF-8 form (a lone surrogate).
 std::optional<QString> percentEncoded(QStringView part) {
     QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     const QByteArray bytes = encoder.encode(part);
     if (encoder.hasError())
         return std::nullopt;
-    static constexpr char hexDigits[] = "0123456789ABCDEF";
-    QString encoded;
-    encoded.reserve(bytes.size() * 3);
-    for (const char byte : bytes) {
-        if (isAllowedUnescaped(byte)) {
-            encoded.append(QLatin1Char(byte));
-        } else {
-            const auto value = static_cast<unsigned char>(byte);
-            encoded.append(u'%');
-            encoded.append(QLatin1Char(hexDigits[value >> 4]));
-            encoded.append(QLatin1Char(hexDigits[value & 0x0F]));
-        }
-    }
-    return encoded;
+    return QString::fromLatin1(bytes.toPercentEncoding());
 }
 
 } // namespace
