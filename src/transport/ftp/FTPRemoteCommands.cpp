@@ -30,20 +30,15 @@ SnapshotKind snapshotKind(FTPEntryKind kind) {
     return SnapshotKind::regularFile;
 }
 
-// The exact spelling wins; a canonically equal one is reported apart, since it is another
-// name on the server.
-const FTPEntry* findEntry(const std::vector<FTPEntry>& entries, const QString& name,
-                          bool& onlyCanonically) {
+// The exact spelling first, else the first canonically equal one, which the caller tells
+// apart by its name: it is another name on the server.
+const FTPEntry* findEntry(const std::vector<FTPEntry>& entries, const QString& name) {
     for (const FTPEntry& entry : entries)
-        if (entry.name == name) {
-            onlyCanonically = false;
+        if (entry.name == name)
             return &entry;
-        }
     for (const FTPEntry& entry : entries)
-        if (unicode::canonicallyEqual(entry.name, name)) {
-            onlyCanonically = true;
+        if (unicode::canonicallyEqual(entry.name, name))
             return &entry;
-        }
     return nullptr;
 }
 
@@ -88,9 +83,8 @@ QCoro::Task<void> verifyRemoteItem(FTPConnection& connection, QString remotePath
     const QString name = remotePath.mid(remotePath.lastIndexOf(u'/') + 1);
     auto listing = listEntries(connection, remoteParent(remotePath), std::nullopt, stop);
     const std::vector<FTPEntry> entries = co_await listing;
-    bool onlyCanonically = false;
-    const FTPEntry* entry = findEntry(entries, name, onlyCanonically);
-    if (entry && onlyCanonically)
+    const FTPEntry* entry = findEntry(entries, name);
+    if (entry && entry->name != name)
         throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
     std::optional<FileSnapshot> current;
     if (entry) {
