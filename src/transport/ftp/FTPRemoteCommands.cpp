@@ -113,29 +113,39 @@ QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to
     co_await renaming;
 }
 
-QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, SyncProfile profile,
-                                                     QString relativeFolder, std::stop_token stop) {
-    validateRelativePath(relativeFolder, true);
+QCoro::Task<std::optional<std::vector<FTPEntry>>> listReachedFolder(FTPConnection& connection,
+                                                                    SyncProfile profile,
+                                                                    QString relativeFolder,
+                                                                    std::stop_token stop) {
     QString folder = profile.normalizedRemoteRoot();
     QString prefix;
     for (const QString& part : relativeFolder.split(u'/', Qt::SkipEmptyParts)) {
         throwIfStopRequested(stop);
         auto listing = listEntries(connection, folder, std::nullopt, stop);
         const std::vector<FTPEntry> entries = co_await listing;
-        const auto level = std::find_if(entries.begin(), entries.end(), [&](const FTPEntry& e) {
+        const bool isFolder = std::any_of(entries.begin(), entries.end(), [&](const FTPEntry& e) {
             return e.kind == FTPEntryKind::directory && unicode::canonicallyEqual(e.name, part);
         });
-        if (level == entries.end())
-            throw ManualTransferError::unsupportedEntry(relativeFolder);
+        if (!isFolder)
+            co_return std::nullopt;
         prefix = prefix.isEmpty() ? part : QString(prefix + u'/' + part);
         folder = profile.remotePath(prefix);
     }
     throwIfStopRequested(stop);
     auto listing = listEntries(connection, folder, std::nullopt, stop);
-    const std::vector<FTPEntry> entries = co_await listing;
+    co_return co_await listing;
+}
+
+QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, SyncProfile profile,
+                                                     QString relativeFolder, std::stop_token stop) {
+    validateRelativePath(relativeFolder, true);
+    auto reaching = listReachedFolder(connection, std::move(profile), relativeFolder, stop);
+    const std::optional<std::vector<FTPEntry>> entries = co_await reaching;
+    if (!entries)
+        throw ManualTransferError::unsupportedEntry(relativeFolder);
     std::vector<FileSnapshot> snapshots;
-    snapshots.reserve(entries.size());
-    for (const FTPEntry& entry : entries)
+    snapshots.reserve(entries->size());
+    for (const FTPEntry& entry : *entries)
         snapshots.push_back(entrySnapshot(entry, relativeFolder));
     co_return snapshots;
 }

@@ -43,8 +43,16 @@ QCoro::Task<void> deleteFile(FTPConnection& connection, QString remotePath,
 QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to,
                              std::stop_token stop = {});
 
-// The entries of a folder below the remote root, reached level by level through real folders
-// only (`ManualTransferError::unsupportedEntry` otherwise), in the server's order.
+// The entries of a folder below the remote root in the server's order, reached level by level
+// so that no level is entered through a link or a file: nothing when a level is missing or is
+// not a folder.
+QCoro::Task<std::optional<std::vector<FTPEntry>>> listReachedFolder(FTPConnection& connection,
+                                                                    SyncProfile profile,
+                                                                    QString relativeFolder,
+                                                                    std::stop_token stop = {});
+
+// `listReachedFolder` as snapshots; a level that is not a real folder gives
+// `ManualTransferError::unsupportedEntry`.
 QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, SyncProfile profile,
                                                      QString relativeFolder,
                                                      std::stop_token stop = {});

@@ -1,6 +1,5 @@
 #include "transport/ftp/FTPService.h"
 
-#include "core/Cancellation.h"
 #include "core/Error.h"
 #include "core/RelativePath.h"
 #include "core/Unicode.h"
@@ -13,27 +12,6 @@
 namespace vistrel {
 
 namespace {
-
-// Reached level by level, so that no level is entered through a link or a file.
-QCoro::Task<std::vector<FTPEntry>> listReachedFolder(FTPConnection& connection, SyncProfile profile,
-                                                     QString relativePath, std::stop_token stop) {
-    QString folder = profile.normalizedRemoteRoot();
-    QString prefix;
-    for (const QString& part : relativePath.split(u'/', Qt::SkipEmptyParts)) {
-        throwIfStopRequested(stop);
-        auto listing = ftpCommands::listEntries(connection, folder, std::nullopt, stop);
-        const std::vector<FTPEntry> entries = co_await listing;
-        const bool isFolder = std::any_of(entries.begin(), entries.end(), [&](const FTPEntry& e) {
-            return e.kind == FTPEntryKind::directory && unicode::canonicallyEqual(e.name, part);
-        });
-        if (!isFolder)
-            throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, relativePath);
-        prefix = prefix.isEmpty() ? part : QString(prefix + u'/' + part);
-        folder = profile.remotePath(prefix);
-    }
-    auto listing = ftpCommands::listEntries(connection, folder, std::nullopt, stop);
-    co_return co_await listing;
-}
 
 std::vector<FileSnapshot> visibleSnapshots(const std::vector<FTPEntry>& entries,
                                            const QString& relativePath) {
@@ -100,8 +78,11 @@ QCoro::Task<std::vector<FileSnapshot>> FTPService::listDirectory(SyncProfile pro
     using Listing = std::vector<FileSnapshot>;
     std::function<QCoro::Task<Listing>(FTPConnection&)> list =
         [profile, relativePath, stop](FTPConnection& connection) -> QCoro::Task<Listing> {
-        auto reaching = listReachedFolder(connection, profile, relativePath, stop);
-        co_return visibleSnapshots(co_await reaching, relativePath);
+        auto reaching = ftpCommands::listReachedFolder(connection, profile, relativePath, stop);
+        const std::optional<std::vector<FTPEntry>> entries = co_await reaching;
+        if (!entries)
+            throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, relativePath);
+        co_return visibleSnapshots(*entries, relativePath);
     };
     std::function<QCoro::Task<Listing>(FTPConnectionPool&)> body =
         [list, stop](FTPConnectionPool& pool) { return withPooledConnection(pool, stop, list); };
