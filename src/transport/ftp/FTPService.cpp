@@ -2,7 +2,6 @@
 
 #include "core/Error.h"
 #include "core/RelativePath.h"
-#include "core/Unicode.h"
 #include "model/RemoteMutationGuard.h"
 #include "transport/ftp/FTPConnectionPool.h"
 #include "transport/ftp/FTPRemoteCommands.h"
@@ -16,11 +15,12 @@ namespace {
 std::vector<FileSnapshot> visibleSnapshots(const std::vector<FTPEntry>& entries,
                                            const QString& relativePath) {
     std::vector<FileSnapshot> snapshots;
+    // The listing's reader has refused every name that is empty, ".", "..", holds "/" or a
+    // control character; only links are left out here.
     for (const FTPEntry& entry : entries) {
-        const QString& name = entry.name;
-        if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') ||
-            unicode::containsControlCharacters(name) || entry.kind == FTPEntryKind::symbolicLink)
+        if (entry.kind == FTPEntryKind::symbolicLink)
             continue;
+        const QString& name = entry.name;
         const QString path = relativePath.isEmpty() ? name : QString(relativePath + u'/' + name);
         if (isInternalItem(path))
             continue;

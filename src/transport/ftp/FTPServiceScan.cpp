@@ -6,7 +6,6 @@
 #include "core/Unicode.h"
 #include "model/RemoteMutationGuard.h"
 #include "transport/common/TemporaryUploadName.h"
-#include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/FTPConnectionPool.h"
 #include "transport/ftp/FTPRemoteCommands.h"
 #include "transport/ftp/FTPService.h"
@@ -69,12 +68,10 @@ QCoro::Task<void> walkDirectory(ScanState& scan, FTPConnectionPool& pool, QStrin
     auto listing = withPooledConnection(pool, stop, std::move(list));
     const std::vector<FTPEntry> entries = co_await listing;
 
+    // The listing's reader has refused every name that could leave its folder.
     for (const FTPEntry& entry : entries) {
         throwIfStopRequested(stop);
         const QString& name = entry.name;
-        if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') ||
-            name.contains(QChar(0)))
-            throw FTPConnectionError::invalidPath(name);
         const QString path =
             relativeFolder.isEmpty() ? name : QString(relativeFolder + u'/' + name);
         if (entry.kind == FTPEntryKind::file && scan.findings && isTemporaryUploadName(name))
