@@ -5,6 +5,7 @@
 #include "core/RelativePath.h"
 #include "core/Unicode.h"
 #include "model/RemoteMutationGuard.h"
+#include "model/VerificationReporting.h"
 #include "transport/common/TemporaryUploadName.h"
 #include "transport/ftp/FTPConnectionPool.h"
 #include "transport/ftp/FTPRemoteCommands.h"
@@ -99,11 +100,6 @@ QCoro::Task<void> walkDirectory(ScanState& scan, FTPConnectionPool& pool, QStrin
         scan.results.insert(unicode::nfc(path), snapshot);
         co_await report(scan, AnalysisEvent::remoteInventory(scan.results.size(), path));
     }
-}
-
-LocalizableText verificationStatus(qint64 completed, qint64 total, const QString& path) {
-    return {Fr::text("Vérification %1/%2 • %3"),
-            {QString::number(completed), QString::number(total), path}};
 }
 
 // Digests 3 at a time; each result is folded in whole (count, snapshot, status, event)
