@@ -45,12 +45,6 @@ QCoro::Task<void> show(const ScanState& scan, LocalizableText text) {
     }
 }
 
-QString childRemotePath(const QString& folder, const QString& name) {
-    const bool isRoot =
-        std::all_of(folder.begin(), folder.end(), [](QChar c) { return c == u'/'; });
-    return isRoot ? QString(u'/' + name) : QString(folder + u'/' + name);
-}
-
 SnapshotKind kindOf(FTPEntryKind kind) {
     return kind == FTPEntryKind::symbolicLink ? SnapshotKind::symbolicLink
                                               : SnapshotKind::regularFile;
@@ -89,7 +83,7 @@ QCoro::Task<void> walkDirectory(ScanState& scan, FTPConnectionPool& pool, QStrin
             scan.findings->recordDecomposed({path, isFolder, entry.size, entry.modifiedAt});
 
         if (isFolder && scan.protection.allowsTransportChange(path)) {
-            auto walking = walkDirectory(scan, pool, childRemotePath(remoteFolder, name), path);
+            auto walking = walkDirectory(scan, pool, scan.profile.remotePath(path), path);
             co_await walking;
             continue;
         }
