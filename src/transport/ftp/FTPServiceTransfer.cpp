@@ -16,8 +16,6 @@
 #include "transport/ftp/FTPRemoteCommands.h"
 #include "transport/ftp/FTPService.h"
 
-#include <QFileInfo>
-
 namespace vistrel {
 
 namespace {
@@ -169,9 +167,8 @@ uploadChange(TransferWorkItem item, std::shared_ptr<FTPRunContext> context, std:
                 };
             auto uploading = withPooledConnection(*context->pool, stop, std::move(upload));
             const QString digest = co_await uploading;
-            const QFileInfo local(context->sourceFolder + u'/' + path);
-            co_await emit(*context,
-                          TransferEvent::transferred(path, local.exists() ? local.size() : 0));
+            // The digest read back is the analysed one, so the analysed size is what went.
+            co_await emit(*context, TransferEvent::transferred(path, change.local->size));
             co_await emit(*context, TransferEvent::succeeded(path, change.local->size));
             co_return ParallelTransferRun::Succeeded{item.index, path,
                                                      FileSnapshot{path, change.local->size,
