@@ -19,32 +19,28 @@ QCoro::Task<void> FTPDirectoryPreparer::ensureDirectory(QString remoteFile,
     const QString folder = ftpCommands::remoteParent(remoteFile);
     if (folder == u"/")
         co_return;
-    std::shared_ptr<Creation> creation;
-    if (const auto found = m_prepared.find(folder); found != m_prepared.end()) {
-        creation = found->second;
-        auto joining = creation->task->wait();
-        co_await joining;
-        if (*creation->error)
-            std::rethrow_exception(*creation->error);
-        co_return;
+    std::shared_ptr<Creation>& prepared = m_prepared[folder];
+    if (!prepared) {
+        prepared = std::make_shared<Creation>();
+        // The creation runs on the connection of the upload that started it, which awaits it
+        // below and so keeps the connection meanwhile; the others only await the outcome.
+        TaskHandle::Body create = [error = prepared->error, createFolder = m_createFolder, folder,
+                                   &connection, stop](std::stop_token) -> QCoro::Task<void> {
+            try {
+                auto creating = createFolder(connection, folder, stop);
+                co_await creating;
+            } catch (...) {
+                *error = std::current_exception();
+            }
+        };
+        prepared->task = TaskHandle::start(std::move(create));
     }
-    creation = std::make_shared<Creation>();
-    m_prepared[folder] = creation;
-    // The creation runs on the connection of the upload that started it, which awaits it
-    // below and so keeps the connection meanwhile; the others only await the outcome.
-    TaskHandle::Body create = [error = creation->error, createFolder = m_createFolder, folder,
-                               &connection, stop](std::stop_token) -> QCoro::Task<void> {
-        try {
-            auto creating = createFolder(connection, folder, stop);
-            co_await creating;
-        } catch (...) {
-            *error = std::current_exception();
-        }
-    };
-    creation->task = TaskHandle::start(std::move(create));
+    // A copy: the entry may be gone by the time the creation ends.
+    const std::shared_ptr<Creation> creation = prepared;
     auto waiting = creation->task->wait();
     co_await waiting;
     if (*creation->error) {
+        // Forgotten, unless another creation of the folder has started since.
         const auto found = m_prepared.find(folder);
         if (found != m_prepared.end() && found->second == creation)
             m_prepared.erase(found);
