@@ -26,6 +26,7 @@
 namespace vistrel {
 namespace {
 
+using testing::failureOf;
 using testing::FaultFTPServer;
 using testing::FTPServers;
 using testing::readFile;
@@ -49,21 +50,6 @@ QString sha256sum(const QString& path) {
     process.start(QStringLiteral("sha256sum"), {path});
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput()).section(u' ', 0, 0);
-}
-
-// The FTP failure a call ended with; fails the test when it ended otherwise.
-template <class T>
-FTPConnectionError commandFailure(QCoro::Task<T> task) {
-    try {
-        testing::waitFor(std::move(task));
-    } catch (const FTPConnectionError& error) {
-        return error;
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << "another failure: " << error.what();
-        return FTPConnectionError::invalidProtocol();
-    }
-    ADD_FAILURE() << "the call succeeded";
-    return FTPConnectionError::invalidProtocol();
 }
 
 class FTPConnectionLiveTest : public ::testing::TestWithParam<RemoteProtocol> {
@@ -184,20 +170,21 @@ TEST_F(FTPTrustLiveTest, ACertificateThatCannotBeVerifiedStopsTheLogin) {
         SyncProfile wrongName = m_servers.profile(protocol);
         wrongName.host = QStringLiteral("localhost");
         FTPConnection byName(wrongName, m_servers.password, m_servers.trustingTheTestCA());
-        const auto nameFailure = commandFailure(byName.connect());
+        const auto nameFailure = failureOf<FTPConnectionError>(byName.connect());
         EXPECT_EQ(nameFailure.code(), 60) << modeName(protocol);
         EXPECT_EQ(nameFailure.description(),
                   FTPConnectionError::commandFailed(60, {}).description());
 
         FTPConnection untrusted(m_servers.profile(protocol), m_servers.password);
-        EXPECT_EQ(commandFailure(untrusted.connect()).code(), 60) << modeName(protocol);
+        EXPECT_EQ(failureOf<FTPConnectionError>(untrusted.connect()).code(), 60)
+            << modeName(protocol);
     }
 }
 
 TEST_F(FTPTrustLiveTest, AWrongPasswordIsARefusedLogin) {
     FTPConnection ftp(m_servers.profile(RemoteProtocol::ftp), QStringLiteral("not the password"),
                       m_servers.trustingTheTestCA());
-    const auto failure = commandFailure(ftp.connect());
+    const auto failure = failureOf<FTPConnectionError>(ftp.connect());
     EXPECT_EQ(failure.code(), 67);
     EXPECT_TRUE(isAuthenticationFailure(std::make_exception_ptr(failure)));
 }
@@ -225,7 +212,7 @@ TEST_F(FTPFaultLiveTest, ADroppedListingIsTriedOnceMoreOnAFreshLogin) {
 TEST_F(FTPFaultLiveTest, TheFirstRequestOfAConnectionIsNotRetried) {
     FaultFTPServer server(m_servers, {QStringLiteral("--fail-mlsd"), QStringLiteral("1=421")});
     auto ftp = connectionTo(server);
-    commandFailure(ftp->list(QStringLiteral("/")));
+    failureOf<FTPConnectionError>(ftp->list(QStringLiteral("/")));
     EXPECT_EQ(server.count(QStringLiteral("MLSD")), 1);
     EXPECT_EQ(server.count(QStringLiteral("USER")), 1);
 }
@@ -235,17 +222,17 @@ TEST_F(FTPFaultLiveTest, WhenBothAttemptsFailTheSecondOneSpeaks) {
                         {QStringLiteral("--fail-mlsd"), QStringLiteral("2=421,3=drop-control")});
     auto ftp = connectionTo(both);
     testing::waitFor(ftp->list(QStringLiteral("/")));
-    const int code = commandFailure(ftp->list(QStringLiteral("/"))).code();
+    const int code = failureOf<FTPConnectionError>(ftp->list(QStringLiteral("/"))).code();
     EXPECT_EQ(both.count(QStringLiteral("MLSD")), 3);
 
     // What each failure reads as on its own, on a first request, which is never retried.
     FaultFTPServer dropped(m_servers,
                            {QStringLiteral("--fail-mlsd"), QStringLiteral("1=drop-control")});
     auto first = connectionTo(dropped);
-    const int droppedCode = commandFailure(first->list(QStringLiteral("/"))).code();
+    const int droppedCode = failureOf<FTPConnectionError>(first->list(QStringLiteral("/"))).code();
     FaultFTPServer refused(m_servers, {QStringLiteral("--fail-mlsd"), QStringLiteral("1=421")});
     auto second = connectionTo(refused);
-    const int refusedCode = commandFailure(second->list(QStringLiteral("/"))).code();
+    const int refusedCode = failureOf<FTPConnectionError>(second->list(QStringLiteral("/"))).code();
 
     ASSERT_NE(droppedCode, refusedCode);
     EXPECT_EQ(code, droppedCode);
@@ -277,7 +264,8 @@ TEST_F(FTPFaultLiveTest, AnUploadIsNeverRetried) {
         m_servers, {QStringLiteral("--reply-421-on-command"), QString::number(storeCommand)});
     auto ftp = connectionTo(server);
     testing::waitFor(ftp->connect());
-    commandFailure(ftp->upload(source, FaultFTPServer::remotePath(QStringLiteral("file.bin"))));
+    failureOf<FTPConnectionError>(
+        ftp->upload(source, FaultFTPServer::remotePath(QStringLiteral("file.bin"))));
     EXPECT_EQ(server.count(QStringLiteral("STOR")), 1);
     EXPECT_EQ(server.count(QStringLiteral("USER")), 1);
 }
@@ -318,7 +306,7 @@ TEST_F(FTPFaultLiveTest, AListingMayFillSixtyFourMebibytesAndNotOneByteMore) {
 TEST_F(FTPFaultLiveTest, ARefusedTLSUpgradeSendsNoCredentials) {
     FaultFTPServer server(m_servers, {QStringLiteral("--refuse-auth-tls")});
     auto ftp = connectionTo(server);
-    EXPECT_EQ(commandFailure(ftp->connect()).code(), 64);
+    EXPECT_EQ(failureOf<FTPConnectionError>(ftp->connect()).code(), 64);
     EXPECT_EQ(server.count(QStringLiteral("USER")), 0);
     EXPECT_EQ(server.count(QStringLiteral("PASS")), 0);
 }
@@ -326,7 +314,7 @@ TEST_F(FTPFaultLiveTest, ARefusedTLSUpgradeSendsNoCredentials) {
 TEST_F(FTPFaultLiveTest, NoPassiveDataConnectionIsNoConnectionFailure) {
     FaultFTPServer server(m_servers, {QStringLiteral("--refuse-passive")});
     auto ftp = connectionTo(server);
-    const auto failure = commandFailure(ftp->list(QStringLiteral("/")));
+    const auto failure = failureOf<FTPConnectionError>(ftp->list(QStringLiteral("/")));
     // Debian's libcurl reports the refused EPSV and PASV as "weird PASV reply".
     EXPECT_EQ(failure.code(), 13);
     EXPECT_EQ(classifyTransportError(std::make_exception_ptr(failure)), std::nullopt);
