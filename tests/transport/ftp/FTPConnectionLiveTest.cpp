@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -30,6 +29,7 @@ using testing::failureOf;
 using testing::FaultFTPServer;
 using testing::FTPServers;
 using testing::readFile;
+using testing::sha256sum;
 using testing::writeFile;
 
 const char* modeName(RemoteProtocol protocol) {
@@ -43,13 +43,6 @@ const char* modeName(RemoteProtocol protocol) {
     default:
         return "?";
     }
-}
-
-QString sha256sum(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("sha256sum"), {path});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).section(u' ', 0, 0);
 }
 
 class FTPConnectionLiveTest : public ::testing::TestWithParam<RemoteProtocol> {

@@ -122,6 +122,13 @@ int FaultFTPServer::count(const QString& verb) const {
     return found;
 }
 
+QString sha256sum(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("sha256sum"), {path});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).section(u' ', 0, 0);
+}
+
 QByteArray randomBytes(qsizetype size) {
     QByteArray bytes(size, Qt::Uninitialized);
     QRandomGenerator generator(20261216);

@@ -81,6 +81,8 @@ E failureOf(QCoro::Task<T> task) {
     throw std::logic_error("no failure");
 }
 
+// The SHA-256 of a local file as coreutils' sha256sum gives it, apart from the program's own.
+QString sha256sum(const QString& path);
 QByteArray randomBytes(qsizetype size);
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);

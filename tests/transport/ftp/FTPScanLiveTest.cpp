@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,7 @@ namespace {
 
 using testing::FaultFTPServer;
 using testing::FTPServers;
+using testing::sha256sum;
 using testing::writeFile;
 
 // 500 files in 50 folders; d21 holds one name with a decomposed accent, d30 a leftover upload.
@@ -69,13 +69,6 @@ QJsonObject findingJson(const RemoteFinding& finding) {
     return {{QStringLiteral("relativePath"), finding.relativePath},
             {QStringLiteral("isDirectory"), finding.isDirectory},
             {QStringLiteral("size"), finding.size}};
-}
-
-QString sha256sum(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("sha256sum"), {path});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).section(u' ', 0, 0);
 }
 
 // What the callbacks received, in order.
