@@ -30,6 +30,17 @@ SnapshotKind snapshotKind(FTPEntryKind kind) {
     return SnapshotKind::regularFile;
 }
 
+// Throws `ManualTransferError::invalidPath` for a name that cannot be a path component: the
+// listing's reader has refused "/" already, this refuses what a relative path may not hold.
+FileSnapshot entrySnapshot(const FTPEntry& entry, const QString& parentRelativePath) {
+    validateRelativePath(entry.name, false);
+    const QString path =
+        parentRelativePath.isEmpty() ? entry.name : QString(parentRelativePath + u'/' + entry.name);
+    const SnapshotKind kind = snapshotKind(entry.kind);
+    return FileSnapshot{path, kind == SnapshotKind::directory ? 0 : entry.size, entry.modifiedAt,
+                        std::nullopt, kind};
+}
+
 // The exact spelling first, else the first canonically equal one, which the caller tells
 // apart by its name: it is another name on the server.
 const FTPEntry* findEntry(const std::vector<FTPEntry>& entries, const QString& name) {
@@ -148,17 +159,6 @@ QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, 
     for (const FTPEntry& entry : *entries)
         snapshots.push_back(entrySnapshot(entry, relativeFolder));
     co_return snapshots;
-}
-
-FileSnapshot entrySnapshot(const FTPEntry& entry, const QString& parentRelativePath) {
-    validateRelativePath(entry.name, false);
-    if (entry.name.contains(u'/'))
-        throw ManualTransferError::invalidPath(entry.name);
-    const QString path =
-        parentRelativePath.isEmpty() ? entry.name : QString(parentRelativePath + u'/' + entry.name);
-    const SnapshotKind kind = snapshotKind(entry.kind);
-    return FileSnapshot{path, kind == SnapshotKind::directory ? 0 : entry.size, entry.modifiedAt,
-                        std::nullopt, kind};
 }
 
 } // namespace vistrel::ftpCommands

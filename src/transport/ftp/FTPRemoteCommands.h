@@ -57,9 +57,6 @@ QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, 
                                                      QString relativeFolder,
                                                      std::stop_token stop = {});
 
-// Throws `ManualTransferError::invalidPath` for a name that cannot be a path component.
-FileSnapshot entrySnapshot(const FTPEntry& entry, const QString& parentRelativePath);
-
 // The folder part of an absolute path: "/" for an item of the root.
 QString remoteParent(const QString& remotePath);
 
