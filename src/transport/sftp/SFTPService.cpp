@@ -6,7 +6,6 @@
 #include "model/FileSnapshot.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/UnavailableTransportError.h"
-#include "transport/common/SFTPConnectionError.h"
 #include "transport/sftp/RemoteEntries.h"
 #include "transport/sftp/RemoteFile.h"
 #include "transport/sftp/SFTPRemoteRoot.h"
@@ -57,12 +56,7 @@ SFTPService::SFTPService(std::shared_ptr<WorkerPool> workers, std::shared_ptr<Cl
 
 QCoro::Task<ConnectionTestResult> SFTPService::testConnection(SyncProfile profile, QString password,
                                                               std::stop_token stop) {
-    if (!profile.pinnedHostKeyFingerprint) {
-        auto probing = probeHostKey(profile, stop, m_limits);
-        // Awaited apart: GCC 12 destroys a temporary built around a co_await twice.
-        const QString fingerprint = co_await probing;
-        throw SFTPConnectionError::hostKeyApprovalRequired(fingerprint);
-    }
+    // Without a pin the session only probes the key and asks for its approval.
     auto body = [](SFTPClient& sftp, QString fingerprint,
                    SyncProfile profile) -> QCoro::Task<ConnectionTestResult> {
         const QString root = profile.normalizedRemoteRoot();
