@@ -95,13 +95,7 @@ QCoro::Task<std::vector<FileSnapshot>> SFTPService::listDirectory(SyncProfile pr
         for (const QString& component : relativePath.split(u'/', Qt::SkipEmptyParts)) {
             throwIfStopRequested(stop);
             const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
-            const RemoteEntry* entry = nullptr;
-            for (const RemoteEntry& candidate : entries) {
-                if (unicode::canonicallyEqual(candidate.name, component)) {
-                    entry = &candidate;
-                    break;
-                }
-            }
+            const RemoteEntry* entry = findEntry(entries, component);
             // A link could lead out of the destination: only real folders are entered.
             if (!entry ||
                 remoteEntryKind(entry->attributes, entry->longName) != RemoteEntryKind::directory)
