@@ -107,9 +107,9 @@ QCoro::Task<std::vector<FileSnapshot>> SFTPService::listDirectory(SyncProfile pr
         const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
         std::vector<FileSnapshot> snapshots;
         for (const RemoteEntry& entry : entries) {
+            // The listing already left out "." and ".." and refused "/" and NUL.
             const QString& name = entry.name;
-            if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') ||
-                unicode::containsControlCharacters(name))
+            if (name.isEmpty() || unicode::containsControlCharacters(name))
                 continue;
             const QString path = walked.isEmpty() ? name : walked + u'/' + name;
             if (isInternalItem(path))
