@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>

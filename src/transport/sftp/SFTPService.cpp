@@ -11,8 +11,6 @@
 #include "transport/sftp/SFTPRemoteRoot.h"
 #include "transport/sftp/SFTPTransfers.h"
 
-#include <algorithm>
-
 namespace vistrel {
 
 namespace {
