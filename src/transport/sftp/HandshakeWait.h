@@ -39,7 +39,6 @@ public:
     void until(int descriptor, short events) const;
     // Throws when stopped or past the deadline, without waiting.
     void check() const;
-    const std::stop_token& stopToken() const { return m_stop; }
 
 private:
     const WakeSignal& m_wake;

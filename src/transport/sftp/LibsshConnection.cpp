@@ -4,10 +4,8 @@
 #include "transport/sftp/SFTPError.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <libssh/libssh.h>
 #include <netdb.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -74,8 +72,7 @@ int connectSocket(const SSHTarget& target, const HandshakeWait& wait) {
 } // namespace
 
 LibsshConnection::LibsshConnection(const SSHTarget& target, const HandshakeWait& wait)
-    : m_wait(wait)
-    , m_username(target.username) {
+    : m_wait(wait) {
     m_socket = connectSocket(target, wait);
     m_session = ssh_new();
     if (!m_session) {

@@ -45,7 +45,6 @@ private:
     void release() noexcept;
 
     const HandshakeWait& m_wait;
-    QString m_username;
     int m_socket = -1;
     ssh_session_struct* m_session = nullptr;
     ssh_channel_struct* m_channel = nullptr;

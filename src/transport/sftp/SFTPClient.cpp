@@ -94,6 +94,7 @@ void SFTPClient::submit(Request request) {
         return;
     }
     const std::uint32_t id = m_nextId++;
+    request.id = id;
     char* bytes = request.packet.data();
     bytes[5] = char(id >> 24);
     bytes[6] = char(id >> 16);

@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -107,6 +106,8 @@ private:
         std::uint32_t asked = 0;
         QByteArray packet;
         Completion completion;
+        // Given by `submit`, which writes it into the packet.
+        std::uint32_t id = 0;
     };
 
     // `packet`: built with a request id of 0, which is replaced.

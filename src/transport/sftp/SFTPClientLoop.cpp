@@ -115,9 +115,7 @@ void SFTPClient::takeQueued(std::deque<QByteArray>& outgoing) {
         queued.swap(m_queue);
     }
     for (Request& request : queued) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(request.packet.constData());
-        const std::uint32_t id = (std::uint32_t(bytes[5]) << 24) | (std::uint32_t(bytes[6]) << 16) |
-                                 (std::uint32_t(bytes[7]) << 8) | std::uint32_t(bytes[8]);
+        const std::uint32_t id = request.id;
         outgoing.push_back(std::move(request.packet));
         m_outstanding.emplace(id, std::move(request));
     }
@@ -206,11 +204,7 @@ void SFTPClient::runSession(SFTPChannel& channel, const HandshakeWait& handshake
             lastArrival = Clock::now();
         bool versionArrived = false;
         while (std::size_t(incoming.size()) - consumed >= 4) {
-            const auto* head =
-                reinterpret_cast<const unsigned char*>(incoming.constData()) + consumed;
-            const std::uint32_t length = (std::uint32_t(head[0]) << 24) |
-                                         (std::uint32_t(head[1]) << 16) |
-                                         (std::uint32_t(head[2]) << 8) | std::uint32_t(head[3]);
+            const std::uint32_t length = PacketReader(incoming.constData() + consumed, 4).u32();
             if (length > maxPacketLength)
                 malformed("packet longer than 1,048,576 bytes");
             if (length < 5)

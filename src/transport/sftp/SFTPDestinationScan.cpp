@@ -47,10 +47,9 @@ QCoro::Task<void> SFTPService::walkDirectory(SFTPClient& sftp, QString remoteFol
         sftp, remoteFolder, relativeFolder.isEmpty() ? remoteFolder : relativeFolder);
     for (const RemoteEntry& entry : entries) {
         throwIfStopRequested(stop);
+        // The listing already left out "." and ".." and refused "/" and NUL.
         const QString& name = entry.name;
-        if (name == u"." || name == u"..")
-            continue;
-        if (name.isEmpty() || name.contains(u'/') || name.contains(QChar(0)))
+        if (name.isEmpty())
             throw SFTPConnectionError::invalidRemoteEntry(name);
         const QString path = relativeFolder.isEmpty() ? name : relativeFolder + u'/' + name;
         const RemoteEntryKind kind = remoteEntryKind(entry.attributes, entry.longName);

@@ -6,13 +6,10 @@
 #include "model/FileSnapshot.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/UnavailableTransportError.h"
-#include "transport/common/SFTPConnectionError.h"
 #include "transport/sftp/RemoteEntries.h"
 #include "transport/sftp/RemoteFile.h"
 #include "transport/sftp/SFTPRemoteRoot.h"
 #include "transport/sftp/SFTPTransfers.h"
-
-#include <algorithm>
 
 namespace vistrel {
 
@@ -57,12 +54,7 @@ SFTPService::SFTPService(std::shared_ptr<WorkerPool> workers, std::shared_ptr<Cl
 
 QCoro::Task<ConnectionTestResult> SFTPService::testConnection(SyncProfile profile, QString password,
                                                               std::stop_token stop) {
-    if (!profile.pinnedHostKeyFingerprint) {
-        auto probing = probeHostKey(profile, stop, m_limits);
-        // Awaited apart: GCC 12 destroys a temporary built around a co_await twice.
-        const QString fingerprint = co_await probing;
-        throw SFTPConnectionError::hostKeyApprovalRequired(fingerprint);
-    }
+    // Without a pin the session only probes the key and asks for its approval.
     auto body = [](SFTPClient& sftp, QString fingerprint,
                    SyncProfile profile) -> QCoro::Task<ConnectionTestResult> {
         const QString root = profile.normalizedRemoteRoot();
@@ -101,13 +93,7 @@ QCoro::Task<std::vector<FileSnapshot>> SFTPService::listDirectory(SyncProfile pr
         for (const QString& component : relativePath.split(u'/', Qt::SkipEmptyParts)) {
             throwIfStopRequested(stop);
             const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
-            const RemoteEntry* entry = nullptr;
-            for (const RemoteEntry& candidate : entries) {
-                if (unicode::canonicallyEqual(candidate.name, component)) {
-                    entry = &candidate;
-                    break;
-                }
-            }
+            const RemoteEntry* entry = findEntry(entries, component);
             // A link could lead out of the destination: only real folders are entered.
             if (!entry ||
                 remoteEntryKind(entry->attributes, entry->longName) != RemoteEntryKind::directory)
@@ -119,9 +105,9 @@ QCoro::Task<std::vector<FileSnapshot>> SFTPService::listDirectory(SyncProfile pr
         const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
         std::vector<FileSnapshot> snapshots;
         for (const RemoteEntry& entry : entries) {
+            // The listing already left out "." and ".." and refused "/" and NUL.
             const QString& name = entry.name;
-            if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') ||
-                unicode::containsControlCharacters(name))
+            if (name.isEmpty() || unicode::containsControlCharacters(name))
                 continue;
             const QString path = walked.isEmpty() ? name : walked + u'/' + name;
             if (isInternalItem(path))

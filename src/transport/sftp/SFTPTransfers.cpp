@@ -1,64 +1,29 @@
 #include "transport/sftp/SFTPTransfers.h"
 
+#include "model/ByteProgressRelay.h"
 #include "transport/sftp/SFTPStreams.h"
 
-#include <QMetaObject>
-#include <QObject>
-
-#include <atomic>
-#include <memory>
-
 namespace vistrel::sftpstream {
-
-namespace {
-
-// The latest total and whether an update is already queued to the awaiting thread. Shared
-// with the queued updates, which may run after the upload has returned and then do nothing.
-struct CoalescedProgress {
-    std::atomic<std::int64_t> latest{0};
-    std::atomic<bool> queued{false};
-    // Read and written only on the awaiting thread.
-    bool active = true;
-    std::function<void(std::int64_t)> show;
-};
-
-} // namespace
 
 QCoro::Task<std::int64_t> uploadFile(WorkerPool& workers, int localDescriptor, RemoteFile& file,
                                      std::function<void(std::int64_t)> progress,
                                      std::stop_token stop) {
-    auto state = std::make_shared<CoalescedProgress>();
-    state->show = std::move(progress);
-    // Lives on the awaiting thread, whose event loop runs the updates, and outlives every
-    // report, since the worker's job ends before the coroutine continues; an update still
-    // queued when it goes is dropped with it.
-    QObject receiver;
-    auto report = [state, target = &receiver](std::int64_t total) {
-        state->latest = total;
-        if (state->queued.exchange(true))
-            return;
-        auto update = [state] {
-            state->queued = false;
-            if (state->active && state->show)
-                state->show(state->latest);
+    ByteProgressHandler show;
+    if (progress)
+        show = [progress](qint64 total) -> QCoro::Task<void> {
+            progress(total);
+            co_return;
         };
-        QMetaObject::invokeMethod(target, std::move(update), Qt::QueuedConnection);
+    // Outlives every offer, since the worker's job ends before the coroutine continues; left
+    // without `finish` at a failure, it drops the total still waiting.
+    ByteProgressRelay relay(std::move(show));
+    auto offer = [&relay](std::int64_t total) { relay.offer(total); };
+    auto upload = [localDescriptor, &file, offer, stop] {
+        return streamUpload(localDescriptor, file, window, offer, stop);
     };
-    auto upload = [localDescriptor, &file, report, stop] {
-        return streamUpload(localDescriptor, file, window, report, stop);
-    };
-    std::exception_ptr failure;
-    std::int64_t total = 0;
-    try {
-        total = co_await workers.run(std::move(upload));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    state->active = false;
-    if (failure)
-        std::rethrow_exception(failure);
-    if (state->show)
-        state->show(total);
+    const std::int64_t total = co_await workers.run(std::move(upload));
+    auto delivering = relay.finish();
+    co_await delivering;
     co_return total;
 }
 

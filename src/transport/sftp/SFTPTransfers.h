@@ -17,9 +17,10 @@
 namespace vistrel::sftpstream {
 
 // Uploads as streamUpload with a window of 16. `progress` runs on the awaiting thread (its
-// event loop) with the latest total; totals that arrive while one is waiting to be shown
-// replace it, so a fast upload costs the thread one update at a time, not one per block.
-// None runs after the upload ended.
+// event loop) with the latest total, through a ByteProgressRelay: totals that arrive while
+// one is waiting to be shown replace it, so a fast upload costs the thread one update at a
+// time, not one per block. The last total is shown before the upload returns; none after a
+// failure.
 QCoro::Task<std::int64_t> uploadFile(WorkerPool& workers, int localDescriptor, RemoteFile& file,
                                      std::function<void(std::int64_t)> progress,
                                      std::stop_token stop = {});

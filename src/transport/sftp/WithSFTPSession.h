@@ -61,7 +61,8 @@ auto withSFTPSession(SyncProfile profile, QString password, Body body, std::stop
     using T = typename detail::TaskValue<Task>::type;
     std::unique_ptr<SFTPClient> client =
         co_await openSFTPSession(std::move(profile), std::move(password), stop, limits);
-    const QString fingerprint = client->ready().wait();
+    // Already answered: the session is open.
+    const QString fingerprint = co_await client->ready();
     auto closeClient = [session = client.get()] { session->close(); };
     const std::stop_callback onStop(stop, closeClient);
     std::exception_ptr failure;

@@ -7,6 +7,7 @@
 #include "transport/sftp/LiveServer.h"
 #include "transport/sftp/SFTPError.h"
 #include "transport/sftp/SFTPTransfers.h"
+#include "transport/sftp/ServicePlans.h"
 #include "transport/sftp/WithSFTPSession.h"
 
 #include <QCoreApplication>
@@ -27,17 +28,8 @@ namespace vistrel {
 namespace {
 
 using namespace sftpwire;
+using testing::failureOf;
 using testing::LiveServer;
-
-template <class T>
-std::exception_ptr failureOf(QCoro::Task<T> task) {
-    try {
-        vistrel::testing::waitFor(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
 
 class SFTPSessionLiveTest : public ::testing::Test {
 protected:

@@ -100,10 +100,7 @@ QByteArray ScriptedSFTPServer::readPacket() {
     try {
         char head[4];
         readExactly(m_server, head, 4);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(head);
-        const std::uint32_t length = (std::uint32_t(bytes[0]) << 24) |
-                                     (std::uint32_t(bytes[1]) << 16) |
-                                     (std::uint32_t(bytes[2]) << 8) | std::uint32_t(bytes[3]);
+        const std::uint32_t length = sftpwire::PacketReader(head, 4).u32();
         QByteArray body(qsizetype(length), '\0');
         readExactly(m_server, body.data(), length);
         return body;
