@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QUuid>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -161,8 +160,7 @@ void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
                 throwNotMovedToSafety(destinationPath);
         }
 
-        const QString staging =
-            QString::fromLatin1(stagingPrefix) + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString staging = QString::fromLatin1(stagingPrefix) + newUuidText(UuidCase::lower);
         const QByteArray stagingBytes = singleComponentName(staging);
         {
             const FileHandle written(
