@@ -74,13 +74,6 @@ FileHandle volumeTrash(int topdir) {
     return own;
 }
 
-QString homeTrashPath() {
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome))
-        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-    return dataHome + QStringLiteral("/Trash");
-}
-
 // The Trash for an item on device `device`, below the folder `parent` (its canonical path
 // `parentPath`), and the Trash's own path.
 std::pair<FileHandle, QString> trashFor(dev_t device, int parent, const QString& parentPath) {
@@ -135,6 +128,13 @@ QByteArray infoText(const QString& originalPath) {
 }
 
 } // namespace
+
+QString homeTrashPath() {
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome))
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    return dataHome + QStringLiteral("/Trash");
+}
 
 std::optional<QString> moveToTrash(const QString& path) {
     const qsizetype slash = path.lastIndexOf(u'/');
