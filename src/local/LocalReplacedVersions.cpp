@@ -51,6 +51,15 @@ void removeStaleStagingBelow(LocalWork& work, const LocalDirectory& folder,
     }
 }
 
+// The application's folder, which holds "Versions remplacées"; it lies outside the target.
+std::shared_ptr<LocalDirectory> openAppFolder(const QString& path) {
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        throwPosixError("open");
+    return LocalDirectory::adopt(descriptor);
+}
+
 [[noreturn]] void throwNotMovedToSafety(const QString& destinationPath,
                                         std::exception_ptr cause = nullptr) {
     throw LocalDestinationError(LocalDestinationError::Case::notMovedToSafety, destinationPath,
@@ -143,12 +152,7 @@ void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
         const auto& appFolder = session.target().appFilesFolder;
         if (!appFolder)
             throwNotMovedToSafety(destinationPath);
-        const int appDescriptor =
-            ::open(appFolder->toUtf8().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (appDescriptor < 0)
-            throwNotMovedToSafety(destinationPath, std::make_exception_ptr(
-                                                       SystemError(errno, QStringLiteral("open"))));
-        std::shared_ptr<LocalDirectory> folder = LocalDirectory::adopt(appDescriptor);
+        std::shared_ptr<LocalDirectory> folder = openAppFolder(*appFolder);
         QStringList components = relativePathComponents(keptVersionsFolder);
         QStringList fileComponents = relativePathComponents(destinationPath);
         const QString name = fileComponents.takeLast();
@@ -204,11 +208,7 @@ void removeStaleKeptVersionStaging(LocalWork& work, const LocalSession& session,
     if (!appFolder)
         return;
     try {
-        const int appDescriptor =
-            ::open(QFile::encodeName(*appFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (appDescriptor < 0)
-            return;
-        std::shared_ptr<LocalDirectory> folder = LocalDirectory::adopt(appDescriptor);
+        std::shared_ptr<LocalDirectory> folder = openAppFolder(*appFolder);
         QStringList components = relativePathComponents(keptVersionsFolder);
         components.removeLast();
         for (const QString& component : components) {
