@@ -14,7 +14,6 @@
 #include "transport/common/ParallelTransferRun.h"
 #include "transport/common/TemporaryUploadName.h"
 
-#include <iterator>
 #include <mutex>
 
 namespace vistrel {
