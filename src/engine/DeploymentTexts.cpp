@@ -1,6 +1,7 @@
 #include "engine/DeploymentTexts.h"
 
 #include "model/MessageFormat.h"
+#include "transport/common/AttemptPause.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +13,9 @@ namespace {
 // Far beyond any real duration, and small enough to convert to an integer safely.
 constexpr double longestShownSeconds = 1e12;
 
-// Attempts per file: the transports give up after the third.
-constexpr int maximumAttempts = 3;
-
 // The path goes in last and in one pass, so a "%1" in a file name stays as it is.
 QString attemptLine(const QString& format, int attempt, const QString& path) {
-    return format.arg(QString::number(attempt), QString::number(maximumAttempts), path);
+    return format.arg(QString::number(attempt), QString::number(maximumTransferAttempts), path);
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QUuid>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -50,6 +49,15 @@ void removeStaleStagingBelow(LocalWork& work, const LocalDirectory& folder,
             (void)::unlinkat(folder.descriptor(), singleComponentName(entry.name).constData(), 0);
         }
     }
+}
+
+// The application's folder, which holds "Versions remplacées"; it lies outside the target.
+std::shared_ptr<LocalDirectory> openAppFolder(const QString& path) {
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        throwPosixError("open");
+    return LocalDirectory::adopt(descriptor);
 }
 
 [[noreturn]] void throwNotMovedToSafety(const QString& destinationPath,
@@ -144,12 +152,7 @@ void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
         const auto& appFolder = session.target().appFilesFolder;
         if (!appFolder)
             throwNotMovedToSafety(destinationPath);
-        const int appDescriptor =
-            ::open(appFolder->toUtf8().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (appDescriptor < 0)
-            throwNotMovedToSafety(destinationPath, std::make_exception_ptr(
-                                                       SystemError(errno, QStringLiteral("open"))));
-        std::shared_ptr<LocalDirectory> folder = LocalDirectory::adopt(appDescriptor);
+        std::shared_ptr<LocalDirectory> folder = openAppFolder(*appFolder);
         QStringList components = relativePathComponents(keptVersionsFolder);
         QStringList fileComponents = relativePathComponents(destinationPath);
         const QString name = fileComponents.takeLast();
@@ -161,8 +164,7 @@ void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
                 throwNotMovedToSafety(destinationPath);
         }
 
-        const QString staging =
-            QString::fromLatin1(stagingPrefix) + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString staging = QString::fromLatin1(stagingPrefix) + newUuidText(UuidCase::lower);
         const QByteArray stagingBytes = singleComponentName(staging);
         {
             const FileHandle written(
@@ -206,11 +208,7 @@ void removeStaleKeptVersionStaging(LocalWork& work, const LocalSession& session,
     if (!appFolder)
         return;
     try {
-        const int appDescriptor =
-            ::open(QFile::encodeName(*appFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (appDescriptor < 0)
-            return;
-        std::shared_ptr<LocalDirectory> folder = LocalDirectory::adopt(appDescriptor);
+        std::shared_ptr<LocalDirectory> folder = openAppFolder(*appFolder);
         QStringList components = relativePathComponents(keptVersionsFolder);
         components.removeLast();
         for (const QString& component : components) {

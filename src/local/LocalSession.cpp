@@ -1,10 +1,10 @@
 #include "local/LocalSession.h"
 
+#include "local/LocalTrash.h"
 #include "local/MountTable.h"
 #include "model/LocalDestinationError.h"
 
 #include <QFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <climits>
@@ -99,14 +99,11 @@ bool isInsideTrashFolder(const QString& canonicalPath) {
     if (std::any_of(components.begin(), components.end(),
                     [](const QString& component) { return isTrashFolderName(component); }))
         return true;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty())
-        return false;
+    const QString home = homeTrashPath();
     char resolved[PATH_MAX];
-    const QString trash =
-        ::realpath(QFile::encodeName(data + QStringLiteral("/Trash")).constData(), resolved)
-            ? QFile::decodeName(resolved)
-            : data + QStringLiteral("/Trash");
+    const QString trash = ::realpath(QFile::encodeName(home).constData(), resolved)
+                              ? QFile::decodeName(resolved)
+                              : home;
     return canonicalPath == trash || canonicalPath.startsWith(trash + u'/');
 }
 

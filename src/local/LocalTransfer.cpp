@@ -1,6 +1,5 @@
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
-#include "core/Unicode.h"
 #include "local/LocalCopy.h"
 #include "local/LocalRemoval.h"
 #include "local/LocalTransport.h"
@@ -10,11 +9,11 @@
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferRequestValidation.h"
 #include "transport/common/AttemptPause.h"
+#include "transport/common/DestinationPath.h"
 #include "transport/common/KindReplacements.h"
 #include "transport/common/ParallelTransferRun.h"
 #include "transport/common/TemporaryUploadName.h"
 
-#include <iterator>
 #include <mutex>
 
 namespace vistrel {
@@ -52,16 +51,6 @@ QCoro::Task<void> emit(const LocalRunContext& context, TransferEvent event) {
 QString messageOf(const LocalRunContext& context, const std::exception_ptr& error) {
     return userFacingErrorMessage(error, context.protocol, OperationContext::transfer,
                                   context.language);
-}
-
-// The path the file has, or will have, on the target: the analysis's spelling first, then the
-// planner's spelling for folders stored in another Unicode form, else the precomposed form.
-QString destinationPath(const SyncChange& change) {
-    if (change.remote)
-        return change.remote->relativePath;
-    if (change.serverPath)
-        return *change.serverPath;
-    return unicode::nfc(change.relativePath);
 }
 
 // The bytes a copy run moves before it hands back for a progress report.

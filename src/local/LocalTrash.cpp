@@ -26,15 +26,11 @@ namespace {
 constexpr int maximumNameAttempts = 64;
 constexpr char infoSuffix[] = ".trashinfo";
 
-[[noreturn]] void throwErrno(const char* operation) {
-    throw SystemError(errno != 0 ? errno : EIO, QString::fromLatin1(operation));
-}
-
 FileHandle openFolder(int at, const QByteArray& name) {
     FileHandle folder(
         ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder.isOpen())
-        throwErrno("openat");
+        throwPosixError("openat");
     return folder;
 }
 
@@ -42,7 +38,7 @@ FileHandle openFolder(int at, const QByteArray& name) {
 // fails.
 FileHandle privateFolder(int at, const QByteArray& name) {
     if (::mkdirat(at, name.constData(), 0700) != 0 && errno != EEXIST)
-        throwErrno("mkdirat");
+        throwPosixError("mkdirat");
     return openFolder(at, name);
 }
 
@@ -68,21 +64,14 @@ FileHandle volumeTrash(int topdir) {
     }
     const QByteArray name = ".Trash-" + uid;
     if (::mkdirat(topdir, name.constData(), 0700) != 0 && errno != EEXIST)
-        throwErrno("mkdirat");
+        throwPosixError("mkdirat");
     FileHandle own = openFolder(topdir, name);
     struct stat info {};
     if (::fstat(own.descriptor(), &info) != 0)
-        throwErrno("fstat");
+        throwPosixError("fstat");
     if (!isOwnPrivateFolder(info))
         throw SystemError(EPERM, QStringLiteral("trash"));
     return own;
-}
-
-QString homeTrashPath() {
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome))
-        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-    return dataHome + QStringLiteral("/Trash");
 }
 
 // The Trash for an item on device `device`, below the folder `parent` (its canonical path
@@ -104,7 +93,7 @@ std::pair<FileHandle, QString> trashFor(dev_t device, int parent, const QString&
     FileHandle top(
         ::open(QFile::encodeName(topdir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!top.isOpen())
-        throwErrno("open");
+        throwPosixError("open");
     struct stat info {};
     if (::fstat(top.descriptor(), &info) != 0 || info.st_dev != device)
         throw SystemError(EXDEV, QStringLiteral("trash"));
@@ -140,6 +129,13 @@ QByteArray infoText(const QString& originalPath) {
 
 } // namespace
 
+QString homeTrashPath() {
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome))
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    return dataHome + QStringLiteral("/Trash");
+}
+
 std::optional<QString> moveToTrash(const QString& path) {
     const qsizetype slash = path.lastIndexOf(u'/');
     if (slash < 0)
@@ -149,11 +145,11 @@ std::optional<QString> moveToTrash(const QString& path) {
     const FileHandle parent(
         ::open(QFile::encodeName(parentPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parent.isOpen())
-        throwErrno("open");
+        throwPosixError("open");
     const QByteArray nameBytes = singleComponentName(name);
     struct stat item {};
     if (::fstatat(parent.descriptor(), nameBytes.constData(), &item, AT_SYMLINK_NOFOLLOW) != 0)
-        throwErrno("fstatat");
+        throwPosixError("fstatat");
 
     auto [trash, trashPath] = trashFor(item.st_dev, parent.descriptor(), parentPath);
     const FileHandle files = privateFolder(trash.descriptor(), "files");
@@ -168,7 +164,7 @@ std::optional<QString> moveToTrash(const QString& path) {
         if (descriptor < 0) {
             if (errno == EEXIST)
                 continue;
-            throwErrno("openat");
+            throwPosixError("openat");
         }
         const FileHandle written(descriptor);
         try {

@@ -18,4 +18,8 @@ namespace vistrel {
 // caller keeps the bytes another way. Returns the item's path in the Trash.
 std::optional<QString> moveToTrash(const QString& path);
 
+// The user's own Trash, "$XDG_DATA_HOME/Trash"; "$XDG_DATA_HOME" stands for
+// "~/.local/share" when it is unset or not an absolute path.
+QString homeTrashPath();
+
 } // namespace vistrel

@@ -110,6 +110,11 @@ protected:
     }
 
     QStringList temporaryNames() const { return testing::temporaryUploadsBelow(targetPath()); }
+    // Where this run keeps what it replaces or deletes, by the clock's date.
+    QString keptPath(const QString& relative) const {
+        return appPath() + QStringLiteral("/Versions remplacées/Mon site/2026-01-02 03-04-05/") +
+               relative;
+    }
 
     // The date names the folder of kept versions: "2026-01-02 03-04-05".
     std::shared_ptr<testing::FakeClock> clock = std::make_shared<testing::FakeClock>(
@@ -214,9 +219,7 @@ TEST_F(LocalTransferTest, AReplacedFileKeepsItsModeAndItsOldBytes) {
     ASSERT_EQ(
         ::stat((targetPath() + QStringLiteral("/site/index.html")).toUtf8().constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(readAll(appPath() + QStringLiteral("/Versions remplacées/Mon site/"
-                                                 "2026-01-02 03-04-05/site/index.html")),
-              "old page");
+    EXPECT_EQ(readAll(keptPath(QStringLiteral("site/index.html"))), "old page");
 }
 
 TEST_F(LocalTransferTest, AFileThatNeverVerifiesIsTriedThreeTimesAndBlocksDeletions) {
@@ -344,9 +347,7 @@ TEST_F(LocalTransferTest, DeletionsGoToTheTrashOrKeepACopyAndSpareChangedFiles) 
     const TransferOutcome kept = apply({deletion(QStringLiteral("docs/other.txt"), "kept")});
     EXPECT_EQ(kept.transferredPaths, QStringList{QStringLiteral("docs/other.txt")});
     EXPECT_FALSE(QFile::exists(targetPath() + QStringLiteral("/docs/other.txt")));
-    EXPECT_EQ(readAll(appPath() + QStringLiteral("/Versions remplacées/Mon site/"
-                                                 "2026-01-02 03-04-05/docs/other.txt")),
-              "kept");
+    EXPECT_EQ(readAll(keptPath(QStringLiteral("docs/other.txt"))), "kept");
 }
 
 class LocalKindChangeTest : public LocalTransferTest {
@@ -363,10 +364,6 @@ protected:
     }
 
     QString trashPath() const { return appPath() + QStringLiteral("/../trash"); }
-    QString keptPath(const QString& relative) const {
-        return appPath() + QStringLiteral("/Versions remplacées/Mon site/2026-01-02 03-04-05/") +
-               relative;
-    }
 };
 
 TEST_F(LocalKindChangeTest, AFileBecomesAFolderAndTheOldFileIsKept) {
@@ -452,11 +449,7 @@ TEST_F(LocalTransferTest, NamesUpToTheFileSystemLimitAreAddedAndReplaced) {
     for (const QString& name : names) {
         EXPECT_EQ(readAll(targetPath() + u'/' + name), "new " + name.toUtf8());
         if (!name.startsWith(u'd')) {
-            EXPECT_EQ(readAll(appPath() +
-                              QStringLiteral("/Versions remplacées/Mon site/"
-                                             "2026-01-02 03-04-05/") +
-                              name),
-                      "old");
+            EXPECT_EQ(readAll(keptPath(name)), "old");
         }
     }
     EXPECT_TRUE(temporaryNames().isEmpty());
@@ -486,9 +479,8 @@ TEST_F(LocalTransferTest, StagingLeftInTheKeptVersionsByAnInterruptedRunIsRemove
     EXPECT_TRUE(QFile::exists(recent));
     EXPECT_TRUE(QFile::exists(kept));
     EXPECT_TRUE(QFile::exists(otherProfile));
-    const QString versions =
-        appPath() + QStringLiteral("/Versions remplacées/Mon site/2026-01-02 03-04-05/site");
-    EXPECT_EQ(QDir(versions).entryList(QDir::Files), QStringList{QStringLiteral("page.html")});
+    EXPECT_EQ(QDir(keptPath(QStringLiteral("site"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("page.html")});
 }
 
 TEST_F(LocalTransferTest, RefusedRequestsTouchNothing) {

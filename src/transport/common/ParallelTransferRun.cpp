@@ -7,7 +7,6 @@
 #include "model/LocalDestinationError.h"
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 
 namespace vistrel {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/AppLanguage.h"
-#include "core/Clock.h"
 #include "model/FileSnapshot.h"
 #include "model/RemoteProtocol.h"
 #include "model/SyncChange.h"

@@ -7,22 +7,6 @@ namespace vistrel {
 
 namespace {
 
-bool isStandardUuidText(QStringView text) {
-    if (text.size() != 36)
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (c != u'-')
-                return false;
-        } else if (!(c >= u'0' && c <= u'9') && !(c >= u'a' && c <= u'f') &&
-                   !(c >= u'A' && c <= u'F')) {
-            return false;
-        }
-    }
-    return true;
-}
-
 qsizetype utf8Bytes(char32_t codePoint) {
     return codePoint < 0x80 ? 1 : codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
 }
@@ -57,7 +41,7 @@ bool isTemporaryUploadName(const QString& name) {
     const qsizetype at = name.lastIndexOf(marker, -1, Qt::CaseSensitive);
     if (at <= 0)
         return false;
-    return isStandardUuidText(QStringView(name).mid(at + marker.size()));
+    return parseUuid(name.mid(at + marker.size())).has_value();
 }
 
 } // namespace vistrel
