@@ -145,30 +145,34 @@ void AppMenus::save() {
 
 void AppMenus::refresh() {
     const AppLanguage language = m_model.appLanguage();
-    const auto text = [language](const QString& french) { return localizedText(french, language); };
+    // Not named "text": lupdate reads any call of that name as a translation call and would
+    // file the keys inside it under a context the lookup never asks.
+    const auto localized = [language](const QString& french) {
+        return localizedText(french, language);
+    };
     m_application->setTitle(QStringLiteral("Vistrel"));
-    m_file->setTitle(text(Fr::text("Fichier")));
-    m_help->setTitle(text(Fr::text("Aide")));
+    m_file->setTitle(localized(Fr::text("Fichier")));
+    m_help->setTitle(localized(Fr::text("Aide")));
     m_about->setText(windowTitle(QStringLiteral("about"), language));
     m_releaseNotes->setText(windowTitle(QStringLiteral("release-notes"), language));
-    m_updateCheck->setText(text(Fr::text("Rechercher les mises à jour…")));
+    m_updateCheck->setText(localized(Fr::text("Rechercher les mises à jour…")));
     m_updateCheck->setEnabled(!m_model.isCheckingForUpdates());
-    m_connectionTest->setText(text(m_model.connectionTestTitle()));
+    m_connectionTest->setText(localized(m_model.connectionTestTitle()));
     m_connectionTest->setEnabled(!m_model.phase().isBusy());
-    m_newAnalysis->setText(text(Fr::text("Nouvelle analyse")));
+    m_newAnalysis->setText(localized(Fr::text("Nouvelle analyse")));
     m_newAnalysis->setEnabled(m_model.canAnalyze());
-    m_transfer->setText(text(transferCommandTitle(m_model)));
+    m_transfer->setText(localized(transferCommandTitle(m_model)));
     m_transfer->setEnabled(transferCommandEnabled(m_model));
     m_transfer->setShortcut(
         transferShortcut(m_model.shortcutConfiguration()).value_or(QKeySequence()));
-    m_settings->setText(text(Fr::text("Réglages")) + QChar(0x2026));
-    m_quit->setText(text(Fr::text("Quitter Vistrel")));
-    m_save->setText(text(Fr::text("Enregistrer les modifications")));
+    m_settings->setText(localized(Fr::text("Réglages")) + QChar(0x2026));
+    m_quit->setText(localized(Fr::text("Quitter Vistrel")));
+    m_save->setText(localized(Fr::text("Enregistrer les modifications")));
     m_save->setEnabled(m_model.hasUnsavedChanges() && !m_model.phase().isBusy() &&
                        !m_model.isSavingChanges());
-    m_welcome->setText(text(Fr::text("Bienvenue dans Vistrel")));
+    m_welcome->setText(windowTitle(QStringLiteral("welcome"), language));
     m_userGuide->setText(windowTitle(QStringLiteral("user-guide"), language));
-    m_feedback->setText(text(Fr::text("Envoyer un avis…")));
+    m_feedback->setText(localized(Fr::text("Envoyer un avis…")));
 }
 
 } // namespace vistrel
