@@ -22,45 +22,47 @@ AppMenus::AppMenus(AppModel& model, AppController& controller, QMenuBar& bar)
     , m_application(bar.addMenu(QString()))
     , m_file(bar.addMenu(QString()))
     , m_help(bar.addMenu(QString())) {
-    m_about = add(m_application, nullptr);
+    m_about = add(m_application);
     connect(m_about, &QAction::triggered, this,
             [this] { m_controller.openWindow(QStringLiteral("about")); });
-    m_releaseNotes = add(m_application, nullptr);
+    m_releaseNotes = add(m_application);
     connect(m_releaseNotes, &QAction::triggered, this,
             [this] { m_controller.openWindow(QStringLiteral("release-notes")); });
-    m_updateCheck = add(m_application, nullptr);
+    m_updateCheck = add(m_application);
     connect(m_updateCheck, &QAction::triggered, this, [this] {
         m_controller.showMainWindow();
         m_model.checkForUpdates(true);
     });
     m_application->addSeparator();
-    m_connectionTest = add(m_application, nullptr, QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_connectionTest = add(m_application, QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(m_connectionTest, &QAction::triggered, this, [this] { m_model.testConnection(true); });
-    m_newAnalysis = add(m_application, nullptr, QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_newAnalysis = add(m_application, QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(m_newAnalysis, &QAction::triggered, this, [this] { m_model.startAnalysis(false); });
-    m_transfer = add(m_application, &AppMenus::transferCommand);
+    m_transfer = add(m_application);
+    connect(m_transfer, &QAction::triggered, this, &AppMenus::transferCommand);
     m_application->addSeparator();
-    m_settings = add(m_application, nullptr, QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    m_settings = add(m_application, QKeySequence(Qt::CTRL | Qt::Key_Comma));
     connect(m_settings, &QAction::triggered, this, [this] {
         m_model.setSelectedSection(AppModel::Section::settings);
         m_controller.showMainWindow();
     });
     m_application->addSeparator();
-    m_quit = add(m_application, nullptr, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_quit = add(m_application, QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_quit->setMenuRole(QAction::QuitRole);
     connect(m_quit, &QAction::triggered, &m_controller, &AppController::requestQuit);
 
-    m_save = add(m_file, &AppMenus::save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_save = add(m_file, QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_save, &QAction::triggered, this, [this] { m_model.saveChanges(); });
 
-    m_welcome = add(m_help, nullptr);
+    m_welcome = add(m_help);
     connect(m_welcome, &QAction::triggered, this,
             [this] { m_controller.openWindow(QStringLiteral("welcome")); });
     m_help->addSeparator();
-    m_userGuide = add(m_help, nullptr);
+    m_userGuide = add(m_help);
     connect(m_userGuide, &QAction::triggered, this,
             [this] { m_controller.openWindow(QStringLiteral("user-guide")); });
     m_help->addSeparator();
-    m_feedback = add(m_help, nullptr);
+    m_feedback = add(m_help);
     connect(m_feedback, &QAction::triggered, this, [this] {
         m_model.setShowsFeedback(true);
         m_controller.showMainWindow();
@@ -70,12 +72,10 @@ AppMenus::AppMenus(AppModel& model, AppController& controller, QMenuBar& bar)
     refresh();
 }
 
-QAction* AppMenus::add(QMenu* menu, void (AppMenus::*handler)(), const QKeySequence& keys) {
+QAction* AppMenus::add(QMenu* menu, const QKeySequence& keys) {
     QAction* action = menu->addAction(QString());
     if (!keys.isEmpty())
         action->setShortcut(keys);
-    if (handler)
-        connect(action, &QAction::triggered, this, handler);
     return action;
 }
 
@@ -132,15 +132,6 @@ void AppMenus::transferCommand() {
     // The conflict choice or the confirmation waits in the main window.
     if (!m_model.conflictingChanges().empty() || m_model.showTransferConfirmation())
         m_controller.showMainWindow();
-}
-
-void AppMenus::save() {
-    if (m_model.phase().isBusy() || m_model.configurationLoadFailed() ||
-        m_model.isPreparingAppFiles())
-        return;
-    m_model.commitProfileDraft();
-    m_model.refreshNeedsSaving();
-    m_model.configurationDidChange();
 }
 
 void AppMenus::refresh() {
