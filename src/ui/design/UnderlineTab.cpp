@@ -3,6 +3,7 @@
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/HoverAnimation.h"
 
 #include <QEvent>
 #include <QImage>
@@ -146,23 +147,11 @@ QSize UnderlineTab::sizeHint() const {
 }
 
 bool UnderlineTab::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::HoverEnter:
-        setHovered(true);
-        break;
-    case QEvent::Leave:
-    case QEvent::HoverLeave:
-    case QEvent::Hide:
-        setHovered(false);
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        if (m_bubble != nullptr && m_bubble->isVisible())
-            updateBubble();
-        break;
-    default:
-        break;
+    if (const std::optional<bool> inside = pointerInsideAfter(*event)) {
+        setHovered(*inside);
+    } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+               m_bubble != nullptr && m_bubble->isVisible()) {
+        updateBubble();
     }
     return QAbstractButton::event(event);
 }
