@@ -21,7 +21,6 @@
 #include <QDebug>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSessionManager>
 
 #include <cstdlib>
@@ -98,10 +97,15 @@ int main(int argc, char* argv[]) {
                      [&] { appearance.apply(model->appAppearance()); });
 
     vistrel::WindowRegistry windows;
-    windows.registerWindow(QStringLiteral("main"), [&] { return new vistrel::MainWindow(*model); });
     vistrel::MessageBoxQuitPrompts prompts([&] { return windows.window(QStringLiteral("main")); });
     vistrel::QuitFlow quit(*model, prompts);
     vistrel::AppController controller(*model, windows, quit);
+    windows.registerWindow(QStringLiteral("main"), [&] {
+        auto* window = new vistrel::MainWindow(*model);
+        new vistrel::AppMenus(*model, controller, *window->menuBar());
+        return window;
+    });
+    vistrel::registerSecondaryWindows(windows, *model);
     reopen.setReopenHandler([&] { controller.showMainWindow(); });
 
     const vistrel::TerminationSignals terminationSignals;

@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Rechercher les mises à jour…</source>
-        <translation>Check for Updates…</translation>
-    </message>
-    <message>
-        <source>Nouvelle analyse</source>
-        <translation>New Analysis</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Quitter Vistrel</source>
-        <translation>Quit Vistrel</translation>
-    </message>
-    <message>
-        <source>Enregistrer les modifications</source>
-        <translation>Save Changes</translation>
-    </message>
-    <message>
-        <source>Bienvenue dans Vistrel</source>
-        <translation>Welcome to Vistrel</translation>
-    </message>
-    <message>
-        <source>Envoyer un avis…</source>
-        <translation>Send Feedback…</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1485,6 +1446,34 @@
     <message>
         <source>Le site de Vistrel est injoignable. Vérifiez votre connexion Internet.</source>
         <translation>The Vistrel website cannot be reached. Check your Internet connection.</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>New Analysis</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Quit Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Save Changes</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Send Feedback…</translation>
     </message>
 </context>
 </TS>

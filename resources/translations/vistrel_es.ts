@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Rechercher les mises à jour…</source>
-        <translation>Buscar actualizaciones…</translation>
-    </message>
-    <message>
-        <source>Nouvelle analyse</source>
-        <translation>Nuevo análisis</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Quitter Vistrel</source>
-        <translation>Salir de Vistrel</translation>
-    </message>
-    <message>
-        <source>Enregistrer les modifications</source>
-        <translation>Guardar cambios</translation>
-    </message>
-    <message>
-        <source>Bienvenue dans Vistrel</source>
-        <translation>Bienvenido a Vistrel</translation>
-    </message>
-    <message>
-        <source>Envoyer un avis…</source>
-        <translation>Enviar comentarios…</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1485,6 +1446,34 @@
     <message>
         <source>Le site de Vistrel est injoignable. Vérifiez votre connexion Internet.</source>
         <translation>No se puede acceder al sitio de Vistrel. Compruebe su conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>Nuevo análisis</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Salir de Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Enviar comentarios…</translation>
     </message>
 </context>
 </TS>

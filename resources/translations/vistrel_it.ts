@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>Rechercher les mises à jour…</source>
-        <translation>Cerca aggiornamenti…</translation>
-    </message>
-    <message>
-        <source>Nouvelle analyse</source>
-        <translation>Nuova analisi</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Quitter Vistrel</source>
-        <translation>Esci da Vistrel</translation>
-    </message>
-    <message>
-        <source>Enregistrer les modifications</source>
-        <translation>Salva modifiche</translation>
-    </message>
-    <message>
-        <source>Bienvenue dans Vistrel</source>
-        <translation>Benvenuto in Vistrel</translation>
-    </message>
-    <message>
-        <source>Envoyer un avis…</source>
-        <translation>Invia un commento…</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1485,6 +1446,34 @@
     <message>
         <source>Le site de Vistrel est injoignable. Vérifiez votre connexion Internet.</source>
         <translation>Il sito di Vistrel non è raggiungibile. Verifica la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Cerca aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>Nuova analisi</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Esci da Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Salva modifiche</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Invia un commento…</translation>
     </message>
 </context>
 </TS>

@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>Fichier</source>
-        <translation>Bestand</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Rechercher les mises à jour…</source>
-        <translation>Zoeken naar updates…</translation>
-    </message>
-    <message>
-        <source>Nouvelle analyse</source>
-        <translation>Nieuwe analyse</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Quitter Vistrel</source>
-        <translation>Vistrel afsluiten</translation>
-    </message>
-    <message>
-        <source>Enregistrer les modifications</source>
-        <translation>Wijzigingen bewaren</translation>
-    </message>
-    <message>
-        <source>Bienvenue dans Vistrel</source>
-        <translation>Welkom bij Vistrel</translation>
-    </message>
-    <message>
-        <source>Envoyer un avis…</source>
-        <translation>Feedback sturen…</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1485,6 +1446,34 @@
     <message>
         <source>Le site de Vistrel est injoignable. Vérifiez votre connexion Internet.</source>
         <translation>De website van Vistrel is onbereikbaar. Controleer je internetverbinding.</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Zoeken naar updates…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>Nieuwe analyse</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Vistrel afsluiten</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Wijzigingen bewaren</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Feedback sturen…</translation>
     </message>
 </context>
 </TS>

@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>Fichier</source>
-        <translation>Ficheiro</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>Rechercher les mises à jour…</source>
-        <translation>Procurar atualizações…</translation>
-    </message>
-    <message>
-        <source>Nouvelle analyse</source>
-        <translation>Nova análise</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>Definições</translation>
-    </message>
-    <message>
-        <source>Quitter Vistrel</source>
-        <translation>Sair do Vistrel</translation>
-    </message>
-    <message>
-        <source>Enregistrer les modifications</source>
-        <translation>Guardar alterações</translation>
-    </message>
-    <message>
-        <source>Bienvenue dans Vistrel</source>
-        <translation>Bem-vindo ao Vistrel</translation>
-    </message>
-    <message>
-        <source>Envoyer un avis…</source>
-        <translation>Enviar comentários…</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -1485,6 +1446,34 @@
     <message>
         <source>Le site de Vistrel est injoignable. Vérifiez votre connexion Internet.</source>
         <translation>Não é possível contactar o site da Vistrel. Verifique a sua ligação à Internet.</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour…</source>
+        <translation>Procurar atualizações…</translation>
+    </message>
+    <message>
+        <source>Nouvelle analyse</source>
+        <translation>Nova análise</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Quitter Vistrel</source>
+        <translation>Sair do Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications</source>
+        <translation>Guardar alterações</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis…</source>
+        <translation>Enviar comentários…</translation>
     </message>
 </context>
 </TS>

@@ -62,22 +62,11 @@ QSize BrandButtonStyle::minimumSizeHint() const {
 }
 
 bool BrandButtonStyle::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::HoverEnter:
-        setPointerInside(true);
-        break;
-    case QEvent::Leave:
-    case QEvent::HoverLeave:
-    case QEvent::Hide:
-        setPointerInside(false);
-        break;
-    case QEvent::EnabledChange:
+    if (const std::optional<bool> inside = pointerInsideAfter(*event)) {
+        setPointerInside(*inside);
+    } else if (event->type() == QEvent::EnabledChange) {
         m_hover->setTarget(isHovered() ? 1 : 0);
         Q_EMIT hoverChanged();
-        break;
-    default:
-        break;
     }
     return QAbstractButton::event(event);
 }

@@ -7,7 +7,7 @@ namespace vistrel {
 
 namespace {
 
-Q_LOGGING_CATEGORY(brandFontLog, "com.vistrel.fonts")
+Q_LOGGING_CATEGORY(brandFontLog, "be.dunmere.Vistrel.fonts")
 
 QString registerBrandFonts() {
     QString family;

@@ -2,6 +2,7 @@
 
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/HoverAnimation.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -41,20 +42,9 @@ QSize BrandLinkButtonStyle::sizeHint() const {
 }
 
 bool BrandLinkButtonStyle::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::HoverEnter:
-        m_pointerInside = true;
+    if (const std::optional<bool> inside = pointerInsideAfter(*event)) {
+        m_pointerInside = *inside;
         update();
-        break;
-    case QEvent::Leave:
-    case QEvent::HoverLeave:
-    case QEvent::Hide:
-        m_pointerInside = false;
-        update();
-        break;
-    default:
-        break;
     }
     return QAbstractButton::event(event);
 }

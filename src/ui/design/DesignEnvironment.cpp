@@ -65,20 +65,12 @@ QLocale localeFor(AppLanguage language) {
 }
 
 AppLanguage languageOfLocale(const QLocale& locale) {
-    switch (locale.language()) {
-    case QLocale::English:
-        return AppLanguage::english;
-    case QLocale::Portuguese:
-        return AppLanguage::portuguese;
-    case QLocale::Spanish:
-        return AppLanguage::spanish;
-    case QLocale::Italian:
-        return AppLanguage::italian;
-    case QLocale::Dutch:
-        return AppLanguage::dutch;
-    default:
-        return AppLanguage::french;
+    const QString code = QLocale::languageToCode(locale.language());
+    for (const AppLanguage language : allAppLanguages) {
+        if (languageCode(language) == code)
+            return language;
     }
+    return AppLanguage::french;
 }
 
 void setEnvironmentLanguage(QWidget* root, AppLanguage language) {

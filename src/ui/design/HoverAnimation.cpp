@@ -10,6 +10,20 @@ bool animationsEnabled = true;
 
 } // namespace
 
+std::optional<bool> pointerInsideAfter(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+        return true;
+    case QEvent::Leave:
+    case QEvent::HoverLeave:
+    case QEvent::Hide:
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
 void HoverAnimation::setEnabled(bool enabled) {
     animationsEnabled = enabled;
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QVariantAnimation;
 
 namespace vistrel {
+
+// Whether the pointer is over a widget after `event`: true when it entered, false when it left
+// or the widget was hidden (no leave follows a hide), nothing for any other event.
+std::optional<bool> pointerInsideAfter(const QEvent& event);
 
 // The one hover fade of the interface: an ease-out over 120 ms from the current amount to
 // the new target. Pictures of the widgets (the design gallery) turn the fade off so a hover

@@ -91,18 +91,12 @@ bool HoverNativeButtonStyle::eventFilter(QObject* watched, QEvent* event) {
     const auto it = m_hovers.find(button);
     if (it == m_hovers.end())
         return false;
+    if (const std::optional<bool> inside = pointerInsideAfter(*event)) {
+        it->pointerInside = *inside;
+        retarget(button);
+        return false;
+    }
     switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::HoverEnter:
-        it->pointerInside = true;
-        retarget(button);
-        break;
-    case QEvent::Leave:
-    case QEvent::HoverLeave:
-    case QEvent::Hide:
-        it->pointerInside = false;
-        retarget(button);
-        break;
     case QEvent::EnabledChange:
     case QEvent::PaletteChange:
     case QEvent::DynamicPropertyChange:

@@ -7,7 +7,7 @@ namespace vistrel {
 
 namespace {
 
-Q_LOGGING_CATEGORY(schemeLog, "com.vistrel.appearance")
+Q_LOGGING_CATEGORY(schemeLog, "be.dunmere.Vistrel.appearance")
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");

@@ -3,6 +3,7 @@
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/HoverAnimation.h"
 
 #include <QEvent>
 #include <QImage>
@@ -107,10 +108,13 @@ QWidget* UnderlineTab::titleBubble() const {
     return m_bubble != nullptr && m_bubble->isVisible() ? m_bubble : nullptr;
 }
 
+QFont UnderlineTab::bubbleFont() const {
+    return AppFont::fixed(11, QFont::Medium).resolvedFont(environmentTextSize(this));
+}
+
 QImage UnderlineTab::titleBubbleImage() const {
     TitleBubble bubble(nullptr);
-    bubble.setText(m_title,
-                   AppFont::fixed(11, QFont::Medium).resolvedFont(environmentTextSize(this)));
+    bubble.setText(m_title, bubbleFont());
     QImage image(bubble.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     bubble.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -121,39 +125,33 @@ int UnderlineTab::symbolSide() const {
     return int(std::lround(QFontInfo(font()).pixelSize() * 1.15));
 }
 
-QSize UnderlineTab::sizeHint() const {
-    const QFontMetrics metrics(font());
-    const int padding = m_showsTitle ? 10 : 8;
+int UnderlineTab::padding() const {
+    return m_showsTitle ? 10 : 8;
+}
+
+int UnderlineTab::contentWidth() const {
     int width = symbolSide();
     if (m_showsTitle)
-        width += spacing + metrics.horizontalAdvance(m_title);
+        width += spacing + QFontMetrics(font()).horizontalAdvance(m_title);
     if (m_marked)
         width += spacing + markSide;
-    width += 2 * padding;
+    return width;
+}
+
+QSize UnderlineTab::sizeHint() const {
+    int width = contentWidth() + 2 * padding();
     if (!m_showsTitle)
         width = std::max(width, iconOnlyMinimumWidth);
-    const int height = std::max({tabMinimumHeight, metrics.height(), symbolSide()});
+    const int height = std::max({tabMinimumHeight, QFontMetrics(font()).height(), symbolSide()});
     return QSize(width, height);
 }
 
 bool UnderlineTab::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::HoverEnter:
-        setHovered(true);
-        break;
-    case QEvent::Leave:
-    case QEvent::HoverLeave:
-    case QEvent::Hide:
-        setHovered(false);
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        if (m_bubble != nullptr && m_bubble->isVisible())
-            updateBubble();
-        break;
-    default:
-        break;
+    if (const std::optional<bool> inside = pointerInsideAfter(*event)) {
+        setHovered(*inside);
+    } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+               m_bubble != nullptr && m_bubble->isVisible()) {
+        updateBubble();
     }
     return QAbstractButton::event(event);
 }
@@ -184,8 +182,7 @@ void UnderlineTab::updateBubble() {
     if (m_bubble == nullptr)
         m_bubble = new TitleBubble(this);
     auto* bubble = static_cast<TitleBubble*>(m_bubble);
-    bubble->setText(m_title,
-                    AppFont::fixed(11, QFont::Medium).resolvedFont(environmentTextSize(this)));
+    bubble->setText(m_title, bubbleFont());
     const QPoint topCentre = mapToGlobal(QPoint(width() / 2, 0));
     bubble->move(topCentre.x() - bubble->width() / 2, topCentre.y() - bubbleOffset);
     bubble->show();
@@ -195,14 +192,7 @@ void UnderlineTab::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor color = foregroundColor();
-    const QFontMetrics metrics(font());
-    const int padding = m_showsTitle ? 10 : 8;
-    int content = symbolSide();
-    if (m_showsTitle)
-        content += spacing + metrics.horizontalAdvance(m_title);
-    if (m_marked)
-        content += spacing + markSide;
-    qreal x = std::max<qreal>(padding, (width() - content) / 2.0);
+    qreal x = std::max<qreal>(padding(), (width() - contentWidth()) / 2.0);
     const qreal middle = height() / 2.0;
     const int side = symbolSide();
     const qreal ratio = devicePixelRatioF();
@@ -213,7 +203,7 @@ void UnderlineTab::paintEvent(QPaintEvent*) {
         x += spacing;
         painter.setPen(color);
         painter.setFont(font());
-        const int advance = metrics.horizontalAdvance(m_title);
+        const int advance = QFontMetrics(font()).horizontalAdvance(m_title);
         painter.drawText(QRectF(x, 0, advance + 1, height()), Qt::AlignLeft | Qt::AlignVCenter,
                          m_title);
         x += advance;

@@ -45,6 +45,10 @@ private:
     void setHovered(bool hovered);
     void updateBubble();
     int symbolSide() const;
+    int padding() const;
+    // The symbol, the title when shown and the mark, with the spacing between them.
+    int contentWidth() const;
+    QFont bubbleFont() const;
 
     QString m_key;
     QString m_title;

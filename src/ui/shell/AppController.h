@@ -17,8 +17,6 @@ public:
     AppController(AppModel& model, WindowRegistry& windows, QuitFlow& quit,
                   QObject* parent = nullptr);
 
-    AppModel& model() { return m_model; }
-
     void openWindow(const QString& identifier);
     // Opens the main window again when it was closed, un-minimises and activates it.
     void showMainWindow();

@@ -22,45 +22,47 @@ AppMenus::AppMenus(AppModel& model, AppController& controller, QMenuBar& bar)
     , m_application(bar.addMenu(QString()))
     , m_file(bar.addMenu(QString()))
     , m_help(bar.addMenu(QString())) {
-    m_about = add(m_application, nullptr);
+    m_about = add(m_application);
     connect(m_about, &QAction::triggered, this,
             [this] { m_controller.openWindow(QStringLiteral("about")); });
-    m_releaseNotes = add(m_application, nullptr);
+    m_releaseNotes = add(m_application);
     connect(m_releaseNotes, &QAction::triggered, this,
             [this] { m_controller.openWindow(QStringLiteral("release-notes")); });
-    m_updateCheck = add(m_application, nullptr);
+    m_updateCheck = add(m_application);
     connect(m_updateCheck, &QAction::triggered, this, [this] {
         m_controller.showMainWindow();
         m_model.checkForUpdates(true);
     });
     m_application->addSeparator();
-    m_connectionTest = add(m_application, nullptr, QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_connectionTest = add(m_application, QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(m_connectionTest, &QAction::triggered, this, [this] { m_model.testConnection(true); });
-    m_newAnalysis = add(m_application, nullptr, QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_newAnalysis = add(m_application, QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(m_newAnalysis, &QAction::triggered, this, [this] { m_model.startAnalysis(false); });
-    m_transfer = add(m_application, &AppMenus::transferCommand);
+    m_transfer = add(m_application);
+    connect(m_transfer, &QAction::triggered, this, &AppMenus::transferCommand);
     m_application->addSeparator();
-    m_settings = add(m_application, nullptr, QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    m_settings = add(m_application, QKeySequence(Qt::CTRL | Qt::Key_Comma));
     connect(m_settings, &QAction::triggered, this, [this] {
         m_model.setSelectedSection(AppModel::Section::settings);
         m_controller.showMainWindow();
     });
     m_application->addSeparator();
-    m_quit = add(m_application, nullptr, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_quit = add(m_application, QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_quit->setMenuRole(QAction::QuitRole);
     connect(m_quit, &QAction::triggered, &m_controller, &AppController::requestQuit);
 
-    m_save = add(m_file, &AppMenus::save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_save = add(m_file, QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_save, &QAction::triggered, this, [this] { m_model.saveChanges(); });
 
-    m_welcome = add(m_help, nullptr);
+    m_welcome = add(m_help);
     connect(m_welcome, &QAction::triggered, this,
             [this] { m_controller.openWindow(QStringLiteral("welcome")); });
     m_help->addSeparator();
-    m_userGuide = add(m_help, nullptr);
+    m_userGuide = add(m_help);
     connect(m_userGuide, &QAction::triggered, this,
             [this] { m_controller.openWindow(QStringLiteral("user-guide")); });
     m_help->addSeparator();
-    m_feedback = add(m_help, nullptr);
+    m_feedback = add(m_help);
     connect(m_feedback, &QAction::triggered, this, [this] {
         m_model.setShowsFeedback(true);
         m_controller.showMainWindow();
@@ -70,12 +72,10 @@ AppMenus::AppMenus(AppModel& model, AppController& controller, QMenuBar& bar)
     refresh();
 }
 
-QAction* AppMenus::add(QMenu* menu, void (AppMenus::*handler)(), const QKeySequence& keys) {
+QAction* AppMenus::add(QMenu* menu, const QKeySequence& keys) {
     QAction* action = menu->addAction(QString());
     if (!keys.isEmpty())
         action->setShortcut(keys);
-    if (handler)
-        connect(action, &QAction::triggered, this, handler);
     return action;
 }
 
@@ -134,41 +134,36 @@ void AppMenus::transferCommand() {
         m_controller.showMainWindow();
 }
 
-void AppMenus::save() {
-    if (m_model.phase().isBusy() || m_model.configurationLoadFailed() ||
-        m_model.isPreparingAppFiles())
-        return;
-    m_model.commitProfileDraft();
-    m_model.refreshNeedsSaving();
-    m_model.configurationDidChange();
-}
-
 void AppMenus::refresh() {
     const AppLanguage language = m_model.appLanguage();
-    const auto text = [language](const QString& french) { return localizedText(french, language); };
+    // Not named "text": lupdate reads any call of that name as a translation call and would
+    // file the keys inside it under a context the lookup never asks.
+    const auto localized = [language](const QString& french) {
+        return localizedText(french, language);
+    };
     m_application->setTitle(QStringLiteral("Vistrel"));
-    m_file->setTitle(text(Fr::text("Fichier")));
-    m_help->setTitle(text(Fr::text("Aide")));
+    m_file->setTitle(localized(Fr::text("Fichier")));
+    m_help->setTitle(localized(Fr::text("Aide")));
     m_about->setText(windowTitle(QStringLiteral("about"), language));
     m_releaseNotes->setText(windowTitle(QStringLiteral("release-notes"), language));
-    m_updateCheck->setText(text(Fr::text("Rechercher les mises à jour…")));
+    m_updateCheck->setText(localized(Fr::text("Rechercher les mises à jour…")));
     m_updateCheck->setEnabled(!m_model.isCheckingForUpdates());
-    m_connectionTest->setText(text(m_model.connectionTestTitle()));
+    m_connectionTest->setText(localized(m_model.connectionTestTitle()));
     m_connectionTest->setEnabled(!m_model.phase().isBusy());
-    m_newAnalysis->setText(text(Fr::text("Nouvelle analyse")));
+    m_newAnalysis->setText(localized(Fr::text("Nouvelle analyse")));
     m_newAnalysis->setEnabled(m_model.canAnalyze());
-    m_transfer->setText(text(transferCommandTitle(m_model)));
+    m_transfer->setText(localized(transferCommandTitle(m_model)));
     m_transfer->setEnabled(transferCommandEnabled(m_model));
     m_transfer->setShortcut(
         transferShortcut(m_model.shortcutConfiguration()).value_or(QKeySequence()));
-    m_settings->setText(text(Fr::text("Réglages")) + QChar(0x2026));
-    m_quit->setText(text(Fr::text("Quitter Vistrel")));
-    m_save->setText(text(Fr::text("Enregistrer les modifications")));
+    m_settings->setText(localized(Fr::text("Réglages")) + QChar(0x2026));
+    m_quit->setText(localized(Fr::text("Quitter Vistrel")));
+    m_save->setText(localized(Fr::text("Enregistrer les modifications")));
     m_save->setEnabled(m_model.hasUnsavedChanges() && !m_model.phase().isBusy() &&
                        !m_model.isSavingChanges());
-    m_welcome->setText(text(Fr::text("Bienvenue dans Vistrel")));
+    m_welcome->setText(windowTitle(QStringLiteral("welcome"), language));
     m_userGuide->setText(windowTitle(QStringLiteral("user-guide"), language));
-    m_feedback->setText(text(Fr::text("Envoyer un avis…")));
+    m_feedback->setText(localized(Fr::text("Envoyer un avis…")));
 }
 
 } // namespace vistrel

@@ -36,10 +36,9 @@ public:
     void refresh();
 
 private:
-    QAction* add(QMenu* menu, void (AppMenus::*handler)(), const QKeySequence& keys = {});
+    QAction* add(QMenu* menu, const QKeySequence& keys = {});
     void scheduleRefresh();
     void transferCommand();
-    void save();
 
     AppModel& m_model;
     AppController& m_controller;

@@ -82,12 +82,8 @@ QCoro::Task<void> QuitFlow::finish(bool saveBeforeQuit, bool discardUnsavedChang
     co_await m_model.waitForHistoryClearing();
     if (!self || !model)
         co_return;
-    if (saveBeforeQuit && !m_model.phase().isBusy() && !m_model.configurationLoadFailed() &&
-        !m_model.isPreparingAppFiles()) {
-        m_model.commitProfileDraft();
-        m_model.refreshNeedsSaving();
-        m_model.configurationDidChange();
-    }
+    if (saveBeforeQuit)
+        m_model.saveChanges();
     co_await m_model.waitForConfigurationSaves();
     if (!self || !model)
         co_return;

@@ -30,10 +30,7 @@ SingleInstanceLock::~SingleInstanceLock() {
 }
 
 QString SingleInstanceLock::lockFilePath(const QString& identifier, const QString& folder) {
-    Sha256 digest;
-    const QByteArray bytes = identifier.toUtf8();
-    digest.update(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return folder + QStringLiteral("/vistrel-instance-") + digest.finishHex() +
+    return folder + QStringLiteral("/vistrel-instance-") + Sha256::hex(identifier.toUtf8()) +
            QStringLiteral(".lock");
 }
 

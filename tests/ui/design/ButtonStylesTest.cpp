@@ -5,6 +5,7 @@
 #include "ui/design/HoverAnimation.h"
 #include "ui/design/HoverDecoration.h"
 #include "ui/design/HoverNativeButtonStyle.h"
+#include "ui/design/PointerEvents.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -17,15 +18,8 @@
 namespace vistrel {
 namespace {
 
-void enter(QWidget* widget) {
-    QEvent event(QEvent::Enter);
-    QApplication::sendEvent(widget, &event);
-}
-
-void leave(QWidget* widget) {
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(widget, &event);
-}
+using testing::enter;
+using testing::leave;
 
 TEST(HoverBrightnessTest, ByHoverEnabledVariantAndLook) {
     using V = NativeButtonVariant;

@@ -1,5 +1,6 @@
 #include "ui/design/DesignPalette.h"
 #include "ui/design/ManualGlyphButtons.h"
+#include "ui/design/PointerEvents.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -10,10 +11,7 @@
 namespace vistrel {
 namespace {
 
-void enter(QWidget* widget) {
-    QEvent event(QEvent::Enter);
-    QApplication::sendEvent(widget, &event);
-}
+using testing::enter;
 
 TEST(GlyphButtonsTest, ActionButtonsKeepTheirMinimumAndGrowWithTheTitle) {
     QWidget window;

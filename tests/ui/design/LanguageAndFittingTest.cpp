@@ -5,6 +5,7 @@
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ListPageBar.h"
 #include "ui/design/ManualGlyphButtons.h"
+#include "ui/design/PointerEvents.h"
 #include "ui/design/StatusPill.h"
 #include "ui/design/UnderlineTab.h"
 
@@ -25,10 +26,7 @@ const TranslationTables& fixtureTables() {
     return tables;
 }
 
-void enter(QWidget* widget) {
-    QEvent event(QEvent::Enter);
-    QApplication::sendEvent(widget, &event);
-}
+using testing::enter;
 
 // A sheet with one of each widget that words key texts.
 struct Sheet {

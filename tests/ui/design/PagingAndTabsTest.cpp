@@ -2,6 +2,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/ListPageBar.h"
+#include "ui/design/PointerEvents.h"
 #include "ui/design/UnderlineTab.h"
 
 #include <QApplication>
@@ -14,15 +15,8 @@
 namespace vistrel {
 namespace {
 
-void enter(QWidget* widget) {
-    QEvent event(QEvent::Enter);
-    QApplication::sendEvent(widget, &event);
-}
-
-void leave(QWidget* widget) {
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(widget, &event);
-}
+using testing::enter;
+using testing::leave;
 
 TEST(ListPageBarTest, RowTextAndWhichButtonsWork) {
     QWidget root;

@@ -69,6 +69,9 @@ TEST(AppMenusTest, FollowTheModelInOneRefreshAndQuitThroughTheQuitFlow) {
     model->setConfigurationNeedsSaving(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(top[2]->menu()->actions().value(2)->text(), QStringLiteral("Aiuto Vistrel"));
+    // The menus' own keys, not only the window titles they share, are found in the tables.
+    EXPECT_EQ(top[2]->text(), QStringLiteral("Aiuto"));
+    EXPECT_EQ(top[0]->menu()->actions().last()->text(), QStringLiteral("Esci da Vistrel"));
     EXPECT_TRUE(save->isEnabled());
 
     QAction* quitItem = top[0]->menu()->actions().last();
