@@ -15,7 +15,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <openssl/crypto.h>
