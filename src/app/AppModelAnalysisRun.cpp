@@ -6,6 +6,7 @@
 #include "core/LocalizedText.h"
 #include "core/ResumeContext.h"
 #include "core/TaskHandle.h"
+#include "core/Unicode.h"
 #include "engine/AutoDeploymentAction.h"
 #include "engine/ManifestStore.h"
 #include "model/ErrorChain.h"
@@ -22,11 +23,6 @@ namespace {
 void ensureModel(const QPointer<AppModel>& model) {
     if (!model)
         throw CancellationError();
-}
-
-// The POSIX locale collates byte by byte, which would put "10" before "2".
-QLocale displayOrderLocale() {
-    return QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
 }
 
 // The scan's handlers may be called from a transport's own threads; the model lives on the
@@ -195,7 +191,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         m_planner.plan(local, remote, manifest, protection, findings->serverFolderSpellings(),
                        run.isLocalTarget());
     setChanges(applyAutoDeploymentAction(plan, run.profile.autoRemoteConflictPolicy));
-    setExcludedItems(excluded->items(displayOrderLocale()));
+    setExcludedItems(excluded->items(unicode::systemOrderingLocale()));
     setRemoteFindings(RemoteFindingsProposal{
         renamableNames(findings->decomposedFindings(), plan, m_excludedItems, protection),
         removableInterruptedUploads(findings->interruptedFindings(), m_services.clock->now(),

@@ -10,7 +10,7 @@ namespace vistrel {
 
 // Makes a 32-byte key from a password's UTF-8 bytes, a salt and an iteration count; throws
 // ConfigurationArchiveEncryptionError::encryptionFailed. Callers that open many containers
-// with one password pass a memoising one (see ArchiveKeyCache).
+// with one password pass a memoising one (as a version save does).
 using ArchiveKeyDerivation =
     std::function<QByteArray(const QByteArray& password, const QByteArray& salt, quint32 rounds)>;
 

@@ -30,11 +30,6 @@ QByteArray encoded(const QString& name) {
 
 } // namespace
 
-Descriptor::~Descriptor() {
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
-}
-
 std::optional<QByteArray> readAtMost(int descriptor, qsizetype limit) {
     QByteArray bytes;
     while (bytes.size() < limit) {
@@ -56,19 +51,19 @@ std::optional<QByteArray> readAtMost(int descriptor, qsizetype limit) {
 }
 
 std::optional<BoundedFile> readBoundedFile(int folder, const QString& name, qsizetype limit) {
-    Descriptor file(openBeneath(folder, encoded(name),
+    FileHandle file(openBeneath(folder, encoded(name),
                                 O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
+    if (!file.isOpen()) {
         if (errno == ELOOP)
             return std::nullopt;
         unwritable();
     }
     BoundedFile result{};
-    if (::fstat(file.get(), &result.info) != 0)
+    if (::fstat(file.descriptor(), &result.info) != 0)
         unwritable();
     if (!S_ISREG(result.info.st_mode) || result.info.st_size < 0 || result.info.st_size > limit)
         return std::nullopt;
-    auto bytes = readAtMost(file.get(), limit + 1);
+    auto bytes = readAtMost(file.descriptor(), limit + 1);
     if (!bytes)
         unwritable();
     result.bytes = std::move(*bytes);
@@ -88,22 +83,22 @@ bool itemExists(int folder, const QString& name) {
 
 QString writeTemporaryFile(int folder, const QString& prefix, const QByteArray& bytes) {
     const QString name = prefix + newUuidText() + QStringLiteral(".tmp");
-    Descriptor file(openBeneath(folder, encoded(name),
+    FileHandle file(openBeneath(folder, encoded(name),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (file.get() < 0)
+    if (!file.isOpen())
         unwritable();
     const char* cursor = bytes.constData();
     qsizetype remaining = bytes.size();
-    bool written = ::fchmod(file.get(), 0600) == 0;
+    bool written = ::fchmod(file.descriptor(), 0600) == 0;
     while (written && remaining > 0) {
-        const ssize_t count = ::write(file.get(), cursor, static_cast<size_t>(remaining));
+        const ssize_t count = ::write(file.descriptor(), cursor, static_cast<size_t>(remaining));
         if (count < 0 && errno == EINTR)
             continue;
         written = count > 0;
         cursor += std::max<ssize_t>(count, 0);
         remaining -= std::max<ssize_t>(count, 0);
     }
-    if (!written || ::fsync(file.get()) != 0) {
+    if (!written || ::fsync(file.descriptor()) != 0) {
         removeQuietly(folder, name);
         unwritable();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/LocalFileReading.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,20 +12,6 @@
 namespace vistrel::backupfiles {
 
 // Descriptor-relative file work inside one folder; names are single components.
-
-// The open descriptor, closed when released.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor = -1)
-        : m_descriptor(descriptor) {}
-    ~Descriptor();
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_descriptor; }
-
-private:
-    int m_descriptor;
-};
 
 // At most `limit` bytes from the descriptor's position, in chunks of 64 KiB; nothing when a
 // read fails.

@@ -15,7 +15,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <openssl/crypto.h>
@@ -79,16 +78,17 @@ int openVersionFolder(const QString& applicationFolder) {
     } catch (const AppFileLocationError&) {
         throw ConfigurationArchiveError(Case::backupFolderUnavailable, std::current_exception());
     }
-    Descriptor root(::open(QFile::encodeName(applicationFolder).constData(),
-                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (root.get() < 0)
+    const FileHandle rootHandle(::open(QFile::encodeName(applicationFolder).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const int root = rootHandle.descriptor();
+    if (root < 0)
         throw ConfigurationArchiveError(Case::backupFolderUnavailable);
     const QString name = QString::fromUtf16(configurationFolderName);
-    if (!itemExists(root.get(), name) &&
-        ::mkdirat(root.get(), QFile::encodeName(name).constData(), 0700) != 0 && errno != EEXIST)
+    if (!itemExists(root, name) &&
+        ::mkdirat(root, QFile::encodeName(name).constData(), 0700) != 0 && errno != EEXIST)
         throw ConfigurationArchiveError(Case::unwritable);
-    const int folder = openBeneath(root.get(), QFile::encodeName(name),
-                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int folder =
+        openBeneath(root, QFile::encodeName(name), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0)
         throw ConfigurationArchiveError(Case::backupFolderUnavailable);
     return folder;
@@ -136,40 +136,41 @@ ConfigurationBackupResult ConfigurationBackupService::saveVersionNow(
     const Date createdAt = decodeArchiveDocument(document).createdAt;
     if (folderName != QString::fromUtf16(configurationFolderName))
         throw ConfigurationArchiveError(Case::backupFolderUnavailable);
-    const Descriptor folder(openVersionFolder(applicationFolder));
+    const FileHandle folderHandle(openVersionFolder(applicationFolder));
+    const int folder = folderHandle.descriptor();
     // Held until the descriptor closes: other saves and migrations wait for the whole save.
-    while (::flock(folder.get(), LOCK_EX) != 0)
+    while (::flock(folder, LOCK_EX) != 0)
         if (errno != EINTR)
             throw ConfigurationArchiveError(Case::unwritable);
 
-    Ownership ownership = readOwnership(folder.get());
-    const auto before = recognizedBackups(folder.get(), password, ownership, cache.function());
+    Ownership ownership = readOwnership(folder);
+    const auto before = recognizedBackups(folder, password, ownership, cache.function());
     if (!before.empty() && before.front().isEncrypted == password.has_value() &&
         before.front().archive.isEquivalent(archive)) {
         if (m_hooks.beforePruning)
             m_hooks.beforePruning();
         const bool pruned =
-            pruneVersions(folder.get(), before, before.front().name, password, cache.function());
+            pruneVersions(folder, before, before.front().name, password, cache.function());
         return {applicationFolder + u'/' + folderName + u'/' + before.front().name,
                 before.front().archive.createdAt, false, pruned};
     }
 
     const QString base = versionFileName(date).chopped(8);
     QString name = base + QStringLiteral(".vistrel");
-    for (qint64 n = 2; itemExists(folder.get(), name); ++n)
+    for (qint64 n = 2; itemExists(folder, name); ++n)
         name = base + u'-' + QString::number(n) + QStringLiteral(".vistrel");
-    const QString temporary = writeTemporaryFile(folder.get(), QStringLiteral("."), bytes);
+    const QString temporary = writeTemporaryFile(folder, QStringLiteral("."), bytes);
     if (m_hooks.beforeMove)
         m_hooks.beforeMove(applicationFolder + u'/' + folderName + u'/' + temporary);
-    if (!moveWithoutReplacing(folder.get(), temporary, name)) {
-        removeQuietly(folder.get(), temporary);
+    if (!moveWithoutReplacing(folder, temporary, name)) {
+        removeQuietly(folder, temporary);
         throw ConfigurationArchiveError(Case::unwritable);
     }
     ownership.insert(name, Sha256::hex(bytes));
 
     std::optional<std::vector<RecognizedBackup>> after;
     try {
-        after = recognizedBackups(folder.get(), password, ownership, cache.function());
+        after = recognizedBackups(folder, password, ownership, cache.function());
     } catch (const Error&) {
     }
     const bool verified =
@@ -178,11 +179,10 @@ ConfigurationBackupResult ConfigurationBackupService::saveVersionNow(
         });
     if (verified && m_hooks.beforePruning)
         m_hooks.beforePruning();
-    const bool pruned =
-        verified && pruneVersions(folder.get(), *after, name, password, cache.function());
+    const bool pruned = verified && pruneVersions(folder, *after, name, password, cache.function());
     // Written after pruning, so the manifest names exactly the files that remain.
     try {
-        writeOwnership(ownership, folder.get());
+        writeOwnership(ownership, folder);
     } catch (const Error&) {
         // The new version is then unowned at the next save, never deleted by mistake.
     }

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -92,12 +91,12 @@ private:
         if (QFileInfo(source).canonicalFilePath() ==
             QFileInfo(m_destinationPath).canonicalFilePath())
             return;
-        const Descriptor folder(openFolder(source));
-        for (const QString& name : entriesOf(folder.get())) {
+        const FileHandle folder(openFolder(source));
+        for (const QString& name : entriesOf(folder.descriptor())) {
             if (QFileInfo(name).suffix().toLower() != u"vistrel")
                 continue;
             const auto file =
-                readBoundedFile(folder.get(), name, archiveEncryption::maximumEncryptedSize);
+                readBoundedFile(folder.descriptor(), name, archiveEncryption::maximumEncryptedSize);
             if (file)
                 copyFile(name, file->bytes);
         }
@@ -170,13 +169,13 @@ LegacyBackupMigrationResult migrateLegacyBackups(const LegacyBackupMigrationInpu
     ensureRealDirectory(root.path);
     const QString destinationPath = root.path + u'/' + QString::fromUtf16(configurationFolderName);
     ensureAppDirectory(destinationPath);
-    const Descriptor destination(openFolder(destinationPath));
+    const FileHandle destination(openFolder(destinationPath));
     // The same lock as a version save: neither sees the other's half-done work.
-    while (::flock(destination.get(), LOCK_EX) != 0)
+    while (::flock(destination.descriptor(), LOCK_EX) != 0)
         if (errno != EINTR)
             throw ConfigurationArchiveError(ConfigurationArchiveError::Case::unwritable);
 
-    Migration migration(input, root.path, destination.get(), destinationPath);
+    Migration migration(input, root.path, destination.descriptor(), destinationPath);
     for (const QString& name : currentFolderSources)
         migration.handle(root.path + u'/' + name);
     for (const QByteArray& previous : input.previousRootBookmarks) {

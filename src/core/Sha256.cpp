@@ -10,11 +10,6 @@ struct Sha256::Context {
     ~Context() { EVP_MD_CTX_free(context); }
 };
 
-QString sha256HexString(const unsigned char* digest, std::size_t length) {
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char*>(digest), qsizetype(length)).toHex());
-}
-
 Sha256::Sha256()
     : m_context(std::make_unique<Context>()) {
     if (!m_context->context || EVP_DigestInit_ex(m_context->context, EVP_sha256(), nullptr) != 1)
@@ -37,7 +32,8 @@ QString Sha256::finishHex() {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_DigestFinal_ex(m_context->context, digest, &length);
-    return sha256HexString(digest, length);
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(digest), qsizetype(length)).toHex());
 }
 
 } // namespace vistrel

@@ -8,11 +8,9 @@
 
 namespace vistrel {
 
-// The digest text used everywhere a file's contents are compared: 64 lower-case hexadecimal
-// digits, two per byte in digest order.
-QString sha256HexString(const unsigned char* digest, std::size_t length);
-
-// Incremental SHA-256 through OpenSSL (which uses the processor's SHA instructions).
+// Incremental SHA-256 through OpenSSL (which uses the processor's SHA instructions). The
+// digest text is the one used everywhere a file's contents are compared: 64 lower-case
+// hexadecimal digits, two per byte in digest order.
 class Sha256 {
 public:
     Sha256();

@@ -185,4 +185,8 @@ int PeopleOrder::compare(const QString& a, const QString& b) const {
     return m_collator.compare(a, b);
 }
 
+QLocale systemOrderingLocale() {
+    return QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+}
+
 } // namespace vistrel::unicode

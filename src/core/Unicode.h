@@ -59,4 +59,8 @@ private:
     QCollator m_collator;
 };
 
+// The system's locale for ordering names for people; English where the system's is the POSIX
+// one, which collates byte by byte and would put "10" before "2".
+QLocale systemOrderingLocale();
+
 } // namespace vistrel::unicode

@@ -2,8 +2,6 @@
 
 #include "core/Unicode.h"
 
-#include <QLocale>
-
 #include <algorithm>
 
 namespace vistrel {
@@ -75,10 +73,7 @@ size_t qHash(const FileSnapshot& snapshot, size_t seed) {
 }
 
 void sortForPeople(std::vector<FileSnapshot>& snapshots) {
-    // The POSIX locale collates byte by byte, which would put "10" before "2".
-    const QLocale locale =
-        QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
-    const unicode::PeopleOrder order{locale};
+    const unicode::PeopleOrder order{unicode::systemOrderingLocale()};
     std::stable_sort(snapshots.begin(), snapshots.end(),
                      [&order](const FileSnapshot& a, const FileSnapshot& b) {
                          return order(a.relativePath, b.relativePath);
