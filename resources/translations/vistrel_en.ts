@@ -1475,5 +1475,9 @@
         <source>Envoyer un avis…</source>
         <translation>Send Feedback…</translation>
     </message>
+    <message>
+        <source>Le rapport est trop volumineux pour être envoyé.</source>
+        <translation>The report is too large to be sent.</translation>
+    </message>
 </context>
 </TS>

@@ -1475,5 +1475,9 @@
         <source>Envoyer un avis…</source>
         <translation>Enviar comentarios…</translation>
     </message>
+    <message>
+        <source>Le rapport est trop volumineux pour être envoyé.</source>
+        <translation>El informe es demasiado grande para enviarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -1475,5 +1475,9 @@
         <source>Envoyer un avis…</source>
         <translation>Invia un commento…</translation>
     </message>
+    <message>
+        <source>Le rapport est trop volumineux pour être envoyé.</source>
+        <translation>Il rapporto è troppo grande per essere inviato.</translation>
+    </message>
 </context>
 </TS>

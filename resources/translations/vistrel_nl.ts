@@ -1475,5 +1475,9 @@
         <source>Envoyer un avis…</source>
         <translation>Feedback sturen…</translation>
     </message>
+    <message>
+        <source>Le rapport est trop volumineux pour être envoyé.</source>
+        <translation>Het rapport is te groot om te verzenden.</translation>
+    </message>
 </context>
 </TS>

@@ -1475,5 +1475,9 @@
         <source>Envoyer un avis…</source>
         <translation>Enviar comentários…</translation>
     </message>
+    <message>
+        <source>Le rapport est trop volumineux pour être envoyé.</source>
+        <translation>O relatório é demasiado grande para ser enviado.</translation>
+    </message>
 </context>
 </TS>

@@ -135,15 +135,4 @@ AppModel::AppModel(AppServices services, QObject* parent)
 // exists each time it resumes.
 AppModel::~AppModel() = default;
 
-void AppModel::rememberShownError(const std::optional<QString>& text) {
-    if (!text || text->trimmed().isEmpty())
-        return;
-    if (m_isSendingFeedback) {
-        m_errorShownWhileSending = text;
-        return;
-    }
-    if (m_lastShownErrorMessage != text)
-        setLastShownErrorMessage(text);
-}
-
 } // namespace vistrel

@@ -31,6 +31,7 @@
 #include "rules/ExcludedItemsRecorder.h"
 #include "rules/ProtectionPolicy.h"
 #include "rules/RuleTemplate.h"
+#include "support/feedback/FeedbackService.h"
 
 #include <QHash>
 #include <QObject>
@@ -501,8 +502,24 @@ public:
     // Clears the notice, then hands the download page to the desktop's browser.
     void openDownloadPage();
 
-    // Feedback (AppModel.cpp).
+    // Feedback (AppModelFeedback.cpp).
+    // Every error-text property passes its new text here; the feedback form offers to
+    // attach the last one. A new text unticks the draft's attachment of it.
     void rememberShownError(const std::optional<QString>& text);
+    // Opens the sheet, offering the remembered reply address once per draft.
+    void presentFeedback();
+    // Closes the sheet, except during a sending; an accepted result is cleared.
+    void dismissFeedback();
+    // Forgets the draft and the feedback state (the configuration reset).
+    void resetFeedbackDraft();
+    // The report of the current draft sent at `sentAt`; nothing when the draft breaks its
+    // message or address rule.
+    std::optional<FeedbackReport> makeFeedbackReport(const QDateTime& sentAt) const;
+    // Sends the draft once, unless a sending runs or screenshots are being prepared; an
+    // accepted report empties the draft and remembers its reply address.
+    QCoro::Task<void> sendFeedback();
+    // Starts `sendFeedback` in the task the quit waits for, unless one runs.
+    void startSendingFeedback();
 
     // Configuration change tracking, saving, loading and reset (AppModelConfiguration*.cpp).
     // The configuration the library is to hold, built from the model.
@@ -705,7 +722,6 @@ public:
     void saveCloudSyncState();
     void loadBadges();
     QCoro::Task<void> migrateLegacyBackupsIfNeeded();
-    void resetFeedbackDraft();
     void loadSelectedProfile(const QUuid& id);
     void resetForSelectedProfile();
     QCoro::Task<void> loadConfiguration(bool allowKeychainInteraction);

@@ -148,14 +148,6 @@ QCoro::Task<void> AppModel::migrateLegacyBackupsIfNeeded() {
     co_return;
 }
 
-void AppModel::resetFeedbackDraft() {
-    setFeedbackDraft(FeedbackDraft{});
-    setFeedbackResult(std::nullopt);
-    setLastShownErrorMessage(std::nullopt);
-    m_errorShownWhileSending.reset();
-    setFeedbackImageMessage(std::nullopt);
-}
-
 std::optional<ConfigurationArchive> AppModel::savedConfigurationArchive() const {
     if (!m_savedConfiguration)
         return std::nullopt;

@@ -1,7 +1,7 @@
 #include "app/UpdateCheck.h"
 #include "app/UpdateCheckError.h"
 #include "app/UpdateTransportError.h"
-#include "app/VersionServer.h"
+#include "support/MakerSiteServer.h"
 #include "support/WaitFor.h"
 
 #include <QJsonArray>
@@ -14,7 +14,7 @@
 namespace vistrel {
 namespace {
 
-using testing::VersionServer;
+using testing::MakerSiteServer;
 
 // What a fetch ended with: the version offered, nothing offered, a refused answer, or the
 // transport's failure.
@@ -70,7 +70,7 @@ class UpdateFetchTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_server.isRunning()); }
 
-    VersionServer m_server;
+    MakerSiteServer m_server;
 };
 
 TEST_F(UpdateFetchTest, AnswersOfTheSiteGiveTheVersionNothingOrARefusal) {
@@ -201,13 +201,13 @@ TEST_F(UpdateFetchTest, ASlowOrSilentServerEndsInATimeOutNotInNoUpdate) {
 }
 
 TEST(UpdateFetchTransportTest, ACertificateOrAuthorityThatDoesNotFitIsATransportFailure) {
-    VersionServer otherName(QStringLiteral("DNS:other.invalid"));
+    MakerSiteServer otherName(QStringLiteral("DNS:other.invalid"));
     ASSERT_TRUE(otherName.isRunning());
     otherName.answer(answer(200, R"({"version":"1.3.0"})"));
     EXPECT_EQ(fetch(otherName.site()), Outcome(UpdateTransportError::Case::secureConnectionFailed));
 
     // The right name, but an authority nobody gave the check.
-    VersionServer untrusted;
+    MakerSiteServer untrusted;
     ASSERT_TRUE(untrusted.isRunning());
     untrusted.answer(answer(200, R"({"version":"1.3.0"})"));
     const MakerSite withoutAuthority =

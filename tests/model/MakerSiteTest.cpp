@@ -111,11 +111,8 @@ TEST(MakerSiteTest, AddressesAreBuiltOnTheOriginAndTheDefaultPointsNowhere) {
               QStringLiteral("https://127.0.0.1:8443/version.php"));
     EXPECT_EQ(site.address(QStringLiteral("/"), QStringLiteral("telechargement")).toString(),
               QStringLiteral("https://127.0.0.1:8443/#telechargement"));
-    EXPECT_EQ(FeedbackService{site}.endpoint().toString(),
-              QStringLiteral("https://127.0.0.1:8443/app/vistrel/avis.php"));
 
     EXPECT_EQ(MakerSite(), MakerSite::make(QStringLiteral("https://maker.invalid")));
-    EXPECT_EQ(FeedbackService{}.endpoint().host(), QStringLiteral("maker.invalid"));
 }
 
 } // namespace

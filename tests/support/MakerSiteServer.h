@@ -17,20 +17,21 @@ struct ReceivedRequest {
     QString requestLine;
     // Name and value, in the order received.
     std::vector<std::pair<QString, QString>> headers;
+    QByteArray body;
 
     // Every value given under `name` (compared without regard to case).
     QStringList values(const QString& name) const;
 };
 
-// The scripted HTTPS server of tests/servers/version_https_server.py on a loopback port, with
-// its own test authority, for the life of the object.
-class VersionServer {
+// The scripted HTTPS server of tests/servers/maker_site.py on a loopback port, with its own
+// test authority, for the life of the object.
+class MakerSiteServer {
 public:
     // `certificateName`: the subject alternative name of the server's certificate.
-    explicit VersionServer(const QString& certificateName = QStringLiteral("IP:127.0.0.1"));
-    ~VersionServer();
-    VersionServer(const VersionServer&) = delete;
-    VersionServer& operator=(const VersionServer&) = delete;
+    explicit MakerSiteServer(const QString& certificateName = QStringLiteral("IP:127.0.0.1"));
+    ~MakerSiteServer();
+    MakerSiteServer(const MakerSiteServer&) = delete;
+    MakerSiteServer& operator=(const MakerSiteServer&) = delete;
 
     bool isRunning() const { return m_port != 0; }
     int port() const { return m_port; }
@@ -42,13 +43,18 @@ public:
     void answer(const QJsonObject& answer);
     // Every request received so far.
     std::vector<ReceivedRequest> requests();
+    // TCP connections accepted so far, counted before their TLS handshake.
+    int connectionCount();
 
 private:
     QTemporaryDir m_folder;
     QProcess m_process;
     int m_port = 0;
     std::vector<ReceivedRequest> m_requests;
+    int m_connections = 0;
     QByteArray m_pending;
+
+    void readOutput();
 };
 
 } // namespace vistrel::testing

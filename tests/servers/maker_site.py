@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""An HTTPS server on 127.0.0.1 that gives scripted answers, for the update check's tests.
+"""The maker's site for tests: an HTTPS server on 127.0.0.1 that gives scripted answers, for
+the update check's and the feedback's tests.
 
 At start it makes a test CA and a server certificate with openssl in --dir (ca.pem is the
 authority to trust; the certificate names --name, "IP:127.0.0.1" unless told otherwise),
@@ -13,14 +14,18 @@ for one if none is queued:
 "body_hex" gives the body as raw bytes instead; "filler" appends that many spaces to it;
 "delay" waits that many seconds before answering; "redirect" sends the status with a
 Location header; "stall" sends the headers and a first byte of the body, then nothing more
-until the client goes; "endless" sends body bytes until the client goes. Content-Length is
-sent unless "stall" or "endless".
+until the client goes; "endless" sends body bytes until the client goes; "trickle" sends the
+body one byte every that many seconds; "silence" answers nothing until the client goes;
+"cut_headers" sends half a status line and closes. Content-Length is sent unless "stall",
+"endless" or "trickle".
 
-The server exits when standard input closes. Before answering, it prints one JSON line per
-request on standard output:
-  {"request": "GET /version.php HTTP/1.1", "headers": [["Host", "..."], ...]}
+The server exits when standard input closes. It prints one JSON line per accepted connection,
+{"connection": <count so far>}, and, before answering, one per request, with its whole body
+read first (Base64):
+  {"request": "GET /version.php HTTP/1.1", "headers": [["Host", "..."], ...], "body": ""}
 """
 import argparse
+import base64
 import http.server
 import json
 import os
@@ -33,6 +38,7 @@ import time
 
 answers = queue.Queue()
 output_lock = threading.Lock()
+connections = 0
 
 
 def emit(line):
@@ -77,11 +83,34 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def setup(self):
+        # The handshake runs here, on the connection's thread, so that a client refusing the
+        # certificate neither blocks the listener nor goes uncounted.
+        self.request.do_handshake()
+        super().setup()
+
     def handle_one(self):
+        length = int(self.headers.get("Content-Length", "0") or "0")
+        body_in = self.rfile.read(length) if length > 0 else b""
         emit(json.dumps({"request": self.requestline,
-                         "headers": [[k, v] for k, v in self.headers.items()]}))
+                         "headers": [[k, v] for k, v in self.headers.items()],
+                         "body": base64.b64encode(body_in).decode("ascii")}))
         answer = answers.get()
         time.sleep(answer.get("delay", 0))
+        try:
+            if answer.get("silence"):
+                while self.connection.recv(1):
+                    pass
+                self.close_connection = True
+                return
+            if answer.get("cut_headers"):
+                self.wfile.write(b"HTTP/1.1 2")
+                self.wfile.flush()
+                self.close_connection = True
+                return
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+            self.close_connection = True
+            return
         body = answer.get("body", "").encode("utf-8", "surrogateescape")
         if "body_hex" in answer:
             body = bytes.fromhex(answer["body_hex"])
@@ -91,7 +120,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header(key, value)
         if answer.get("redirect"):
             self.send_header("Location", answer["redirect"])
-        streams = answer.get("stall") or answer.get("endless")
+        streams = answer.get("stall") or answer.get("endless") or answer.get("trickle")
         if not streams:
             self.send_header("Content-Length", str(len(body)))
         else:
@@ -103,6 +132,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 while True:
                     self.wfile.write(b" " * 4096)
                     self.wfile.flush()
+            elif answer.get("trickle"):
+                for byte in body:
+                    self.wfile.write(bytes([byte]))
+                    self.wfile.flush()
+                    time.sleep(answer["trickle"])
             elif answer.get("stall"):
                 self.wfile.write(b"{")
                 self.wfile.flush()
@@ -119,6 +153,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
     do_POST = handle_one
 
 
+class CountingServer(http.server.ThreadingHTTPServer):
+    """Counts every TCP connection, before TLS, so a test can tell "never contacted" from
+    "refused at the handshake"."""
+
+    def get_request(self):
+        global connections
+        sock, address = self.socket.accept()
+        with output_lock:
+            connections += 1
+            count = connections
+        emit(json.dumps({"connection": count}))
+        return self.context.wrap_socket(sock, server_side=True,
+                                        do_handshake_on_connect=False), address
+
+    def handle_error(self, request, client_address):
+        # A refused handshake or a client gone mid-request is part of the tests, not news.
+        pass
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--dir", required=True)
@@ -127,9 +180,9 @@ def main():
     cert, key = make_certificates(options.dir, options.name)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server = CountingServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
-    server.socket = context.wrap_socket(server.socket, server_side=True)
+    server.context = context
     threading.Thread(target=read_answers, daemon=True).start()
     emit(str(server.server_address[1]))
     server.serve_forever()

@@ -1,4 +1,4 @@
-#include "app/VersionServer.h"
+#include "support/MakerSiteServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,9 +13,9 @@ QStringList ReceivedRequest::values(const QString& name) const {
     return found;
 }
 
-VersionServer::VersionServer(const QString& certificateName) {
+MakerSiteServer::MakerSiteServer(const QString& certificateName) {
     m_process.setProgram(QStringLiteral("/usr/bin/python3"));
-    m_process.setArguments({QStringLiteral(VISTREL_VERSION_SERVER), QStringLiteral("--dir"),
+    m_process.setArguments({QStringLiteral(VISTREL_MAKER_SITE_SERVER), QStringLiteral("--dir"),
                             m_folder.path(), QStringLiteral("--name"), certificateName});
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start();
@@ -28,7 +28,7 @@ VersionServer::VersionServer(const QString& certificateName) {
         m_port = 0;
 }
 
-VersionServer::~VersionServer() {
+MakerSiteServer::~MakerSiteServer() {
     // The server exits when its input closes.
     m_process.closeWriteChannel();
     if (!m_process.waitForFinished(5000)) {
@@ -37,16 +37,26 @@ VersionServer::~VersionServer() {
     }
 }
 
-MakerSite VersionServer::site() const {
+MakerSite MakerSiteServer::site() const {
     return MakerSite::make(QStringLiteral("https://127.0.0.1:%1").arg(m_port), authorityFile());
 }
 
-void VersionServer::answer(const QJsonObject& answer) {
+void MakerSiteServer::answer(const QJsonObject& answer) {
     m_process.write(QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n');
     m_process.waitForBytesWritten();
 }
 
-std::vector<ReceivedRequest> VersionServer::requests() {
+std::vector<ReceivedRequest> MakerSiteServer::requests() {
+    readOutput();
+    return m_requests;
+}
+
+int MakerSiteServer::connectionCount() {
+    readOutput();
+    return m_connections;
+}
+
+void MakerSiteServer::readOutput() {
     // Each line is written before its answer, so the pipe holds every request answered.
     while (m_process.waitForReadyRead(0)) {
     }
@@ -55,7 +65,13 @@ std::vector<ReceivedRequest> VersionServer::requests() {
     while ((end = m_pending.indexOf('\n')) >= 0) {
         const QJsonObject line = QJsonDocument::fromJson(m_pending.left(end)).object();
         m_pending.remove(0, end + 1);
+        if (line.contains(QStringLiteral("connection"))) {
+            m_connections = line.value(QStringLiteral("connection")).toInt();
+            continue;
+        }
         ReceivedRequest request;
+        request.body =
+            QByteArray::fromBase64(line.value(QStringLiteral("body")).toString().toLatin1());
         request.requestLine = line.value(QStringLiteral("request")).toString();
         for (const QJsonValue& header : line.value(QStringLiteral("headers")).toArray()) {
             const QJsonArray pair = header.toArray();
@@ -63,7 +79,6 @@ std::vector<ReceivedRequest> VersionServer::requests() {
         }
         m_requests.push_back(std::move(request));
     }
-    return m_requests;
 }
 
 } // namespace vistrel::testing

@@ -1,0 +1,132 @@
+#include "app/AppModel.h"
+#include "app/AppVersion.h"
+#include "core/Unicode.h"
+#include "support/feedback/MachineInformation.h"
+
+#include <QPointer>
+
+namespace vistrel {
+
+namespace {
+
+const QString feedbackEmailKey = QStringLiteral("feedbackEmail");
+
+} // namespace
+
+void AppModel::rememberShownError(const std::optional<QString>& text) {
+    if (!text || unicode::trimmedWhitespaceAndNewlines(*text).isEmpty())
+        return;
+    // The draft and the last error stay as they are while a report is in flight; the text
+    // is taken up when the sending ends.
+    if (m_isSendingFeedback) {
+        m_errorShownWhileSending = text;
+        return;
+    }
+    if (m_lastShownErrorMessage == text)
+        return;
+    setLastShownErrorMessage(text);
+    // A new error is attached only when the user ticks the box again.
+    if (m_feedbackDraft.includesLastError) {
+        FeedbackDraft draft = m_feedbackDraft;
+        draft.includesLastError = false;
+        setFeedbackDraft(std::move(draft));
+    }
+}
+
+void AppModel::presentFeedback() {
+    setFeedbackResult(std::nullopt);
+    setFeedbackImageMessage(std::nullopt);
+    FeedbackDraft draft = m_feedbackDraft;
+    if (!draft.hasLoadedEmail) {
+        // A typed address is never overwritten, and the stored one is offered once per draft.
+        if (draft.email.isEmpty()) {
+            const auto stored = m_services.preferences->value(feedbackEmailKey);
+            const QString* text = stored ? std::get_if<QString>(&*stored) : nullptr;
+            draft.email = text ? *text : QString();
+        }
+        draft.hasLoadedEmail = true;
+    }
+    if (!m_lastShownErrorMessage)
+        draft.includesLastError = false;
+    setFeedbackDraft(std::move(draft));
+    setShowsFeedback(true);
+}
+
+void AppModel::dismissFeedback() {
+    if (m_isSendingFeedback)
+        return;
+    setShowsFeedback(false);
+    if (m_feedbackResult && m_feedbackResult->kind == FeedbackSendResult::Kind::accepted)
+        setFeedbackResult(std::nullopt);
+}
+
+void AppModel::resetFeedbackDraft() {
+    setFeedbackDraft(FeedbackDraft{});
+    setFeedbackResult(std::nullopt);
+    setLastShownErrorMessage(std::nullopt);
+    m_errorShownWhileSending.reset();
+    setFeedbackImageMessage(std::nullopt);
+}
+
+std::optional<FeedbackReport> AppModel::makeFeedbackReport(const QDateTime& sentAt) const {
+    const FeedbackDraft& draft = m_feedbackDraft;
+    if (!draft.isMessageValid() || !draft.isEmailValid())
+        return std::nullopt;
+    FeedbackReport report;
+    report.type = draft.kind;
+    report.message = sanitizeReportText(unicode::trimmedWhitespaceAndNewlines(draft.message));
+    const QString email = unicode::trimmedWhitespaceAndNewlines(draft.email);
+    if (!email.isEmpty())
+        report.email = email;
+    report.app.version = appVersion();
+    report.app.build = appBuild();
+    report.app.language = languageCode(m_appLanguage);
+    report.mac.model = currentMacModel();
+    report.mac.architecture = buildArchitecture();
+    report.mac.macOS = currentMacOSVersion();
+    if (draft.includesLastError && m_lastShownErrorMessage)
+        report.lastError =
+            sanitizeReportText(m_lastShownErrorMessage->left(maximumAttachedErrorLength));
+    report.sentAt = feedbackSentAtText(sentAt);
+    return report;
+}
+
+QCoro::Task<void> AppModel::sendFeedback() {
+    if (m_isSendingFeedback || m_feedbackImagesInPreparation >= 1)
+        co_return;
+    std::optional<FeedbackReport> report = makeFeedbackReport(m_services.clock->now().toDateTime());
+    if (!report)
+        co_return;
+    setIsSendingFeedback(true);
+    setFeedbackResult(std::nullopt);
+    const std::optional<QString> sentEmail = report->email;
+    // A copy: the model may go while the request runs.
+    const FeedbackService service = m_feedbackService;
+    QPointer<AppModel> self(this);
+    const FeedbackSendResult result = co_await service.send(std::move(*report));
+    if (!self)
+        co_return;
+    setIsSendingFeedback(false);
+    if (m_errorShownWhileSending) {
+        const std::optional<QString> shown = std::exchange(m_errorShownWhileSending, std::nullopt);
+        rememberShownError(shown);
+    }
+    setFeedbackResult(result);
+    if (result.kind != FeedbackSendResult::Kind::accepted)
+        co_return;
+    if (sentEmail)
+        m_services.preferences->setValue(feedbackEmailKey, *sentEmail);
+    else
+        m_services.preferences->remove(feedbackEmailKey);
+    setFeedbackDraft(FeedbackDraft{});
+    setFeedbackImageMessage(std::nullopt);
+}
+
+void AppModel::startSendingFeedback() {
+    if (m_isSendingFeedback || m_feedbackImagesInPreparation >= 1)
+        return;
+    auto body = [this](std::stop_token) { return sendFeedback(); };
+    m_feedbackSendTask = TaskHandle::start(std::move(body));
+}
+
+} // namespace vistrel

@@ -1,0 +1,161 @@
+#include "support/feedback/FeedbackService.h"
+
+#include "core/LocalizedText.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <qcoro/qcorosignal.h>
+
+#include <memory>
+
+namespace vistrel {
+
+namespace {
+
+// An accepted report's answer is a small JSON object; anything longer is not one.
+constexpr qsizetype maximumAcceptedBodySize = 64 * 1024;
+
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+
+// What the reply's handlers and the awaiting coroutine share; the handlers may outlive the
+// coroutine's frame when the task is dropped mid-request.
+struct Exchange {
+    std::optional<int> status;
+    QByteArray body;
+    bool bodyTooLong = false;
+    bool timedOut = false;
+};
+
+void readAcceptedBody(Exchange& exchange, QNetworkReply& reply) {
+    if (exchange.status != 201 || exchange.bodyTooLong || !reply.isReadable())
+        return;
+    exchange.body += reply.read(maximumAcceptedBodySize + 1 - exchange.body.size());
+    if (exchange.body.size() > maximumAcceptedBodySize) {
+        exchange.bodyTooLong = true;
+        reply.abort();
+    }
+}
+
+FeedbackSendResult resultOf(const Exchange& exchange, QNetworkReply::NetworkError error) {
+    using Kind = FeedbackSendResult::Kind;
+    if (exchange.timedOut || !exchange.status)
+        return {Kind::unavailable, {}};
+    switch (*exchange.status) {
+    case 201: {
+        if (exchange.bodyTooLong || error != QNetworkReply::NoError)
+            return {Kind::unavailable, {}};
+        const QJsonValue reference =
+            QJsonDocument::fromJson(exchange.body).object().value(QStringLiteral("reference"));
+        if (!reference.isString() || reference.toString().isEmpty())
+            return {Kind::unavailable, {}};
+        return FeedbackSendResult::acceptedAs(reference.toString());
+    }
+    case 400:
+        return {Kind::invalid, {}};
+    case 413:
+        return {Kind::tooLarge, {}};
+    case 422:
+        return {Kind::imagesRefused, {}};
+    case 429:
+        return {Kind::rateLimited, {}};
+    default:
+        // 200, a redirection (never followed: the report would reach another host), 5xx.
+        return {Kind::unavailable, {}};
+    }
+}
+
+} // namespace
+
+QString FeedbackTooLargeError::description() const {
+    return Fr::text("Le rapport est trop volumineux pour être envoyé.");
+}
+
+QUrl FeedbackService::endpoint() const {
+    return m_site.address(QStringLiteral("/app/vistrel/avis.php"));
+}
+
+QUrl FeedbackService::defaultEndpoint() {
+    static const QUrl endpoint = FeedbackService().endpoint();
+    return endpoint;
+}
+
+FeedbackService::Request FeedbackService::makeRequest(const FeedbackReport& report) const {
+    Request result;
+    result.body = report.encoded();
+    qsizetype imageBytes = 0;
+    for (const QString& image : report.images)
+        imageBytes += image.toUtf8().size();
+    if (result.body.size() - imageBytes > maximumFeedbackTextBodySize ||
+        result.body.size() > maximumFeedbackBodySize)
+        throw FeedbackTooLargeError();
+
+    QNetworkRequest& request = result.request;
+    request.setUrl(endpoint());
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArrayLiteral("application/json; charset=utf-8"));
+    request.setRawHeader(
+        "User-Agent",
+        QStringLiteral("Vistrel/%1 (%2)").arg(report.app.version, report.app.build).toUtf8());
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // Qt's default follows same-scheme redirections; the report must reach the maker only.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(int(requestTimeout.count()));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (m_site.extraCertificatesFile())
+        tls.addCaCertificates(
+            QSslCertificate::fromPath(*m_site.extraCertificatesFile(), QSsl::Pem));
+    request.setSslConfiguration(tls);
+    return result;
+}
+
+QCoro::Task<FeedbackSendResult> FeedbackService::send(FeedbackReport report) const {
+    Request request;
+    try {
+        request = makeRequest(report);
+    } catch (const std::exception&) {
+        co_return FeedbackSendResult{FeedbackSendResult::Kind::tooLarge, {}};
+    }
+    // A manager per sending: no connection, cookie or TLS session is shared with another.
+    const std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(new QNetworkAccessManager);
+    QNetworkReply* reply = manager->post(request.request, request.body);
+    auto exchange = std::make_shared<Exchange>();
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [exchange, reply] {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid() || exchange->status)
+            return;
+        exchange->status = status.toInt();
+        // Only an acceptance has a body worth reading; the rest is decided by its status.
+        if (*exchange->status != 201)
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                     [exchange, reply] { readAcceptedBody(*exchange, *reply); });
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [exchange, reply] {
+        exchange->timedOut = true;
+        reply->abort();
+    });
+    deadline->start(report.images.isEmpty() ? resourceTimeout : imagesTimeout);
+    if (!reply->isFinished()) {
+        auto finished = qCoro(reply, &QNetworkReply::finished);
+        co_await std::move(finished);
+    }
+    readAcceptedBody(*exchange, *reply);
+    co_return resultOf(*exchange, reply->error());
+}
+
+} // namespace vistrel

@@ -1,0 +1,208 @@
+#include "AppModelFixture.h"
+#include "AppTestSupport.h"
+#include "support/MakerSiteServer.h"
+#include "support/WaitFor.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using testing::MakerSiteServer;
+using testing::ModelServices;
+using Kind = FeedbackSendResult::Kind;
+
+std::optional<QString> storedEmail(const ModelServices& fakes) {
+    const auto value = fakes.settings->value(QStringLiteral("feedbackEmail"));
+    if (!value)
+        return std::nullopt;
+    return std::get<QString>(*value);
+}
+
+void editDraft(AppModel& model, const std::function<void(FeedbackDraft&)>& edit) {
+    FeedbackDraft draft = model.feedbackDraft();
+    edit(draft);
+    model.setFeedbackDraft(std::move(draft));
+}
+
+TEST(AppModelFeedbackTest, OpeningOffersTheStoredAddressOncePerDraft) {
+    ModelServices fakes;
+    fakes.settings->setValue(QStringLiteral("feedbackEmail"), QStringLiteral("ada@example.org"));
+    auto model = fakes.makeModel();
+
+    editDraft(*model, [](FeedbackDraft& d) { d.includesLastError = true; });
+    model->presentFeedback();
+    EXPECT_TRUE(model->showsFeedback());
+    EXPECT_EQ(model->feedbackDraft().email, QStringLiteral("ada@example.org"));
+    EXPECT_FALSE(model->feedbackDraft().includesLastError) << "no error to attach";
+
+    // Cleared by the user: reopening does not fill it again for this draft.
+    editDraft(*model, [](FeedbackDraft& d) { d.email.clear(); });
+    model->dismissFeedback();
+    model->presentFeedback();
+    EXPECT_EQ(model->feedbackDraft().email, QString());
+
+    // A typed address is never overwritten, even in a new draft.
+    model->resetFeedbackDraft();
+    editDraft(*model, [](FeedbackDraft& d) { d.email = QStringLiteral("typed@example.org"); });
+    model->presentFeedback();
+    EXPECT_EQ(model->feedbackDraft().email, QStringLiteral("typed@example.org"));
+}
+
+TEST(AppModelFeedbackTest, ANewErrorIsRememberedAndUnticksItsAttachment) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    model->setErrorMessage(QStringLiteral("Connexion refusée."));
+    EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Connexion refusée."));
+
+    editDraft(*model, [](FeedbackDraft& d) { d.includesLastError = true; });
+    model->presentFeedback();
+    EXPECT_TRUE(model->feedbackDraft().includesLastError) << "an error is there to attach";
+
+    // The same text again, or a blank one, changes nothing.
+    model->rememberShownError(QStringLiteral("Connexion refusée."));
+    model->rememberShownError(QStringLiteral(" \n "));
+    model->rememberShownError(std::nullopt);
+    EXPECT_TRUE(model->feedbackDraft().includesLastError);
+    EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Connexion refusée."));
+
+    model->setConnectionErrorMessage(QStringLiteral("Délai dépassé."));
+    EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Délai dépassé."));
+    EXPECT_FALSE(model->feedbackDraft().includesLastError);
+}
+
+TEST(AppModelFeedbackTest, TheReportFollowsTheDraftAndItsRules) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    model->setAppLanguage(AppLanguage::dutch);
+    const QDateTime sentAt(QDate(2026, 12, 16), QTime(21, 3, 6), Qt::UTC);
+
+    EXPECT_FALSE(model->makeFeedbackReport(sentAt)) << "an empty message";
+    editDraft(*model, [](FeedbackDraft& d) {
+        d.kind = FeedbackKind::question;
+        d.message = QStringLiteral("  Pourquoi\u0000 ça\u001B ?\u007F\f \n");
+        d.email = QStringLiteral(" ada@example.org ");
+        d.includesLastError = true;
+    });
+    std::optional<FeedbackReport> report = model->makeFeedbackReport(sentAt);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->schema, 1);
+    EXPECT_EQ(report->type, FeedbackKind::question);
+    EXPECT_EQ(report->message, QStringLiteral("Pourquoi\u2400 ça\u241B ?\u2421"));
+    EXPECT_EQ(report->email, QStringLiteral("ada@example.org"));
+    EXPECT_EQ(report->app.language, QStringLiteral("nl"));
+    EXPECT_EQ(report->app.channel, QStringLiteral("RTM"));
+    EXPECT_EQ(report->mac.architecture, QSysInfo::buildCpuArchitecture());
+    EXPECT_EQ(report->lastError, std::nullopt) << "ticked, but no error remembered";
+
+    model->setErrorMessage(QString(1500, u'e') + QStringLiteral("\u0007"));
+    editDraft(*model, [](FeedbackDraft& d) { d.includesLastError = true; });
+    report = model->makeFeedbackReport(sentAt);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->lastError, QString(1000, u'e'));
+
+    editDraft(*model, [](FeedbackDraft& d) { d.email = QStringLiteral("ada@example"); });
+    EXPECT_FALSE(model->makeFeedbackReport(sentAt)) << "an invalid address";
+}
+
+class AppModelFeedbackSendingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_server.isRunning());
+        m_fakes.services.makerSite = m_server.site();
+        m_model = m_fakes.makeModel();
+        editDraft(*m_model, [](FeedbackDraft& d) { d.message = QStringLiteral("Bonjour"); });
+    }
+
+    void send() {
+        m_model->startSendingFeedback();
+        testing::waitFor(waitFor(m_model->feedbackSendTask()));
+    }
+
+    MakerSiteServer m_server;
+    ModelServices m_fakes;
+    std::unique_ptr<AppModel> m_model;
+};
+
+TEST_F(AppModelFeedbackSendingTest, AnAcceptedReportEmptiesTheDraftAndRemembersItsAddress) {
+    m_model->presentFeedback();
+    editDraft(*m_model, [](FeedbackDraft& d) { d.email = QStringLiteral(" ada@example.org\n"); });
+    const QUuid firstDraft = m_model->feedbackDraft().id;
+    m_server.answer({{"status", 201}, {"body", R"({"reference":"R-7"})"}});
+    send();
+    EXPECT_EQ(m_model->feedbackResult(), FeedbackSendResult::acceptedAs(QStringLiteral("R-7")));
+    EXPECT_FALSE(m_model->isSendingFeedback());
+    EXPECT_EQ(storedEmail(m_fakes), QStringLiteral("ada@example.org"));
+    EXPECT_NE(m_model->feedbackDraft().id, firstDraft);
+    EXPECT_EQ(m_model->feedbackDraft().message, QString());
+    m_model->dismissFeedback();
+    EXPECT_FALSE(m_model->showsFeedback());
+    EXPECT_FALSE(m_model->feedbackResult()) << "an accepted result goes with the sheet";
+
+    // An anonymous report forgets the address.
+    editDraft(*m_model, [](FeedbackDraft& d) { d.message = QStringLiteral("Encore"); });
+    m_server.answer({{"status", 201}, {"body", R"({"reference":"R-8"})"}});
+    send();
+    EXPECT_EQ(storedEmail(m_fakes), std::nullopt);
+}
+
+TEST_F(AppModelFeedbackSendingTest, AFailureKeepsTheDraftAndItsResult) {
+    m_model->presentFeedback();
+    m_server.answer({{"status", 500}});
+    const FeedbackDraft before = m_model->feedbackDraft();
+    send();
+    EXPECT_EQ(m_model->feedbackResult(), (FeedbackSendResult{Kind::unavailable, {}}));
+    EXPECT_EQ(m_model->feedbackDraft(), before);
+    m_model->dismissFeedback();
+    EXPECT_FALSE(m_model->showsFeedback());
+    EXPECT_EQ(m_model->feedbackResult(), (FeedbackSendResult{Kind::unavailable, {}}));
+}
+
+TEST_F(AppModelFeedbackSendingTest, DuringASendingTheSheetStaysAndErrorsWaitForItsEnd) {
+    m_model->presentFeedback();
+    m_server.answer({{"status", 429}, {"delay", 0.3}});
+    m_model->startSendingFeedback();
+    ASSERT_TRUE(m_model->isSendingFeedback()) << "set before the first suspension";
+    m_model->startSendingFeedback(); // turned away
+    m_model->dismissFeedback();
+    EXPECT_TRUE(m_model->showsFeedback());
+    m_model->setErrorMessage(QStringLiteral("Première erreur"));
+    m_model->setErrorMessage(QStringLiteral("Seconde erreur"));
+    EXPECT_EQ(m_model->lastShownErrorMessage(), std::nullopt);
+
+    std::optional<QString> lastErrorWhenResultCame;
+    QObject::connect(m_model.get(), &AppModel::feedbackResultChanged, m_model.get(),
+                     [&] { lastErrorWhenResultCame = m_model->lastShownErrorMessage(); });
+    testing::waitFor(waitFor(m_model->feedbackSendTask()));
+    EXPECT_EQ(m_model->feedbackResult(), (FeedbackSendResult{Kind::rateLimited, {}}));
+    EXPECT_EQ(lastErrorWhenResultCame, QStringLiteral("Seconde erreur"));
+    EXPECT_EQ(m_server.requests().size(), 1u);
+}
+
+// Only what the user typed, ticked and attached goes out: nothing of the profile, its
+// password or its pinned key.
+TEST_F(AppModelFeedbackSendingTest, TheBodyHoldsNothingOfTheProfile) {
+    SyncProfile profile = testing::completeProfile(QStringLiteral("Site secret"));
+    profile.host = QStringLiteral("secret-host.example");
+    profile.remoteRoot = QStringLiteral("/secret/root");
+    profile.pinnedHostKeyFingerprint = QStringLiteral("SHA256:secretpinnedkeyfingerprint");
+    testing::openTrustedProfile(*m_model, profile);
+    m_model->setPasswordInput(QStringLiteral("hunter2-secret-password"));
+    m_server.answer({{"status", 201}, {"body", R"({"reference":"R-9"})"}});
+    send();
+    const auto requests = m_server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const QByteArray body = requests[0].body;
+    for (const char* secret : {"secret-host", "/secret/root", "secretpinnedkey", "hunter2",
+                               "Site secret", "/home/ada/site", "ada\""})
+        EXPECT_FALSE(body.contains(secret)) << secret << " in " << body.toStdString();
+    const QJsonObject sent = QJsonDocument::fromJson(body).object();
+    EXPECT_EQ(sent.keys(), (QStringList{"app", "email", "lastError", "mac", "message", "schema",
+                                        "sentAt", "type"}));
+}
+
+} // namespace
+} // namespace vistrel
