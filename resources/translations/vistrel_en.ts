@@ -1479,5 +1479,17 @@
         <source>Le rapport est trop volumineux pour être envoyé.</source>
         <translation>The report is too large to be sent.</translation>
     </message>
+    <message>
+        <source>3 captures au plus.</source>
+        <translation>3 screenshots at most.</translation>
+    </message>
+    <message>
+        <source>Cette image est trop grande.</source>
+        <translation>This image is too large.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n’est pas une image PNG, JPEG ou HEIC.</source>
+        <translation>This file is not a PNG, JPEG or HEIC image.</translation>
+    </message>
 </context>
 </TS>

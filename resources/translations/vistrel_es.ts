@@ -1479,5 +1479,17 @@
         <source>Le rapport est trop volumineux pour être envoyé.</source>
         <translation>El informe es demasiado grande para enviarlo.</translation>
     </message>
+    <message>
+        <source>3 captures au plus.</source>
+        <translation>3 capturas como máximo.</translation>
+    </message>
+    <message>
+        <source>Cette image est trop grande.</source>
+        <translation>Esta imagen es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n’est pas une image PNG, JPEG ou HEIC.</source>
+        <translation>Este archivo no es una imagen PNG, JPEG o HEIC.</translation>
+    </message>
 </context>
 </TS>

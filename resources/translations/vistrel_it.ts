@@ -1479,5 +1479,17 @@
         <source>Le rapport est trop volumineux pour être envoyé.</source>
         <translation>Il rapporto è troppo grande per essere inviato.</translation>
     </message>
+    <message>
+        <source>3 captures au plus.</source>
+        <translation>Al massimo 3 schermate.</translation>
+    </message>
+    <message>
+        <source>Cette image est trop grande.</source>
+        <translation>Questa immagine è troppo grande.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n’est pas une image PNG, JPEG ou HEIC.</source>
+        <translation>Questo file non è un’immagine PNG, JPEG o HEIC.</translation>
+    </message>
 </context>
 </TS>

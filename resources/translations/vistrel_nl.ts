@@ -1479,5 +1479,17 @@
         <source>Le rapport est trop volumineux pour être envoyé.</source>
         <translation>Het rapport is te groot om te verzenden.</translation>
     </message>
+    <message>
+        <source>3 captures au plus.</source>
+        <translation>Hoogstens 3 schermafbeeldingen.</translation>
+    </message>
+    <message>
+        <source>Cette image est trop grande.</source>
+        <translation>Deze afbeelding is te groot.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n’est pas une image PNG, JPEG ou HEIC.</source>
+        <translation>Dit bestand is geen PNG-, JPEG- of HEIC-afbeelding.</translation>
+    </message>
 </context>
 </TS>

@@ -1479,5 +1479,17 @@
         <source>Le rapport est trop volumineux pour être envoyé.</source>
         <translation>O relatório é demasiado grande para ser enviado.</translation>
     </message>
+    <message>
+        <source>3 captures au plus.</source>
+        <translation>3 capturas no máximo.</translation>
+    </message>
+    <message>
+        <source>Cette image est trop grande.</source>
+        <translation>Esta imagem é demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n’est pas une image PNG, JPEG ou HEIC.</source>
+        <translation>Este ficheiro não é uma imagem PNG, JPEG ou HEIC.</translation>
+    </message>
 </context>
 </TS>

@@ -31,6 +31,7 @@
 #include "rules/ExcludedItemsRecorder.h"
 #include "rules/ProtectionPolicy.h"
 #include "rules/RuleTemplate.h"
+#include "support/feedback/FeedbackImagePreparation.h"
 #include "support/feedback/FeedbackService.h"
 
 #include <QHash>
@@ -520,6 +521,11 @@ public:
     QCoro::Task<void> sendFeedback();
     // Starts `sendFeedback` in the task the quit waits for, unless one runs.
     void startSendingFeedback();
+    // Prepares the sources one at a time on the workers and adds them to the draft, three
+    // images at most; an image prepared for a draft that has gone or filled meanwhile is
+    // dropped with the sources after it.
+    QCoro::Task<void> addFeedbackImages(std::vector<FeedbackImageSource> sources);
+    void removeFeedbackImage(const QUuid& id);
 
     // Configuration change tracking, saving, loading and reset (AppModelConfiguration*.cpp).
     // The configuration the library is to hold, built from the model.

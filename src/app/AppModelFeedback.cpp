@@ -1,5 +1,6 @@
 #include "app/AppModel.h"
 #include "app/AppVersion.h"
+#include "core/LocalizedText.h"
 #include "core/Unicode.h"
 #include "support/feedback/MachineInformation.h"
 
@@ -88,6 +89,9 @@ std::optional<FeedbackReport> AppModel::makeFeedbackReport(const QDateTime& sent
         report.lastError =
             sanitizeReportText(m_lastShownErrorMessage->left(maximumAttachedErrorLength));
     report.sentAt = feedbackSentAtText(sentAt);
+    for (const FeedbackImage& image : draft.images)
+        report.images << QString::fromLatin1(image.jpeg.toBase64());
+    report.schema = report.images.isEmpty() ? 1 : 2;
     return report;
 }
 
@@ -120,6 +124,58 @@ QCoro::Task<void> AppModel::sendFeedback() {
         m_services.preferences->remove(feedbackEmailKey);
     setFeedbackDraft(FeedbackDraft{});
     setFeedbackImageMessage(std::nullopt);
+}
+
+QCoro::Task<void> AppModel::addFeedbackImages(std::vector<FeedbackImageSource> sources) {
+    const QUuid draftId = m_feedbackDraft.id;
+    setFeedbackImageMessage(std::nullopt);
+    const qsizetype freePlaces = maximumFeedbackImages - qsizetype(m_feedbackDraft.images.size());
+    if (freePlaces < qsizetype(sources.size()))
+        setFeedbackImageMessage(Fr::text("3 captures au plus."));
+    if (freePlaces <= 0 || m_isSendingFeedback)
+        co_return;
+    sources.resize(std::min<std::size_t>(sources.size(), std::size_t(freePlaces)));
+    setFeedbackImagesInPreparation(m_feedbackImagesInPreparation + 1);
+    QPointer<AppModel> self(this);
+    for (FeedbackImageSource& source : sources) {
+        std::optional<FeedbackImage> prepared;
+        std::optional<FeedbackImageFailure> failure;
+        auto prepare = [source = std::move(source)] { return prepareFeedbackImageSource(source); };
+        try {
+            auto preparing = m_services.workers->run(std::move(prepare));
+            prepared = co_await preparing;
+        } catch (FeedbackImageFailure reason) {
+            failure = reason;
+        }
+        if (!self)
+            co_return;
+        if (failure) {
+            setFeedbackImageMessage(*failure == FeedbackImageFailure::tooLarge
+                                        ? Fr::text("Cette image est trop grande.")
+                                        : Fr::text("Ce fichier n’est pas une image PNG, JPEG ou "
+                                                   "HEIC."));
+            continue;
+        }
+        // The draft may have been replaced, sent or filled by another batch meanwhile.
+        if (m_feedbackDraft.id != draftId || m_isSendingFeedback ||
+            qsizetype(m_feedbackDraft.images.size()) >= maximumFeedbackImages)
+            break;
+        FeedbackDraft draft = m_feedbackDraft;
+        draft.images.push_back(std::move(*prepared));
+        setFeedbackDraft(std::move(draft));
+    }
+    setFeedbackImagesInPreparation(m_feedbackImagesInPreparation - 1);
+}
+
+void AppModel::removeFeedbackImage(const QUuid& id) {
+    FeedbackDraft draft = m_feedbackDraft;
+    std::erase_if(draft.images, [&id](const FeedbackImage& image) { return image.id == id; });
+    const bool noImageLeft = draft.images.empty();
+    setFeedbackDraft(std::move(draft));
+    setFeedbackImageMessage(std::nullopt);
+    if (noImageLeft && m_feedbackResult &&
+        m_feedbackResult->kind == FeedbackSendResult::Kind::imagesRefused)
+        setFeedbackResult(std::nullopt);
 }
 
 void AppModel::startSendingFeedback() {

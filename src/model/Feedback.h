@@ -9,8 +9,23 @@
 #include <QUuid>
 
 #include <optional>
+#include <vector>
 
 namespace vistrel {
+
+// One prepared screenshot: a JPEG of at most 1 MiB drawn on white, with no metadata segment
+// left in it, and a JPEG thumbnail whose longer side is at most 192 pixels.
+struct FeedbackImage {
+    QUuid id = QUuid::createUuid();
+    QByteArray jpeg;
+    int width = 0;
+    int height = 0;
+    QByteArray thumbnail;
+
+    friend bool operator==(const FeedbackImage&, const FeedbackImage&) = default;
+};
+
+inline constexpr int maximumFeedbackImages = 3;
 
 enum class FeedbackKind { bug, idea, question };
 
@@ -27,7 +42,6 @@ inline constexpr qsizetype maximumFeedbackBodySize = 4211720;   // bytes, images
 // The content of the feedback form. The default value is the empty draft; `id` is drawn
 // anew for every draft.
 //
-// The prepared screenshots join the draft with the feedback form.
 struct FeedbackDraft {
     FeedbackKind kind = FeedbackKind::bug;
     // As typed, untrimmed.
@@ -38,6 +52,8 @@ struct FeedbackDraft {
     bool includesLastError = false;
     // The remembered reply address was already put into this draft.
     bool hasLoadedEmail = false;
+    // At most three.
+    std::vector<FeedbackImage> images;
     QUuid id = QUuid::createUuid();
 
     // The trimmed message holds 1 to 4,000 user-perceived characters.

@@ -3,8 +3,13 @@
 #include "support/MakerSiteServer.h"
 #include "support/WaitFor.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +25,20 @@ std::optional<QString> storedEmail(const ModelServices& fakes) {
     if (!value)
         return std::nullopt;
     return std::get<QString>(*value);
+}
+
+QByteArray pngOf(QColor colour, QSize size = QSize(64, 40)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return bytes;
+}
+
+FeedbackImageSource dataSource(QColor colour) {
+    return FeedbackImageDataSource{pngOf(colour)};
 }
 
 void editDraft(AppModel& model, const std::function<void(FeedbackDraft&)>& edit) {
@@ -108,6 +127,65 @@ TEST(AppModelFeedbackTest, TheReportFollowsTheDraftAndItsRules) {
     EXPECT_FALSE(model->makeFeedbackReport(sentAt)) << "an invalid address";
 }
 
+TEST(AppModelFeedbackTest, ScreenshotsArePreparedInOrderThreeAtMost) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    const std::vector<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::black, Qt::yellow};
+    std::vector<FeedbackImageSource> five;
+    for (const QColor& colour : colours)
+        five.push_back(dataSource(colour));
+    auto adding = model->addFeedbackImages(five);
+    EXPECT_EQ(model->feedbackImagesInPreparation(), 1);
+    testing::waitFor(std::move(adding));
+    EXPECT_EQ(model->feedbackImagesInPreparation(), 0);
+    EXPECT_EQ(model->feedbackImageMessage(), QStringLiteral("3 captures au plus."));
+    ASSERT_EQ(model->feedbackDraft().images.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        QImage image;
+        image.loadFromData(model->feedbackDraft().images[i].jpeg, "jpeg");
+        EXPECT_EQ(qGray(image.pixel(5, 5)), qGray(colours[i].rgb())) << i;
+    }
+
+    // A full draft takes nothing more and says so.
+    testing::waitFor(model->addFeedbackImages({dataSource(Qt::gray)}));
+    EXPECT_EQ(model->feedbackDraft().images.size(), 3u);
+    EXPECT_EQ(model->feedbackImageMessage(), QStringLiteral("3 captures au plus."));
+
+    // Removing clears the message; an images refusal goes with the last image only.
+    model->setFeedbackResult(FeedbackSendResult{FeedbackSendResult::Kind::imagesRefused, {}});
+    model->removeFeedbackImage(model->feedbackDraft().images[0].id);
+    EXPECT_EQ(model->feedbackImageMessage(), std::nullopt);
+    EXPECT_TRUE(model->feedbackResult());
+    model->removeFeedbackImage(model->feedbackDraft().images[0].id);
+    model->removeFeedbackImage(model->feedbackDraft().images[0].id);
+    EXPECT_TRUE(model->feedbackDraft().images.empty());
+    EXPECT_FALSE(model->feedbackResult());
+}
+
+TEST(AppModelFeedbackTest, AFailedSourceIsNamedAndTheOthersGoOn) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    testing::waitFor(model->addFeedbackImages(
+        {FeedbackImageDataSource{QByteArray("not an image")}, dataSource(Qt::red),
+         FeedbackImageDataSource{QByteArray(maximumFeedbackSourceBytes + 1, 'x')}}));
+    EXPECT_EQ(model->feedbackDraft().images.size(), 1u);
+    EXPECT_EQ(model->feedbackImageMessage(), QStringLiteral("Cette image est trop grande."));
+    testing::waitFor(model->addFeedbackImages({FeedbackImageUnreadable{}}));
+    EXPECT_EQ(model->feedbackImageMessage(),
+              QStringLiteral("Ce fichier n’est pas une image PNG, JPEG ou HEIC."));
+}
+
+TEST(AppModelFeedbackTest, AnImageFinishedForADraftThatWentIsDropped) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    auto adding = model->addFeedbackImages({dataSource(Qt::red), dataSource(Qt::green)});
+    // The configuration reset replaces the draft while the first image is being prepared.
+    model->resetFeedbackDraft();
+    testing::waitFor(std::move(adding));
+    EXPECT_TRUE(model->feedbackDraft().images.empty());
+    EXPECT_EQ(model->feedbackImagesInPreparation(), 0);
+}
+
 class AppModelFeedbackSendingTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -147,6 +225,21 @@ TEST_F(AppModelFeedbackSendingTest, AnAcceptedReportEmptiesTheDraftAndRemembersI
     m_server.answer({{"status", 201}, {"body", R"({"reference":"R-8"})"}});
     send();
     EXPECT_EQ(storedEmail(m_fakes), std::nullopt);
+}
+
+TEST_F(AppModelFeedbackSendingTest, NothingIsSentWhileAScreenshotIsPreparedAndImagesGoAsBase64) {
+    auto adding = m_model->addFeedbackImages({dataSource(Qt::red)});
+    m_model->startSendingFeedback();
+    EXPECT_FALSE(m_model->isSendingFeedback());
+    testing::waitFor(std::move(adding));
+    EXPECT_EQ(m_server.connectionCount(), 0);
+
+    m_server.answer({{"status", 201}, {"body", R"({"reference":"R-3"})"}});
+    const QByteArray jpeg = m_model->feedbackDraft().images.at(0).jpeg;
+    send();
+    const QJsonObject sent = QJsonDocument::fromJson(m_server.requests().at(0).body).object();
+    EXPECT_EQ(sent.value("schema").toInt(), 2);
+    EXPECT_EQ(sent.value("images").toArray(), QJsonArray{QString::fromLatin1(jpeg.toBase64())});
 }
 
 TEST_F(AppModelFeedbackSendingTest, AFailureKeepsTheDraftAndItsResult) {
@@ -189,19 +282,27 @@ TEST_F(AppModelFeedbackSendingTest, TheBodyHoldsNothingOfTheProfile) {
     profile.host = QStringLiteral("secret-host.example");
     profile.remoteRoot = QStringLiteral("/secret/root");
     profile.pinnedHostKeyFingerprint = QStringLiteral("SHA256:secretpinnedkeyfingerprint");
+    QTemporaryDir source;
+    QFile page(source.filePath(QStringLiteral("index.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<p>MARKER-IN-SOURCE</p>");
+    page.close();
+    profile.sourcePath = source.path();
     testing::openTrustedProfile(*m_model, profile);
     m_model->setPasswordInput(QStringLiteral("hunter2-secret-password"));
+    testing::waitFor(m_model->addFeedbackImages({dataSource(Qt::red)}));
+    ASSERT_EQ(m_model->feedbackDraft().images.size(), 1u);
     m_server.answer({{"status", 201}, {"body", R"({"reference":"R-9"})"}});
     send();
     const auto requests = m_server.requests();
     ASSERT_EQ(requests.size(), 1u);
     const QByteArray body = requests[0].body;
     for (const char* secret : {"secret-host", "/secret/root", "secretpinnedkey", "hunter2",
-                               "Site secret", "/home/ada/site", "ada\""})
+                               "Site secret", "MARKER-IN-SOURCE", "index.html", "ada\""})
         EXPECT_FALSE(body.contains(secret)) << secret << " in " << body.toStdString();
     const QJsonObject sent = QJsonDocument::fromJson(body).object();
-    EXPECT_EQ(sent.keys(), (QStringList{"app", "email", "lastError", "mac", "message", "schema",
-                                        "sentAt", "type"}));
+    EXPECT_EQ(sent.keys(), (QStringList{"app", "email", "images", "lastError", "mac", "message",
+                                        "schema", "sentAt", "type"}));
 }
 
 } // namespace
