@@ -189,7 +189,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
 
     const std::vector<SyncChange> plan =
         m_planner.plan(local, remote, manifest, protection, findings->serverFolderSpellings(),
-                       run.isLocalTarget());
+                       run.isLocalTarget(), findings->namesIgnoreCase());
     setChanges(applyAutoDeploymentAction(plan, run.profile.autoRemoteConflictPolicy));
     setExcludedItems(excluded->items(unicode::systemOrderingLocale()));
     setRemoteFindings(RemoteFindingsProposal{
