@@ -1475,5 +1475,13 @@
         <source>Envoyer un avis…</source>
         <translation>Send Feedback…</translation>
     </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local cible n’est pas un texte UTF-8 valide. Renommez ou déplacez l’élément, puis relancez l’analyse.</source>
+        <translation>The name of “%@” in the local target folder is not valid UTF-8 text. Rename or move the item, then run the analysis again.</translation>
+    </message>
+    <message>
+        <source>Le disque ou le partage qui contient le dossier est en lecture seule : rien ne peut y être écrit. Rendez-le accessible en écriture, puis réessayez.</source>
+        <translation>The disk or share that holds the folder is read-only: nothing can be written to it. Make it writable, then try again.</translation>
+    </message>
 </context>
 </TS>

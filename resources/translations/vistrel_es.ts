@@ -1475,5 +1475,13 @@
         <source>Envoyer un avis…</source>
         <translation>Enviar comentarios…</translation>
     </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local cible n’est pas un texte UTF-8 valide. Renommez ou déplacez l’élément, puis relancez l’analyse.</source>
+        <translation>El nombre de « %@ » en la carpeta local de destino no es un texto UTF-8 válido. Cambie el nombre del elemento o muévalo y vuelva a ejecutar el análisis.</translation>
+    </message>
+    <message>
+        <source>Le disque ou le partage qui contient le dossier est en lecture seule : rien ne peut y être écrit. Rendez-le accessible en écriture, puis réessayez.</source>
+        <translation>El disco o recurso compartido que contiene la carpeta es de solo lectura: no se puede escribir nada en él. Hágalo grabable y reinténtelo.</translation>
+    </message>
 </context>
 </TS>

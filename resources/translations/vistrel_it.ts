@@ -1475,5 +1475,13 @@
         <source>Envoyer un avis…</source>
         <translation>Invia un commento…</translation>
     </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local cible n’est pas un texte UTF-8 valide. Renommez ou déplacez l’élément, puis relancez l’analyse.</source>
+        <translation>Il nome di « %@ » nella cartella locale di destinazione non è un testo UTF-8 valido. Rinomina o sposta l’elemento, poi avvia di nuovo l’analisi.</translation>
+    </message>
+    <message>
+        <source>Le disque ou le partage qui contient le dossier est en lecture seule : rien ne peut y être écrit. Rendez-le accessible en écriture, puis réessayez.</source>
+        <translation>Il disco o la condivisione che contiene la cartella è di sola lettura: non vi si può scrivere nulla. Rendilo scrivibile, poi riprova.</translation>
+    </message>
 </context>
 </TS>

@@ -1475,5 +1475,13 @@
         <source>Envoyer un avis…</source>
         <translation>Feedback sturen…</translation>
     </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local cible n’est pas un texte UTF-8 valide. Renommez ou déplacez l’élément, puis relancez l’analyse.</source>
+        <translation>De naam van “%@” in de lokale doelmap is geen geldige UTF-8-tekst. Wijzig de naam van het item of verplaats het en voer de analyse opnieuw uit.</translation>
+    </message>
+    <message>
+        <source>Le disque ou le partage qui contient le dossier est en lecture seule : rien ne peut y être écrit. Rendez-le accessible en écriture, puis réessayez.</source>
+        <translation>De schijf of share met de map is alleen-lezen: er kan niets naar worden geschreven. Maak deze beschrijfbaar en probeer het opnieuw.</translation>
+    </message>
 </context>
 </TS>

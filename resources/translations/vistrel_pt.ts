@@ -1475,5 +1475,13 @@
         <source>Envoyer un avis…</source>
         <translation>Enviar comentários…</translation>
     </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local cible n’est pas un texte UTF-8 valide. Renommez ou déplacez l’élément, puis relancez l’analyse.</source>
+        <translation>O nome de « %@ » na pasta local de destino não é um texto UTF-8 válido. Mude o nome ou mova o elemento e volte a executar a análise.</translation>
+    </message>
+    <message>
+        <source>Le disque ou le partage qui contient le dossier est en lecture seule : rien ne peut y être écrit. Rendez-le accessible en écriture, puis réessayez.</source>
+        <translation>O disco ou a partilha que contém a pasta é só de leitura: nada pode ser escrito nele. Torne-o gravável e tente novamente.</translation>
+    </message>
 </context>
 </TS>
