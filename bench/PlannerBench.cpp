@@ -93,8 +93,8 @@ void SyncPlannerPlan(benchmark::State& state) {
     });
     const SyncPlanner planner;
     for (auto _ : state) {
-        auto plan =
-            planner.plan(site.local, site.remote, site.manifest, policy, site.spellings, false);
+        auto plan = planner.plan(site.local, site.remote, site.manifest, policy, site.spellings,
+                                 false, false);
         benchmark::DoNotOptimize(plan);
     }
     state.SetItemsProcessed(state.iterations() * pathCount);

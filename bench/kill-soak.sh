@@ -19,15 +19,21 @@ rm -rf -- "$work"
 source=$work/source target=$work/target app=$work/app
 mkdir -p -- "$source" "$target" "$app"
 
-size_of() { # index
-    if (($1 % 400 == 7)); then echo $(((20 + $1 % 31) * 1024 * 1024)); else echo $((1024 + ($1 * 37) % 20000)); fi
+# One interpreter writes a whole batch: two processes per file made the 2,000-file tree take
+# many minutes on a loaded machine, longer than the kills it prepares.
+write_versions() { # version index...
+    /usr/bin/python3 - "$source" "$@" <<'PY'
+import os, sys
+source, version, indexes = sys.argv[1], int(sys.argv[2]), map(int, sys.argv[3:])
+for i in indexes:
+    size = (20 + i % 31) * 1024 * 1024 if i % 400 == 7 else 1024 + (i * 37) % 20000
+    folder = os.path.join(source, f"d{i % 40}")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, f"f{i}.bin"), "wb") as out:
+        out.write(bytes([65 + version % 26]) * size)
+PY
 }
-write_version() { # index version
-    local path=$source/d$(($1 % 40))/f$1.bin
-    mkdir -p -- "${path%/*}"
-    head -c "$(size_of "$1")" /dev/zero | tr '\0' "\\$(printf '%03o' $((65 + $2 % 26)))" >"$path"
-}
-for ((i = 0; i < 2000; i++)); do write_version "$i" 0; done
+write_versions 0 $(seq 0 1999)
 
 cat >"$work/profile.json" <<JSON
 {"name": "kill-soak", "connectionProtocol": "local", "sourcePath": "$source",
@@ -36,8 +42,9 @@ JSON
 deploy() { "$build/bench/deploy_bench" --profile "$work/profile.json" --app-folder "$app"; }
 
 for ((round = 1; round <= rounds; round++)); do
-    for ((k = 0; k < 20; k++)); do write_version $(((round * 97 + k * 13) % 2000)) "$round"; done
-    write_version $((7 + 400 * (round % 5))) "$round"
+    changed=()
+    for ((k = 0; k < 20; k++)); do changed+=($(((round * 97 + k * 13) % 2000))); done
+    write_versions "$round" "${changed[@]}" $((7 + 400 * (round % 5)))
     deploy >/dev/null 2>&1 &
     pid=$!
     sleep "0.$((2 + RANDOM % 6))"

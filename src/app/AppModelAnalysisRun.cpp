@@ -46,9 +46,9 @@ struct ManifestLoad {
 };
 
 // Every identical file seen on both sides with its digest is verified again as of now; the
-// other entries stay as they were loaded.
-ManifestEntriesByPath refreshedManifest(ManifestEntriesByPath manifest,
-                                        const std::vector<SyncChange>& plan, Date now) {
+// other entries stay as they are.
+void refreshManifest(ManifestEntriesByPath& manifest, const std::vector<SyncChange>& plan,
+                     Date now) {
     for (const SyncChange& change : plan) {
         if (change.action != ChangeAction::identical || !change.local || !change.remote ||
             !change.local->sha256)
@@ -57,7 +57,6 @@ ManifestEntriesByPath refreshedManifest(ManifestEntriesByPath manifest,
                         ManifestEntry{change.relativePath, *change.local->sha256,
                                       change.remote->size, change.remote->modifiedAt, now});
     }
-    return manifest;
 }
 
 } // namespace
@@ -189,7 +188,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
 
     const std::vector<SyncChange> plan =
         m_planner.plan(local, remote, manifest, protection, findings->serverFolderSpellings(),
-                       run.isLocalTarget());
+                       run.isLocalTarget(), findings->namesIgnoreCase());
     setChanges(applyAutoDeploymentAction(plan, run.profile.autoRemoteConflictPolicy));
     setExcludedItems(excluded->items(unicode::systemOrderingLocale()));
     setRemoteFindings(RemoteFindingsProposal{
@@ -199,8 +198,13 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     setConnectionState(ConnectionState::Kind::trusted);
     setStatusDetail(analysisSummary(m_changes));
 
-    auto save = [store, refreshed = refreshedManifest(manifest, plan, m_services.clock->now()),
-                 profile = run.profile] { store->save(refreshed, profile); };
+    // Refreshed as it stands on disk now: another process may have recorded its own
+    // transfers to this destination since the load.
+    auto save = [store, plan, now = m_services.clock->now(), profile = run.profile] {
+        store->update(profile, [&](ManifestEntriesByPath& manifest) {
+            refreshManifest(manifest, plan, now);
+        });
+    };
     auto saving = m_services.workers->run(std::move(save));
     co_await saving;
     ensureModel(self);

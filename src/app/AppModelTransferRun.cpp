@@ -187,39 +187,36 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
 
 QCoro::Task<void> AppModel::updateManifest(DeploymentRun run, TransferOutcome outcome,
                                            std::vector<SyncChange> changes) {
-    QPointer<AppModel> self(this);
     const std::shared_ptr<ManifestStore> store = m_services.manifestStore;
     const std::shared_ptr<WorkerPool> workers = m_services.workers;
-    // Only a missing manifest counts as empty. One that exists but cannot be read is not
-    // replaced by this run's few entries: every other verified file would lose its record.
-    auto load = [store, profile = run.profile] { return store->load(profile); };
-    ManifestEntriesByPath manifest = co_await workers->run(std::move(load));
-    if (!self)
-        co_return;
-
     QSet<QString> succeeded;
     for (const QString& path : outcome.transferredPaths)
         succeeded.insert(unicode::nfc(path));
-    const Date now = m_services.clock->now();
-    for (const SyncChange& change : changes) {
-        const QString key = unicode::nfc(change.relativePath);
-        if (!succeeded.contains(key))
-            continue;
-        if (change.action == ChangeAction::delete_) {
-            manifest.remove(key);
-            continue;
-        }
-        const auto placed = outcome.snapshots.constFind(key);
-        if (!change.local || !change.local->sha256 || placed == outcome.snapshots.constEnd())
-            continue;
-        manifest.insert(key, ManifestEntry{change.relativePath, *change.local->sha256, placed->size,
-                                           placed->modifiedAt, now});
-    }
-
-    auto save = [store, manifest = std::move(manifest), profile = run.profile] {
-        store->save(manifest, profile);
+    // Applied to the manifest as it stands on disk, under its lock: another process deploying
+    // to the same destination meanwhile keeps its entries. Only a missing manifest counts as
+    // empty; one that exists but cannot be read is not replaced by this run's few entries, or
+    // every other verified file would lose its record.
+    auto record = [store, profile = run.profile, succeeded = std::move(succeeded),
+                   changes = std::move(changes), snapshots = std::move(outcome.snapshots),
+                   now = m_services.clock->now()] {
+        store->update(profile, [&](ManifestEntriesByPath& manifest) {
+            for (const SyncChange& change : changes) {
+                const QString key = unicode::nfc(change.relativePath);
+                if (!succeeded.contains(key))
+                    continue;
+                if (change.action == ChangeAction::delete_) {
+                    manifest.remove(key);
+                    continue;
+                }
+                const auto placed = snapshots.constFind(key);
+                if (!change.local || !change.local->sha256 || placed == snapshots.constEnd())
+                    continue;
+                manifest.insert(key, ManifestEntry{change.relativePath, *change.local->sha256,
+                                                   placed->size, placed->modifiedAt, now});
+            }
+        });
     };
-    co_await workers->run(std::move(save));
+    co_await workers->run(std::move(record));
 }
 
 QCoro::Task<void> AppModel::completeTransfer(TransferOutcome outcome, SyncProfile profile) {

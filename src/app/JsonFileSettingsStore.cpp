@@ -2,6 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Error.h"
+#include "core/ExclusiveFileLock.h"
 #include "model/LocalFileReading.h"
 
 #include <QDir>
@@ -31,6 +32,67 @@ QJsonObject entry(const char* type, const QJsonValue& value) {
     return QJsonObject{{typeKey, QLatin1String(type)}, {valueKey, value}};
 }
 
+// The settings file's bytes, or why they could not be had: `openError` the open's errno,
+// `failure` a reason to leave the file as it is (set with any open error).
+struct SettingsFileRead {
+    QByteArray bytes;
+    int openError = 0;
+    const char* failure = nullptr;
+};
+
+SettingsFileRead readSettingsFile(const QString& path) {
+    // Not followed: a link may lead anywhere, and writing would replace the link itself.
+    // Not blocking: a FIFO in its place would wait for a writer.
+    const FileHandle file(::open(QFile::encodeName(path).constData(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    SettingsFileRead result;
+    if (!file.isOpen()) {
+        result.openError = errno;
+        result.failure = std::strerror(result.openError);
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        result.failure = "is not a regular file";
+        return result;
+    }
+    char buffer[16384];
+    for (;;) {
+        const ssize_t count = ::read(file.descriptor(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            result.failure = std::strerror(errno);
+            return result;
+        }
+        if (count == 0)
+            return result;
+        result.bytes.append(buffer, count);
+    }
+}
+
+// What a write puts in the file: the file as it is now, read under the lock, with this
+// store's changed entries laid over it. A file that is missing, or no longer a readable JSON
+// object, is replaced by everything this store knows, as a single process would write it.
+QJsonObject mergedWithFile(const QString& path, const QJsonObject& entries,
+                           const QSet<QString>& changedKeys) {
+    const SettingsFileRead found = readSettingsFile(path);
+    if (found.failure)
+        return entries;
+    const QJsonDocument document = QJsonDocument::fromJson(found.bytes);
+    if (!document.isObject())
+        return entries;
+    QJsonObject merged = document.object();
+    for (const QString& key : changedKeys) {
+        const auto changed = entries.constFind(key);
+        if (changed == entries.constEnd())
+            merged.remove(key);
+        else
+            merged.insert(key, *changed);
+    }
+    return merged;
+}
+
 } // namespace
 
 JsonFileSettingsStore::JsonFileSettingsStore(QString path, std::function<Date()> now)
@@ -43,36 +105,16 @@ JsonFileSettingsStore::JsonFileSettingsStore(QString path, std::function<Date()>
 }
 
 void JsonFileSettingsStore::read() {
-    // Not followed: a link may lead anywhere, and writing would replace the link itself.
-    // Not blocking: a FIFO in its place would wait for a writer.
-    const FileHandle file(::open(QFile::encodeName(m_path).constData(),
-                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    const int openError = file.isOpen() ? 0 : errno;
-    if (openError == ENOENT || openError == ENOTDIR)
+    const SettingsFileRead found = readSettingsFile(m_path);
+    if (found.openError == ENOENT || found.openError == ENOTDIR)
         return; // nothing stored yet
-    auto untouchable = [this](const char* reason) {
-        qCWarning(settingsLog) << "settings file" << reason
+    if (found.failure) {
+        qCWarning(settingsLog) << "settings file" << found.failure
                                << "- left as it is; changes last for this run only";
         m_fileState = FileState::untouchable;
-    };
-    if (openError != 0)
-        return untouchable(std::strerror(openError));
-    struct stat status {};
-    if (::fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode))
-        return untouchable("is not a regular file");
-    QByteArray bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t count = ::read(file.descriptor(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return untouchable(std::strerror(errno));
-        if (count == 0)
-            break;
-        bytes.append(buffer, count);
+        return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    const QJsonDocument document = QJsonDocument::fromJson(found.bytes);
     if (document.isObject()) {
         m_entries = document.object();
         return;
@@ -100,6 +142,7 @@ std::optional<SettingValue> JsonFileSettingsStore::value(const QString& key) con
 
 void JsonFileSettingsStore::setValue(const QString& key, const SettingValue& value) {
     m_entries.insert(key, encode(value));
+    m_changedKeys.insert(key);
     scheduleWrite();
 }
 
@@ -107,6 +150,7 @@ void JsonFileSettingsStore::remove(const QString& key) {
     if (!m_entries.contains(key))
         return;
     m_entries.remove(key);
+    m_changedKeys.insert(key);
     scheduleWrite();
 }
 
@@ -122,13 +166,15 @@ void JsonFileSettingsStore::scheduleWrite() {
         m_fileState = FileState::writable;
     }
     const quint64 generation = ++*m_latestGeneration;
-    const QByteArray bytes = QJsonDocument(m_entries).toJson(QJsonDocument::Indented);
-    auto write = [path = m_path, bytes, generation, latest = m_latestGeneration,
-                  damagedFileDate = m_damagedFileDate] {
+    auto write = [path = m_path, entries = m_entries, changedKeys = m_changedKeys, generation,
+                  latest = m_latestGeneration, damagedFileDate = m_damagedFileDate] {
         // A newer snapshot is queued behind this one and will be written instead.
         if (latest->load() != generation)
             return;
         try {
+            const QString folder = QFileInfo(path).absolutePath();
+            ensurePrivateDirectory(folder);
+            const ExclusiveFileLock lock(folder);
             // Never written over: if it cannot be moved, nothing is written and the next
             // change tries again.
             if (*damagedFileDate) {
@@ -136,8 +182,8 @@ void JsonFileSettingsStore::scheduleWrite() {
                 damagedFileDate->reset();
                 qCWarning(settingsLog) << "damaged settings file moved to" << movedTo;
             }
-            ensurePrivateDirectory(QFileInfo(path).absolutePath());
-            writeFileAtomically(path, bytes);
+            const QJsonObject merged = mergedWithFile(path, entries, changedKeys);
+            writeFileAtomically(path, QJsonDocument(merged).toJson(QJsonDocument::Indented));
         } catch (const Error& error) {
             qCWarning(settingsLog) << "settings not written:" << error.debugDescription();
         } catch (const std::exception& error) {

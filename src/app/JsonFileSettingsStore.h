@@ -4,6 +4,7 @@
 #include "core/Executor.h"
 
 #include <QJsonObject>
+#include <QSet>
 
 #include <atomic>
 #include <functional>
@@ -24,6 +25,11 @@ namespace vistrel {
 // and written to disk on a background thread (atomically, mode 0600), so the main thread
 // never waits on the disk; writes land in order and a burst of changes ends in one last
 // write of the final state. A failed write is logged and the next change tries again.
+//
+// Other processes of the user (a command-line deployment beside the application) may keep
+// the same file: each write holds an exclusive lock on the file's folder, reads the file
+// again and changes only the entries this store changed, so no process writes back values it
+// never set over another's newer ones.
 //
 // A file is never replaced by what the store knows when it holds more. A file that is not a
 // JSON object starts the store empty and is moved aside before the first write, as
@@ -68,6 +74,8 @@ private:
     const QString m_path;
     const std::function<Date()> m_now;
     QJsonObject m_entries;
+    // The keys this store set or removed: what its writes lay over the file as found then.
+    QSet<QString> m_changedKeys;
     FileState m_fileState = FileState::writable;
     // The date of the damaged file still to be moved aside before a write. Set on the main
     // thread before the write that carries it is queued; the writer clears it once moved.

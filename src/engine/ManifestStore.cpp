@@ -3,6 +3,7 @@
 #include "core/AtomicFile.h"
 #include "core/Clock.h"
 #include "core/Error.h"
+#include "core/ExclusiveFileLock.h"
 #include "core/Sha256.h"
 #include "engine/ManifestCoding.h"
 #include "engine/ManifestStoreError.h"
@@ -52,6 +53,12 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
     return data;
 }
 
+// The folder "Manifests" itself: one lock for every destination's manifest, held only for
+// the length of one read or write, and no lock file among the manifests.
+QString lockPath(const QString& manifestPath) {
+    return manifestPath.left(manifestPath.lastIndexOf(u'/'));
+}
+
 } // namespace
 
 ManifestStore::ManifestStore(std::function<QString()> baseFolder,
@@ -85,6 +92,11 @@ QString ManifestStore::fileURL(const SyncProfile& profile) {
 ManifestEntriesByPath ManifestStore::load(const SyncProfile& profile) {
     std::lock_guard lock(m_mutex);
     const QString path = locate(profile);
+    const ExclusiveFileLock fileLock(lockPath(path));
+    return loadLocked(path);
+}
+
+ManifestEntriesByPath ManifestStore::loadLocked(const QString& path) const {
     const std::optional<QByteArray> data = readWholeFile(path);
     if (!data)
         return {};
@@ -108,7 +120,19 @@ ManifestEntriesByPath ManifestStore::load(const SyncProfile& profile) {
 void ManifestStore::save(const ManifestEntriesByPath& manifest, const SyncProfile& profile) {
     std::lock_guard lock(m_mutex);
     const QByteArray data = encode(manifest);
-    writeFileAtomically(locate(profile), data);
+    const QString path = locate(profile);
+    const ExclusiveFileLock fileLock(lockPath(path));
+    writeFileAtomically(path, data);
+}
+
+void ManifestStore::update(const SyncProfile& profile,
+                           const std::function<void(ManifestEntriesByPath&)>& change) {
+    std::lock_guard lock(m_mutex);
+    const QString path = locate(profile);
+    const ExclusiveFileLock fileLock(lockPath(path));
+    ManifestEntriesByPath manifest = loadLocked(path);
+    change(manifest);
+    writeFileAtomically(path, encode(manifest));
 }
 
 void ManifestStore::removeAll() {

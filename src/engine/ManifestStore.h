@@ -41,6 +41,13 @@ public:
     // the old file then stays whole.
     void save(const ManifestEntriesByPath& manifest, const SyncProfile& profile);
 
+    // Loads the profile's manifest, lets `change` edit it and saves the result, holding an
+    // exclusive lock on "Manifests" among processes throughout, so that another process
+    // deploying to the same destination at the same time neither loses its entries nor has
+    // them overwritten. Fails as `load` and `save` do; nothing is saved after a failed load.
+    void update(const SyncProfile& profile,
+                const std::function<void(ManifestEntriesByPath&)>& change);
+
     // Deletes "Manifests" with everything in it. A missing folder is no error; any other
     // failure is thrown.
     void removeAll();
@@ -52,6 +59,7 @@ public:
 
 private:
     QString locate(const SyncProfile& profile) const;
+    ManifestEntriesByPath loadLocked(const QString& path) const;
 
     std::function<QString()> m_baseFolder;
     std::shared_ptr<const Clock> m_clock;

@@ -87,8 +87,8 @@ std::optional<QString> unscannedAncestor(const QString& ownKey,
 
 } // namespace
 
-QString containerKey(const QString& nfcPath, bool isLocalTarget) {
-    return isLocalTarget ? nfcPath.toCaseFolded() : nfcPath;
+QString containerKey(const QString& nfcPath, bool namesIgnoreCase) {
+    return namesIgnoreCase ? nfcPath.toCaseFolded() : nfcPath;
 }
 
 QString resolveServerPath(const QString& path, const ServerFolderSpellings& serverFolderSpellings) {
@@ -121,7 +121,7 @@ QStringList SyncPlanner::legacyAreaNames(const std::set<ProtectedArea>& areas) {
 
 UnscannedContainers SyncPlanner::unscannedContainers(const SnapshotsByPath& remote,
                                                      const ProtectionPolicy& policy,
-                                                     bool isLocalTarget) {
+                                                     bool isLocalTarget, bool namesIgnoreCase) {
     UnscannedContainers containers;
     for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
         const FileSnapshot& snapshot = it.value();
@@ -136,15 +136,17 @@ UnscannedContainers SyncPlanner::unscannedContainers(const SnapshotsByPath& remo
         } else {
             continue;
         }
-        containers.insert(containerKey(it.key(), isLocalTarget), blockedByLinkOrMount);
+        containers.insert(containerKey(it.key(), namesIgnoreCase), blockedByLinkOrMount);
     }
     return containers;
 }
 
-std::vector<SyncChange>
-SyncPlanner::plan(const SnapshotsByPath& local, const SnapshotsByPath& remote,
-                  const ManifestEntriesByPath& manifest, const ProtectionPolicy& policy,
-                  const ServerFolderSpellings& serverFolderSpellings, bool isLocalTarget) const {
+std::vector<SyncChange> SyncPlanner::plan(const SnapshotsByPath& local,
+                                          const SnapshotsByPath& remote,
+                                          const ManifestEntriesByPath& manifest,
+                                          const ProtectionPolicy& policy,
+                                          const ServerFolderSpellings& serverFolderSpellings,
+                                          bool isLocalTarget, bool namesIgnoreCase) const {
     std::vector<PathEntry> entries;
     entries.reserve(static_cast<std::size_t>(local.size() + remote.size()));
     for (auto it = local.cbegin(); it != local.cend(); ++it) {
@@ -159,19 +161,20 @@ SyncPlanner::plan(const SnapshotsByPath& local, const SnapshotsByPath& remote,
     std::sort(entries.begin(), entries.end(),
               [](const PathEntry& a, const PathEntry& b) { return codePointLess(a.key, b.key); });
 
-    const UnscannedContainers containers = unscannedContainers(remote, policy, isLocalTarget);
+    const UnscannedContainers containers =
+        unscannedContainers(remote, policy, isLocalTarget, namesIgnoreCase);
     std::vector<SyncChange> changes;
     changes.reserve(entries.size());
     for (const PathEntry& entry : entries) {
         changes.push_back(planChange(*entry.path, entry.local, entry.remote, policy, isLocalTarget,
-                                     containers, manifest, serverFolderSpellings));
+                                     namesIgnoreCase, containers, manifest, serverFolderSpellings));
     }
     return changes;
 }
 
 SyncChange SyncPlanner::planChange(const QString& path, const FileSnapshot* local,
                                    const FileSnapshot* remote, const ProtectionPolicy& policy,
-                                   bool isLocalTarget,
+                                   bool isLocalTarget, bool namesIgnoreCase,
                                    const UnscannedContainers& unscannedContainers,
                                    const ManifestEntriesByPath& manifest,
                                    const ServerFolderSpellings& serverFolderSpellings) const {
@@ -202,7 +205,7 @@ SyncChange SyncPlanner::planChange(const QString& path, const FileSnapshot* loca
 
     // Most analyses report no unscanned container, and then no path pays for the walk.
     if (!unscannedContainers.isEmpty()) {
-        const QString ownKey = containerKey(path, isLocalTarget);
+        const QString ownKey = containerKey(path, namesIgnoreCase);
         std::optional<QString> key = unscannedAncestor(ownKey, unscannedContainers);
         if (!key &&
             (hasKind(local, SnapshotKind::directory) || hasKind(remote, SnapshotKind::directory)))

@@ -24,9 +24,10 @@ using ServerFolderSpellings = QHash<QString, QString>;
 // the scan there, false when the scan skipped it for protection.
 using UnscannedContainers = QHash<QString, bool>;
 
-// A local target folder may sit on a case-insensitive volume, so its containers match
-// whatever the letter case; servers keep case. `nfcPath` is already in NFC form.
-QString containerKey(const QString& nfcPath, bool isLocalTarget);
+// On a destination whose file system takes names differing only in letter case for one item,
+// its containers match whatever the letter case; elsewhere (servers, and local targets on
+// ext4, XFS, Btrfs…) case tells them apart. `nfcPath` is already in NFC form.
+QString containerKey(const QString& nfcPath, bool namesIgnoreCase);
 
 // Where a new local file is uploaded: every parent folder that already exists on the
 // destination in decomposed form keeps that spelling, so no second, precomposed folder is
@@ -38,23 +39,25 @@ QString resolveServerPath(const QString& path, const ServerFolderSpellings& serv
 class SyncPlanner {
 public:
     // One change per path found on either side, in code-point order of the NFC paths.
+    // `namesIgnoreCase`: the destination's case rule, as its scan recorded it.
     std::vector<SyncChange> plan(const SnapshotsByPath& local, const SnapshotsByPath& remote,
                                  const ManifestEntriesByPath& manifest,
                                  const ProtectionPolicy& policy,
                                  const ServerFolderSpellings& serverFolderSpellings,
-                                 bool isLocalTarget) const;
+                                 bool isLocalTarget, bool namesIgnoreCase) const;
 
     // The decision for one path. `path` is the NFC key under which `local` and `remote` (at
     // least one of them) were found; the change is spelled as the local side spells it.
     SyncChange planChange(const QString& path, const FileSnapshot* local,
                           const FileSnapshot* remote, const ProtectionPolicy& policy,
-                          bool isLocalTarget, const UnscannedContainers& unscannedContainers,
+                          bool isLocalTarget, bool namesIgnoreCase,
+                          const UnscannedContainers& unscannedContainers,
                           const ManifestEntriesByPath& manifest,
                           const ServerFolderSpellings& serverFolderSpellings) const;
 
     static UnscannedContainers unscannedContainers(const SnapshotsByPath& remote,
                                                    const ProtectionPolicy& policy,
-                                                   bool isLocalTarget);
+                                                   bool isLocalTarget, bool namesIgnoreCase);
 
     // In the order of the set; the caller sorts them.
     static QStringList legacyAreaNames(const std::set<ProtectedArea>& areas);

@@ -4,8 +4,10 @@
 #include "core/RelativePath.h"
 #include "core/TaskHandle.h"
 #include "core/Unicode.h"
+#include "local/LocalScanError.h"
 #include "local/LocalTransport.h"
 #include "model/LocalFileReading.h"
+#include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/VerificationReporting.h"
 #include "transport/common/TemporaryUploadName.h"
@@ -150,6 +152,26 @@ QStringList digestsOfTargetFiles(LocalWork& work, const LocalSession& session,
         file.handle = FileHandle();
     }
     return digests;
+}
+
+// The entries of one folder of the walk. A name that is not UTF-8 cannot be carried to the
+// source's side nor compared, and the target may hold one no deployment put there: the
+// analysis stops naming it in the target's words, as the source scan does for its own. The
+// listing reports such a name as an unsupported entry at its path below the listed folder;
+// a folder on the way that is no longer one is reported by its own name, never below.
+std::vector<LocalEntry> listTargetFolder(LocalWork& work, const LocalSession& session,
+                                         const QString& folder) {
+    try {
+        return session.listFolder(work, folder, changedAfterAnalysis);
+    } catch (const ManualTransferError& error) {
+        const QString& path = error.path();
+        const bool isListedName = folder.isEmpty() ? !path.contains(u'/')
+                                                   : path.startsWith(folder + u'/');
+        if (error.errorCase() != ManualTransferError::Case::unsupportedEntry || !isListedName)
+            throw;
+        throw LocalScanError(LocalScanError::Case::unreadableTargetName, path, {},
+                             std::current_exception());
+    }
 }
 
 // Folders listed in one blocking step of the walk.
@@ -297,7 +319,7 @@ QCoro::Task<void> LocalTransport::walkTarget(std::shared_ptr<LocalSession> sessi
                 std::vector<std::vector<LocalEntry>> listed;
                 listed.reserve(std::size_t(share.size()));
                 for (const QString& folder : share)
-                    listed.push_back(opened.listFolder(work, folder, changedAfterAnalysis));
+                    listed.push_back(listTargetFolder(work, opened, folder));
                 return listed;
             };
             auto listing = runGuarded(session, std::move(list), std::move(token));
@@ -501,7 +523,13 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
         co_await walking;
     }
 
-    auto check = [session](LocalWork&) { session->ensureUnchanged(); };
+    // The case rule is read here, off the scan's thread: a folder on a share that stopped
+    // answering must not hold it.
+    auto check = [session, findings](LocalWork&) {
+        session->ensureUnchanged();
+        if (findings)
+            findings->recordNamesIgnoreCase(session->namesIgnoreCase());
+    };
     co_await io->run(stallTimeout, std::move(check), stop);
     const QStringList toVerify = remotePathsToVerify(*result, localSnapshots, manifest, protection);
     if (progress) {

@@ -32,6 +32,13 @@ QString LocalScanError::message(AppLanguage language, const TranslationTables& t
             localizedText(Fr::text("Impossible de lire le fichier « %@ » du dossier local source."),
                           language, tables),
             m_path);
+    case Case::unreadableTargetName:
+        return formatMessage(
+            localizedText(Fr::text("Le nom de « %@ » dans le dossier local cible n’est pas un "
+                                   "texte UTF-8 valide. Renommez ou déplacez l’élément, puis "
+                                   "relancez l’analyse."),
+                          language, tables),
+            m_path);
     case Case::unreadableName:
         break;
     }

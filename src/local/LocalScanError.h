@@ -7,7 +7,8 @@
 
 namespace vistrel {
 
-// Why the scan of the local source folder stopped.
+// Why the scan of the local source folder stopped, or of the local target folder for a name
+// that cannot be carried.
 class LocalScanError final : public Error {
 public:
     enum class Case {
@@ -26,6 +27,9 @@ public:
         // A file could not be opened or read for its digest; the payload is its relative
         // path, the system's error is the cause.
         cannotReadFile,
+        // A name of the target folder whose bytes are not UTF-8, which the target may hold
+        // without any deployment having put it there; the payload is its relative path.
+        unreadableTargetName,
     };
 
     LocalScanError(Case errorCase, QString path, QString name = {},

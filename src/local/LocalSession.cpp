@@ -1,5 +1,6 @@
 #include "local/LocalSession.h"
 
+#include "local/FolderNameCase.h"
 #include "local/LocalTrash.h"
 #include "local/MountTable.h"
 #include "model/LocalDestinationError.h"
@@ -197,6 +198,10 @@ LocalVolumeIdentity LocalSession::readVolumeIdentity() const {
         identity.uuid = m_readUuid(quint64(m_root->info().st_dev));
     identity.isVolumeRoot = m_isVolumeRoot;
     return identity;
+}
+
+bool LocalSession::namesIgnoreCase() const {
+    return folderNamesIgnoreCase(m_root->descriptor());
 }
 
 void LocalSession::ensureUnchanged() const {

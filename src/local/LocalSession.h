@@ -52,6 +52,10 @@ public:
     // The current identity of the target's volume; unknown values are absent.
     LocalVolumeIdentity readVolumeIdentity() const;
 
+    // Whether the target folder's file system takes names that differ only in letter case
+    // for one item (see `folderNamesIgnoreCase`).
+    bool namesIgnoreCase() const;
+
     // The entries of the folder at `relativePath`, reached one component at a time from
     // the root. A folder missing on the way throws `missingFolder(relativePath)`.
     std::vector<LocalEntry>

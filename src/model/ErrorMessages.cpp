@@ -3,6 +3,8 @@
 #include "model/MessageFormat.h"
 #include "model/NetworkMessages.h"
 
+#include <cerrno>
+
 namespace vistrel {
 
 namespace {
@@ -134,6 +136,14 @@ std::optional<QString> typedErrorMessage(const std::exception& error, bool isLoc
 
 std::optional<QString> fileSystemErrorMessage(const std::exception& error, AppLanguage language,
                                               const TranslationTables& tables) {
+    // Only a local volume answers EROFS; no permission or free space the user could change
+    // helps there, so it gets words of its own.
+    if (const auto* system = dynamic_cast<const SystemError*>(&error);
+        system && system->errorNumber() == EROFS)
+        return localizedText(
+            Fr::text("Le disque ou le partage qui contient le dossier est en lecture seule : rien "
+                     "ne peut y être écrit. Rendez-le accessible en écriture, puis réessayez."),
+            language, tables);
     const auto* ours = dynamic_cast<const Error*>(&error);
     const auto failure = ours ? ours->fileSystemFailure() : std::nullopt;
     if (!failure)

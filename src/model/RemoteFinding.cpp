@@ -86,4 +86,14 @@ QHash<QString, QString> RemoteFindingsRecorder::serverFolderSpellings() const {
     return spellings;
 }
 
+void RemoteFindingsRecorder::recordNamesIgnoreCase(bool ignoreCase) {
+    QMutexLocker locker(&m_lock);
+    m_namesIgnoreCase = ignoreCase;
+}
+
+bool RemoteFindingsRecorder::namesIgnoreCase() const {
+    QMutexLocker locker(&m_lock);
+    return m_namesIgnoreCase;
+}
+
 } // namespace vistrel

@@ -58,10 +58,16 @@ public:
     // destination already has. A later equivalent folder replaces an earlier one.
     QHash<QString, QString> serverFolderSpellings() const;
 
+    // Whether the destination's file system takes names that differ only in letter case for
+    // one item. Servers keep case unless their scan records otherwise.
+    void recordNamesIgnoreCase(bool ignoreCase);
+    bool namesIgnoreCase() const;
+
 private:
     mutable QMutex m_lock;
     std::vector<RemoteFinding> m_decomposed;
     std::vector<RemoteFinding> m_interrupted;
+    bool m_namesIgnoreCase = false;
 };
 
 } // namespace vistrel

@@ -57,7 +57,7 @@ struct LocalDeployment {
         const SnapshotsByPath remote = testing::waitFor(
             transport->scanDestination(profile, {}, local, manifest, policy, ExclusionPolicy(),
                                        nullptr, nullptr, status, progress, {}));
-        model->setChanges(model->planner().plan(local, remote, manifest, policy, {}, true));
+        model->setChanges(model->planner().plan(local, remote, manifest, policy, {}, true, false));
         model->setPhase(AppPhase::Kind::awaitingConfirmation);
     }
 

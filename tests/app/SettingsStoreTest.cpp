@@ -1,6 +1,7 @@
 #include "app/AppTestSupport.h"
 #include "app/InMemorySettingsStore.h"
 #include "app/JsonFileSettingsStore.h"
+#include "support/ProcessesAtOnce.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,33 @@ TEST(SettingsStoreTest, UnreadableEntriesSurviveOtherWritesUntouched) {
         EXPECT_EQ(after.value(key), before.value(key)) << key.toStdString();
     EXPECT_EQ(JsonFileSettingsStore::decode(after.value(QStringLiteral("appLanguage"))),
               SettingValue(QStringLiteral("english")));
+}
+
+// The application and a command-line run keep settings in one file: each writes only what it
+// changed over the file as it finds it, so neither undoes the other's changes.
+TEST(SettingsStoreTest, TwoProcessesChangingSettingsAtOnceKeepEachOthersChanges) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("settings.json"));
+    writeFile(path, R"({"kept": {"type": "string", "value": "yes"},
+                        "gone": {"type": "bool", "value": true}})");
+    constexpr int perProcess = 10;
+    const bool ran = testing::runInProcessesAtOnce(2, [&](int process) {
+        JsonFileSettingsStore store(path, movedAt);
+        if (process == 0)
+            store.remove(QStringLiteral("gone"));
+        for (int i = 0; i < perProcess; ++i) {
+            store.setValue(QStringLiteral("p%1.k%2").arg(process).arg(i), qint64(i));
+            store.flush();
+        }
+        return 0;
+    });
+    ASSERT_TRUE(ran);
+    const JsonFileSettingsStore after(path, movedAt);
+    QStringList keys = after.keys();
+    EXPECT_EQ(keys.size(), 2 * perProcess + 1) << keys.join(u' ').toStdString();
+    EXPECT_EQ(after.value(QStringLiteral("kept")), SettingValue(QStringLiteral("yes")));
+    EXPECT_FALSE(after.value(QStringLiteral("gone")));
+    EXPECT_EQ(after.value(QStringLiteral("p1.k9")), SettingValue(qint64(9)));
 }
 
 TEST(SettingsStoreTest, LastOfABurstOfWritesWins) {

@@ -2,6 +2,7 @@
 
 #include "engine/ManifestStoreError.h"
 #include "support/FakeClock.h"
+#include "support/ProcessesAtOnce.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -657,6 +658,41 @@ TEST_F(ManifestStoreTest, LoadsDuringSavesSeeOneWholeManifest) {
         thread.join();
     EXPECT_FALSE(failed);
     EXPECT_EQ(manifestsFolder().size(), 1) << "no temporary or damaged file left";
+}
+
+// Two processes deploying to one destination at once (the application and a command-line
+// run): each records its transfers through `update`, and neither writes back a manifest that
+// misses the other's entries.
+TEST_F(ManifestStoreTest, TwoProcessesUpdatingAtOnceKeepEveryEntry) {
+    constexpr int perProcess = 10;
+    const QString folder = base.path();
+    const bool ran = testing::runInProcessesAtOnce(2, [&](int process) {
+        ManifestStore own(folder, clock);
+        try {
+            for (int i = 0; i < perProcess; ++i) {
+                const ManifestEntry added =
+                    entry(QStringLiteral("p%1/f%2.txt").arg(process).arg(i));
+                own.update(profile, [&](ManifestEntriesByPath& manifest) {
+                    manifest.insert(added.relativePath, added);
+                });
+            }
+        } catch (...) {
+            return 1;
+        }
+        return 0;
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(store.load(profile).size(), 2 * perProcess);
+}
+
+TEST_F(ManifestStoreTest, AnUpdateOfAManifestThatCannotBeDecodedWritesNothing) {
+    const QString path = store.fileURL(profile);
+    write(path, "{\"a.txt\": ");
+    bool changed = false;
+    EXPECT_THROW(store.update(profile, [&](ManifestEntriesByPath&) { changed = true; }),
+                 ManifestStoreError);
+    EXPECT_FALSE(changed);
+    EXPECT_FALSE(QFile::exists(path)) << "moved aside, not replaced by an empty manifest";
 }
 
 } // namespace

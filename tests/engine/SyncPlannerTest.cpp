@@ -80,13 +80,14 @@ struct PlanInput {
     SnapshotsByPath remote;
     ManifestEntriesByPath manifest;
     bool isLocalTarget = false;
+    bool namesIgnoreCase = false;
     ServerFolderSpellings spellings;
 };
 
 std::vector<SyncChange> planOf(const PlanInput& input,
                                const ProtectionPolicy& policy = rulesPolicy()) {
     return SyncPlanner().plan(input.local, input.remote, input.manifest, policy, input.spellings,
-                              input.isLocalTarget);
+                              input.isLocalTarget, input.namesIgnoreCase);
 }
 
 SyncChange onlyChange(const PlanInput& input, const ProtectionPolicy& policy = rulesPolicy()) {
@@ -429,18 +430,33 @@ TEST(SyncPlannerTest, ItemsInUnscannedContainersGetTheContainerReason) {
         const char* name;
         SnapshotsByPath remote;
         bool isLocalTarget;
+        bool namesIgnoreCase;
         std::optional<QString> reasonForDocs; // absent: planned as an ordinary addition
     };
     const std::vector<Case> cases{
-        {"local target, folder allowed: a link or a mount, whatever the case",
-         side({folder(QStringLiteral("docs"))}), true, underLinkOrMount},
-        {"local target, link", side({link(QStringLiteral("Docs"))}), true, underLinkOrMount},
+        {"local target ignoring case, folder allowed: a link or a mount, whatever the case",
+         side({folder(QStringLiteral("docs"))}), true, true, underLinkOrMount},
+        {"local target ignoring case, link", side({link(QStringLiteral("docs"))}), true, true,
+         underLinkOrMount},
+        {"local target telling case apart, link of the same case",
+         side({link(QStringLiteral("Docs"))}), true, false, underLinkOrMount},
+        {"local target telling case apart, link of another case holds nothing",
+         side({link(QStringLiteral("docs"))}),
+         true,
+         false,
+         {}},
+        {"local target telling case apart, folder of another case holds nothing",
+         side({folder(QStringLiteral("docs"))}),
+         true,
+         false,
+         {}},
         {"server, folder reported without contents", side({folder(QStringLiteral("Docs"))}), false,
-         ignoredFolder},
-        {"server keys respect case", side({folder(QStringLiteral("docs"))}), false, {}},
-        {"server links are no containers", side({link(QStringLiteral("Docs"))}), false, {}},
+         false, ignoredFolder},
+        {"server keys respect case", side({folder(QStringLiteral("docs"))}), false, false, {}},
+        {"server links are no containers", side({link(QStringLiteral("Docs"))}), false, false, {}},
         {"local target, internal folder skipped",
          side({folder(QStringLiteral(".vistrel-backups"))}),
+         true,
          true,
          {}},
     };
@@ -450,6 +466,7 @@ TEST(SyncPlannerTest, ItemsInUnscannedContainersGetTheContainerReason) {
         input.local = side({file(docs, digestA)});
         input.remote = c.remote;
         input.isLocalTarget = c.isLocalTarget;
+        input.namesIgnoreCase = c.namesIgnoreCase;
         const auto plan = planOf(input);
         const auto it = std::find_if(plan.begin(), plan.end(),
                                      [&](const SyncChange& s) { return s.relativePath == docs; });
@@ -491,7 +508,7 @@ TEST(SyncPlannerTest, TheNearerOfTwoUnscannedContainersGivesTheReason) {
     const FileSnapshot beside = file(QStringLiteral("outer/f.txt"));
     const auto decide = [&](const FileSnapshot& snapshot) {
         return SyncPlanner().planChange(unicode::nfc(snapshot.relativePath), &snapshot, nullptr,
-                                        rulesPolicy(), true, containers, {}, {});
+                                        rulesPolicy(), true, false, containers, {}, {});
     };
     EXPECT_EQ(decide(item).reason, underLinkOrMount);
     EXPECT_EQ(decide(beside).reason, ignoredFolder);

@@ -1,7 +1,10 @@
 #include "core/Cancellation.h"
+#include "local/FolderNameCase.h"
 #include "local/LocalTransport.h"
 #include "model/ErrorChain.h"
+#include "model/ErrorMessages.h"
 #include "model/RemoteMutationGuard.h"
+#include "support/DeepFile.h"
 #include "support/EventLoopTurn.h"
 #include "support/WaitFor.h"
 
@@ -152,6 +155,11 @@ TEST_F(LocalDestinationScanTest, TheWalkReportsWhatThePlannerNeeds) {
                               QUuid::createUuid().toString(QUuid::WithoutBraces);
     file(QStringLiteral("sub/") + temporary, "partial");
     file(QStringLiteral("._x.vistrel-temp-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    // The planner matches containers by the target's own case rule, which the scan records
+    // over whatever stood there before.
+    const FileHandle root(::open(targetPath().toUtf8().constData(), O_RDONLY | O_DIRECTORY));
+    const bool ignoresCase = folderNamesIgnoreCase(root.descriptor());
+    findings->recordNamesIgnoreCase(!ignoresCase);
 
     const SnapshotsByPath result =
         scan(allowingEverything(),
@@ -179,6 +187,7 @@ TEST_F(LocalDestinationScanTest, TheWalkReportsWhatThePlannerNeeds) {
     EXPECT_EQ(interrupted[0].size, 7);
     EXPECT_FALSE(interrupted[0].isDirectory);
     EXPECT_TRUE(findings->decomposedFindings().empty());
+    EXPECT_EQ(findings->namesIgnoreCase(), ignoresCase);
 }
 
 TEST_F(LocalDestinationScanTest, ProtectionsAndExclusionsKeepFoldersClosed) {
@@ -382,6 +391,34 @@ TEST_F(LocalDestinationScanTest, ListingRefusesPathsItCannotVouchFor) {
     EXPECT_EQ(mutationCase(failureOf([&] { list(QStringLiteral("gone/deeper")); }), &reported),
               RemoteMutationError::Case::cannotVerify);
     EXPECT_EQ(reported, QStringLiteral("gone/deeper"));
+}
+
+// What the target holds that no deployment put there must not stop the analysis without
+// naming it: the user has to find the item to rename or move it.
+TEST_F(LocalDestinationScanTest, AnItemTheScanCannotTakeIsNamedInTheFailure) {
+    folder(QStringLiteral("sub"));
+    const QByteArray badName = at(QStringLiteral("sub")).toUtf8() + "/caf\xe9.html";
+    const int made = ::open(badName.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(made, 0);
+    ::close(made);
+    const std::exception_ptr failure = failureOf([&] { scan(allowingEverything()); });
+    ASSERT_TRUE(failure);
+    for (const AppLanguage language : {AppLanguage::french, AppLanguage::english}) {
+        const QString message = userFacingErrorMessage(failure, RemoteProtocol::local,
+                                                       OperationContext::analysis, language);
+        EXPECT_TRUE(message.contains(QStringLiteral("sub/caf"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("UTF-8"))) << message.toStdString();
+    }
+}
+
+// A path longer than the system's 4,096-byte limit is reached one folder at a time, never by
+// its whole text, so the target is read like any other.
+TEST_F(LocalDestinationScanTest, PathsLongerThanTheSystemLimitAreScanned) {
+    const QString relative = testing::makeDeepFile(targetPath(), 17, "deep");
+    ASSERT_GT(relative.toUtf8().size(), 4096);
+    const SnapshotsByPath result = scan(allowingEverything(), localFiles({relative}));
+    ASSERT_TRUE(result.contains(relative));
+    EXPECT_EQ(result[relative].sha256, sha256Hex("deep"));
 }
 
 TEST_F(LocalDestinationScanTest, ConnectionTestAndNameNormalisation) {

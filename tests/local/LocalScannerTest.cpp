@@ -5,6 +5,7 @@
 #include "rules/ExcludedItemsRecorder.h"
 #include "rules/ExclusionRule.h"
 #include "rules/ProtectionPolicy.h"
+#include "support/DeepFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -302,6 +303,21 @@ TEST_F(LocalScannerTest, AnUnreadableFolderEndsTheScanNamingIt) {
                                             QStringLiteral("public/private")),
               0);
     ::chmod(QFile::encodeName(root() + QStringLiteral("/public/private")).constData(), 0755);
+}
+
+TEST_F(LocalScannerTest, APathLongerThanTheSystemLimitEndsTheScanNamingIt) {
+    QDir().mkpath(root());
+    const QString relative = testing::makeDeepFile(root(), 17, "deep");
+    ASSERT_GT(relative.toUtf8().size(), 4096);
+    try {
+        const SnapshotsByPath found = scan();
+        // Read after all: then it carries its digest like any file.
+        ASSERT_TRUE(found.contains(relative));
+        EXPECT_TRUE(found[relative].sha256);
+    } catch (const LocalScanError& error) {
+        EXPECT_EQ(error.path(), relative);
+        EXPECT_TRUE(error.description().contains(relative));
+    }
 }
 
 TEST_F(LocalScannerTest, AnUnreadableFileEndsTheScanNamingIt) {

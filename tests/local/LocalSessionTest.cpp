@@ -1,6 +1,9 @@
 #include "local/LocalSession.h"
 
+#include "engine/SyncPlanner.h"
+#include "local/FolderNameCase.h"
 #include "local/MountTable.h"
+#include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/magic.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -355,6 +359,110 @@ TEST_F(LocalSessionTest, MountPointsAreVolumeRootsAndNeverCrossed) {
     if (result == -1)
         GTEST_SKIP() << "this system refuses user and mount namespaces (unshare), so no "
                         "tmpfs can be mounted for the mount-point cases";
+    EXPECT_EQ(result, 0);
+}
+
+TEST(FolderNameCaseTest, TheFileSystemDecidesWhetherCaseTellsNamesApart) {
+    constexpr unsigned long exfat = 0x2011BAB0;
+    constexpr unsigned long unknown = 0x12345678;
+    // FS_CASEFOLD_FL; <linux/fs.h> clashes with <sys/mount.h> here.
+    constexpr unsigned casefold = 0x40000000;
+    struct Case {
+        const char* name;
+        unsigned long magic;
+        std::optional<unsigned> flags;
+        bool ignoresCase;
+    };
+    const std::vector<Case> cases{
+        {"ext4", EXT4_SUPER_MAGIC, 0u, false},
+        {"ext4, casefolded folder", EXT4_SUPER_MAGIC, casefold, true},
+        {"tmpfs without folder flags", TMPFS_MAGIC, std::nullopt, false},
+        {"tmpfs, casefolded folder", TMPFS_MAGIC, casefold, true},
+        {"F2FS", F2FS_SUPER_MAGIC, 0u, false},
+        {"XFS", XFS_SUPER_MAGIC, std::nullopt, false},
+        {"Btrfs", BTRFS_SUPER_MAGIC, 0u, false},
+        {"FAT", MSDOS_SUPER_MAGIC, std::nullopt, true},
+        {"exFAT", exfat, std::nullopt, true},
+        {"unknown", unknown, 0u, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(namesIgnoreCase(c.magic, c.flags), c.ignoresCase);
+    }
+}
+
+// The case rule read from a real target: on a tmpfs, a link "Assets" and a folder "assets"
+// stand side by side, and the link holds back nothing planned under "assets".
+TEST_F(LocalSessionTest, ATargetThatTellsCaseApartKeepsAnUnrelatedFolderFree) {
+    const QString disk = path(QStringLiteral("target/disk"));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    const int result = inMountNamespace([&] {
+        if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=1m") != 0)
+            return 10;
+        if (::symlink("elsewhere",
+                      QFile::encodeName(disk + QStringLiteral("/Assets")).constData()) != 0 ||
+            !QDir().mkpath(disk + QStringLiteral("/assets")))
+            return 11;
+        try {
+            const auto session =
+                LocalSession::open(LocalTarget{disk, std::nullopt, std::nullopt, std::nullopt});
+            if (session->namesIgnoreCase())
+                return 12;
+            const QString page = QStringLiteral("assets/page.html");
+            const SnapshotsByPath local{
+                {page, FileSnapshot{page, 4, std::nullopt, QStringLiteral("d"),
+                                    SnapshotKind::regularFile}}};
+            const SnapshotsByPath remote{
+                {QStringLiteral("Assets"), FileSnapshot{QStringLiteral("Assets"), 9, std::nullopt,
+                                                        std::nullopt, SnapshotKind::symbolicLink}}};
+            const auto plan = SyncPlanner().plan(local, remote, {},
+                                                 ProtectionPolicy(std::vector<ProtectionRule>{}),
+                                                 {}, true, session->namesIgnoreCase());
+            const auto change = std::find_if(plan.begin(), plan.end(), [&](const SyncChange& c) {
+                return c.relativePath == page;
+            });
+            if (change == plan.end() || change->action != ChangeAction::add)
+                return 13;
+        } catch (...) {
+            return 14;
+        }
+        return 0;
+    });
+    if (result == -1)
+        GTEST_SKIP() << "this system refuses user and mount namespaces (unshare), so no "
+                        "tmpfs can be mounted";
+    EXPECT_EQ(result, 0);
+}
+
+// A target on a volume mounted read-only: writing fails with the read-only text, not the
+// generic one that would send the user looking at permissions or free space.
+TEST_F(LocalSessionTest, AReadOnlyVolumeGetsTheReadOnlyText) {
+    const QString disk = path(QStringLiteral("target/disk"));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    const int result = inMountNamespace([&] {
+        const QByteArray where = QFile::encodeName(disk);
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=1m") != 0 ||
+            ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return 10;
+        try {
+            const auto session =
+                LocalSession::open(LocalTarget{disk, std::nullopt, std::nullopt, std::nullopt});
+            LocalWork work;
+            session->root()->child(QStringLiteral("assets"), true, work);
+            return 11;
+        } catch (...) {
+            const QString message =
+                userFacingErrorMessage(std::current_exception(), RemoteProtocol::local,
+                                       OperationContext::transfer, AppLanguage::english);
+            return message.startsWith(QStringLiteral("The disk or share that holds the folder is "
+                                                     "read-only"))
+                       ? 0
+                       : 12;
+        }
+    });
+    if (result == -1)
+        GTEST_SKIP() << "this system refuses user and mount namespaces (unshare), so no "
+                        "read-only tmpfs can be mounted";
     EXPECT_EQ(result, 0);
 }
 

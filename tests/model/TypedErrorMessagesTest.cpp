@@ -46,6 +46,20 @@ TEST(FileSystemErrorMessageTest, ByTheAnswerOfTheFamily) {
                        "disco o sul server di destinazione, poi riprova."),
         QStringLiteral("Er is onvoldoende ruimte om de bewerking te voltooien. Maak ruimte vrij op "
                        "de doelschijf of doelserver en probeer het opnieuw.")};
+    const Texts readOnly = Texts{
+        QStringLiteral("Le disque ou le partage qui contient le dossier est en lecture seule : "
+                       "rien ne peut y être écrit. Rendez-le accessible en écriture, puis "
+                       "réessayez."),
+        QStringLiteral("The disk or share that holds the folder is read-only: nothing can be "
+                       "written to it. Make it writable, then try again."),
+        QStringLiteral("O disco ou a partilha que contém a pasta é só de leitura: nada pode ser "
+                       "escrito nele. Torne-o gravável e tente novamente."),
+        QStringLiteral("El disco o recurso compartido que contiene la carpeta es de solo lectura: "
+                       "no se puede escribir nada en él. Hágalo grabable y reinténtelo."),
+        QStringLiteral("Il disco o la condivisione che contiene la cartella è di sola lettura: non "
+                       "vi si può scrivere nulla. Rendilo scrivibile, poi riprova."),
+        QStringLiteral("De schijf of share met de map is alleen-lezen: er kan niets naar worden "
+                       "geschreven. Maak deze beschrijfbaar en probeer het opnieuw.")};
     const Texts notFound = Texts{
         QStringLiteral("Le fichier ou le dossier est introuvable. Il a peut-être été déplacé ou "
                        "supprimé. Actualisez le dossier, puis sélectionnez à nouveau l’élément."),
@@ -72,6 +86,7 @@ TEST(FileSystemErrorMessageTest, ByTheAnswerOfTheFamily) {
         {errorPtr<SystemError>(EPERM), &denied, "EPERM"},
         {errorPtr<SystemError>(ENOSPC), &noSpace, "ENOSPC"},
         {errorPtr<SystemError>(ENOENT), &notFound, "ENOENT"},
+        {errorPtr<SystemError>(EROFS), &readOnly, "EROFS"},
         {errorPtr<SystemError>(EIO), nullptr, "EIO"},
         // A transport's family answers from its own codes.
         {errorPtr<FamilyFailure>(FamilyFailure::Answers{.fileSystem = FileSystemFailure::noSpace}),
