@@ -65,7 +65,8 @@ public:
                                      std::optional<FileSnapshot> expected, QString relativePath,
                                      std::stop_token stop);
 
-    // Writes the local file under a fresh temporary name beside `remotePath`, reads it back
+    // Writes the local file under a fresh temporary name beside `remotePath` (shortened to fit
+    // 255 bytes, `temporaryUploadName`), reads it back
     // and compares its digest with `expectedDigest`, checks the target against `expected`
     // once more and renames the file into place: a plain rename for a new file, the
     // POSIX-rename extension over an existing one (refused as `replacementUnavailable` before
@@ -77,12 +78,16 @@ public:
                                QString expectedDigest, std::optional<FileSnapshot> expected,
                                std::function<void(std::int64_t)> progress, std::stop_token stop);
     // The same, up to three attempts with pauses of 0.4 s and 0.9 s, reporting the file's
-    // events. A refused change, a lost connection and a stop are never tried again.
+    // events; `beforeAttempt`, when given, runs first in each attempt (it clears the path of
+    // an item of the other kind). A refused change, a lost connection and a stop are never
+    // tried again.
     QCoro::Task<void> uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer> preparer,
                                  QString localFile, QString remotePath, QString relativePath,
                                  std::optional<QString> expectedDigest,
                                  std::optional<FileSnapshot> expected, AppLanguage language,
-                                 TransferEventHandler report, std::stop_token stop);
+                                 TransferEventHandler report,
+                                 std::function<QCoro::Task<void>()> beforeAttempt,
+                                 std::stop_token stop);
 
     // The digests a scan computes at once.
     static constexpr int scanDigests = 4;

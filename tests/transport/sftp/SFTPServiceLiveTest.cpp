@@ -4,6 +4,7 @@
 #include "core/Unicode.h"
 #include "core/WorkerPool.h"
 #include "model/RemoteMutationGuard.h"
+#include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/sftp/LiveServer.h"
@@ -72,12 +73,23 @@ protected:
                                          std::move(findings), {}, std::move(progress), {});
     }
 
+    TransferOutcome apply(const std::vector<SyncChange>& plan) {
+        return testing::waitFor(
+            m_service.applyChanges(plan, m_source.path(), profile(), m_server.password, allowAll(),
+                                   AppLanguage::french, m_events.handler(), {}));
+    }
+
+    QByteArray served(const QString& path) const {
+        return testing::readFile(m_served + u'/' + path);
+    }
+
     const LiveServer m_server = LiveServer::fromEnvironment();
     std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>();
     SFTPService m_service{m_workers, std::make_shared<SystemClock>()};
     QString m_served;
     QTemporaryDir m_source;
     std::vector<AnalysisEvent> m_analysis;
+    RecordedEvents m_events;
 };
 
 TEST_F(SFTPServiceLiveTest, theConnectionTestAsksForApprovalFirstThenOpensTheRoot) {
@@ -258,6 +270,92 @@ TEST_F(SFTPServiceLiveTest, aStopDuringATransferEndsWithTheCancellationAndCloses
     for (const QString& name : QDir(m_served).entryList(QDir::Files))
         EXPECT_FALSE(name.startsWith(u"big") && !name.contains(u".vistrel-temp-"))
             << name.toStdString();
+}
+
+// A page that became a folder, a folder that became a file: each upload removes the old item of
+// the other kind the plan deletes, the deletion's own turn then has nothing left to do.
+TEST_F(SFTPServiceLiveTest, anUploadReplacesTheItemOfTheOtherKindOnItsPath) {
+    testing::writeFile(m_served, QStringLiteral("page"), "old page");
+    testing::writeFile(m_served, QStringLiteral("dir/a.html"), "a");
+    testing::writeFile(m_served, QStringLiteral("dir/sub/b.html"), "b");
+    QDir().mkpath(m_served + QStringLiteral("/dir/empty/deeper"));
+    handOver();
+    const std::vector<SyncChange> plan{
+        deletion(QStringLiteral("page"), "old page"),
+        upload(m_source.path(), QStringLiteral("page/index.html"), "new page"),
+        upload(m_source.path(), QStringLiteral("page/about.html"), "about"),
+        deletion(QStringLiteral("dir/a.html"), "a"),
+        deletion(QStringLiteral("dir/sub/b.html"), "b"),
+        upload(m_source.path(), QStringLiteral("dir"), "now a file")};
+    const TransferOutcome outcome = apply(plan);
+
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.values().join(u' ').toStdString();
+    EXPECT_EQ(outcome.transferredPaths.size(), 6);
+    EXPECT_EQ(served(QStringLiteral("page/index.html")), "new page");
+    EXPECT_EQ(served(QStringLiteral("page/about.html")), "about");
+    EXPECT_EQ(served(QStringLiteral("dir")), "now a file");
+    for (const QString& path : {QStringLiteral("page"), QStringLiteral("dir/a.html")})
+        EXPECT_EQ(m_events.of(path), (std::vector{TransferEvent::started(path, 1),
+                                                  TransferEvent::succeeded(path, 0)}));
+    EXPECT_TRUE(testing::temporaryUploadsBelow(m_served).isEmpty());
+}
+
+TEST_F(SFTPServiceLiveTest, anOldItemChangedSinceTheAnalysisIsNeitherReplacedNorRemoved) {
+    testing::writeFile(m_served, QStringLiteral("page"), "edited since");
+    // The same size: only the content tells it from what the analysis saw.
+    testing::writeFile(m_served, QStringLiteral("dir/a.html"), "A");
+    testing::writeFile(m_served, QStringLiteral("keep/x.html"), "x");
+    // A file the plan does not delete keeps its folder, and the planned deletion waits.
+    testing::writeFile(m_served, QStringLiteral("keep/not-ours.txt"), "not ours");
+    handOver();
+    const std::vector<SyncChange> plan{
+        deletion(QStringLiteral("page"), "old page"),
+        upload(m_source.path(), QStringLiteral("page/index.html"), "new"),
+        deletion(QStringLiteral("dir/a.html"), "a"),
+        upload(m_source.path(), QStringLiteral("dir"), "file"),
+        deletion(QStringLiteral("keep/x.html"), "x"),
+        upload(m_source.path(), QStringLiteral("keep"), "file")};
+    const TransferOutcome outcome = apply(plan);
+
+    EXPECT_TRUE(outcome.transferredPaths.isEmpty());
+    for (const QString& path :
+         {QStringLiteral("page/index.html"), QStringLiteral("dir"), QStringLiteral("keep")}) {
+        EXPECT_TRUE(outcome.failures.value(path).contains(QStringLiteral("depuis l’analyse")))
+            << path.toStdString() << ": " << outcome.failures.value(path).toStdString();
+        EXPECT_EQ(m_events.of(path).size(), 2u) << "never tried again: " << path.toStdString();
+    }
+    EXPECT_EQ(served(QStringLiteral("page")), "edited since");
+    EXPECT_EQ(served(QStringLiteral("dir/a.html")), "A");
+    EXPECT_EQ(served(QStringLiteral("keep/x.html")), "x");
+    EXPECT_EQ(served(QStringLiteral("keep/not-ours.txt")), "not ours");
+    EXPECT_TRUE(testing::temporaryUploadsBelow(m_served).isEmpty());
+}
+
+// Their temporary names are shortened to fit the server's 255 bytes.
+TEST_F(SFTPServiceLiveTest, namesUpToTheServersLimitAreAddedAndReplaced) {
+    const QString names[] = {
+        testing::nameOfBytes(200, QStringLiteral("a")),
+        testing::nameOfBytes(206, QStringLiteral("b")),
+        testing::nameOfBytes(240, QStringLiteral("\u00e9")),
+        testing::nameOfBytes(255, QStringLiteral("\u20ac")),
+        testing::nameOfBytes(255, QString::fromUcs4(U"\U0001F600", 1)),
+        QStringLiteral("d/") + testing::nameOfBytes(255, QStringLiteral("c")),
+    };
+    std::vector<SyncChange> plan;
+    for (const QString& name : names) {
+        const bool replaced = !name.startsWith(u"d/");
+        if (replaced)
+            testing::writeFile(m_served, name, "old");
+        plan.push_back(upload(m_source.path(), name, "new " + name.toUtf8(),
+                              replaced ? std::optional<QByteArray>("old") : std::nullopt));
+    }
+    handOver();
+    const TransferOutcome outcome = apply(plan);
+
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.values().join(u' ').toStdString();
+    for (const QString& name : names)
+        EXPECT_EQ(served(name), "new " + name.toUtf8()) << name.toStdString();
+    EXPECT_TRUE(testing::temporaryUploadsBelow(m_served).isEmpty());
 }
 
 } // namespace
