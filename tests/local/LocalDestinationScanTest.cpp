@@ -488,7 +488,7 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
         findings = std::make_shared<RemoteFindingsRecorder>();
         Outcome outcome;
         if (readingAhead) {
-            const auto task = transport.readAhead(profile, allowingEverything(), exclusion,
+            const auto task = transport.readAhead(profile, {}, {}, allowingEverything(), exclusion,
                                                   excluded, findings, {});
             testing::waitFor(task->wait());
             EXPECT_TRUE(events.empty());
@@ -564,8 +564,8 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
 
 TEST_F(LocalDestinationScanTest, AReadAheadForAnotherProfileIsNotTakenUp) {
     file(QStringLiteral("old.html"));
-    const auto task = transport.readAhead(profile, allowingEverything(), ExclusionPolicy::none(),
-                                          excluded, findings, {});
+    const auto task = transport.readAhead(profile, {}, {}, allowingEverything(),
+                                          ExclusionPolicy::none(), excluded, findings, {});
     testing::waitFor(task->wait());
     file(QStringLiteral("new.html"));
     profile.id = QUuid::createUuid();

@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -63,15 +64,29 @@ protected:
 
     QCoro::Task<SnapshotsByPath> scan(SnapshotsByPath local,
                                       ProtectionPolicy protection = allowAll(),
-                                      std::shared_ptr<RemoteFindingsRecorder> findings = nullptr) {
+                                      std::shared_ptr<RemoteFindingsRecorder> findings = nullptr,
+                                      std::optional<QString> password = std::nullopt) {
         AnalysisEventHandler progress = [this](AnalysisEvent event) -> QCoro::Task<void> {
             m_analysis.push_back(std::move(event));
             co_return;
         };
-        return m_service.scanDestination(profile(), m_server.password, std::move(local), {},
-                                         std::move(protection), ExclusionPolicy(), nullptr,
-                                         std::move(findings), {}, std::move(progress), {});
+        return m_service.scanDestination(profile(), password.value_or(m_server.password),
+                                         std::move(local), {}, std::move(protection),
+                                         ExclusionPolicy(), nullptr, std::move(findings), {},
+                                         std::move(progress), {});
     }
+
+    // Reads the destination ahead, as an analysis does while it scans the source, and waits
+    // until the reading has ended.
+    void readAhead(std::optional<QString> password = std::nullopt) {
+        const auto task =
+            m_service.readAhead(profile(), password.value_or(m_server.password), m_source.path(),
+                                allowAll(), ExclusionPolicy(), nullptr, nullptr, {});
+        ASSERT_NE(task, nullptr);
+        testing::waitFor(task->wait());
+    }
+
+    int logins() const { return m_server.logLinesContaining(QStringLiteral("Accepted password")); }
 
     TransferOutcome apply(const std::vector<SyncChange>& plan) {
         return testing::waitFor(
@@ -356,6 +371,99 @@ TEST_F(SFTPServiceLiveTest, namesUpToTheServersLimitAreAddedAndReplaced) {
     for (const QString& name : names)
         EXPECT_EQ(served(name), "new " + name.toUtf8()) << name.toStdString();
     EXPECT_TRUE(testing::temporaryUploadsBelow(m_served).isEmpty());
+}
+
+// The events of a scan, its verification events apart: they come in completion order.
+struct ScanEvents {
+    std::vector<AnalysisEvent> inOrder;
+    QSet<QString> verified;
+
+    explicit ScanEvents(const std::vector<AnalysisEvent>& events) {
+        qint64 count = 0;
+        for (const AnalysisEvent& event : events) {
+            if (event.kind == AnalysisEvent::Kind::verification && event.completed > 0) {
+                EXPECT_EQ(event.completed, ++count) << "numbered in the order reported";
+                verified.insert(event.path);
+            } else {
+                inOrder.push_back(event);
+            }
+        }
+    }
+};
+
+// Forty files; the source folder holds the first thirty. The scan's local snapshots name
+// f00 to f28 (f29 is hashed ahead for nothing) and, in the first round, f35 as well (left out
+// by the reading, verified by the scan over a session of its own).
+TEST_F(SFTPServiceLiveTest, aScanTakesUpWhatWasReadAheadAsIfItHadReadItItself) {
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("f%1").arg(i, 2, 10, QChar(u'0'));
+        const QByteArray content = "content " + QByteArray::number(i % 10);
+        testing::writeFile(m_served, name, content);
+        if (i < 30)
+            testing::writeFile(m_source.path(), name, content);
+    }
+    handOver();
+    for (const bool withRemoteOnly : {true, false}) {
+        SCOPED_TRACE(withRemoteOnly);
+        SnapshotsByPath local;
+        for (int i = 0; i < (withRemoteOnly ? 36 : 29); ++i) {
+            if (i >= 29 && i < 35)
+                continue;
+            const QString name = QStringLiteral("f%1").arg(i, 2, 10, QChar(u'0'));
+            local.insert(name,
+                         testing::fileSnapshot(name, "content " + QByteArray::number(i % 10)));
+        }
+        testing::writeFile(m_served, QStringLiteral("f00"), "content 0");
+        m_analysis.clear();
+        const SnapshotsByPath expected = testing::waitFor(scan(local));
+        const ScanEvents reference(m_analysis);
+
+        m_analysis.clear();
+        readAhead();
+        EXPECT_TRUE(m_analysis.empty()) << "nothing is reported before the scan's turn";
+        // Changed once read: the scan keeps what the reading saw.
+        testing::writeFile(m_served, QStringLiteral("f00"), "CONTENT 0");
+        const int loginsBefore = logins();
+        const SnapshotsByPath scanned = testing::waitFor(scan(local));
+
+        EXPECT_EQ(scanned, expected);
+        EXPECT_FALSE(scanned.value(QStringLiteral("f29")).sha256);
+        const ScanEvents taken(m_analysis);
+        EXPECT_EQ(taken.inOrder, reference.inOrder);
+        EXPECT_EQ(taken.verified, reference.verified);
+        EXPECT_EQ(logins() - loginsBefore, withRemoteOnly ? 1 : 0);
+    }
+}
+
+// The same events, then the same error, as when the scan itself meets the failure.
+TEST_F(SFTPServiceLiveTest, aFailedReadingIsReportedByTheScanAfterTheSameEvents) {
+    testing::writeFile(m_served, QStringLiteral("open/a.html"), "a");
+    QDir().mkpath(m_served + QStringLiteral("/open/locked"));
+    handOver();
+    ASSERT_TRUE(QFile::setPermissions(m_served + QStringLiteral("/open/locked"), {}));
+    struct Case {
+        const char* name;
+        std::optional<QString> password;
+    };
+    for (const Case& failing : {Case{"an unreadable folder", std::nullopt},
+                                Case{"a refused password", QStringLiteral("wrong")}}) {
+        SCOPED_TRACE(failing.name);
+        m_analysis.clear();
+        const std::exception_ptr direct =
+            failureOf(scan({}, allowAll(), nullptr, failing.password));
+        const std::vector<AnalysisEvent> directEvents = m_analysis;
+        m_analysis.clear();
+        readAhead(failing.password);
+        EXPECT_TRUE(m_analysis.empty());
+        const std::exception_ptr taken = failureOf(scan({}, allowAll(), nullptr, failing.password));
+
+        const auto* expected = findInChain<Error>(direct);
+        const auto* got = findInChain<Error>(taken);
+        ASSERT_NE(expected, nullptr);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->debugDescription(), expected->debugDescription());
+        EXPECT_EQ(m_analysis, directEvents);
+    }
 }
 
 } // namespace
