@@ -56,6 +56,8 @@ protected:
 
     SyncProfile profile() const {
         SyncProfile profile = m_server.profile(m_server.fingerprintEd25519);
+        // One profile for the whole test: a reading ahead is taken up by its own profile only.
+        profile.id = m_profileId;
         profile.remoteRoot = m_served;
         return profile;
     }
@@ -102,6 +104,7 @@ protected:
     std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>();
     SFTPService m_service{m_workers, std::make_shared<SystemClock>()};
     QString m_served;
+    const QUuid m_profileId = QUuid::createUuid();
     QTemporaryDir m_source;
     std::vector<AnalysisEvent> m_analysis;
     RecordedEvents m_events;
