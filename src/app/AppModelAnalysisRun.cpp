@@ -130,8 +130,8 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     auto sourceScan = scanSource(sourceFolder, exclusion, excluded, protection, stop);
     // A transport that can read the destination while the source is scanned starts now; the
     // destination scan below reports what it read as if it had read it then.
-    const std::shared_ptr<TaskHandle> readingAhead =
-        transport->readAhead(run.profile, protection, exclusion, excluded, findings, stop);
+    const std::shared_ptr<TaskHandle> readingAhead = transport->readAhead(
+        run.profile, run.password, sourceFolder, protection, exclusion, excluded, findings, stop);
 
     SnapshotsByPath local;
     ManifestEntriesByPath manifest;

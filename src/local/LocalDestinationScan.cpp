@@ -398,8 +398,8 @@ QString readAheadKey(const SyncProfile& profile) {
 } // namespace
 
 std::shared_ptr<TaskHandle>
-LocalTransport::readAhead(const SyncProfile& profile, const ProtectionPolicy& protection,
-                          const ExclusionPolicy& exclusion,
+LocalTransport::readAhead(const SyncProfile& profile, const QString&, const QString&,
+                          const ProtectionPolicy& protection, const ExclusionPolicy& exclusion,
                           std::shared_ptr<ExcludedItemsRecorder> excludedItems,
                           std::shared_ptr<RemoteFindingsRecorder> findings, std::stop_token stop) {
     if (m_readAhead.value)

@@ -56,12 +56,11 @@ struct LocalTransport : DestinationTransport {
 
     // Opens the session, walks the target and hashes the files that have a counterpart in the
     // source folder, keeping the events for the scan to report.
-    std::shared_ptr<TaskHandle> readAhead(const SyncProfile& profile,
-                                          const ProtectionPolicy& protection,
-                                          const ExclusionPolicy& exclusion,
-                                          std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-                                          std::shared_ptr<RemoteFindingsRecorder> findings,
-                                          std::stop_token stop) override;
+    std::shared_ptr<TaskHandle>
+    readAhead(const SyncProfile& profile, const QString& password, const QString& sourceFolder,
+              const ProtectionPolicy& protection, const ExclusionPolicy& exclusion,
+              std::shared_ptr<ExcludedItemsRecorder> excludedItems,
+              std::shared_ptr<RemoteFindingsRecorder> findings, std::stop_token stop) override;
 
     QCoro::Task<ConnectionTestResult> testConnection(SyncProfile profile, QString password,
                                                      std::stop_token stop) override;

@@ -86,15 +86,19 @@ public:
 
     // Lets the transport start reading the destination tree while the source is still being
     // scanned. The `scanDestination` that follows for the same profile takes up what was read
-    // and reports it then, as if it had just read it; nothing is reported before. Returns the
-    // reading, which a caller that will not scan cancels and awaits; none when the transport
-    // does not read ahead.
+    // and reports it then, as if it had just read it; nothing is reported before. The password
+    // is the one the scan will send (a server transport connects now), `sourceFolder` the
+    // folder being scanned (to choose which files to hash ahead). Returns the reading, which a
+    // caller that will not scan cancels and awaits; none when the transport does not read
+    // ahead.
     virtual std::shared_ptr<TaskHandle>
-    readAhead(const SyncProfile& profile, const ProtectionPolicy& protection,
-              const ExclusionPolicy& exclusion,
+    readAhead(const SyncProfile& profile, const QString& password, const QString& sourceFolder,
+              const ProtectionPolicy& protection, const ExclusionPolicy& exclusion,
               std::shared_ptr<ExcludedItemsRecorder> excludedItems,
               std::shared_ptr<RemoteFindingsRecorder> findings, std::stop_token stop) {
         Q_UNUSED(profile)
+        Q_UNUSED(password)
+        Q_UNUSED(sourceFolder)
         Q_UNUSED(protection)
         Q_UNUSED(exclusion)
         Q_UNUSED(excludedItems)

@@ -525,7 +525,7 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
         findings = std::make_shared<RemoteFindingsRecorder>();
         Outcome outcome;
         if (readingAhead) {
-            const auto task = transport.readAhead(profile, allowingEverything(), exclusion,
+            const auto task = transport.readAhead(profile, {}, {}, allowingEverything(), exclusion,
                                                   excluded, findings, {});
             testing::waitFor(task->wait());
             EXPECT_TRUE(events.empty());
@@ -601,8 +601,8 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
 
 TEST_F(LocalDestinationScanTest, AReadAheadForAnotherProfileIsNotTakenUp) {
     file(QStringLiteral("old.html"));
-    const auto task = transport.readAhead(profile, allowingEverything(), ExclusionPolicy::none(),
-                                          excluded, findings, {});
+    const auto task = transport.readAhead(profile, {}, {}, allowingEverything(),
+                                          ExclusionPolicy::none(), excluded, findings, {});
     testing::waitFor(task->wait());
     file(QStringLiteral("new.html"));
     profile.id = QUuid::createUuid();

@@ -20,4 +20,16 @@ inline QStringList temporaryUploadsBelow(const QString& folder) {
     return found;
 }
 
+// A name of exactly `bytes` bytes of UTF-8: `unit` repeated, then ASCII up to the size, for
+// names whose temporary upload name must be shortened.
+inline QString nameOfBytes(qsizetype bytes, const QString& unit) {
+    const QString extension = QStringLiteral(".html");
+    QString name;
+    while ((name + unit + extension).toUtf8().size() <= bytes)
+        name += unit;
+    while ((name + extension).toUtf8().size() < bytes)
+        name += u'x';
+    return name + extension;
+}
+
 } // namespace vistrel::testing

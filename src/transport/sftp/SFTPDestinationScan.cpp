@@ -9,8 +9,7 @@
 #include "transport/sftp/RemoteEntries.h"
 #include "transport/sftp/SFTPRemoteRoot.h"
 #include "transport/sftp/SFTPService.h"
-
-#include <QSet>
+#include "transport/sftp/SFTPWalkState.h"
 
 namespace vistrel {
 
@@ -26,18 +25,6 @@ QString childRemotePath(const QString& folder, const QString& name) {
 }
 
 } // namespace
-
-struct SFTPService::WalkState {
-    ProtectionPolicy protection;
-    ExclusionPolicy exclusion;
-    std::shared_ptr<ExcludedItemsRecorder> excludedItems;
-    std::shared_ptr<RemoteFindingsRecorder> findings;
-    AnalysisEventHandler progress;
-    // Keyed by the NFC form of the path.
-    SnapshotsByPath results;
-    // Files the server listed without a size: their digest reads to the end, whatever it is.
-    QSet<QString> unsized;
-};
 
 QCoro::Task<void> SFTPService::walkDirectory(SFTPClient& sftp, QString remoteFolder,
                                              QString relativeFolder,
@@ -100,12 +87,59 @@ QCoro::Task<void> SFTPService::walkDirectory(SFTPClient& sftp, QString remoteFol
     }
 }
 
+QCoro::Task<void> SFTPService::verifyFiles(SFTPClient& sftp, SyncProfile served,
+                                           std::shared_ptr<WalkState> walk, QStringList paths,
+                                           ScanStatusHandler status, qint64 alreadyVerified,
+                                           qint64 total, std::stop_token stop) {
+    auto completed = std::make_shared<qint64>(alreadyVerified);
+    auto gate = std::make_shared<ReportGate>();
+    std::function<QCoro::Task<void>(std::size_t, std::stop_token)> job =
+        [this, &sftp, served, walk, paths, status, completed, gate,
+         total](std::size_t index, std::stop_token jobStop) -> QCoro::Task<void> {
+        const QString path = paths.at(qsizetype(index));
+        const QString key = unicode::nfc(path);
+        const FileSnapshot snapshot = walk->results.value(key);
+        std::optional<std::int64_t> size;
+        if (!walk->unsized.contains(key))
+            size = snapshot.size;
+        auto hashing = digestOf(sftp, served.remotePath(path), size, path, jobStop);
+        const QString digest = co_await hashing;
+        co_await gate->enter();
+        std::exception_ptr failure;
+        try {
+            const qint64 count = ++*completed;
+            const auto found = walk->results.find(key);
+            if (found != walk->results.end())
+                found->sha256 = digest;
+            if (status) {
+                auto showing = status(verificationStatus(count, total, path));
+                co_await showing;
+            }
+            if (walk->progress) {
+                auto reporting = walk->progress(AnalysisEvent::verification(count, total, path));
+                co_await reporting;
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        gate->leave();
+        if (failure)
+            std::rethrow_exception(failure);
+    };
+    auto verifying = forEachBounded(scanDigests, std::size_t(paths.size()), std::move(job), stop);
+    co_await verifying;
+}
+
 QCoro::Task<SnapshotsByPath> SFTPService::scanDestination(
     SyncProfile profile, QString password, SnapshotsByPath localSnapshots,
     ManifestEntriesByPath manifest, ProtectionPolicy protection, ExclusionPolicy exclusion,
     std::shared_ptr<ExcludedItemsRecorder> excludedItems,
     std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
     AnalysisEventHandler progress, std::stop_token stop) {
+    auto takingUp = scanReadAhead(profile, password, localSnapshots, manifest, protection, status,
+                                  progress, stop);
+    if (std::optional<SnapshotsByPath> readAhead = co_await takingUp)
+        co_return std::move(*readAhead);
     auto walk = std::make_shared<WalkState>(
         protection, std::move(exclusion), std::move(excludedItems), std::move(findings), progress);
 
@@ -139,44 +173,7 @@ QCoro::Task<SnapshotsByPath> SFTPService::scanDestination(
             auto verification = progress(AnalysisEvent::verification(0, total, QString()));
             co_await verification;
         }
-        auto completed = std::make_shared<qint64>(0);
-        auto gate = std::make_shared<ReportGate>();
-        std::function<QCoro::Task<void>(std::size_t, std::stop_token)> job =
-            [service, &sftp, served, walk, paths, status, completed, gate,
-             total](std::size_t index, std::stop_token jobStop) -> QCoro::Task<void> {
-            const QString path = paths.at(qsizetype(index));
-            const QString key = unicode::nfc(path);
-            const FileSnapshot snapshot = walk->results.value(key);
-            std::optional<std::int64_t> size;
-            if (!walk->unsized.contains(key))
-                size = snapshot.size;
-            auto hashing = service->digestOf(sftp, served.remotePath(path), size, path, jobStop);
-            const QString digest = co_await hashing;
-            co_await gate->enter();
-            std::exception_ptr failure;
-            try {
-                const qint64 count = ++*completed;
-                const auto found = walk->results.find(key);
-                if (found != walk->results.end())
-                    found->sha256 = digest;
-                if (status) {
-                    auto showing = status(verificationStatus(count, total, path));
-                    co_await showing;
-                }
-                if (walk->progress) {
-                    auto reporting =
-                        walk->progress(AnalysisEvent::verification(count, total, path));
-                    co_await reporting;
-                }
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            gate->leave();
-            if (failure)
-                std::rethrow_exception(failure);
-        };
-        auto verifying =
-            forEachBounded(scanDigests, std::size_t(paths.size()), std::move(job), stop);
+        auto verifying = service->verifyFiles(sftp, served, walk, paths, status, 0, total, stop);
         co_await verifying;
         co_return std::move(walk->results);
     };

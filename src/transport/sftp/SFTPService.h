@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/TaskHandle.h"
 #include "core/WorkerPool.h"
 #include "model/DestinationTransport.h"
 #include "model/DestinationTransportFactory.h"
@@ -38,6 +39,17 @@ public:
                     ExclusionPolicy exclusion, std::shared_ptr<ExcludedItemsRecorder> excludedItems,
                     std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
                     AnalysisEventHandler progress, std::stop_token stop) override;
+    // Opens a session of its own, walks the destination and hashes the files that have a
+    // counterpart in `sourceFolder`, reporting nothing, then closes it. The scan that follows
+    // for the same profile reports what was read in the order and with the counts its own
+    // walk would have, keeps the digests it would have computed, drops the others and opens
+    // a session only to verify what was left out. A failure is reported by the scan, after
+    // the events it would have reported before it.
+    std::shared_ptr<TaskHandle>
+    readAhead(const SyncProfile& profile, const QString& password, const QString& sourceFolder,
+              const ProtectionPolicy& protection, const ExclusionPolicy& exclusion,
+              std::shared_ptr<ExcludedItemsRecorder> excludedItems,
+              std::shared_ptr<RemoteFindingsRecorder> findings, std::stop_token stop) override;
     QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile profile, QString password,
                                                          QString relativePath,
                                                          std::stop_token stop) override;
@@ -65,7 +77,8 @@ public:
                                      std::optional<FileSnapshot> expected, QString relativePath,
                                      std::stop_token stop);
 
-    // Writes the local file under a fresh temporary name beside `remotePath`, reads it back
+    // Writes the local file under a fresh temporary name beside `remotePath` (shortened to fit
+    // 255 bytes, `temporaryUploadName`), reads it back
     // and compares its digest with `expectedDigest`, checks the target against `expected`
     // once more and renames the file into place: a plain rename for a new file, the
     // POSIX-rename extension over an existing one (refused as `replacementUnavailable` before
@@ -77,12 +90,16 @@ public:
                                QString expectedDigest, std::optional<FileSnapshot> expected,
                                std::function<void(std::int64_t)> progress, std::stop_token stop);
     // The same, up to three attempts with pauses of 0.4 s and 0.9 s, reporting the file's
-    // events. A refused change, a lost connection and a stop are never tried again.
+    // events; `beforeAttempt`, when given, runs first in each attempt (it clears the path of
+    // an item of the other kind). A refused change, a lost connection and a stop are never
+    // tried again.
     QCoro::Task<void> uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer> preparer,
                                  QString localFile, QString remotePath, QString relativePath,
                                  std::optional<QString> expectedDigest,
                                  std::optional<FileSnapshot> expected, AppLanguage language,
-                                 TransferEventHandler report, std::stop_token stop);
+                                 TransferEventHandler report,
+                                 std::function<QCoro::Task<void>()> beforeAttempt,
+                                 std::stop_token stop);
 
     // The digests a scan computes at once.
     static constexpr int scanDigests = 4;
@@ -99,6 +116,21 @@ private:
     struct WalkState;
     QCoro::Task<void> walkDirectory(SFTPClient& sftp, QString remoteFolder, QString relativeFolder,
                                     std::shared_ptr<WalkState> walk, std::stop_token stop);
+    // Hashes `paths`, `scanDigests` at once, into the walk's results, reporting each in
+    // completion order numbered after `alreadyVerified`, out of `total`.
+    QCoro::Task<void> verifyFiles(SFTPClient& sftp, SyncProfile served,
+                                  std::shared_ptr<WalkState> walk, QStringList paths,
+                                  ScanStatusHandler status, qint64 alreadyVerified, qint64 total,
+                                  std::stop_token stop);
+
+    // A walk done ahead of its scan, and what it read.
+    struct ReadAhead;
+    // The scan of a profile read ahead; none when there is no reading of that profile to take
+    // up.
+    QCoro::Task<std::optional<SnapshotsByPath>>
+    scanReadAhead(SyncProfile profile, QString password, SnapshotsByPath localSnapshots,
+                  ManifestEntriesByPath manifest, ProtectionPolicy protection,
+                  ScanStatusHandler status, AnalysisEventHandler progress, std::stop_token stop);
     QCoro::Task<QString> digestOf(SFTPClient& sftp, QString serverPath,
                                   std::optional<std::int64_t> expectedSize, QString relativePath,
                                   std::stop_token stop);
@@ -106,6 +138,15 @@ private:
     std::shared_ptr<WorkerPool> m_workers;
     std::shared_ptr<Clock> m_clock;
     SFTPSessionLimits m_limits;
+    // Releasing the service stops a reading nobody took up.
+    struct ReadAheadSlot {
+        ReadAheadSlot() = default;
+        ReadAheadSlot(const ReadAheadSlot&) = delete;
+        ReadAheadSlot& operator=(const ReadAheadSlot&) = delete;
+        ~ReadAheadSlot();
+        std::shared_ptr<ReadAhead> value;
+    };
+    ReadAheadSlot m_readAhead;
 };
 
 // The SFTP maker of `DestinationTransportFactory`: the settings are fixed by the service

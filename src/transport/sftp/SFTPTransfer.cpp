@@ -1,6 +1,4 @@
 #include "core/Cancellation.h"
-#include "core/Unicode.h"
-#include "core/Uuid.h"
 #include "model/ByteProgressRelay.h"
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
@@ -10,10 +8,13 @@
 #include "model/TransferIntegrityError.h"
 #include "model/TransferRequestValidation.h"
 #include "transport/common/AttemptPause.h"
+#include "transport/common/DestinationPath.h"
 #include "transport/common/ParallelTransferRun.h"
 #include "transport/common/SFTPConnectionError.h"
+#include "transport/common/TemporaryUploadName.h"
 #include "transport/sftp/RemoteFile.h"
 #include "transport/sftp/SFTPRemoteRoot.h"
+#include "transport/sftp/SFTPReplacedItems.h"
 #include "transport/sftp/SFTPService.h"
 #include "transport/sftp/SFTPTransfers.h"
 
@@ -30,6 +31,7 @@ struct SFTPRunContext {
     std::shared_ptr<SFTPDirectoryPreparer> preparer;
     // The profile with the operation's effective root, for server paths.
     std::optional<SyncProfile> served;
+    std::shared_ptr<SFTPReplacedItems> replaced;
     QString sourceFolder;
     AppLanguage language = AppLanguage::french;
     TransferEventHandler report;
@@ -47,23 +49,19 @@ QString messageOf(const std::exception_ptr& error, AppLanguage language) {
                                   language);
 }
 
-// The name the item has, or will have, on the server: the analysis's spelling first, then the
-// planner's spelling for folders stored in another Unicode form, else the precomposed form.
-QString serverName(const SyncChange& change) {
-    if (change.remote)
-        return change.remote->relativePath;
-    if (change.serverPath)
-        return *change.serverPath;
-    return unicode::nfc(change.relativePath);
-}
-
 QCoro::Task<FileSnapshot> uploadChange(const SyncChange& change, const SFTPRunContext& context,
                                        std::stop_token stop) {
     const QString path = change.relativePath;
-    const QString remotePath = context.served->remotePath(serverName(change));
+    const QString remotePath = context.served->remotePath(destinationPath(change));
+    // Each attempt clears the path of the item of the other kind the plan deletes there.
+    std::function<QCoro::Task<void>()> clearPath = [&context, change, stop] {
+        return context.replaced->clearPathOf(*context.service, *context.sftp, *context.served,
+                                             change, stop);
+    };
     auto uploading = context.service->uploadFile(
         *context.sftp, context.preparer, context.sourceFolder + u'/' + path, remotePath, path,
-        change.local->sha256, change.remote, context.language, context.report, stop);
+        change.local->sha256, change.remote, context.language, context.report, std::move(clearPath),
+        stop);
     co_await uploading;
     const sftpwire::Attributes placed = co_await context.sftp->stat(remotePath);
     FileSnapshot snapshot;
@@ -79,7 +77,10 @@ QCoro::Task<FileSnapshot> uploadChange(const SyncChange& change, const SFTPRunCo
 QCoro::Task<void> deleteChange(const SyncChange& change, const SFTPRunContext& context,
                                std::stop_token stop) {
     const QString path = change.relativePath;
-    const QString remotePath = context.served->remotePath(serverName(change));
+    // An upload that needed the path removed this item already.
+    if (context.replaced->wasRemoved(path))
+        co_return;
+    const QString remotePath = context.served->remotePath(destinationPath(change));
     auto checking =
         context.service->remoteSnapshot(*context.sftp, remotePath, change.remote, path, stop);
     co_await checking;
@@ -135,9 +136,11 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
     auto checking = remoteSnapshot(sftp, remotePath, expected, relativePath, stop);
     co_await checking;
 
-    // Beside its target, so the rename never moves a file between folders.
+    // Beside its target, so the rename never moves a file between folders; shortened so that a
+    // name of up to 255 bytes still has one.
+    const qsizetype slash = remotePath.lastIndexOf(u'/');
     const QString temporary =
-        remotePath + QStringLiteral(".vistrel-temp-") + newUuidText(UuidCase::lower);
+        remotePath.left(slash + 1) + temporaryUploadName(remotePath.mid(slash + 1));
     FileHandle local;
     std::exception_ptr failure;
     try {
@@ -195,7 +198,8 @@ QCoro::Task<void>
 SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer> preparer,
                         QString localFile, QString remotePath, QString relativePath,
                         std::optional<QString> expectedDigest, std::optional<FileSnapshot> expected,
-                        AppLanguage language, TransferEventHandler report, std::stop_token stop) {
+                        AppLanguage language, TransferEventHandler report,
+                        std::function<QCoro::Task<void>()> beforeAttempt, std::stop_token stop) {
     for (int attempt = 1;; ++attempt) {
         throwIfStopRequested(stop);
         co_await emit(report, TransferEvent::started(relativePath, attempt));
@@ -210,6 +214,10 @@ SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer>
         auto offer = [relay](std::int64_t bytes) { relay->offer(bytes); };
         std::exception_ptr failure;
         try {
+            if (beforeAttempt) {
+                auto preparing = beforeAttempt();
+                co_await preparing;
+            }
             auto uploading =
                 uploadThroughTemporaryName(sftp, preparer, localFile, remotePath, relativePath,
                                            *expectedDigest, expected, std::move(offer), stop);
@@ -253,6 +261,7 @@ SFTPService::applyChanges(std::vector<SyncChange> changes, QString localSourceFo
         context->sftp = &sftp;
         const QString root = co_await effectiveRemoteRoot(sftp, profile);
         context->served = servedProfile(profile, root);
+        context->replaced = std::make_shared<SFTPReplacedItems>(pending);
         context->preparer = std::make_shared<SFTPDirectoryPreparer>(sftp);
         ParallelTransferSettings settings;
         settings.concurrency = transferConcurrency;

@@ -4,6 +4,7 @@
 #include "core/Unicode.h"
 #include "core/WorkerPool.h"
 #include "model/RemoteMutationGuard.h"
+#include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/sftp/LiveServer.h"
@@ -16,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -54,6 +56,8 @@ protected:
 
     SyncProfile profile() const {
         SyncProfile profile = m_server.profile(m_server.fingerprintEd25519);
+        // One profile for the whole test: a reading ahead is taken up by its own profile only.
+        profile.id = m_profileId;
         profile.remoteRoot = m_served;
         return profile;
     }
@@ -62,22 +66,48 @@ protected:
 
     QCoro::Task<SnapshotsByPath> scan(SnapshotsByPath local,
                                       ProtectionPolicy protection = allowAll(),
-                                      std::shared_ptr<RemoteFindingsRecorder> findings = nullptr) {
+                                      std::shared_ptr<RemoteFindingsRecorder> findings = nullptr,
+                                      std::optional<QString> password = std::nullopt) {
         AnalysisEventHandler progress = [this](AnalysisEvent event) -> QCoro::Task<void> {
             m_analysis.push_back(std::move(event));
             co_return;
         };
-        return m_service.scanDestination(profile(), m_server.password, std::move(local), {},
-                                         std::move(protection), ExclusionPolicy(), nullptr,
-                                         std::move(findings), {}, std::move(progress), {});
+        return m_service.scanDestination(profile(), password.value_or(m_server.password),
+                                         std::move(local), {}, std::move(protection),
+                                         ExclusionPolicy(), nullptr, std::move(findings), {},
+                                         std::move(progress), {});
+    }
+
+    // Reads the destination ahead, as an analysis does while it scans the source, and waits
+    // until the reading has ended.
+    void readAhead(std::optional<QString> password = std::nullopt) {
+        const auto task =
+            m_service.readAhead(profile(), password.value_or(m_server.password), m_source.path(),
+                                allowAll(), ExclusionPolicy(), nullptr, nullptr, {});
+        ASSERT_NE(task, nullptr);
+        testing::waitFor(task->wait());
+    }
+
+    int logins() const { return m_server.logLinesContaining(QStringLiteral("Accepted password")); }
+
+    TransferOutcome apply(const std::vector<SyncChange>& plan) {
+        return testing::waitFor(
+            m_service.applyChanges(plan, m_source.path(), profile(), m_server.password, allowAll(),
+                                   AppLanguage::french, m_events.handler(), {}));
+    }
+
+    QByteArray served(const QString& path) const {
+        return testing::readFile(m_served + u'/' + path);
     }
 
     const LiveServer m_server = LiveServer::fromEnvironment();
     std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>();
     SFTPService m_service{m_workers, std::make_shared<SystemClock>()};
     QString m_served;
+    const QUuid m_profileId = QUuid::createUuid();
     QTemporaryDir m_source;
     std::vector<AnalysisEvent> m_analysis;
+    RecordedEvents m_events;
 };
 
 TEST_F(SFTPServiceLiveTest, theConnectionTestAsksForApprovalFirstThenOpensTheRoot) {
@@ -258,6 +288,185 @@ TEST_F(SFTPServiceLiveTest, aStopDuringATransferEndsWithTheCancellationAndCloses
     for (const QString& name : QDir(m_served).entryList(QDir::Files))
         EXPECT_FALSE(name.startsWith(u"big") && !name.contains(u".vistrel-temp-"))
             << name.toStdString();
+}
+
+// A page that became a folder, a folder that became a file: each upload removes the old item of
+// the other kind the plan deletes, the deletion's own turn then has nothing left to do.
+TEST_F(SFTPServiceLiveTest, anUploadReplacesTheItemOfTheOtherKindOnItsPath) {
+    testing::writeFile(m_served, QStringLiteral("page"), "old page");
+    testing::writeFile(m_served, QStringLiteral("dir/a.html"), "a");
+    testing::writeFile(m_served, QStringLiteral("dir/sub/b.html"), "b");
+    QDir().mkpath(m_served + QStringLiteral("/dir/empty/deeper"));
+    handOver();
+    const std::vector<SyncChange> plan{
+        deletion(QStringLiteral("page"), "old page"),
+        upload(m_source.path(), QStringLiteral("page/index.html"), "new page"),
+        upload(m_source.path(), QStringLiteral("page/about.html"), "about"),
+        deletion(QStringLiteral("dir/a.html"), "a"),
+        deletion(QStringLiteral("dir/sub/b.html"), "b"),
+        upload(m_source.path(), QStringLiteral("dir"), "now a file")};
+    const TransferOutcome outcome = apply(plan);
+
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.values().join(u' ').toStdString();
+    EXPECT_EQ(outcome.transferredPaths.size(), 6);
+    EXPECT_EQ(served(QStringLiteral("page/index.html")), "new page");
+    EXPECT_EQ(served(QStringLiteral("page/about.html")), "about");
+    EXPECT_EQ(served(QStringLiteral("dir")), "now a file");
+    for (const QString& path : {QStringLiteral("page"), QStringLiteral("dir/a.html")})
+        EXPECT_EQ(m_events.of(path), (std::vector{TransferEvent::started(path, 1),
+                                                  TransferEvent::succeeded(path, 0)}));
+    EXPECT_TRUE(testing::temporaryUploadsBelow(m_served).isEmpty());
+}
+
+TEST_F(SFTPServiceLiveTest, anOldItemChangedSinceTheAnalysisIsNeitherReplacedNorRemoved) {
+    testing::writeFile(m_served, QStringLiteral("page"), "edited since");
+    // The same size: only the content tells it from what the analysis saw.
+    testing::writeFile(m_served, QStringLiteral("dir/a.html"), "A");
+    testing::writeFile(m_served, QStringLiteral("keep/x.html"), "x");
+    // A file the plan does not delete keeps its folder, and the planned deletion waits.
+    testing::writeFile(m_served, QStringLiteral("keep/not-ours.txt"), "not ours");
+    handOver();
+    const std::vector<SyncChange> plan{
+        deletion(QStringLiteral("page"), "old page"),
+        upload(m_source.path(), QStringLiteral("page/index.html"), "new"),
+        deletion(QStringLiteral("dir/a.html"), "a"),
+        upload(m_source.path(), QStringLiteral("dir"), "file"),
+        deletion(QStringLiteral("keep/x.html"), "x"),
+        upload(m_source.path(), QStringLiteral("keep"), "file")};
+    const TransferOutcome outcome = apply(plan);
+
+    EXPECT_TRUE(outcome.transferredPaths.isEmpty());
+    for (const QString& path :
+         {QStringLiteral("page/index.html"), QStringLiteral("dir"), QStringLiteral("keep")}) {
+        EXPECT_TRUE(outcome.failures.value(path).contains(QStringLiteral("depuis l’analyse")))
+            << path.toStdString() << ": " << outcome.failures.value(path).toStdString();
+        EXPECT_EQ(m_events.of(path).size(), 2u) << "never tried again: " << path.toStdString();
+    }
+    EXPECT_EQ(served(QStringLiteral("page")), "edited since");
+    EXPECT_EQ(served(QStringLiteral("dir/a.html")), "A");
+    EXPECT_EQ(served(QStringLiteral("keep/x.html")), "x");
+    EXPECT_EQ(served(QStringLiteral("keep/not-ours.txt")), "not ours");
+    EXPECT_TRUE(testing::temporaryUploadsBelow(m_served).isEmpty());
+}
+
+// Their temporary names are shortened to fit the server's 255 bytes.
+TEST_F(SFTPServiceLiveTest, namesUpToTheServersLimitAreAddedAndReplaced) {
+    const QString names[] = {
+        testing::nameOfBytes(200, QStringLiteral("a")),
+        testing::nameOfBytes(206, QStringLiteral("b")),
+        testing::nameOfBytes(240, QStringLiteral("\u00e9")),
+        testing::nameOfBytes(255, QStringLiteral("\u20ac")),
+        testing::nameOfBytes(255, QString::fromUcs4(U"\U0001F600", 1)),
+        QStringLiteral("d/") + testing::nameOfBytes(255, QStringLiteral("c")),
+    };
+    std::vector<SyncChange> plan;
+    for (const QString& name : names) {
+        const bool replaced = !name.startsWith(u"d/");
+        if (replaced)
+            testing::writeFile(m_served, name, "old");
+        plan.push_back(upload(m_source.path(), name, "new " + name.toUtf8(),
+                              replaced ? std::optional<QByteArray>("old") : std::nullopt));
+    }
+    handOver();
+    const TransferOutcome outcome = apply(plan);
+
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.values().join(u' ').toStdString();
+    for (const QString& name : names)
+        EXPECT_EQ(served(name), "new " + name.toUtf8()) << name.toStdString();
+    EXPECT_TRUE(testing::temporaryUploadsBelow(m_served).isEmpty());
+}
+
+// The events of a scan, its verification events apart: they come in completion order.
+struct ScanEvents {
+    std::vector<AnalysisEvent> inOrder;
+    QSet<QString> verified;
+
+    explicit ScanEvents(const std::vector<AnalysisEvent>& events) {
+        qint64 count = 0;
+        for (const AnalysisEvent& event : events) {
+            if (event.kind == AnalysisEvent::Kind::verification && event.completed > 0) {
+                EXPECT_EQ(event.completed, ++count) << "numbered in the order reported";
+                verified.insert(event.path);
+            } else {
+                inOrder.push_back(event);
+            }
+        }
+    }
+};
+
+// Forty files; the source folder holds the first thirty. The scan's local snapshots name
+// f00 to f28 (f29 is hashed ahead for nothing) and, in the first round, f35 as well (left out
+// by the reading, verified by the scan over a session of its own).
+TEST_F(SFTPServiceLiveTest, aScanTakesUpWhatWasReadAheadAsIfItHadReadItItself) {
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("f%1").arg(i, 2, 10, QChar(u'0'));
+        const QByteArray content = "content " + QByteArray::number(i % 10);
+        testing::writeFile(m_served, name, content);
+        if (i < 30)
+            testing::writeFile(m_source.path(), name, content);
+    }
+    handOver();
+    for (const bool withRemoteOnly : {true, false}) {
+        SCOPED_TRACE(withRemoteOnly);
+        SnapshotsByPath local;
+        for (int i = 0; i < (withRemoteOnly ? 36 : 29); ++i) {
+            if (i >= 29 && i < 35)
+                continue;
+            const QString name = QStringLiteral("f%1").arg(i, 2, 10, QChar(u'0'));
+            local.insert(name,
+                         testing::fileSnapshot(name, "content " + QByteArray::number(i % 10)));
+        }
+        testing::writeFile(m_served, QStringLiteral("f00"), "content 0");
+        m_analysis.clear();
+        const SnapshotsByPath expected = testing::waitFor(scan(local));
+        const ScanEvents reference(m_analysis);
+
+        m_analysis.clear();
+        readAhead();
+        EXPECT_TRUE(m_analysis.empty()) << "nothing is reported before the scan's turn";
+        // Changed once read: the scan keeps what the reading saw.
+        testing::writeFile(m_served, QStringLiteral("f00"), "CONTENT 0");
+        const int loginsBefore = logins();
+        const SnapshotsByPath scanned = testing::waitFor(scan(local));
+
+        EXPECT_EQ(scanned, expected);
+        EXPECT_FALSE(scanned.value(QStringLiteral("f29")).sha256);
+        const ScanEvents taken(m_analysis);
+        EXPECT_EQ(taken.inOrder, reference.inOrder);
+        EXPECT_EQ(taken.verified, reference.verified);
+        EXPECT_EQ(logins() - loginsBefore, withRemoteOnly ? 1 : 0);
+    }
+}
+
+// The same events, then the same error, as when the scan itself meets the failure.
+TEST_F(SFTPServiceLiveTest, aFailedReadingIsReportedByTheScanAfterTheSameEvents) {
+    testing::writeFile(m_served, QStringLiteral("open/a.html"), "a");
+    QDir().mkpath(m_served + QStringLiteral("/open/locked"));
+    handOver();
+    ASSERT_TRUE(QFile::setPermissions(m_served + QStringLiteral("/open/locked"), {}));
+    struct Case {
+        const char* name;
+        std::optional<QString> password;
+    };
+    for (const Case& failing : {Case{"an unreadable folder", std::nullopt},
+                                Case{"a refused password", QStringLiteral("wrong")}}) {
+        SCOPED_TRACE(failing.name);
+        m_analysis.clear();
+        const std::exception_ptr direct =
+            failureOf(scan({}, allowAll(), nullptr, failing.password));
+        const std::vector<AnalysisEvent> directEvents = m_analysis;
+        m_analysis.clear();
+        readAhead(failing.password);
+        EXPECT_TRUE(m_analysis.empty());
+        const std::exception_ptr taken = failureOf(scan({}, allowAll(), nullptr, failing.password));
+
+        const auto* expected = findInChain<Error>(direct);
+        const auto* got = findInChain<Error>(taken);
+        ASSERT_NE(expected, nullptr);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->debugDescription(), expected->debugDescription());
+        EXPECT_EQ(m_analysis, directEvents);
+    }
 }
 
 } // namespace
