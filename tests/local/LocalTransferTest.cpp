@@ -417,27 +417,16 @@ TEST_F(LocalKindChangeTest, AnOldItemChangedSinceTheAnalysisIsNeitherReplacedNor
     EXPECT_TRUE(temporaryNames().isEmpty());
 }
 
-// A name of exactly `bytes` bytes of UTF-8: `unit` repeated, then ASCII up to the size.
-QString nameOfBytes(qsizetype bytes, const QString& unit) {
-    const QString extension = QStringLiteral(".html");
-    QString name;
-    while ((name + unit + extension).toUtf8().size() <= bytes)
-        name += unit;
-    while ((name + extension).toUtf8().size() < bytes)
-        name += u'x';
-    return name + extension;
-}
-
 TEST_F(LocalTransferTest, NamesUpToTheFileSystemLimitAreAddedAndReplaced) {
     const QString euro = QStringLiteral("\u20ac");
     const QString smile = QString::fromUcs4(U"\U0001F600", 1);
     const QString names[] = {
-        nameOfBytes(200, QStringLiteral("a")),
-        nameOfBytes(206, QStringLiteral("b")),
-        nameOfBytes(240, QStringLiteral("\u00e9")),
-        nameOfBytes(255, euro),
-        nameOfBytes(255, smile),
-        QStringLiteral("d/") + nameOfBytes(255, QStringLiteral("c")),
+        testing::nameOfBytes(200, QStringLiteral("a")),
+        testing::nameOfBytes(206, QStringLiteral("b")),
+        testing::nameOfBytes(240, QStringLiteral("\u00e9")),
+        testing::nameOfBytes(255, euro),
+        testing::nameOfBytes(255, smile),
+        QStringLiteral("d/") + testing::nameOfBytes(255, QStringLiteral("c")),
     };
     std::vector<SyncChange> changes;
     for (const QString& name : names)

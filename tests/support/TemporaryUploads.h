@@ -20,4 +20,16 @@ inline QStringList temporaryUploadsBelow(const QString& folder) {
     return found;
 }
 
+// A name of exactly `bytes` bytes of UTF-8 ending in ".html": `unit` repeated, then ASCII up to
+// the size. Such names test the shortened temporary names near the 255-byte limit.
+inline QString nameOfBytes(qsizetype bytes, const QString& unit) {
+    const QString extension = QStringLiteral(".html");
+    QString name;
+    while ((name + unit + extension).toUtf8().size() <= bytes)
+        name += unit;
+    while ((name + extension).toUtf8().size() < bytes)
+        name += u'x';
+    return name + extension;
+}
+
 } // namespace vistrel::testing
