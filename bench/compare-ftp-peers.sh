@@ -19,6 +19,8 @@
 #   bench/compare-ftp-peers.sh [WORK_DIR]
 # VISTREL_BENCH_BUILD: an already configured build folder to use instead of the bench preset.
 # VISTREL_BENCH_ROUNDS: rounds per scenario (3; an odd number).
+# VISTREL_BENCH_EVERY=K: only every K-th file of the tree (all of it by default), for a quick
+# run; the folders stay.
 set -euo pipefail
 . "$(dirname "$0")/peers-common.sh"
 work=$(realpath -m -- "${1:-${TMPDIR:-/tmp}/vistrel-compare-ftp-peers}")
@@ -60,6 +62,18 @@ mkdir -p "$targets"
 if [[ ! -f "$work/reference.done" ]]; then
     "$build/bench/site_tree_generator" "$pristine"
     touch "$work/reference.done"
+fi
+every=${VISTREL_BENCH_EVERY:-1}
+if ((every > 1)); then
+    if [[ ! -f "$work/reference-$every.done" ]]; then
+        rm -rf "$work/reference-$every"
+        cp -a "$pristine" "$work/reference-$every"
+        find "$work/reference-$every" -type f | LC_ALL=C sort | awk -v k="$every" 'NR % k != 1' \
+            | tr '\n' '\0' | xargs -0 rm --
+        touch "$work/reference-$every.done"
+    fi
+    pristine=$work/reference-$every
+    echo "every $every-th file: $(find "$pristine" -type f | wc -l) files"
 fi
 touch "$work/rclone.conf"
 export VISTREL_BENCH_PASSWORD=$VISTREL_FTP_PASSWORD
@@ -107,8 +121,9 @@ run_tool() { # protocol tool scenario
             mirror -R --parallel=3 --delete --no-perms '$source' '$target'" \
             >/dev/null 2>"$work/tool.err" || status=$? ;;
     rclone)
-        /usr/bin/time -f %M -o "$work/peak" rclone --config "$work/rclone.conf" \
-            --ca-cert "$ca" sync --transfers 3 "$source" "$(rclone_remote "$protocol")$target" \
+        # rclone's FTP backend takes no CA option; Go reads the trusted CAs from SSL_CERT_FILE.
+        SSL_CERT_FILE=$ca /usr/bin/time -f %M -o "$work/peak" rclone --config "$work/rclone.conf" \
+            sync --transfers 3 "$source" "$(rclone_remote "$protocol")$target" \
             >/dev/null 2>"$work/tool.err" || status=$? ;;
     floor)
         rm -rf "$scratch"

@@ -24,8 +24,12 @@ mutate() {
     mapfile -t pages < <(find "$source" -type f \( -name '*.html' -o -name '*.css' -o -name '*.js' \
         -o -name '*.php' -o -name '*.json' \) | LC_ALL=C sort)
     mapfile -t folders < <(find "$source" -mindepth 2 -type d | LC_ALL=C sort)
+    # Spread over the generated tree as always; a smaller tree gets closer steps.
+    local step=$((${#pages[@]} / 50)) spread=$((${#folders[@]} / 20))
+    ((step > 60)) && step=60
+    ((spread > 17)) && spread=17
     for ((i = 0; i < 50; i++)); do
-        local page=${pages[i * 60]}
+        local page=${pages[i * step]}
         if ((i % 2 == 0)); then
             printf 'edited in round %d, page %d\n' "$round" "$i" >>"$page"
         else
@@ -33,10 +37,10 @@ mutate() {
         fi
     done
     for ((i = 0; i < 20; i++)); do
-        head -c $((2048 + i * 997)) /dev/urandom >"${folders[i * 17]}/added$i.html"
+        head -c $((2048 + i * 997)) /dev/urandom >"${folders[i * spread]}/added$i.html"
     done
     for ((i = 0; i < 10; i++)); do
-        rm -- "${pages[i * 60 + 30]}"
+        rm -- "${pages[i * step + step / 2]}"
     done
 }
 
