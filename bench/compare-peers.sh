@@ -19,6 +19,7 @@
 # The profile pins the server's key; the password reaches deploy_bench through
 # VISTREL_BENCH_PASSWORD.
 set -euo pipefail
+. "$(dirname "$0")/peers-common.sh"
 work=$(realpath -m -- "${1:-${TMPDIR:-/tmp}/vistrel-compare-peers}")
 cd "$(dirname "$0")/.."
 destination=${VISTREL_BENCH_DESTINATION:-local}
@@ -46,20 +47,6 @@ else
     # The ratio deploy_bench / rclone each scenario is meant to stay within.
     declare -A goal=([a]=3 [b]=0.5 [c]=1)
 fi
-
-install_missing() {
-    local missing=() package status
-    for package in "$@"; do
-        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-        [[ "$status" == "install ok installed" ]] || missing+=("$package")
-    done
-    [[ ${#missing[@]} -eq 0 ]] && return 0
-    local sudo=""
-    [[ $(id -u) -eq 0 ]] || sudo="sudo"
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
 
 if [[ $destination == sftp ]]; then
     install_missing rclone lftp
@@ -115,31 +102,6 @@ else
 EOF
 fi
 
-warm() { find "$1" -type f -print0 | xargs -0 cat >/dev/null; }
-
-# The changes of (c), the same in every round: rewritten pages (half of them keep their size,
-# so only the content tells them apart), new pages in existing folders, deleted pages.
-mutate() {
-    local pages folders i
-    mapfile -t pages < <(find "$source" -type f \( -name '*.html' -o -name '*.css' -o -name '*.js' \
-        -o -name '*.php' -o -name '*.json' \) | LC_ALL=C sort)
-    mapfile -t folders < <(find "$source" -mindepth 2 -type d | LC_ALL=C sort)
-    for ((i = 0; i < 50; i++)); do
-        local page=${pages[i * 60]}
-        if ((i % 2 == 0)); then
-            printf 'edited in round %d, page %d\n' "$round" "$i" >>"$page"
-        else
-            printf 'edited %04d' "$i" | dd of="$page" bs=1 conv=notrunc status=none
-        fi
-    done
-    for ((i = 0; i < 20; i++)); do
-        head -c $((2048 + i * 997)) /dev/urandom >"${folders[i * 17]}/added$i.html"
-    done
-    for ((i = 0; i < 10; i++)); do
-        rm -- "${pages[i * 60 + 30]}"
-    done
-}
-
 declare -A seconds peak
 deploy_json=""
 run_tool() { # tool scenario
@@ -185,8 +147,6 @@ run_tool() { # tool scenario
         diff -rq "$source" "$target" | head -n 5 >&2 || true
     fi
 }
-
-median() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
 
 for round in 1 2 3; do
     echo "round $round"

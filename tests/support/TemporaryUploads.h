@@ -20,8 +20,8 @@ inline QStringList temporaryUploadsBelow(const QString& folder) {
     return found;
 }
 
-// A name of exactly `bytes` bytes of UTF-8: `unit` repeated, then ASCII up to the size, for
-// names whose temporary upload name must be shortened.
+// A name of exactly `bytes` bytes of UTF-8 ending in ".html": `unit` repeated, then ASCII up to
+// the size. Such names test the shortened temporary names near the 255-byte limit.
 inline QString nameOfBytes(qsizetype bytes, const QString& unit) {
     const QString extension = QStringLiteral(".html");
     QString name;

@@ -115,6 +115,30 @@ QCoro::Task<void> deleteFile(FTPConnection& connection, QString remotePath, std:
     co_await deleting;
 }
 
+QCoro::Task<bool> removeFolderOfEmptyFolders(FTPConnection& connection, QString remoteFolder,
+                                             std::stop_token stop) {
+    QStringList folders{remoteFolder};
+    for (qsizetype next = 0; next < folders.size(); ++next) {
+        throwIfStopRequested(stop);
+        auto listing = listEntries(connection, folders[next], std::nullopt, stop);
+        const std::vector<FTPEntry> entries = co_await listing;
+        for (const FTPEntry& entry : entries) {
+            if (entry.kind != FTPEntryKind::directory)
+                co_return false;
+            folders.push_back(folders[next] + u'/' + entry.name);
+        }
+    }
+    // Listed breadth first, so every folder comes after its parent: reversed, children first.
+    QStringList commands;
+    for (auto folder = folders.crbegin(); folder != folders.crend(); ++folder) {
+        refuseControlCharacters(*folder);
+        commands.push_back(QStringLiteral("RMD ") + *folder);
+    }
+    auto removing = connection.quote(std::move(commands), false, stop);
+    co_await removing;
+    co_return true;
+}
+
 QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to,
                              std::stop_token stop) {
     refuseControlCharacters(from);

@@ -39,6 +39,12 @@ QCoro::Task<void> verifyRemoteItem(FTPConnection& connection, QString remotePath
 QCoro::Task<void> deleteFile(FTPConnection& connection, QString remotePath,
                              std::stop_token stop = {});
 
+// Removes `remoteFolder` when it holds nothing but folders that hold nothing else, deepest
+// first, and returns true; returns false, having removed nothing, when it holds anything else
+// (a file, a link). The whole tree is listed before the first RMD. A refused RMD throws.
+QCoro::Task<bool> removeFolderOfEmptyFolders(FTPConnection& connection, QString remoteFolder,
+                                             std::stop_token stop = {});
+
 // RNFR then RNTO in one request: a refused RNFR sends no RNTO.
 QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to,
                              std::stop_token stop = {});

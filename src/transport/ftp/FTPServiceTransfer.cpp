@@ -1,7 +1,7 @@
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
+#include "core/OperationQueue.h"
 #include "core/Unicode.h"
-#include "core/Uuid.h"
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/ManualTransferError.h"
@@ -9,7 +9,9 @@
 #include "model/TransferIntegrityError.h"
 #include "model/TransferRequestValidation.h"
 #include "transport/common/AttemptPause.h"
+#include "transport/common/KindReplacements.h"
 #include "transport/common/ParallelTransferRun.h"
+#include "transport/common/TemporaryUploadName.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/FTPConnectionPool.h"
 #include "transport/ftp/FTPDirectoryPreparer.h"
@@ -35,6 +37,11 @@ struct FTPRunContext {
     QString sourceFolder;
     TransferEventHandler report;
     std::shared_ptr<Clock> clock;
+    // The deletions each upload carries out to replace an item of the other kind, made one
+    // upload at a time, and those done so far: the deletion's own turn finds its work done.
+    QHash<QString, KindReplacement> replacements;
+    OperationQueue replacing;
+    QSet<QString> replaced;
 };
 
 QCoro::Task<void> emit(const FTPRunContext& context, TransferEvent event) {
@@ -59,6 +66,71 @@ QString destinationName(const SyncChange& change) {
     return unicode::nfc(change.relativePath);
 }
 
+// Clears the upload's path of the items of the other kind that the plan deletes. Every old
+// file is checked against the analysis before the first is removed, so a changed one fails the
+// upload with nothing removed; the folders they leave are removed after the upload's own check
+// finds them in its way.
+QCoro::Task<void> removeReplacedFiles(FTPRunContext& context, FTPConnection& connection,
+                                      const KindReplacement& replacement, std::stop_token stop) {
+    auto waiting = context.replacing.turn();
+    const OperationQueue::Turn turn = co_await waiting;
+    std::vector<std::pair<QString, const SyncChange*>> pending;
+    for (const SyncChange& deletion : replacement.deletions)
+        if (!context.replaced.contains(deletion.relativePath))
+            pending.emplace_back(context.profile.remotePath(destinationName(deletion)), &deletion);
+    for (const auto& [remotePath, deletion] : pending) {
+        auto checking = ftpCommands::verifyRemoteItem(connection, remotePath, deletion->remote,
+                                                      deletion->relativePath, stop);
+        co_await checking;
+    }
+    for (const auto& [remotePath, deletion] : pending) {
+        throwIfStopRequested(stop);
+        auto deleting = ftpCommands::deleteFile(connection, remotePath, stop);
+        co_await deleting;
+        context.replaced.insert(deletion->relativePath);
+    }
+}
+
+// Checks that the upload's path is what the analysis saw. A new file may still find a folder
+// there, emptied by the replacements above or left empty by an earlier run (deletions leave
+// their folders): it gives way when it holds nothing but empty folders, else the upload fails.
+QCoro::Task<void> verifyUploadTarget(FTPConnection& connection, const SyncChange& change,
+                                     QString remotePath, std::stop_token stop) {
+    try {
+        auto checking = ftpCommands::verifyRemoteItem(connection, remotePath, change.remote,
+                                                      change.relativePath, stop);
+        co_await checking;
+        co_return;
+    } catch (const RemoteMutationError&) {
+        if (change.remote)
+            throw;
+    }
+    const QString name = remotePath.mid(remotePath.lastIndexOf(u'/') + 1);
+    auto listing = ftpCommands::listEntries(connection, ftpCommands::remoteParent(remotePath),
+                                            std::nullopt, stop);
+    const std::vector<FTPEntry> entries = co_await listing;
+    const bool isFolder = std::any_of(entries.begin(), entries.end(), [&](const FTPEntry& entry) {
+        return entry.name == name && entry.kind == FTPEntryKind::directory;
+    });
+    bool removed = false;
+    if (isFolder) {
+        auto removing = ftpCommands::removeFolderOfEmptyFolders(connection, remotePath, stop);
+        removed = co_await removing;
+    }
+    if (!removed)
+        throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis,
+                                  change.relativePath);
+    auto rechecking = ftpCommands::verifyRemoteItem(connection, remotePath, change.remote,
+                                                    change.relativePath, stop);
+    co_await rechecking;
+}
+
+// The upload's sibling: the final name, shortened when needed, the marker and a new UUID.
+QString temporarySibling(const QString& remotePath) {
+    const qsizetype slash = remotePath.lastIndexOf(u'/');
+    return remotePath.left(slash + 1) + temporaryUploadName(remotePath.mid(slash + 1));
+}
+
 // Uploads under a temporary sibling name, reads it back through SHA-256 and only then renames
 // it over the destination, which must still be what the analysis saw, before and after. The
 // temporary file goes whenever a step after its creation fails.
@@ -68,13 +140,16 @@ QCoro::Task<QString> uploadAttempt(FTPRunContext& context, FTPConnection& connec
     if (!change.local->sha256)
         throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, path);
     const QString expected = *change.local->sha256;
+    if (const auto replacement = context.replacements.constFind(path);
+        replacement != context.replacements.cend()) {
+        auto clearing = removeReplacedFiles(context, connection, *replacement, stop);
+        co_await clearing;
+    }
     auto preparing = context.preparer.ensureDirectory(remotePath, connection, stop);
     co_await preparing;
-    auto checking =
-        ftpCommands::verifyRemoteItem(connection, remotePath, change.remote, path, stop);
+    auto checking = verifyUploadTarget(connection, change, remotePath, stop);
     co_await checking;
-    const QString temporary =
-        remotePath + QStringLiteral(".vistrel-temp-") + newUuidText(UuidCase::lower);
+    const QString temporary = temporarySibling(remotePath);
     if (unicode::containsControlCharacters(temporary))
         throw FTPConnectionError::invalidPath(temporary);
 
@@ -122,6 +197,10 @@ deleteChange(TransferWorkItem item, std::shared_ptr<FTPRunContext> context, std:
     const QString path = change.relativePath;
     const QString remotePath = context->profile.remotePath(destinationName(change));
     co_await emit(*context, TransferEvent::started(path, 1));
+    if (context->replaced.contains(path)) {
+        co_await emit(*context, TransferEvent::succeeded(path, 0));
+        co_return ParallelTransferRun::Succeeded{item.index, path, std::nullopt};
+    }
     const std::optional<FileSnapshot> expected = change.remote;
     std::function<QCoro::Task<bool>(FTPConnection&)> remove =
         [remotePath, expected, path, stop](FTPConnection& connection) -> QCoro::Task<bool> {
@@ -230,6 +309,7 @@ FTPService::applyChanges(std::vector<SyncChange> changes, QString localSourceFol
     context->sourceFolder = localSourceFolder;
     context->report = report;
     context->clock = m_configuration.clock;
+    context->replacements = kindReplacements(pending);
 
     ParallelTransferSettings settings{.concurrency = transferConnections,
                                       .protocol = profile.connectionProtocol,

@@ -11,6 +11,7 @@
 #include "support/WaitFor.h"
 #include "transport/common/RemoteNameError.h"
 #include "transport/ftp/FTPConnectionError.h"
+#include "transport/ftp/FTPDeployment.h"
 #include "transport/ftp/FTPLiveSupport.h"
 #include "transport/ftp/FTPRemoteCommands.h"
 #include "transport/ftp/FTPService.h"
@@ -27,118 +28,13 @@
 namespace vistrel {
 namespace {
 
+using testing::Deployment;
 using testing::FaultFTPServer;
 using testing::FTPServers;
+using testing::message;
+using testing::noProtection;
 using testing::readFile;
 using testing::writeFile;
-
-const ProtectionPolicy noProtection{std::vector<ProtectionRule>{}};
-
-FileSnapshot snapshotOf(const QString& path, const QByteArray& bytes) {
-    return FileSnapshot{path, bytes.size(), std::nullopt, Sha256::hex(bytes),
-                        SnapshotKind::regularFile};
-}
-
-// One line per event: "started a 1", "retrying a 2", "transferred a", "succeeded a",
-// "failed a: message".
-QString describe(const TransferEvent& event) {
-    return std::visit(
-        [](const auto& payload) -> QString {
-            using P = std::decay_t<decltype(payload)>;
-            if constexpr (std::is_same_v<P, TransferEvent::Started>)
-                return QStringLiteral("started %1 %2").arg(payload.path).arg(payload.attempt);
-            else if constexpr (std::is_same_v<P, TransferEvent::Retrying>)
-                return QStringLiteral("retrying %1 %2").arg(payload.path).arg(payload.nextAttempt);
-            else if constexpr (std::is_same_v<P, TransferEvent::Transferred>)
-                return QStringLiteral("transferred %1").arg(payload.path);
-            else if constexpr (std::is_same_v<P, TransferEvent::Succeeded>)
-                return QStringLiteral("succeeded %1").arg(payload.path);
-            else
-                return QStringLiteral("failed %1: %2").arg(payload.path, payload.message);
-        },
-        event.payload);
-}
-
-// A source folder, a destination folder served by some server, and the plan between them.
-class Deployment {
-public:
-    Deployment(QString destination, SyncProfile profile, FTPServers servers)
-        : m_destination(std::move(destination))
-        , m_profile(std::move(profile))
-        , m_servers(std::move(servers)) {
-        m_clock->setPassesPauses(true);
-    }
-
-    SyncChange addition(const QString& path, const QByteArray& bytes) {
-        put(source(path), bytes);
-        SyncChange change{path, ChangeAction::add};
-        change.local = snapshotOf(path, bytes);
-        change.isSelected = true;
-        return change;
-    }
-    SyncChange modification(const QString& path, const QByteArray& oldBytes,
-                            const QByteArray& newBytes) {
-        put(destination(path), oldBytes);
-        SyncChange change = addition(path, newBytes);
-        change.action = ChangeAction::modify;
-        change.remote = snapshotOf(path, oldBytes);
-        return change;
-    }
-    SyncChange deletion(const QString& path, const QByteArray& bytes) {
-        put(destination(path), bytes);
-        SyncChange change{path, ChangeAction::delete_};
-        change.remote = snapshotOf(path, bytes);
-        change.isSelected = true;
-        return change;
-    }
-
-    QCoro::Task<TransferOutcome> apply(std::vector<SyncChange> plan,
-                                       ProtectionPolicy protection = noProtection,
-                                       std::stop_token stop = {}) {
-        TransferEventHandler report = [this](TransferEvent event) -> QCoro::Task<void> {
-            events.push_back(describe(event));
-            if (onEvent)
-                onEvent(event);
-            co_return;
-        };
-        return m_service.applyChanges(std::move(plan), m_source.path(), m_profile,
-                                      m_servers.password, std::move(protection),
-                                      AppLanguage::french, std::move(report), stop);
-    }
-
-    QString source(const QString& path) const { return m_source.filePath(path); }
-    QString destination(const QString& path) const { return m_destination + u'/' + path; }
-    QStringList eventsOf(const QString& path) const {
-        QStringList found;
-        for (const QString& event : events)
-            if (event.section(u' ', 1, 1).section(u':', 0, 0) == path)
-                found.push_back(event);
-        return found;
-    }
-    const testing::FakeClock& clock() const { return *m_clock; }
-
-    QStringList events;
-    std::function<void(const TransferEvent&)> onEvent;
-
-private:
-    static void put(const QString& path, const QByteArray& bytes) {
-        QDir().mkpath(path.section(u'/', 0, -2));
-        writeFile(path, bytes);
-    }
-
-    QTemporaryDir m_source;
-    QString m_destination;
-    SyncProfile m_profile;
-    FTPServers m_servers;
-    std::shared_ptr<testing::FakeClock> m_clock =
-        std::make_shared<testing::FakeClock>(Date{800'000'000});
-    FTPService m_service{{{}, m_servers.trustingTheTestCA(), m_clock}};
-};
-
-QString message(const std::exception& error) {
-    return userFacingErrorMessage(error, RemoteProtocol::ftp, OperationContext::transfer,
-                                  AppLanguage::french);
-}
 
 class FTPTransferFaultTest : public ::testing::Test {
 protected:
