@@ -362,6 +362,47 @@ std::vector<Row> rows() {
                      },
                      all(manual(MC::changed)),
                      [](const Scene& s) { EXPECT_TRUE(s.destination.tree().isEmpty()); }});
+    table.push_back(
+        {"paths that leave the root or hold what no path may",
+         [](const Scene& s) { s.writeLocal(QStringLiteral("up"), newContent); },
+         [](ManualRemoteAccess& access, const Scene& s) -> QCoro::Task<void> {
+             using Step = std::function<QCoro::Task<void>(QString)>;
+             const std::vector<Step> steps = {
+                 [&access](QString path) -> QCoro::Task<void> { co_await access.list(path); },
+                 [&access](QString path) { return access.createDirectory(path); },
+                 [&access, &s](QString path) {
+                     return access.upload(s.localFile(QStringLiteral("up")), path,
+                                          sha256Of(newContent), {});
+                 },
+                 [&access, &s](QString path) {
+                     return access.download(path, s.localFile(QStringLiteral("up")),
+                                            FileSnapshot{path, 1, std::nullopt, std::nullopt,
+                                                         SnapshotKind::regularFile},
+                                            {});
+                 },
+                 [&access](QString path) { return access.remove(path, false); },
+                 [&access](QString path) { return access.rename(path, QStringLiteral("x")); },
+             };
+             for (const QString& path : {QStringLiteral("../x"), QStringLiteral("/x"),
+                                         QStringLiteral("a\\b"), QStringLiteral("a\u0001b")})
+                 for (const Step& step : steps) {
+                     std::exception_ptr error;
+                     try {
+                         co_await step(path);
+                     } catch (...) {
+                         error = std::current_exception();
+                     }
+                     const auto* refused = findInChain<ManualTransferError>(error);
+                     EXPECT_TRUE(refused &&
+                                 refused->errorCase() == ManualTransferError::Case::invalidPath)
+                         << path.toStdString();
+                 }
+         },
+         all(ok()),
+         [](const Scene& s) {
+             EXPECT_TRUE(s.destination.tree().isEmpty());
+             EXPECT_EQ(s.localContent(QStringLiteral("up")), newContent);
+         }});
     return table;
 }
 
