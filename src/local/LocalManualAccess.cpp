@@ -394,19 +394,9 @@ QCoro::Task<void> LocalTransport::runWithManualAccess(SyncProfile profile, QStri
     context->scope = std::make_shared<LocalAccessScope>();
     context->keptVersionsFolder = replacedVersionsFolder(profile, clock->now());
     context->stop = stop;
-    std::exception_ptr failure;
-    {
-        ManualRemoteAccess access = makeAccess(context);
-        try {
-            auto running = body(access);
-            co_await running;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }
-    context->scope->close();
-    if (failure)
-        std::rethrow_exception(failure);
+    auto lending = lendManualAccess(makeAccess(context), std::move(body),
+                                    [scope = context->scope] { scope->close(); });
+    co_await lending;
 }
 
 } // namespace vistrel

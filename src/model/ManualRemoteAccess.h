@@ -52,6 +52,13 @@ struct ManualRemoteAccess {
     std::function<QCoro::Task<void>(QString relativePath, QString newRelativePath)> rename;
 };
 
+// Runs `body` with `access`, then drops the access and calls `afterBody` (which ends the
+// lending, so that a kept operation fails), whether the body succeeded or not. The body's error
+// goes on.
+QCoro::Task<void> lendManualAccess(ManualRemoteAccess access,
+                                   std::function<QCoro::Task<void>(ManualRemoteAccess&)> body,
+                                   std::function<void()> afterBody);
+
 // Ascending by relative path in code-point order of the NFC forms; stable, so canonically
 // equal paths keep their order. Listings are sorted with it before they are walked.
 void sortSnapshotsByPath(std::vector<FileSnapshot>& snapshots);

@@ -79,6 +79,8 @@ def make_sftp_server(options):
                 asyncio.get_running_loop().call_soon(self._chan.close)
 
         def rename(self, oldpath, newpath):
+            if options.refuse_plain_rename:
+                raise asyncssh.SFTPError(asyncssh.FX_FAILURE, "plain rename refused")
             super().rename(oldpath, newpath)
             self._renamed(newpath)
 
@@ -180,7 +182,8 @@ async def main():
     # Closes the channel right after the reply to this rename.
     parser.add_argument("--cut-after-renames", type=int, default=0)
     for flag in ("key-swap", "no-posix-rename", "refuse-root", "stall", "short-reads", "hostile-names",
-                 "endless-file", "oversized-packet", "no-sizes", "refuse-realpath"):
+                 "endless-file", "oversized-packet", "no-sizes", "refuse-realpath",
+                 "refuse-plain-rename"):
         parser.add_argument("--" + flag, action="store_true")
     options = parser.parse_args()
     key = asyncssh.generate_private_key("ssh-ed25519")

@@ -1,12 +1,11 @@
 #include "transport/ftp/FTPService.h"
 
-#include "core/Error.h"
 #include "core/RelativePath.h"
 #include "model/RemoteMutationGuard.h"
 #include "transport/ftp/FTPConnectionPool.h"
+#include "transport/ftp/FTPHousekeeping.h"
+#include "transport/ftp/FTPManualAccess.h"
 #include "transport/ftp/FTPRemoteCommands.h"
-
-#include <cerrno>
 
 namespace vistrel {
 
@@ -31,11 +30,6 @@ std::vector<FileSnapshot> visibleSnapshots(const std::vector<FTPEntry>& entries,
     }
     sortForPeople(snapshots);
     return snapshots;
-}
-
-QCoro::Task<HousekeepingOutcome> notOnFTPYet() {
-    throw SystemError(ENOSYS);
-    co_return HousekeepingOutcome{};
 }
 
 } // namespace
@@ -90,22 +84,31 @@ QCoro::Task<std::vector<FileSnapshot>> FTPService::listDirectory(SyncProfile pro
     co_return co_await listing;
 }
 
-QCoro::Task<HousekeepingOutcome> FTPService::normalizeNames(std::vector<RemoteFinding>, SyncProfile,
-                                                            QString, AppLanguage, std::stop_token) {
-    return notOnFTPYet();
+QCoro::Task<HousekeepingOutcome> FTPService::normalizeNames(std::vector<RemoteFinding> findings,
+                                                            SyncProfile profile, QString password,
+                                                            AppLanguage language,
+                                                            std::stop_token stop) {
+    auto pool = makePool(profile, password, 1);
+    auto running = ftpHousekeeping::normalizeNames(std::move(pool), std::move(profile),
+                                                   std::move(findings), language, stop);
+    co_return co_await running;
 }
 
-QCoro::Task<HousekeepingOutcome> FTPService::removeInterruptedUploads(std::vector<RemoteFinding>,
-                                                                      SyncProfile, QString,
-                                                                      AppLanguage,
-                                                                      std::stop_token) {
-    return notOnFTPYet();
+QCoro::Task<HousekeepingOutcome>
+FTPService::removeInterruptedUploads(std::vector<RemoteFinding> findings, SyncProfile profile,
+                                     QString password, AppLanguage language, std::stop_token stop) {
+    auto pool = makePool(profile, password, 1);
+    auto running = ftpHousekeeping::removeInterruptedUploads(std::move(pool), std::move(profile),
+                                                             std::move(findings), language, stop);
+    co_return co_await running;
 }
 
-QCoro::Task<void> FTPService::runWithManualAccess(SyncProfile, QString, ManualAccessBody,
-                                                  std::stop_token) {
-    throw SystemError(ENOSYS);
-    co_return;
+QCoro::Task<void> FTPService::runWithManualAccess(SyncProfile profile, QString password,
+                                                  ManualAccessBody body, std::stop_token stop) {
+    // Three operations at once, each on a connection of its own.
+    auto pool = makePool(profile, password, 3);
+    auto running = runFTPManualAccess(std::move(pool), std::move(profile), std::move(body), stop);
+    co_await running;
 }
 
 std::unique_ptr<DestinationTransport> makeFTPService(const TransportSettings& settings,

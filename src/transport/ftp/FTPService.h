@@ -50,7 +50,7 @@ public:
                                               QString password, ProtectionPolicy protection,
                                               AppLanguage language, TransferEventHandler report,
                                               std::stop_token stop) override;
-    // Not yet on FTP: `SystemError(ENOSYS)`.
+    // One connection; each finding is checked against a fresh listing of its folder first.
     QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding> findings,
                                                     SyncProfile profile, QString password,
                                                     AppLanguage language,

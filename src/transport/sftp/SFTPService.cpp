@@ -5,9 +5,10 @@
 #include "core/Unicode.h"
 #include "model/FileSnapshot.h"
 #include "model/RemoteMutationGuard.h"
-#include "model/UnavailableTransportError.h"
 #include "transport/sftp/RemoteEntries.h"
 #include "transport/sftp/RemoteFile.h"
+#include "transport/sftp/SFTPHousekeeping.h"
+#include "transport/sftp/SFTPManualAccess.h"
 #include "transport/sftp/SFTPRemoteRoot.h"
 #include "transport/sftp/SFTPTransfers.h"
 
@@ -37,11 +38,6 @@ SnapshotKind snapshotKindOf(RemoteEntryKind kind) {
         break;
     }
     return SnapshotKind::regularFile;
-}
-
-std::exception_ptr notAvailable() {
-    return std::make_exception_ptr(UnavailableTransportError(
-        UnavailableTransportError::Case::notInThisVersion, RemoteProtocol::sftp));
 }
 
 } // namespace
@@ -185,25 +181,43 @@ QCoro::Task<void> SFTPService::remoteSnapshot(SFTPClient& sftp, QString serverPa
     verifyRemoteUnchanged(expected, current, relativePath);
 }
 
-QCoro::Task<HousekeepingOutcome> SFTPService::normalizeNames(std::vector<RemoteFinding>,
-                                                             SyncProfile, QString, AppLanguage,
-                                                             std::stop_token) {
-    std::rethrow_exception(notAvailable());
-    co_return HousekeepingOutcome{};
+QCoro::Task<HousekeepingOutcome> SFTPService::normalizeNames(std::vector<RemoteFinding> findings,
+                                                             SyncProfile profile, QString password,
+                                                             AppLanguage language,
+                                                             std::stop_token stop) {
+    auto body = [findings, profile, language, stop](SFTPClient& sftp,
+                                                    QString) -> QCoro::Task<HousekeepingOutcome> {
+        const QString root = co_await effectiveRemoteRoot(sftp, profile);
+        co_return co_await sftpHousekeeping::normalizeNames(sftp, servedProfile(profile, root),
+                                                            findings, language, stop);
+    };
+    auto running = withSession(profile, std::move(password), std::move(body), stop);
+    co_return co_await running;
 }
 
-QCoro::Task<HousekeepingOutcome> SFTPService::removeInterruptedUploads(std::vector<RemoteFinding>,
-                                                                       SyncProfile, QString,
-                                                                       AppLanguage,
-                                                                       std::stop_token) {
-    std::rethrow_exception(notAvailable());
-    co_return HousekeepingOutcome{};
+QCoro::Task<HousekeepingOutcome>
+SFTPService::removeInterruptedUploads(std::vector<RemoteFinding> findings, SyncProfile profile,
+                                      QString password, AppLanguage language,
+                                      std::stop_token stop) {
+    auto body = [findings, profile, language, stop](SFTPClient& sftp,
+                                                    QString) -> QCoro::Task<HousekeepingOutcome> {
+        const QString root = co_await effectiveRemoteRoot(sftp, profile);
+        co_return co_await sftpHousekeeping::removeInterruptedUploads(
+            sftp, servedProfile(profile, root), findings, language, stop);
+    };
+    auto running = withSession(profile, std::move(password), std::move(body), stop);
+    co_return co_await running;
 }
 
-QCoro::Task<void> SFTPService::runWithManualAccess(SyncProfile, QString, ManualAccessBody,
-                                                   std::stop_token) {
-    std::rethrow_exception(notAvailable());
-    co_return;
+QCoro::Task<void> SFTPService::runWithManualAccess(SyncProfile profile, QString password,
+                                                   ManualAccessBody body, std::stop_token stop) {
+    auto lend = [this, profile, body, stop](SFTPClient& sftp, QString) -> QCoro::Task<void> {
+        const QString root = co_await effectiveRemoteRoot(sftp, profile);
+        co_await runSFTPManualAccess(*this, *m_workers, sftp, servedProfile(profile, root), body,
+                                     stop);
+    };
+    auto running = withSession(profile, std::move(password), std::move(lend), stop);
+    co_await running;
 }
 
 DestinationTransportFactory::Maker sftpTransportMaker(std::shared_ptr<WorkerPool> workers,

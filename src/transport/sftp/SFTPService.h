@@ -58,7 +58,7 @@ public:
                                               QString password, ProtectionPolicy protection,
                                               AppLanguage language, TransferEventHandler report,
                                               std::stop_token stop) override;
-    // Not in this version: they fail without touching the server, never report success.
+    // One session; each finding is checked against a fresh listing of its folder first.
     QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding> findings,
                                                     SyncProfile profile, QString password,
                                                     AppLanguage language,

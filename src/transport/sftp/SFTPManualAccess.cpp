@@ -1,0 +1,334 @@
+#include "transport/sftp/SFTPManualAccess.h"
+
+#include "core/Cancellation.h"
+#include "core/Sha256.h"
+#include "local/LocalTransport.h"
+#include "model/ByteProgressRelay.h"
+#include "model/LocalFileReading.h"
+#include "model/ManualTransferError.h"
+#include "model/PathSafety.h"
+#include "transport/common/ManualItemChecks.h"
+#include "transport/sftp/RemoteEntries.h"
+#include "transport/sftp/RemoteFile.h"
+#include "transport/sftp/SFTPService.h"
+#include "transport/sftp/SFTPStreams.h"
+#include "transport/sftp/SFTPTransfers.h"
+
+#include <QSet>
+
+#include <cerrno>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vistrel {
+
+namespace {
+
+using manualItems::parentPath;
+
+// What the operations of one lending share. The session and the service outlive the scope;
+// every operation checks the scope before it touches them.
+struct SFTPManualContext {
+    explicit SFTPManualContext(SyncProfile profile)
+        : served(std::move(profile)) {}
+
+    SFTPService* service = nullptr;
+    WorkerPool* workers = nullptr;
+    SFTPClient* sftp = nullptr;
+    SyncProfile served;
+    std::shared_ptr<SFTPDirectoryPreparer> preparer;
+    LocalAccessScope scope;
+    std::stop_token stop;
+
+    // The folder at a relative path, the root itself for "".
+    QString folderPath(const QString& relativePath) const {
+        return relativePath.isEmpty() ? served.normalizedRemoteRoot()
+                                      : served.remotePath(relativePath);
+    }
+    QString itemPath(const QString& relativePath) const { return served.remotePath(relativePath); }
+};
+using Context = std::shared_ptr<SFTPManualContext>;
+
+constexpr std::int64_t largestSize = std::numeric_limits<std::int64_t>::max();
+
+FileSnapshot attributeSnapshot(const QString& path, const sftpwire::Attributes& attributes,
+                               SnapshotKind kind) {
+    RemoteEntry entry{QString(), QString(), attributes};
+    FileSnapshot snapshot = remoteEntrySnapshot(QString(), entry, kind);
+    snapshot.relativePath = path;
+    return snapshot;
+}
+
+// Every listed name must be usable as one path component, once: a name the server sends
+// twice, or one no path may hold, would address another item than the one shown.
+FileSnapshot listedSnapshot(const QString& folder, const RemoteEntry& entry, QSet<QString>& seen) {
+    validateRelativePath(entry.name);
+    if (entry.name.contains(u'/') || seen.contains(entry.name) ||
+        entry.attributes.size.value_or(0) >= largestSize)
+        throw ManualTransferError::invalidPath(entry.name);
+    seen.insert(entry.name);
+    const SnapshotKind kind = remoteEntrySnapshotKind(entry.attributes, entry.longName);
+    FileSnapshot snapshot = remoteEntrySnapshot(folder, entry, kind);
+    if (kind == SnapshotKind::directory)
+        snapshot.size = 0;
+    return snapshot;
+}
+
+QCoro::Task<std::vector<FileSnapshot>> listSnapshots(Context context, QString path) {
+    validateRelativePath(path, true);
+    SFTPClient& sftp = *context->sftp;
+    QString prefix;
+    for (const QString& component : path.split(u'/', Qt::SkipEmptyParts)) {
+        throwIfStopRequested(context->stop);
+        prefix = prefix.isEmpty() ? component : prefix + u'/' + component;
+        const sftpwire::Attributes attributes = co_await sftp.lstat(context->itemPath(prefix));
+        if (remoteEntrySnapshotKind(attributes, std::nullopt) != SnapshotKind::directory)
+            throw ManualTransferError::unsupportedEntry(path);
+    }
+    throwIfStopRequested(context->stop);
+    const std::vector<RemoteEntry> entries =
+        co_await listRemoteEntries(sftp, context->folderPath(path));
+    std::vector<FileSnapshot> snapshots;
+    snapshots.reserve(entries.size());
+    QSet<QString> seen;
+    for (const RemoteEntry& entry : entries)
+        snapshots.push_back(listedSnapshot(path, entry, seen));
+    co_return snapshots;
+}
+
+// Runs `read` on the remote file opened for reading, closed again afterwards.
+template <class Read>
+QCoro::Task<QString> readRemoteFile(Context context, QString path, Read read) {
+    SFTPClient& sftp = *context->sftp;
+    const QByteArray handle = co_await sftp.open(context->itemPath(path), sftpwire::openFlag::read);
+    std::exception_ptr failure;
+    QString digest;
+    try {
+        SFTPRemoteFile file(sftp, handle);
+        auto reading = read(file);
+        digest = co_await reading;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await closeAfterReading(sftp, handle, failure);
+    co_return digest;
+}
+
+QCoro::Task<QString> remoteDigest(Context context, QString path, std::int64_t expectedSize) {
+    auto hash = [context, path, expectedSize](RemoteFile& file) {
+        return sftpstream::remoteFileDigest(*context->workers, file, expectedSize, path,
+                                            context->stop);
+    };
+    return readRemoteFile(context, path, std::move(hash));
+}
+
+QCoro::Task<void> createDirectory(Context context, QString path) {
+    validateRelativePath(path);
+    auto listing = listSnapshots(context, parentPath(path));
+    manualItems::ensureNameFree(co_await listing, path);
+    throwIfStopRequested(context->stop);
+    co_await context->sftp->makeDirectory(context->itemPath(path));
+}
+
+QCoro::Task<void> uploadItem(Context context, QString localFile, QString path, QString sha256,
+                             std::optional<FileSnapshot> expected, ByteProgressHandler progress) {
+    validateVerifiableTarget(path, expected);
+    auto listing = listSnapshots(context, parentPath(path));
+    co_await listing;
+    auto relay = std::make_shared<ByteProgressRelay>(std::move(progress));
+    auto offer = [relay](std::int64_t total) { relay->offer(total); };
+    std::exception_ptr failure;
+    try {
+        auto uploading = context->service->uploadThroughTemporaryName(
+            *context->sftp, context->preparer, localFile, context->itemPath(path), path, sha256,
+            expected, std::move(offer), context->stop);
+        co_await uploading;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    auto delivering = relay->finish();
+    co_await delivering;
+}
+
+QCoro::Task<void> upload(Context context, QString localFile, QString path, QString sha256,
+                         ByteProgressHandler progress) {
+    validateRelativePath(path);
+    auto listing = listSnapshots(context, parentPath(path));
+    std::optional<FileSnapshot> expected = manualItems::uploadTarget(co_await listing, path);
+    if (expected) {
+        auto hashing = remoteDigest(context, path, expected->size);
+        expected->sha256 = co_await hashing;
+    }
+    auto uploading = uploadItem(context, std::move(localFile), path, std::move(sha256),
+                                std::move(expected), std::move(progress));
+    co_await uploading;
+}
+
+// Writes the remote file into `local` block by block on a worker, refusing more bytes than
+// expected at the first block past the size. Returns the digest of what was written.
+QString copyInto(RemoteFile& file, int local, std::int64_t expectedSize, const QString& path,
+                 ByteProgressRelay& relay, std::stop_token stop) {
+    Sha256 hasher;
+    std::int64_t total = 0;
+    auto write = [&](const QByteArray& block) {
+        for (qsizetype done = 0; done < block.size();) {
+            const ssize_t written =
+                ::write(local, block.constData() + done, size_t(block.size() - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0)
+                throw SystemError(errno);
+            done += written;
+        }
+        hasher.update(block.constData(), size_t(block.size()));
+        total += block.size();
+        if (total > expectedSize)
+            throw ManualTransferError::changed(path);
+        relay.offer(total);
+    };
+    const std::int64_t delivered = sftpstream::streamDownload(
+        file, expectedSize, sftpstream::window, sftpstream::downloadBlock, write, path, stop);
+    if (delivered != expectedSize)
+        throw ManualTransferError::changed(path);
+    return hasher.finishHex();
+}
+
+QCoro::Task<void> download(Context context, QString path, QString localFile, FileSnapshot expected,
+                           ByteProgressHandler progress) {
+    validateRelativePath(path);
+    auto listing = listSnapshots(context, parentPath(path));
+    manualItems::downloadSource(co_await listing, path, expected);
+    auto hashing = remoteDigest(context, path, expected.size);
+    const QString digest = co_await hashing;
+    // Emptied first: a longer file would keep its tail behind what arrives.
+    FileHandle local = openRegularFileForWriting(localFile);
+    ByteProgressRelay relay(std::move(progress));
+    const int descriptor = local.descriptor();
+    auto copy = [context, descriptor, &expected, &path, &relay](RemoteFile& file) {
+        auto writing = [&file, descriptor, &expected, &path, &relay, stop = context->stop] {
+            return copyInto(file, descriptor, expected.size, path, relay, stop);
+        };
+        return context->workers->run(std::move(writing));
+    };
+    auto streaming = readRemoteFile(context, path, std::move(copy));
+    const QString written = co_await streaming;
+    auto delivering = relay.finish();
+    co_await delivering;
+    struct stat info {};
+    if (written != digest || ::fsync(local.descriptor()) != 0 ||
+        ::fstat(local.descriptor(), &info) != 0 || info.st_size != expected.size)
+        throw ManualTransferError::changed(path);
+    local.close();
+    auto relisting = listSnapshots(context, parentPath(path));
+    co_await relisting;
+    auto checking = context->service->remoteSnapshot(
+        *context->sftp, context->itemPath(path),
+        FileSnapshot{path, expected.size, expected.modifiedAt, digest, SnapshotKind::regularFile},
+        path, context->stop);
+    co_await checking;
+}
+
+QCoro::Task<void> removeItem(Context context, QString path, bool isDirectory,
+                             std::optional<FileSnapshot> expected) {
+    validateRelativePath(path);
+    SFTPClient& sftp = *context->sftp;
+    const QStringList components = path.split(u'/');
+    QString prefix;
+    for (qsizetype index = 0; index < components.size(); ++index) {
+        throwIfStopRequested(context->stop);
+        prefix = prefix.isEmpty() ? components[index] : prefix + u'/' + components[index];
+        const sftpwire::Attributes attributes = co_await sftp.lstat(context->itemPath(prefix));
+        const SnapshotKind kind = remoteEntrySnapshotKind(attributes, std::nullopt);
+        if (index + 1 < components.size()) {
+            if (kind != SnapshotKind::directory)
+                throw ManualTransferError::unsupportedEntry(prefix);
+            continue;
+        }
+        const SnapshotKind wanted =
+            isDirectory ? SnapshotKind::directory : SnapshotKind::regularFile;
+        if (kind != wanted || attributes.size.value_or(0) >= largestSize)
+            throw ManualTransferError::changed(path);
+        if (!isDirectory && expected)
+            ensureSnapshotUnchanged(*expected, attributeSnapshot(path, attributes, kind));
+    }
+    throwIfStopRequested(context->stop);
+    if (isDirectory)
+        co_await sftp.removeDirectory(context->itemPath(path));
+    else
+        co_await sftp.remove(context->itemPath(path));
+}
+
+QCoro::Task<void> renameItem(Context context, QString from, QString to) {
+    validateRelativePath(from);
+    validateRelativePath(to);
+    auto sources = listSnapshots(context, parentPath(from));
+    const std::vector<FileSnapshot> sourceListing = co_await sources;
+    auto targets = listSnapshots(context, parentPath(to));
+    const std::vector<FileSnapshot> targetListing = co_await targets;
+    manualItems::ensureRenamePossible(sourceListing, targetListing, from, to);
+    throwIfStopRequested(context->stop);
+    // A version 3 server refuses an existing target: the last guard, should one appear now.
+    co_await context->sftp->rename(context->itemPath(from), context->itemPath(to));
+}
+
+// Each operation checks the scope first, so a kept operation never reaches a closed session.
+template <class Operation, class... Arguments>
+auto guarded(Context context, Operation operation, Arguments... arguments)
+    -> decltype(operation(context, std::move(arguments)...)) {
+    context->scope.check();
+    return operation(context, std::move(arguments)...);
+}
+
+ManualRemoteAccess makeAccess(const Context& context) {
+    ManualRemoteAccess access;
+    access.list = [context](QString path) { return guarded(context, listSnapshots, path); };
+    access.createDirectory = [context](QString path) {
+        return guarded(context, createDirectory, path);
+    };
+    access.upload = [context](QString localFile, QString path, QString sha256,
+                              ByteProgressHandler progress) {
+        return guarded(context, upload, localFile, path, sha256, progress);
+    };
+    access.download = [context](QString path, QString localFile, FileSnapshot expected,
+                                ByteProgressHandler progress) {
+        return guarded(context, download, path, localFile, expected, progress);
+    };
+    access.remove = [context](QString path, bool isDirectory) {
+        return guarded(context, removeItem, path, isDirectory, std::optional<FileSnapshot>());
+    };
+    access.removeValidated = [context](FileSnapshot expected) {
+        const bool isDirectory = expected.kind == SnapshotKind::directory;
+        return guarded(context, removeItem, expected.relativePath, isDirectory,
+                       std::optional<FileSnapshot>(expected));
+    };
+    access.uploadValidated = [context](QString localFile, QString path, QString sha256,
+                                       std::optional<FileSnapshot> expected,
+                                       ByteProgressHandler progress) {
+        return guarded(context, uploadItem, localFile, path, sha256, expected, progress);
+    };
+    access.rename = [context](QString from, QString to) {
+        return guarded(context, renameItem, from, to);
+    };
+    return access;
+}
+
+} // namespace
+
+QCoro::Task<void> runSFTPManualAccess(SFTPService& service, WorkerPool& workers, SFTPClient& sftp,
+                                      SyncProfile served, ManualAccessBody body,
+                                      std::stop_token stop) {
+    auto context = std::make_shared<SFTPManualContext>(std::move(served));
+    context->service = &service;
+    context->workers = &workers;
+    context->sftp = &sftp;
+    context->preparer = std::make_shared<SFTPDirectoryPreparer>(sftp);
+    context->stop = stop;
+    auto lending = lendManualAccess(makeAccess(context), std::move(body),
+                                    [context] { context->scope.close(); });
+    co_await lending;
+}
+
+} // namespace vistrel

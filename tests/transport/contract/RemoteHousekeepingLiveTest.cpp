@@ -1,0 +1,186 @@
+// Housekeeping on both servers through one table: ProFTPD for FTP, OpenSSH for SFTP; and the
+// SFTP faults on the asyncssh fault server.
+#include "core/Error.h"
+#include "core/LocalizedText.h"
+#include "core/Unicode.h"
+#include "core/WorkerPool.h"
+#include "model/ErrorMessages.h"
+#include "model/RemoteMutationGuard.h"
+#include "support/WaitFor.h"
+#include "transport/contract/ManualAccessDestinations.h"
+#include "transport/sftp/FaultSFTPServer.h"
+#include "transport/sftp/SFTPService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using testing::ManualAccessDestination;
+
+const QString cafe = QStringLiteral("Cafe\u0301");
+const QString resume = QStringLiteral("Re\u0301sume\u0301.txt");
+
+// The finding the scan would record for the served item at `relative`.
+RemoteFinding findingOf(const ManualAccessDestination& destination, const QString& relative) {
+    const QFileInfo info(destination.at(relative));
+    RemoteFinding finding;
+    finding.relativePath = relative;
+    finding.isDirectory = info.isDir();
+    if (!finding.isDirectory) {
+        finding.size = info.size();
+        finding.modifiedAt =
+            Date::fromSecondsSince1970(double(info.lastModified().toSecsSinceEpoch()));
+    }
+    return finding;
+}
+
+QString changedMessage(const QString& path) {
+    return userFacingErrorMessage(std::make_exception_ptr(RemoteMutationError(
+                                      RemoteMutationError::Case::changedAfterAnalysis, path)),
+                                  RemoteProtocol::sftp, OperationContext::transfer,
+                                  AppLanguage::english);
+}
+
+enum class Server { ftp, sftp };
+
+class RemoteHousekeepingLive : public ::testing::TestWithParam<Server> {
+protected:
+    void SetUp() override {
+        m_destination =
+            GetParam() == Server::ftp ? testing::ftpDestination() : testing::sftpDestination();
+        if (!m_destination->isAvailable())
+            GTEST_SKIP() << "needs scripts/with-ftp-servers and scripts/with-sshd";
+        m_destination->reset(
+            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                .replace(u'/', u'-'));
+    }
+
+    HousekeepingOutcome normalize(std::vector<RemoteFinding> findings) {
+        m_destination->handOver();
+        auto transport = m_destination->transport();
+        return testing::waitFor(
+            transport->normalizeNames(std::move(findings), m_destination->profile(),
+                                      m_destination->password(), AppLanguage::english, {}));
+    }
+    HousekeepingOutcome removeLeftovers(std::vector<RemoteFinding> findings,
+                                        std::optional<QString> password = std::nullopt) {
+        m_destination->handOver();
+        auto transport = m_destination->transport();
+        return testing::waitFor(transport->removeInterruptedUploads(
+            std::move(findings), m_destination->profile(),
+            password.value_or(m_destination->password()), AppLanguage::english, {}));
+    }
+
+    std::unique_ptr<ManualAccessDestination> m_destination;
+};
+
+TEST_P(RemoteHousekeepingLive, aFolderAndTheFileInItAreRenamedContentFirst) {
+    m_destination->write(cafe + u'/' + resume, "cv");
+    const std::vector<RemoteFinding> findings = {findingOf(*m_destination, cafe),
+                                                 findingOf(*m_destination, cafe + u'/' + resume)};
+    const HousekeepingOutcome outcome = normalize(findings);
+    EXPECT_EQ(outcome.handledPaths, (QStringList{cafe + u'/' + resume, cafe}));
+    EXPECT_TRUE(outcome.failures.isEmpty());
+    EXPECT_EQ(m_destination->tree(),
+              (QStringList{unicode::nfc(cafe), unicode::nfc(cafe) + u'/' + unicode::nfc(resume)}));
+}
+
+TEST_P(RemoteHousekeepingLive, aFindingThatChangedIsReportedAndLeftAlone) {
+    const QString grown = QStringLiteral("e\u0301te\u0301.txt");
+    // In a folder of its own: both spellings side by side make the folder's listing fail.
+    const QString twin = QStringLiteral("other/no\u0308el.txt");
+    m_destination->write(grown, "abc");
+    m_destination->write(twin, "decomposed");
+    const RemoteFinding grownFinding = findingOf(*m_destination, grown);
+    m_destination->write(grown, "abcd");
+    // The precomposed name is taken meanwhile.
+    const RemoteFinding twinFinding = findingOf(*m_destination, twin);
+    m_destination->write(unicode::nfc(twin), "precomposed");
+
+    const HousekeepingOutcome outcome = normalize({grownFinding, twinFinding});
+    EXPECT_TRUE(outcome.handledPaths.isEmpty());
+    EXPECT_EQ(outcome.failures.value(unicode::nfc(grown)), changedMessage(grown));
+    EXPECT_TRUE(outcome.failures.contains(unicode::nfc(twin)));
+    EXPECT_EQ(m_destination->content(grown), "abcd");
+    EXPECT_EQ(m_destination->content(twin), "decomposed");
+    EXPECT_EQ(m_destination->content(unicode::nfc(twin)), "precomposed");
+}
+
+TEST_P(RemoteHousekeepingLive, onlyLeftoverUploadsAreDeleted) {
+    const QString leftover =
+        QStringLiteral("docs/page.html.vistrel-temp-0f8fad5b-d9cb-469f-a165-70867728950e");
+    const QString folderLikeOne =
+        QStringLiteral("x.vistrel-temp-1f8fad5b-d9cb-469f-a165-70867728950e");
+    m_destination->write(leftover, "partial");
+    m_destination->makeFolder(folderLikeOne);
+    m_destination->write(QStringLiteral("docs/page.html"), "page");
+    const HousekeepingOutcome outcome = removeLeftovers(
+        {findingOf(*m_destination, leftover), findingOf(*m_destination, folderLikeOne),
+         findingOf(*m_destination, QStringLiteral("docs/page.html"))});
+    EXPECT_EQ(outcome.handledPaths, QStringList{leftover});
+    EXPECT_TRUE(outcome.failures.isEmpty());
+    EXPECT_EQ(
+        m_destination->tree(),
+        (QStringList{QStringLiteral("docs"), QStringLiteral("docs/page.html"), folderLikeOne}));
+}
+
+TEST_P(RemoteHousekeepingLive, anEmptyListStillLogsIn) {
+    EXPECT_EQ(removeLeftovers({}), HousekeepingOutcome{});
+    EXPECT_ANY_THROW(removeLeftovers({}, QStringLiteral("wrong password")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteHousekeepingLive,
+                         ::testing::Values(Server::ftp, Server::sftp),
+                         [](const ::testing::TestParamInfo<Server>& info) {
+                             return std::string(info.param == Server::ftp ? "ftp" : "sftp");
+                         });
+
+// The faults only a scripted SFTP server shows.
+class SFTPHousekeepingFaults : public ::testing::Test {
+protected:
+    HousekeepingOutcome normalize(testing::FaultServer& server,
+                                  std::vector<RemoteFinding> findings) {
+        const SyncProfile profile = server.profile(true);
+        SFTPService service(m_workers, std::make_shared<SystemClock>());
+        return testing::waitFor(service.normalizeNames(
+            std::move(findings), profile, QStringLiteral("secret"), AppLanguage::english, {}));
+    }
+    static RemoteFinding fileFinding(const QString& root, const QString& name) {
+        const QFileInfo info(root + u'/' + name);
+        return RemoteFinding{
+            name, false, info.size(),
+            Date::fromSecondsSince1970(double(info.lastModified().toSecsSinceEpoch()))};
+    }
+
+    std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>();
+};
+
+TEST_F(SFTPHousekeepingFaults, aRefusedPlainRenameIsDoneThroughTheExtension) {
+    testing::FaultServer server({QStringLiteral("--refuse-plain-rename")});
+    const QString name = QStringLiteral("re\u0301sume\u0301.txt");
+    server.write(name, "cv");
+    const HousekeepingOutcome outcome = normalize(server, {fileFinding(server.root(), name)});
+    EXPECT_EQ(outcome.handledPaths, QStringList{name});
+    EXPECT_TRUE(QFile::exists(server.root() + u'/' + unicode::nfc(name)));
+    EXPECT_FALSE(QFile::exists(server.root() + u'/' + name));
+}
+
+TEST_F(SFTPHousekeepingFaults, aConnectionLostAtTheThirdFindingEndsTheRun) {
+    testing::FaultServer server({QStringLiteral("--cut-after-renames"), QStringLiteral("2")});
+    std::vector<RemoteFinding> findings;
+    for (const QString& name : {QStringLiteral("a\u0301.txt"), QStringLiteral("e\u0301.txt"),
+                                QStringLiteral("i\u0301.txt")}) {
+        server.write(name, "x");
+        findings.push_back(fileFinding(server.root(), name));
+    }
+    EXPECT_ANY_THROW(normalize(server, findings));
+    EXPECT_TRUE(QFile::exists(server.root() + QStringLiteral("/i\u0301.txt")));
+}
+
+} // namespace
+} // namespace vistrel
