@@ -44,6 +44,15 @@ public:
                                            ManualRemoteAccess* access, ManualListingCache& cache,
                                            std::stop_token stop) override;
 
+    // The model's transfer entry, inside the body of `withManualAccess`. A download that names
+    // a `destinationName` is an export: the item is downloaded into a private folder, then
+    // delivered verified into the folder the user picked (`localRoot`) and only then reported
+    // `succeeded`. When the export delivered nothing and reported no failure (the item was
+    // skipped), it throws `ManualDeploymentError::operationFailed` after the run's events.
+    // Every other request goes to `transfer` unchanged. The profile gives the protocol.
+    QCoro::Task<void> submitTransfer(ManualRemoteAccess& access, ManualTransferArguments arguments,
+                                     SyncProfile profile, std::stop_token stop);
+
     // The destination entries, run inside the body of `withManualAccess` with the lent access;
     // the exclusions are the profile's destination exclusions.
     QCoro::Task<ManualDeletionPlan>
@@ -75,6 +84,7 @@ public:
                                               std::stop_token stop);
 
 private:
+    QCoro::Task<void> exportItem(ManualTransferArguments arguments, std::stop_token stop);
     // Opens the profile's destination for one body, after the root check of every destination
     // operation.
     QCoro::Task<void> withDestination(SyncProfile profile, QString password,
