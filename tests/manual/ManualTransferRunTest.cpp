@@ -224,6 +224,29 @@ TEST_F(ManualTransferFakeTest, ACancelledDownloadLeavesNoTemporaryFileAndNoFailu
     EXPECT_TRUE(temporaryUploadsBelow(local()).isEmpty());
 }
 
+TEST_F(ManualTransferFakeTest, AFolderSwappedForALinkMidDownloadLeadsNothingOutside) {
+    fake.addFolder(QStringLiteral("site"));
+    fake.addFolder(QStringLiteral("site/d"));
+    fake.addFile(QStringLiteral("site/d/one.txt"), "1");
+    fake.addFile(QStringLiteral("site/d/two.txt"), "2");
+    const QString outside = beside(QStringLiteral("outside"));
+    write(outside + QStringLiteral("/sentinel"), "keep");
+    fake.midTransfer = [&](Operation, QString path) -> QCoro::Task<void> {
+        if (path.endsWith(QStringLiteral("one.txt"))) {
+            EXPECT_TRUE(
+                QDir().rename(at(QStringLiteral("site/d")), beside(QStringLiteral("away"))));
+            EXPECT_TRUE(QFile::link(outside, at(QStringLiteral("site/d"))));
+        }
+        co_return;
+    };
+    EXPECT_EQ(run(download({QStringLiteral("site")}, access, 1)), nullptr);
+    EXPECT_EQ(log.all<ManualTransferEvent::Failed>().size(), 1u);
+    EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("sentinel")});
+    EXPECT_EQ(read(outside + QStringLiteral("/sentinel")), QByteArray("keep"));
+    EXPECT_EQ(fake.calls(Operation::download), 1);
+}
+
 // Listings that try to lead the walk elsewhere stop it before anything is written locally.
 TEST_F(ManualTransferFakeTest, MisshapenListingsStopTheCollection) {
     struct Case {
