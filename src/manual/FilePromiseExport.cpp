@@ -115,8 +115,8 @@ QCoro::Task<void> ManualTransferService::exportItem(ManualTransferArguments argu
 
     try {
         throwIfStopRequested(stop);
-        auto delivering = [source = promiseFolder + u'/' + name,
-                           destination = dropFolder + u'/' + name,
+        auto delivering = [source = QString(promiseFolder + u'/' + name),
+                           destination = QString(dropFolder + u'/' + name),
                            stop] { deliverFilePromise(source, destination, stop); };
         co_await m_pool.run(std::move(delivering));
     } catch (...) {

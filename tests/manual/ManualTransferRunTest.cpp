@@ -3,6 +3,7 @@
 #include "manual/ManualTestFixture.h"
 #include "model/ErrorChain.h"
 #include "support/FakeManualAccess.h"
+#include "support/Gate.h"
 #include "support/WaitFor.h"
 
 #include <QProcess>
@@ -164,6 +165,18 @@ protected:
 TEST_F(ManualTransferFakeTest, UploadsKeepAtMostThreeFilesInFlightAndReachThree) {
     for (int i = 0; i < 30; ++i)
         write(at(QStringLiteral("site/d%1/f%2.txt").arg(i % 4).arg(i)), QByteArray(50 + i, 'x'));
+    // The first uploads wait until three are under way, whatever the machine's speed.
+    Gate threeStarted;
+    threeStarted.close();
+    int started = 0;
+    fake.beforeCall = [&](Operation operation, QString) -> QCoro::Task<void> {
+        if (operation != Operation::upload)
+            co_return;
+        if (++started == 3)
+            threeStarted.open();
+        auto passing = threeStarted.pass();
+        co_await passing;
+    };
     EXPECT_EQ(run(upload({QStringLiteral("site")}, access)), nullptr);
     EXPECT_EQ(fake.calls(Operation::upload), 30);
     EXPECT_EQ(fake.peakTransfers(), 3);
