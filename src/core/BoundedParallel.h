@@ -22,6 +22,16 @@ QCoro::Task<void> forEachBounded(std::size_t limit, std::size_t count,
                                  std::function<QCoro::Task<void>(std::size_t, std::stop_token)> job,
                                  std::stop_token stop = {});
 
+// The same, but `prepare` runs for each index before its job starts, one preparation at a
+// time and in index order, so a step that several jobs would share (a parent folder to make)
+// is done once and never by two jobs at once. A failing preparation stops the run like a
+// failing job; its job never starts.
+QCoro::Task<void>
+forEachBounded(std::size_t limit, std::size_t count,
+               std::function<QCoro::Task<void>(std::size_t, std::stop_token)> prepare,
+               std::function<QCoro::Task<void>(std::size_t, std::stop_token)> job,
+               std::stop_token stop = {});
+
 // The same, keeping each job's result at its index.
 template <class T>
 QCoro::Task<std::vector<T>>

@@ -26,13 +26,20 @@ QJsonObject ManualTransferSettings::toJson() const {
                        {QStringLiteral("folderColor"), rawValue(folderColor)}};
 }
 
+// An absent or null key takes its default, so settings written by an older version (or by
+// hand) keep what they do say; a value of the wrong type, or an unknown colour, still refuses
+// the whole record.
 ManualTransferSettings ManualTransferSettings::fromJson(const JsonReader& reader) {
     ManualTransferSettings settings;
-    settings.doubleClickTransfers = reader.boolean(QStringLiteral("doubleClickTransfers"));
-    settings.confirmTransfers = reader.boolean(QStringLiteral("confirmTransfers"));
-    settings.preserveRelativePaths = reader.boolean(QStringLiteral("preserveRelativePaths"));
+    settings.doubleClickTransfers = reader.optionalBoolean(QStringLiteral("doubleClickTransfers"))
+                                        .value_or(settings.doubleClickTransfers);
+    settings.confirmTransfers = reader.optionalBoolean(QStringLiteral("confirmTransfers"))
+                                    .value_or(settings.confirmTransfers);
+    settings.preserveRelativePaths = reader.optionalBoolean(QStringLiteral("preserveRelativePaths"))
+                                         .value_or(settings.preserveRelativePaths);
     settings.folderColor =
-        reader.enumeration(QStringLiteral("folderColor"), manualFolderColorFromRawValue);
+        reader.optionalEnumeration(QStringLiteral("folderColor"), manualFolderColorFromRawValue)
+            .value_or(settings.folderColor);
     return settings;
 }
 

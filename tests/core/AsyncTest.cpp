@@ -10,6 +10,7 @@
 #include <qcoro/qcorotask.h>
 #include <qcoro/qcorotimer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace vistrel {
@@ -167,6 +169,59 @@ TEST(BoundedParallelTest, TheCallersStopEndsTheRunWithACancellation) {
     };
     EXPECT_THROW(testing::waitFor(forEachBounded(1, 5, job, stop.get_token())), CancellationError);
     EXPECT_EQ(startedCount, 2);
+}
+
+// Preparations suspend on a worker like a folder creation on a server would; they must still
+// run one at a time, in index order, each before its own job and never beside another.
+TEST(BoundedParallelTest, PreparationsRunOneAtATimeInIndexOrderBeforeTheirJobs) {
+    WorkerPool pool(8);
+    std::vector<std::string> trace;
+    int preparing = 0;
+    int peakPreparing = 0;
+    int running = 0;
+    int peakRunning = 0;
+    auto prepare = [&](std::size_t index, std::stop_token) -> QCoro::Task<void> {
+        peakPreparing = std::max(peakPreparing, ++preparing);
+        trace.push_back("p" + std::to_string(index));
+        auto work = [] { std::this_thread::yield(); };
+        co_await pool.run(std::move(work));
+        --preparing;
+    };
+    auto job = [&](std::size_t index, std::stop_token) -> QCoro::Task<void> {
+        peakRunning = std::max(peakRunning, ++running);
+        trace.push_back("j" + std::to_string(index));
+        auto work = [] { std::this_thread::yield(); };
+        co_await pool.run(std::move(work));
+        --running;
+    };
+    testing::waitFor(forEachBounded(3, 9, prepare, job));
+    EXPECT_EQ(peakPreparing, 1);
+    EXPECT_LE(peakRunning, 3);
+    std::vector<std::string> preparations;
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        if (trace[i][0] != 'p')
+            continue;
+        preparations.push_back(trace[i]);
+        const std::string ownJob = "j" + trace[i].substr(1);
+        EXPECT_LT(i, std::size_t(std::find(trace.begin(), trace.end(), ownJob) - trace.begin()));
+    }
+    EXPECT_EQ(preparations,
+              (std::vector<std::string>{"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"}));
+}
+
+TEST(BoundedParallelTest, AFailedPreparationStartsNoJobOfItsOwnAndEndsTheRun) {
+    std::vector<std::size_t> jobs;
+    auto prepare = [](std::size_t index, std::stop_token) -> QCoro::Task<void> {
+        if (index == 2)
+            throw TestFailure();
+        co_return;
+    };
+    auto job = [&](std::size_t index, std::stop_token) -> QCoro::Task<void> {
+        jobs.push_back(index);
+        co_return;
+    };
+    EXPECT_THROW(testing::waitFor(forEachBounded(1, 5, prepare, job)), TestFailure);
+    EXPECT_EQ(jobs, (std::vector<std::size_t>{0, 1}));
 }
 
 TEST(TaskHandleTest, EveryWaiterResumesOnceTheWorkEndsAndLateWaitersDoNotWait) {

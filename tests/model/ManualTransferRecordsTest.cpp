@@ -1,6 +1,7 @@
 #include "model/ManualTransferRecords.h"
 
 #include "model/ManualTransferRow.h"
+#include "model/ManualTransferSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,37 @@ TEST(ManualTransferRecordsTest, DeletionPlansCompareTextsByCanonicalEquivalence)
     EXPECT_EQ(composed, decomposed);
     decomposed.protectedPaths = {QStringLiteral("caf\u00e9")};
     EXPECT_NE(composed, decomposed);
+}
+
+} // namespace
+} // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+// A key left out or null takes its default; a wrong type or an unknown colour refuses it all.
+TEST(ManualTransferSettingsTest, DecodingFillsDefaultsAndRefusesWhatItCannotRead) {
+    const ManualTransferSettings defaults;
+    struct Case {
+        const char* json;
+        std::optional<ManualTransferSettings> expected;
+    };
+    const std::vector<Case> cases{
+        {"{}", defaults},
+        {R"({"doubleClickTransfers":false})",
+         ManualTransferSettings{false, false, true, ManualFolderColor::macOSBlue}},
+        {R"({"folderColor":"windowsYellow","other":1})",
+         ManualTransferSettings{true, false, true, ManualFolderColor::windowsYellow}},
+        {R"({"confirmTransfers":null,"preserveRelativePaths":null,"folderColor":null})", defaults},
+        {R"({"folderColor":"red","doubleClickTransfers":false})", std::nullopt},
+        {R"({"confirmTransfers":"yes"})", std::nullopt},
+        {R"({"folderColor":3})", std::nullopt},
+    };
+    for (const Case& item : cases)
+        EXPECT_EQ(ManualTransferSettings::fromData(item.json), item.expected) << item.json;
+    const ManualTransferSettings changed{false, true, false, ManualFolderColor::windowsYellow};
+    EXPECT_EQ(ManualTransferSettings::fromJson(JsonReader(changed.toJson())), changed);
+    EXPECT_EQ(changed.toJson().size(), 4);
 }
 
 } // namespace

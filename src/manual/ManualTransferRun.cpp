@@ -1,0 +1,335 @@
+#include "core/BoundedParallel.h"
+#include "core/Cancellation.h"
+#include "core/RelativePath.h"
+#include "core/Unicode.h"
+#include "core/WorkerPool.h"
+#include "local/LocalDirectory.h"
+#include "local/LocalFilePrimitives.h"
+#include "manual/ManualPaths.h"
+#include "manual/ManualTransferService.h"
+#include "model/ErrorChain.h"
+#include "model/ManualTransferError.h"
+#include "model/ManualTransferFailureMessage.h"
+#include "model/PathSafety.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vistrel {
+
+using namespace manualpaths;
+
+namespace {
+
+struct KeptItem {
+    FileSnapshot item;
+    // Where the item goes, before target resolution.
+    QString destination;
+    // Where it is really written.
+    QString target;
+};
+
+void checkChangeable(const QString& path, const ProtectionPolicy& protection) {
+    validateRelativePath(path);
+    if (isInternalItemPath(path) || !protection.allowsChange(path))
+        throw ManualTransferError::protectedPath(path);
+}
+
+bool isProtectionRefusal(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ManualTransferError& refusal) {
+        return refusal.errorCase() == ManualTransferError::Case::protectedPath;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The local item at a download's target: absent, or its snapshot with digest.
+std::optional<FileSnapshot> localTargetState(const QString& relativePath, const QString& path,
+                                             const QString& root, std::stop_token stop) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throwPosixError("lstat");
+    }
+    return snapshotLocalItem(relativePath, root, true, std::move(stop));
+}
+
+void removeQuietly(const QString& path) {
+    ::unlink(QFile::encodeName(path).constData());
+}
+
+ManualTransferEvent event(ManualTransferEvent::Payload payload) {
+    return ManualTransferEvent{std::move(payload)};
+}
+
+} // namespace
+
+QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments arguments,
+                                                  std::stop_token stop) {
+    validateRelativePath(arguments.destinationDirectory, true);
+    const QStringList selection = normalizedSelection(arguments.paths);
+    const ProtectionPolicy protection =
+        arguments.from == ManualPaneSide::local ? arguments.protection : unrestrictedProtection();
+    if (const auto& name = arguments.destinationName) {
+        validateRelativePath(*name);
+        if (name->contains(u'/') || selection.size() != 1 || arguments.preserveRelativePaths)
+            throw ManualTransferError::invalidPath(*name);
+    }
+    QSet<QString> usedDestinations;
+    for (const QString& selected : selection) {
+        bool announced = false;
+        std::exception_ptr failure;
+        try {
+            auto handling =
+                transferItem(arguments, selected, protection, usedDestinations, announced, stop);
+            co_await handling;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure)
+            continue;
+        if (isCancellation(failure))
+            std::rethrow_exception(failure);
+        if (stop.stop_requested())
+            throw CancellationError();
+        // A refusal before the announcement leaves the whole item untouched; after it, files
+        // may already be placed, so the row must not read as if nothing was sent.
+        if (isProtectionRefusal(failure) && !announced) {
+            auto reporting =
+                arguments.report(event(ManualTransferEvent::Skipped{selected, 1, true}));
+            co_await reporting;
+            continue;
+        }
+        if (!announced) {
+            auto reporting =
+                arguments.report(event(ManualTransferEvent::Planned{selected, selected, false, 0}));
+            co_await reporting;
+        }
+        const QString message = manualTransferFailureMessage(
+            failure, arguments.language, arguments.destinationProtocol, OperationContext::transfer);
+        auto reporting = arguments.report(event(ManualTransferEvent::Failed{selected, message}));
+        co_await reporting;
+        if (classifyTransportError(failure))
+            std::rethrow_exception(failure);
+    }
+}
+
+QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArguments& arguments,
+                                                      QString selected,
+                                                      const ProtectionPolicy& protection,
+                                                      QSet<QString>& usedDestinations,
+                                                      bool& announced, std::stop_token stop) {
+    throwIfStopRequested(stop);
+    if (isInternalItem(selected))
+        throw ManualTransferError::protectedPath(selected);
+    const bool uploads = arguments.from == ManualPaneSide::local;
+
+    QString destination = selected;
+    if (!arguments.preserveRelativePaths)
+        destination = childOf(arguments.destinationDirectory,
+                              arguments.destinationName.value_or(lastComponentOf(selected)));
+    validateRelativePath(destination);
+    if (isInternalItemPath(destination) ||
+        (!protection.allowsChange(destination) && !protection.allowsTransportChange(destination)))
+        throw ManualTransferError::protectedPath(destination);
+    const QString destinationKey = unicode::nfc(destination);
+    if (usedDestinations.contains(destinationKey))
+        throw ManualTransferError::invalidPath(destination);
+    usedDestinations.insert(destinationKey);
+
+    auto collecting = collectTransferItems(arguments.from, selected, arguments.localRoot,
+                                           protection, arguments.remoteAccess, false, true,
+                                           arguments.collectionExclusions, stop);
+    const TransferItemCollection collection = co_await collecting;
+
+    std::vector<KeptItem> kept;
+    int skipped = collection.skippedCount;
+    const bool checksExclusions = !arguments.destinationExclusions.rules().empty();
+    for (const FileSnapshot& item : collection.items) {
+        const QString d = destination + dropLeadingCharacters(item.relativePath, selected);
+        if (checksExclusions && arguments.destinationExclusions.excludes(d)) {
+            ++skipped;
+            continue;
+        }
+        validateRelativePath(d);
+        if (isInternalItemPath(d) || !protection.allowsChange(d)) {
+            ++skipped;
+            continue;
+        }
+        kept.push_back({item, d, d});
+    }
+    if (kept.empty()) {
+        auto reporting = arguments.report(
+            event(ManualTransferEvent::Skipped{selected, std::max(skipped, 1), true}));
+        co_await reporting;
+        co_return;
+    }
+    if (skipped > 0) {
+        auto reporting =
+            arguments.report(event(ManualTransferEvent::Skipped{selected, skipped, false}));
+        co_await reporting;
+    }
+
+    qint64 total = 0;
+    for (const KeptItem& entry : kept)
+        if (entry.item.kind != SnapshotKind::directory &&
+            __builtin_add_overflow(total, entry.item.size, &total))
+            throw ManualTransferError::unsupportedEntry(selected);
+
+    ManualListingCache listings;
+    for (KeptItem& entry : kept) {
+        checkChangeable(entry.destination, protection);
+        auto resolving =
+            resolveTargetPath(arguments.from, entry.destination, entry.item.kind,
+                              arguments.localRoot, arguments.remoteAccess, listings, stop);
+        entry.target = co_await resolving;
+    }
+
+    {
+        auto reporting = arguments.report(
+            event(ManualTransferEvent::Planned{selected, selected, collection.isDirectory, total}));
+        co_await reporting;
+    }
+    announced = true;
+
+    // Folders made sure of for this item, by their NFC form.
+    QSet<QString> createdFolders;
+    std::vector<const KeptItem*> files;
+    for (const KeptItem& entry : kept) {
+        if (entry.item.kind != SnapshotKind::directory) {
+            files.push_back(&entry);
+            continue;
+        }
+        throwIfStopRequested(stop);
+        checkChangeable(entry.item.relativePath, protection);
+        checkChangeable(entry.target, protection);
+        if (uploads) {
+            auto creating =
+                ensureRemoteDirectories(entry.target, protection, *arguments.remoteAccess, stop);
+            co_await creating;
+        } else {
+            auto creating = [target = entry.target, root = arguments.localRoot, protection, stop] {
+                createLocalDirectories(target, root, protection, stop);
+            };
+            co_await m_pool.run(std::move(creating));
+        }
+        createdFolders.insert(unicode::nfc(entry.target));
+    }
+
+    const auto progress = std::make_shared<ManualRowProgress>(selected, total, arguments.report);
+    // Checks and parent folders are done by the run, in kept order, before each child starts,
+    // so no folder is ever made by two children at once.
+    std::function<QCoro::Task<void>(std::size_t, std::stop_token)> prepare =
+        [&](std::size_t index, std::stop_token token) -> QCoro::Task<void> {
+        throwIfStopRequested(token);
+        const KeptItem& file = *files[index];
+        checkChangeable(file.item.relativePath, protection);
+        checkChangeable(file.target, protection);
+        const QString parent = parentOf(file.target);
+        if (createdFolders.contains(unicode::nfc(parent)))
+            co_return;
+        if (uploads) {
+            auto creating =
+                ensureRemoteDirectories(parent, protection, *arguments.remoteAccess, token);
+            co_await creating;
+        } else {
+            auto creating = [parent, root = arguments.localRoot, protection, token] {
+                createLocalDirectories(parent, root, protection, token);
+            };
+            co_await m_pool.run(std::move(creating));
+        }
+        createdFolders.insert(unicode::nfc(parent));
+    };
+    std::function<QCoro::Task<void>(std::size_t, std::stop_token)> move =
+        [&](std::size_t index, std::stop_token token) -> QCoro::Task<void> {
+        const KeptItem& file = *files[index];
+        if (uploads)
+            return uploadOneFile(file.item, file.target, arguments.localRoot,
+                                 arguments.remoteAccess, progress, std::move(token));
+        return downloadOneFile(file.item, file.target, arguments.localRoot, arguments.remoteAccess,
+                               progress, std::move(token));
+    };
+    auto moving = forEachBounded(std::size_t(std::max(arguments.fileConcurrency, 1)), files.size(),
+                                 std::move(prepare), std::move(move), stop);
+    co_await moving;
+
+    auto reporting = arguments.report(event(ManualTransferEvent::Succeeded{selected}));
+    co_await reporting;
+}
+
+QCoro::Task<void> ManualTransferService::uploadOneFile(FileSnapshot item, QString target,
+                                                       QString localRoot,
+                                                       ManualRemoteAccess* access,
+                                                       std::shared_ptr<ManualRowProgress> progress,
+                                                       std::stop_token stop) {
+    auto examining = [item, localRoot, stop] {
+        const QString source = resolveContainedLocalPath(item.relativePath, localRoot, false);
+        const FileSnapshot fresh = snapshotLocalItem(item.relativePath, localRoot, true, stop);
+        ensureSnapshotUnchanged(item, fresh);
+        return std::pair(source, fresh.sha256.value_or(QString()));
+    };
+    const auto [source, digest] = co_await m_pool.run(std::move(examining));
+    ByteProgressHandler onProgress = [progress, path = item.relativePath,
+                                      size = item.size](qint64 bytes) {
+        return progress->update(path, bytes, size);
+    };
+    auto uploading = access->upload(source, target, digest, std::move(onProgress));
+    co_await uploading;
+    auto completing = progress->complete(item.relativePath, item.size);
+    co_await completing;
+}
+
+QCoro::Task<void> ManualTransferService::downloadOneFile(
+    FileSnapshot item, QString target, QString localRoot, ManualRemoteAccess* access,
+    std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
+    struct Before {
+        std::optional<FileSnapshot> state;
+        QString temporary;
+    };
+    auto preparing = [target, localRoot, stop] {
+        const QString path = resolveContainedLocalPath(target, localRoot, true);
+        Before before{localTargetState(target, path, localRoot, stop), QString()};
+        before.temporary = createTemporarySiblingFile(path);
+        return before;
+    };
+    const Before before = co_await m_pool.run(std::move(preparing));
+
+    std::exception_ptr failure;
+    try {
+        ByteProgressHandler onProgress = [progress, path = item.relativePath,
+                                          size = item.size](qint64 bytes) {
+            return progress->update(path, bytes, size);
+        };
+        auto downloading =
+            access->download(item.relativePath, before.temporary, item, std::move(onProgress));
+        co_await downloading;
+        throwIfStopRequested(stop);
+        // Only an item nobody touched while the data arrived is replaced.
+        auto placing = [target, localRoot, stop, before] {
+            const QString path = resolveContainedLocalPath(target, localRoot, true);
+            if (localTargetState(target, path, localRoot, stop) != before.state)
+                throw ManualTransferError::changed(target);
+            if (::rename(QFile::encodeName(before.temporary).constData(),
+                         QFile::encodeName(path).constData()) != 0)
+                throwPosixError("rename");
+        };
+        co_await m_pool.run(std::move(placing));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        removeQuietly(before.temporary);
+        std::rethrow_exception(failure);
+    }
+    auto completing = progress->complete(item.relativePath, item.size);
+    co_await completing;
+}
+
+} // namespace vistrel

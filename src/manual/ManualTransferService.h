@@ -1,0 +1,118 @@
+#pragma once
+
+#include "manual/ManualTransferServing.h"
+
+#include <functional>
+
+namespace vistrel {
+
+class DestinationTransportFactory;
+class WorkerPool;
+
+// The only implementation of `ManualTransferServing`. It has no state: its coroutines run on
+// the caller's thread and every blocking stretch (walks, digests, copies) is awaited on the
+// worker pool, so it needs no executor of its own and two calls interleave only at their
+// waits. The pool and the factory are borrowed and must outlive the service.
+class ManualTransferService final : public ManualTransferServing {
+public:
+    ManualTransferService(WorkerPool& pool, const DestinationTransportFactory& transports);
+
+    QCoro::Task<void> createFolder(ManualPaneSide side, QString path, QString localRoot,
+                                   SyncProfile profile, QString password,
+                                   ProtectionPolicy protection, std::stop_token stop) override;
+    QCoro::Task<void> rename(ManualPaneSide side, QString path, QString newName, QString localRoot,
+                             SyncProfile profile, QString password, ProtectionPolicy protection,
+                             std::stop_token stop) override;
+    QCoro::Task<void> transfer(ManualTransferArguments arguments, std::stop_token stop) override;
+    QCoro::Task<ManualDeletionPlan> inspectDeletion(ManualPaneSide side, QStringList paths,
+                                                    QString sourceRoot, ProtectionPolicy protection,
+                                                    ManualRemoteAccess* access,
+                                                    ExclusionPolicy exclusions,
+                                                    std::stop_token stop) override;
+    QCoro::Task<void> deleteItems(ManualDeletionPlan plan, ManualDeletionMode mode,
+                                  QString sourceRoot, ProtectionPolicy protection,
+                                  ManualRemoteAccess* access, ExclusionPolicy exclusions,
+                                  AppLanguage language, RemoteProtocol protocol,
+                                  ManualTransferEventHandler report, std::stop_token stop) override;
+    QCoro::Task<TransferItemCollection>
+    collectTransferItems(ManualPaneSide sourceSide, QString path, QString localRoot,
+                         ProtectionPolicy protection, ManualRemoteAccess* access,
+                         bool includesInternalItems, bool skipsProtectedItems,
+                         ExclusionPolicy exclusions, std::stop_token stop) override;
+    QCoro::Task<QString> resolveTargetPath(ManualPaneSide sourceSide, QString targetPath,
+                                           SnapshotKind kind, QString localRoot,
+                                           ManualRemoteAccess* access, ManualListingCache& cache,
+                                           std::stop_token stop) override;
+
+    // The model's transfer entry, inside the body of `withManualAccess`. A download that names
+    // a `destinationName` is an export: the item is downloaded into a private folder, then
+    // delivered verified into the folder the user picked (`localRoot`) and only then reported
+    // `succeeded`. When the export delivered nothing and reported no failure (the item was
+    // skipped), it throws `ManualDeploymentError::operationFailed` after the run's events.
+    // Every other request goes to `transfer` unchanged. The profile gives the protocol.
+    QCoro::Task<void> submitTransfer(ManualRemoteAccess& access, ManualTransferArguments arguments,
+                                     SyncProfile profile, std::stop_token stop);
+
+    // The destination entries, run inside the body of `withManualAccess` with the lent access;
+    // the exclusions are the profile's destination exclusions.
+    QCoro::Task<ManualDeletionPlan>
+    inspectRemoteDeletion(ManualRemoteAccess& access, ManualPaneSide side, QStringList paths,
+                          QString sourceRoot, ProtectionPolicy protection, SyncProfile profile,
+                          std::stop_token stop);
+    QCoro::Task<void> deleteRemoteItems(ManualRemoteAccess& access, ManualDeletionPlan plan,
+                                        ManualDeletionMode mode, QString sourceRoot,
+                                        ProtectionPolicy protection, SyncProfile profile,
+                                        AppLanguage language, ManualTransferEventHandler report,
+                                        std::stop_token stop);
+
+    // Creates the missing folders of a destination path one level at a time, reusing an
+    // existing level whose name differs only in its Unicode form under its own spelling.
+    static QCoro::Task<void> ensureRemoteDirectories(QString path, ProtectionPolicy protection,
+                                                     ManualRemoteAccess& access,
+                                                     std::stop_token stop);
+
+    using FolderLister = std::function<QCoro::Task<std::vector<FileSnapshot>>(QString)>;
+    // Examines everything inside a folder to be renamed under its present path and the path it
+    // will have; throws at the first entry that may not move.
+    static QCoro::Task<void> checkRenameSubtree(FileSnapshot item, QString targetPath,
+                                                ProtectionPolicy protection,
+                                                ExclusionPolicy exclusions, FolderLister list,
+                                                std::stop_token stop);
+    static QCoro::Task<void> renameRemoteItem(ManualRemoteAccess& access, QString path,
+                                              QString targetPath, ProtectionPolicy protection,
+                                              SyncProfile profile, QString newName,
+                                              std::stop_token stop);
+
+private:
+    QCoro::Task<void> exportItem(ManualTransferArguments arguments, std::stop_token stop);
+    // Opens the profile's destination for one body, after the root check of every destination
+    // operation.
+    QCoro::Task<void> withDestination(SyncProfile profile, QString password,
+                                      std::function<QCoro::Task<void>(ManualRemoteAccess&)> body,
+                                      std::stop_token stop);
+    QCoro::Task<void> transferItem(const ManualTransferArguments& arguments, QString selected,
+                                   const ProtectionPolicy& protection,
+                                   QSet<QString>& usedDestinations, bool& announced,
+                                   std::stop_token stop);
+    QCoro::Task<void> uploadOneFile(FileSnapshot item, QString target, QString localRoot,
+                                    ManualRemoteAccess* access,
+                                    std::shared_ptr<ManualRowProgress> progress,
+                                    std::stop_token stop);
+    QCoro::Task<void> downloadOneFile(FileSnapshot item, QString target, QString localRoot,
+                                      ManualRemoteAccess* access,
+                                      std::shared_ptr<ManualRowProgress> progress,
+                                      std::stop_token stop);
+    // A selected item as its pane shows it now: a local snapshot, or its entry in its parent's
+    // destination listing (`changed` when it is gone).
+    QCoro::Task<FileSnapshot> selectedItem(ManualPaneSide side, QString path, QString localRoot,
+                                           ManualRemoteAccess* access, bool withDigest,
+                                           std::stop_token stop);
+    QCoro::Task<std::vector<FileSnapshot>> listSide(ManualPaneSide side, QString path,
+                                                    QString localRoot, ManualRemoteAccess* access,
+                                                    bool skipsInternalItems);
+
+    WorkerPool& m_pool;
+    const DestinationTransportFactory& m_transports;
+};
+
+} // namespace vistrel

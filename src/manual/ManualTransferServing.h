@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/AppLanguage.h"
+#include "model/FileSnapshot.h"
+#include "model/ManualRemoteAccess.h"
+#include "model/ManualRowProgress.h"
+#include "model/ManualTransferRecords.h"
+#include "model/RemoteProtocol.h"
+#include "model/SyncProfile.h"
+#include "rules/ExclusionRule.h"
+#include "rules/ProtectionPolicy.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+namespace vistrel {
+
+// What one transfer run is given. The caller has already turned a request's external sources,
+// local copies and source-root override into these values.
+struct ManualTransferArguments {
+    // `local`: an upload; `remote`: a download (also a copy from another local folder, through
+    // an access that reads that folder).
+    ManualPaneSide from = ManualPaneSide::local;
+    QStringList paths;
+    // The folder of the other pane that receives the items; empty: its root.
+    QString destinationDirectory;
+    // Each item keeps its own relative path; `destinationDirectory` is then not used.
+    bool preserveRelativePaths = false;
+    // The name the single selected item takes.
+    std::optional<QString> destinationName;
+    // The local folder the items of an upload come from, or those of a download go to.
+    QString localRoot;
+    // The destination's protections; a download applies none but the program's own items.
+    ProtectionPolicy protection{std::nullopt};
+    // Lent for the run's duration; never kept.
+    ManualRemoteAccess* remoteAccess = nullptr;
+    AppLanguage language = AppLanguage::french;
+    RemoteProtocol destinationProtocol = RemoteProtocol::local;
+    // Files of one selected item in flight at once; below 1 counts as 1.
+    int fileConcurrency = 1;
+    // Applied while the selected items are expanded at their origin.
+    ExclusionPolicy collectionExclusions;
+    // Applied to the destination path of every collected item.
+    ExclusionPolicy destinationExclusions;
+    // Awaited for every event before the run goes on.
+    ManualTransferEventHandler report;
+};
+
+// A selected item expanded into what a transfer copies.
+struct TransferItemCollection {
+    // The selected item first when it is copied at all, then each copied folder's contents,
+    // level by level.
+    std::vector<FileSnapshot> items;
+    // Left out for an exclusion or a protection (internal items dropped from listings are not
+    // counted).
+    int skippedCount = 0;
+    bool isDirectory = false;
+};
+
+// Destination folder listings by the folder's spelling on the destination; filled by target
+// resolution and kept for one selected item.
+using ManualListingCache = QHash<QString, std::vector<FileSnapshot>>;
+
+// The single operations of the two-pane manual deployment, as its model holds them. Every
+// operation keeps nothing after it returns; the destination side is reached only through an
+// access lent for one body. Failures are `ManualTransferError`, `ManualDeploymentError`, the
+// transport's own errors, POSIX errors, or `CancellationError` once `stop` is requested.
+class ManualTransferServing {
+public:
+    virtual ~ManualTransferServing() = default;
+
+    // Creates the folder and any missing level above it; an existing folder is success.
+    virtual QCoro::Task<void> createFolder(ManualPaneSide side, QString path, QString localRoot,
+                                           SyncProfile profile, QString password,
+                                           ProtectionPolicy protection, std::stop_token stop) = 0;
+    // Gives the item `newName` (as typed) in its folder.
+    virtual QCoro::Task<void> rename(ManualPaneSide side, QString path, QString newName,
+                                     QString localRoot, SyncProfile profile, QString password,
+                                     ProtectionPolicy protection, std::stop_token stop) = 0;
+    // Places the selected items in the other pane and reports each through `report`.
+    virtual QCoro::Task<void> transfer(ManualTransferArguments arguments, std::stop_token stop) = 0;
+    // Changes nothing; the plan a confirmed deletion must still find. `access` is required on
+    // the destination side and unused on the local one.
+    virtual QCoro::Task<ManualDeletionPlan>
+    inspectDeletion(ManualPaneSide side, QStringList paths, QString sourceRoot,
+                    ProtectionPolicy protection, ManualRemoteAccess* access,
+                    ExclusionPolicy exclusions, std::stop_token stop) = 0;
+    // Inspects again, goes on only while the fresh plan equals `plan`, then removes the
+    // deepest items first. Throws `ManualTransferError` `failures` when some selected items
+    // failed (each was reported `failed`).
+    virtual QCoro::Task<void> deleteItems(ManualDeletionPlan plan, ManualDeletionMode mode,
+                                          QString sourceRoot, ProtectionPolicy protection,
+                                          ManualRemoteAccess* access, ExclusionPolicy exclusions,
+                                          AppLanguage language, RemoteProtocol protocol,
+                                          ManualTransferEventHandler report,
+                                          std::stop_token stop) = 0;
+    virtual QCoro::Task<TransferItemCollection>
+    collectTransferItems(ManualPaneSide sourceSide, QString path, QString localRoot,
+                         ProtectionPolicy protection, ManualRemoteAccess* access,
+                         bool includesInternalItems, bool skipsProtectedItems,
+                         ExclusionPolicy exclusions, std::stop_token stop) = 0;
+    // The path an item is written to on the side opposite `sourceSide`: existing levels keep
+    // the spelling they have there. `cache` must outlive the call.
+    virtual QCoro::Task<QString> resolveTargetPath(ManualPaneSide sourceSide, QString targetPath,
+                                                   SnapshotKind kind, QString localRoot,
+                                                   ManualRemoteAccess* access,
+                                                   ManualListingCache& cache,
+                                                   std::stop_token stop) = 0;
+};
+
+} // namespace vistrel

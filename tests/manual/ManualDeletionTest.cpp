@@ -1,0 +1,185 @@
+#include "core/Cancellation.h"
+#include "manual/ManualTestFixture.h"
+#include "model/ErrorChain.h"
+#include "support/FakeManualAccess.h"
+#include "support/WaitFor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace vistrel::testing {
+namespace {
+
+using Operation = FakeManualAccess::Operation;
+
+class ManualDeletionTest : public ManualServiceTest {
+protected:
+    ProtectionPolicy openPolicy() const { return ProtectionPolicy(std::vector<ProtectionRule>{}); }
+
+    ManualDeletionPlan inspect(ManualPaneSide side, QStringList paths,
+                               ManualRemoteAccess* access = nullptr) {
+        return testing::waitFor(service.inspectDeletion(
+            side, std::move(paths), local(), openPolicy(), access, ExclusionPolicy(), {}));
+    }
+    std::exception_ptr remove(const ManualDeletionPlan& plan, ManualRemoteAccess* access = nullptr,
+                              std::optional<ProtectionPolicy> protection = std::nullopt,
+                              const ExclusionPolicy& exclusions = ExclusionPolicy()) {
+        return caught([&] {
+            testing::waitFor(service.deleteItems(
+                plan, ManualDeletionMode::keepProtected, local(), protection.value_or(openPolicy()),
+                access, exclusions, AppLanguage::french, RemoteProtocol::sftp, log.handler(), {}));
+        });
+    }
+    std::vector<int> progressOf(const QString& id) const {
+        std::vector<int> done;
+        for (const auto& progress : log.all<ManualTransferEvent::ItemProgress>())
+            if (progress.id == id) {
+                EXPECT_EQ(progress.totalItems, 4);
+                done.push_back(progress.completedItems);
+            }
+        return done;
+    }
+};
+
+TEST_F(ManualDeletionTest, ALocalFolderGoesDeepestFirstCountingEachItem) {
+    write(at(QStringLiteral("a/x.txt")), "x");
+    write(at(QStringLiteral("a/b/y.txt")), "y");
+    const ManualDeletionPlan plan = inspect(ManualPaneSide::local, {QStringLiteral("a")});
+    EXPECT_EQ(remove(plan), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("a"))));
+    EXPECT_EQ(progressOf(QStringLiteral("a")), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(log.events.back().as<ManualTransferEvent::Succeeded>());
+}
+
+// With or without a validated removal, the destination loses the contents before the folder.
+TEST_F(ManualDeletionTest, ADestinationFolderGoesDeepestFirstWithEitherRemoval) {
+    for (const bool validated : {true, false}) {
+        SCOPED_TRACE(validated);
+        FakeManualAccess fake;
+        fake.offersRemoveValidated = validated;
+        fake.addFolder(QStringLiteral("a"));
+        fake.addFile(QStringLiteral("a/x.txt"), "x");
+        fake.addFolder(QStringLiteral("a/b"));
+        fake.addFile(QStringLiteral("a/b/y.txt"), "y");
+        ManualRemoteAccess access = fake.access();
+        log.events.clear();
+        const ManualDeletionPlan plan =
+            inspect(ManualPaneSide::remote, {QStringLiteral("a")}, &access);
+        const int listingsBefore = fake.calls(Operation::list);
+        EXPECT_EQ(remove(plan, &access), nullptr);
+        EXPECT_EQ(fake.changes(),
+                  (QStringList{QStringLiteral("a/b/y.txt"), QStringLiteral("a/x.txt"),
+                               QStringLiteral("a/b"), QStringLiteral("a")}));
+        EXPECT_EQ(progressOf(QStringLiteral("a")), (std::vector<int>{0, 1, 2, 3, 4}));
+        // The re-inspection lists as much as the inspection; a plain removal lists each parent.
+        EXPECT_EQ(fake.calls(Operation::list) - listingsBefore,
+                  listingsBefore + (validated ? 0 : 4));
+        EXPECT_TRUE(fake.tree.empty());
+    }
+}
+
+// Rewritten after the re-inspection at equal size, its date put back: only the digest tells.
+TEST_F(ManualDeletionTest, AFileRewrittenUnnoticeablyFailsItsItemAndTheNextIsStillDeleted) {
+    write(at(QStringLiteral("one.txt")), "aaaa");
+    write(at(QStringLiteral("two.txt")), "bbbb");
+    const ManualDeletionPlan plan =
+        inspect(ManualPaneSide::local, {QStringLiteral("one.txt"), QStringLiteral("two.txt")});
+    const auto handler = log.handler();
+    const QByteArray file = QFile::encodeName(at(QStringLiteral("one.txt")));
+    const auto error = caught([&] {
+        ManualTransferEventHandler rewriting = [&](ManualTransferEvent event) -> QCoro::Task<void> {
+            if (event.as<ManualTransferEvent::Planned>() &&
+                event.id() == QStringLiteral("one.txt")) {
+                struct stat before {};
+                ::stat(file.constData(), &before);
+                write(at(QStringLiteral("one.txt")), "cccc");
+                const struct timespec times[2] = {before.st_atim, before.st_mtim};
+                ::utimensat(AT_FDCWD, file.constData(), times, 0);
+            }
+            auto reporting = handler(std::move(event));
+            co_await reporting;
+        };
+        testing::waitFor(service.deleteItems(
+            plan, ManualDeletionMode::keepProtected, local(), openPolicy(), nullptr,
+            ExclusionPolicy(), AppLanguage::french, RemoteProtocol::local, rewriting, {}));
+    });
+    const auto* failures = findInChain<ManualTransferError>(error);
+    ASSERT_TRUE(failures);
+    EXPECT_EQ(failures->errorCase(), ManualTransferError::Case::failures);
+    const auto failed = log.all<ManualTransferEvent::Failed>();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].id, QStringLiteral("one.txt"));
+    EXPECT_EQ(failed[0].message, ManualTransferError::changed(QStringLiteral("one.txt"))
+                                     .localizedMessage(AppLanguage::french, true));
+    EXPECT_EQ(read(at(QStringLiteral("one.txt"))), QByteArray("cccc"));
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("two.txt"))));
+}
+
+TEST_F(ManualDeletionTest, APlanThatNoLongerHoldsIsRefusedBeforeAnythingIsRemoved) {
+    write(at(QStringLiteral("a/x.txt")), "x");
+    const ManualDeletionPlan plan = inspect(ManualPaneSide::local, {QStringLiteral("a")});
+    write(at(QStringLiteral("a/new.txt")), "n");
+    EXPECT_EQ(manualCase(remove(plan)), ManualTransferError::Case::changed);
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_TRUE(QFileInfo::exists(at(QStringLiteral("a/x.txt"))));
+}
+
+TEST_F(ManualDeletionTest, ALostConnectionEndsTheDeletionAfterReportingIt) {
+    FakeManualAccess fake;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        fake.addFile(QString::fromLatin1(name), name);
+    ManualRemoteAccess access = fake.access();
+    const ManualDeletionPlan plan = inspect(
+        ManualPaneSide::remote,
+        {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}, &access);
+    fake.failAt(Operation::removeValidated, 2, FakeManualAccess::Failure::connectionLost);
+    const auto error = remove(plan, &access);
+    EXPECT_TRUE(classifyTransportError(error));
+    EXPECT_TRUE(log.events.back().as<ManualTransferEvent::Failed>());
+    EXPECT_EQ(log.events.back().id(), QStringLiteral("b.txt"));
+    EXPECT_TRUE(fake.fileContent(QStringLiteral("c.txt")));
+}
+
+// The plan names every reached item once, protected, internal and excluded ones sorted apart.
+TEST_F(ManualDeletionTest, TheInspectionClassifiesWhatItReaches) {
+    FakeManualAccess fake;
+    fake.addFolder(QStringLiteral("s"));
+    fake.addFolder(QStringLiteral("s/.vistrel-backups"));
+    fake.addFile(QStringLiteral("s/.vistrel-backups/old"), "o");
+    fake.addFolder(QStringLiteral("s/cache"));
+    fake.addFile(QStringLiteral("s/cache/hidden"), "h");
+    fake.addFile(QStringLiteral("s/keep.php"), "k");
+    fake.addFile(QStringLiteral("s/page.html"), "p");
+    ManualRemoteAccess access = fake.access();
+    ExclusionRule cache;
+    cache.kind = ProtectionRuleKind::directoryName;
+    cache.pattern = QStringLiteral("cache");
+    const ExclusionPolicy excluding({cache});
+    const ProtectionPolicy protection(std::vector<ProtectionRule>{}, {}, {}, {},
+                                      {{QStringLiteral("s/keep.php"), false, true}});
+    const ManualDeletionPlan plan =
+        testing::waitFor(service.inspectDeletion(ManualPaneSide::remote, {QStringLiteral("s")},
+                                                 local(), protection, &access, excluding, {}));
+    QStringList entries;
+    for (const FileSnapshot& entry : plan.entries)
+        entries << entry.relativePath;
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("s"), QStringLiteral("s/.vistrel-backups"),
+                                    QStringLiteral("s/cache"), QStringLiteral("s/keep.php"),
+                                    QStringLiteral("s/page.html"),
+                                    QStringLiteral("s/.vistrel-backups/old")}));
+    EXPECT_EQ(plan.mandatoryPreservedPaths,
+              (QStringList{QStringLiteral("s/.vistrel-backups"),
+                           QStringLiteral("s/.vistrel-backups/old")}));
+    EXPECT_EQ(plan.excludedPreservedPaths, QStringList{QStringLiteral("s/cache")});
+    EXPECT_EQ(plan.protectedPaths, QStringList{QStringLiteral("s/keep.php")});
+
+    // Kept items and the folders holding them stay; the rest goes.
+    EXPECT_EQ(remove(plan, &access, protection, excluding), nullptr);
+    EXPECT_EQ(fake.changes(), QStringList{QStringLiteral("s/page.html")});
+    const auto skipped = log.all<ManualTransferEvent::Skipped>();
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].count, 4);
+}
+
+} // namespace
+} // namespace vistrel::testing

@@ -1,0 +1,312 @@
+#include "core/Cancellation.h"
+#include "manual/ManualAccessHarness.h"
+#include "manual/ManualTestFixture.h"
+#include "model/ErrorChain.h"
+#include "support/FakeManualAccess.h"
+#include "support/Gate.h"
+#include "support/WaitFor.h"
+
+#include <QProcess>
+
+namespace vistrel::testing {
+namespace {
+
+using Operation = FakeManualAccess::Operation;
+
+// The same transfers against every destination that needs no server.
+class ManualTransferSuite : public ManualServiceTest,
+                            public ::testing::WithParamInterface<ManualAccessHarnessMaker> {
+protected:
+    void SetUp() override {
+        ManualServiceTest::SetUp();
+        destination = GetParam().make();
+    }
+
+    // Runs one transfer inside a lent access; what it threw.
+    std::exception_ptr
+    transferWith(std::function<ManualTransferArguments(ManualRemoteAccess&)> make) {
+        return caught([&] {
+            destination->run([&](ManualRemoteAccess& access) -> QCoro::Task<void> {
+                auto running = service.transfer(make(access), {});
+                co_await running;
+            });
+        });
+    }
+
+    // 200 files over 4 levels, of sizes that differ from file to file.
+    void writeTree(const QString& top) {
+        for (int i = 0; i < 200; ++i) {
+            const QString path =
+                top +
+                QStringLiteral("/l%1/m%2/n%3/f%4.txt").arg(i % 2).arg(i % 3).arg(i % 5).arg(i);
+            write(at(path), QByteArray(100 + i * 37, char('a' + i % 26)));
+        }
+    }
+
+    std::unique_ptr<ManualAccessHarness> destination;
+};
+
+TEST_P(ManualTransferSuite, ATreeGoesUpAndComesBackIdentical) {
+    writeTree(QStringLiteral("site"));
+    ASSERT_EQ(transferWith([&](ManualRemoteAccess& access) {
+                  return upload({QStringLiteral("site")}, access);
+              }),
+              nullptr);
+    for (QDirIterator files(at(QStringLiteral("site")), QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString path = QDir(local()).relativeFilePath(files.next());
+        ASSERT_EQ(destination->file(path), read(at(path))) << path.toStdString();
+    }
+    // planned, then progress that never falls and ends at the total, then succeeded.
+    const auto planned = log.all<ManualTransferEvent::Planned>();
+    ASSERT_EQ(planned.size(), 1u);
+    EXPECT_TRUE(planned[0].isDirectory);
+    EXPECT_TRUE(log.events.front().as<ManualTransferEvent::Planned>());
+    EXPECT_TRUE(log.events.back().as<ManualTransferEvent::Succeeded>());
+    qint64 last = 0;
+    for (const auto& progress : log.all<ManualTransferEvent::Progress>()) {
+        EXPECT_GE(progress.completedBytes, last);
+        last = progress.completedBytes;
+    }
+    EXPECT_EQ(last, planned[0].totalBytes);
+
+    const QString back = beside(QStringLiteral("back"));
+    ASSERT_TRUE(QDir().mkpath(back));
+    log.events.clear();
+    ASSERT_EQ(transferWith([&](ManualRemoteAccess& access) {
+                  ManualTransferArguments arguments = download({QStringLiteral("site")}, access);
+                  arguments.localRoot = back;
+                  return arguments;
+              }),
+              nullptr);
+    QProcess diff;
+    diff.start(QStringLiteral("diff"),
+               {QStringLiteral("-r"), at(QStringLiteral("site")), back + QStringLiteral("/site")});
+    ASSERT_TRUE(diff.waitForFinished());
+    EXPECT_EQ(diff.exitCode(), 0) << diff.readAll().toStdString();
+    EXPECT_TRUE(temporaryUploadsBelow(back).isEmpty());
+}
+
+// A folder refused only once files were placed must not read as if nothing was sent.
+TEST_P(ManualTransferSuite, AProtectedFolderMetAfterTheAnnouncementFailsTheItem) {
+    write(at(QStringLiteral("site/a.txt")), "a");
+    write(at(QStringLiteral("site/p/f.txt")), "f");
+    const auto error = transferWith([&](ManualRemoteAccess& access) {
+        ManualTransferArguments arguments = upload({QStringLiteral("site")}, access, 1);
+        arguments.protection = ProtectionPolicy(std::vector<ProtectionRule>{}, {}, {}, {},
+                                                {{QStringLiteral("site/p"), true, true},
+                                                 {QStringLiteral("site/p/f.txt"), false, false}});
+        return arguments;
+    });
+    EXPECT_EQ(error, nullptr);
+    EXPECT_EQ(destination->file(QStringLiteral("site/a.txt")), QByteArray("a"));
+    EXPECT_FALSE(destination->hasFolder(QStringLiteral("site/p")));
+    ASSERT_FALSE(log.events.empty());
+    const auto* failed = log.events.back().as<ManualTransferEvent::Failed>();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->id, QStringLiteral("site"));
+    EXPECT_TRUE(log.all<ManualTransferEvent::Skipped>().size() == 1 &&
+                !log.all<ManualTransferEvent::Skipped>()[0].entireSelection);
+}
+
+TEST_P(ManualTransferSuite, TwoItemsForOneDestinationLeaveTheFirstPlacedAndFailTheSecond) {
+    write(at(QStringLiteral("x/a.txt")), "x");
+    write(at(QStringLiteral("y/a.txt")), "y");
+    const auto error = transferWith([&](ManualRemoteAccess& access) {
+        ManualTransferArguments arguments =
+            upload({QStringLiteral("x/a.txt"), QStringLiteral("y/a.txt")}, access);
+        arguments.preserveRelativePaths = false;
+        return arguments;
+    });
+    EXPECT_EQ(error, nullptr);
+    EXPECT_EQ(destination->file(QStringLiteral("a.txt")), QByteArray("x"));
+    const std::vector<ManualTransferEvent> second(log.events.end() - 2, log.events.end());
+    ASSERT_TRUE(second[0].as<ManualTransferEvent::Planned>());
+    EXPECT_EQ(*second[0].as<ManualTransferEvent::Planned>(),
+              (ManualTransferEvent::Planned{QStringLiteral("y/a.txt"), QStringLiteral("y/a.txt"),
+                                            false, 0}));
+    EXPECT_TRUE(second[1].as<ManualTransferEvent::Failed>());
+}
+
+TEST_P(ManualTransferSuite, AFileEditedAfterItsCollectionIsNotSent) {
+    write(at(QStringLiteral("site/a.txt")), "before");
+    const auto error = transferWith([&](ManualRemoteAccess& access) {
+        ManualTransferArguments arguments = upload({QStringLiteral("site")}, access);
+        auto report = arguments.report;
+        // The edit lands once the item is announced, between collection and upload.
+        arguments.report = [&, report](ManualTransferEvent event) -> QCoro::Task<void> {
+            if (event.as<ManualTransferEvent::Planned>())
+                write(at(QStringLiteral("site/a.txt")), "after, longer");
+            auto reporting = report(std::move(event));
+            co_await reporting;
+        };
+        return arguments;
+    });
+    EXPECT_EQ(error, nullptr);
+    EXPECT_EQ(destination->file(QStringLiteral("site/a.txt")), std::nullopt);
+    ASSERT_TRUE(log.events.back().as<ManualTransferEvent::Failed>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinations, ManualTransferSuite,
+                         ::testing::ValuesIn(localHarnessMakers()),
+                         [](const auto& info) { return info.param.name; });
+
+// What only an in-memory destination can arrange: counts, failures on cue, odd listings.
+class ManualTransferFakeTest : public ManualServiceTest {
+protected:
+    std::exception_ptr run(ManualTransferArguments arguments, std::stop_token stop = {}) {
+        return caught([&] { testing::waitFor(service.transfer(std::move(arguments), stop)); });
+    }
+
+    FakeManualAccess fake;
+    ManualRemoteAccess access = fake.access();
+};
+
+TEST_F(ManualTransferFakeTest, UploadsKeepAtMostThreeFilesInFlightAndReachThree) {
+    for (int i = 0; i < 30; ++i)
+        write(at(QStringLiteral("site/d%1/f%2.txt").arg(i % 4).arg(i)), QByteArray(50 + i, 'x'));
+    // The first uploads wait until three are under way, whatever the machine's speed.
+    Gate threeStarted;
+    threeStarted.close();
+    int started = 0;
+    fake.beforeCall = [&](Operation operation, QString) -> QCoro::Task<void> {
+        if (operation != Operation::upload)
+            co_return;
+        if (++started == 3)
+            threeStarted.open();
+        auto passing = threeStarted.pass();
+        co_await passing;
+    };
+    EXPECT_EQ(run(upload({QStringLiteral("site")}, access)), nullptr);
+    EXPECT_EQ(fake.calls(Operation::upload), 30);
+    EXPECT_EQ(fake.peakTransfers(), 3);
+}
+
+TEST_F(ManualTransferFakeTest, ALostConnectionEndsTheRunAndLeavesLaterItemsUntouched) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        write(at(QString::fromLatin1(name)), name);
+    fake.failAt(Operation::upload, 2, FakeManualAccess::Failure::connectionLost);
+    const auto error = run(upload({QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                                   QStringLiteral("c.txt"), QStringLiteral("d.txt")},
+                                  access));
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(classifyTransportError(error));
+    for (const ManualTransferEvent& event : log.events)
+        EXPECT_TRUE(event.id() == QStringLiteral("a.txt") || event.id() == QStringLiteral("b.txt"))
+            << event.id().toStdString();
+    EXPECT_TRUE(log.events.back().as<ManualTransferEvent::Failed>());
+    EXPECT_EQ(fake.calls(Operation::upload), 2);
+}
+
+TEST_F(ManualTransferFakeTest, AnExistingFolderInAnotherUnicodeFormIsReusedNotTwinned) {
+    fake.addFolder(QStringLiteral("cafe\u0301"));
+    testing::waitFor(ManualTransferService::ensureRemoteDirectories(
+        QStringLiteral("caf\u00e9/x"), ProtectionPolicy(std::vector<ProtectionRule>{}), access,
+        {}));
+    EXPECT_EQ(fake.calls(Operation::createDirectory), 1);
+    EXPECT_EQ(fake.changes(), QStringList{QStringLiteral("cafe\u0301/x")});
+}
+
+TEST_F(ManualTransferFakeTest, ADownloadNeverReplacesALocalFileRewrittenMeanwhile) {
+    fake.addFile(QStringLiteral("page.html"), "from the server");
+    write(at(QStringLiteral("page.html")), "old");
+    fake.midTransfer = [&](Operation, QString) -> QCoro::Task<void> {
+        write(at(QStringLiteral("page.html")), "edited meanwhile");
+        co_return;
+    };
+    EXPECT_EQ(run(download({QStringLiteral("page.html")}, access)), nullptr);
+    const auto failed = log.all<ManualTransferEvent::Failed>();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].message, ManualTransferError::changed(QStringLiteral("page.html"))
+                                     .localizedMessage(AppLanguage::french, true));
+    EXPECT_EQ(read(at(QStringLiteral("page.html"))), QByteArray("edited meanwhile"));
+    EXPECT_TRUE(temporaryUploadsBelow(local()).isEmpty());
+}
+
+TEST_F(ManualTransferFakeTest, ACancelledDownloadLeavesNoTemporaryFileAndNoFailure) {
+    fake.addFile(QStringLiteral("big.bin"), QByteArray(4096, 'b'));
+    std::stop_source stop;
+    fake.midTransfer = [&](Operation, QString) -> QCoro::Task<void> {
+        stop.request_stop();
+        co_return;
+    };
+    const auto error = run(download({QStringLiteral("big.bin")}, access), stop.get_token());
+    EXPECT_TRUE(findInChain<CancellationError>(error));
+    EXPECT_TRUE(log.all<ManualTransferEvent::Failed>().empty());
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("big.bin"))));
+    EXPECT_TRUE(temporaryUploadsBelow(local()).isEmpty());
+}
+
+TEST_F(ManualTransferFakeTest, AFolderSwappedForALinkMidDownloadLeadsNothingOutside) {
+    fake.addFolder(QStringLiteral("site"));
+    fake.addFolder(QStringLiteral("site/d"));
+    fake.addFile(QStringLiteral("site/d/one.txt"), "1");
+    fake.addFile(QStringLiteral("site/d/two.txt"), "2");
+    const QString outside = beside(QStringLiteral("outside"));
+    write(outside + QStringLiteral("/sentinel"), "keep");
+    fake.midTransfer = [&](Operation, QString path) -> QCoro::Task<void> {
+        if (path.endsWith(QStringLiteral("one.txt"))) {
+            EXPECT_TRUE(
+                QDir().rename(at(QStringLiteral("site/d")), beside(QStringLiteral("away"))));
+            EXPECT_TRUE(QFile::link(outside, at(QStringLiteral("site/d"))));
+        }
+        co_return;
+    };
+    EXPECT_EQ(run(download({QStringLiteral("site")}, access, 1)), nullptr);
+    EXPECT_EQ(log.all<ManualTransferEvent::Failed>().size(), 1u);
+    EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("sentinel")});
+    EXPECT_EQ(read(outside + QStringLiteral("/sentinel")), QByteArray("keep"));
+    EXPECT_EQ(fake.calls(Operation::download), 1);
+}
+
+// Listings that try to lead the walk elsewhere stop it before anything is written locally.
+TEST_F(ManualTransferFakeTest, MisshapenListingsStopTheCollection) {
+    struct Case {
+        const char* name;
+        FileSnapshot extra;
+        ManualTransferError::Case expected;
+    };
+    const std::vector<Case> cases{
+        {"parent step",
+         {QStringLiteral("a/../x"), 1, Date(), {}, SnapshotKind::regularFile},
+         ManualTransferError::Case::invalidPath},
+        {"grandchild",
+         {QStringLiteral("a/b/c"), 1, Date(), {}, SnapshotKind::regularFile},
+         ManualTransferError::Case::invalidPath},
+        {"elsewhere",
+         {QStringLiteral("z/c"), 1, Date(), {}, SnapshotKind::regularFile},
+         ManualTransferError::Case::invalidPath},
+        {"backslash",
+         {QStringLiteral("a/b\\c"), 1, Date(), {}, SnapshotKind::regularFile},
+         ManualTransferError::Case::invalidPath},
+        {"control",
+         {QStringLiteral("a/b\u0007"), 1, Date(), {}, SnapshotKind::regularFile},
+         ManualTransferError::Case::invalidPath},
+        {"link",
+         {QStringLiteral("a/l"), 0, Date(), {}, SnapshotKind::symbolicLink},
+         ManualTransferError::Case::unsupportedEntry},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        FakeManualAccess listing;
+        listing.addFolder(QStringLiteral("a"));
+        listing.addFile(QStringLiteral("a/ok.txt"), "ok");
+        listing.extraEntries[QStringLiteral("a")] = {item.extra};
+        ManualRemoteAccess misshapen = listing.access();
+        log.events.clear();
+        EXPECT_EQ(run(download({QStringLiteral("a")}, misshapen)), nullptr);
+        ASSERT_EQ(log.all<ManualTransferEvent::Failed>().size(), 1u);
+        const auto error = caught([&] {
+            testing::waitFor(service.collectTransferItems(
+                ManualPaneSide::remote, QStringLiteral("a"), local(),
+                ProtectionPolicy(std::nullopt), &misshapen, false, true, ExclusionPolicy(), {}));
+        });
+        EXPECT_EQ(manualCase(error), item.expected);
+        EXPECT_EQ(listing.calls(Operation::download), 0);
+        EXPECT_TRUE(QDir(local()).isEmpty());
+    }
+}
+
+} // namespace
+} // namespace vistrel::testing
