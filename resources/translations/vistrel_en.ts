@@ -1475,5 +1475,57 @@
         <source>Envoyer un avis…</source>
         <translation>Send Feedback…</translation>
     </message>
+    <message>
+        <source>L’historique n’a pas pu être effacé. Aucune opération n’a été retirée de l’affichage. Vérifiez l’accès au stockage, puis réessayez.</source>
+        <translation>The history could not be cleared. No operation was removed from the list. Check access to the storage, then try again.</translation>
+    </message>
+    <message>
+        <source>Transfert réussi</source>
+        <translation>Transfer succeeded</translation>
+    </message>
+    <message>
+        <source>Transfert avec erreur</source>
+        <translation>Transfer with errors</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Vous pouvez consulter l’historique dans Vistrel.</source>
+        <translation>%1 files transferred. View the history in Vistrel.</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Ouvrez Vistrel pour consulter les erreurs.</source>
+        <translation>%1 files transferred. Open Vistrel to review the errors.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Analysis completed</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 changements à transférer.</source>
+        <translation>%1 files analyzed, %2 changes to transfer.</translation>
+    </message>
+    <message>
+        <source>Analyse : choix nécessaire</source>
+        <translation>Analysis needs a choice</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 conflits à examiner dans Vistrel.</source>
+        <translation>%1 files analyzed, %2 conflicts to review in Vistrel.</translation>
+    </message>
+    <message>
+        <source>Échec de la connexion</source>
+        <translation>Connection failed</translation>
+    </message>
+    <message>
+        <source>Échec de la vérification du dossier local cible</source>
+        <translation>Local target folder check failed</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Analysis failed</translation>
+    </message>
+    <message>
+        <source>Ouvrez Vistrel pour consulter le problème et réessayer.</source>
+        <translation>Open Vistrel to review the problem and try again.</translation>
+    </message>
 </context>
 </TS>

@@ -1475,5 +1475,57 @@
         <source>Envoyer un avis…</source>
         <translation>Enviar comentarios…</translation>
     </message>
+    <message>
+        <source>L’historique n’a pas pu être effacé. Aucune opération n’a été retirée de l’affichage. Vérifiez l’accès au stockage, puis réessayez.</source>
+        <translation>No se pudo borrar el historial. No se ha retirado ninguna operación de la lista. Compruebe el acceso al almacenamiento y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Transfert réussi</source>
+        <translation>Transferencia completada</translation>
+    </message>
+    <message>
+        <source>Transfert avec erreur</source>
+        <translation>Transferencia con errores</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Vous pouvez consulter l’historique dans Vistrel.</source>
+        <translation>%1 archivos transferidos. Consulte el historial en Vistrel.</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Ouvrez Vistrel pour consulter les erreurs.</source>
+        <translation>%1 archivos transferidos. Abra Vistrel para consultar los errores.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Análisis completado</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 changements à transférer.</source>
+        <translation>%1 archivos analizados, %2 cambios que transferir.</translation>
+    </message>
+    <message>
+        <source>Analyse : choix nécessaire</source>
+        <translation>Análisis: se requiere una decisión</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 conflits à examiner dans Vistrel.</source>
+        <translation>%1 archivos analizados, %2 conflictos que revisar en Vistrel.</translation>
+    </message>
+    <message>
+        <source>Échec de la connexion</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>Échec de la vérification du dossier local cible</source>
+        <translation>Error en la verificación de la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Error en el análisis</translation>
+    </message>
+    <message>
+        <source>Ouvrez Vistrel pour consulter le problème et réessayer.</source>
+        <translation>Abra Vistrel para consultar el problema y volver a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -1475,5 +1475,57 @@
         <source>Envoyer un avis…</source>
         <translation>Invia un commento…</translation>
     </message>
+    <message>
+        <source>L’historique n’a pas pu être effacé. Aucune opération n’a été retirée de l’affichage. Vérifiez l’accès au stockage, puis réessayez.</source>
+        <translation>Impossibile cancellare la cronologia. Nessuna operazione è stata rimossa dall’elenco. Verifica l’accesso all’archiviazione, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Transfert réussi</source>
+        <translation>Trasferimento completato</translation>
+    </message>
+    <message>
+        <source>Transfert avec erreur</source>
+        <translation>Trasferimento con errori</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Vous pouvez consulter l’historique dans Vistrel.</source>
+        <translation>%1 file trasferiti. Consulta la cronologia in Vistrel.</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Ouvrez Vistrel pour consulter les erreurs.</source>
+        <translation>%1 file trasferiti. Apri Vistrel per consultare gli errori.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Analisi completata</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 changements à transférer.</source>
+        <translation>%1 file analizzati, %2 modifiche da trasferire.</translation>
+    </message>
+    <message>
+        <source>Analyse : choix nécessaire</source>
+        <translation>Analisi: scelta necessaria</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 conflits à examiner dans Vistrel.</source>
+        <translation>%1 file analizzati, %2 conflitti da esaminare in Vistrel.</translation>
+    </message>
+    <message>
+        <source>Échec de la connexion</source>
+        <translation>Connessione non riuscita</translation>
+    </message>
+    <message>
+        <source>Échec de la vérification du dossier local cible</source>
+        <translation>Verifica della cartella locale di destinazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Analisi non riuscita</translation>
+    </message>
+    <message>
+        <source>Ouvrez Vistrel pour consulter le problème et réessayer.</source>
+        <translation>Apri Vistrel per esaminare il problema e riprovare.</translation>
+    </message>
 </context>
 </TS>

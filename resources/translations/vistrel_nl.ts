@@ -1475,5 +1475,57 @@
         <source>Envoyer un avis…</source>
         <translation>Feedback sturen…</translation>
     </message>
+    <message>
+        <source>L’historique n’a pas pu être effacé. Aucune opération n’a été retirée de l’affichage. Vérifiez l’accès au stockage, puis réessayez.</source>
+        <translation>De geschiedenis kon niet worden gewist. Er is geen bewerking uit de lijst verwijderd. Controleer de toegang tot de opslag en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Transfert réussi</source>
+        <translation>Overdracht geslaagd</translation>
+    </message>
+    <message>
+        <source>Transfert avec erreur</source>
+        <translation>Overdracht met fouten</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Vous pouvez consulter l’historique dans Vistrel.</source>
+        <translation>%1 bestanden overgedragen. Bekijk de geschiedenis in Vistrel.</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Ouvrez Vistrel pour consulter les erreurs.</source>
+        <translation>%1 bestanden overgedragen. Open Vistrel om de fouten te bekijken.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Analyse voltooid</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 changements à transférer.</source>
+        <translation>%1 bestanden geanalyseerd, %2 wijzigingen om over te dragen.</translation>
+    </message>
+    <message>
+        <source>Analyse : choix nécessaire</source>
+        <translation>Analyse: keuze nodig</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 conflits à examiner dans Vistrel.</source>
+        <translation>%1 bestanden geanalyseerd, %2 conflicten om na te kijken in Vistrel.</translation>
+    </message>
+    <message>
+        <source>Échec de la connexion</source>
+        <translation>Verbinding mislukt</translation>
+    </message>
+    <message>
+        <source>Échec de la vérification du dossier local cible</source>
+        <translation>Controle van de lokale doelmap mislukt</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Analyse mislukt</translation>
+    </message>
+    <message>
+        <source>Ouvrez Vistrel pour consulter le problème et réessayer.</source>
+        <translation>Open Vistrel om het probleem te bekijken en het opnieuw te proberen.</translation>
+    </message>
 </context>
 </TS>

@@ -1475,5 +1475,57 @@
         <source>Envoyer un avis…</source>
         <translation>Enviar comentários…</translation>
     </message>
+    <message>
+        <source>L’historique n’a pas pu être effacé. Aucune opération n’a été retirée de l’affichage. Vérifiez l’accès au stockage, puis réessayez.</source>
+        <translation>Não foi possível limpar o histórico. Nenhuma operação foi retirada da lista. Verifique o acesso ao armazenamento e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Transfert réussi</source>
+        <translation>Transferência concluída</translation>
+    </message>
+    <message>
+        <source>Transfert avec erreur</source>
+        <translation>Transferência com erros</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Vous pouvez consulter l’historique dans Vistrel.</source>
+        <translation>%1 ficheiros transferidos. Consulte o histórico no Vistrel.</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Ouvrez Vistrel pour consulter les erreurs.</source>
+        <translation>%1 ficheiros transferidos. Abra o Vistrel para consultar os erros.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Análise concluída</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 changements à transférer.</source>
+        <translation>%1 ficheiros analisados, %2 alterações a transferir.</translation>
+    </message>
+    <message>
+        <source>Analyse : choix nécessaire</source>
+        <translation>Análise: escolha necessária</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 conflits à examiner dans Vistrel.</source>
+        <translation>%1 ficheiros analisados, %2 conflitos a rever no Vistrel.</translation>
+    </message>
+    <message>
+        <source>Échec de la connexion</source>
+        <translation>Falha na ligação</translation>
+    </message>
+    <message>
+        <source>Échec de la vérification du dossier local cible</source>
+        <translation>Falha na verificação da pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Falha na análise</translation>
+    </message>
+    <message>
+        <source>Ouvrez Vistrel pour consulter le problème et réessayer.</source>
+        <translation>Abra o Vistrel para consultar o problema e tentar novamente.</translation>
+    </message>
 </context>
 </TS>
