@@ -82,7 +82,12 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<vistrel::AppModel> model;
     try {
-        model = vistrel::makeModel();
+        vistrel::ServiceOptions options;
+        options.notificationsAllowed = true;
+        options.isForeground = [] {
+            return QGuiApplication::applicationState() == Qt::ApplicationActive;
+        };
+        model = vistrel::makeModel(options);
     } catch (const vistrel::MakerSiteError& error) {
         // A build given an unusable site says so and stops, rather than run without updates
         // or feedback and never tell.
@@ -107,6 +112,16 @@ int main(int argc, char* argv[]) {
     });
     vistrel::registerSecondaryWindows(windows, *model);
     reopen.setReopenHandler([&] { controller.showMainWindow(); });
+    // An opened notification leads to its section of the main window; one opened while the
+    // application was starting is applied here.
+    model->notificationService()->setDestinationHandler(
+        [&](vistrel::OperationNotificationDestination destination) {
+            model->setSelectedSection(destination ==
+                                              vistrel::OperationNotificationDestination::history
+                                          ? vistrel::AppModel::Section::history
+                                          : vistrel::AppModel::Section::deployment);
+            controller.showMainWindow();
+        });
 
     const vistrel::TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &vistrel::TerminationSignals::received, &controller,

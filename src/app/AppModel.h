@@ -617,8 +617,15 @@ public:
     void startTransfer();
     // Folds one event of the running transfer into the progress, the results and the report.
     void handleTransferEvent(const TransferEvent& event);
-    // Closes the report and adds the finished deployment of `deployed` to the history.
+    // History (AppModelHistory.cpp).
+    // The last step of every transfer run: closes the report, records the run of `deployed`
+    // in the history and announces it. Never fails: a record that cannot be stored is lost
+    // without a word, and the run is still counted and announced.
     QCoro::Task<void> recordDeployment(DeploymentRecord::Outcome outcome, SyncProfile deployed);
+    bool canClearHistory() const;
+    // Empties the history when `confirmed` and `canClearHistory()`; a failure keeps the list
+    // and sets `historyClearError`.
+    QCoro::Task<void> clearHistory(bool confirmed);
     // The decomposed names an analysis may offer to rename, in Finder order.
     std::vector<RemoteFinding> renamableNames(const std::vector<RemoteFinding>& decomposed,
                                               const std::vector<SyncChange>& plan,
@@ -719,7 +726,7 @@ public:
     const std::shared_ptr<TaskHandle>& operationTask() const { return m_operationTask; }
     const std::shared_ptr<TaskHandle>& backupTask() const { return m_backupTask; }
     const std::shared_ptr<TaskHandle>& feedbackSendTask() const { return m_feedbackSendTask; }
-    // Returns once the history is no longer being cleared.
+    // Returns once the history is no longer being cleared (AppModelHistory.cpp); never throws.
     QCoro::Task<void> waitForHistoryClearing();
     // Awaits the running deployment operation (the manual deployment runs none yet).
     QCoro::Task<void> waitForRunningOperations();
@@ -877,8 +884,9 @@ private:
     // Whether the edited profile is `profile`, with the same keyring accounts.
     bool editsCredentialsOf(const SyncProfile& profile) const;
     void raiseCredentialEpoch(const QUuid& id);
-    // Placeholder until desktop notifications exist: posts nothing.
     void postConnectionFailureNotification(bool isLocalTarget);
+    // Hands `content` to the notification service, which decides whether it is shown.
+    QCoro::Task<void> postNotification(std::optional<TransferNotificationContent> content);
 
     // Private helpers of the analysis flow.
     // `run` and `protection` are the profile and the protections as the analysis started; the
@@ -897,7 +905,7 @@ private:
     void failAnalysis(const std::exception_ptr& error, const DeploymentRun& run);
     // Placeholder until configuration sync exists: no profile waits for review.
     bool consumeProfileReviewNotice();
-    // Placeholders until the badges and desktop notifications exist.
+    // Placeholders until the badges exist.
     void recordQuickLaunch();
     void recordConflictHandled();
     void recordPlanReviewed();
@@ -920,9 +928,10 @@ private:
     QCoro::Task<void> runHousekeeping(RemoteHousekeepingKind kind,
                                       std::vector<RemoteFinding> findings, SyncProfile profile,
                                       AppLanguage language, std::stop_token stop);
-    // Placeholders until the badges and desktop notifications exist.
+    // Placeholder until the badges exist.
     void countDeploymentForBadges(DeploymentRecord::Outcome outcome, const SyncProfile& deployed);
-    void postTransferNotification(int successful, int failed, int total, bool stopped);
+    QCoro::Task<void> postTransferNotification(AppLanguage language, int successful, int failed,
+                                               int total, bool stopped);
 
     // Private helpers of the rule features.
     bool rulesAreIdle() const;

@@ -289,14 +289,15 @@ void AppModel::failAnalysis(const std::exception_ptr& error, const DeploymentRun
 
 void AppModel::postAnalysisFinishedNotification(qint64 examinedFiles, qsizetype changesToTransfer,
                                                 qsizetype conflictingChanges) {
-    // Placeholder: desktop notifications do not exist yet; nothing is posted.
-    Q_UNUSED(examinedFiles)
-    Q_UNUSED(changesToTransfer)
-    Q_UNUSED(conflictingChanges)
+    auto posting = postNotification(TransferNotificationContent::analysisFinished(
+        m_appLanguage, examinedFiles, changesToTransfer, conflictingChanges));
+    Q_UNUSED(posting) // runs to its end on its own
 }
 
 void AppModel::postAnalysisFailureNotification() {
-    // Placeholder: desktop notifications do not exist yet; nothing is posted.
+    auto posting = postNotification(TransferNotificationContent::failure(
+        m_appLanguage, TransferNotificationContent::FailedOperation::analysis));
+    Q_UNUSED(posting) // runs to its end on its own
 }
 
 } // namespace vistrel

@@ -259,7 +259,15 @@ QCoro::Task<std::vector<DeploymentRecord>> AppModel::readHistory() {
     auto store = m_services.historyStore;
     if (!store)
         co_return std::vector<DeploymentRecord>{};
-    auto read = [store] { return store->read(); };
+    // Whatever keeps the history from loading shows as an empty one: the store has kept a
+    // damaged file aside, and an unreadable one stays untouched for the user to mend.
+    auto read = [store]() -> std::vector<DeploymentRecord> {
+        try {
+            return store->load();
+        } catch (const std::exception&) {
+            return {};
+        }
+    };
     co_return co_await m_services.workers->run(std::move(read));
 }
 

@@ -45,10 +45,6 @@ QCoro::Task<void> AppModel::waitForConfigurationReset() {
     return waitUntilCleared(this, m_isResettingConfiguration);
 }
 
-QCoro::Task<void> AppModel::waitForHistoryClearing() {
-    return waitUntilCleared(this, m_isClearingHistory);
-}
-
 QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAgain) {
     if (!confirmed || !confirmedAgain || !canResetConfiguration())
         co_return false;

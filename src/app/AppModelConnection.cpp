@@ -189,7 +189,11 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
 }
 
 void AppModel::postConnectionFailureNotification(bool isLocalTarget) {
-    Q_UNUSED(isLocalTarget) // placeholder: desktop notifications do not exist yet
+    auto posting = postNotification(TransferNotificationContent::failure(
+        m_appLanguage, isLocalTarget
+                           ? TransferNotificationContent::FailedOperation::localTargetCheck
+                           : TransferNotificationContent::FailedOperation::serverConnectionTest));
+    Q_UNUSED(posting) // runs to its end on its own
 }
 
 void AppModel::showConnectionError(const QString& message, bool targetFailed) {

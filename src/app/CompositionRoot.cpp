@@ -13,6 +13,7 @@
 #include "local/LocalScanner.h"
 #include "local/LocalTarget.h"
 #include "local/LocalTransport.h"
+#include "platform/DesktopNotificationClient.h"
 #include "platform/FolderBookmark.h"
 #include "platform/SecretServiceCredentialStore.h"
 #include "platform/SecretServiceProfileStorageKeyStore.h"
@@ -109,8 +110,12 @@ AppServices makeServices(const ServiceOptions& options) {
         makeTransportFactory(preferences, services.clock, services.folderBookmarks,
                              options.ftpExtraCAFile, services.workers);
     services.sourceScanner = std::make_shared<LocalScanner>();
-    services.notificationService = std::make_shared<UnavailableTransferNotificationService>();
-    services.historyStore = std::make_shared<HistoryStore>();
+    std::shared_ptr<TransferNotificationClient> notificationClient;
+    if (options.notificationsAllowed)
+        notificationClient = std::make_shared<DesktopNotificationClient>();
+    services.notificationService = std::make_shared<TransferNotificationService>(
+        std::move(notificationClient), options.notificationsAllowed, options.isForeground);
+    services.historyStore = std::make_shared<HistoryStore>(std::nullopt, services.clock);
     services.manifestStore =
         std::make_shared<ManifestStore>(applicationSupportFolder, services.clock);
     services.archiveStore = std::make_shared<UnavailableConfigurationArchiveStore>();

@@ -8,6 +8,7 @@
 #include "platform/FolderBookmarks.h"
 #include "platform/VolumeProperties.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,10 @@ struct ServiceOptions {
     // store: for test servers and benchmarks; the application sets none.
     std::optional<QString> ftpExtraCAFile;
     bool startsBackgroundTasks = true;
+    // Desktop notifications; off for tests and tools, so nothing of theirs reaches the desktop.
+    bool notificationsAllowed = false;
+    // Whether the application is the active one: notifications are posted only while it is not.
+    std::function<bool()> isForeground;
 };
 
 // The maker's site this program was built for (the CMake settings VISTREL_MAKER_SITE and

@@ -3,6 +3,7 @@
 #include "app/ApplicationFolder.h"
 #include "core/AtomicFile.h"
 #include "core/Json.h"
+#include "model/LocalFileReading.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -13,12 +14,14 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vistrel {
 
 namespace {
 Q_LOGGING_CATEGORY(historyLog, "be.dunmere.Vistrel.history")
+
 // An exclusive lock on "history.lock" beside the history among all processes of the user (the
 // application and a command-line deployment may record at once), held for a whole
 // read-modify-write, so neither writes back a list that misses the other's record. Where the
@@ -50,10 +53,73 @@ private:
     int m_descriptor = -1;
 };
 
+// The whole file, read without following a link in its place and without waiting on a FIFO.
+QByteArray readHistoryFile(const QString& path) {
+    FileHandle handle = openRegularFileForReading(path);
+    QByteArray data;
+    struct stat status {};
+    if (::fstat(handle.descriptor(), &status) == 0 && status.st_size > 0)
+        data.reserve(qsizetype(status.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(handle.descriptor(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            throw SystemError(errno, QStringLiteral("read"));
+        }
+        if (count == 0)
+            break;
+        data.append(buffer, count);
+    }
+    return data;
+}
+
+std::vector<DeploymentRecord> decodeHistory(const QByteArray& data) {
+    QJsonParseError error{};
+    QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw JsonDecodingError(QStringLiteral("$"), error.errorString());
+    if (!document.isArray())
+        throw JsonDecodingError(QStringLiteral("$"), QStringLiteral("expected an array"));
+    const QJsonArray array = document.array();
+    document = {};
+    std::vector<DeploymentRecord> records;
+    records.reserve(std::size_t(array.size()));
+    for (qsizetype index = 0; index < array.size(); ++index) {
+        const QString where = QStringLiteral("$[%1]").arg(index);
+        const QJsonValue element = array.at(index);
+        if (!element.isObject())
+            throw JsonDecodingError(where, QStringLiteral("expected an object"));
+        records.push_back(DeploymentRecord::fromJson(JsonReader(element.toObject(), where)));
+    }
+    std::stable_sort(records.begin(), records.end(),
+                     [](const auto& a, const auto& b) { return a.date > b.date; });
+    return records;
+}
+
+QByteArray encodeHistory(const std::vector<DeploymentRecord>& records) {
+    QJsonArray array;
+    for (const auto& record : records)
+        array.append(record.toJson());
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+bool isMissingFile(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SystemError& failure) {
+        return failure.errorNumber() == ENOENT;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
-HistoryStore::HistoryStore(std::optional<QString> directory)
-    : m_directory(std::move(directory)) {}
+HistoryStore::HistoryStore(std::optional<QString> directory, std::shared_ptr<const Clock> clock)
+    : m_directory(std::move(directory))
+    , m_clock(clock ? std::move(clock) : std::make_shared<SystemClock>()) {}
 
 QString HistoryStore::fileURL() const {
     const QString folder = m_directory.value_or(applicationSupportFolder());
@@ -61,55 +127,51 @@ QString HistoryStore::fileURL() const {
     return folder + QStringLiteral("/history.json");
 }
 
-void HistoryStore::write(const std::vector<DeploymentRecord>& records) {
+std::vector<DeploymentRecord> HistoryStore::load() {
     QMutexLocker locker(&m_lock);
-    const HistoryFileLock fileLock(fileURL());
-    writeUnlocked(records);
+    const QString path = fileURL();
+    const HistoryFileLock fileLock(path);
+    return loadLocked(path);
 }
 
-void HistoryStore::append(const DeploymentRecord& record) {
+std::vector<DeploymentRecord> HistoryStore::append(const DeploymentRecord& record) {
     QMutexLocker locker(&m_lock);
-    const HistoryFileLock fileLock(fileURL());
-    auto records = readUnlocked();
-    records.push_back(record);
-    writeUnlocked(std::move(records));
-}
-
-std::vector<DeploymentRecord> HistoryStore::read() const {
-    QMutexLocker locker(&m_lock);
-    auto records = readUnlocked();
-    std::stable_sort(records.begin(), records.end(),
-                     [](const auto& a, const auto& b) { return a.date > b.date; });
+    const QString path = fileURL();
+    const HistoryFileLock fileLock(path);
+    std::vector<DeploymentRecord> records;
+    try {
+        records = loadLocked(path);
+    } catch (...) {
+        if (!isMissingFile(std::current_exception()))
+            throw;
+    }
+    records.insert(records.begin(), record);
+    if (records.size() > maximumRecords)
+        records.resize(maximumRecords);
+    writeLocked(path, records);
     return records;
 }
 
-std::vector<DeploymentRecord> HistoryStore::readUnlocked() const {
+void HistoryStore::write(const std::vector<DeploymentRecord>& records) {
+    QMutexLocker locker(&m_lock);
+    const QString path = fileURL();
+    const HistoryFileLock fileLock(path);
+    writeLocked(path, records);
+}
+
+std::vector<DeploymentRecord> HistoryStore::loadLocked(const QString& path) {
+    const QByteArray data = readHistoryFile(path);
     try {
-        QFile file(fileURL());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-        if (!document.isArray())
-            return {};
-        const JsonReader holder(QJsonObject{{QStringLiteral("records"), document.array()}});
-        return holder.objects<DeploymentRecord>(QStringLiteral("records"),
-                                                &DeploymentRecord::fromJson);
-    } catch (const std::exception& error) {
-        // A damaged history is shown as empty; the next record replaces it.
-        qCWarning(historyLog) << "history not readable:" << error.what();
+        return decodeHistory(data);
+    } catch (const JsonDecodingError& error) {
+        const QString movedTo = moveDamagedFileAside(path, m_clock->now());
+        qCWarning(historyLog) << "damaged history moved to" << movedTo << ":" << error.what();
         return {};
     }
 }
 
-void HistoryStore::writeUnlocked(std::vector<DeploymentRecord> records) {
-    std::stable_sort(records.begin(), records.end(),
-                     [](const auto& a, const auto& b) { return a.date < b.date; });
-    if (records.size() > maximumRecords)
-        records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(maximumRecords));
-    QJsonArray array;
-    for (const auto& record : records)
-        array.append(record.toJson());
-    writeFileAtomically(fileURL(), QJsonDocument(array).toJson(QJsonDocument::Indented));
+void HistoryStore::writeLocked(const QString& path, const std::vector<DeploymentRecord>& records) {
+    writeFileAtomically(path, encodeHistory(records));
 }
 
 } // namespace vistrel

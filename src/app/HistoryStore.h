@@ -1,41 +1,57 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "model/DeploymentRecord.h"
 
 #include <QMutex>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace vistrel {
 
-// Keeps the deployment history: "history.json", a JSON array of records in date order with
-// ISO 8601 dates, of which the newest `maximumRecords` are kept. Its calls block; the model
-// runs them on its workers, and a lock keeps concurrent calls apart.
+// Keeps the deployment history: "history.json", a JSON array of records with ISO 8601 dates,
+// sorted keys and indentation. It keeps no copy in memory: every call works on the file. Calls
+// block (the model runs them on its workers) and never overlap: the mutex keeps this process's
+// calls apart and a flock on "history.lock" those of other processes (a command-line deployment
+// may record while the application does).
+//
+// A file that cannot be decoded is moved aside as "history.damaged-<UTC date>.json" by the
+// first call that finds it, and the history goes on empty: a damaged history is kept for the
+// user and never hides the records that follow. A file that cannot be read at all stays as it
+// is and fails every call. Nothing ever writes a shorter list over either.
 class HistoryStore {
 public:
     static constexpr std::size_t maximumRecords = 100;
 
-    // Without a folder the store uses the application's data folder.
-    explicit HistoryStore(std::optional<QString> directory = std::nullopt);
+    // Without a folder the store uses the application's data folder. `clock` dates the
+    // damaged files (the system's clock when none is given).
+    explicit HistoryStore(std::optional<QString> directory = std::nullopt,
+                          std::shared_ptr<const Clock> clock = nullptr);
     virtual ~HistoryStore() = default;
 
     // Creates the folder when needed; throws when it cannot be created.
     QString fileURL() const;
-    // Replaces the stored history with `records` (an empty list empties it).
+    // Newest first (equal dates keep the file's order). A missing file throws SystemError
+    // ENOENT; an unreadable one throws its error; a damaged one is moved aside and gives an
+    // empty list (throwing when it cannot be moved).
+    std::vector<DeploymentRecord> load();
+    // Puts `record` before the stored records, keeps the newest `maximumRecords` and writes
+    // them; returns the list as written. Throws, leaving the file as it was, when the stored
+    // history cannot be read or the new one not written.
+    std::vector<DeploymentRecord> append(const DeploymentRecord& record);
+    // Replaces the stored history with exactly `records` (mode 0600, atomically).
     virtual void write(const std::vector<DeploymentRecord>& records);
-    // Adds one record to the stored history.
-    void append(const DeploymentRecord& record);
-    // Newest first. A missing, unreadable or undecodable file gives an empty history.
-    std::vector<DeploymentRecord> read() const;
 
 private:
-    std::vector<DeploymentRecord> readUnlocked() const;
-    void writeUnlocked(std::vector<DeploymentRecord> records);
+    std::vector<DeploymentRecord> loadLocked(const QString& path);
+    void writeLocked(const QString& path, const std::vector<DeploymentRecord>& records);
 
     std::optional<QString> m_directory;
-    mutable QMutex m_lock;
+    std::shared_ptr<const Clock> m_clock;
+    QMutex m_lock;
 };
 
 } // namespace vistrel

@@ -1,27 +1,41 @@
 #pragma once
 
+#include "model/TransferNotificationContent.h"
+#include "platform/TransferNotificationClient.h"
+
 #include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace vistrel {
 
-enum class NotificationAuthorization { authorized, denied, notDetermined, unavailable };
-
-// Notifications of finished transfers, and the user's consent to them.
+// The one way the model asks for and posts notifications of finished or failed operations.
+// It posts only while the application is not the active one, and never asks for permission
+// while posting. Main thread only.
 class TransferNotificationService {
 public:
-    virtual ~TransferNotificationService() = default;
+    // `isAvailable` false (tests, tools) keeps `client` from ever being called; a null client
+    // counts as unavailable. `isForeground` tells whether the application is active.
+    TransferNotificationService(std::shared_ptr<TransferNotificationClient> client,
+                                bool isAvailable, std::function<bool()> isForeground);
 
-    // Asks for consent when the user has not decided yet; never fails.
-    virtual QCoro::Task<NotificationAuthorization> requestAuthorizationIfNeeded() = 0;
-};
+    // Asks only when the user has not decided yet; never fails.
+    QCoro::Task<NotificationAuthorization> requestAuthorizationIfNeeded();
+    // True when the notification was handed to the desktop. Nothing is posted for no content,
+    // while the application is active (also when it became active while asking), without
+    // permission, or when the delivery fails.
+    QCoro::Task<bool> post(std::optional<TransferNotificationContent> content);
+    // Where an opened notification leads (see TransferNotificationClient).
+    void setDestinationHandler(TransferNotificationClient::DestinationHandler handler);
 
-// Stands in until desktop notifications exist: every request answers `unavailable`, which
-// is the truth for this build, so the switch stays off and says why.
-class UnavailableTransferNotificationService final : public TransferNotificationService {
-public:
-    QCoro::Task<NotificationAuthorization> requestAuthorizationIfNeeded() override {
-        co_return NotificationAuthorization::unavailable;
-    }
+private:
+    bool usable() const { return m_isAvailable && m_client; }
+
+    std::shared_ptr<TransferNotificationClient> m_client;
+    bool m_isAvailable;
+    std::function<bool()> m_isForeground;
 };
 
 } // namespace vistrel

@@ -345,7 +345,7 @@ TEST(ConfigurationResetTest, ResetDeletesTheKnownPasswordsAndLeavesAFirstLaunch)
     EXPECT_TRUE(model.profiles().empty());
     EXPECT_FALSE(model.hasSelectedProfile());
     EXPECT_TRUE(model.history().empty());
-    EXPECT_TRUE(loaded.fakes.services.historyStore->read().empty());
+    EXPECT_TRUE(loaded.fakes.services.historyStore->load().empty());
     EXPECT_TRUE(storedConfiguration(loaded.fakes).profiles.empty());
     EXPECT_FALSE(model.configurationNeedsSaving());
     EXPECT_FALSE(model.settingsNeedSaving());

@@ -12,7 +12,7 @@
 
 namespace vistrel::testing {
 
-QCoro::Task<NotificationAuthorization> FakeNotificationService::requestAuthorizationIfNeeded() {
+QCoro::Task<NotificationAuthorization> FakeNotificationClient::authorizationStatus() {
     ++requests;
     const NotificationAuthorization given = answer;
     if (answerDelay > 0) {
@@ -20,6 +20,17 @@ QCoro::Task<NotificationAuthorization> FakeNotificationService::requestAuthoriza
         co_await std::move(waiting);
     }
     co_return given;
+}
+
+QCoro::Task<bool> FakeNotificationClient::requestAuthorization() {
+    co_return grants;
+}
+
+QCoro::Task<void> FakeNotificationClient::deliver(TransferNotificationContent content) {
+    if (deliveryFails)
+        throw std::runtime_error("no notification server");
+    delivered.push_back(std::move(content));
+    co_return;
 }
 
 ModelServices::ModelServices()
@@ -37,7 +48,8 @@ ModelServices::ModelServices()
     services.clock = clock;
     services.transportFactory =
         std::make_shared<DestinationTransportFactory>(nullptr, nullptr, nullptr);
-    services.notificationService = notifications;
+    services.notificationService = std::make_shared<TransferNotificationService>(
+        notifications, true, [this] { return foreground; });
     services.manifestStore = std::make_shared<ManifestStore>(folder.path(), clock);
     services.historyStore =
         std::make_shared<HistoryStore>(folder.path() + QStringLiteral("/history"));

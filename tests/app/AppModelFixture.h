@@ -11,17 +11,28 @@
 
 namespace vistrel::testing {
 
-// Answers every authorisation request with `answer`, once `clock` has moved on by
-// `answerDelay` seconds (at once when 0).
-class FakeNotificationService final : public TransferNotificationService {
+// The desktop's side of notifications: reports `answer` as the permission, once `clock` has
+// moved on by `answerDelay` seconds (at once when 0), grants a request when `grants`, and
+// keeps what it was asked to show (or fails when `deliveryFails`).
+class FakeNotificationClient final : public TransferNotificationClient {
 public:
-    explicit FakeNotificationService(std::shared_ptr<Clock> clock)
+    explicit FakeNotificationClient(std::shared_ptr<Clock> clock)
         : m_clock(std::move(clock)) {}
 
     NotificationAuthorization answer = NotificationAuthorization::authorized;
     double answerDelay = 0;
-    int requests = 0;
-    QCoro::Task<NotificationAuthorization> requestAuthorizationIfNeeded() override;
+    bool grants = false;
+    bool deliveryFails = false;
+    int requests = 0; // permission reads
+    std::vector<TransferNotificationContent> delivered;
+    DestinationHandler handler;
+
+    QCoro::Task<NotificationAuthorization> authorizationStatus() override;
+    QCoro::Task<bool> requestAuthorization() override;
+    QCoro::Task<void> deliver(TransferNotificationContent content) override;
+    void setDestinationHandler(DestinationHandler installed) override {
+        handler = std::move(installed);
+    }
 
 private:
     std::shared_ptr<Clock> m_clock;
@@ -42,8 +53,10 @@ struct ModelServices {
     QTemporaryDir folder;
     std::shared_ptr<InMemorySettingsStore> settings = std::make_shared<InMemorySettingsStore>();
     std::shared_ptr<FakeClock> clock;
-    std::shared_ptr<FakeNotificationService> notifications =
-        std::make_shared<FakeNotificationService>(clock);
+    std::shared_ptr<FakeNotificationClient> notifications =
+        std::make_shared<FakeNotificationClient>(clock);
+    // Whether the application is the active one; notifications are posted while it is not.
+    bool foreground = false;
     AppServices services;
 
     std::unique_ptr<AppModel> makeModel(bool startsBackgroundTasks = false);

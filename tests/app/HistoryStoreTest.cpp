@@ -1,15 +1,228 @@
 #include "app/HistoryStore.h"
 
+#include "app/AppTestSupport.h"
+#include "core/Error.h"
+#include "support/FakeClock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace vistrel {
 namespace {
+
+// 2026-03-01 10:20:30 UTC: the date the damaged files are stamped with.
+const Date stampDate = Date::fromIso8601(QStringLiteral("2026-03-01T10:20:30Z")).value();
+const QString damagedName = QStringLiteral("history.damaged-2026-03-01-102030.json");
+
+DeploymentRecord record(double secondsSince1970, const QString& name = {}) {
+    DeploymentRecord made;
+    made.id = QUuid::createUuid();
+    made.date = Date::fromSecondsSince1970(secondsSince1970);
+    made.status = QStringLiteral("Réussi");
+    made.outcome = DeploymentRecord::Outcome::successful;
+    if (!name.isEmpty())
+        made.profileName = name;
+    return made;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+struct HistoryFolder {
+    QTemporaryDir dir;
+    HistoryStore store{dir.path(), std::make_shared<testing::FakeClock>(stampDate)};
+    QString file() const { return dir.filePath(QStringLiteral("history.json")); }
+};
+
+std::vector<QString> names(const std::vector<DeploymentRecord>& records) {
+    std::vector<QString> result;
+    for (const auto& each : records)
+        result.push_back(each.profileName.value_or(QString()));
+    return result;
+}
+
+TEST(HistoryStoreTest, AppendPutsTheNewRecordFirstAndKeepsTheNewestHundred) {
+    HistoryFolder folder;
+    // Written by hand, oldest first: the store sorts on reading, never trusts the file order.
+    std::vector<DeploymentRecord> handWritten;
+    for (int i = 0; i < 150; ++i)
+        handWritten.push_back(record(1.7e9 + i, QString::number(i)));
+    folder.store.write(handWritten);
+
+    const std::vector<DeploymentRecord> loaded = folder.store.load();
+    ASSERT_EQ(loaded.size(), 150u);
+    EXPECT_EQ(loaded.front().profileName, QStringLiteral("149"));
+    EXPECT_EQ(loaded.back().profileName, QStringLiteral("0"));
+
+    // An older date than any stored one still goes first: append does not sort again.
+    const std::vector<DeploymentRecord> written = folder.store.append(record(1.0e9, "new"));
+    ASSERT_EQ(written.size(), 100u);
+    EXPECT_EQ(written.front().profileName, QStringLiteral("new"));
+    EXPECT_EQ(written[1].profileName, QStringLiteral("149"));
+    EXPECT_EQ(written.back().profileName, QStringLiteral("51"));
+    const QJsonArray onDisk = QJsonDocument::fromJson(readAll(folder.file())).array();
+    ASSERT_EQ(onDisk.size(), 100);
+    EXPECT_EQ(onDisk.first().toObject().value(QStringLiteral("profileName")).toString(),
+              QStringLiteral("new"));
+
+    // At the cap: one more drops exactly the oldest, which is "new" by its date.
+    const auto next = folder.store.append(record(1.9e9, "newer"));
+    ASSERT_EQ(next.size(), 100u);
+    EXPECT_EQ(next.front().profileName, QStringLiteral("newer"));
+    EXPECT_EQ(next[1].profileName, QStringLiteral("149"));
+    EXPECT_EQ(next.back().profileName, QStringLiteral("51"));
+}
+
+TEST(HistoryStoreTest, EqualDatesKeepTheirFileOrder) {
+    HistoryFolder folder;
+    folder.store.write(
+        {record(1.7e9, "a"), record(1.8e9, "b"), record(1.7e9, "c"), record(1.7e9, "d")});
+    EXPECT_EQ(names(folder.store.load()), (std::vector<QString>{"b", "a", "c", "d"}));
+}
+
+TEST(HistoryStoreTest, WritesExactlyTheListGivenPrivatelyAndWithoutLeftovers) {
+    HistoryFolder folder;
+    DeploymentRecord bare = record(1.7e9);
+    folder.store.write({bare});
+    const QJsonObject object =
+        QJsonDocument::fromJson(readAll(folder.file())).array().first().toObject();
+    // Absent optionals stay absent: no null, no false, no empty list.
+    EXPECT_EQ(object.keys(),
+              (QStringList{"date", "duration", "failedFiles", "id", "outcome", "status",
+                           "successfulFiles", "totalFiles", "transferredBytes"}));
+    ASSERT_EQ(folder.store.load(), std::vector<DeploymentRecord>{bare});
+
+    folder.store.write({});
+    EXPECT_EQ(QJsonDocument::fromJson(readAll(folder.file())), QJsonDocument(QJsonArray()));
+    EXPECT_EQ(QFileInfo(folder.file()).permissions() & 0x7777,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
+    EXPECT_EQ(folderEntries(folder.dir.path()), (QStringList{"history.json", "history.lock"}));
+}
+
+TEST(HistoryStoreTest, ReadsEscapedSlashesAndRecordsOfOlderVersions) {
+    HistoryFolder folder;
+    testing::writeBytes(folder.file(), R"([{"id":"6F1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D",
+        "date":"2026-01-02T03:04:05Z","duration":1.5,"totalFiles":1,"successfulFiles":1,
+        "failedFiles":0,"transferredBytes":12,"status":"Terminé",
+        "sourcePath":"\/home\/ada\/site","targetPath":"/www"}])");
+    const auto loaded = folder.store.load();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded.front().sourcePath, QStringLiteral("/home/ada/site"));
+    EXPECT_EQ(loaded.front().status, QStringLiteral("Terminé"));
+    EXPECT_FALSE(loaded.front().outcome);
+    EXPECT_FALSE(loaded.front().fileResults);
+    EXPECT_FALSE(loaded.front().isLocalDestination);
+}
+
+TEST(HistoryStoreTest, AMissingFileFailsToLoadAndStartsAtTheFirstAppend) {
+    HistoryFolder folder;
+    try {
+        folder.store.load();
+        FAIL() << "a missing history loaded";
+    } catch (const SystemError& error) {
+        EXPECT_EQ(error.errorNumber(), ENOENT);
+    }
+    EXPECT_EQ(folder.store.append(record(1.7e9, "first")).size(), 1u);
+    EXPECT_EQ(names(folder.store.load()), (std::vector<QString>{"first"}));
+}
+
+// A damaged history is kept, byte for byte, under a name of its own; the run that found it
+// and every later one are recorded in a new file.
+TEST(HistoryStoreTest, ADamagedFileIsMovedAsideWholeAndTheNextRecordStartsAFreshHistory) {
+    const QByteArray validRecord = R"({"id":"6F1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D",
+        "date":"2026-01-02T03:04:05Z","duration":1,"totalFiles":1,"successfulFiles":1,
+        "failedFiles":0,"transferredBytes":1,"status":"Réussi","outcome":"%1"})";
+    const struct {
+        const char* name;
+        QByteArray content;
+    } damaged[] = {
+        {"truncated", QByteArray(validRecord).replace("%1", "successful").prepend('[').chopped(9)},
+        {"empty", QByteArray()},
+        {"unknown outcome", QByteArray(validRecord).replace("%1", "postponed").prepend('[') + ']'},
+        {"not an array", R"({"records":[]})"},
+    };
+    for (const auto& c : damaged) {
+        for (const bool loadFirst : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (loadFirst ? ", load" : ", append"));
+            HistoryFolder folder;
+            testing::writeBytes(folder.file(), c.content);
+            if (loadFirst) {
+                EXPECT_TRUE(folder.store.load().empty());
+            }
+            folder.store.append(record(1.7e9, "after"));
+            EXPECT_EQ(readAll(folder.dir.filePath(damagedName)), c.content);
+            EXPECT_TRUE(QFileInfo::exists(folder.dir.filePath(damagedName)));
+            EXPECT_EQ(names(folder.store.load()), (std::vector<QString>{"after"}));
+        }
+    }
+}
+
+// What cannot be read is not known to be damaged: it stays exactly as it is, and no call
+// writes over it.
+TEST(HistoryStoreTest, AFileThatCannotBeReadStaysAsItIsAndAppendFails) {
+    const QByteArray content = "[]";
+    const struct {
+        const char* name;
+        std::function<void(const QString& file, const QString& folder)> make;
+    } cases[] = {
+        {"mode 000",
+         [&](const QString& file, const QString&) {
+             testing::writeBytes(file, content);
+             ::chmod(QFile::encodeName(file).constData(), 0);
+         }},
+        {"symbolic link",
+         [&](const QString& file, const QString& folder) {
+             testing::writeBytes(folder + QStringLiteral("/elsewhere.json"), content);
+             QFile::link(folder + QStringLiteral("/elsewhere.json"), file);
+         }},
+        {"FIFO", [](const QString& file,
+                    const QString&) { ::mkfifo(QFile::encodeName(file).constData(), 0600); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string_view(c.name) == "mode 000" && ::geteuid() == 0)
+            continue; // root reads any file
+        HistoryFolder folder;
+        c.make(folder.file(), folder.dir.path());
+        struct stat before {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder.file()).constData(), &before), 0);
+        const QStringList entries = folderEntries(folder.dir.path());
+
+        EXPECT_ANY_THROW(folder.store.load());
+        EXPECT_ANY_THROW(folder.store.append(record(1.7e9)));
+
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder.file()).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QStringList now = folderEntries(folder.dir.path());
+        now.removeAll(QStringLiteral("history.lock"));
+        QStringList expected = entries;
+        expected.removeAll(QStringLiteral("history.lock"));
+        EXPECT_EQ(now, expected) << "nothing moved aside, no temporary file left";
+        ::chmod(QFile::encodeName(folder.file()).constData(), 0600);
+    }
+}
 
 TEST(HistoryStoreTest, TwoProcessesAppendingAtOnceKeepEveryRecord) {
     QTemporaryDir dir;
@@ -27,13 +240,8 @@ TEST(HistoryStoreTest, TwoProcessesAppendingAtOnceKeepEveryRecord) {
             char byte = 0;
             (void)::read(start[0], &byte, 1);
             HistoryStore store(dir.path());
-            for (int i = 0; i < perProcess; ++i) {
-                DeploymentRecord record;
-                record.id = QUuid::createUuid();
-                record.date = Date::fromSecondsSince1970(1.8e9 + 1000.0 * process + i);
-                record.status = QStringLiteral("Réussi");
-                store.append(record);
-            }
+            for (int i = 0; i < perProcess; ++i)
+                store.append(record(1.8e9 + 1000.0 * process + i));
             ::_exit(0);
         }
         children.push_back(child);
@@ -45,7 +253,7 @@ TEST(HistoryStoreTest, TwoProcessesAppendingAtOnceKeepEveryRecord) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    const std::vector<DeploymentRecord> records = HistoryStore(dir.path()).read();
+    const std::vector<DeploymentRecord> records = HistoryStore(dir.path()).load();
     QSet<QUuid> ids;
     for (const DeploymentRecord& record : records)
         ids.insert(record.id);

@@ -1,0 +1,292 @@
+// The model's side of the history: recording each transfer run, clearing, waiting for a
+// clearing, and the notification of the finished run.
+#include "app/AppModelFixture.h"
+#include "app/AppTestSupport.h"
+#include "support/WaitFor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <future>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace vistrel {
+namespace {
+
+using Outcome = DeploymentRecord::Outcome;
+using Status = DeploymentRecord::FileResult::Status;
+
+DeploymentRecord storedRecord(const QString& name) {
+    DeploymentRecord record;
+    record.id = QUuid::createUuid();
+    record.date = Date::fromSecondsSince1970(1.7e9);
+    record.status = QStringLiteral("Réussi");
+    record.profileName = name;
+    return record;
+}
+
+struct Recording {
+    testing::ModelServices fakes;
+    std::unique_ptr<AppModel> model = fakes.makeModel();
+
+    // A run of `total` files of which `successful` succeeded and `failed` failed.
+    void run(int successful, int failed, int total) {
+        TransferProgress progress;
+        progress.totalFiles = total;
+        progress.successfulFiles = successful;
+        progress.failedFiles = failed;
+        progress.completedFiles = successful + failed;
+        progress.transferredBytes = 4096;
+        model->setProgress(progress);
+        model->setTransferStartedAt(fakes.clock->now());
+        fakes.clock->advance(12);
+    }
+    void record(Outcome outcome, const SyncProfile& profile) {
+        testing::waitFor(model->recordDeployment(outcome, profile));
+    }
+    QString historyFile() const { return fakes.services.historyStore->fileURL(); }
+};
+
+SyncProfile profileFor(RemoteProtocol protocol) {
+    SyncProfile profile = testing::completeProfile(QStringLiteral("Site"));
+    profile.connectionProtocol = protocol;
+    profile.remoteRoot = QString(); // an empty root is the server's root
+    profile.targetPath = QStringLiteral("/media/backup/site");
+    return profile;
+}
+
+TEST(DeploymentRecordingTest, EachRunIsStoredAndAnnouncedAsItsOutcomeAndDestinationSay) {
+    const struct {
+        Outcome outcome;
+        int successful, failed, total;
+        const char* title; // none: no notification even with notifications on
+        const char* body;
+    } runs[] = {
+        {Outcome::successful, 5, 0, 5, "Transfert réussi",
+         "5/5 fichiers transférés. Vous pouvez consulter l’historique dans Vistrel."},
+        {Outcome::partial, 3, 2, 5, "Transfert avec erreur",
+         "3/5 fichiers transférés. Ouvrez Vistrel pour consulter les erreurs."},
+        // The run failed while every file handled so far succeeded: still the error texts.
+        {Outcome::failed, 5, 0, 5, "Transfert avec erreur",
+         "5/5 fichiers transférés. Ouvrez Vistrel pour consulter les erreurs."},
+        {Outcome::stopped, 2, 0, 5, nullptr, nullptr},
+        {Outcome::successful, 0, 0, 0, nullptr, nullptr},
+    };
+    const struct {
+        RemoteProtocol protocol;
+        QString targetPath;
+        std::optional<bool> isLocalDestination;
+    } destinations[] = {
+        {RemoteProtocol::local, QStringLiteral("/media/backup/site"), true},
+        {RemoteProtocol::sftp, QStringLiteral("/"), std::nullopt},
+        {RemoteProtocol::ftp, QStringLiteral("/"), std::nullopt},
+    };
+    for (const auto& run : runs) {
+        for (const auto& destination : destinations) {
+            for (const bool notificationsOn : {true, false}) {
+                SCOPED_TRACE(::testing::Message()
+                             << rawValue(run.outcome).toStdString() << " of " << run.total << ", "
+                             << rawValue(destination.protocol).toStdString()
+                             << (notificationsOn ? ", notifications on" : ", off"));
+                Recording recording;
+                recording.model->setTransferNotificationsEnabled(notificationsOn);
+                recording.run(run.successful, run.failed, run.total);
+                recording.record(run.outcome, profileFor(destination.protocol));
+
+                ASSERT_EQ(recording.model->history().size(), 1u);
+                const DeploymentRecord& record = recording.model->history().front();
+                EXPECT_EQ(record.outcome, run.outcome);
+                EXPECT_EQ(record.status, DeploymentRecord::statusText(run.outcome));
+                EXPECT_EQ(record.failedFiles, run.failed) << "the run's own failure is not a file";
+                EXPECT_EQ(record.duration, 12);
+                EXPECT_EQ(record.targetPath, destination.targetPath);
+                EXPECT_EQ(record.isLocalDestination, destination.isLocalDestination);
+                EXPECT_EQ(record.fileResults, std::vector<DeploymentRecord::FileResult>{})
+                    << "present even when empty";
+                EXPECT_EQ(recording.fakes.services.historyStore->load(),
+                          recording.model->history());
+
+                const auto& delivered = recording.fakes.notifications->delivered;
+                if (!notificationsOn || !run.title) {
+                    EXPECT_TRUE(delivered.empty());
+                    continue;
+                }
+                ASSERT_EQ(delivered.size(), 1u);
+                EXPECT_EQ(delivered.front().title, QString::fromUtf8(run.title));
+                EXPECT_EQ(delivered.front().body, QString::fromUtf8(run.body));
+                EXPECT_EQ(delivered.front().destination, OperationNotificationDestination::history);
+            }
+        }
+    }
+}
+
+TEST(DeploymentRecordingTest, APartialRunShowsItsFirstFileErrorThatHasAMessage) {
+    Recording recording;
+    recording.model->setTransferFileResults({
+        {QStringLiteral("a.html"), ChangeAction::add, Status::failed, std::nullopt},
+        {QStringLiteral("b.html"), ChangeAction::add, Status::failed, QString()},
+        {QStringLiteral("c.html"), ChangeAction::modify, Status::successful, QStringLiteral("ok")},
+        {QStringLiteral("d.html"), ChangeAction::add, Status::failed,
+         QStringLiteral("Disque plein")},
+        {QStringLiteral("e.html"), ChangeAction::add, Status::failed, QStringLiteral("Refusé")},
+    });
+    recording.run(1, 4, 5);
+    recording.record(Outcome::partial, profileFor(RemoteProtocol::sftp));
+    EXPECT_EQ(recording.model->errorMessage(), QStringLiteral("Disque plein"));
+    ASSERT_EQ(recording.model->history().size(), 1u);
+    EXPECT_EQ(recording.model->history().front().fileResults->size(), 5u);
+}
+
+// Before, a damaged history read as empty and took every later record down with it unseen.
+TEST(DeploymentRecordingTest, ARunAfterADamagedHistoryStartsANewOneAndKeepsTheOldAside) {
+    Recording recording;
+    const QByteArray damaged = "[{\"id\":\"6F1B2C3D-4E5F-4A6B-8C7D";
+    testing::writeBytes(recording.historyFile(), damaged);
+    testing::waitFor(recording.model->loadConfiguration(false));
+    EXPECT_TRUE(recording.model->history().empty());
+
+    recording.run(1, 0, 1);
+    recording.record(Outcome::successful, profileFor(RemoteProtocol::sftp));
+    EXPECT_EQ(recording.model->history().size(), 1u);
+    EXPECT_TRUE(recording.model->canClearHistory());
+    const QDir folder = QFileInfo(recording.historyFile()).dir();
+    const QStringList aside =
+        folder.entryList({QStringLiteral("history.damaged-*.json")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(testing::fileBytes(folder.filePath(aside.front())), damaged);
+    EXPECT_EQ(recording.fakes.services.historyStore->load().size(), 1u);
+}
+
+TEST(DeploymentRecordingTest, ARecordThatCannotBeStoredIsLostQuietlyAndTheRunStillAnnounced) {
+    Recording recording;
+    recording.model->setHistory({storedRecord(QStringLiteral("shown"))});
+    // A FIFO where the history should be: it cannot be read, so nothing may be written over it.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(recording.historyFile()).constData(), 0600), 0);
+    recording.run(2, 0, 2);
+    recording.record(Outcome::successful, profileFor(RemoteProtocol::sftp));
+    ASSERT_EQ(recording.model->history().size(), 1u);
+    EXPECT_EQ(recording.model->history().front().profileName, QStringLiteral("shown"));
+    EXPECT_FALSE(recording.model->errorMessage());
+    EXPECT_EQ(recording.fakes.notifications->delivered.size(), 1u);
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(recording.historyFile()).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST(DeploymentRecordingTest, NothingIsAnnouncedWhileTheApplicationIsActive) {
+    Recording recording;
+    recording.fakes.foreground = true;
+    recording.run(3, 0, 3);
+    recording.record(Outcome::successful, profileFor(RemoteProtocol::sftp));
+    EXPECT_TRUE(recording.fakes.notifications->delivered.empty());
+    EXPECT_EQ(recording.fakes.notifications->requests, 0) << "the permission is not even read";
+}
+
+// A store whose empty write waits for the test, then succeeds or fails.
+class GatedHistoryStore final : public HistoryStore {
+public:
+    using HistoryStore::HistoryStore;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    bool fails = false;
+    void write(const std::vector<DeploymentRecord>& records) override {
+        released.wait();
+        if (fails)
+            throw std::runtime_error("read-only file system");
+        HistoryStore::write(records);
+    }
+};
+
+struct Clearing {
+    testing::ModelServices fakes;
+    std::shared_ptr<GatedHistoryStore> store;
+    std::unique_ptr<AppModel> model;
+
+    Clearing() {
+        store =
+            std::make_shared<GatedHistoryStore>(fakes.folder.path() + QStringLiteral("/history"));
+        store->append(storedRecord(QStringLiteral("kept")));
+        fakes.services.historyStore = store;
+        model = fakes.makeModel();
+        model->setHistory(store->load());
+    }
+};
+
+TEST(HistoryClearingTest, ClearingIsRefusedWhenThereIsNothingToClearOrTheModelIsBusy) {
+    const struct {
+        const char* name;
+        std::function<void(AppModel&)> arrange;
+        bool confirmed;
+    } refusals[] = {
+        {"not confirmed", [](AppModel&) {}, false},
+        {"empty", [](AppModel& model) { model.setHistory({}); }, true},
+        {"transferring", [](AppModel& model) { model.setPhase(AppPhase::Kind::transferring); },
+         true},
+        {"terminating", [](AppModel& model) { model.setIsTerminating(true); }, true},
+        {"clearing", [](AppModel& model) { model.setIsClearingHistory(true); }, true},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        Clearing clearing;
+        clearing.store->release.set_value();
+        refusal.arrange(*clearing.model);
+        testing::waitFor(clearing.model->clearHistory(refusal.confirmed));
+        EXPECT_EQ(clearing.store->load().size(), 1u);
+    }
+}
+
+TEST(HistoryClearingTest, AFailedClearingKeepsTheListAndSaysSo) {
+    Clearing clearing;
+    clearing.store->fails = true;
+    clearing.store->release.set_value();
+    clearing.model->setAppLanguage(AppLanguage::english);
+    testing::waitFor(clearing.model->clearHistory(true));
+    EXPECT_EQ(clearing.model->history().size(), 1u);
+    EXPECT_FALSE(clearing.model->isClearingHistory());
+    EXPECT_TRUE(clearing.model->canClearHistory());
+    EXPECT_EQ(clearing.model->historyClearError(),
+              QStringLiteral("The history could not be cleared. No operation was removed from "
+                             "the list. Check access to the storage, then try again."));
+
+    clearing.store->fails = false;
+    clearing.model->setAppLanguage(AppLanguage::french);
+    testing::waitFor(clearing.model->clearHistory(true));
+    EXPECT_TRUE(clearing.model->history().empty());
+    EXPECT_FALSE(clearing.model->historyClearError());
+    EXPECT_TRUE(clearing.store->load().empty());
+}
+
+TEST(HistoryClearingTest, WaitingForAClearingReturnsOnlyOnceTheStoreHasAnswered) {
+    Clearing clearing;
+    auto clearingTask = clearing.model->clearHistory(true);
+    ASSERT_TRUE(clearing.model->isClearingHistory());
+    EXPECT_FALSE(clearing.model->canClearHistory());
+
+    bool waited = false;
+    auto waiting = [&]() -> QCoro::Task<void> {
+        co_await clearing.model->waitForHistoryClearing();
+        waited = true;
+    };
+    auto waiter = waiting();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(clearing.model->history().size(), 1u);
+
+    clearing.store->release.set_value();
+    testing::waitFor(std::move(waiter));
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(clearing.model->isClearingHistory());
+    EXPECT_TRUE(clearing.model->history().empty());
+    testing::waitFor(std::move(clearingTask));
+
+    // Nothing being cleared: the wait returns at once.
+    testing::waitFor(clearing.model->waitForHistoryClearing());
+}
+
+} // namespace
+} // namespace vistrel
