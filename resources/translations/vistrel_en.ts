@@ -1475,5 +1475,17 @@
         <source>Envoyer un avis…</source>
         <translation>Send Feedback…</translation>
     </message>
+    <message>
+        <source>Certaines anciennes configurations n’ont pas pu être copiées depuis %1. Les originaux y restent : importez-les avec Réglages &gt; Données &gt; Importer… si besoin. Les nouvelles versions seront enregistrées dans Configuration.</source>
+        <translation>Some older configurations could not be copied from %1. The originals remain there: import them with Settings &gt; Data &gt; Import… if needed. New versions will be saved in Configuration.</translation>
+    </message>
+    <message>
+        <source>Le profil a été exporté mais n’a pas été supprimé, car il a été modifié pendant l’exportation.</source>
+        <translation>The profile was exported but not deleted, because it was changed during the export.</translation>
+    </message>
+    <message>
+        <source>La configuration est sauvegardée, mais certaines anciennes copies n’ont pas pu être supprimées. Vérifiez l’accès au dossier pour conserver seulement cinq configurations.</source>
+        <translation>The configuration is backed up, but some older copies could not be deleted. Check access to the folder to keep only five configurations.</translation>
+    </message>
 </context>
 </TS>

@@ -1475,5 +1475,17 @@
         <source>Envoyer un avis…</source>
         <translation>Enviar comentarios…</translation>
     </message>
+    <message>
+        <source>Certaines anciennes configurations n’ont pas pu être copiées depuis %1. Les originaux y restent : importez-les avec Réglages &gt; Données &gt; Importer… si besoin. Les nouvelles versions seront enregistrées dans Configuration.</source>
+        <translation>Algunas configuraciones antiguas no se han podido copiar desde %1. Los originales siguen allí: impórtelos con Ajustes &gt; Datos &gt; Importar… si es necesario. Las nuevas versiones se guardarán en Configuration.</translation>
+    </message>
+    <message>
+        <source>Le profil a été exporté mais n’a pas été supprimé, car il a été modifié pendant l’exportation.</source>
+        <translation>El perfil se ha exportado pero no se ha eliminado, porque se modificó durante la exportación.</translation>
+    </message>
+    <message>
+        <source>La configuration est sauvegardée, mais certaines anciennes copies n’ont pas pu être supprimées. Vérifiez l’accès au dossier pour conserver seulement cinq configurations.</source>
+        <translation>La configuración está guardada, pero algunas copias antiguas no se han podido eliminar. Compruebe el acceso a la carpeta para conservar solo cinco configuraciones.</translation>
+    </message>
 </context>
 </TS>

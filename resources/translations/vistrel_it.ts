@@ -1475,5 +1475,17 @@
         <source>Envoyer un avis…</source>
         <translation>Invia un commento…</translation>
     </message>
+    <message>
+        <source>Certaines anciennes configurations n’ont pas pu être copiées depuis %1. Les originaux y restent : importez-les avec Réglages &gt; Données &gt; Importer… si besoin. Les nouvelles versions seront enregistrées dans Configuration.</source>
+        <translation>Alcune configurazioni precedenti non sono state copiate da %1. Gli originali restano lì: importali con Impostazioni &gt; Dati &gt; Importa… se necessario. Le nuove versioni saranno salvate in Configuration.</translation>
+    </message>
+    <message>
+        <source>Le profil a été exporté mais n’a pas été supprimé, car il a été modifié pendant l’exportation.</source>
+        <translation>Il profilo è stato esportato ma non eliminato, perché è stato modificato durante l’esportazione.</translation>
+    </message>
+    <message>
+        <source>La configuration est sauvegardée, mais certaines anciennes copies n’ont pas pu être supprimées. Vérifiez l’accès au dossier pour conserver seulement cinq configurations.</source>
+        <translation>La configurazione è stata salvata, ma alcune copie precedenti non sono state eliminate. Verifica l’accesso alla cartella per conservare solo cinque configurazioni.</translation>
+    </message>
 </context>
 </TS>

@@ -1475,5 +1475,17 @@
         <source>Envoyer un avis…</source>
         <translation>Feedback sturen…</translation>
     </message>
+    <message>
+        <source>Certaines anciennes configurations n’ont pas pu être copiées depuis %1. Les originaux y restent : importez-les avec Réglages &gt; Données &gt; Importer… si besoin. Les nouvelles versions seront enregistrées dans Configuration.</source>
+        <translation>Sommige oudere configuraties konden niet worden gekopieerd uit %1. De originelen blijven daar: importeer ze zo nodig met Instellingen &gt; Gegevens &gt; Importeren…. Nieuwe versies worden opgeslagen in Configuration.</translation>
+    </message>
+    <message>
+        <source>Le profil a été exporté mais n’a pas été supprimé, car il a été modifié pendant l’exportation.</source>
+        <translation>Het profiel is geëxporteerd maar niet verwijderd, omdat het tijdens het exporteren is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>La configuration est sauvegardée, mais certaines anciennes copies n’ont pas pu être supprimées. Vérifiez l’accès au dossier pour conserver seulement cinq configurations.</source>
+        <translation>De configuratie is opgeslagen, maar sommige oudere kopieën konden niet worden verwijderd. Controleer de toegang tot de map om slechts vijf configuraties te bewaren.</translation>
+    </message>
 </context>
 </TS>

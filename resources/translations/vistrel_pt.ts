@@ -1475,5 +1475,17 @@
         <source>Envoyer un avis…</source>
         <translation>Enviar comentários…</translation>
     </message>
+    <message>
+        <source>Certaines anciennes configurations n’ont pas pu être copiées depuis %1. Les originaux y restent : importez-les avec Réglages &gt; Données &gt; Importer… si besoin. Les nouvelles versions seront enregistrées dans Configuration.</source>
+        <translation>Algumas configurações antigas não puderam ser copiadas de %1. Os originais continuam lá: importe-os com Definições &gt; Dados &gt; Importar… se necessário. As novas versões serão guardadas em Configuration.</translation>
+    </message>
+    <message>
+        <source>Le profil a été exporté mais n’a pas été supprimé, car il a été modifié pendant l’exportation.</source>
+        <translation>O perfil foi exportado mas não foi eliminado, porque foi alterado durante a exportação.</translation>
+    </message>
+    <message>
+        <source>La configuration est sauvegardée, mais certaines anciennes copies n’ont pas pu être supprimées. Vérifiez l’accès au dossier pour conserver seulement cinq configurations.</source>
+        <translation>A configuração foi guardada, mas algumas cópias antigas não puderam ser eliminadas. Verifique o acesso à pasta para manter apenas cinco configurações.</translation>
+    </message>
 </context>
 </TS>
