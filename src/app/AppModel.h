@@ -2,10 +2,10 @@
 
 #include "app/AppServices.h"
 #include "app/AppSettings.h"
-#include "app/ConfigurationArchive.h"
 #include "app/FileOpeningPreferences.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/VanishedLibraryPrompt.h"
+#include "archives/ConfigurationArchive.h"
 #include "core/AppLanguage.h"
 #include "core/Date.h"
 #include "core/TaskHandle.h"
@@ -37,6 +37,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <QUrl>
 #include <QUuid>
 #include <qcoro/qcorotask.h>
 
@@ -128,7 +129,8 @@ public:
     }
     void setConfigurationResetMessage(std::optional<QString> value);
     bool backupEnabled() const { return m_backupEnabled; }
-    void setBackupEnabled(bool value);
+    // Only the published value; the user's switch is `setBackupEnabled`.
+    void setBackupEnabledState(bool value);
     const QString& backupFolderName() const { return m_backupFolderName; }
     void setBackupFolderName(QString value);
     const QString& backupFolderPath() const { return m_backupFolderPath; }
@@ -557,6 +559,61 @@ public:
         return m_backupConfigurationBaseline;
     }
 
+    // Archive export and import (AppModelArchives.cpp).
+    // An export or an immediate version may start.
+    bool canUseArchives() const;
+    // Throws AppFileLocationError::encryptionRequired without a configured password, and
+    // ConfigurationArchiveEncryptionError::keyUnavailable when the keyring has none to give.
+    QCoro::Task<QString> archiveEncryptionPassword(bool allowInteraction);
+    // The one text shown for an error of the archive, version, folder and migration operations.
+    QString archiveErrorMessage(const std::exception_ptr& error) const;
+    // Writes the saved configuration, encrypted, to `destination`. True only once the file is
+    // written: a refused start or a failure (whose text goes to `errorMessage`) gives false.
+    QCoro::Task<bool> exportConfiguration(QUrl destination);
+    // The archive to preview, or nothing: refused, a password is needed
+    // (`archiveImportNeedsPassword`), or failed (the text goes to `archiveImportError` when a
+    // password was given, else to `errorMessage`).
+    QCoro::Task<std::optional<ConfigurationArchive>> readArchive(QUrl source,
+                                                                 std::optional<QString> password);
+    // Adds the archive's profiles as new ones and, when asked, applies its settings.
+    void importArchive(const ConfigurationArchive& archive, bool includeSettings);
+    // Writes the edited profile alone to `destination`, then deletes it unless it was edited
+    // or changed meanwhile; returns once the deletion is saved.
+    QCoro::Task<void> exportSelectedProfileAndDelete(QUrl destination);
+
+    // Profile list operations (AppModelProfiles.cpp).
+    // The profile list and the edited profile may be changed now.
+    bool canEditProfiles() const;
+    // Removes the edited profile, selects the first remaining one and saves; the profile's
+    // keyring items go with the save.
+    void deleteSelectedProfile();
+
+    // Automatic versions and the archive password (AppModelBackups.cpp).
+    bool canConfigureBackups() const;
+    // Stores the archive password and turns encryption on; false with the text in
+    // `archiveEncryptionError`, or without text when refused.
+    QCoro::Task<bool> enableArchiveEncryption(QString password, QString confirmation);
+    // The user's switch for automatic versions.
+    void setBackupEnabled(bool on);
+    void backUpNow();
+    // After a save of the configuration or the settings: schedules a version when the saved
+    // configuration differs from the last one scheduled.
+    void pendingBackupArchive();
+    // Replaces any pending version by a new one, written after 2 s unless `force`.
+    void scheduleAutomaticBackup(bool force);
+
+    // The application folder and the copy of earlier configurations (AppModelAppFiles.cpp).
+    bool canChangeAppFilesLocation() const;
+    // Adopts `chosen` (or its "Vistrel" folder) as the application folder. Never throws: a
+    // failure ends in `appFilesError`, a missing library in `vanishedLibraryPrompt`.
+    QCoro::Task<void> relocateAppFiles(QString chosen);
+    // Creates an empty library in the vanished-library prompt's folder, then optionally asks
+    // the data page to open its import.
+    QCoro::Task<void> recoverVanishedLibrary(bool openImport);
+    void dismissAppFilesError(const QString& message);
+    // Copies the configurations earlier versions kept elsewhere into "Configuration".
+    QCoro::Task<void> migrateEarlierConfigurations();
+
     // Connection test, host-key trust, protocol switch (AppModelConnection*.cpp).
     // Returns at once; the test runs as the model's operation. `userInitiated`: the user asked
     // for it, so the keyring may ask to be unlocked and an older password item may be moved.
@@ -734,7 +791,6 @@ public:
     void switchCloudSync(bool enabled);
     void saveCloudSyncState();
     void loadBadges();
-    QCoro::Task<void> migrateLegacyBackupsIfNeeded();
     void loadSelectedProfile(const QUuid& id);
     void resetForSelectedProfile();
     QCoro::Task<void> loadConfiguration(bool allowKeychainInteraction);
@@ -742,7 +798,6 @@ public:
     void commitProfileDraft();
     void refreshNeedsSaving();
     void configurationDidChange();
-    void scheduleBackupIfChanged();
     void protectionsChanged();
     void markShownBadgesSeen();
 
@@ -871,6 +926,19 @@ private:
     void handleLoadFailure(const std::exception_ptr& failure);
     void finishReset();
     QCoro::Task<void> recoverFromFailedReset(bool backupWasEnabled);
+
+    // Private helpers of the archive features.
+    // `revision`: the schedule's own value of `m_backupRevision`.
+    QCoro::Task<void> runAutomaticBackup(bool force, ConfigurationArchive archive,
+                                         QByteArray rootBookmark, int revision,
+                                         std::stop_token stop);
+    void endBackupRun(int revision);
+    void applyArchiveSettings(const ArchiveSettings& settings);
+    // Encrypts with the archive password and writes: the failure, or nothing once written.
+    QCoro::Task<std::optional<std::exception_ptr>> archiveWriteFailure(ConfigurationArchive archive,
+                                                                       QUrl destination);
+    // Placeholder until the badges exist.
+    void recordSafetyNet();
 
     // Private helpers of the connection features.
     QCoro::Task<void> runConnectionTest(bool userInitiated, std::stop_token stop);
@@ -1103,6 +1171,9 @@ private:
     std::optional<Date> m_lastBadgeSoundAt;
     std::function<void()> m_playBadgeSound{playNoBadgeSound};
 };
+
+// Whether `shown` displays `text`: both present, the first not blank, equal once trimmed.
+bool isSameMessage(const std::optional<QString>& shown, const std::optional<QString>& text);
 
 QString rawValue(AppModel::Section section);
 std::optional<AppModel::Section> sectionFromRawValue(const QString& raw);

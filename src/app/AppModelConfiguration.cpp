@@ -208,7 +208,7 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
     refreshNeedsSaving();
     const bool latest = snapshot.revision == m_configurationRevision;
     if (latest)
-        scheduleBackupIfChanged();
+        pendingBackupArchive();
     scheduleCloudSync(2);
     if (latest)
         setIsSavingChanges(false);

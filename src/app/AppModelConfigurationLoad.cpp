@@ -34,12 +34,6 @@ const char* logWord(AppFolderGrant grant) {
     return "noGrant";
 }
 
-bool isSameMessage(const std::optional<QString>& a, const std::optional<QString>& b) {
-    if (!a || !b || unicode::trimmedWhitespaceAndNewlines(*a).isEmpty())
-        return false;
-    return unicode::trimmedWhitespaceAndNewlines(*a) == unicode::trimmedWhitespaceAndNewlines(*b);
-}
-
 template <class E>
 const E* errorOf(const std::exception_ptr& error) {
     try {
@@ -148,7 +142,7 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
                                 m_appLanguage));
     }
 
-    co_await migrateLegacyBackupsIfNeeded();
+    co_await migrateEarlierConfigurations();
     if (!self)
         co_return;
     co_await checkStartupNotificationAuthorization();
@@ -284,6 +278,13 @@ void AppModel::retryConfigurationLoadIfNeeded() {
     if (!m_configurationLoadFailed || !isCloudSyncActive() || m_isLoadingConfiguration ||
         m_phase.isBusy())
         return;
+}
+
+bool isSameMessage(const std::optional<QString>& shown, const std::optional<QString>& text) {
+    if (!shown || !text || unicode::trimmedWhitespaceAndNewlines(*shown).isEmpty())
+        return false;
+    return unicode::trimmedWhitespaceAndNewlines(*shown) ==
+           unicode::trimmedWhitespaceAndNewlines(*text);
 }
 
 } // namespace vistrel

@@ -14,8 +14,6 @@ namespace vistrel {
 
 namespace {
 Q_LOGGING_CATEGORY(resetLog, "be.dunmere.Vistrel.reset")
-
-const QString archiveEncryptionAccount = QStringLiteral("configuration-archive-encryption:v1");
 } // namespace
 
 bool AppModel::canResetConfiguration() const {
@@ -55,7 +53,7 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
     setPhase(AppPhase::Kind::stopping);
     ++m_notificationPermissionRevision;
     const bool backupWasEnabled = m_backupEnabled;
-    setBackupEnabled(false);
+    setBackupEnabledState(false);
 
     switchCloudSync(false);
     if (m_cloudSyncTask)
@@ -207,7 +205,7 @@ void AppModel::finishReset() {
 
 QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
     QPointer<AppModel> self(this);
-    setBackupEnabled(backupWasEnabled);
+    setBackupEnabledState(backupWasEnabled);
 
     // Shows what the files still hold after a reset that stopped halfway.
     const std::shared_ptr<ConfigStore> store = m_services.configStore;

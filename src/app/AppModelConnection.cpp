@@ -14,14 +14,6 @@ namespace vistrel {
 
 namespace {
 
-// Whether `shown` displays `text`: both present, not blank, equal once trimmed.
-bool isSameMessage(const std::optional<QString>& shown, const std::optional<QString>& text) {
-    if (!shown || !text)
-        return false;
-    const QString trimmed = shown->trimmed();
-    return !trimmed.isEmpty() && trimmed == text->trimmed();
-}
-
 // The offered key, when the error asks the user to approve one. An offer without a key
 // leaves nothing to approve and counts as any other failure.
 std::optional<QString> offeredHostKey(const std::exception_ptr& error) {

@@ -71,10 +71,6 @@ void AppModel::commitProfileDraft() {
     setSelectedProfileID(m_selectedProfileID);
 }
 
-void AppModel::scheduleBackupIfChanged() {
-    // Placeholder: automatic backups do not exist yet; no backup is made.
-}
-
 void AppModel::protectionsChanged() {
     discardPlan(localizedText(
         Fr::text("Protection modifiée. Relancez l’analyse avant tout transfert."), m_appLanguage));
@@ -141,23 +137,6 @@ void AppModel::loadBadges() {
     // Interim: badges are marked loaded and the stored progress is kept as read at start-up;
     // evaluating and announcing unlocks comes with the badges.
     m_badgesLoaded = true;
-}
-
-QCoro::Task<void> AppModel::migrateLegacyBackupsIfNeeded() {
-    // No earlier version of this program kept backups elsewhere: there is nothing to move.
-    co_return;
-}
-
-std::optional<ConfigurationArchive> AppModel::savedConfigurationArchive() const {
-    if (!m_savedConfiguration)
-        return std::nullopt;
-    return ConfigurationArchive{
-        m_services.clock->now(), m_savedConfiguration->profiles,
-        m_savedConfiguration->ruleTemplates,
-        EditableSettings{m_savedKeepRunningWhenWindowClosed, m_savedLanguage,
-                         m_savedCombinedTransfer, m_savedShortcut, m_savedTextSize,
-                         m_savedAppearance, m_savedTransferNotificationsEnabled,
-                         m_savedManualTransferSettings}};
 }
 
 } // namespace vistrel

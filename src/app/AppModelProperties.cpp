@@ -32,7 +32,7 @@ VISTREL_PUBLISHED_SETTER(isResettingConfiguration, IsResettingConfiguration, boo
 VISTREL_PUBLISHED_SETTER(configurationResetID, ConfigurationResetID, QUuid)
 VISTREL_PUBLISHED_SETTER(configurationResetMessage, ConfigurationResetMessage,
                          std::optional<QString>)
-VISTREL_PUBLISHED_SETTER(backupEnabled, BackupEnabled, bool)
+VISTREL_PUBLISHED_SETTER(backupEnabled, BackupEnabledState, bool)
 VISTREL_PUBLISHED_SETTER(backupFolderName, BackupFolderName, QString)
 VISTREL_PUBLISHED_SETTER(backupFolderPath, BackupFolderPath, QString)
 VISTREL_PUBLISHED_SETTER(appFilesRootPath, AppFilesRootPath, QString)

@@ -50,7 +50,7 @@ void AppModel::settingsDidChange() {
     if (m_isSavingChanges) {
         noteConfigurationChange();
     } else {
-        scheduleBackupIfChanged();
+        pendingBackupArchive();
     }
 }
 
@@ -72,7 +72,7 @@ void AppModel::setAutomaticSaving(bool enabled) {
     setAutomaticSavingEnabled(enabled);
     m_services.preferences->setValue(settingsKeys::automaticSavingEnabled, enabled);
     if (!enabled) {
-        scheduleBackupIfChanged();
+        pendingBackupArchive();
         return;
     }
     if (m_configurationLoadFailed || m_isPreparingAppFiles)

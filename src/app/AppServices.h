@@ -2,11 +2,11 @@
 
 #include "app/CloudSyncTransport.h"
 #include "app/ConfigStore.h"
-#include "app/ConfigurationArchiveStore.h"
-#include "app/ConfigurationBackupService.h"
 #include "app/HistoryStore.h"
 #include "app/SettingsStore.h"
 #include "app/TransferNotificationService.h"
+#include "archives/ConfigurationArchiveStore.h"
+#include "archives/ConfigurationBackupService.h"
 #include "core/Clock.h"
 #include "core/WorkerPool.h"
 #include "engine/ManifestStore.h"
@@ -16,6 +16,7 @@
 #include "platform/CredentialStore.h"
 #include "platform/FolderBookmarks.h"
 #include "platform/ProfileStorageKeyStore.h"
+#include "platform/VolumeProperties.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -37,6 +38,8 @@ struct AppServices {
     std::shared_ptr<CredentialStore> keychain;
     // Resolves the bookmarks of the source folders and the application folder.
     std::shared_ptr<const FolderBookmarks> folderBookmarks;
+    // Tells whether the volume of the application folder compares names by case.
+    std::shared_ptr<const VolumeProperties> volumes;
     std::shared_ptr<Clock> clock;
     std::shared_ptr<DestinationTransportFactory> transportFactory;
     // Reads the source folder at each analysis (the local scanner in the application).

@@ -1,6 +1,7 @@
 #include "app/AppSettings.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -15,7 +16,57 @@ QByteArray jsonData(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+// The array's strings, or nothing when the text is not an array made only of strings.
+std::optional<QStringList> jsonStrings(const QByteArray& text) {
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (!document.isArray())
+        return std::nullopt;
+    QStringList strings;
+    for (const QJsonValue& element : document.array()) {
+        if (!element.isString())
+            return std::nullopt;
+        strings.append(element.toString());
+    }
+    return strings;
+}
+
+QByteArray jsonArrayText(const QStringList& strings) {
+    return QJsonDocument(QJsonArray::fromStringList(strings)).toJson(QJsonDocument::Compact);
+}
+
 } // namespace
+
+QList<QByteArray> storedDataList(const SettingsStore& preferences, const QString& key) {
+    const auto stored = preferences.data(key);
+    const auto strings = stored ? jsonStrings(*stored) : std::nullopt;
+    if (!strings)
+        return {};
+    QList<QByteArray> list;
+    for (const QString& encoded : *strings) {
+        auto decoded = QByteArray::fromBase64Encoding(encoded.toLatin1(),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            return {};
+        list.append(*decoded);
+    }
+    return list;
+}
+
+void storeDataList(SettingsStore& preferences, const QString& key, const QList<QByteArray>& list) {
+    QStringList encoded;
+    for (const QByteArray& data : list)
+        encoded.append(QString::fromLatin1(data.toBase64()));
+    preferences.setValue(key, jsonArrayText(encoded));
+}
+
+QStringList storedStringList(const SettingsStore& preferences, const QString& key) {
+    const auto stored = preferences.string(key);
+    return stored ? jsonStrings(stored->toUtf8()).value_or(QStringList{}) : QStringList{};
+}
+
+void storeStringList(SettingsStore& preferences, const QString& key, const QStringList& list) {
+    preferences.setValue(key, QString::fromUtf8(jsonArrayText(list)));
+}
 
 QString defaultAppFilesRootPath() {
     QString home;

@@ -9,6 +9,7 @@
 #include "model/ShortcutConfiguration.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -38,7 +39,34 @@ inline const QString configurationLastBackupDate = QStringLiteral("configuration
 inline const QString configurationArchiveEncryptionEnabled =
     QStringLiteral("configurationArchiveEncryptionEnabled");
 inline const QString badgeProgress = QStringLiteral("badgeProgress");
+inline const QString appFilesWorkspaceBookmark = QStringLiteral("appFiles.workspaceBookmark");
+inline const QString appFilesPreviousRootBookmarks =
+    QStringLiteral("appFiles.previousRootBookmarks");
+inline const QString appFilesConfigurationMigrationSources =
+    QStringLiteral("appFiles.configurationMigrationSources");
+inline const QString appFilesUndecoratedConfiguration =
+    QStringLiteral("appFiles.undecoratedConfiguration");
+// Kept by earlier versions, read once by the copy of their configurations.
+inline const QString configurationBackupBookmark = QStringLiteral("configurationBackupBookmark");
+inline const QString configurationBackupSubdirectory =
+    QStringLiteral("configurationBackupSubdirectory");
+inline const QString configurationBackupFolderName =
+    QStringLiteral("configurationBackupFolderName");
+inline const QString configurationBackupFolderPath =
+    QStringLiteral("configurationBackupFolderPath");
 } // namespace settingsKeys
+
+// The keyring account of the archive password.
+inline const QString archiveEncryptionAccount =
+    QStringLiteral("configuration-archive-encryption:v1");
+
+// Lists are stored as compact JSON arrays, since a setting holds one value: bookmarks as
+// Base64 strings in a data value, names in a string value. A list that is absent, of another
+// type or holds anything else reads as empty.
+QList<QByteArray> storedDataList(const SettingsStore& preferences, const QString& key);
+void storeDataList(SettingsStore& preferences, const QString& key, const QList<QByteArray>& list);
+QStringList storedStringList(const SettingsStore& preferences, const QString& key);
+void storeStringList(SettingsStore& preferences, const QString& key, const QStringList& list);
 
 // The sync bookkeeping stored under "cloudSync.state"; the empty state when it is absent or
 // does not decode.

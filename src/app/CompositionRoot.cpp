@@ -96,6 +96,7 @@ AppServices makeServices(const ServiceOptions& options) {
         options.keyStore ? options.keyStore
                          : std::make_shared<SecretServiceProfileStorageKeyStore>(services.workers);
     services.folderBookmarks = systemFolderBookmarks();
+    services.volumes = systemVolumeProperties();
     AppFolderDefaults folderDefaults{
         preferences->data(settingsKeys::appFilesRootBookmark),
         preferences->string(settingsKeys::appFilesRootPath),
@@ -118,8 +119,8 @@ AppServices makeServices(const ServiceOptions& options) {
     services.historyStore = std::make_shared<HistoryStore>(std::nullopt, services.clock);
     services.manifestStore =
         std::make_shared<ManifestStore>(applicationSupportFolder, services.clock);
-    services.archiveStore = std::make_shared<UnavailableConfigurationArchiveStore>();
-    services.backupService = std::make_shared<UnavailableConfigurationBackupService>();
+    services.archiveStore = std::make_shared<ConfigurationArchiveStore>(services.workers);
+    services.backupService = std::make_shared<ConfigurationBackupService>(services.workers);
     // No sync service exists in this build, so sync stays off.
     services.cloudTransport = nullptr;
     services.fetchPublishedVersion = [site = services.makerSite] {

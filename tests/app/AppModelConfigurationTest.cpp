@@ -74,11 +74,7 @@ struct LoadedModel {
 
     explicit LoadedModel(std::vector<SyncProfile> profiles = {completeProfile("Site")}) {
         fakes.services.keychain = keyring;
-        const QUuid selected = profiles.front().id;
-        testing::waitFor(fakes.services.configStore->saveConfiguration(
-            ProfileConfiguration::make(std::move(profiles), selected, std::nullopt, false)));
-        model = fakes.makeModel();
-        testing::waitFor(model->loadConfiguration(false));
+        model = fakes.makeLoadedModel(std::move(profiles));
     }
 
     void rename(const QString& name) {
@@ -365,7 +361,7 @@ TEST(ConfigurationResetTest, AFailedStepShowsWhatTheFilesStillHold) {
     // The model keeps the services it was made with: build a second one over the same files.
     auto failing = loaded.fakes.makeModel();
     testing::waitFor(failing->loadConfiguration(false));
-    failing->setBackupEnabled(true);
+    failing->setBackupEnabledState(true);
     EXPECT_FALSE(testing::waitFor(failing->resetConfiguration(true, true)));
     EXPECT_EQ(failing->profiles().size(), 1u);
     EXPECT_EQ(failing->profile().name, QStringLiteral("Kept"));

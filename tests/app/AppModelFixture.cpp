@@ -5,6 +5,7 @@
 #include "local/LocalScanner.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/InMemoryCredentialStore.h"
+#include "support/WaitFor.h"
 
 #include <QCoreApplication>
 
@@ -40,6 +41,9 @@ ModelServices::ModelServices()
     services.keyStore = keyStore;
     // The model's folders are real ones in these tests, bookmarked as the application does.
     services.folderBookmarks = systemFolderBookmarks();
+    services.volumes = systemVolumeProperties();
+    services.archiveStore = std::make_shared<ConfigurationArchiveStore>(services.workers);
+    services.backupService = std::make_shared<ConfigurationBackupService>(services.workers);
     services.sourceScanner = std::make_shared<LocalScanner>();
     services.configStore = std::make_shared<ConfigStore>(
         services.workers, keyStore, services.folderBookmarks, AppFolderDefaults{}, folder.path());
@@ -77,6 +81,15 @@ std::unique_ptr<AppModel> ModelServices::makeModel(bool startsBackgroundTasks) {
     AppServices copy = services;
     copy.startsBackgroundTasks = startsBackgroundTasks;
     return std::make_unique<AppModel>(std::move(copy));
+}
+
+std::unique_ptr<AppModel> ModelServices::makeLoadedModel(std::vector<SyncProfile> profiles) {
+    const QUuid selected = profiles.front().id;
+    testing::waitFor(services.configStore->saveConfiguration(
+        ProfileConfiguration::make(std::move(profiles), selected, std::nullopt, false)));
+    auto model = makeModel();
+    testing::waitFor(model->loadConfiguration(false));
+    return model;
 }
 
 SyncProfile completeProfile(const QString& name) {

@@ -60,6 +60,8 @@ struct ModelServices {
     AppServices services;
 
     std::unique_ptr<AppModel> makeModel(bool startsBackgroundTasks = false);
+    // Saves `profiles` as the library, the first one selected, and loads a model from it.
+    std::unique_ptr<AppModel> makeLoadedModel(std::vector<SyncProfile> profiles);
 };
 
 SyncProfile completeProfile(const QString& name);

@@ -1,0 +1,234 @@
+// The application folder: moving it to a folder of the user's, recovering a vanished one, and
+// copying into it the configurations earlier versions kept elsewhere.
+#include "app/AppModel.h"
+#include "archives/BackupFolderIcon.h"
+#include "core/LocalizedText.h"
+#include "platform/AppFileLocationError.h"
+#include "platform/AppFolderChecks.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace vistrel {
+
+namespace {
+Q_LOGGING_CATEGORY(restorationLog, "be.dunmere.Vistrel.restauration")
+
+bool isLibraryMissing(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppFileLocationError& location) {
+        return location.errorCase() == AppFileLocationError::Case::libraryMissing;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Whether the folder used before the relocation is worth a later copy of its configurations:
+// another folder than the new one, still reachable as it was bookmarked.
+bool isEarlierFolder(const QByteArray& previousBookmark, const std::optional<QString>& previousPath,
+                     const AuthorizedAppFolders& adopted, const FolderBookmarks& bookmarks,
+                     const VolumeProperties& volumes) {
+    if (previousBookmark == adopted.rootBookmark)
+        return false;
+    if (previousPath && isSameFolder(*previousPath, adopted.root, volumes))
+        return false;
+    try {
+        return !bookmarks.resolve(previousBookmark).isStale();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool AppModel::canChangeAppFilesLocation() const {
+    if (m_phase.isBusy() || m_isPreparingAppFiles || m_isSavingChanges || m_backupInProgress ||
+        m_archiveOperationInProgress || m_isTerminating || m_isResettingConfiguration ||
+        m_isClearingHistory || hasUnsavedChanges() || m_isLoadingConfiguration)
+        return false;
+    return !m_manualDeployment ||
+           (!m_manualDeployment->isBusy() && !m_manualDeployment->isOpeningFile());
+}
+
+QCoro::Task<void> AppModel::relocateAppFiles(QString chosen) {
+    if (!canChangeAppFilesLocation())
+        co_return;
+    QPointer<AppModel> self(this);
+    setIsPreparingAppFiles(true);
+    setAppFilesError(std::nullopt);
+    // No version may land in the old folder while the library moves.
+    ++m_backupRevision;
+    if (m_backupTask)
+        m_backupTask->cancel();
+
+    SettingsStore& preferences = *m_services.preferences;
+    const std::optional<QByteArray> previousBookmark =
+        preferences.data(settingsKeys::appFilesRootBookmark);
+    const std::optional<QString> previousPath = preferences.string(settingsKeys::appFilesRootPath);
+    const bool mayRebuild =
+        m_configurationLoadFailed && (isCloudSyncActive() || m_vanishedLibraryChosen);
+
+    const std::shared_ptr<ConfigStore> store = m_services.configStore;
+    std::optional<AuthorizedAppFolders> adopted;
+    std::exception_ptr failure;
+    try {
+        auto relocating = store->relocateLibrary(chosen, mayRebuild);
+        adopted = co_await relocating;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        // The prompt names the folder the user picked, not the "Vistrel" folder inside it.
+        if (isLibraryMissing(failure))
+            setVanishedLibraryPrompt(VanishedLibraryPrompt{QUuid::createUuid(), chosen});
+        else
+            setAppFilesError(archiveErrorMessage(failure));
+        setIsPreparingAppFiles(false);
+        if (m_backupEnabled)
+            scheduleAutomaticBackup(false);
+        co_return;
+    }
+
+    if (adopted->rebuilt && isCloudSyncActive()) {
+        m_cloudLibraryLost = true;
+        qCInfo(restorationLog)
+            << "App folder vanished: recreated at the chosen place, rebuilding from iCloud";
+    }
+    if (previousBookmark && isEarlierFolder(*previousBookmark, previousPath, *adopted,
+                                            *m_services.folderBookmarks, *m_services.volumes)) {
+        QList<QByteArray> earlier =
+            storedDataList(preferences, settingsKeys::appFilesPreviousRootBookmarks);
+        if (!earlier.contains(*previousBookmark)) {
+            earlier.append(*previousBookmark);
+            storeDataList(preferences, settingsKeys::appFilesPreviousRootBookmarks, earlier);
+        }
+    }
+    preferences.setValue(settingsKeys::appFilesRootBookmark, adopted->rootBookmark);
+    preferences.setValue(settingsKeys::appFilesRootPath, adopted->root);
+    preferences.setValue(settingsKeys::appFilesWorkspaceBookmark, adopted->workspaceBookmark);
+
+    setAppFilesRootPath(adopted->root);
+    setAppFilesAuthorized(true);
+    setVanishedLibraryPrompt(std::nullopt);
+    preferences.remove(settingsKeys::appFilesRecoveryLibrary);
+    setAppFilesRecovered(false);
+    setAppFilesNeedAuthorization(false);
+    setBackupFolderName(configurationBackupFolderName);
+    setBackupFolderPath(vistrel::backupFolderPath(m_appFilesRootPath));
+    setBackupEnabledState(preferences.boolean(settingsKeys::configurationBackupEnabled));
+
+    co_await migrateEarlierConfigurations();
+    if (!self)
+        co_return;
+    if (m_configurationLoadFailed) {
+        co_await loadConfiguration(false);
+        if (!self)
+            co_return;
+        // A load that still fails keeps its own text.
+        if (!m_configurationLoadFailed)
+            setErrorMessage(std::nullopt);
+    }
+    setIsPreparingAppFiles(false);
+    if (m_backupEnabled)
+        scheduleAutomaticBackup(false);
+}
+
+QCoro::Task<void> AppModel::recoverVanishedLibrary(bool openImport) {
+    if (!m_vanishedLibraryPrompt)
+        co_return;
+    QPointer<AppModel> self(this);
+    const VanishedLibraryPrompt prompt = *m_vanishedLibraryPrompt;
+    setVanishedLibraryPrompt(std::nullopt);
+    // Lets the relocation start an empty library where none could be found.
+    m_vanishedLibraryChosen = true;
+    co_await relocateAppFiles(prompt.folder);
+    if (!self)
+        co_return;
+    if (!m_configurationLoadFailed && openImport) {
+        setSelectedSettingsPage(SettingsPage::data);
+        setSelectedSection(Section::settings);
+        setArchiveImportRequest(QUuid::createUuid());
+    }
+    m_vanishedLibraryChosen = false;
+}
+
+void AppModel::dismissAppFilesError(const QString& message) {
+    if (isSameMessage(m_appFilesError, message))
+        setAppFilesError(std::nullopt);
+}
+
+QCoro::Task<void> AppModel::migrateEarlierConfigurations() {
+    SettingsStore& preferences = *m_services.preferences;
+    const std::optional<QByteArray> rootBookmark =
+        preferences.data(settingsKeys::appFilesRootBookmark);
+    if (!rootBookmark)
+        co_return;
+    QPointer<AppModel> self(this);
+    // Restored, not cleared: inside a relocation the flag stays until the relocation ends.
+    const bool wasPreparing = m_isPreparingAppFiles;
+    setIsPreparingAppFiles(true);
+
+    LegacyBackupMigrationInput input;
+    input.rootBookmark = *rootBookmark;
+    input.previousRootBookmarks =
+        storedDataList(preferences, settingsKeys::appFilesPreviousRootBookmarks);
+    input.legacyBackupBookmark = preferences.data(settingsKeys::configurationBackupBookmark);
+    input.legacyBackupSubfolder = preferences.string(settingsKeys::configurationBackupSubdirectory);
+    const QStringList migrated =
+        storedStringList(preferences, settingsKeys::appFilesConfigurationMigrationSources);
+    input.migratedSources = QSet<QString>(migrated.begin(), migrated.end());
+
+    // The service reads them after this model may be gone.
+    const std::shared_ptr<const FolderBookmarks> bookmarks = m_services.folderBookmarks;
+    const std::shared_ptr<const VolumeProperties> volumes = m_services.volumes;
+    const std::shared_ptr<ConfigurationBackupService> service = m_services.backupService;
+    std::optional<LegacyBackupMigrationResult> result;
+    std::exception_ptr failure;
+    try {
+        auto migrating = service->migrateLegacyBackups(std::move(input), *bookmarks, *volumes);
+        result = co_await migrating;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (result) {
+        QStringList sources(result->migratedSources.begin(), result->migratedSources.end());
+        sources.sort();
+        storeStringList(preferences, settingsKeys::appFilesConfigurationMigrationSources, sources);
+        if (result->hadFailures)
+            setAppFilesError(
+                localizedText(Fr::text("Certaines anciennes configurations n’ont pas pu être "
+                                       "copiées depuis %1. Les originaux y restent : importez-les "
+                                       "avec Réglages > Données > Importer… si besoin. Les "
+                                       "nouvelles versions seront enregistrées dans "
+                                       "Configuration."),
+                              m_appLanguage)
+                    .arg(result->failedFolders.join(QStringLiteral(", "))));
+        // Also after failed copies: the text tells where the originals remain.
+        for (const QString& key : {settingsKeys::appFilesPreviousRootBookmarks,
+                                   settingsKeys::configurationBackupBookmark,
+                                   settingsKeys::configurationBackupSubdirectory,
+                                   settingsKeys::configurationBackupFolderName,
+                                   settingsKeys::configurationBackupFolderPath})
+            preferences.remove(key);
+    } else {
+        // Nothing is recorded, so the next load tries again.
+        setAppFilesError(archiveErrorMessage(failure));
+    }
+
+    const std::optional<QString> undecorated =
+        preferences.string(settingsKeys::appFilesUndecoratedConfiguration);
+    const std::optional<QString> checked =
+        backupFolderIcon::removeCustomIcon(*rootBookmark, undecorated, *bookmarks);
+    if (checked && checked != undecorated)
+        preferences.setValue(settingsKeys::appFilesUndecoratedConfiguration, *checked);
+    setIsPreparingAppFiles(wasPreparing);
+}
+
+} // namespace vistrel
