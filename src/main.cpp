@@ -12,6 +12,7 @@
 #include "ui/shell/QuitFlow.h"
 #include "ui/shell/QuitPrompts.h"
 #include "ui/shell/ReopenChannel.h"
+#include "ui/shell/RootView.h"
 #include "ui/shell/SecondaryWindows.h"
 #include "ui/shell/SingleInstanceLock.h"
 #include "ui/shell/TerminationSignals.h"
@@ -103,6 +104,7 @@ int main(int argc, char* argv[]) {
     windows.registerWindow(QStringLiteral("main"), [&] {
         auto* window = new vistrel::MainWindow(*model);
         new vistrel::AppMenus(*model, controller, *window->menuBar());
+        window->setCentralWidget(new vistrel::RootView(*model, controller));
         return window;
     });
     vistrel::registerSecondaryWindows(windows, *model);

@@ -146,4 +146,9 @@ void AppModel::rememberShownError(const std::optional<QString>& text) {
         setLastShownErrorMessage(text);
 }
 
+void AppModel::dismissFeedback() {
+    if (!m_isSendingFeedback)
+        setShowsFeedback(false);
+}
+
 } // namespace vistrel

@@ -503,6 +503,8 @@ public:
 
     // Feedback (AppModel.cpp).
     void rememberShownError(const std::optional<QString>& text);
+    // Closes the feedback sheet, unless a feedback is being sent.
+    void dismissFeedback();
 
     // Configuration change tracking, saving, loading and reset (AppModelConfiguration*.cpp).
     // The configuration the library is to hold, built from the model.

@@ -33,6 +33,13 @@ void AppController::showMainWindow() {
     m_windows.open(QStringLiteral("main"));
 }
 
+void AppController::setTrayAvailable(bool available) {
+    if (m_trayAvailable == available)
+        return;
+    m_trayAvailable = available;
+    Q_EMIT trayAvailabilityChanged();
+}
+
 void AppController::requestQuit() {
     m_quit.requestQuit();
 }

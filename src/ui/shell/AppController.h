@@ -24,7 +24,7 @@ public:
 
     // Whether the tray can show an icon; without one the application cannot keep running
     // unseen.
-    void setTrayAvailable(bool available) { m_trayAvailable = available; }
+    void setTrayAvailable(bool available);
     bool trayAvailable() const { return m_trayAvailable; }
 
     // Keeping running with the main window closed needs both the setting and a tray icon to
@@ -32,6 +32,9 @@ public:
     static bool keepsRunningWhenWindowClosed(bool setting, bool trayAvailable) {
         return setting && trayAvailable;
     }
+
+Q_SIGNALS:
+    void trayAvailabilityChanged();
 
 private:
     void mainWindowClosed();
