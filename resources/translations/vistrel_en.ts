@@ -1475,5 +1475,89 @@
         <source>Envoyer un avis…</source>
         <translation>Send Feedback…</translation>
     </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement</source>
+        <translation>Auto-deployment</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel</source>
+        <translation>Manual deployment</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Vistrel %@ est disponible</source>
+        <translation>Vistrel %@ is available</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la version %@. Téléchargez l’installateur sur le site de Vistrel : vos profils, mots de passe et réglages sont conservés.</source>
+        <translation>You are using version %@. Download the installer from the Vistrel website: your profiles, passwords and settings are kept.</translation>
+    </message>
+    <message>
+        <source>Vistrel est à jour</source>
+        <translation>Vistrel is up to date</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la dernière version (%@).</source>
+        <translation>You are using the latest version (%@).</translation>
+    </message>
+    <message>
+        <source>La recherche de mises à jour a échoué</source>
+        <translation>The update check failed</translation>
+    </message>
+    <message>
+        <source>Vérifiez votre connexion à Internet, puis réessayez.</source>
+        <translation>Check your Internet connection, then try again.</translation>
+    </message>
+    <message>
+        <source>Comparez cette empreinte avec une source fiable fournie par votre hébergeur avant de l’accepter.</source>
+        <translation>Compare this fingerprint with a trusted source provided by your host before accepting it.</translation>
+    </message>
+    <message>
+        <source>Vérifier l’identité du serveur</source>
+        <translation>Verify the server’s identity</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Faire confiance</source>
+        <translation>Trust</translation>
+    </message>
+    <message>
+        <source>Autoriser l’accès aux profils…</source>
+        <translation>Allow access to profiles…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Télécharger</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Afficher la barre latérale</source>
+        <translation>Show sidebar</translation>
+    </message>
+    <message>
+        <source>%@ disponible</source>
+        <translation>%@ available</translation>
+    </message>
 </context>
 </TS>

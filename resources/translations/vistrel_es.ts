@@ -1475,5 +1475,89 @@
         <source>Envoyer un avis…</source>
         <translation>Enviar comentarios…</translation>
     </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement</source>
+        <translation>Despliegue automático</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel</source>
+        <translation>Despliegue manual</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>Vistrel %@ est disponible</source>
+        <translation>Vistrel %@ está disponible</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la version %@. Téléchargez l’installateur sur le site de Vistrel : vos profils, mots de passe et réglages sont conservés.</source>
+        <translation>Está usando la versión %@. Descargue el instalador en el sitio de Vistrel: sus perfiles, contraseñas y ajustes se conservan.</translation>
+    </message>
+    <message>
+        <source>Vistrel est à jour</source>
+        <translation>Vistrel está actualizado</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la dernière version (%@).</source>
+        <translation>Está usando la última versión (%@).</translation>
+    </message>
+    <message>
+        <source>La recherche de mises à jour a échoué</source>
+        <translation>La búsqueda de actualizaciones ha fallado</translation>
+    </message>
+    <message>
+        <source>Vérifiez votre connexion à Internet, puis réessayez.</source>
+        <translation>Compruebe su conexión a Internet y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Comparez cette empreinte avec une source fiable fournie par votre hébergeur avant de l’accepter.</source>
+        <translation>Compare esta huella con una fuente fiable proporcionada por su proveedor de alojamiento antes de aceptarla.</translation>
+    </message>
+    <message>
+        <source>Vérifier l’identité du serveur</source>
+        <translation>Verificar la identidad del servidor</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Faire confiance</source>
+        <translation>Confiar</translation>
+    </message>
+    <message>
+        <source>Autoriser l’accès aux profils…</source>
+        <translation>Permitir el acceso a los perfiles…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Télécharger</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Afficher la barre latérale</source>
+        <translation>Mostrar la barra lateral</translation>
+    </message>
+    <message>
+        <source>%@ disponible</source>
+        <translation>%@ disponible</translation>
+    </message>
 </context>
 </TS>

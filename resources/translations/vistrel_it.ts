@@ -1475,5 +1475,89 @@
         <source>Envoyer un avis…</source>
         <translation>Invia un commento…</translation>
     </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement</source>
+        <translation>Distribuzione automatica</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel</source>
+        <translation>Distribuzione manuale</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profili</translation>
+    </message>
+    <message>
+        <source>Vistrel %@ est disponible</source>
+        <translation>Vistrel %@ è disponibile</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la version %@. Téléchargez l’installateur sur le site de Vistrel : vos profils, mots de passe et réglages sont conservés.</source>
+        <translation>Stai usando la versione %@. Scarica il programma di installazione dal sito di Vistrel: profili, password e impostazioni vengono conservati.</translation>
+    </message>
+    <message>
+        <source>Vistrel est à jour</source>
+        <translation>Vistrel è aggiornato</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la dernière version (%@).</source>
+        <translation>Stai usando la versione più recente (%@).</translation>
+    </message>
+    <message>
+        <source>La recherche de mises à jour a échoué</source>
+        <translation>La ricerca di aggiornamenti non è riuscita</translation>
+    </message>
+    <message>
+        <source>Vérifiez votre connexion à Internet, puis réessayez.</source>
+        <translation>Controlla la connessione a Internet, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Comparez cette empreinte avec une source fiable fournie par votre hébergeur avant de l’accepter.</source>
+        <translation>Confronta questa impronta con una fonte affidabile fornita dal tuo hosting prima di accettarla.</translation>
+    </message>
+    <message>
+        <source>Vérifier l’identité du serveur</source>
+        <translation>Verifica l’identità del server</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <source>Faire confiance</source>
+        <translation>Considera attendibile</translation>
+    </message>
+    <message>
+        <source>Autoriser l’accès aux profils…</source>
+        <translation>Consenti l’accesso ai profili…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Télécharger</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Afficher la barre latérale</source>
+        <translation>Mostra la barra laterale</translation>
+    </message>
+    <message>
+        <source>%@ disponible</source>
+        <translation>%@ disponibile</translation>
+    </message>
 </context>
 </TS>

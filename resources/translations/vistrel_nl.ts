@@ -1475,5 +1475,89 @@
         <source>Envoyer un avis…</source>
         <translation>Feedback sturen…</translation>
     </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement</source>
+        <translation>Automatische uitrol</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel</source>
+        <translation>Handmatige uitrol</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profielen</translation>
+    </message>
+    <message>
+        <source>Vistrel %@ est disponible</source>
+        <translation>Vistrel %@ is beschikbaar</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la version %@. Téléchargez l’installateur sur le site de Vistrel : vos profils, mots de passe et réglages sont conservés.</source>
+        <translation>U gebruikt versie %@. Download het installatieprogramma van de Vistrel-website: uw profielen, wachtwoorden en instellingen blijven bewaard.</translation>
+    </message>
+    <message>
+        <source>Vistrel est à jour</source>
+        <translation>Vistrel is up-to-date</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la dernière version (%@).</source>
+        <translation>U gebruikt de nieuwste versie (%@).</translation>
+    </message>
+    <message>
+        <source>La recherche de mises à jour a échoué</source>
+        <translation>Het zoeken naar updates is mislukt</translation>
+    </message>
+    <message>
+        <source>Vérifiez votre connexion à Internet, puis réessayez.</source>
+        <translation>Controleer uw internetverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Comparez cette empreinte avec une source fiable fournie par votre hébergeur avant de l’accepter.</source>
+        <translation>Vergelijk deze vingerafdruk met een betrouwbare bron van uw hostingprovider voordat u hem accepteert.</translation>
+    </message>
+    <message>
+        <source>Vérifier l’identité du serveur</source>
+        <translation>Identiteit van de server controleren</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Weigeren</translation>
+    </message>
+    <message>
+        <source>Faire confiance</source>
+        <translation>Vertrouwen</translation>
+    </message>
+    <message>
+        <source>Autoriser l’accès aux profils…</source>
+        <translation>Toegang tot profielen toestaan…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Télécharger</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>Afficher la barre latérale</source>
+        <translation>Zijbalk tonen</translation>
+    </message>
+    <message>
+        <source>%@ disponible</source>
+        <translation>%@ beschikbaar</translation>
+    </message>
 </context>
 </TS>

@@ -1475,5 +1475,89 @@
         <source>Envoyer un avis…</source>
         <translation>Enviar comentários…</translation>
     </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement</source>
+        <translation>Implementação automática</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel</source>
+        <translation>Implementação manual</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Perfis</translation>
+    </message>
+    <message>
+        <source>Vistrel %@ est disponible</source>
+        <translation>O Vistrel %@ está disponível</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la version %@. Téléchargez l’installateur sur le site de Vistrel : vos profils, mots de passe et réglages sont conservés.</source>
+        <translation>Está a utilizar a versão %@. Transfira o instalador no site do Vistrel: os seus perfis, palavras-passe e definições são mantidos.</translation>
+    </message>
+    <message>
+        <source>Vistrel est à jour</source>
+        <translation>O Vistrel está atualizado</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la dernière version (%@).</source>
+        <translation>Está a utilizar a versão mais recente (%@).</translation>
+    </message>
+    <message>
+        <source>La recherche de mises à jour a échoué</source>
+        <translation>A procura de atualizações falhou</translation>
+    </message>
+    <message>
+        <source>Vérifiez votre connexion à Internet, puis réessayez.</source>
+        <translation>Verifique a sua ligação à Internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Comparez cette empreinte avec une source fiable fournie par votre hébergeur avant de l’accepter.</source>
+        <translation>Compare esta impressão digital com uma fonte fiável fornecida pelo seu alojamento antes de a aceitar.</translation>
+    </message>
+    <message>
+        <source>Vérifier l’identité du serveur</source>
+        <translation>Verificar a identidade do servidor</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>Faire confiance</source>
+        <translation>Confiar</translation>
+    </message>
+    <message>
+        <source>Autoriser l’accès aux profils…</source>
+        <translation>Permitir o acesso aos perfis…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Télécharger</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Afficher la barre latérale</source>
+        <translation>Mostrar a barra lateral</translation>
+    </message>
+    <message>
+        <source>%@ disponible</source>
+        <translation>%@ disponível</translation>
+    </message>
 </context>
 </TS>
