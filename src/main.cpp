@@ -15,7 +15,9 @@
 #include "ui/shell/RootView.h"
 #include "ui/shell/SecondaryWindows.h"
 #include "ui/shell/SingleInstanceLock.h"
+#include "ui/shell/StatusItem.h"
 #include "ui/shell/TerminationSignals.h"
+#include "ui/shell/TrayIcon.h"
 #include "ui/shell/WindowRegistry.h"
 
 #include <QApplication>
@@ -109,6 +111,8 @@ int main(int argc, char* argv[]) {
     });
     vistrel::registerSecondaryWindows(windows, *model);
     reopen.setReopenHandler([&] { controller.showMainWindow(); });
+    vistrel::SystemTrayIcon tray;
+    const vistrel::StatusItem statusItem(*model, controller, tray);
 
     const vistrel::TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &vistrel::TerminationSignals::received, &controller,
