@@ -1559,5 +1559,41 @@
         <source>%@ disponible</source>
         <translation>%@ available</translation>
     </message>
+    <message>
+        <source>fichiers</source>
+        <translation>files</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Analysis complete</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Analysis failed</translation>
+    </message>
+    <message>
+        <source>Temps restant</source>
+        <translation>Time remaining</translation>
+    </message>
+    <message>
+        <source>Aucun profil enregistré</source>
+        <translation>No saved profile</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Ouvrir Vistrel</source>
+        <translation>Open Vistrel</translation>
+    </message>
+    <message>
+        <source>Lancer un transfert</source>
+        <translation>Start a transfer</translation>
+    </message>
+    <message>
+        <source>Une analyse terminée est nécessaire avant le transfert.</source>
+        <translation>A completed analysis is needed before the transfer.</translation>
+    </message>
 </context>
 </TS>

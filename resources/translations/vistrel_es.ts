@@ -1559,5 +1559,41 @@
         <source>%@ disponible</source>
         <translation>%@ disponible</translation>
     </message>
+    <message>
+        <source>fichiers</source>
+        <translation>archivos</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Análisis terminado</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Error en el análisis</translation>
+    </message>
+    <message>
+        <source>Temps restant</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Aucun profil enregistré</source>
+        <translation>Ningún perfil guardado</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Ouvrir Vistrel</source>
+        <translation>Abrir Vistrel</translation>
+    </message>
+    <message>
+        <source>Lancer un transfert</source>
+        <translation>Iniciar una transferencia</translation>
+    </message>
+    <message>
+        <source>Une analyse terminée est nécessaire avant le transfert.</source>
+        <translation>Se necesita un análisis terminado antes de la transferencia.</translation>
+    </message>
 </context>
 </TS>

@@ -1559,5 +1559,41 @@
         <source>%@ disponible</source>
         <translation>%@ disponibile</translation>
     </message>
+    <message>
+        <source>fichiers</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Analisi completata</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Analisi non riuscita</translation>
+    </message>
+    <message>
+        <source>Temps restant</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>Aucun profil enregistré</source>
+        <translation>Nessun profilo salvato</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Ouvrir Vistrel</source>
+        <translation>Apri Vistrel</translation>
+    </message>
+    <message>
+        <source>Lancer un transfert</source>
+        <translation>Avvia un trasferimento</translation>
+    </message>
+    <message>
+        <source>Une analyse terminée est nécessaire avant le transfert.</source>
+        <translation>Prima del trasferimento è necessaria un’analisi completata.</translation>
+    </message>
 </context>
 </TS>

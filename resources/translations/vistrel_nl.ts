@@ -1559,5 +1559,41 @@
         <source>%@ disponible</source>
         <translation>%@ beschikbaar</translation>
     </message>
+    <message>
+        <source>fichiers</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Analyse voltooid</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Analyse mislukt</translation>
+    </message>
+    <message>
+        <source>Temps restant</source>
+        <translation>Resterende tijd</translation>
+    </message>
+    <message>
+        <source>Aucun profil enregistré</source>
+        <translation>Geen opgeslagen profiel</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Ouvrir Vistrel</source>
+        <translation>Vistrel openen</translation>
+    </message>
+    <message>
+        <source>Lancer un transfert</source>
+        <translation>Overdracht starten</translation>
+    </message>
+    <message>
+        <source>Une analyse terminée est nécessaire avant le transfert.</source>
+        <translation>Vóór de overdracht is een voltooide analyse nodig.</translation>
+    </message>
 </context>
 </TS>

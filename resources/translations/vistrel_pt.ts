@@ -1559,5 +1559,41 @@
         <source>%@ disponible</source>
         <translation>%@ disponível</translation>
     </message>
+    <message>
+        <source>fichiers</source>
+        <translation>ficheiros</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Análise concluída</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>A análise falhou</translation>
+    </message>
+    <message>
+        <source>Temps restant</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>Aucun profil enregistré</source>
+        <translation>Nenhum perfil guardado</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Ouvrir Vistrel</source>
+        <translation>Abrir Vistrel</translation>
+    </message>
+    <message>
+        <source>Lancer un transfert</source>
+        <translation>Iniciar uma transferência</translation>
+    </message>
+    <message>
+        <source>Une analyse terminée est nécessaire avant le transfert.</source>
+        <translation>É necessária uma análise concluída antes da transferência.</translation>
+    </message>
 </context>
 </TS>
