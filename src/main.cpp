@@ -7,6 +7,7 @@
 #include "ui/design/SystemColorScheme.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/AppMenus.h"
+#include "ui/shell/GlobalShortcut.h"
 #include "ui/shell/InterfaceLanguage.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/QuitFlow.h"
@@ -113,6 +114,8 @@ int main(int argc, char* argv[]) {
     reopen.setReopenHandler([&] { controller.showMainWindow(); });
     vistrel::SystemTrayIcon tray;
     const vistrel::StatusItem statusItem(*model, controller, tray);
+    vistrel::GlobalShortcut shortcut;
+    controller.followGlobalShortcut(shortcut);
 
     const vistrel::TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &vistrel::TerminationSignals::received, &controller,

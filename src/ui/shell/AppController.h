@@ -1,11 +1,16 @@
 #pragma once
 
+#include "model/ShortcutConfiguration.h"
+
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 namespace vistrel {
 
 class AppModel;
+class GlobalShortcut;
 class QuitFlow;
 class WindowRegistry;
 
@@ -21,6 +26,14 @@ public:
     // Opens the main window again when it was closed, un-minimises and activates it.
     void showMainWindow();
     void requestQuit();
+
+    // Registers the model's shortcut with `shortcut` now and whenever the setting changes,
+    // and keeps the reason it failed in the model's shortcutError.
+    void followGlobalShortcut(GlobalShortcut& shortcut);
+    // What the global shortcut runs: the analyse-and-transfer command when it is available
+    // (bringing the main window forward when a choice or a confirmation waits there), a beep
+    // otherwise.
+    void transferShortcutPressed();
 
     // Whether the tray can show an icon; without one the application cannot keep running
     // unseen.
@@ -42,7 +55,11 @@ private:
     AppModel& m_model;
     WindowRegistry& m_windows;
     QuitFlow& m_quit;
+    void updateGlobalShortcut();
+
     bool m_trayAvailable = false;
+    GlobalShortcut* m_shortcut = nullptr;
+    std::optional<ShortcutConfiguration> m_registeredShortcut;
 };
 
 } // namespace vistrel
