@@ -1595,5 +1595,21 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>A completed analysis is needed before the transfer.</translation>
     </message>
+    <message>
+        <source>Le raccourci global n’est pas disponible sur ce bureau.</source>
+        <translation>The global shortcut is not available on this desktop.</translation>
+    </message>
+    <message>
+        <source>Cette lettre n’est pas disponible avec la disposition actuelle du clavier.</source>
+        <translation>This letter is not available with the current keyboard layout.</translation>
+    </message>
+    <message>
+        <source>Ce raccourci est déjà utilisé par le bureau ou une autre application. Choisissez une autre combinaison.</source>
+        <translation>This shortcut is already used by the desktop or another application. Choose another combination.</translation>
+    </message>
+    <message>
+        <source>Le raccourci n’a pas pu être activé. Réessayez ou choisissez une autre combinaison.</source>
+        <translation>The shortcut could not be enabled. Try again or choose another combination.</translation>
+    </message>
 </context>
 </TS>

@@ -1595,5 +1595,21 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Se necesita un análisis terminado antes de la transferencia.</translation>
     </message>
+    <message>
+        <source>Le raccourci global n’est pas disponible sur ce bureau.</source>
+        <translation>El atajo global no está disponible en este escritorio.</translation>
+    </message>
+    <message>
+        <source>Cette lettre n’est pas disponible avec la disposition actuelle du clavier.</source>
+        <translation>Esta letra no está disponible con la distribución de teclado actual.</translation>
+    </message>
+    <message>
+        <source>Ce raccourci est déjà utilisé par le bureau ou une autre application. Choisissez une autre combinaison.</source>
+        <translation>Este atajo ya lo usa el escritorio u otra aplicación. Elija otra combinación.</translation>
+    </message>
+    <message>
+        <source>Le raccourci n’a pas pu être activé. Réessayez ou choisissez une autre combinaison.</source>
+        <translation>No se pudo activar el atajo. Vuelva a intentarlo o elija otra combinación.</translation>
+    </message>
 </context>
 </TS>

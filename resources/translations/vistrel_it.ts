@@ -1595,5 +1595,21 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Prima del trasferimento è necessaria un’analisi completata.</translation>
     </message>
+    <message>
+        <source>Le raccourci global n’est pas disponible sur ce bureau.</source>
+        <translation>La scorciatoia globale non è disponibile su questo desktop.</translation>
+    </message>
+    <message>
+        <source>Cette lettre n’est pas disponible avec la disposition actuelle du clavier.</source>
+        <translation>Questa lettera non è disponibile con il layout di tastiera attuale.</translation>
+    </message>
+    <message>
+        <source>Ce raccourci est déjà utilisé par le bureau ou une autre application. Choisissez une autre combinaison.</source>
+        <translation>Questa scorciatoia è già usata dal desktop o da un’altra applicazione. Scegli un’altra combinazione.</translation>
+    </message>
+    <message>
+        <source>Le raccourci n’a pas pu être activé. Réessayez ou choisissez une autre combinaison.</source>
+        <translation>Impossibile attivare la scorciatoia. Riprova o scegli un’altra combinazione.</translation>
+    </message>
 </context>
 </TS>

@@ -1595,5 +1595,21 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Vóór de overdracht is een voltooide analyse nodig.</translation>
     </message>
+    <message>
+        <source>Le raccourci global n’est pas disponible sur ce bureau.</source>
+        <translation>De globale sneltoets is niet beschikbaar op dit bureaublad.</translation>
+    </message>
+    <message>
+        <source>Cette lettre n’est pas disponible avec la disposition actuelle du clavier.</source>
+        <translation>Deze letter is niet beschikbaar met de huidige toetsenbordindeling.</translation>
+    </message>
+    <message>
+        <source>Ce raccourci est déjà utilisé par le bureau ou une autre application. Choisissez une autre combinaison.</source>
+        <translation>Deze sneltoets wordt al gebruikt door het bureaublad of een andere app. Kies een andere combinatie.</translation>
+    </message>
+    <message>
+        <source>Le raccourci n’a pas pu être activé. Réessayez ou choisissez une autre combinaison.</source>
+        <translation>De sneltoets kon niet worden geactiveerd. Probeer het opnieuw of kies een andere combinatie.</translation>
+    </message>
 </context>
 </TS>

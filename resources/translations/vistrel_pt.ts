@@ -1595,5 +1595,21 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>É necessária uma análise concluída antes da transferência.</translation>
     </message>
+    <message>
+        <source>Le raccourci global n’est pas disponible sur ce bureau.</source>
+        <translation>O atalho global não está disponível neste ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>Cette lettre n’est pas disponible avec la disposition actuelle du clavier.</source>
+        <translation>Esta letra não está disponível com a disposição de teclado atual.</translation>
+    </message>
+    <message>
+        <source>Ce raccourci est déjà utilisé par le bureau ou une autre application. Choisissez une autre combinaison.</source>
+        <translation>Este atalho já é utilizado pelo ambiente de trabalho ou por outra aplicação. Escolha outra combinação.</translation>
+    </message>
+    <message>
+        <source>Le raccourci n’a pas pu être activé. Réessayez ou choisissez une autre combinaison.</source>
+        <translation>Não foi possível ativar o atalho. Tente novamente ou escolha outra combinação.</translation>
+    </message>
 </context>
 </TS>
