@@ -4,6 +4,7 @@
 #include "core/LocalizedText.h"
 #include "engine/DeploymentState.h"
 #include "ui/design/AppFont.h"
+#include "ui/design/BrandCartoucheModifier.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/HoverNativeButtonStyle.h"
@@ -11,6 +12,7 @@
 #include "ui/design/VistrelWordmark.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/AppMenus.h"
+#include "ui/shell/BrandPicture.h"
 #include "ui/shell/StatusIndicator.h"
 
 #include <QApplication>
@@ -50,6 +52,12 @@ StatusPanel::StatusPanel(AppModel& model, AppController& controller)
 
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
+    // In the dark look the lettering sits on the cartouche's white plate, or it would not read.
+    auto* brandGroup = new QWidget;
+    auto* brandRow = new QHBoxLayout(brandGroup);
+    brandRow->setContentsMargins(0, 0, 0, 0);
+    brandRow->setSpacing(10);
+    brandRow->addWidget(new BrandPicture(QStringLiteral("VistrelLogo"), QSize(34, 34)));
     auto* brand = new QVBoxLayout;
     brand->setSpacing(1);
     brand->addWidget(new VistrelWordmark(18));
@@ -59,7 +67,8 @@ StatusPanel::StatusPanel(AppModel& model, AppController& controller)
     m_profile->setForegroundRole(QPalette::PlaceholderText);
     setAppFont(m_profile, AppFont::caption());
     brand->addWidget(m_profile);
-    header->addLayout(brand);
+    brandRow->addLayout(brand);
+    header->addWidget(new BrandCartoucheModifier(brandGroup));
     header->addStretch();
     header->addWidget(m_pill);
     layout->addLayout(header);

@@ -13,6 +13,7 @@
 #include "ui/shell/RootView.h"
 #include "ui/shell/ScreenPictures.h"
 #include "ui/shell/Sidebar.h"
+#include "ui/shell/StatusPanel.h"
 #include "ui/shell/WindowRegistry.h"
 
 #include <QApplication>
@@ -105,6 +106,20 @@ TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPlaceholder) {
         EXPECT_EQ(root->sidebar()->width(), rootLayout::sidebarIdealWidth);
         EXPECT_FALSE(root->topBand()->isVisible());
     }
+}
+
+TEST_P(ShellScreensTest, TheTrayPanelShowsTheProfileTheWorkAndItsButtons) {
+    StatusPanel panel(*model, controller);
+    panel.showAt(QPoint(1200, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const QString name = QStringLiteral("tray-panel-") + look();
+    const QImage image = testing::writePicture(panel, folder, name);
+    EXPECT_EQ(image.size(), panel.size());
+    EXPECT_GT(testing::distinctColours(image), 20) << "blank";
+    EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("profile"))->text(),
+              QStringLiteral("Aucun profil enregistré"));
+    EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("percent"))->text(), QStringLiteral("0 %"));
+    EXPECT_GE(panel.width(), 400);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ShellScreensTest,
