@@ -7,14 +7,18 @@
 #include "ui/design/SystemColorScheme.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/AppMenus.h"
+#include "ui/shell/GlobalShortcut.h"
 #include "ui/shell/InterfaceLanguage.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/QuitFlow.h"
 #include "ui/shell/QuitPrompts.h"
 #include "ui/shell/ReopenChannel.h"
+#include "ui/shell/RootView.h"
 #include "ui/shell/SecondaryWindows.h"
 #include "ui/shell/SingleInstanceLock.h"
+#include "ui/shell/StatusItem.h"
 #include "ui/shell/TerminationSignals.h"
+#include "ui/shell/TrayIcon.h"
 #include "ui/shell/WindowRegistry.h"
 
 #include <QApplication>
@@ -108,6 +112,7 @@ int main(int argc, char* argv[]) {
     windows.registerWindow(QStringLiteral("main"), [&] {
         auto* window = new vistrel::MainWindow(*model);
         new vistrel::AppMenus(*model, controller, *window->menuBar());
+        window->setCentralWidget(new vistrel::RootView(*model, controller));
         return window;
     });
     vistrel::registerSecondaryWindows(windows, *model);
@@ -122,6 +127,10 @@ int main(int argc, char* argv[]) {
                                           : vistrel::AppModel::Section::deployment);
             controller.showMainWindow();
         });
+    vistrel::SystemTrayIcon tray;
+    const vistrel::StatusItem statusItem(*model, controller, tray);
+    vistrel::GlobalShortcut shortcut;
+    controller.followGlobalShortcut(shortcut);
 
     const vistrel::TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &vistrel::TerminationSignals::received, &controller,

@@ -1,9 +1,15 @@
 #include "ui/shell/AppController.h"
 
 #include "app/AppModel.h"
+#include "core/LocalizedText.h"
+#include "ui/shell/AppMenus.h"
+#include "ui/shell/GlobalShortcut.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/QuitFlow.h"
 #include "ui/shell/WindowRegistry.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace vistrel {
 
@@ -33,8 +39,46 @@ void AppController::showMainWindow() {
     m_windows.open(QStringLiteral("main"));
 }
 
+void AppController::setTrayAvailable(bool available) {
+    if (m_trayAvailable == available)
+        return;
+    m_trayAvailable = available;
+    Q_EMIT trayAvailabilityChanged();
+}
+
 void AppController::requestQuit() {
     m_quit.requestQuit();
+}
+
+void AppController::followGlobalShortcut(GlobalShortcut& shortcut) {
+    m_shortcut = &shortcut;
+    m_registeredShortcut.reset();
+    // objectWillChange comes before the value is stored: read it once it is.
+    connect(&m_model, &AppModel::objectWillChange, this,
+            [this] { QTimer::singleShot(0, this, &AppController::updateGlobalShortcut); });
+    updateGlobalShortcut();
+}
+
+void AppController::updateGlobalShortcut() {
+    if (m_shortcut == nullptr || m_registeredShortcut == m_model.shortcutConfiguration())
+        return;
+    m_registeredShortcut = m_model.shortcutConfiguration();
+    const std::optional<QString> failure =
+        m_shortcut->registerShortcut(*m_registeredShortcut, [this] { transferShortcutPressed(); });
+    m_model.setShortcutError(failure ? std::optional(localizedText(*failure, m_model.appLanguage()))
+                                     : std::nullopt);
+}
+
+void AppController::transferShortcutPressed() {
+    if (!AppMenus::transferCommandEnabled(m_model)) {
+        QApplication::beep();
+        return;
+    }
+    m_model.analyzeAndTransfer();
+    if (!m_model.conflictingChanges().empty() || m_model.showTransferConfirmation()) {
+        m_model.setSelectedSection(AppModel::Section::deployment);
+        showMainWindow();
+    }
 }
 
 void AppController::mainWindowClosed() {

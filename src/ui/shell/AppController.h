@@ -1,11 +1,16 @@
 #pragma once
 
+#include "model/ShortcutConfiguration.h"
+
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 namespace vistrel {
 
 class AppModel;
+class GlobalShortcut;
 class QuitFlow;
 class WindowRegistry;
 
@@ -22,9 +27,17 @@ public:
     void showMainWindow();
     void requestQuit();
 
+    // Registers the model's shortcut with `shortcut` now and whenever the setting changes,
+    // and keeps the reason it failed in the model's shortcutError.
+    void followGlobalShortcut(GlobalShortcut& shortcut);
+    // What the global shortcut runs: the analyse-and-transfer command when it is available
+    // (bringing the main window forward when a choice or a confirmation waits there), a beep
+    // otherwise.
+    void transferShortcutPressed();
+
     // Whether the tray can show an icon; without one the application cannot keep running
     // unseen.
-    void setTrayAvailable(bool available) { m_trayAvailable = available; }
+    void setTrayAvailable(bool available);
     bool trayAvailable() const { return m_trayAvailable; }
 
     // Keeping running with the main window closed needs both the setting and a tray icon to
@@ -33,13 +46,20 @@ public:
         return setting && trayAvailable;
     }
 
+Q_SIGNALS:
+    void trayAvailabilityChanged();
+
 private:
     void mainWindowClosed();
 
     AppModel& m_model;
     WindowRegistry& m_windows;
     QuitFlow& m_quit;
+    void updateGlobalShortcut();
+
     bool m_trayAvailable = false;
+    GlobalShortcut* m_shortcut = nullptr;
+    std::optional<ShortcutConfiguration> m_registeredShortcut;
 };
 
 } // namespace vistrel

@@ -3,10 +3,10 @@
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/shell/PlaceholderPage.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/shell/WindowTitles.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -35,17 +35,12 @@ QWidget* makePlaceholderWindow(const QString& identifier, const WindowSizes& siz
     window->setMinimumSize(sizes.minimum);
     window->resize(sizes.size);
     auto* layout = new QVBoxLayout(window);
-    auto* label = new QLabel(window);
-    label->setObjectName(QStringLiteral("placeholder"));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    const auto retitle = [window, label, identifier, &model] {
+    layout->addWidget(new PlaceholderPage(model, window));
+    const auto retitle = [window, identifier, &model] {
         const AppLanguage language = model.appLanguage();
         setEnvironmentLanguage(window, language);
         setEnvironmentTextSize(window, model.appTextSize());
         window->setWindowTitle(windowTitle(identifier, language));
-        label->setText(localizedText(Fr::text("Cet écran n’est pas encore disponible."), language));
     };
     retitle();
     QObject::connect(&model, &AppModel::appLanguageChanged, window, retitle);

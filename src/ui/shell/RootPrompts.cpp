@@ -1,0 +1,272 @@
+#include "ui/shell/RootPrompts.h"
+
+#include "app/AppVersion.h"
+#include "core/LocalizedText.h"
+#include "core/Unicode.h"
+#include "platform/ProfileStorageError.h"
+#include "ui/shell/PlaceholderPage.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace vistrel {
+
+namespace {
+
+using S = AppModel::Section;
+
+// Closes a prompt the model no longer asks for, without writing anything back.
+template <class Prompt>
+void withdraw(QPointer<Prompt>& prompt, QObject* owner) {
+    if (prompt == nullptr)
+        return;
+    QDialog* closing = prompt;
+    prompt = nullptr;
+    QObject::disconnect(closing, nullptr, owner, nullptr);
+    closing->done(QDialog::Rejected);
+}
+
+} // namespace
+
+RootPrompts::RootPrompts(AppModel& model, QWidget* host)
+    : QObject(host)
+    , m_model(model)
+    , m_host(host) {
+    connect(&m_model, &AppModel::pendingHostKeyFingerprintChanged, this,
+            &RootPrompts::followHostKey);
+    connect(&m_model, &AppModel::errorMessageChanged, this, &RootPrompts::followError);
+    connect(&m_model, &AppModel::selectedSectionChanged, this, &RootPrompts::followError);
+    connect(&m_model, &AppModel::profileStorageNeedsAuthorizationChanged, this,
+            &RootPrompts::followError);
+    connect(&m_model, &AppModel::updateNoticeChanged, this, &RootPrompts::followUpdate);
+    for (auto changed : {&AppModel::showTransferConfirmationChanged, &AppModel::showsBadgesChanged,
+                         &AppModel::showsFeedbackChanged, &AppModel::vanishedLibraryPromptChanged})
+        connect(&m_model, changed, this, &RootPrompts::followSheets);
+    // Raised before the window was built: shown once it is on screen.
+    QTimer::singleShot(0, this, [this] {
+        followHostKey();
+        followError();
+        followUpdate();
+        followSheets();
+    });
+}
+
+bool RootPrompts::showsErrorAlert(AppModel::Section section, bool hasError) {
+    return hasError && (section == S::history || section == S::profiles);
+}
+
+bool RootPrompts::offersProfileAccess(const AppModel& model) {
+    if (!model.profileStorageNeedsAuthorization() || !model.errorMessage())
+        return false;
+    const QString shown = unicode::trimmedWhitespaceAndNewlines(*model.errorMessage());
+    const QString keyMessage =
+        localizedText(ProfileStorageError(ProfileStorageError::Case::keyUnavailable).description(),
+                      model.appLanguage());
+    return !shown.isEmpty() && shown == unicode::trimmedWhitespaceAndNewlines(keyMessage);
+}
+
+RootPrompts::Texts RootPrompts::updateTexts(const UpdateNotice& notice, AppLanguage language) {
+    const auto filled = [language](const QString& french, const QString& value) {
+        return localizedText(french, language).replace(QStringLiteral("%@"), value);
+    };
+    switch (notice.kind) {
+    case UpdateNotice::Kind::available:
+        return {filled(Fr::text("Vistrel %@ est disponible"), notice.version),
+                filled(Fr::text("Vous utilisez la version %@. Téléchargez l’installateur sur le "
+                                "site de Vistrel : vos profils, mots de passe et réglages sont "
+                                "conservés."),
+                       appVersion())};
+    case UpdateNotice::Kind::upToDate:
+        return {localizedText(Fr::text("Vistrel est à jour"), language),
+                filled(Fr::text("Vous utilisez la dernière version (%@)."), appVersion())};
+    case UpdateNotice::Kind::failed:
+        break;
+    }
+    return {
+        localizedText(Fr::text("La recherche de mises à jour a échoué"), language),
+        localizedText(Fr::text("Vérifiez votre connexion à Internet, puis réessayez."), language)};
+}
+
+QString RootPrompts::hostKeyMessage(const QString& fingerprint, AppLanguage language) {
+    return localizedText(Fr::text("Comparez cette empreinte avec une source fiable fournie par "
+                                  "votre hébergeur avant de l’accepter."),
+                         language) +
+           QStringLiteral("\n\n") + fingerprint;
+}
+
+QDialog* RootPrompts::sheet(const QString& name) const {
+    for (const QPointer<QDialog>& sheet :
+         {m_transferConfirmation, m_badges, m_feedback, m_vanishedLibrary}) {
+        if (sheet && sheet->objectName() == name)
+            return sheet;
+    }
+    return nullptr;
+}
+
+QMessageBox* RootPrompts::makeAlert(const QString& title, const QString& message) {
+    auto* box = new QMessageBox(m_host->window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setWindowTitle(QStringLiteral("Vistrel"));
+    // Server texts and fingerprints are shown as they are, never read as markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(title);
+    box->setInformativeText(message);
+    return box;
+}
+
+void RootPrompts::followHostKey() {
+    const std::optional<QString>& fingerprint = m_model.pendingHostKeyFingerprint();
+    const AppLanguage language = m_model.appLanguage();
+    if (!fingerprint) {
+        withdraw(m_hostKey, this);
+        return;
+    }
+    if (m_hostKey) {
+        m_hostKey->setInformativeText(hostKeyMessage(*fingerprint, language));
+        return;
+    }
+    m_hostKey = makeAlert(localizedText(Fr::text("Vérifier l’identité du serveur"), language),
+                          hostKeyMessage(*fingerprint, language));
+    m_hostKey->setObjectName(QStringLiteral("hostKeyAlert"));
+    m_hostKey->setIcon(QMessageBox::Warning);
+    QPushButton* refuse =
+        m_hostKey->addButton(localizedText(Fr::text("Refuser"), language), QMessageBox::RejectRole);
+    QPushButton* trust = m_hostKey->addButton(localizedText(Fr::text("Faire confiance"), language),
+                                              QMessageBox::AcceptRole);
+    m_hostKey->setEscapeButton(refuse);
+    // Set by the button before the alert finishes, so the closing path knows the key was
+    // trusted and refuses only a key the user turned away (or escaped from).
+    auto trusted = std::make_shared<bool>(false);
+    connect(m_hostKey, &QMessageBox::buttonClicked, this,
+            [trusted, trust](QAbstractButton* button) { *trusted = button == trust; });
+    connect(m_hostKey, &QDialog::finished, this, [this, trusted] {
+        m_hostKey = nullptr;
+        if (*trusted)
+            m_model.trustPendingHostKey();
+        else
+            m_model.refusePendingHostKey();
+    });
+    m_hostKey->open();
+}
+
+void RootPrompts::followError() {
+    const std::optional<QString>& message = m_model.errorMessage();
+    if (!showsErrorAlert(m_model.selectedSection(), message.has_value())) {
+        withdraw(m_error, this);
+        return;
+    }
+    const bool offersAccess = offersProfileAccess(m_model);
+    const AppLanguage language = m_model.appLanguage();
+    if (m_error) {
+        // The buttons depend on the message: build the alert again when they change.
+        const bool hasAccessButton = m_error->buttons().size() > 1;
+        if (hasAccessButton == offersAccess) {
+            m_error->setInformativeText(*message);
+            return;
+        }
+        withdraw(m_error, this);
+    }
+    m_error = makeAlert(QStringLiteral("Vistrel"), *message);
+    m_error->setObjectName(QStringLiteral("errorAlert"));
+    m_error->setIcon(QMessageBox::Warning);
+    QPushButton* access = nullptr;
+    if (offersAccess)
+        access =
+            m_error->addButton(localizedText(Fr::text("Autoriser l’accès aux profils…"), language),
+                               QMessageBox::ActionRole);
+    QPushButton* ok =
+        m_error->addButton(localizedText(Fr::text("OK"), language), QMessageBox::AcceptRole);
+    m_error->setEscapeButton(ok);
+    auto retry = std::make_shared<bool>(false);
+    connect(m_error, &QMessageBox::buttonClicked, this,
+            [retry, access](QAbstractButton* button) { *retry = access && button == access; });
+    connect(m_error, &QDialog::finished, this, [this, retry] {
+        m_error = nullptr;
+        if (showsErrorAlert(m_model.selectedSection(), true))
+            m_model.setErrorMessage(std::nullopt);
+        if (*retry)
+            m_model.retryProfileStorageAccess();
+    });
+    m_error->open();
+}
+
+void RootPrompts::followUpdate() {
+    const std::optional<UpdateNotice>& notice = m_model.updateNotice();
+    withdraw(m_update, this);
+    if (!notice)
+        return;
+    const AppLanguage language = m_model.appLanguage();
+    const Texts texts = updateTexts(*notice, language);
+    m_update = makeAlert(texts.title, texts.message);
+    m_update->setObjectName(QStringLiteral("updateAlert"));
+    m_update->setIcon(QMessageBox::Information);
+    QPushButton* download = nullptr;
+    if (notice->kind == UpdateNotice::Kind::available) {
+        QPushButton* later = m_update->addButton(localizedText(Fr::text("Plus tard"), language),
+                                                 QMessageBox::RejectRole);
+        download = m_update->addButton(localizedText(Fr::text("Télécharger"), language),
+                                       QMessageBox::AcceptRole);
+        m_update->setEscapeButton(later);
+    } else {
+        m_update->setEscapeButton(
+            m_update->addButton(localizedText(Fr::text("OK"), language), QMessageBox::AcceptRole));
+    }
+    auto downloads = std::make_shared<bool>(false);
+    connect(m_update, &QMessageBox::buttonClicked, this,
+            [downloads, download](QAbstractButton* button) {
+                *downloads = download && button == download;
+            });
+    connect(m_update, &QDialog::finished, this, [this, downloads] {
+        m_update = nullptr;
+        if (*downloads)
+            m_model.openDownloadPage();
+        else
+            m_model.setUpdateNotice(std::nullopt);
+    });
+    m_update->open();
+}
+
+void RootPrompts::followSheet(QPointer<QDialog>& sheet, const QString& name, bool shown,
+                              std::function<void()> closed) {
+    if (!shown) {
+        withdraw(sheet, this);
+        return;
+    }
+    if (sheet)
+        return;
+    sheet = new PlaceholderSheet(m_model, name, m_host->window());
+    connect(sheet, &QDialog::finished, this, [this, slot = &sheet, closed = std::move(closed)] {
+        *slot = nullptr;
+        closed();
+        // A sheet the model keeps asking for (a feedback being sent) comes back.
+        QTimer::singleShot(0, this, &RootPrompts::followSheets);
+    });
+    sheet->open();
+}
+
+void RootPrompts::followSheets() {
+    followSheet(m_transferConfirmation, QStringLiteral("transferConfirmation"),
+                m_model.showTransferConfirmation(),
+                [this] { m_model.setShowTransferConfirmation(false); });
+    followSheet(m_badges, QStringLiteral("badges"), m_model.showsBadges(), [this] {
+        m_model.setShowsBadges(false);
+        m_model.setSelectedBadge(std::nullopt);
+    });
+    followSheet(m_feedback, QStringLiteral("feedback"), m_model.showsFeedback(),
+                [this] { m_model.dismissFeedback(); });
+    // One sheet per prompt: a new prompt replaces the sheet of the one before.
+    const std::optional<VanishedLibraryPrompt>& prompt = m_model.vanishedLibraryPrompt();
+    const std::optional<QUuid> id = prompt ? std::optional(prompt->id) : std::nullopt;
+    if (id != m_vanishedLibraryShown) {
+        withdraw(m_vanishedLibrary, this);
+        m_vanishedLibraryShown = id;
+    }
+    followSheet(m_vanishedLibrary, QStringLiteral("vanishedLibrary"), prompt.has_value(),
+                [this] { m_model.setVanishedLibraryPrompt(std::nullopt); });
+}
+
+} // namespace vistrel

@@ -1,0 +1,157 @@
+#include "ui/shell/RootView.h"
+
+#include "core/LocalizedText.h"
+#include "ui/design/DesignColor.h"
+#include "ui/design/GlyphPainting.h"
+#include "ui/design/HoverNativeButtonStyle.h"
+#include "ui/shell/PlaceholderPage.h"
+#include "ui/shell/RootLayout.h"
+#include "ui/shell/RootPrompts.h"
+#include "ui/shell/Sidebar.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+RootView::RootView(AppModel& model, AppController& controller, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_splitter(new QSplitter(Qt::Horizontal, this))
+    , m_sidebar(new Sidebar(model, controller))
+    , m_detail(new QWidget)
+    , m_topBand(new QWidget)
+    , m_showSidebar(new QPushButton(m_topBand))
+    , m_detailLayout(new QVBoxLayout(m_detail)) {
+    setObjectName(QStringLiteral("root"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_splitter);
+
+    m_splitter->setObjectName(QStringLiteral("split"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(m_sidebar);
+    m_splitter->addWidget(m_detail);
+    m_splitter->setCollapsible(0, true);
+    m_splitter->setCollapsible(1, false);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({rootLayout::sidebarIdealWidth, 10'000});
+
+    m_detail->setObjectName(QStringLiteral("detail"));
+    m_detail->setMinimumWidth(rootLayout::detailMinimumWidth);
+    m_detail->setAutoFillBackground(true);
+    m_detailLayout->setContentsMargins(0, 0, 0, 0);
+    m_detailLayout->setSpacing(0);
+    m_topBand->setObjectName(QStringLiteral("topBand"));
+    auto* band = new QHBoxLayout(m_topBand);
+    band->setContentsMargins(12, 0, 12, 0);
+    m_showSidebar->setObjectName(QStringLiteral("showSidebar"));
+    setNativeButtonVariant(m_showSidebar, NativeButtonVariant::textOnly);
+    m_showSidebar->setIcon(
+        symbolIcon(Symbol::chevronRight, designColor(DesignColor::brandBlue, false)));
+    band->addWidget(m_showSidebar);
+    band->addStretch();
+    m_detailLayout->addWidget(m_topBand);
+    connect(m_showSidebar, &QPushButton::clicked, this, &RootView::showSidebar);
+    // The band depends on where the section column lies, known only once laid out.
+    m_detail->installEventFilter(this);
+
+    m_prompts = new RootPrompts(model, this);
+    showSection();
+    retranslate();
+    followActivity();
+    followGeometry();
+    connect(m_splitter, &QSplitter::splitterMoved, this, &RootView::followGeometry);
+    connect(&m_model, &AppModel::selectedSectionChanged, this, &RootView::showSection);
+    connect(&m_model, &AppModel::appLanguageChanged, this, &RootView::retranslate);
+    connect(&m_model, &AppModel::isTerminatingChanged, this, &RootView::followActivity);
+    connect(&m_model, &AppModel::isResettingConfigurationChanged, this, &RootView::followActivity);
+    connect(&m_model, &AppModel::isPreparingAppFilesChanged, this, &RootView::followActivity);
+}
+
+bool RootView::sidebarCollapsed() const {
+    return m_splitter->sizes().value(0) == 0;
+}
+
+void RootView::showSidebar() {
+    const int total = m_splitter->width();
+    m_splitter->setSizes({rootLayout::sidebarIdealWidth, total - rootLayout::sidebarIdealWidth});
+    followGeometry();
+}
+
+void RootView::showSection() {
+    // A section left behind is discarded; it starts afresh when chosen again.
+    const QString name = rawValue(m_model.selectedSection());
+    if (m_page != nullptr && m_page->objectName() == name)
+        return;
+    delete m_page;
+    m_page = new PlaceholderPage(m_model, m_detail);
+    m_page->setObjectName(name);
+    m_detailLayout->addWidget(m_page, 1);
+}
+
+void RootView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+bool RootView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_detail && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        followGeometry();
+    return QWidget::eventFilter(watched, event);
+}
+
+void RootView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    followGeometry();
+}
+
+void RootView::retranslate() {
+    const QString text =
+        localizedText(Fr::text("Afficher la barre latérale"), m_model.appLanguage());
+    m_showSidebar->setToolTip(text);
+    m_showSidebar->setAccessibleName(text);
+}
+
+void RootView::followActivity() {
+    m_splitter->setEnabled(!(m_model.isTerminating() || m_model.isResettingConfiguration() ||
+                             m_model.isPreparingAppFiles()));
+}
+
+void RootView::followGeometry() {
+    const bool collapsed = sidebarCollapsed();
+    const int minimum = rootLayout::minimumWidth(collapsed, collapsed ? 0 : m_sidebar->width());
+    setMinimumSize(minimum, rootLayout::minimumHeight);
+    const std::optional<int> bandHeight =
+        rootLayout::topBandHeight(m_detail->mapTo(this, QPoint(0, 0)).x(), 0);
+    m_topBand->setVisible(bandHeight.has_value());
+    // The band holds the button, so it never gets thinner than it.
+    if (bandHeight)
+        m_topBand->setFixedHeight(std::max(*bandHeight, m_showSidebar->sizeHint().height()));
+    if (!m_keeperScheduled) {
+        m_keeperScheduled = true;
+        QTimer::singleShot(0, this, &RootView::keepWindowWideEnough);
+    }
+}
+
+void RootView::keepWindowWideEnough() {
+    m_keeperScheduled = false;
+    QWidget* window = this->window();
+    if (window == this || !window->isVisible())
+        return;
+    const QScreen* screen = window->screen();
+    const QRect frame = window->geometry();
+    const QRect widened = rootLayout::widenedFrame(
+        frame, window->width() - width(), minimumWidth(),
+        screen != nullptr ? screen->availableGeometry() : QRect(), window->isFullScreen());
+    if (widened != frame)
+        window->setGeometry(widened);
+}
+
+} // namespace vistrel

@@ -1,0 +1,252 @@
+#include "ui/shell/RootView.h"
+
+#include "app/AppModelFixture.h"
+#include "platform/ProfileStorageError.h"
+#include "ui/design/BrandButtonStyle.h"
+#include "ui/shell/AppController.h"
+#include "ui/shell/QuitFlow.h"
+#include "ui/shell/QuitPrompts.h"
+#include "ui/shell/RootLayout.h"
+#include "ui/shell/RootPrompts.h"
+#include "ui/shell/Sidebar.h"
+#include "ui/shell/WindowRegistry.h"
+
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using S = AppModel::Section;
+
+TEST(RootLayoutTest, MinimumWidthFollowsTheSidebar) {
+    struct Case {
+        bool collapsed;
+        double sidebarWidth;
+        int minimum;
+    } const cases[] = {
+        {true, 250, 560},  {false, 0, 560},     {false, 180, 770},
+        {false, 210, 770}, {false, 250.3, 811}, {false, 300, 840},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rootLayout::minimumWidth(c.collapsed, c.sidebarWidth), c.minimum)
+            << c.collapsed << " " << c.sidebarWidth;
+}
+
+TEST(RootLayoutTest, TheBandStandsOnlyWhileTheSectionStartsAtTheLeftEdge) {
+    EXPECT_EQ(rootLayout::topBandHeight(149, 28), 24);
+    EXPECT_EQ(rootLayout::topBandHeight(149, 60), 0);
+    EXPECT_EQ(rootLayout::topBandHeight(0, 0), 52);
+    EXPECT_EQ(rootLayout::topBandHeight(150, 0), std::nullopt);
+}
+
+TEST(RootLayoutTest, AWindowWidensInsideTheScreenAndNeverShrinks) {
+    const QRect screen(0, 0, 1440, 900);
+    struct Case {
+        const char* name;
+        QRect frame;
+        int content;
+        QRect available;
+        bool fullScreen;
+        QRect expected;
+    } const cases[] = {
+        {"wide enough", {100, 50, 900, 600}, 770, screen, false, {100, 50, 900, 600}},
+        {"grows right", {100, 50, 600, 600}, 770, screen, false, {100, 50, 770, 600}},
+        {"slides left at the edge", {1000, 50, 600, 600}, 770, screen, false, {670, 50, 770, 600}},
+        {"narrow screen", {0, 0, 600, 400}, 770, {0, 0, 700, 400}, false, {0, 0, 700, 400}},
+        {"full screen", {0, 0, 600, 400}, 770, screen, true, {0, 0, 600, 400}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rootLayout::widenedFrame(c.frame, 0, c.content, c.available, c.fullScreen),
+                  c.expected)
+            << c.name;
+}
+
+class RootViewTest : public ::testing::Test {
+protected:
+    RootViewTest() {
+        window.setCentralWidget(root);
+        window.resize(1100, 700);
+    }
+
+    // Presses a button of the open alert, as the user would.
+    static void press(QMessageBox* alert, const QString& text) {
+        ASSERT_NE(alert, nullptr);
+        for (QAbstractButton* button : alert->buttons()) {
+            if (button->text() == text) {
+                button->click();
+                return;
+            }
+        }
+        FAIL() << "no button " << text.toStdString();
+    }
+
+    testing::ModelServices services;
+    std::unique_ptr<AppModel> model = services.makeModel();
+    WindowRegistry windows;
+    MessageBoxQuitPrompts quitPrompts;
+    QuitFlow quit{*model, quitPrompts};
+    AppController controller{*model, windows, quit};
+    QMainWindow window;
+    RootView* root = new RootView(*model, controller);
+    RootPrompts& prompts = *root->prompts();
+};
+
+TEST_F(RootViewTest, TheSidebarAndTheModelShareTheSelectedSection) {
+    QListWidget* list = root->sidebar()->sectionList();
+    model->setSelectedSection(S::settings);
+    EXPECT_EQ(list->currentRow(), 5);
+    EXPECT_EQ(root->sectionPage()->objectName(), QStringLiteral("Réglages"));
+    list->setCurrentRow(2);
+    EXPECT_EQ(model->selectedSection(), S::history);
+    // The divider cannot be chosen: a press on it leaves the selection as it was.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect divider = list->visualItemRect(list->item(4));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, divider.center());
+    EXPECT_EQ(model->selectedSection(), S::history);
+    EXPECT_EQ(root->sectionPage()->objectName(), QStringLiteral("Historique"));
+}
+
+TEST_F(RootViewTest, CollapsingTheSidebarOffersTheButtonThatBringsItBack) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_FALSE(root->topBand()->isVisible());
+    EXPECT_EQ(root->minimumWidth(), 795);
+    root->splitter()->setSizes({0, 1100});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(root->sidebarCollapsed());
+    EXPECT_TRUE(root->topBand()->isVisible());
+    EXPECT_EQ(root->minimumWidth(), 560);
+    root->showSidebarButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(root->sidebarCollapsed());
+    EXPECT_EQ(root->sidebar()->width(), rootLayout::sidebarIdealWidth);
+    EXPECT_FALSE(root->topBand()->isVisible());
+}
+
+TEST_F(RootViewTest, NothingRespondsWhileTheModelTerminatesResetsOrPrepares) {
+    for (auto set : {&AppModel::setIsTerminating, &AppModel::setIsResettingConfiguration,
+                     &AppModel::setIsPreparingAppFiles}) {
+        (model.get()->*set)(true);
+        EXPECT_FALSE(root->sidebar()->sectionList()->isEnabled());
+        EXPECT_FALSE(root->sidebar()->aboutCard()->isEnabled());
+        (model.get()->*set)(false);
+        EXPECT_TRUE(root->sidebar()->sectionList()->isEnabled());
+    }
+}
+
+TEST_F(RootViewTest, EscapeRefusesTheHostKeyAndFaireConfianceTrustsIt) {
+    model->setPendingHostKeyFingerprint(QStringLiteral("SHA256:abc"));
+    ASSERT_NE(prompts.hostKeyAlert(), nullptr);
+    EXPECT_TRUE(
+        prompts.hostKeyAlert()->informativeText().endsWith(QStringLiteral("\n\nSHA256:abc")));
+    EXPECT_EQ(prompts.hostKeyAlert()->windowModality(), Qt::WindowModal);
+    QTest::keyClick(prompts.hostKeyAlert(), Qt::Key_Escape);
+    EXPECT_EQ(model->pendingHostKeyFingerprint(), std::nullopt);
+    EXPECT_EQ(model->connectionState().kind(), ConnectionState::Kind::disconnected);
+    EXPECT_EQ(model->profile().pinnedHostKeyFingerprint, std::nullopt);
+
+    model->setPendingHostKeyFingerprint(QStringLiteral("SHA256:def"));
+    press(prompts.hostKeyAlert(), QStringLiteral("Faire confiance"));
+    // Trusted, not refused on the way out: the key is pinned in the edited profile.
+    EXPECT_EQ(model->profile().pinnedHostKeyFingerprint, QStringLiteral("SHA256:def"));
+    EXPECT_EQ(prompts.hostKeyAlert(), nullptr);
+}
+
+TEST_F(RootViewTest, TheErrorAlertShowsOverHistoryAndProfilesOnly) {
+    model->setSelectedSection(S::deployment);
+    model->setErrorMessage(QStringLiteral("<b>Échec</b>"));
+    EXPECT_EQ(prompts.errorAlert(), nullptr);
+    model->setSelectedSection(S::history);
+    ASSERT_NE(prompts.errorAlert(), nullptr);
+    EXPECT_EQ(prompts.errorAlert()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(prompts.errorAlert()->informativeText(), QStringLiteral("<b>Échec</b>"));
+    // Leaving for a section without the alert withdraws it and keeps the error.
+    model->setSelectedSection(S::settings);
+    EXPECT_EQ(prompts.errorAlert(), nullptr);
+    EXPECT_TRUE(model->errorMessage().has_value());
+    model->setSelectedSection(S::profiles);
+    press(prompts.errorAlert(), QStringLiteral("OK"));
+    EXPECT_EQ(model->errorMessage(), std::nullopt);
+}
+
+TEST_F(RootViewTest, TheProfileAccessButtonComesOnlyWithTheKeyringMessage) {
+    const QString keyMessage =
+        ProfileStorageError(ProfileStorageError::Case::keyUnavailable).description();
+    struct Case {
+        QString message;
+        bool needsAuthorization;
+        bool offered;
+    } const cases[] = {
+        {QStringLiteral("  ") + keyMessage + QStringLiteral("\n"), true, true},
+        {keyMessage, false, false},
+        {QStringLiteral("Autre erreur"), true, false},
+    };
+    for (const Case& c : cases) {
+        model->setProfileStorageNeedsAuthorization(c.needsAuthorization);
+        model->setErrorMessage(c.message);
+        EXPECT_EQ(RootPrompts::offersProfileAccess(*model), c.offered) << c.message.toStdString();
+    }
+}
+
+TEST_F(RootViewTest, TheUpdateAlertNamesBothVersionsAndEscapeOnlyClearsIt) {
+    const RootPrompts::Texts texts = RootPrompts::updateTexts(
+        UpdateNotice::available(QStringLiteral("2.0.0")), AppLanguage::french);
+    EXPECT_EQ(texts.title, QStringLiteral("Vistrel 2.0.0 est disponible"));
+    EXPECT_TRUE(texts.message.startsWith(QStringLiteral("Vous utilisez la version 1.2.0.")));
+    model->setUpdateNotice(UpdateNotice::available(QStringLiteral("2.0.0")));
+    ASSERT_NE(prompts.updateAlert(), nullptr);
+    EXPECT_EQ(prompts.updateAlert()->buttons().size(), 2);
+    QTest::keyClick(prompts.updateAlert(), Qt::Key_Escape);
+    EXPECT_EQ(model->updateNotice(), std::nullopt);
+    model->setUpdateNotice(UpdateNotice::failed());
+    ASSERT_NE(prompts.updateAlert(), nullptr);
+    EXPECT_EQ(prompts.updateAlert()->text(),
+              QStringLiteral("La recherche de mises à jour a échoué"));
+    press(prompts.updateAlert(), QStringLiteral("OK"));
+    EXPECT_EQ(model->updateNotice(), std::nullopt);
+}
+
+TEST_F(RootViewTest, ClosingAPlaceholderSheetWritesItsFlagBack) {
+    const auto close = [this](const QString& name) {
+        QDialog* sheet = prompts.sheet(name);
+        if (sheet == nullptr)
+            return false;
+        EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+        sheet->findChild<QPushButton*>(QStringLiteral("close"))->click();
+        return true;
+    };
+    model->setShowTransferConfirmation(true);
+    ASSERT_TRUE(close(QStringLiteral("transferConfirmation")));
+    EXPECT_FALSE(model->showTransferConfirmation());
+
+    model->setSelectedBadge(Badge::firstDeployment);
+    model->setShowsBadges(true);
+    ASSERT_TRUE(close(QStringLiteral("badges")));
+    EXPECT_FALSE(model->showsBadges());
+    EXPECT_EQ(model->selectedBadge(), std::nullopt);
+
+    model->setVanishedLibraryPrompt(
+        VanishedLibraryPrompt{QUuid::createUuid(), QStringLiteral("/x")});
+    ASSERT_TRUE(close(QStringLiteral("vanishedLibrary")));
+    EXPECT_EQ(model->vanishedLibraryPrompt(), std::nullopt);
+
+    // A feedback being sent keeps its sheet: it comes back until the sending ends.
+    model->setShowsFeedback(true);
+    model->setIsSendingFeedback(true);
+    ASSERT_TRUE(close(QStringLiteral("feedback")));
+    EXPECT_TRUE(model->showsFeedback());
+    QCoreApplication::processEvents();
+    model->setIsSendingFeedback(false);
+    ASSERT_TRUE(close(QStringLiteral("feedback")));
+    EXPECT_FALSE(model->showsFeedback());
+}
+
+} // namespace
+} // namespace vistrel

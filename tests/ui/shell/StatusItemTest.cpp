@@ -1,0 +1,193 @@
+#include "ui/shell/StatusItem.h"
+
+#include "app/AppModelFixture.h"
+#include "ui/shell/AppController.h"
+#include "ui/shell/QuitFlow.h"
+#include "ui/shell/QuitPrompts.h"
+#include "ui/shell/StatusPanel.h"
+#include "ui/shell/TrayIcon.h"
+#include "ui/shell/WindowRegistry.h"
+
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using K = AppPhase::Kind;
+using I = StatusIndicator::Kind;
+
+// Counts what the icon was told; `available` plays a desktop with or without a tray.
+class FakeTrayIcon final : public TrayIcon {
+public:
+    explicit FakeTrayIcon(bool available)
+        : m_available(available) {}
+
+    bool isAvailable() const override { return m_available; }
+    void setIcon(const QIcon&) override { ++icons; }
+    void setToolTip(const QString& text) override { toolTip = text; }
+    void setContextMenu(QMenu*) override {}
+    void show() override { shown = true; }
+
+    int icons = 0;
+    QString toolTip;
+    bool shown = false;
+
+private:
+    bool m_available;
+};
+
+TransferProgress transfer(int total, int completed) {
+    TransferProgress progress;
+    progress.totalFiles = total;
+    progress.completedFiles = completed;
+    return progress;
+}
+
+TEST(StatusIndicatorTest, TheRingFollowsTheWorkAndItsPercentage) {
+    AnalysisProgress analysis;
+    analysis.fraction = 0.125;
+    const std::optional<StatusIndicator> none;
+    const StatusIndicator shownTransfer{I::transfer, 40};
+    struct Case {
+        const char* name;
+        K phase;
+        bool showsAnalysis;
+        TransferProgress progress;
+        std::optional<StatusIndicator> shown;
+        std::optional<StatusIndicator> wanted;
+    } const cases[] = {
+        {"at rest", K::ready, false, {}, none, none},
+        {"connection test", K::testingConnection, false, {}, none, none},
+        {"total unknown", K::transferring, false, transfer(0, 0), none,
+         StatusIndicator{I::transfer, std::nullopt}},
+        {"an eighth", K::transferring, false, transfer(8, 1), none,
+         StatusIndicator{I::transfer, 13}},
+        {"done", K::transferring, false, transfer(8, 8), none, StatusIndicator{I::transfer, 100}},
+        {"analysis", K::analyzing, true, {}, none, StatusIndicator{I::analysis, 13}},
+        {"transfer after analysis", K::transferring, true, transfer(2, 1), none,
+         StatusIndicator{I::transfer, 50}},
+        {"stop with nothing shown", K::stopping, false, transfer(2, 1), none, none},
+        {"stop keeps the ring", K::stopping, false, transfer(2, 1), shownTransfer,
+         StatusIndicator{I::transfer, 50}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wantedIndicator(c.phase, c.showsAnalysis, analysis, c.progress, c.shown),
+                  c.wanted)
+            << c.name;
+    EXPECT_EQ(indicatorPercent(0), 0);
+    EXPECT_EQ(indicatorPercent(0.125), 13);
+    EXPECT_EQ(indicatorPercent(1.7), 100);
+}
+
+TEST(StatusIndicatorTest, TheSummaryBeforeAnyTransferInEachLanguage) {
+    struct Case {
+        AppLanguage language;
+        const char* summary;
+    } const cases[] = {
+        {AppLanguage::french, "0 % · 0/0 fichiers · Temps restant : -"},
+        {AppLanguage::english, "0 % · 0/0 files · Time remaining : -"},
+        {AppLanguage::portuguese, "0 % · 0/0 ficheiros · Tempo restante : -"},
+        {AppLanguage::spanish, "0 % · 0/0 archivos · Tiempo restante : -"},
+        {AppLanguage::italian, "0 % · 0/0 file · Tempo rimanente : -"},
+        {AppLanguage::dutch, "0 % · 0/0 bestanden · Resterende tijd : -"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(statusSummary(AppPhase(), false, {}, {}, c.language),
+                  QString::fromUtf8(c.summary));
+    AnalysisProgress analysis;
+    analysis.fraction = 0.429;
+    analysis.localFiles = 10;
+    analysis.remoteFiles = 5;
+    EXPECT_EQ(statusSummary(AppPhase(K::analyzing), true, analysis, {}, AppLanguage::french),
+              QStringLiteral("Analyse en cours · 42 % · 15 fichiers"));
+}
+
+TEST(StatusPanelTest, ThePanelOpensBesideThePointerInsideTheScreen) {
+    const QRect screen(0, 0, 1440, 900);
+    const QSize size(400, 300);
+    struct Case {
+        const char* name;
+        QPoint pointer;
+        QRect available;
+        QRect expected;
+    } const cases[] = {
+        {"tray at the top", {700, 10}, screen, {500, 16, 400, 300}},
+        {"tray at the bottom", {700, 890}, screen, {500, 584, 400, 300}},
+        {"at the right edge", {1435, 10}, screen, {1032, 16, 400, 300}},
+        {"narrow screen", {100, 10}, {0, 0, 300, 900}, {8, 16, 400, 300}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StatusPanel::placement(c.pointer, size, c.available), c.expected) << c.name;
+}
+
+class StatusItemTest : public ::testing::Test {
+protected:
+    testing::ModelServices services;
+    std::unique_ptr<AppModel> model = services.makeModel();
+    WindowRegistry windows;
+    MessageBoxQuitPrompts prompts;
+    QuitFlow quit{*model, prompts};
+    AppController controller{*model, windows, quit};
+};
+
+TEST_F(StatusItemTest, FiftyEqualUpdatesSetTheIconOnce) {
+    FakeTrayIcon tray(true);
+    StatusItem item(*model, controller, tray);
+    EXPECT_EQ(tray.icons, 1);
+    model->setPhase(K::transferring);
+    model->setProgress(transfer(8, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tray.icons, 2);
+    for (int update = 0; update < 50; ++update) {
+        TransferProgress same = transfer(8, 1);
+        same.currentPath = QString::number(update); // a change that moves no percentage
+        model->setProgress(same);
+        item.refresh();
+    }
+    EXPECT_EQ(tray.icons, 2);
+    EXPECT_EQ(item.shownIndicator(), (StatusIndicator{I::transfer, 13}));
+    // The summary truncates where the ring rounds.
+    EXPECT_TRUE(tray.toolTip.endsWith(QStringLiteral("12 % · 1/8 fichiers · Temps restant : -")))
+        << tray.toolTip.toStdString();
+}
+
+TEST_F(StatusItemTest, WithoutATrayTheApplicationDoesNotKeepRunningUnseen) {
+    model->setKeepRunningWhenWindowClosed(true);
+    for (const bool available : {false, true}) {
+        FakeTrayIcon tray(available);
+        StatusItem item(*model, controller, tray);
+        EXPECT_EQ(controller.trayAvailable(), available);
+        EXPECT_EQ(tray.shown, available);
+        Q_EMIT item.menu()->aboutToShow();
+        const QString last = item.menu()->actions().constLast()->text();
+        EXPECT_EQ(last == QStringLiteral("Quitter Vistrel"), available);
+    }
+}
+
+TEST_F(StatusItemTest, ThePanelClosesOnEscapeAndOnAPressOutside) {
+    FakeTrayIcon tray(true);
+    StatusItem item(*model, controller, tray);
+    QWidget elsewhere;
+    elsewhere.show();
+    Q_EMIT tray.pressed(QPoint(700, 10));
+    ASSERT_TRUE(item.panel()->isVisible());
+    EXPECT_TRUE(item.panel()->windowFlags() & Qt::Tool);
+    EXPECT_TRUE(item.panel()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(item.panel()->windowFlags() & Qt::FramelessWindowHint);
+    QTest::keyClick(item.panel(), Qt::Key_Escape);
+    EXPECT_FALSE(item.panel()->isVisible());
+    Q_EMIT tray.pressed(QPoint(700, 10));
+    ASSERT_TRUE(item.panel()->isVisible());
+    QTest::mouseClick(&elsewhere, Qt::LeftButton);
+    EXPECT_FALSE(item.panel()->isVisible());
+    // A second press on the icon closes what the first opened.
+    Q_EMIT tray.pressed(QPoint(700, 10));
+    Q_EMIT tray.pressed(QPoint(700, 10));
+    EXPECT_FALSE(item.panel()->isVisible());
+}
+
+} // namespace
+} // namespace vistrel
