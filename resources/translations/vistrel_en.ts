@@ -1491,5 +1491,205 @@
         <source>Ce fichier n’est pas une image PNG, JPEG ou HEIC.</source>
         <translation>This file is not a PNG, JPEG or HEIC image.</translation>
     </message>
+    <message>
+        <source>Certaines anciennes configurations n’ont pas pu être copiées depuis %1. Les originaux y restent : importez-les avec Réglages &gt; Données &gt; Importer… si besoin. Les nouvelles versions seront enregistrées dans Configuration.</source>
+        <translation>Some older configurations could not be copied from %1. The originals remain there: import them with Settings &gt; Data &gt; Import… if needed. New versions will be saved in Configuration.</translation>
+    </message>
+    <message>
+        <source>Le profil a été exporté mais n’a pas été supprimé, car il a été modifié pendant l’exportation.</source>
+        <translation>The profile was exported but not deleted, because it was changed during the export.</translation>
+    </message>
+    <message>
+        <source>La configuration est sauvegardée, mais certaines anciennes copies n’ont pas pu être supprimées. Vérifiez l’accès au dossier pour conserver seulement cinq configurations.</source>
+        <translation>The configuration is backed up, but some older copies could not be deleted. Check access to the folder to keep only five configurations.</translation>
+    </message>
+    <message>
+        <source>L’historique n’a pas pu être effacé. Aucune opération n’a été retirée de l’affichage. Vérifiez l’accès au stockage, puis réessayez.</source>
+        <translation>The history could not be cleared. No operation was removed from the list. Check access to the storage, then try again.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local cible n’est pas un texte UTF-8 valide. Renommez ou déplacez l’élément, puis relancez l’analyse.</source>
+        <translation>The name of “%@” in the local target folder is not valid UTF-8 text. Rename or move the item, then run the analysis again.</translation>
+    </message>
+    <message>
+        <source>Le disque ou le partage qui contient le dossier est en lecture seule : rien ne peut y être écrit. Rendez-le accessible en écriture, puis réessayez.</source>
+        <translation>The disk or share that holds the folder is read-only: nothing can be written to it. Make it writable, then try again.</translation>
+    </message>
+    <message>
+        <source>Transfert réussi</source>
+        <translation>Transfer succeeded</translation>
+    </message>
+    <message>
+        <source>Transfert avec erreur</source>
+        <translation>Transfer with errors</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Vous pouvez consulter l’historique dans Vistrel.</source>
+        <translation>%1 files transferred. View the history in Vistrel.</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Ouvrez Vistrel pour consulter les erreurs.</source>
+        <translation>%1 files transferred. Open Vistrel to review the errors.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Analysis completed</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 changements à transférer.</source>
+        <translation>%1 files analyzed, %2 changes to transfer.</translation>
+    </message>
+    <message>
+        <source>Analyse : choix nécessaire</source>
+        <translation>Analysis needs a choice</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 conflits à examiner dans Vistrel.</source>
+        <translation>%1 files analyzed, %2 conflicts to review in Vistrel.</translation>
+    </message>
+    <message>
+        <source>Échec de la connexion</source>
+        <translation>Connection failed</translation>
+    </message>
+    <message>
+        <source>Échec de la vérification du dossier local cible</source>
+        <translation>Local target folder check failed</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Analysis failed</translation>
+    </message>
+    <message>
+        <source>Ouvrez Vistrel pour consulter le problème et réessayer.</source>
+        <translation>Open Vistrel to review the problem and try again.</translation>
+    </message>
+    <message>
+        <source>Le raccourci global n’est pas disponible sur ce bureau.</source>
+        <translation>The global shortcut is not available on this desktop.</translation>
+    </message>
+    <message>
+        <source>Cette lettre n’est pas disponible avec la disposition actuelle du clavier.</source>
+        <translation>This letter is not available with the current keyboard layout.</translation>
+    </message>
+    <message>
+        <source>Ce raccourci est déjà utilisé par le bureau ou une autre application. Choisissez une autre combinaison.</source>
+        <translation>This shortcut is already used by the desktop or another application. Choose another combination.</translation>
+    </message>
+    <message>
+        <source>Le raccourci n’a pas pu être activé. Réessayez ou choisissez une autre combinaison.</source>
+        <translation>The shortcut could not be enabled. Try again or choose another combination.</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement</source>
+        <translation>Auto-deployment</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel</source>
+        <translation>Manual deployment</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Vistrel %@ est disponible</source>
+        <translation>Vistrel %@ is available</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la version %@. Téléchargez l’installateur sur le site de Vistrel : vos profils, mots de passe et réglages sont conservés.</source>
+        <translation>You are using version %@. Download the installer from the Vistrel website: your profiles, passwords and settings are kept.</translation>
+    </message>
+    <message>
+        <source>Vistrel est à jour</source>
+        <translation>Vistrel is up to date</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la dernière version (%@).</source>
+        <translation>You are using the latest version (%@).</translation>
+    </message>
+    <message>
+        <source>La recherche de mises à jour a échoué</source>
+        <translation>The update check failed</translation>
+    </message>
+    <message>
+        <source>Vérifiez votre connexion à Internet, puis réessayez.</source>
+        <translation>Check your Internet connection, then try again.</translation>
+    </message>
+    <message>
+        <source>Comparez cette empreinte avec une source fiable fournie par votre hébergeur avant de l’accepter.</source>
+        <translation>Compare this fingerprint with a trusted source provided by your host before accepting it.</translation>
+    </message>
+    <message>
+        <source>Vérifier l’identité du serveur</source>
+        <translation>Verify the server’s identity</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Faire confiance</source>
+        <translation>Trust</translation>
+    </message>
+    <message>
+        <source>Autoriser l’accès aux profils…</source>
+        <translation>Allow access to profiles…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Télécharger</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Afficher la barre latérale</source>
+        <translation>Show sidebar</translation>
+    </message>
+    <message>
+        <source>%@ disponible</source>
+        <translation>%@ available</translation>
+    </message>
+    <message>
+        <source>fichiers</source>
+        <translation>files</translation>
+    </message>
+    <message>
+        <source>Temps restant</source>
+        <translation>Time remaining</translation>
+    </message>
+    <message>
+        <source>Aucun profil enregistré</source>
+        <translation>No saved profile</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Ouvrir Vistrel</source>
+        <translation>Open Vistrel</translation>
+    </message>
+    <message>
+        <source>Lancer un transfert</source>
+        <translation>Start a transfer</translation>
+    </message>
+    <message>
+        <source>Une analyse terminée est nécessaire avant le transfert.</source>
+        <translation>A completed analysis is needed before the transfer.</translation>
+    </message>
 </context>
 </TS>

@@ -1491,5 +1491,205 @@
         <source>Ce fichier n’est pas une image PNG, JPEG ou HEIC.</source>
         <translation>Este archivo no es una imagen PNG, JPEG o HEIC.</translation>
     </message>
+    <message>
+        <source>Certaines anciennes configurations n’ont pas pu être copiées depuis %1. Les originaux y restent : importez-les avec Réglages &gt; Données &gt; Importer… si besoin. Les nouvelles versions seront enregistrées dans Configuration.</source>
+        <translation>Algunas configuraciones antiguas no se han podido copiar desde %1. Los originales siguen allí: impórtelos con Ajustes &gt; Datos &gt; Importar… si es necesario. Las nuevas versiones se guardarán en Configuration.</translation>
+    </message>
+    <message>
+        <source>Le profil a été exporté mais n’a pas été supprimé, car il a été modifié pendant l’exportation.</source>
+        <translation>El perfil se ha exportado pero no se ha eliminado, porque se modificó durante la exportación.</translation>
+    </message>
+    <message>
+        <source>La configuration est sauvegardée, mais certaines anciennes copies n’ont pas pu être supprimées. Vérifiez l’accès au dossier pour conserver seulement cinq configurations.</source>
+        <translation>La configuración está guardada, pero algunas copias antiguas no se han podido eliminar. Compruebe el acceso a la carpeta para conservar solo cinco configuraciones.</translation>
+    </message>
+    <message>
+        <source>L’historique n’a pas pu être effacé. Aucune opération n’a été retirée de l’affichage. Vérifiez l’accès au stockage, puis réessayez.</source>
+        <translation>No se pudo borrar el historial. No se ha retirado ninguna operación de la lista. Compruebe el acceso al almacenamiento y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local cible n’est pas un texte UTF-8 valide. Renommez ou déplacez l’élément, puis relancez l’analyse.</source>
+        <translation>El nombre de « %@ » en la carpeta local de destino no es un texto UTF-8 válido. Cambie el nombre del elemento o muévalo y vuelva a ejecutar el análisis.</translation>
+    </message>
+    <message>
+        <source>Le disque ou le partage qui contient le dossier est en lecture seule : rien ne peut y être écrit. Rendez-le accessible en écriture, puis réessayez.</source>
+        <translation>El disco o recurso compartido que contiene la carpeta es de solo lectura: no se puede escribir nada en él. Hágalo grabable y reinténtelo.</translation>
+    </message>
+    <message>
+        <source>Transfert réussi</source>
+        <translation>Transferencia completada</translation>
+    </message>
+    <message>
+        <source>Transfert avec erreur</source>
+        <translation>Transferencia con errores</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Vous pouvez consulter l’historique dans Vistrel.</source>
+        <translation>%1 archivos transferidos. Consulte el historial en Vistrel.</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Ouvrez Vistrel pour consulter les erreurs.</source>
+        <translation>%1 archivos transferidos. Abra Vistrel para consultar los errores.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Análisis completado</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 changements à transférer.</source>
+        <translation>%1 archivos analizados, %2 cambios que transferir.</translation>
+    </message>
+    <message>
+        <source>Analyse : choix nécessaire</source>
+        <translation>Análisis: se requiere una decisión</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 conflits à examiner dans Vistrel.</source>
+        <translation>%1 archivos analizados, %2 conflictos que revisar en Vistrel.</translation>
+    </message>
+    <message>
+        <source>Échec de la connexion</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>Échec de la vérification du dossier local cible</source>
+        <translation>Error en la verificación de la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Error en el análisis</translation>
+    </message>
+    <message>
+        <source>Ouvrez Vistrel pour consulter le problème et réessayer.</source>
+        <translation>Abra Vistrel para consultar el problema y volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Le raccourci global n’est pas disponible sur ce bureau.</source>
+        <translation>El atajo global no está disponible en este escritorio.</translation>
+    </message>
+    <message>
+        <source>Cette lettre n’est pas disponible avec la disposition actuelle du clavier.</source>
+        <translation>Esta letra no está disponible con la distribución de teclado actual.</translation>
+    </message>
+    <message>
+        <source>Ce raccourci est déjà utilisé par le bureau ou une autre application. Choisissez une autre combinaison.</source>
+        <translation>Este atajo ya lo usa el escritorio u otra aplicación. Elija otra combinación.</translation>
+    </message>
+    <message>
+        <source>Le raccourci n’a pas pu être activé. Réessayez ou choisissez une autre combinaison.</source>
+        <translation>No se pudo activar el atajo. Vuelva a intentarlo o elija otra combinación.</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement</source>
+        <translation>Despliegue automático</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel</source>
+        <translation>Despliegue manual</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>Vistrel %@ est disponible</source>
+        <translation>Vistrel %@ está disponible</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la version %@. Téléchargez l’installateur sur le site de Vistrel : vos profils, mots de passe et réglages sont conservés.</source>
+        <translation>Está usando la versión %@. Descargue el instalador en el sitio de Vistrel: sus perfiles, contraseñas y ajustes se conservan.</translation>
+    </message>
+    <message>
+        <source>Vistrel est à jour</source>
+        <translation>Vistrel está actualizado</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la dernière version (%@).</source>
+        <translation>Está usando la última versión (%@).</translation>
+    </message>
+    <message>
+        <source>La recherche de mises à jour a échoué</source>
+        <translation>La búsqueda de actualizaciones ha fallado</translation>
+    </message>
+    <message>
+        <source>Vérifiez votre connexion à Internet, puis réessayez.</source>
+        <translation>Compruebe su conexión a Internet y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Comparez cette empreinte avec une source fiable fournie par votre hébergeur avant de l’accepter.</source>
+        <translation>Compare esta huella con una fuente fiable proporcionada por su proveedor de alojamiento antes de aceptarla.</translation>
+    </message>
+    <message>
+        <source>Vérifier l’identité du serveur</source>
+        <translation>Verificar la identidad del servidor</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Faire confiance</source>
+        <translation>Confiar</translation>
+    </message>
+    <message>
+        <source>Autoriser l’accès aux profils…</source>
+        <translation>Permitir el acceso a los perfiles…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Télécharger</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Afficher la barre latérale</source>
+        <translation>Mostrar la barra lateral</translation>
+    </message>
+    <message>
+        <source>%@ disponible</source>
+        <translation>%@ disponible</translation>
+    </message>
+    <message>
+        <source>fichiers</source>
+        <translation>archivos</translation>
+    </message>
+    <message>
+        <source>Temps restant</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Aucun profil enregistré</source>
+        <translation>Ningún perfil guardado</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Ouvrir Vistrel</source>
+        <translation>Abrir Vistrel</translation>
+    </message>
+    <message>
+        <source>Lancer un transfert</source>
+        <translation>Iniciar una transferencia</translation>
+    </message>
+    <message>
+        <source>Une analyse terminée est nécessaire avant le transfert.</source>
+        <translation>Se necesita un análisis terminado antes de la transferencia.</translation>
+    </message>
 </context>
 </TS>

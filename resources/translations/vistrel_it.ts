@@ -1491,5 +1491,205 @@
         <source>Ce fichier n’est pas une image PNG, JPEG ou HEIC.</source>
         <translation>Questo file non è un’immagine PNG, JPEG o HEIC.</translation>
     </message>
+    <message>
+        <source>Certaines anciennes configurations n’ont pas pu être copiées depuis %1. Les originaux y restent : importez-les avec Réglages &gt; Données &gt; Importer… si besoin. Les nouvelles versions seront enregistrées dans Configuration.</source>
+        <translation>Alcune configurazioni precedenti non sono state copiate da %1. Gli originali restano lì: importali con Impostazioni &gt; Dati &gt; Importa… se necessario. Le nuove versioni saranno salvate in Configuration.</translation>
+    </message>
+    <message>
+        <source>Le profil a été exporté mais n’a pas été supprimé, car il a été modifié pendant l’exportation.</source>
+        <translation>Il profilo è stato esportato ma non eliminato, perché è stato modificato durante l’esportazione.</translation>
+    </message>
+    <message>
+        <source>La configuration est sauvegardée, mais certaines anciennes copies n’ont pas pu être supprimées. Vérifiez l’accès au dossier pour conserver seulement cinq configurations.</source>
+        <translation>La configurazione è stata salvata, ma alcune copie precedenti non sono state eliminate. Verifica l’accesso alla cartella per conservare solo cinque configurazioni.</translation>
+    </message>
+    <message>
+        <source>L’historique n’a pas pu être effacé. Aucune opération n’a été retirée de l’affichage. Vérifiez l’accès au stockage, puis réessayez.</source>
+        <translation>Impossibile cancellare la cronologia. Nessuna operazione è stata rimossa dall’elenco. Verifica l’accesso all’archiviazione, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local cible n’est pas un texte UTF-8 valide. Renommez ou déplacez l’élément, puis relancez l’analyse.</source>
+        <translation>Il nome di « %@ » nella cartella locale di destinazione non è un testo UTF-8 valido. Rinomina o sposta l’elemento, poi avvia di nuovo l’analisi.</translation>
+    </message>
+    <message>
+        <source>Le disque ou le partage qui contient le dossier est en lecture seule : rien ne peut y être écrit. Rendez-le accessible en écriture, puis réessayez.</source>
+        <translation>Il disco o la condivisione che contiene la cartella è di sola lettura: non vi si può scrivere nulla. Rendilo scrivibile, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Transfert réussi</source>
+        <translation>Trasferimento completato</translation>
+    </message>
+    <message>
+        <source>Transfert avec erreur</source>
+        <translation>Trasferimento con errori</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Vous pouvez consulter l’historique dans Vistrel.</source>
+        <translation>%1 file trasferiti. Consulta la cronologia in Vistrel.</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Ouvrez Vistrel pour consulter les erreurs.</source>
+        <translation>%1 file trasferiti. Apri Vistrel per consultare gli errori.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Analisi completata</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 changements à transférer.</source>
+        <translation>%1 file analizzati, %2 modifiche da trasferire.</translation>
+    </message>
+    <message>
+        <source>Analyse : choix nécessaire</source>
+        <translation>Analisi: scelta necessaria</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 conflits à examiner dans Vistrel.</source>
+        <translation>%1 file analizzati, %2 conflitti da esaminare in Vistrel.</translation>
+    </message>
+    <message>
+        <source>Échec de la connexion</source>
+        <translation>Connessione non riuscita</translation>
+    </message>
+    <message>
+        <source>Échec de la vérification du dossier local cible</source>
+        <translation>Verifica della cartella locale di destinazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Analisi non riuscita</translation>
+    </message>
+    <message>
+        <source>Ouvrez Vistrel pour consulter le problème et réessayer.</source>
+        <translation>Apri Vistrel per esaminare il problema e riprovare.</translation>
+    </message>
+    <message>
+        <source>Le raccourci global n’est pas disponible sur ce bureau.</source>
+        <translation>La scorciatoia globale non è disponibile su questo desktop.</translation>
+    </message>
+    <message>
+        <source>Cette lettre n’est pas disponible avec la disposition actuelle du clavier.</source>
+        <translation>Questa lettera non è disponibile con il layout di tastiera attuale.</translation>
+    </message>
+    <message>
+        <source>Ce raccourci est déjà utilisé par le bureau ou une autre application. Choisissez une autre combinaison.</source>
+        <translation>Questa scorciatoia è già usata dal desktop o da un’altra applicazione. Scegli un’altra combinazione.</translation>
+    </message>
+    <message>
+        <source>Le raccourci n’a pas pu être activé. Réessayez ou choisissez une autre combinaison.</source>
+        <translation>Impossibile attivare la scorciatoia. Riprova o scegli un’altra combinazione.</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement</source>
+        <translation>Distribuzione automatica</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel</source>
+        <translation>Distribuzione manuale</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profili</translation>
+    </message>
+    <message>
+        <source>Vistrel %@ est disponible</source>
+        <translation>Vistrel %@ è disponibile</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la version %@. Téléchargez l’installateur sur le site de Vistrel : vos profils, mots de passe et réglages sont conservés.</source>
+        <translation>Stai usando la versione %@. Scarica il programma di installazione dal sito di Vistrel: profili, password e impostazioni vengono conservati.</translation>
+    </message>
+    <message>
+        <source>Vistrel est à jour</source>
+        <translation>Vistrel è aggiornato</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la dernière version (%@).</source>
+        <translation>Stai usando la versione più recente (%@).</translation>
+    </message>
+    <message>
+        <source>La recherche de mises à jour a échoué</source>
+        <translation>La ricerca di aggiornamenti non è riuscita</translation>
+    </message>
+    <message>
+        <source>Vérifiez votre connexion à Internet, puis réessayez.</source>
+        <translation>Controlla la connessione a Internet, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Comparez cette empreinte avec une source fiable fournie par votre hébergeur avant de l’accepter.</source>
+        <translation>Confronta questa impronta con una fonte affidabile fornita dal tuo hosting prima di accettarla.</translation>
+    </message>
+    <message>
+        <source>Vérifier l’identité du serveur</source>
+        <translation>Verifica l’identità del server</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <source>Faire confiance</source>
+        <translation>Considera attendibile</translation>
+    </message>
+    <message>
+        <source>Autoriser l’accès aux profils…</source>
+        <translation>Consenti l’accesso ai profili…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Télécharger</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Afficher la barre latérale</source>
+        <translation>Mostra la barra laterale</translation>
+    </message>
+    <message>
+        <source>%@ disponible</source>
+        <translation>%@ disponibile</translation>
+    </message>
+    <message>
+        <source>fichiers</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Temps restant</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>Aucun profil enregistré</source>
+        <translation>Nessun profilo salvato</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Ouvrir Vistrel</source>
+        <translation>Apri Vistrel</translation>
+    </message>
+    <message>
+        <source>Lancer un transfert</source>
+        <translation>Avvia un trasferimento</translation>
+    </message>
+    <message>
+        <source>Une analyse terminée est nécessaire avant le transfert.</source>
+        <translation>Prima del trasferimento è necessaria un’analisi completata.</translation>
+    </message>
 </context>
 </TS>

@@ -1491,5 +1491,205 @@
         <source>Ce fichier n’est pas une image PNG, JPEG ou HEIC.</source>
         <translation>Dit bestand is geen PNG-, JPEG- of HEIC-afbeelding.</translation>
     </message>
+    <message>
+        <source>Certaines anciennes configurations n’ont pas pu être copiées depuis %1. Les originaux y restent : importez-les avec Réglages &gt; Données &gt; Importer… si besoin. Les nouvelles versions seront enregistrées dans Configuration.</source>
+        <translation>Sommige oudere configuraties konden niet worden gekopieerd uit %1. De originelen blijven daar: importeer ze zo nodig met Instellingen &gt; Gegevens &gt; Importeren…. Nieuwe versies worden opgeslagen in Configuration.</translation>
+    </message>
+    <message>
+        <source>Le profil a été exporté mais n’a pas été supprimé, car il a été modifié pendant l’exportation.</source>
+        <translation>Het profiel is geëxporteerd maar niet verwijderd, omdat het tijdens het exporteren is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>La configuration est sauvegardée, mais certaines anciennes copies n’ont pas pu être supprimées. Vérifiez l’accès au dossier pour conserver seulement cinq configurations.</source>
+        <translation>De configuratie is opgeslagen, maar sommige oudere kopieën konden niet worden verwijderd. Controleer de toegang tot de map om slechts vijf configuraties te bewaren.</translation>
+    </message>
+    <message>
+        <source>L’historique n’a pas pu être effacé. Aucune opération n’a été retirée de l’affichage. Vérifiez l’accès au stockage, puis réessayez.</source>
+        <translation>De geschiedenis kon niet worden gewist. Er is geen bewerking uit de lijst verwijderd. Controleer de toegang tot de opslag en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local cible n’est pas un texte UTF-8 valide. Renommez ou déplacez l’élément, puis relancez l’analyse.</source>
+        <translation>De naam van “%@” in de lokale doelmap is geen geldige UTF-8-tekst. Wijzig de naam van het item of verplaats het en voer de analyse opnieuw uit.</translation>
+    </message>
+    <message>
+        <source>Le disque ou le partage qui contient le dossier est en lecture seule : rien ne peut y être écrit. Rendez-le accessible en écriture, puis réessayez.</source>
+        <translation>De schijf of share met de map is alleen-lezen: er kan niets naar worden geschreven. Maak deze beschrijfbaar en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Transfert réussi</source>
+        <translation>Overdracht geslaagd</translation>
+    </message>
+    <message>
+        <source>Transfert avec erreur</source>
+        <translation>Overdracht met fouten</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Vous pouvez consulter l’historique dans Vistrel.</source>
+        <translation>%1 bestanden overgedragen. Bekijk de geschiedenis in Vistrel.</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Ouvrez Vistrel pour consulter les erreurs.</source>
+        <translation>%1 bestanden overgedragen. Open Vistrel om de fouten te bekijken.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Analyse voltooid</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 changements à transférer.</source>
+        <translation>%1 bestanden geanalyseerd, %2 wijzigingen om over te dragen.</translation>
+    </message>
+    <message>
+        <source>Analyse : choix nécessaire</source>
+        <translation>Analyse: keuze nodig</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 conflits à examiner dans Vistrel.</source>
+        <translation>%1 bestanden geanalyseerd, %2 conflicten om na te kijken in Vistrel.</translation>
+    </message>
+    <message>
+        <source>Échec de la connexion</source>
+        <translation>Verbinding mislukt</translation>
+    </message>
+    <message>
+        <source>Échec de la vérification du dossier local cible</source>
+        <translation>Controle van de lokale doelmap mislukt</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Analyse mislukt</translation>
+    </message>
+    <message>
+        <source>Ouvrez Vistrel pour consulter le problème et réessayer.</source>
+        <translation>Open Vistrel om het probleem te bekijken en het opnieuw te proberen.</translation>
+    </message>
+    <message>
+        <source>Le raccourci global n’est pas disponible sur ce bureau.</source>
+        <translation>De globale sneltoets is niet beschikbaar op dit bureaublad.</translation>
+    </message>
+    <message>
+        <source>Cette lettre n’est pas disponible avec la disposition actuelle du clavier.</source>
+        <translation>Deze letter is niet beschikbaar met de huidige toetsenbordindeling.</translation>
+    </message>
+    <message>
+        <source>Ce raccourci est déjà utilisé par le bureau ou une autre application. Choisissez une autre combinaison.</source>
+        <translation>Deze sneltoets wordt al gebruikt door het bureaublad of een andere app. Kies een andere combinatie.</translation>
+    </message>
+    <message>
+        <source>Le raccourci n’a pas pu être activé. Réessayez ou choisissez une autre combinaison.</source>
+        <translation>De sneltoets kon niet worden geactiveerd. Probeer het opnieuw of kies een andere combinatie.</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement</source>
+        <translation>Automatische uitrol</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel</source>
+        <translation>Handmatige uitrol</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profielen</translation>
+    </message>
+    <message>
+        <source>Vistrel %@ est disponible</source>
+        <translation>Vistrel %@ is beschikbaar</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la version %@. Téléchargez l’installateur sur le site de Vistrel : vos profils, mots de passe et réglages sont conservés.</source>
+        <translation>U gebruikt versie %@. Download het installatieprogramma van de Vistrel-website: uw profielen, wachtwoorden en instellingen blijven bewaard.</translation>
+    </message>
+    <message>
+        <source>Vistrel est à jour</source>
+        <translation>Vistrel is up-to-date</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la dernière version (%@).</source>
+        <translation>U gebruikt de nieuwste versie (%@).</translation>
+    </message>
+    <message>
+        <source>La recherche de mises à jour a échoué</source>
+        <translation>Het zoeken naar updates is mislukt</translation>
+    </message>
+    <message>
+        <source>Vérifiez votre connexion à Internet, puis réessayez.</source>
+        <translation>Controleer uw internetverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Comparez cette empreinte avec une source fiable fournie par votre hébergeur avant de l’accepter.</source>
+        <translation>Vergelijk deze vingerafdruk met een betrouwbare bron van uw hostingprovider voordat u hem accepteert.</translation>
+    </message>
+    <message>
+        <source>Vérifier l’identité du serveur</source>
+        <translation>Identiteit van de server controleren</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Weigeren</translation>
+    </message>
+    <message>
+        <source>Faire confiance</source>
+        <translation>Vertrouwen</translation>
+    </message>
+    <message>
+        <source>Autoriser l’accès aux profils…</source>
+        <translation>Toegang tot profielen toestaan…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Télécharger</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>Afficher la barre latérale</source>
+        <translation>Zijbalk tonen</translation>
+    </message>
+    <message>
+        <source>%@ disponible</source>
+        <translation>%@ beschikbaar</translation>
+    </message>
+    <message>
+        <source>fichiers</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>Temps restant</source>
+        <translation>Resterende tijd</translation>
+    </message>
+    <message>
+        <source>Aucun profil enregistré</source>
+        <translation>Geen opgeslagen profiel</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Ouvrir Vistrel</source>
+        <translation>Vistrel openen</translation>
+    </message>
+    <message>
+        <source>Lancer un transfert</source>
+        <translation>Overdracht starten</translation>
+    </message>
+    <message>
+        <source>Une analyse terminée est nécessaire avant le transfert.</source>
+        <translation>Vóór de overdracht is een voltooide analyse nodig.</translation>
+    </message>
 </context>
 </TS>

@@ -1491,5 +1491,205 @@
         <source>Ce fichier n’est pas une image PNG, JPEG ou HEIC.</source>
         <translation>Este ficheiro não é uma imagem PNG, JPEG ou HEIC.</translation>
     </message>
+    <message>
+        <source>Certaines anciennes configurations n’ont pas pu être copiées depuis %1. Les originaux y restent : importez-les avec Réglages &gt; Données &gt; Importer… si besoin. Les nouvelles versions seront enregistrées dans Configuration.</source>
+        <translation>Algumas configurações antigas não puderam ser copiadas de %1. Os originais continuam lá: importe-os com Definições &gt; Dados &gt; Importar… se necessário. As novas versões serão guardadas em Configuration.</translation>
+    </message>
+    <message>
+        <source>Le profil a été exporté mais n’a pas été supprimé, car il a été modifié pendant l’exportation.</source>
+        <translation>O perfil foi exportado mas não foi eliminado, porque foi alterado durante a exportação.</translation>
+    </message>
+    <message>
+        <source>La configuration est sauvegardée, mais certaines anciennes copies n’ont pas pu être supprimées. Vérifiez l’accès au dossier pour conserver seulement cinq configurations.</source>
+        <translation>A configuração foi guardada, mas algumas cópias antigas não puderam ser eliminadas. Verifique o acesso à pasta para manter apenas cinco configurações.</translation>
+    </message>
+    <message>
+        <source>L’historique n’a pas pu être effacé. Aucune opération n’a été retirée de l’affichage. Vérifiez l’accès au stockage, puis réessayez.</source>
+        <translation>Não foi possível limpar o histórico. Nenhuma operação foi retirada da lista. Verifique o acesso ao armazenamento e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » dans le dossier local cible n’est pas un texte UTF-8 valide. Renommez ou déplacez l’élément, puis relancez l’analyse.</source>
+        <translation>O nome de « %@ » na pasta local de destino não é um texto UTF-8 válido. Mude o nome ou mova o elemento e volte a executar a análise.</translation>
+    </message>
+    <message>
+        <source>Le disque ou le partage qui contient le dossier est en lecture seule : rien ne peut y être écrit. Rendez-le accessible en écriture, puis réessayez.</source>
+        <translation>O disco ou a partilha que contém a pasta é só de leitura: nada pode ser escrito nele. Torne-o gravável e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Transfert réussi</source>
+        <translation>Transferência concluída</translation>
+    </message>
+    <message>
+        <source>Transfert avec erreur</source>
+        <translation>Transferência com erros</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Vous pouvez consulter l’historique dans Vistrel.</source>
+        <translation>%1 ficheiros transferidos. Consulte o histórico no Vistrel.</translation>
+    </message>
+    <message>
+        <source>%1 fichiers transférés. Ouvrez Vistrel pour consulter les erreurs.</source>
+        <translation>%1 ficheiros transferidos. Abra o Vistrel para consultar os erros.</translation>
+    </message>
+    <message>
+        <source>Analyse terminée</source>
+        <translation>Análise concluída</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 changements à transférer.</source>
+        <translation>%1 ficheiros analisados, %2 alterações a transferir.</translation>
+    </message>
+    <message>
+        <source>Analyse : choix nécessaire</source>
+        <translation>Análise: escolha necessária</translation>
+    </message>
+    <message>
+        <source>%1 fichiers analysés, %2 conflits à examiner dans Vistrel.</source>
+        <translation>%1 ficheiros analisados, %2 conflitos a rever no Vistrel.</translation>
+    </message>
+    <message>
+        <source>Échec de la connexion</source>
+        <translation>Falha na ligação</translation>
+    </message>
+    <message>
+        <source>Échec de la vérification du dossier local cible</source>
+        <translation>Falha na verificação da pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Échec de l’analyse</source>
+        <translation>Falha na análise</translation>
+    </message>
+    <message>
+        <source>Ouvrez Vistrel pour consulter le problème et réessayer.</source>
+        <translation>Abra o Vistrel para consultar o problema e tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Le raccourci global n’est pas disponible sur ce bureau.</source>
+        <translation>O atalho global não está disponível neste ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>Cette lettre n’est pas disponible avec la disposition actuelle du clavier.</source>
+        <translation>Esta letra não está disponível com a disposição de teclado atual.</translation>
+    </message>
+    <message>
+        <source>Ce raccourci est déjà utilisé par le bureau ou une autre application. Choisissez une autre combinaison.</source>
+        <translation>Este atalho já é utilizado pelo ambiente de trabalho ou por outra aplicação. Escolha outra combinação.</translation>
+    </message>
+    <message>
+        <source>Le raccourci n’a pas pu être activé. Réessayez ou choisissez une autre combinaison.</source>
+        <translation>Não foi possível ativar o atalho. Tente novamente ou escolha outra combinação.</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Auto-déploiement</source>
+        <translation>Implementação automática</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel</source>
+        <translation>Implementação manual</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Perfis</translation>
+    </message>
+    <message>
+        <source>Vistrel %@ est disponible</source>
+        <translation>O Vistrel %@ está disponível</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la version %@. Téléchargez l’installateur sur le site de Vistrel : vos profils, mots de passe et réglages sont conservés.</source>
+        <translation>Está a utilizar a versão %@. Transfira o instalador no site do Vistrel: os seus perfis, palavras-passe e definições são mantidos.</translation>
+    </message>
+    <message>
+        <source>Vistrel est à jour</source>
+        <translation>O Vistrel está atualizado</translation>
+    </message>
+    <message>
+        <source>Vous utilisez la dernière version (%@).</source>
+        <translation>Está a utilizar a versão mais recente (%@).</translation>
+    </message>
+    <message>
+        <source>La recherche de mises à jour a échoué</source>
+        <translation>A procura de atualizações falhou</translation>
+    </message>
+    <message>
+        <source>Vérifiez votre connexion à Internet, puis réessayez.</source>
+        <translation>Verifique a sua ligação à Internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Comparez cette empreinte avec une source fiable fournie par votre hébergeur avant de l’accepter.</source>
+        <translation>Compare esta impressão digital com uma fonte fiável fornecida pelo seu alojamento antes de a aceitar.</translation>
+    </message>
+    <message>
+        <source>Vérifier l’identité du serveur</source>
+        <translation>Verificar a identidade do servidor</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>Faire confiance</source>
+        <translation>Confiar</translation>
+    </message>
+    <message>
+        <source>Autoriser l’accès aux profils…</source>
+        <translation>Permitir o acesso aos perfis…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Télécharger</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Afficher la barre latérale</source>
+        <translation>Mostrar a barra lateral</translation>
+    </message>
+    <message>
+        <source>%@ disponible</source>
+        <translation>%@ disponível</translation>
+    </message>
+    <message>
+        <source>fichiers</source>
+        <translation>ficheiros</translation>
+    </message>
+    <message>
+        <source>Temps restant</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>Aucun profil enregistré</source>
+        <translation>Nenhum perfil guardado</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Ouvrir Vistrel</source>
+        <translation>Abrir Vistrel</translation>
+    </message>
+    <message>
+        <source>Lancer un transfert</source>
+        <translation>Iniciar uma transferência</translation>
+    </message>
+    <message>
+        <source>Une analyse terminée est nécessaire avant le transfert.</source>
+        <translation>É necessária uma análise concluída antes da transferência.</translation>
+    </message>
 </context>
 </TS>

@@ -165,8 +165,8 @@ std::vector<LocalEntry> listTargetFolder(LocalWork& work, const LocalSession& se
         return session.listFolder(work, folder, changedAfterAnalysis);
     } catch (const ManualTransferError& error) {
         const QString& path = error.path();
-        const bool isListedName = folder.isEmpty() ? !path.contains(u'/')
-                                                   : path.startsWith(folder + u'/');
+        const bool isListedName =
+            folder.isEmpty() ? !path.contains(u'/') : path.startsWith(folder + u'/');
         if (error.errorCase() != ManualTransferError::Case::unsupportedEntry || !isListedName)
             throw;
         throw LocalScanError(LocalScanError::Case::unreadableTargetName, path, {},

@@ -81,7 +81,7 @@ TEST(StartupSettingsTest, WrongTypesGiveDefaultsAndStayStored) {
     store.setValue(keys::automaticUpdateCheck, qint64(0));
     store.setValue(keys::lastUpdateCheck, 787000000.0);
     store.setValue(keys::transferShortcut, QByteArray("not json"));
-    store.setValue(keys::manualTransferSettings, QByteArray(R"({"doubleClickTransfers":false})"));
+    store.setValue(keys::manualTransferSettings, QByteArray(R"({"doubleClickTransfers":"no"})"));
     store.setValue(keys::appLanguage, true);
     store.setValue(keys::appFilesRootPath, QByteArray("/elsewhere"));
     const auto s = readStartupSettings(store, root);

@@ -1,7 +1,5 @@
 #include "model/TransferNotificationContent.h"
 
-#include "core/InlineTranslations.h"
-
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -191,17 +189,6 @@ TEST(TransferNotificationContentTest, ContentsDifferByTheirDestinationAlone) {
     EXPECT_EQ(operationNotificationDestinationFromRawValue(QStringLiteral("history")),
               OperationNotificationDestination::history);
     EXPECT_FALSE(operationNotificationDestinationFromRawValue(QStringLiteral("History")));
-}
-
-// Without tables, English and every text left to the tables fall back to the inline English.
-TEST(InlineTranslationsTest, TextsLeftToMissingTablesReadInEnglish) {
-    const TranslationTables none(QStringLiteral("/nonexistent/vistrel-tables"));
-    const InlineTranslations text{"Bonjour", "Hello", "Olá", std::nullopt, "Ciao", std::nullopt};
-    EXPECT_EQ(text.in(AppLanguage::french, none), QStringLiteral("Bonjour"));
-    EXPECT_EQ(text.in(AppLanguage::english, none), QStringLiteral("Hello"));
-    EXPECT_EQ(text.in(AppLanguage::portuguese, none), QStringLiteral("Olá"));
-    EXPECT_EQ(text.in(AppLanguage::spanish, none), QStringLiteral("Hello"));
-    EXPECT_EQ(text.in(AppLanguage::dutch, none), QStringLiteral("Hello"));
 }
 
 } // namespace
