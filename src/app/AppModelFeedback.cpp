@@ -146,6 +146,9 @@ QCoro::Task<void> AppModel::addFeedbackImages(std::vector<FeedbackImageSource> s
             prepared = co_await preparing;
         } catch (FeedbackImageFailure reason) {
             failure = reason;
+        } catch (...) {
+            // A codec's own failure (memory, say) refuses this source like any unusable one.
+            failure = FeedbackImageFailure::notAnImage;
         }
         if (!self)
             co_return;
