@@ -830,6 +830,8 @@ Q_SIGNALS:
     void backupFolderNameChanged();
     void backupFolderPathChanged();
     void appFilesRootPathChanged();
+    // The workspace of opened files follows the application folder's bookmark.
+    void fileOpeningPreferencesChanged();
     void appFilesAuthorizedChanged();
     void isPreparingAppFilesChanged();
     void appFilesErrorChanged();

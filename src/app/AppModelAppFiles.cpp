@@ -118,6 +118,7 @@ QCoro::Task<void> AppModel::relocateAppFiles(QString chosen) {
     preferences.remove(settingsKeys::appFilesRecoveryLibrary);
     setAppFilesRecovered(false);
     setAppFilesNeedAuthorization(false);
+    Q_EMIT fileOpeningPreferencesChanged();
     setBackupFolderName(configurationBackupFolderName);
     setBackupFolderPath(vistrel::backupFolderPath(m_appFilesRootPath));
     setBackupEnabledState(preferences.boolean(settingsKeys::configurationBackupEnabled));

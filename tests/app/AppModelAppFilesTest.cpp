@@ -62,7 +62,11 @@ struct FolderModel {
 TEST(AppFilesRelocationTest, AdoptsTheChosenFolderAndItsConfigurationFolder) {
     FolderModel loaded;
     AppModel& model = *loaded.model;
+    int fileOpeningChanges = 0;
+    QObject::connect(&model, &AppModel::fileOpeningPreferencesChanged, &model,
+                     [&] { ++fileOpeningChanges; });
     loaded.relocate(loaded.placeA);
+    EXPECT_EQ(fileOpeningChanges, 1) << "the workspace of opened files moves with the folder";
     const QString root = FolderModel::vistrelIn(loaded.placeA);
     EXPECT_EQ(model.appFilesError(), std::nullopt);
     EXPECT_EQ(model.appFilesRootPath(), root);
