@@ -6,11 +6,11 @@
 
 namespace vistrel {
 
-// The freedesktop.org Trash (specification 1.0), kept to what a deletion needs and safe where
-// others can write: the home Trash ($XDG_DATA_HOME/Trash) for an item on its volume, else the
-// volume's own, "$topdir/.Trash/$uid" when "$topdir/.Trash" is a real folder with the sticky
-// bit, or "$topdir/.Trash-$uid" when it is a real folder of ours with mode 0700 (made so when
-// missing). A link or a folder of someone else is never written through.
+// The freedesktop.org Trash layout (version 1.0 of that desktop standard), kept to what a deletion
+// needs and safe where others can write: the home Trash ($XDG_DATA_HOME/Trash) for an item on its
+// volume, else the volume's own, "$topdir/.Trash/$uid" when "$topdir/.Trash" is a real folder with
+// the sticky bit, or "$topdir/.Trash-$uid" when it is a real folder of ours with mode 0700 (made so
+// when missing). A link or a folder of someone else is never written through.
 //
 // The entry's name may be shortened, its extension kept, so that the info file's name fits
 // 255 bytes; the info file's Path= keeps the full original path. Every failure is a
