@@ -5,6 +5,7 @@
 #include "engine/DeploymentState.h"
 #include "model/ShortcutConfiguration.h"
 #include "ui/shell/AppController.h"
+#include "ui/shell/ModelRefresh.h"
 #include "ui/shell/WindowTitles.h"
 
 #include <QMenu>
@@ -68,7 +69,7 @@ AppMenus::AppMenus(AppModel& model, AppController& controller, QMenuBar& bar)
         m_controller.showMainWindow();
     });
 
-    connect(&m_model, &AppModel::objectWillChange, this, &AppMenus::scheduleRefresh);
+    refreshAfterModelChanges(m_model, this, [this] { refresh(); });
     refresh();
 }
 
@@ -77,17 +78,6 @@ QAction* AppMenus::add(QMenu* menu, const QKeySequence& keys) {
     if (!keys.isEmpty())
         action->setShortcut(keys);
     return action;
-}
-
-void AppMenus::scheduleRefresh() {
-    // objectWillChange comes before the value is stored: read the model once it is.
-    if (m_refreshScheduled)
-        return;
-    m_refreshScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        m_refreshScheduled = false;
-        refresh();
-    });
 }
 
 std::optional<QKeySequence> AppMenus::transferShortcut(const ShortcutConfiguration& shortcut) {

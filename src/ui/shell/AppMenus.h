@@ -37,12 +37,10 @@ public:
 
 private:
     QAction* add(QMenu* menu, const QKeySequence& keys = {});
-    void scheduleRefresh();
     void transferCommand();
 
     AppModel& m_model;
     AppController& m_controller;
-    bool m_refreshScheduled = false;
     QMenu* m_application;
     QMenu* m_file;
     QMenu* m_help;

@@ -6,6 +6,7 @@
 #include "ui/design/GlyphPainting.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/AppMenus.h"
+#include "ui/shell/ModelRefresh.h"
 #include "ui/shell/StatusPanel.h"
 #include "ui/shell/TrayIcon.h"
 
@@ -29,15 +30,7 @@ StatusItem::StatusItem(AppModel& model, AppController& controller, TrayIcon& tra
         m_panel->close();
         rebuildMenu();
     });
-    connect(&m_model, &AppModel::objectWillChange, this, [this] {
-        if (m_refreshScheduled)
-            return;
-        m_refreshScheduled = true;
-        QTimer::singleShot(0, this, [this] {
-            m_refreshScheduled = false;
-            refresh();
-        });
-    });
+    refreshAfterModelChanges(m_model, this, [this] { refresh(); });
     rebuildMenu();
     refresh();
     if (m_tray.isAvailable())

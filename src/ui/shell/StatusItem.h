@@ -42,7 +42,6 @@ private:
     QMenu* m_menu;
     std::optional<StatusIndicator> m_shown;
     bool m_iconSet = false;
-    bool m_refreshScheduled = false;
 };
 
 } // namespace vistrel

@@ -13,6 +13,7 @@
 #include "ui/shell/AppController.h"
 #include "ui/shell/AppMenus.h"
 #include "ui/shell/BrandPicture.h"
+#include "ui/shell/ModelRefresh.h"
 #include "ui/shell/StatusIndicator.h"
 
 #include <QApplication>
@@ -110,16 +111,7 @@ StatusPanel::StatusPanel(AppModel& model, AppController& controller)
         close();
         QTimer::singleShot(0, &m_controller, &AppController::requestQuit);
     });
-    connect(&m_model, &AppModel::objectWillChange, this, [this] {
-        // Read the model once the change is stored; a burst costs one refresh.
-        if (m_refreshScheduled)
-            return;
-        m_refreshScheduled = true;
-        QTimer::singleShot(0, this, [this] {
-            m_refreshScheduled = false;
-            refresh();
-        });
-    });
+    refreshAfterModelChanges(m_model, this, [this] { refresh(); });
     qApp->installEventFilter(this);
     refresh();
 }

@@ -52,7 +52,6 @@ private:
     QPushButton* m_open;
     QPushButton* m_action;
     QPushButton* m_quit;
-    bool m_refreshScheduled = false;
 };
 
 } // namespace vistrel
