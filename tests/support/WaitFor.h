@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <qcoro/qcorotask.h>
 
 #include <exception>
@@ -33,6 +35,14 @@ inline QCoro::Task<void> settle(QCoro::Task<void> task, std::exception_ptr& erro
     loop.quit();
 }
 
+// Objects a task deleted later inside the nested loop are otherwise never deleted when no
+// outer loop runs: a network manager left that way keeps its thread running into the
+// process's exit. Flushed only outside any loop, where nothing else holds them.
+inline void deleteWhatTheLoopLeft() {
+    if (QThread::currentThread()->loopLevel() == 0)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace detail
 
 // Runs the event loop until the task ends and gives its result or rethrows its error.
@@ -46,6 +56,7 @@ T waitFor(QCoro::Task<T> task) {
         auto settling = detail::settle(std::move(task), error, done, loop);
         if (!done)
             loop.exec();
+        detail::deleteWhatTheLoopLeft();
         if (error)
             std::rethrow_exception(error);
     } else {
@@ -53,6 +64,7 @@ T waitFor(QCoro::Task<T> task) {
         auto settling = detail::settle(std::move(task), value, error, done, loop);
         if (!done)
             loop.exec();
+        detail::deleteWhatTheLoopLeft();
         if (error)
             std::rethrow_exception(error);
         return std::move(*value);
