@@ -59,6 +59,8 @@ struct Measure {
 Measure inChild(const std::function<void()>& work) {
     QElapsedTimer timer;
     timer.start();
+    // Otherwise the child inherits what is still buffered and prints it again.
+    std::fflush(stdout);
     const pid_t child = ::fork();
     if (child == 0) {
         work();

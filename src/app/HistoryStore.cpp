@@ -6,7 +6,6 @@
 #include "model/LocalFileReading.h"
 
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 
@@ -75,34 +74,109 @@ QByteArray readHistoryFile(const QString& path) {
     return data;
 }
 
-std::vector<DeploymentRecord> decodeHistory(const QByteArray& data) {
-    QJsonParseError error{};
-    QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw JsonDecodingError(QStringLiteral("$"), error.errorString());
-    if (!document.isArray())
-        throw JsonDecodingError(QStringLiteral("$"), QStringLiteral("expected an array"));
-    const QJsonArray array = document.array();
-    document = {};
-    std::vector<DeploymentRecord> records;
-    records.reserve(std::size_t(array.size()));
-    for (qsizetype index = 0; index < array.size(); ++index) {
-        const QString where = QStringLiteral("$[%1]").arg(index);
-        const QJsonValue element = array.at(index);
-        if (!element.isObject())
-            throw JsonDecodingError(where, QStringLiteral("expected an object"));
-        records.push_back(DeploymentRecord::fromJson(JsonReader(element.toObject(), where)));
+bool isJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The history is decoded one record at a time: the largest file (100 records of thousands of
+// results) is held as its bytes and as records, never also as one whole JSON tree. This walk
+// only finds where each element of the top-level array ends; each element is then parsed,
+// and so checked, on its own.
+template <class Visit>
+void forEachArrayElement(const QByteArray& data, Visit&& visit) {
+    const char* const text = data.constData();
+    const qsizetype size = data.size();
+    qsizetype at = 0;
+    const auto skipSpaces = [&] {
+        while (at < size && isJsonSpace(text[at]))
+            ++at;
+    };
+    const auto fail = [&](const QString& where, const QString& why) {
+        throw JsonDecodingError(where, why + QStringLiteral(" at offset %1").arg(at));
+    };
+    skipSpaces();
+    if (at == size || text[at] != '[')
+        fail(QStringLiteral("$"), QStringLiteral("expected an array"));
+    ++at;
+    skipSpaces();
+    qsizetype index = 0;
+    if (at < size && text[at] == ']') {
+        ++at;
+    } else {
+        for (;; ++index) {
+            const QString where = QStringLiteral("$[%1]").arg(index);
+            skipSpaces();
+            if (at == size || text[at] != '{')
+                fail(where, QStringLiteral("expected an object"));
+            const qsizetype begin = at;
+            int depth = 0;
+            bool inString = false;
+            for (; at < size; ++at) {
+                const char c = text[at];
+                if (inString) {
+                    if (c == '\\')
+                        ++at;
+                    else if (c == '"')
+                        inString = false;
+                } else if (c == '"') {
+                    inString = true;
+                } else if (c == '{' || c == '[') {
+                    ++depth;
+                } else if ((c == '}' || c == ']') && --depth == 0) {
+                    ++at;
+                    break;
+                }
+            }
+            if (depth != 0 || at > size)
+                fail(where, QStringLiteral("unterminated object"));
+            visit(where, QByteArray::fromRawData(text + begin, at - begin));
+            skipSpaces();
+            if (at < size && text[at] == ',') {
+                ++at;
+                continue;
+            }
+            if (at < size && text[at] == ']') {
+                ++at;
+                break;
+            }
+            fail(QStringLiteral("$"), QStringLiteral("expected “,” or “]”"));
+        }
     }
+    skipSpaces();
+    if (at != size)
+        fail(QStringLiteral("$"), QStringLiteral("unexpected text after the array"));
+}
+
+std::vector<DeploymentRecord> decodeHistory(const QByteArray& data) {
+    std::vector<DeploymentRecord> records;
+    forEachArrayElement(data, [&](const QString& where, const QByteArray& element) {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(element, &error);
+        if (error.error != QJsonParseError::NoError)
+            throw JsonDecodingError(where, error.errorString());
+        if (!document.isObject())
+            throw JsonDecodingError(where, QStringLiteral("expected an object"));
+        records.push_back(DeploymentRecord::fromJson(JsonReader(document.object(), where)));
+    });
     std::stable_sort(records.begin(), records.end(),
                      [](const auto& a, const auto& b) { return a.date > b.date; });
     return records;
 }
 
+// The layout QJsonDocument gives a whole array, written one record at a time so that no tree
+// of every record exists beside the records and the text.
 QByteArray encodeHistory(const std::vector<DeploymentRecord>& records) {
-    QJsonArray array;
-    for (const auto& record : records)
-        array.append(record.toJson());
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+    QByteArray text = QByteArrayLiteral("[\n");
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        QByteArray element = QJsonDocument(records[index].toJson()).toJson(QJsonDocument::Indented);
+        element.chop(1);
+        // A line break in the text is never inside a string, where it is written "\n".
+        text += "    ";
+        text += element.replace('\n', QByteArrayLiteral("\n    "));
+        text += index + 1 < records.size() ? ",\n" : "\n";
+    }
+    text += "]\n";
+    return text;
 }
 
 bool isMissingFile(const std::exception_ptr& error) {

@@ -109,8 +109,19 @@ TEST(HistoryStoreTest, WritesExactlyTheListGivenPrivatelyAndWithoutLeftovers) {
                            "successfulFiles", "totalFiles", "transferredBytes"}));
     ASSERT_EQ(folder.store.load(), std::vector<DeploymentRecord>{bare});
 
+    // Written record by record, the file keeps the layout of one whole JSON document, and
+    // brackets, quotes and backslashes inside strings do not end a record early.
+    DeploymentRecord awkward = record(1.6e9, QStringLiteral("a]}\"\\{[ «é»\n"));
+    awkward.fileResults = {{QStringLiteral("x/\"}].txt"), ChangeAction::add,
+                            DeploymentRecord::FileResult::Status::successful, std::nullopt}};
+    folder.store.write({bare, awkward});
+    EXPECT_EQ(
+        readAll(folder.file()),
+        QJsonDocument(QJsonArray{bare.toJson(), awkward.toJson()}).toJson(QJsonDocument::Indented));
+    EXPECT_EQ(folder.store.load(), (std::vector<DeploymentRecord>{bare, awkward}));
+
     folder.store.write({});
-    EXPECT_EQ(QJsonDocument::fromJson(readAll(folder.file())), QJsonDocument(QJsonArray()));
+    EXPECT_EQ(readAll(folder.file()), QJsonDocument(QJsonArray()).toJson());
     EXPECT_EQ(QFileInfo(folder.file()).permissions() & 0x7777,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                   QFileDevice::WriteUser);
@@ -158,6 +169,11 @@ TEST(HistoryStoreTest, ADamagedFileIsMovedAsideWholeAndTheNextRecordStartsAFresh
         {"empty", QByteArray()},
         {"unknown outcome", QByteArray(validRecord).replace("%1", "postponed").prepend('[') + ']'},
         {"not an array", R"({"records":[]})"},
+        {"trailing comma", QByteArray(validRecord).replace("%1", "successful").prepend('[') + ",]"},
+        {"text after the array",
+         QByteArray(validRecord).replace("%1", "successful").prepend('[') + "] []"},
+        {"not an object", "[1]"},
+        {"unterminated string", R"([{"id":"]}])"},
     };
     for (const auto& c : damaged) {
         for (const bool loadFirst : {true, false}) {
