@@ -8,6 +8,9 @@
 #include "model/RemoteMutationGuard.h"
 #include "support/WaitFor.h"
 #include "transport/contract/ManualAccessDestinations.h"
+#include "transport/ftp/FTPConnectionError.h"
+#include "transport/ftp/FTPLiveSupport.h"
+#include "transport/ftp/FTPService.h"
 #include "transport/sftp/FaultSFTPServer.h"
 #include "transport/sftp/SFTPService.h"
 
@@ -140,7 +143,42 @@ INSTANTIATE_TEST_SUITE_P(Servers, RemoteHousekeepingLive,
                              return std::string(info.param == Server::ftp ? "ftp" : "sftp");
                          });
 
-// The faults only a scripted SFTP server shows.
+// The faults only a scripted server shows.
+TEST(FTPHousekeepingFaults, aRefusedRNFRFailsThatFindingOnly) {
+    if (!qEnvironmentVariableIsSet("VISTREL_FTP_PORT"))
+        GTEST_SKIP() << "needs scripts/with-ftp-servers";
+    const testing::FTPServers servers = testing::FTPServers::fromEnvironment();
+    // In rename order: the refused one comes first, so the other shows the run going on.
+    const QString refused = QStringLiteral("a\u0301.txt");
+    const QString renamed = QStringLiteral("e\u0301.txt");
+    testing::FaultFTPServer server(servers, {QStringLiteral("--refuse-rnfr"), refused});
+    std::vector<RemoteFinding> findings;
+    for (const QString& name : {renamed, refused}) {
+        testing::writeFile(server.root() + u'/' + name, "x");
+        const QFileInfo info(server.root() + u'/' + name);
+        findings.push_back(RemoteFinding{
+            name, false, info.size(),
+            Date::fromSecondsSince1970(double(info.lastModified().toSecsSinceEpoch()))});
+    }
+    FTPService::Configuration configuration;
+    configuration.connection = servers.trustingTheTestCA();
+    FTPService service(std::move(configuration));
+    const HousekeepingOutcome outcome = testing::waitFor(service.normalizeNames(
+        findings, server.profile(), servers.password, AppLanguage::english, {}));
+
+    EXPECT_EQ(outcome.handledPaths, QStringList{renamed});
+    ASSERT_EQ(outcome.failures.keys(), QStringList{unicode::nfc(refused)});
+    const QString commandFailed = userFacingErrorMessage(
+        std::make_exception_ptr(FTPConnectionError::commandFailed(21, QString())),
+        RemoteProtocol::ftp, OperationContext::transfer, AppLanguage::english);
+    EXPECT_EQ(outcome.failures.value(unicode::nfc(refused)), commandFailed);
+    EXPECT_TRUE(QFile::exists(server.root() + u'/' + refused));
+    EXPECT_TRUE(QFile::exists(server.root() + u'/' + unicode::nfc(renamed)));
+    EXPECT_FALSE(QFile::exists(server.root() + u'/' + renamed));
+    EXPECT_EQ(server.count(QStringLiteral("RNFR")), 2);
+    EXPECT_EQ(server.count(QStringLiteral("RNTO")), 1);
+}
+
 class SFTPHousekeepingFaults : public ::testing::Test {
 protected:
     HousekeepingOutcome normalize(testing::FaultServer& server,
