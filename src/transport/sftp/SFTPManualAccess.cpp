@@ -88,7 +88,8 @@ QCoro::Task<std::vector<FileSnapshot>> listSnapshots(Context context, QString pa
     }
     throwIfStopRequested(context->stop);
     const std::vector<RemoteEntry> entries =
-        co_await listRemoteEntries(sftp, context->folderPath(path));
+        co_await listRemoteEntries(sftp, context->folderPath(path), std::nullopt,
+                                   UnusableName::invalidPath);
     std::vector<FileSnapshot> snapshots;
     snapshots.reserve(entries.size());
     QSet<QString> seen;
