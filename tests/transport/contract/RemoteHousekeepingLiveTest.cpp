@@ -144,27 +144,44 @@ INSTANTIATE_TEST_SUITE_P(Servers, RemoteHousekeepingLive,
                          });
 
 // The faults only a scripted server shows.
-TEST(FTPHousekeepingFaults, aRefusedRNFRFailsThatFindingOnly) {
-    if (!qEnvironmentVariableIsSet("VISTREL_FTP_PORT"))
-        GTEST_SKIP() << "needs scripts/with-ftp-servers";
-    const testing::FTPServers servers = testing::FTPServers::fromEnvironment();
+class FTPHousekeepingFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet("VISTREL_FTP_PORT"))
+            GTEST_SKIP() << "needs scripts/with-ftp-servers";
+        m_servers = testing::FTPServers::fromEnvironment();
+    }
+    // Files of those names in the server's folder, and the findings a scan would record.
+    static std::vector<RemoteFinding> filesFound(const testing::FaultFTPServer& server,
+                                                 const QStringList& names) {
+        std::vector<RemoteFinding> findings;
+        for (const QString& name : names) {
+            testing::writeFile(server.root() + u'/' + name, "x");
+            const QFileInfo info(server.root() + u'/' + name);
+            findings.push_back(RemoteFinding{
+                name, false, info.size(),
+                Date::fromSecondsSince1970(double(info.lastModified().toSecsSinceEpoch()))});
+        }
+        return findings;
+    }
+    HousekeepingOutcome normalize(const testing::FaultFTPServer& server,
+                                  std::vector<RemoteFinding> findings) {
+        FTPService::Configuration configuration;
+        configuration.connection = m_servers.trustingTheTestCA();
+        FTPService service(std::move(configuration));
+        return testing::waitFor(service.normalizeNames(
+            std::move(findings), server.profile(), m_servers.password, AppLanguage::english, {}));
+    }
+
+    testing::FTPServers m_servers;
+};
+
+TEST_F(FTPHousekeepingFaults, aRefusedRNFRFailsThatFindingOnly) {
     // In rename order: the refused one comes first, so the other shows the run going on.
     const QString refused = QStringLiteral("a\u0301.txt");
     const QString renamed = QStringLiteral("e\u0301.txt");
-    testing::FaultFTPServer server(servers, {QStringLiteral("--refuse-rnfr"), refused});
-    std::vector<RemoteFinding> findings;
-    for (const QString& name : {renamed, refused}) {
-        testing::writeFile(server.root() + u'/' + name, "x");
-        const QFileInfo info(server.root() + u'/' + name);
-        findings.push_back(RemoteFinding{
-            name, false, info.size(),
-            Date::fromSecondsSince1970(double(info.lastModified().toSecsSinceEpoch()))});
-    }
-    FTPService::Configuration configuration;
-    configuration.connection = servers.trustingTheTestCA();
-    FTPService service(std::move(configuration));
-    const HousekeepingOutcome outcome = testing::waitFor(service.normalizeNames(
-        findings, server.profile(), servers.password, AppLanguage::english, {}));
+    testing::FaultFTPServer server(m_servers, {QStringLiteral("--refuse-rnfr"), refused});
+    const HousekeepingOutcome outcome = normalize(server, filesFound(server, {renamed, refused}));
 
     EXPECT_EQ(outcome.handledPaths, QStringList{renamed});
     ASSERT_EQ(outcome.failures.keys(), QStringList{unicode::nfc(refused)});
@@ -177,6 +194,21 @@ TEST(FTPHousekeepingFaults, aRefusedRNFRFailsThatFindingOnly) {
     EXPECT_FALSE(QFile::exists(server.root() + u'/' + renamed));
     EXPECT_EQ(server.count(QStringLiteral("RNFR")), 2);
     EXPECT_EQ(server.count(QStringLiteral("RNTO")), 1);
+}
+
+TEST_F(FTPHousekeepingFaults, aConnectionLostAtTheThirdFindingEndsTheRun) {
+    // Each finding is checked against a fresh listing: the third listing cuts the connection,
+    // and so does every later one, should the client try again.
+    testing::FaultFTPServer server(
+        m_servers, {QStringLiteral("--fail-mlsd"),
+                    QStringLiteral("3=drop-control,4=drop-control,5=drop-control")});
+    const QStringList names{QStringLiteral("a\u0301.txt"), QStringLiteral("e\u0301.txt"),
+                            QStringLiteral("i\u0301.txt")};
+    const std::vector<RemoteFinding> findings = filesFound(server, names);
+    EXPECT_ANY_THROW(normalize(server, findings));
+    EXPECT_TRUE(QFile::exists(server.root() + u'/' + unicode::nfc(names[0])));
+    EXPECT_TRUE(QFile::exists(server.root() + u'/' + unicode::nfc(names[1])));
+    EXPECT_TRUE(QFile::exists(server.root() + u'/' + names[2]));
 }
 
 class SFTPHousekeepingFaults : public ::testing::Test {
