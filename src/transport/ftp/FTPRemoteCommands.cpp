@@ -153,8 +153,8 @@ QCoro::Task<void> replaceThroughTemporaryName(FTPConnection& connection, QString
                                               QString temporary, QString remotePath,
                                               QString relativePath, QString sha256,
                                               std::optional<FileSnapshot> expected,
-                                              ByteProgressHandler progress,
-                                              std::stop_token stop, std::stop_token cleanupStop) {
+                                              ByteProgressHandler progress, std::stop_token stop,
+                                              std::stop_token cleanupStop) {
     refuseControlCharacters(temporary);
     std::exception_ptr failure;
     try {

@@ -59,8 +59,8 @@ QCoro::Task<void> replaceThroughTemporaryName(FTPConnection& connection, QString
                                               QString temporary, QString remotePath,
                                               QString relativePath, QString sha256,
                                               std::optional<FileSnapshot> expected,
-                                              ByteProgressHandler progress,
-                                              std::stop_token stop, std::stop_token cleanupStop);
+                                              ByteProgressHandler progress, std::stop_token stop,
+                                              std::stop_token cleanupStop);
 
 // The entries of a folder below the remote root in the server's order, reached level by level
 // so that no level is entered through a link or a file: nothing when a level is missing or is

@@ -41,9 +41,9 @@ RemoteEntry decodedEntry(const SFTPEntry& entry, const QString& path, UnusableNa
 
 } // namespace
 
-QCoro::Task<std::vector<RemoteEntry>>
-listRemoteEntries(SFTPClient& sftp, QString path, std::optional<QString> label,
-                  UnusableName unusable) {
+QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QString path,
+                                                        std::optional<QString> label,
+                                                        UnusableName unusable) {
     const QByteArray handle = co_await sftp.openDirectory(path);
     std::vector<RemoteEntry> entries;
     std::exception_ptr failure;
