@@ -26,8 +26,7 @@ namespace {
 
 using Kind = RemoteHousekeepingKind;
 using testing::ManualAccessDestination;
-
-enum class Server { ftp, sftp };
+using testing::Server;
 
 const QString protectedFolder = QStringLiteral("Cafe\u0301");
 const QString holdingFolder = QStringLiteral("Re\u0301sume\u0301");
@@ -67,14 +66,9 @@ ProtectionRule rule(ProtectionRuleKind kind, const QString& pattern) {
 class RemoteHousekeepingLiveModel : public ::testing::TestWithParam<Server> {
 protected:
     void SetUp() override {
-        m_destination =
-            GetParam() == Server::ftp ? testing::ftpDestination() : testing::sftpDestination();
-        if (!m_destination->isAvailable())
+        m_destination = testing::serverDestinationForThisTest(GetParam(), QStringLiteral("model-"));
+        if (!m_destination)
             GTEST_SKIP() << "needs scripts/with-ftp-servers and scripts/with-sshd";
-        m_destination->reset(
-            QStringLiteral("model-") +
-            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                .replace(u'/', u'-'));
         const QString source = m_folder.path() + QStringLiteral("/source");
         ASSERT_TRUE(QDir().mkpath(source));
         testing::writeBytes(source + QStringLiteral("/index.html"), "home");

@@ -49,18 +49,14 @@ QString changedMessage(const QString& path) {
                                   AppLanguage::english);
 }
 
-enum class Server { ftp, sftp };
+using testing::Server;
 
 class RemoteHousekeepingLive : public ::testing::TestWithParam<Server> {
 protected:
     void SetUp() override {
-        m_destination =
-            GetParam() == Server::ftp ? testing::ftpDestination() : testing::sftpDestination();
-        if (!m_destination->isAvailable())
+        m_destination = testing::serverDestinationForThisTest(GetParam());
+        if (!m_destination)
             GTEST_SKIP() << "needs scripts/with-ftp-servers and scripts/with-sshd";
-        m_destination->reset(
-            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                .replace(u'/', u'-'));
     }
 
     HousekeepingOutcome normalize(std::vector<RemoteFinding> findings) {
