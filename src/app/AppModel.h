@@ -697,6 +697,7 @@ public:
     bool canRunRemoteHousekeeping() const;
     // Renames the chosen names that the current proposal still holds unchanged.
     void startRemoteHousekeeping(const std::vector<RemoteFinding>& chosen);
+    // Acts on those of `findings` that the current proposal of `kind` holds unchanged.
     void runRemoteHousekeeping(RemoteHousekeepingKind kind, std::vector<RemoteFinding> findings);
     // `isLocalTarget`: the destination the run worked on, which the texts name.
     void finishRemoteHousekeeping(RemoteHousekeepingKind kind, const QStringList& handled,

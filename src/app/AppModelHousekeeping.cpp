@@ -135,17 +135,19 @@ bool AppModel::canRunRemoteHousekeeping() const {
 }
 
 void AppModel::startRemoteHousekeeping(const std::vector<RemoteFinding>& chosen) {
-    // A finding that a newer analysis replaced or changed is dropped, not acted upon.
-    const std::vector<RemoteFinding>& offered = m_remoteFindings.names;
-    std::vector<RemoteFinding> kept;
-    for (const RemoteFinding& finding : chosen)
-        if (std::find(offered.begin(), offered.end(), finding) != offered.end())
-            kept.push_back(finding);
-    runRemoteHousekeeping(RemoteHousekeepingKind::names, std::move(kept));
+    runRemoteHousekeeping(RemoteHousekeepingKind::names, chosen);
 }
 
 void AppModel::runRemoteHousekeeping(RemoteHousekeepingKind kind,
                                      std::vector<RemoteFinding> findings) {
+    // Only what the proposal offers, which the protections have sifted: the transports act on
+    // whatever they are given. A finding that a newer analysis replaced or changed is dropped.
+    const std::vector<RemoteFinding>& offered = kind == RemoteHousekeepingKind::names
+                                                    ? m_remoteFindings.names
+                                                    : m_remoteFindings.interruptedUploads;
+    std::erase_if(findings, [&](const RemoteFinding& finding) {
+        return std::find(offered.begin(), offered.end(), finding) == offered.end();
+    });
     if (!canRunRemoteHousekeeping() || findings.empty())
         return;
     setRemoteHousekeepingRequest(std::nullopt);

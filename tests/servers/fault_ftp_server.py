@@ -40,6 +40,9 @@ Scenarios (any may be combined):
   --drop-all-after-upload N  once the N-th upload has been stored, every connection is dropped
                              without a reply and no new connection is accepted
   --flip-byte-on-stor        every stored file gets its middle byte XORed with 0x01
+  --refuse-rnfr NAME         RNFR of an item whose last path component is NAME, byte for byte
+                             (no Unicode normalisation), gets "550 Not allowed."; other
+                             renames go through
 """
 
 import argparse
@@ -75,6 +78,7 @@ class Faults:
     refuse_data_on_stor: int = 0
     drop_all_after_upload: int = 0
     flip_byte_on_stor: bool = False
+    refuse_rnfr: str = None
 
 
 class CommandLog:
@@ -272,6 +276,9 @@ class FaultHandler(TLS_FTPHandler):
             if FaultHandler.stor_received == self.faults.refuse_data_on_stor:
                 self.refuse_data_connection()
                 return self.respond("425 Can't open data connection.")
+        if cmd == "RNFR" and self.faults.refuse_rnfr is not None and \
+                arg.rstrip("/").rpartition("/")[2] == self.faults.refuse_rnfr:
+            return self.respond("550 Not allowed.")
         super().pre_process_command(line, cmd, arg)
 
     def refuse_data_connection(self):
@@ -409,6 +416,7 @@ def parse_arguments(argv):
     parser.add_argument("--refuse-data-on-stor", type=int, default=0, metavar="N")
     parser.add_argument("--drop-all-after-upload", type=int, default=0, metavar="N")
     parser.add_argument("--flip-byte-on-stor", action="store_true")
+    parser.add_argument("--refuse-rnfr", metavar="NAME")
     arguments = parser.parse_args(argv)
     if arguments.listing_bytes is not None:
         try:
@@ -438,7 +446,8 @@ def main(argv):
         max_connections=arguments.max_connections,
         refuse_data_on_stor=arguments.refuse_data_on_stor,
         drop_all_after_upload=arguments.drop_all_after_upload,
-        flip_byte_on_stor=arguments.flip_byte_on_stor)
+        flip_byte_on_stor=arguments.flip_byte_on_stor,
+        refuse_rnfr=arguments.refuse_rnfr)
     FaultHandler.command_log = CommandLog(arguments.log)
     FaultHandler.transfer_log = CommandLog(arguments.transfer_log)
     FaultHandler.certfile = arguments.cert

@@ -124,15 +124,24 @@ def make_sftp_server(options):
             self._refuse_root(path)
             file = asyncssh.SFTPAttrs(size=1, permissions=0o100644)
             if options.hostile_names:
+                # Beside a plain "café", the one entry each folder is named after.
+                huge = asyncssh.SFTPAttrs(size=2 ** 63, permissions=0o100644)
                 hostile = {
-                    b"/slash": b"a/b",
-                    b"/nul": b"a\0b",
-                    b"/latin1": b"caf\xe9",
-                    b"/twins": "cafe\u0301".encode(),
+                    b"/slash": (b"a/b", file),
+                    b"/nul": (b"a\0b", file),
+                    b"/latin1": (b"caf\xe9", file),
+                    b"/twins": ("cafe\u0301".encode(), file),
+                    b"/empty": (b"", file),
+                    b"/control": (b"a\x01b", file),
+                    b"/twice": ("caf\u00e9".encode(), file),
+                    b"/huge": (b"big", huge),
                 }
                 if path in hostile:
-                    names = [b".", b"..", "caf\u00e9".encode(), hostile[path]]
-                    return [asyncssh.SFTPName(name, b"-rw-r--r-- x", file) for name in names]
+                    name, attrs = hostile[path]
+                    entries = [(b".", file), (b"..", file), ("caf\u00e9".encode(), file),
+                               (name, attrs)]
+                    return [asyncssh.SFTPName(name, b"-rw-r--r-- x", attrs)
+                            for name, attrs in entries]
             if options.oversized_packet and path == b"/oversized":
                 return [asyncssh.SFTPName(b"big", b"-" * (2 * 1024 * 1024), file)]
             names = super().listdir(path)

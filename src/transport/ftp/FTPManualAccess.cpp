@@ -9,7 +9,6 @@
 #include "model/LocalFileReading.h"
 #include "model/ManualTransferError.h"
 #include "model/PathSafety.h"
-#include "model/TransferIntegrityError.h"
 #include "transport/common/ManualItemChecks.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/FTPDirectoryPreparer.h"
@@ -173,31 +172,11 @@ QCoro::Task<void> sendThroughTemporaryName(FTPConnection& connection, Context co
     co_await checking;
     const QString temporary =
         remote + QStringLiteral(".vistrel-temp-") + newUuidText(UuidCase::lower);
-    if (unicode::containsControlCharacters(temporary))
-        throw FTPConnectionError::invalidPath(temporary);
-    std::exception_ptr failure;
-    try {
-        auto uploading = connection.upload(copy, temporary, std::move(progress), stop);
-        co_await uploading;
-        auto reading = connection.hash(temporary, {}, stop);
-        if (co_await reading != sha256)
-            throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, path);
-        auto rechecking = ftpCommands::verifyRemoteItem(connection, remote, expected, path, stop);
-        co_await rechecking;
-        throwIfStopRequested(stop);
-        auto renaming = ftpCommands::renameItem(connection, temporary, remote, stop);
-        co_await renaming;
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    try {
-        auto removing = ftpCommands::deleteFile(connection, temporary, {});
-        co_await removing;
-    } catch (...) {
-        // The failed step is what the caller must hear about; the next analysis finds a leftover.
-    }
-    std::rethrow_exception(failure);
+    // Deleted even after a stop: a manual operation leaves no temporary name behind.
+    auto replacing = ftpCommands::replaceThroughTemporaryName(connection, copy, temporary, remote,
+                                                              path, sha256, std::move(expected),
+                                                              std::move(progress), stop, {});
+    co_await replacing;
 }
 
 QCoro::Task<void> uploadItem(FTPConnection& connection, Context context, QString localFile,

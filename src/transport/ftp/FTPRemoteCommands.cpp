@@ -5,6 +5,7 @@
 #include "model/ManualTransferError.h"
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
+#include "model/TransferIntegrityError.h"
 #include "transport/common/RemoteNameError.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/MLSDListing.h"
@@ -146,6 +147,38 @@ QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to
     auto renaming = connection.quote({QStringLiteral("RNFR ") + from, QStringLiteral("RNTO ") + to},
                                      false, stop);
     co_await renaming;
+}
+
+QCoro::Task<void> replaceThroughTemporaryName(FTPConnection& connection, QString localFile,
+                                              QString temporary, QString remotePath,
+                                              QString relativePath, QString sha256,
+                                              std::optional<FileSnapshot> expected,
+                                              ByteProgressHandler progress, std::stop_token stop,
+                                              std::stop_token cleanupStop) {
+    refuseControlCharacters(temporary);
+    std::exception_ptr failure;
+    try {
+        auto uploading = connection.upload(localFile, temporary, std::move(progress), stop);
+        co_await uploading;
+        auto reading = connection.hash(temporary, {}, stop);
+        if (co_await reading != sha256)
+            throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, relativePath);
+        auto rechecking = verifyRemoteItem(connection, remotePath, expected, relativePath, stop);
+        co_await rechecking;
+        throwIfStopRequested(stop);
+        auto renaming = renameItem(connection, temporary, remotePath, stop);
+        co_await renaming;
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        auto removing = deleteFile(connection, temporary, cleanupStop);
+        co_await removing;
+    } catch (...) {
+        // The failed step is what the caller must hear about; the next analysis finds a leftover.
+    }
+    std::rethrow_exception(failure);
 }
 
 QCoro::Task<std::optional<std::vector<FTPEntry>>> listReachedFolder(FTPConnection& connection,

@@ -49,6 +49,19 @@ QCoro::Task<bool> removeFolderOfEmptyFolders(FTPConnection& connection, QString 
 QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to,
                              std::stop_token stop = {});
 
+// Puts a local file in place of `remotePath` through `temporary`, a new name in the same
+// folder: uploads it there, reads it back through SHA-256 (`TransferIntegrityError` when it is
+// not `sha256`), checks `remotePath` is still `expected` (`verifyRemoteItem`) and only then
+// renames over it, so the file in place changes whole or not at all. When a step fails the
+// temporary file is deleted under `cleanupStop` (a stopped deletion, like a failed one, leaves
+// it for housekeeping) and the step's failure is thrown.
+QCoro::Task<void> replaceThroughTemporaryName(FTPConnection& connection, QString localFile,
+                                              QString temporary, QString remotePath,
+                                              QString relativePath, QString sha256,
+                                              std::optional<FileSnapshot> expected,
+                                              ByteProgressHandler progress, std::stop_token stop,
+                                              std::stop_token cleanupStop);
+
 // The entries of a folder below the remote root in the server's order, reached level by level
 // so that no level is entered through a link or a file: nothing when a level is missing or is
 // not a folder.

@@ -6,13 +6,11 @@
 #include "model/ErrorMessages.h"
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
-#include "model/TransferIntegrityError.h"
 #include "model/TransferRequestValidation.h"
 #include "transport/common/AttemptPause.h"
 #include "transport/common/KindReplacements.h"
 #include "transport/common/ParallelTransferRun.h"
 #include "transport/common/TemporaryUploadName.h"
-#include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/FTPConnectionPool.h"
 #include "transport/ftp/FTPDirectoryPreparer.h"
 #include "transport/ftp/FTPRemoteCommands.h"
@@ -149,36 +147,12 @@ QCoro::Task<QString> uploadAttempt(FTPRunContext& context, FTPConnection& connec
     co_await preparing;
     auto checking = verifyUploadTarget(connection, change, remotePath, stop);
     co_await checking;
-    const QString temporary = temporarySibling(remotePath);
-    if (unicode::containsControlCharacters(temporary))
-        throw FTPConnectionError::invalidPath(temporary);
-
-    std::exception_ptr failure;
-    try {
-        auto uploading = connection.upload(context.sourceFolder + u'/' + path, temporary, {}, stop);
-        co_await uploading;
-        auto reading = connection.hash(temporary, {}, stop);
-        const QString digest = co_await reading;
-        if (digest != expected)
-            throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, path);
-        auto rechecking =
-            ftpCommands::verifyRemoteItem(connection, remotePath, change.remote, path, stop);
-        co_await rechecking;
-        throwIfStopRequested(stop);
-        auto renaming = ftpCommands::renameItem(connection, temporary, remotePath, stop);
-        co_await renaming;
-        co_return digest;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    try {
-        auto removing = ftpCommands::deleteFile(connection, temporary, stop);
-        co_await removing;
-    } catch (...) {
-        // The failed step is what the user must hear about; a leftover is found by the next
-        // analysis.
-    }
-    std::rethrow_exception(failure);
+    auto replacing = ftpCommands::replaceThroughTemporaryName(
+        connection, context.sourceFolder + u'/' + path, temporarySibling(remotePath), remotePath,
+        path, expected, change.remote, {}, stop, stop);
+    co_await replacing;
+    // The digest read back is the analysed one.
+    co_return expected;
 }
 
 QCoro::Task<ParallelTransferRun::Result>

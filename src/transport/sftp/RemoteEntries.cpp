@@ -1,6 +1,7 @@
 #include "transport/sftp/RemoteEntries.h"
 
 #include "core/Unicode.h"
+#include "model/ManualTransferError.h"
 #include "transport/common/RemoteNameError.h"
 #include "transport/common/SFTPConnectionError.h"
 
@@ -23,14 +24,17 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
     return text;
 }
 
-RemoteEntry decodedEntry(const SFTPEntry& entry, const QString& path) {
+RemoteEntry decodedEntry(const SFTPEntry& entry, const QString& path, UnusableName unusable) {
+    auto refuse = [&](const QString& fault) {
+        if (unusable == UnusableName::invalidPath)
+            throw ManualTransferError::invalidPath(QString::fromUtf8(entry.name));
+        throw SFTPConnectionError::invalidRemoteEntry(path + fault);
+    };
     if (entry.name.contains('/') || entry.name.contains('\0'))
-        throw SFTPConnectionError::invalidRemoteEntry(
-            path + QStringLiteral(" : nom contenant « / » ou un caractère nul"));
+        refuse(QStringLiteral(" : nom contenant « / » ou un caractère nul"));
     std::optional<QString> name = strictUtf8(entry.name);
     if (!name)
-        throw SFTPConnectionError::invalidRemoteEntry(
-            path + QStringLiteral(" : nom qui n’est pas de l’UTF-8"));
+        refuse(QStringLiteral(" : nom qui n’est pas de l’UTF-8"));
     // The long name is only read for its first letter; a damaged one costs nothing.
     return {std::move(*name), QString::fromUtf8(entry.longName), entry.attributes};
 }
@@ -38,7 +42,8 @@ RemoteEntry decodedEntry(const SFTPEntry& entry, const QString& path) {
 } // namespace
 
 QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QString path,
-                                                        std::optional<QString> label) {
+                                                        std::optional<QString> label,
+                                                        UnusableName unusable) {
     const QByteArray handle = co_await sftp.openDirectory(path);
     std::vector<RemoteEntry> entries;
     std::exception_ptr failure;
@@ -50,7 +55,7 @@ QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QStrin
             for (const SFTPEntry& entry : batch) {
                 if (entry.name == "." || entry.name == "..")
                     continue;
-                entries.push_back(decodedEntry(entry, path));
+                entries.push_back(decodedEntry(entry, path, unusable));
             }
         }
     } catch (...) {

@@ -19,13 +19,23 @@ struct RemoteEntry {
     sftpwire::Attributes attributes;
 };
 
+// How a listing refuses a name that cannot be one path component.
+enum class UnusableName {
+    // SFTPConnectionError::invalidRemoteEntry naming the folder and the fault.
+    remoteEntryError,
+    // ManualTransferError::invalidPath naming the entry, as the manual access reports every
+    // entry it cannot address.
+    invalidPath,
+};
+
 // The entries of the folder at `path` in the server's order, "." and ".." left out. A name
-// holding "/" or NUL, or one that is not UTF-8, fails the whole listing with
-// SFTPConnectionError::invalidRemoteEntry: replacing its bytes (U+FFFD) could merge two
-// names. Two names that are canonically equal fail it with RemoteNameError::twin, whose
-// folder is `label` when given, else `path`. Errors of the session pass unchanged.
-QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QString path,
-                                                        std::optional<QString> label = {});
+// holding "/" or NUL, or one that is not UTF-8, fails the whole listing as `unusable` says:
+// replacing its bytes (U+FFFD) could merge two names. Two names that are canonically equal
+// fail it with RemoteNameError::twin, whose folder is `label` when given, else `path`. Errors
+// of the session pass unchanged.
+QCoro::Task<std::vector<RemoteEntry>>
+listRemoteEntries(SFTPClient& sftp, QString path, std::optional<QString> label = {},
+                  UnusableName unusable = UnusableName::remoteEntryError);
 
 // Closes a handle that was only read from, ignoring a failed close, then throws `failure`
 // when there is one.

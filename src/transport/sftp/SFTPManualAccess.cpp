@@ -87,8 +87,8 @@ QCoro::Task<std::vector<FileSnapshot>> listSnapshots(Context context, QString pa
             throw ManualTransferError::unsupportedEntry(path);
     }
     throwIfStopRequested(context->stop);
-    const std::vector<RemoteEntry> entries =
-        co_await listRemoteEntries(sftp, context->folderPath(path));
+    const std::vector<RemoteEntry> entries = co_await listRemoteEntries(
+        sftp, context->folderPath(path), std::nullopt, UnusableName::invalidPath);
     std::vector<FileSnapshot> snapshots;
     snapshots.reserve(entries.size());
     QSet<QString> seen;

@@ -167,4 +167,16 @@ std::unique_ptr<ManualAccessDestination> sftpDestination() {
     return std::make_unique<SFTPDestination>();
 }
 
+std::unique_ptr<ManualAccessDestination> serverDestinationForThisTest(Server server,
+                                                                      const QString& prefix) {
+    std::unique_ptr<ManualAccessDestination> destination =
+        server == Server::ftp ? ftpDestination() : sftpDestination();
+    if (!destination->isAvailable())
+        return nullptr;
+    destination->reset(
+        prefix + QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                     .replace(u'/', u'-'));
+    return destination;
+}
+
 } // namespace vistrel::testing

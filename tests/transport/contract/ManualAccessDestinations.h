@@ -41,4 +41,10 @@ std::unique_ptr<ManualAccessDestination> localDestination();
 std::unique_ptr<ManualAccessDestination> ftpDestination();
 std::unique_ptr<ManualAccessDestination> sftpDestination();
 
+enum class Server { ftp, sftp };
+// The server's destination, reset for the running test (its folder named after the test, after
+// `prefix`); none when the servers were not started for the run.
+std::unique_ptr<ManualAccessDestination> serverDestinationForThisTest(Server server,
+                                                                      const QString& prefix = {});
+
 } // namespace vistrel::testing

@@ -8,6 +8,9 @@
 #include "model/RemoteMutationGuard.h"
 #include "support/WaitFor.h"
 #include "transport/contract/ManualAccessDestinations.h"
+#include "transport/ftp/FTPConnectionError.h"
+#include "transport/ftp/FTPLiveSupport.h"
+#include "transport/ftp/FTPService.h"
 #include "transport/sftp/FaultSFTPServer.h"
 #include "transport/sftp/SFTPService.h"
 
@@ -46,18 +49,14 @@ QString changedMessage(const QString& path) {
                                   AppLanguage::english);
 }
 
-enum class Server { ftp, sftp };
+using testing::Server;
 
 class RemoteHousekeepingLive : public ::testing::TestWithParam<Server> {
 protected:
     void SetUp() override {
-        m_destination =
-            GetParam() == Server::ftp ? testing::ftpDestination() : testing::sftpDestination();
-        if (!m_destination->isAvailable())
+        m_destination = testing::serverDestinationForThisTest(GetParam());
+        if (!m_destination)
             GTEST_SKIP() << "needs scripts/with-ftp-servers and scripts/with-sshd";
-        m_destination->reset(
-            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                .replace(u'/', u'-'));
     }
 
     HousekeepingOutcome normalize(std::vector<RemoteFinding> findings) {
@@ -140,7 +139,74 @@ INSTANTIATE_TEST_SUITE_P(Servers, RemoteHousekeepingLive,
                              return std::string(info.param == Server::ftp ? "ftp" : "sftp");
                          });
 
-// The faults only a scripted SFTP server shows.
+// The faults only a scripted server shows.
+class FTPHousekeepingFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet("VISTREL_FTP_PORT"))
+            GTEST_SKIP() << "needs scripts/with-ftp-servers";
+        m_servers = testing::FTPServers::fromEnvironment();
+    }
+    // Files of those names in the server's folder, and the findings a scan would record.
+    static std::vector<RemoteFinding> filesFound(const testing::FaultFTPServer& server,
+                                                 const QStringList& names) {
+        std::vector<RemoteFinding> findings;
+        for (const QString& name : names) {
+            testing::writeFile(server.root() + u'/' + name, "x");
+            const QFileInfo info(server.root() + u'/' + name);
+            findings.push_back(RemoteFinding{
+                name, false, info.size(),
+                Date::fromSecondsSince1970(double(info.lastModified().toSecsSinceEpoch()))});
+        }
+        return findings;
+    }
+    HousekeepingOutcome normalize(const testing::FaultFTPServer& server,
+                                  std::vector<RemoteFinding> findings) {
+        FTPService::Configuration configuration;
+        configuration.connection = m_servers.trustingTheTestCA();
+        FTPService service(std::move(configuration));
+        return testing::waitFor(service.normalizeNames(
+            std::move(findings), server.profile(), m_servers.password, AppLanguage::english, {}));
+    }
+
+    testing::FTPServers m_servers;
+};
+
+TEST_F(FTPHousekeepingFaults, aRefusedRNFRFailsThatFindingOnly) {
+    // In rename order: the refused one comes first, so the other shows the run going on.
+    const QString refused = QStringLiteral("a\u0301.txt");
+    const QString renamed = QStringLiteral("e\u0301.txt");
+    testing::FaultFTPServer server(m_servers, {QStringLiteral("--refuse-rnfr"), refused});
+    const HousekeepingOutcome outcome = normalize(server, filesFound(server, {renamed, refused}));
+
+    EXPECT_EQ(outcome.handledPaths, QStringList{renamed});
+    ASSERT_EQ(outcome.failures.keys(), QStringList{unicode::nfc(refused)});
+    const QString commandFailed = userFacingErrorMessage(
+        std::make_exception_ptr(FTPConnectionError::commandFailed(21, QString())),
+        RemoteProtocol::ftp, OperationContext::transfer, AppLanguage::english);
+    EXPECT_EQ(outcome.failures.value(unicode::nfc(refused)), commandFailed);
+    EXPECT_TRUE(QFile::exists(server.root() + u'/' + refused));
+    EXPECT_TRUE(QFile::exists(server.root() + u'/' + unicode::nfc(renamed)));
+    EXPECT_FALSE(QFile::exists(server.root() + u'/' + renamed));
+    EXPECT_EQ(server.count(QStringLiteral("RNFR")), 2);
+    EXPECT_EQ(server.count(QStringLiteral("RNTO")), 1);
+}
+
+TEST_F(FTPHousekeepingFaults, aConnectionLostAtTheThirdFindingEndsTheRun) {
+    // Each finding is checked against a fresh listing: the third listing cuts the connection,
+    // and so does every later one, should the client try again.
+    testing::FaultFTPServer server(
+        m_servers, {QStringLiteral("--fail-mlsd"),
+                    QStringLiteral("3=drop-control,4=drop-control,5=drop-control")});
+    const QStringList names{QStringLiteral("a\u0301.txt"), QStringLiteral("e\u0301.txt"),
+                            QStringLiteral("i\u0301.txt")};
+    const std::vector<RemoteFinding> findings = filesFound(server, names);
+    EXPECT_ANY_THROW(normalize(server, findings));
+    EXPECT_TRUE(QFile::exists(server.root() + u'/' + unicode::nfc(names[0])));
+    EXPECT_TRUE(QFile::exists(server.root() + u'/' + unicode::nfc(names[1])));
+    EXPECT_TRUE(QFile::exists(server.root() + u'/' + names[2]));
+}
+
 class SFTPHousekeepingFaults : public ::testing::Test {
 protected:
     HousekeepingOutcome normalize(testing::FaultServer& server,

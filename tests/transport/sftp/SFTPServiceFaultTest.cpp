@@ -8,6 +8,7 @@
 #include "support/FakeClock.h"
 #include "support/WaitFor.h"
 #include "transport/common/ParallelTransferRun.h"
+#include "transport/common/RemoteNameError.h"
 #include "transport/sftp/FaultSFTPServer.h"
 #include "transport/sftp/SFTPService.h"
 #include "transport/sftp/ServicePlans.h"
@@ -283,6 +284,43 @@ TEST_F(SFTPServiceFaultTest, shortReadsAndMissingSizesStillGiveTheFilesDigests) 
                                  ExclusionPolicy(), nullptr, nullptr, {}, {}, {}));
         EXPECT_EQ(scanned.value(QStringLiteral("big.bin")).sha256, testing::digestOf(big));
     }
+}
+
+// Each folder holds a plain "café" and one entry that no relative path can address: the
+// manual listing refuses the whole folder, naming that entry.
+TEST_F(SFTPServiceFaultTest, theManualListingRefusesAnEntryNoPathCanAddressAndNamesIt) {
+    FaultServer server({QStringLiteral("--hostile-names")});
+    struct Case {
+        QString folder;
+        QString entry;
+    };
+    const Case cases[] = {
+        {QStringLiteral("slash"), QStringLiteral("a/b")},
+        {QStringLiteral("nul"), QString::fromUtf8("a\0b", 3)},
+        {QStringLiteral("latin1"), QStringLiteral("caf\ufffd")},
+        {QStringLiteral("empty"), QString()},
+        {QStringLiteral("control"), QStringLiteral("a\u0001b")},
+        {QStringLiteral("twice"), QStringLiteral("caf\u00e9")},
+        {QStringLiteral("huge"), QStringLiteral("big")},
+    };
+    SFTPService sftp = service();
+    auto listing = [&](const QString& folder) {
+        std::function<QCoro::Task<void>(ManualRemoteAccess&)> body =
+            [folder](ManualRemoteAccess& access) -> QCoro::Task<void> {
+            co_await access.list(folder);
+        };
+        return failureOf(sftp.withManualAccess(server.profile(true), password, body, {}));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        ASSERT_TRUE(QDir(server.root()).mkdir(c.folder));
+        const auto* refused = findInChain<ManualTransferError>(listing(c.folder));
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->errorCase(), ManualTransferError::Case::invalidPath);
+        EXPECT_EQ(refused->path(), c.entry);
+    }
+    ASSERT_TRUE(QDir(server.root()).mkdir(QStringLiteral("twins")));
+    EXPECT_NE(findInChain<RemoteNameError>(listing(QStringLiteral("twins"))), nullptr);
 }
 
 } // namespace
