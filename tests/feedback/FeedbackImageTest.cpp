@@ -195,6 +195,17 @@ QStringList metadataGroupsOf(const QByteArray& jpeg) {
     return groups;
 }
 
+// A picture stored lying with its left half red, prepared: it stands at `size`, red on top
+// and white below.
+void expectStandingRedOnTop(const FeedbackImage& image, QSize size) {
+    EXPECT_EQ(QSize(image.width, image.height), size);
+    const QImage upright = decoded(image.jpeg);
+    const int x = size.width() / 2;
+    EXPECT_GT(qRed(upright.pixel(x, size.height() / 8)), 200);
+    EXPECT_LT(qGreen(upright.pixel(x, size.height() / 8)), 80) << "red on top after the turn";
+    EXPECT_GT(qGreen(upright.pixel(x, size.height() * 7 / 8)), 200) << "white below";
+}
+
 TEST(FeedbackImageTest, StrippingKeepsTheCodingSegmentsAndDropsMetadata) {
     const QByteArray dqt = segment(0xdb, QByteArray(65, '\x01'));
     const QByteArray app0 = segment(0xe0, "JFIF\0");
@@ -258,11 +269,7 @@ TEST(FeedbackImageTest, APhotoIsTurnedUprightAndLosesEveryMetadataSegment) {
     ASSERT_EQ(markersOf(photo).at(0), 0xe1);
 
     const FeedbackImage image = prepareFeedbackImage(photo, false);
-    EXPECT_EQ(QSize(image.width, image.height), QSize(20, 40));
-    const QImage upright = decoded(image.jpeg);
-    EXPECT_GT(qRed(upright.pixel(10, 5)), 200);
-    EXPECT_LT(qGreen(upright.pixel(10, 5)), 80) << "red on top after the turn";
-    EXPECT_GT(qGreen(upright.pixel(10, 35)), 200) << "white below";
+    expectStandingRedOnTop(image, QSize(20, 40));
     EXPECT_FALSE(holdsMetadata(image.jpeg));
     EXPECT_FALSE(holdsMetadata(image.thumbnail));
     for (const QByteArray& bytes : {image.jpeg, image.thumbnail}) {
@@ -300,11 +307,7 @@ TEST(FeedbackImageTest, AnHeicIsDecodedByLibheifTurnedAndStripped) {
     ASSERT_TRUE(heic.contains("secret-exif"));
 
     const FeedbackImage image = prepareFeedbackImage(heic, false);
-    EXPECT_EQ(QSize(image.width, image.height), QSize(64, 128));
-    const QImage upright = decoded(image.jpeg);
-    EXPECT_GT(qRed(upright.pixel(32, 10)), 200);
-    EXPECT_LT(qGreen(upright.pixel(32, 10)), 80) << "red on top after the turn";
-    EXPECT_GT(qGreen(upright.pixel(32, 118)), 200) << "white below";
+    expectStandingRedOnTop(image, QSize(64, 128));
     for (const QByteArray& bytes : {image.jpeg, image.thumbnail}) {
         EXPECT_FALSE(holdsMetadata(bytes));
         EXPECT_FALSE(bytes.contains("secret"));
