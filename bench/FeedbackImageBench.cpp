@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
         }).succeeded &&
         inChild([&] {
             const QImage huge = screenLike(QSize(10000, 10000));
-            return write(huge, hugeJpeg, "jpeg", 90) && write(huge, hugePng, "png", 90);
+            // Qt's PNG quality 50 is zlib level 4: a file well below the 50 MiB taken.
+            return write(huge, hugeJpeg, "jpeg", 90) && write(huge, hugePng, "png", 50);
         }).succeeded;
     if (!made) {
         std::fprintf(stderr, "the sources could not be written in %s\n", qPrintable(folder));

@@ -108,11 +108,26 @@ QImage decodeWithReader(const QByteArray& bytes, const QByteArray& format, int l
         throw FeedbackImageFailure::notAnImage;
     // Rotation may have swapped the sides; the longer one is the same.
     const QSize wanted = fittingSize(image.size(), longerSide);
+    if (image.size() == wanted)
+        return image;
+    // Smooth scaling works on premultiplied pixels and would make a full-size premultiplied
+    // copy first; converting in place keeps a 100-megapixel PNG to one full-size image.
+    switch (image.format()) {
+    case QImage::Format_ARGB32:
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        break;
+    case QImage::Format_RGBA8888:
+        image.convertTo(QImage::Format_RGBA8888_Premultiplied);
+        break;
+    case QImage::Format_RGBA64:
+        image.convertTo(QImage::Format_RGBA64_Premultiplied);
+        break;
+    default:
+        break;
+    }
     // The size is ours, computed once: scaling "keeping the aspect ratio" would compute it
     // again through floating point and may lose a pixel.
-    if (image.size() != wanted)
-        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    return image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 struct HeifDeleter {
