@@ -182,11 +182,15 @@ QImage decodeHeic(const QByteArray& bytes, int longerSide) {
     const int decodedHeight = heif_image_get_height(decoded.get(), heif_channel_interleaved);
     if (!pixels || decodedWidth <= 0 || decodedHeight <= 0 || stride < decodedWidth * 4)
         throw FeedbackImageFailure::notAnImage;
-    // A view of libheif's pixels: only the scaled copy below outlives the decoded image.
-    QImage view(pixels, decodedWidth, decodedHeight, stride,
-                heif_image_handle_is_premultiplied_alpha(handle.get())
-                    ? QImage::Format_RGBA8888_Premultiplied
-                    : QImage::Format_RGBA8888);
+    // A view of libheif's pixels: only the scaled copy below outlives the decoded image. An
+    // opaque picture or premultiplied pixels are scaled as they are; straight alpha needs a
+    // premultiplied copy first.
+    const QImage::Format pixelFormat = !heif_image_handle_has_alpha_channel(handle.get())
+                                           ? QImage::Format_RGBX8888
+                                       : heif_image_handle_is_premultiplied_alpha(handle.get())
+                                           ? QImage::Format_RGBA8888_Premultiplied
+                                           : QImage::Format_RGBA8888;
+    QImage view(pixels, decodedWidth, decodedHeight, stride, pixelFormat);
     const size_t profileSize = heif_image_handle_get_raw_color_profile_size(handle.get());
     if (profileSize > 0 && profileSize <= std::size_t(maximumFeedbackSourceBytes)) {
         QByteArray profile(qsizetype(profileSize), Qt::Uninitialized);
