@@ -110,7 +110,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QTemporaryDir scratch;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();
+    // scripts/bench hands every benchmark Google Benchmark's options; they are not a folder.
+    const bool folderGiven = argc > 1 && !QByteArray(argv[1]).startsWith("--");
+    const QString folder = folderGiven ? QString::fromLocal8Bit(argv[1]) : scratch.path();
     const QString screenshot = folder + QStringLiteral("/screenshot.png");
     const QString hugeJpeg = folder + QStringLiteral("/huge.jpg");
     const QString hugePng = folder + QStringLiteral("/huge.png");
