@@ -7,6 +7,7 @@
 #include "ui/design/SystemColorScheme.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/AppMenus.h"
+#include "ui/shell/FeedbackImagePicking.h"
 #include "ui/shell/GlobalShortcut.h"
 #include "ui/shell/InterfaceLanguage.h"
 #include "ui/shell/MainWindow.h"
@@ -91,6 +92,8 @@ int main(int argc, char* argv[]) {
         options.isForeground = [] {
             return QGuiApplication::applicationState() == Qt::ApplicationActive;
         };
+        options.chooseFeedbackImageFiles = [] { return vistrel::chooseFeedbackImageFiles(); };
+        options.clipboardContent = vistrel::systemClipboardContent;
         model = vistrel::makeModel(options);
     } catch (const vistrel::MakerSiteError& error) {
         // A build given an unusable site says so and stops, rather than run without updates

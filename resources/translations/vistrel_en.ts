@@ -1691,5 +1691,9 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>A completed analysis is needed before the transfer.</translation>
     </message>
+    <message>
+        <source>Le presse-papiers ne contient pas d’image.</source>
+        <translation>The clipboard does not contain an image.</translation>
+    </message>
 </context>
 </TS>

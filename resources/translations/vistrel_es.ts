@@ -1691,5 +1691,9 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Se necesita un análisis terminado antes de la transferencia.</translation>
     </message>
+    <message>
+        <source>Le presse-papiers ne contient pas d’image.</source>
+        <translation>El portapapeles no contiene ninguna imagen.</translation>
+    </message>
 </context>
 </TS>

@@ -1691,5 +1691,9 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Prima del trasferimento è necessaria un’analisi completata.</translation>
     </message>
+    <message>
+        <source>Le presse-papiers ne contient pas d’image.</source>
+        <translation>Gli appunti non contengono alcuna immagine.</translation>
+    </message>
 </context>
 </TS>

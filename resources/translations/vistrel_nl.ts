@@ -1691,5 +1691,9 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Vóór de overdracht is een voltooide analyse nodig.</translation>
     </message>
+    <message>
+        <source>Le presse-papiers ne contient pas d’image.</source>
+        <translation>Het klembord bevat geen afbeelding.</translation>
+    </message>
 </context>
 </TS>

@@ -1691,5 +1691,9 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>É necessária uma análise concluída antes da transferência.</translation>
     </message>
+    <message>
+        <source>Le presse-papiers ne contient pas d’image.</source>
+        <translation>A área de transferência não contém nenhuma imagem.</translation>
+    </message>
 </context>
 </TS>

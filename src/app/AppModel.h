@@ -527,6 +527,12 @@ public:
     // images at most; an image prepared for a draft that has gone or filled meanwhile is
     // dropped with the sources after it.
     QCoro::Task<void> addFeedbackImages(std::vector<FeedbackImageSource> sources);
+    // Shows the open panel and adds the chosen files in its order; cancelling adds nothing.
+    // Returns the task adding them, none when nothing was chosen.
+    std::shared_ptr<TaskHandle> chooseFeedbackImages();
+    // Adds what the clipboard holds (its files, else its PNG or TIFF data); says so when it
+    // holds no image. Returns the task adding them, none when nothing was taken.
+    std::shared_ptr<TaskHandle> pasteFeedbackImage();
     void removeFeedbackImage(const QUuid& id);
 
     // Configuration change tracking, saving, loading and reset (AppModelConfiguration*.cpp).
@@ -921,6 +927,8 @@ private:
     // The status hint of the edited profile before any operation.
     QString selectedProfileHint() const;
     QCoro::Task<void> fetchUpdate(bool userInitiated);
+    // Adds the sources in a task of its own, the way the form's buttons do.
+    std::shared_ptr<TaskHandle> addingFeedbackImages(std::vector<FeedbackImageSource> sources);
 
     // Private helpers of the configuration features.
     struct ConfigurationSaveSnapshot;

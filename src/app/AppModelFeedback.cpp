@@ -4,6 +4,7 @@
 #include "core/Unicode.h"
 #include "support/feedback/MachineInformation.h"
 
+#include <QMimeData>
 #include <QPointer>
 
 namespace vistrel {
@@ -168,6 +169,38 @@ QCoro::Task<void> AppModel::addFeedbackImages(std::vector<FeedbackImageSource> s
         setFeedbackDraft(std::move(draft));
     }
     setFeedbackImagesInPreparation(m_feedbackImagesInPreparation - 1);
+}
+
+std::shared_ptr<TaskHandle> AppModel::chooseFeedbackImages() {
+    if (!m_services.chooseFeedbackImageFiles)
+        return nullptr;
+    const QStringList paths = m_services.chooseFeedbackImageFiles();
+    if (paths.isEmpty())
+        return nullptr;
+    std::vector<FeedbackImageSource> sources;
+    for (const QString& path : paths)
+        sources.push_back(FeedbackImageFileSource{path});
+    return addingFeedbackImages(std::move(sources));
+}
+
+std::shared_ptr<TaskHandle> AppModel::pasteFeedbackImage() {
+    const QMimeData* content =
+        m_services.clipboardContent ? m_services.clipboardContent() : nullptr;
+    std::vector<FeedbackImageSource> sources =
+        content ? pastedFeedbackImageSources(*content) : std::vector<FeedbackImageSource>();
+    if (sources.empty()) {
+        setFeedbackImageMessage(Fr::text("Le presse-papiers ne contient pas d’image."));
+        return nullptr;
+    }
+    return addingFeedbackImages(std::move(sources));
+}
+
+std::shared_ptr<TaskHandle>
+AppModel::addingFeedbackImages(std::vector<FeedbackImageSource> sources) {
+    auto body = [this, sources = std::move(sources)](std::stop_token) {
+        return addFeedbackImages(sources);
+    };
+    return TaskHandle::start(std::move(body));
 }
 
 void AppModel::removeFeedbackImage(const QUuid& id) {

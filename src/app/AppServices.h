@@ -18,11 +18,14 @@
 #include "platform/ProfileStorageKeyStore.h"
 #include "platform/VolumeProperties.h"
 
+#include <QStringList>
 #include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QMimeData;
 
 namespace vistrel {
 
@@ -61,6 +64,13 @@ struct AppServices {
     // Hands an address to the desktop's default browser; false when it could not. None opens
     // nothing.
     std::function<bool(const QUrl&)> openExternalUrl;
+    // The feedback form's open panel, run modally: PNG, JPEG and HEIC files, several, no
+    // folders; the chosen paths in the panel's order, none when cancelled. The shell gives the
+    // dialog; none chooses nothing.
+    std::function<QStringList()> chooseFeedbackImageFiles;
+    // The clipboard's content now, or null; read at once, never kept (the clipboard owns it).
+    // The shell gives the system's; none holds nothing.
+    std::function<const QMimeData*()> clipboardContent;
     // The user's home folder + "Documents/Vistrel" in the application.
     QString defaultAppFilesRootPath;
     bool startsBackgroundTasks = true;

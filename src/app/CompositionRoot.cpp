@@ -131,6 +131,8 @@ AppServices makeServices(const ServiceOptions& options) {
     };
     services.runningVersion = appVersion();
     services.openExternalUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    services.chooseFeedbackImageFiles = options.chooseFeedbackImageFiles;
+    services.clipboardContent = options.clipboardContent;
     services.defaultAppFilesRootPath = defaultAppFilesRootPath();
     services.startsBackgroundTasks = options.startsBackgroundTasks;
     return services;

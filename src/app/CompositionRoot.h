@@ -31,6 +31,10 @@ struct ServiceOptions {
     bool notificationsAllowed = false;
     // Whether the application is the active one: notifications are posted only while it is not.
     std::function<bool()> isForeground;
+    // The feedback form's open panel and the clipboard, given by the shell
+    // (`AppServices::chooseFeedbackImageFiles`, `AppServices::clipboardContent`).
+    std::function<QStringList()> chooseFeedbackImageFiles;
+    std::function<const QMimeData*()> clipboardContent;
 };
 
 // The maker's site this program was built for (the CMake settings VISTREL_MAKER_SITE and

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -184,6 +185,69 @@ TEST(AppModelFeedbackTest, AnImageFinishedForADraftThatWentIsDropped) {
     testing::waitFor(std::move(adding));
     EXPECT_TRUE(model->feedbackDraft().images.empty());
     EXPECT_EQ(model->feedbackImagesInPreparation(), 0);
+}
+
+TEST(AppModelFeedbackTest, TheOpenPanelAndTheClipboardFeedTheDraft) {
+    QTemporaryDir folder;
+    const auto fileOf = [&folder](const QString& name, QColor colour) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pngOf(colour));
+        return file.fileName();
+    };
+    const QString red = fileOf(QStringLiteral("red.png"), Qt::red);
+    const QString blue = fileOf(QStringLiteral("blue.png"), Qt::blue);
+    ModelServices fakes;
+    QStringList chosen;
+    int panelsShown = 0;
+    fakes.services.chooseFeedbackImageFiles = [&] {
+        ++panelsShown;
+        return chosen;
+    };
+    QMimeData clipboard;
+    fakes.services.clipboardContent = [&clipboard] { return &clipboard; };
+    auto model = fakes.makeModel();
+    const auto grey = [&model](qsizetype index) {
+        QImage image;
+        image.loadFromData(model->feedbackDraft().images.at(std::size_t(index)).jpeg, "jpeg");
+        return qGray(image.pixel(5, 5));
+    };
+
+    // Cancelled: nothing is added or said.
+    EXPECT_FALSE(model->chooseFeedbackImages());
+    EXPECT_EQ(panelsShown, 1);
+    chosen = {blue, red};
+    testing::waitFor(waitFor(model->chooseFeedbackImages()));
+    ASSERT_EQ(model->feedbackDraft().images.size(), 2u);
+    EXPECT_EQ(grey(0), qGray(QColor(Qt::blue).rgb())) << "the panel's order";
+    EXPECT_EQ(grey(1), qGray(QColor(Qt::red).rgb()));
+    model->resetFeedbackDraft();
+
+    // Text alone is no image.
+    clipboard.setText(QStringLiteral("hello"));
+    EXPECT_FALSE(model->pasteFeedbackImage());
+    EXPECT_EQ(model->feedbackImageMessage(),
+              QStringLiteral("Le presse-papiers ne contient pas d’image."));
+    // A copied screenshot: its PNG data.
+    clipboard.setData(QStringLiteral("image/png"), pngOf(Qt::green));
+    testing::waitFor(waitFor(model->pasteFeedbackImage()));
+    ASSERT_EQ(model->feedbackDraft().images.size(), 1u);
+    EXPECT_EQ(grey(0), qGray(QColor(Qt::green).rgb()));
+    EXPECT_EQ(model->feedbackImageMessage(), std::nullopt);
+    // A copied file goes before any data; a remote address is no file.
+    clipboard.setUrls(
+        {QUrl(QStringLiteral("https://example.org/x.png")), QUrl::fromLocalFile(red)});
+    testing::waitFor(waitFor(model->pasteFeedbackImage()));
+    ASSERT_EQ(model->feedbackDraft().images.size(), 2u);
+    EXPECT_EQ(grey(1), qGray(QColor(Qt::red).rgb()));
+
+    // Without a shell, nothing to choose from and nothing to paste.
+    ModelServices bare;
+    auto lone = bare.makeModel();
+    EXPECT_FALSE(lone->chooseFeedbackImages());
+    EXPECT_FALSE(lone->pasteFeedbackImage());
+    EXPECT_EQ(lone->feedbackImageMessage(),
+              QStringLiteral("Le presse-papiers ne contient pas d’image."));
 }
 
 class AppModelFeedbackSendingTest : public ::testing::Test {

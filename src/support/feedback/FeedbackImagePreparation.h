@@ -9,6 +9,9 @@
 #include <functional>
 #include <optional>
 #include <variant>
+#include <vector>
+
+class QMimeData;
 
 namespace vistrel {
 
@@ -47,11 +50,11 @@ std::optional<QByteArray> stripJpegMetadata(const QByteArray& jpeg);
 // An opaque sRGB copy drawn over white, so transparent areas come out white.
 std::optional<QImage> flattenOnWhite(const QImage& image);
 
-// Turns a PNG or JPEG (and, for data, TIFF) into a FeedbackImage: only the format the bytes
-// announce is decoded, the pixel count is checked from the header before any decoding, the
-// orientation is applied, and the longer side is brought to 2,000 pixels, then smaller, with
-// qualities 85 to 55, until the JPEG fits in 1 MiB. Throws FeedbackImageFailure. Runs on any
-// thread.
+// Turns a PNG, JPEG or HEIC (and, for data, TIFF) into a FeedbackImage: only the format the
+// bytes announce is decoded (HEIC by libheif), the pixel count is checked from the header
+// before any decoding, the orientation (EXIF, or HEIC's rotation and mirroring) is applied, and the
+// longer side is brought to 2,000 pixels, then smaller, with qualities 85 to 55, until the JPEG
+// fits in 1 MiB. Throws FeedbackImageFailure. Runs on any thread.
 FeedbackImage prepareFeedbackImage(const QByteArray& bytes, bool allowsTIFF,
                                    const FeedbackJpegEncoder& encoder = encodeFeedbackJpeg);
 
@@ -61,5 +64,14 @@ std::optional<QByteArray> readFeedbackImageFile(const QString& path);
 
 // Prepares one source: a file without TIFF, data with it. Throws FeedbackImageFailure.
 FeedbackImage prepareFeedbackImageSource(const FeedbackImageSource& source);
+
+// What a drop onto the form brings: each local file it names, else its PNG, JPEG, HEIC or TIFF
+// data (the first offered in that order), else one unreadable source, so that the user learns
+// nothing usable came.
+std::vector<FeedbackImageSource> droppedFeedbackImageSources(const QMimeData& dropped);
+
+// What pasting takes from the clipboard: each local file it names, else its PNG data, else its
+// TIFF data; nothing when it holds no image.
+std::vector<FeedbackImageSource> pastedFeedbackImageSources(const QMimeData& clipboard);
 
 } // namespace vistrel

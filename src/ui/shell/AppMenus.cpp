@@ -65,7 +65,7 @@ AppMenus::AppMenus(AppModel& model, AppController& controller, QMenuBar& bar)
     m_help->addSeparator();
     m_feedback = add(m_help);
     connect(m_feedback, &QAction::triggered, this, [this] {
-        m_model.setShowsFeedback(true);
+        m_model.presentFeedback();
         m_controller.showMainWindow();
     });
 
