@@ -102,7 +102,9 @@ StagedCopy stageCopy(const QString& localFile, const QString& uploadFolder, std:
 }
 
 QString decodedText(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    // Stateless: a sequence cut at the end of the file is an error, not input still to come.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError() || text.contains(QChar(u'\0')))
         throwEditing(RemoteEditingError::Case::comparisonUnavailable);

@@ -4,67 +4,9 @@
 #include "core/WorkerPool.h"
 #include "model/DestinationTransportFactory.h"
 
-#include <QTextBoundaryFinder>
+#include "local/LocalCopy.h"
 
 namespace vistrel {
-
-namespace {
-
-bool isReplacedScalar(char32_t scalar) {
-    if (scalar == U'/' || scalar == U':' || scalar == U'\\')
-        return true;
-    const QChar::Category category = QChar::category(scalar);
-    return category == QChar::Other_Control || category == QChar::Other_Format;
-}
-
-bool isTrimmedSpace(char32_t scalar) {
-    if ((scalar >= 0x0A && scalar <= 0x0D) || scalar == 0x85 || scalar == 0x09)
-        return true;
-    const QChar::Category category = QChar::category(scalar);
-    return category == QChar::Separator_Space || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph;
-}
-
-QString trimmedSpaces(const QString& text) {
-    const QList<uint> scalars = text.toUcs4();
-    qsizetype first = 0;
-    qsizetype last = scalars.size();
-    while (first < last && isTrimmedSpace(scalars[first]))
-        ++first;
-    while (last > first && isTrimmedSpace(scalars[last - 1]))
-        --last;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(scalars.constData()) + first,
-                             last - first);
-}
-
-QString firstGraphemes(const QString& text, int count) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int seen = 0;
-    qsizetype position = finder.toNextBoundary();
-    while (position >= 0) {
-        if (++seen == count)
-            return text.left(position);
-        position = finder.toNextBoundary();
-    }
-    return text;
-}
-
-} // namespace
-
-QString sanitizedFileName(const QString& text) {
-    QString replaced;
-    for (const char32_t scalar : text.toUcs4()) {
-        if (isReplacedScalar(scalar))
-            replaced += u'-';
-        else
-            replaced += QString::fromUcs4(&scalar, 1);
-    }
-    QString name = trimmedSpaces(replaced);
-    while (name.startsWith(u'.'))
-        name.remove(0, 1);
-    name = trimmedSpaces(firstGraphemes(name, 80));
-    return name.isEmpty() ? QStringLiteral("Profil") : name;
-}
 
 QString workspaceFolderName(const SyncProfile& profile, const std::vector<SyncProfile>& profiles) {
     const QString base = sanitizedFileName(profile.name);

@@ -3,6 +3,7 @@
 #include "core/Date.h"
 #include "editing/EditingFiles.h"
 #include "editing/RemoteEditingSession.h"
+#include "local/LocalCopy.h"
 #include "model/FileSnapshot.h"
 #include "model/ManualRemoteAccess.h"
 #include "model/ManualRowProgress.h"
@@ -22,11 +23,6 @@ namespace vistrel {
 
 class DestinationTransportFactory;
 class WorkerPool;
-
-// A safe single file or folder name made from any text: separators and control characters
-// become "-", surrounding white space and leading dots go, at most 80 characters are kept;
-// "Profil" when nothing is left.
-QString sanitizedFileName(const QString& text);
 
 // The profile's folder in the editing workspace: its sanitized name, followed by " (" and the
 // first four characters of its identifier when another profile's name sanitizes the same.
