@@ -8,6 +8,7 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace vistrel {
@@ -48,6 +49,12 @@ public:
             if (auto application = describe(G_APP_INFO(item->data)))
                 applications.push_back(std::move(*application));
         g_list_free_full(all, g_object_unref);
+        // GIO lists by folder and name; the menu shows the default first, as the user chose it.
+        if (const auto chosen = defaultForType(contentType)) {
+            const auto found = std::find(applications.begin(), applications.end(), *chosen);
+            if (found != applications.end())
+                std::rotate(applications.begin(), found, found + 1);
+        }
         return applications;
     }
 
