@@ -292,14 +292,16 @@ PreparedDestination prepareDestination(const QString& root, const QString& folde
 
 FileSnapshot snapshot(const QString& file, std::stop_token stop) {
     const QString clean = QDir::cleanPath(file);
-    const RootFolder folder = openRootFolder(clean.section(u'/', 0, -2, QString::SectionIncludeLeadingSep));
+    const RootFolder folder =
+        openRootFolder(clean.section(u'/', 0, -2, QString::SectionIncludeLeadingSep));
     return snapshotIn(*folder.folder, lastComponent(clean), std::move(stop));
 }
 
 FileSnapshot checkLocalCopy(const QString& file, const FileSnapshot& previous,
                             std::stop_token stop) {
     const QString clean = QDir::cleanPath(file);
-    const RootFolder folder = openRootFolder(clean.section(u'/', 0, -2, QString::SectionIncludeLeadingSep));
+    const RootFolder folder =
+        openRootFolder(clean.section(u'/', 0, -2, QString::SectionIncludeLeadingSep));
     const QString name = lastComponent(clean);
     struct stat info {};
     if (!statIn(*folder.folder, singleComponentName(name), info)) {
@@ -353,8 +355,8 @@ QString makeEditingDirectory() {
     char buffer[PATH_MAX];
     if (::realpath(QFile::encodeName(temporary).constData(), buffer))
         temporary = QFile::decodeName(buffer);
-    const QString folder =
-        temporary + u'/' + QString::fromUtf16(editingDirectoryPrefix) + newUuidText(UuidCase::upper);
+    const QString folder = temporary + u'/' + QString::fromUtf16(editingDirectoryPrefix) +
+                           newUuidText(UuidCase::upper);
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
         throwPosixError("mkdir");
     // The creation mask may have taken bits away, never added any; the mode is set exactly.
@@ -387,8 +389,8 @@ QList<QByteArray> namesIn(int descriptor) {
 } // namespace
 
 void removeEditingDirectory(const QString& folder) {
-    const int descriptor =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int descriptor = ::open(QFile::encodeName(folder).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
         return;
     for (const QByteArray& name : namesIn(descriptor)) {

@@ -65,8 +65,7 @@ void removeEditingDirectory(const QString& folder);
 
 // Copies `source` (a regular file, no link followed) into the new file `destination`, made
 // exclusively with mode 0600, in 256 KiB chunks, then forces it to storage.
-void copyFileContents(const QString& source, const QString& destination,
-                      std::stop_token stop = {});
+void copyFileContents(const QString& source, const QString& destination, std::stop_token stop = {});
 
 // The read call the comparison uses, replaceable to see short reads.
 using ReadFunction = std::function<ssize_t(int descriptor, char* buffer, size_t length)>;

@@ -103,8 +103,8 @@ StagedCopy stageCopy(const QString& localFile, const QString& uploadFolder, std:
 
 QString decodedText(const QByteArray& bytes) {
     // Stateless: a sequence cut at the end of the file is an error, not input still to come.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError() || text.contains(QChar(u'\0')))
         throwEditing(RemoteEditingError::Case::comparisonUnavailable);
@@ -165,14 +165,16 @@ QCoro::Task<QString> RemoteEditingService::sendInFolder(RemoteEditingSession ses
             throwEditing(RemoteEditingError::Case::incompleteTransfer);
 
         const qint64 total = staged.snapshot.size;
-        auto planning = report(ManualTransferEvent{ManualTransferEvent::Planned{id, path, false, total}});
+        auto planning =
+            report(ManualTransferEvent{ManualTransferEvent::Planned{id, path, false, total}});
         co_await planning;
         ByteProgressHandler progress = [report, id, total](qint64 bytes) -> QCoro::Task<void> {
-            auto reporting = report(ManualTransferEvent{ManualTransferEvent::Progress{id, bytes, total}});
+            auto reporting =
+                report(ManualTransferEvent{ManualTransferEvent::Progress{id, bytes, total}});
             co_await reporting;
         };
-        auto uploading = access.uploadValidated(staged.path, path, *staged.snapshot.sha256,
-                                                expected, progress);
+        auto uploading =
+            access.uploadValidated(staged.path, path, *staged.snapshot.sha256, expected, progress);
         co_await uploading;
         auto succeeding = report(ManualTransferEvent{ManualTransferEvent::Succeeded{id}});
         co_await succeeding;
@@ -182,8 +184,9 @@ QCoro::Task<QString> RemoteEditingService::sendInFolder(RemoteEditingSession ses
     co_return *staged.snapshot.sha256;
 }
 
-QCoro::Task<RemoteEditingComparison>
-RemoteEditingService::compare(RemoteEditingSession session, QString password, std::stop_token stop) {
+QCoro::Task<RemoteEditingComparison> RemoteEditingService::compare(RemoteEditingSession session,
+                                                                   QString password,
+                                                                   std::stop_token stop) {
     const QString folder = co_await makeEditingDirectory();
     const EditingDirectoryGuard guard(folder);
     throwIfStopRequested(stop);
@@ -199,7 +202,9 @@ RemoteEditingService::compareInFolder(RemoteEditingSession session, QString pass
     WorkerPool& pool = *m_pool;
     RemoteBody body = [&](ManualRemoteAccess& access) -> QCoro::Task<void> {
         const FileSnapshot listed = co_await listedFile(access, path);
-        auto makeFile = [folder] { return createTemporarySiblingFile(folder + QStringLiteral("/x")); };
+        auto makeFile = [folder] {
+            return createTemporarySiblingFile(folder + QStringLiteral("/x"));
+        };
         downloaded = co_await pool.run(std::move(makeFile));
         ByteProgressHandler ignore = [](qint64) -> QCoro::Task<void> { co_return; };
         auto downloading = access.download(path, downloaded, listed, ignore);

@@ -2,9 +2,8 @@
 
 #include "core/Cancellation.h"
 #include "core/WorkerPool.h"
-#include "model/DestinationTransportFactory.h"
-
 #include "local/LocalCopy.h"
+#include "model/DestinationTransportFactory.h"
 
 namespace vistrel {
 

@@ -251,8 +251,9 @@ std::optional<RemoteEditingSession> afterSuccess(RemoteEditingSession session,
     if (done.freshSnapshot)
         session.localSnapshot = *done.freshSnapshot;
     session.baselineDigest = done.sentDigest;
-    session.state = session.localSnapshot.sha256 == std::optional(done.sentDigest) ? State::sent
-                                                                                    : State::modified;
+    session.state = session.localSnapshot.sha256 == std::optional(done.sentDigest)
+                        ? State::sent
+                        : State::modified;
     session.lastSentAt = done.at;
     return session;
 }

@@ -53,7 +53,8 @@ struct RemoteEditingCopyRecord {
     QString relativePath;
     QString baselineDigest;
 
-    friend bool operator==(const RemoteEditingCopyRecord&, const RemoteEditingCopyRecord&) = default;
+    friend bool operator==(const RemoteEditingCopyRecord&,
+                           const RemoteEditingCopyRecord&) = default;
 };
 
 // The list as stored: a compact JSON array of objects with exactly the two string members.
@@ -67,7 +68,8 @@ struct RemoteEditingComparison {
     QString remoteText;
     QString remoteDigest;
 
-    friend bool operator==(const RemoteEditingComparison&, const RemoteEditingComparison&) = default;
+    friend bool operator==(const RemoteEditingComparison&,
+                           const RemoteEditingComparison&) = default;
 };
 
 // One destination file being edited locally.

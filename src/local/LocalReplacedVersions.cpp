@@ -281,5 +281,4 @@ QString sanitizedFileName(const QString& text) {
     return name.isEmpty() ? QStringLiteral("Profil") : name;
 }
 
-
 } // namespace vistrel

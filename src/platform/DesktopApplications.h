@@ -29,7 +29,8 @@ public:
     virtual ~DesktopApplications() = default;
 
     // The applications able to open the MIME type, in the desktop's order (defaults first).
-    virtual std::vector<DesktopApplication> applicationsForType(const QString& contentType) const = 0;
+    virtual std::vector<DesktopApplication>
+    applicationsForType(const QString& contentType) const = 0;
     // The default application for the MIME type, if the desktop names or finds one.
     virtual std::optional<DesktopApplication> defaultForType(const QString& contentType) const = 0;
     // The canonical desktop-file paths known under an id (at most one: the first folder

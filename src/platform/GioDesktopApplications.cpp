@@ -4,12 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
 // GLib's headers stay in this file: nothing public exposes them.
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
-
-#include <algorithm>
-#include <cerrno>
 
 namespace vistrel {
 

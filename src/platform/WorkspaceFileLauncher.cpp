@@ -59,11 +59,9 @@ QString WorkspaceFileLauncher::contentType(const QString& fileName) {
     return type.name();
 }
 
-std::vector<WorkspaceFileLauncher::ApplicationDescriptor>
-WorkspaceFileLauncher::uniqueApplications(const std::vector<ApplicationDescriptor>& descriptors,
-                                          const QString& ownURL,
-                                          const std::optional<QString>& ownIdentifier,
-                                          const IdentifierLookup& lookup) {
+std::vector<WorkspaceFileLauncher::ApplicationDescriptor> WorkspaceFileLauncher::uniqueApplications(
+    const std::vector<ApplicationDescriptor>& descriptors, const QString& ownURL,
+    const std::optional<QString>& ownIdentifier, const IdentifierLookup& lookup) {
     const QString own = ownURL.isEmpty() ? QString() : normalisedPath(ownURL);
 
     // An entry whose identifier cannot be read may still be a listed application at another
@@ -105,8 +103,8 @@ WorkspaceFileLauncher::uniqueApplications(const std::vector<ApplicationDescripto
         }
         if (identifier && ownIdentifier && *identifier == *ownIdentifier)
             continue;
-        const QString key = identifier ? QStringLiteral("bundle:") + *identifier
-                                       : QStringLiteral("path:") + url;
+        const QString key =
+            identifier ? QStringLiteral("bundle:") + *identifier : QStringLiteral("path:") + url;
         ApplicationDescriptor entry{url, descriptor.name, identifier};
         const bool hasOwn = descriptor.bundleIdentifier.has_value();
         const auto found = positions.constFind(key);
@@ -145,7 +143,8 @@ WorkspaceFileLauncher::applications(const QString& fileName) {
 
     std::vector<Application> values;
     for (const ApplicationDescriptor& descriptor : kept)
-        values.push_back({descriptor.url, descriptor.name, iconNamed(iconNames.value(descriptor.url))});
+        values.push_back(
+            {descriptor.url, descriptor.name, iconNamed(iconNames.value(descriptor.url))});
     if (m_cache.size() > cacheLimit)
         m_cache.clear();
     m_cache.insert(type, {now, values});
@@ -165,7 +164,8 @@ QCoro::Task<void> WorkspaceFileLauncher::open(QString file, std::optional<QStrin
 
 void WorkspaceFileLauncher::reveal(QString path) {
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
     const QString folder = QFileInfo(path).absolutePath();

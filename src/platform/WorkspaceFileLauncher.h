@@ -48,7 +48,8 @@ public:
         // The desktop-file id; none when the entry has none.
         std::optional<QString> bundleIdentifier;
 
-        friend bool operator==(const ApplicationDescriptor&, const ApplicationDescriptor&) = default;
+        friend bool operator==(const ApplicationDescriptor&,
+                               const ApplicationDescriptor&) = default;
     };
     // The canonical desktop-file paths under an identifier.
     using IdentifierLookup = std::function<std::vector<QString>(const QString& identifier)>;

@@ -1,5 +1,6 @@
-#include "app/AppSettings.h"
 #include "app/FileOpeningPreferences.h"
+
+#include "app/AppSettings.h"
 #include "app/InMemorySettingsStore.h"
 #include "core/Cancellation.h"
 #include "model/ManualTransferError.h"
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 namespace vistrel {
@@ -102,7 +102,8 @@ TEST_F(FileOpeningPreferencesTest, ChoosesTheFirstFreeName) {
     const QString folder = QDir(dir.path()).canonicalPath();
     for (const char* taken : {"rapport.txt", "rapport (2).txt", "Makefile", "archive.tar.gz"})
         touch(folder + u'/' + QString::fromUtf8(taken));
-    ASSERT_TRUE(QFile::link(folder + QStringLiteral("/missing"), folder + QStringLiteral("/lien.txt")));
+    ASSERT_TRUE(
+        QFile::link(folder + QStringLiteral("/missing"), folder + QStringLiteral("/lien.txt")));
     const std::vector<std::pair<QString, QString>> cases{
         {QStringLiteral("rapport.txt"), QStringLiteral("rapport (3).txt")},
         {QStringLiteral("Makefile"), QStringLiteral("Makefile (2)")},
@@ -117,15 +118,17 @@ TEST_F(FileOpeningPreferencesTest, ChoosesTheFirstFreeName) {
         EXPECT_EQ(caseThrownBy<ManualTransferError>([&] { uniqueFileURL(bad, folder); }),
                   ManualTransferError::Case::invalidPath)
             << bad.toStdString();
-    EXPECT_EQ(caseThrownBy<ManualTransferError>(
-                  [&] { uniqueFileURL(QStringLiteral("a.txt"), folder + QStringLiteral("/lien.txt")); }),
+    EXPECT_EQ(caseThrownBy<ManualTransferError>([&] {
+                  uniqueFileURL(QStringLiteral("a.txt"), folder + QStringLiteral("/lien.txt"));
+              }),
               ManualTransferError::Case::unsupportedEntry);
 
     touch(folder + QStringLiteral("/x.txt"));
     for (int n = 2; n <= 10000; ++n)
         touch(folder + QStringLiteral("/x (%1).txt").arg(n));
-    EXPECT_EQ(caseThrownBy<FileOpeningError>([&] { uniqueFileURL(QStringLiteral("x.txt"), folder); }),
-              FileOpeningError::Case::noAvailableName);
+    EXPECT_EQ(
+        caseThrownBy<FileOpeningError>([&] { uniqueFileURL(QStringLiteral("x.txt"), folder); }),
+        FileOpeningError::Case::noAvailableName);
 
     std::stop_source stop;
     stop.request_stop();

@@ -9,11 +9,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace vistrel::testing {
@@ -55,10 +54,10 @@ public:
         qputenv("TMPDIR", m_dir.path().toLocal8Bit());
     }
     ~PrivateTemporaryFolder() {
-        const QStringList left = QDir(m_dir.path())
-                                     .entryList({QString::fromUtf16(editing::editingDirectoryPrefix) +
-                                                 u'*'},
-                                                QDir::AllEntries | QDir::Hidden | QDir::System);
+        const QStringList left =
+            QDir(m_dir.path())
+                .entryList({QString::fromUtf16(editing::editingDirectoryPrefix) + u'*'},
+                           QDir::AllEntries | QDir::Hidden | QDir::System);
         EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
         if (m_previous.isEmpty())
             qunsetenv("TMPDIR");

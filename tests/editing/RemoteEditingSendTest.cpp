@@ -15,10 +15,9 @@
 
 #include <atomic>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <thread>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 namespace vistrel {
 namespace {
@@ -55,7 +54,9 @@ protected:
         return opened;
     }
 
-    RemoteEditingService serviceOnFake() { return RemoteEditingService(pool, nullptr, server.access()); }
+    RemoteEditingService serviceOnFake() {
+        return RemoteEditingService(pool, nullptr, server.access());
+    }
 
     QString send(RemoteEditingService& service, const RemoteEditingSession& edited,
                  const ProtectionPolicy& protection = protectingNothing()) {
@@ -150,11 +151,11 @@ TEST_F(RemoteEditingSendTest, RefusesWhenTheServerNoLongerHoldsTheBaseline) {
         EXPECT_EQ(fake.calls(Operation::uploadValidated), 0) << row.name;
         EXPECT_EQ(fake.tree.size(), before.size());
         EXPECT_EQ(fake.fileContent("www/index.php"),
-                  before.count("www/index.php") ? (before.at("www/index.php").kind ==
-                                                           SnapshotKind::regularFile
-                                                       ? std::optional(before.at("www/index.php").content)
-                                                       : std::nullopt)
-                                                : std::nullopt)
+                  before.count("www/index.php")
+                      ? (before.at("www/index.php").kind == SnapshotKind::regularFile
+                             ? std::optional(before.at("www/index.php").content)
+                             : std::nullopt)
+                      : std::nullopt)
             << row.name;
         EXPECT_TRUE(events.empty());
     }
@@ -179,7 +180,8 @@ TEST_F(RemoteEditingSendTest, ACopyStillBeingWrittenIsNotSent) {
     writeFile(copyPath(), QByteArray(8 * 1024 * 1024, 'x'));
     std::atomic<bool> writing{true};
     std::thread editor([&] {
-        const int descriptor = ::open(QFile::encodeName(copyPath()).constData(), O_WRONLY | O_APPEND);
+        const int descriptor =
+            ::open(QFile::encodeName(copyPath()).constData(), O_WRONLY | O_APPEND);
         while (writing.load()) {
             if (::write(descriptor, "y", 1) != 1)
                 break;
@@ -200,7 +202,8 @@ TEST_F(RemoteEditingSendTest, ProtectedAndInternalPathsAreRefusedBeforeAnythingI
     server.addFile("www/a.vistrel-temp-1", "v1");
     const ProtectionPolicy builtIn(builtInProtectionRules());
     RemoteEditingService service = serviceOnFake();
-    for (const QString& path : {QStringLiteral("www/.htaccess"), QStringLiteral("www/a.vistrel-temp-1")}) {
+    for (const QString& path :
+         {QStringLiteral("www/.htaccess"), QStringLiteral("www/a.vistrel-temp-1")}) {
         const auto error = thrownBy([&] { send(service, session(path), builtIn); });
         EXPECT_EQ(errorCase<ManualTransferError>(error), ManualTransferError::Case::protectedPath)
             << path.toStdString();
@@ -297,7 +300,8 @@ TEST_F(RemoteEditingSendTest, ComparesOnlyTextsUpToOneMebibyte) {
         writeFile(copyPath(), row.local);
         server.addFile("www/index.php", row.remote);
         RemoteEditingService service = serviceOnFake();
-        const auto error = thrownBy([&] { testing::waitFor(service.compare(session(), QString())); });
+        const auto error =
+            thrownBy([&] { testing::waitFor(service.compare(session(), QString())); });
         if (row.available)
             EXPECT_EQ(error, nullptr) << row.name;
         else

@@ -1,6 +1,7 @@
+#include "editing/RemoteEditingService.h"
+
 #include "core/Sha256.h"
 #include "core/WorkerPool.h"
-#include "editing/RemoteEditingService.h"
 #include "editing/EditingTestSupport.h"
 #include "model/ManualTransferError.h"
 #include "platform/FileOpeningError.h"
@@ -11,10 +12,9 @@
 #include <QFileInfo>
 #include <QTimeZone>
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <time.h>
-
-#include <gtest/gtest.h>
 
 namespace vistrel {
 namespace {
@@ -33,7 +33,8 @@ mode_t modeOf(const QString& path) {
 // Every path below the folder, relative to it, sorted; links are listed, not followed.
 QStringList treeOf(const QString& folder) {
     QStringList paths;
-    QDirIterator items(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+    QDirIterator items(folder,
+                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                        QDirIterator::Subdirectories);
     while (items.hasNext())
         paths << items.next().mid(folder.size() + 1);
@@ -96,7 +97,9 @@ TEST_F(RemoteEditingServiceTest, MovesAnOlderCopyAsideUnderADatedName) {
     };
     const std::vector<Case> cases{
         {"www/index.php", {}, "www/index (2026-03-04 05-06-07).php"},
-        {"www/index.php", {"www/index (2026-03-04 05-06-07).php"}, "www/index (2026-03-04 05-06-07 2).php"},
+        {"www/index.php",
+         {"www/index (2026-03-04 05-06-07).php"},
+         "www/index (2026-03-04 05-06-07 2).php"},
         {"Makefile", {}, "Makefile (2026-03-04 05-06-07)"},
         {"archive.tar.gz", {}, "archive.tar (2026-03-04 05-06-07).gz"},
     };
@@ -189,12 +192,14 @@ TEST_F(RemoteEditingServiceTest, RemovesACopyAndPrunesEmptyFoldersUpToTheWorkspa
 
     writeFile(at("Site/keep.txt"), "other");
     writeFile(at("Site/a/index.php"), "modified");
-    EXPECT_TRUE(testing::waitFor(service.removeLocalCopy(at("Site/a/index.php"), workspace(), std::nullopt)));
+    EXPECT_TRUE(testing::waitFor(
+        service.removeLocalCopy(at("Site/a/index.php"), workspace(), std::nullopt)));
     EXPECT_EQ(treeOf(workspace()), QStringList({"Site", "Site/keep.txt"}))
         << "a folder holding another file stops the pruning";
 
     EXPECT_NE(thrownBy([&] {
-                  testing::waitFor(service.removeLocalCopy(at("Site/gone.txt"), workspace(), std::nullopt));
+                  testing::waitFor(
+                      service.removeLocalCopy(at("Site/gone.txt"), workspace(), std::nullopt));
               }),
               nullptr)
         << "a missing copy is an error";
@@ -234,17 +239,17 @@ TEST_F(RemoteEditingServiceTest, RecoversCopiesOfAnEarlierRunAndLeavesAnythingEl
     };
     for (const Case& row : cases) {
         std::optional<bool> result;
-        const auto error = thrownBy(
-            [&] { result = testing::waitFor(service.recoverCopies(row.path, baseline, workspace())); });
+        const auto error = thrownBy([&] {
+            result = testing::waitFor(service.recoverCopies(row.path, baseline, workspace()));
+        });
         EXPECT_EQ(error != nullptr, row.throws) << row.path.toStdString();
         if (!row.throws)
             EXPECT_EQ(result, row.expected) << row.path.toStdString();
     }
     EXPECT_EQ(readFile(outside() + "/x"), "outside");
     QFile::remove(outside() + "/x");
-    EXPECT_EQ(treeOf(workspace()),
-              QStringList({"Site", "Site/fifo", "Site/folder.php", "Site/out", "Site/www",
-                           "Site/www/modified.php"}));
+    EXPECT_EQ(treeOf(workspace()), QStringList({"Site", "Site/fifo", "Site/folder.php", "Site/out",
+                                                "Site/www", "Site/www/modified.php"}));
     EXPECT_EQ(readFile(at("Site/www/modified.php")), "edited");
 }
 
@@ -260,7 +265,8 @@ TEST_F(RemoteEditingServiceTest, PollingReusesTheDigestWhileSizeAndDateHold) {
     EXPECT_EQ(testing::waitFor(service.checkLocalCopy(at("Site/a.txt"), previous)), previous);
 
     writeFile(at("Site/a.txt"), "longer");
-    const FileSnapshot changed = testing::waitFor(service.checkLocalCopy(at("Site/a.txt"), previous));
+    const FileSnapshot changed =
+        testing::waitFor(service.checkLocalCopy(at("Site/a.txt"), previous));
     EXPECT_EQ(changed.sha256, Sha256::hex("longer"));
     EXPECT_EQ(changed.size, 6);
 
@@ -282,7 +288,8 @@ TEST_F(RemoteEditingServiceTest, MakesPrivateTemporaryFoldersWithoutLinksInTheir
     EXPECT_EQ(QFileInfo(folder).dir().path(), QDir(temporary.path()).canonicalPath());
     EXPECT_TRUE(QFileInfo(folder).fileName().startsWith("Vistrel-edit-"));
     EXPECT_EQ(QFileInfo(folder).fileName().size(), 13 + 36);
-    EXPECT_EQ(QFileInfo(folder).fileName(), QFileInfo(folder).fileName().toUpper().replace("VISTREL-EDIT-", "Vistrel-edit-"));
+    EXPECT_EQ(QFileInfo(folder).fileName(),
+              QFileInfo(folder).fileName().toUpper().replace("VISTREL-EDIT-", "Vistrel-edit-"));
     EXPECT_EQ(modeOf(folder), 0700u);
     editing::removeEditingDirectory(folder);
     EXPECT_FALSE(QFileInfo::exists(folder));

@@ -74,8 +74,8 @@ TEST(RemoteEditingCopyRecordTest, StoresCompactObjectsWithExactlyTheTwoMembers) 
         {QStringLiteral("Site/www/index.php"), digestA},
         {QStringLiteral("Autre site/é \"q\".txt"), digestB}};
     const QByteArray encoded = encodeCopyRecords(records);
-    EXPECT_TRUE(encoded.startsWith(
-        "[{\"relativePath\":\"Site/www/index.php\",\"baselineDigest\":\"aaaa"));
+    EXPECT_TRUE(
+        encoded.startsWith("[{\"relativePath\":\"Site/www/index.php\",\"baselineDigest\":\"aaaa"));
     EXPECT_FALSE(encoded.contains(' ') && !encoded.contains("Autre site"));
     EXPECT_EQ(decodeCopyRecords(encoded), records);
     EXPECT_EQ(encodeCopyRecords({}), "[]");
@@ -166,8 +166,7 @@ TEST(RemoteEditingErrorTest, SendFailuresAreSortedIntoConflictsCancellationsAndT
         {wrapped(std::make_exception_ptr(
              RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, "a"))),
          SendFailureKind::conflict},
-        {std::make_exception_ptr(
-             RemoteMutationError(RemoteMutationError::Case::cannotVerify, "a")),
+        {std::make_exception_ptr(RemoteMutationError(RemoteMutationError::Case::cannotVerify, "a")),
          SendFailureKind::other},
         {std::make_exception_ptr(CancellationError()), SendFailureKind::cancelled},
         {std::make_exception_ptr(RemoteEditingError(RemoteEditingError::Case::changedLocally)),
@@ -209,25 +208,66 @@ TEST(RemoteEditingTransitionTest, FollowsTheTable) {
     const auto conflictError =
         std::make_exception_ptr(RemoteEditingError(RemoteEditingError::Case::conflict));
     const std::vector<TransitionCase> cases{
-        {"save new content", State::editing, {RemoteEditingEvent::SaveAccepted{changedCopy, now}}, State::modified},
-        {"save back to baseline", State::modified, {RemoteEditingEvent::SaveAccepted{baselineCopy, now}}, State::editing},
-        {"save after sent", State::sent, {RemoteEditingEvent::SaveAccepted{changedCopy, now}}, State::modified},
-        {"save while paused", State::paused, {RemoteEditingEvent::SaveAccepted{changedCopy, now}}, State::modified},
-        {"save while sending", State::sending, {RemoteEditingEvent::SaveAccepted{changedCopy, now}}, State::sending},
-        {"save in conflict", State::conflict, {RemoteEditingEvent::SaveAccepted{changedCopy, now}}, State::conflict},
-        {"send modified", State::modified, {RemoteEditingEvent::SendStarted{false}}, State::sending},
+        {"save new content",
+         State::editing,
+         {RemoteEditingEvent::SaveAccepted{changedCopy, now}},
+         State::modified},
+        {"save back to baseline",
+         State::modified,
+         {RemoteEditingEvent::SaveAccepted{baselineCopy, now}},
+         State::editing},
+        {"save after sent",
+         State::sent,
+         {RemoteEditingEvent::SaveAccepted{changedCopy, now}},
+         State::modified},
+        {"save while paused",
+         State::paused,
+         {RemoteEditingEvent::SaveAccepted{changedCopy, now}},
+         State::modified},
+        {"save while sending",
+         State::sending,
+         {RemoteEditingEvent::SaveAccepted{changedCopy, now}},
+         State::sending},
+        {"save in conflict",
+         State::conflict,
+         {RemoteEditingEvent::SaveAccepted{changedCopy, now}},
+         State::conflict},
+        {"send modified",
+         State::modified,
+         {RemoteEditingEvent::SendStarted{false}},
+         State::sending},
         {"send paused", State::paused, {RemoteEditingEvent::SendStarted{false}}, State::sending},
-        {"send in conflict", State::conflict, {RemoteEditingEvent::SendStarted{false}}, std::nullopt},
+        {"send in conflict",
+         State::conflict,
+         {RemoteEditingEvent::SendStarted{false}},
+         std::nullopt},
         {"send unchanged", State::editing, {RemoteEditingEvent::SendStarted{false}}, std::nullopt},
-        {"success", State::sending, {RemoteEditingEvent::SendSucceeded{digestB, std::nullopt, now}}, State::sent},
-        {"success while not sending", State::modified, {RemoteEditingEvent::SendSucceeded{digestB, std::nullopt, now}}, std::nullopt},
+        {"success",
+         State::sending,
+         {RemoteEditingEvent::SendSucceeded{digestB, std::nullopt, now}},
+         State::sent},
+        {"success while not sending",
+         State::modified,
+         {RemoteEditingEvent::SendSucceeded{digestB, std::nullopt, now}},
+         std::nullopt},
         {"conflict", State::sending, failed(conflictError), State::conflict},
-        {"changed", State::sending, failed(std::make_exception_ptr(ManualTransferError::changed("x"))), State::conflict},
-        {"cancelled", State::sending, failed(std::make_exception_ptr(CancellationError())), State::paused},
-        {"other while sending", State::sending, failed(std::make_exception_ptr(RemoteEditingError(RemoteEditingError::Case::incompleteTransfer))), State::paused},
-        {"other before the upload", State::modified, failed(std::make_exception_ptr(RemoteEditingError(RemoteEditingError::Case::incompleteTransfer))), State::paused},
+        {"changed", State::sending,
+         failed(std::make_exception_ptr(ManualTransferError::changed("x"))), State::conflict},
+        {"cancelled", State::sending, failed(std::make_exception_ptr(CancellationError())),
+         State::paused},
+        {"other while sending", State::sending,
+         failed(std::make_exception_ptr(
+             RemoteEditingError(RemoteEditingError::Case::incompleteTransfer))),
+         State::paused},
+        {"other before the upload", State::modified,
+         failed(std::make_exception_ptr(
+             RemoteEditingError(RemoteEditingError::Case::incompleteTransfer))),
+         State::paused},
         {"unreadable", State::modified, {RemoteEditingEvent::CopyUnreadable{}}, State::paused},
-        {"unreadable while sending", State::sending, {RemoteEditingEvent::CopyUnreadable{}}, std::nullopt},
+        {"unreadable while sending",
+         State::sending,
+         {RemoteEditingEvent::CopyUnreadable{}},
+         std::nullopt},
     };
     for (const TransitionCase& row : cases) {
         RemoteEditingSession session = sessionAt("/w/Site/www/index.php", "/w");
@@ -264,8 +304,9 @@ TEST(RemoteEditingTransitionTest, CarriesTheSideEffectsOfEachStep) {
     // Saved again while sending: the old content went out, so the copy stays modified.
     RemoteEditingSession sending = sessionAt("/w/Site/www/index.php", "/w");
     sending.state = State::sending;
-    sending = *transitioned(sending, {RemoteEditingEvent::SaveAccepted{copyState(9, 400, digestC), now}},
-                            AppLanguage::french);
+    sending =
+        *transitioned(sending, {RemoteEditingEvent::SaveAccepted{copyState(9, 400, digestC), now}},
+                      AppLanguage::french);
     after = transitioned(sending, {RemoteEditingEvent::SendSucceeded{digestB, std::nullopt, now}},
                          AppLanguage::french);
     EXPECT_EQ(after->state, State::modified);
@@ -273,10 +314,10 @@ TEST(RemoteEditingTransitionTest, CarriesTheSideEffectsOfEachStep) {
     EXPECT_EQ(after->lastSentAt, now);
 
     sending.state = State::sending;
-    after = transitioned(sending,
-                         {RemoteEditingEvent::SendFailed{std::make_exception_ptr(CancellationError()),
-                                                         QString()}},
-                         AppLanguage::french);
+    after = transitioned(
+        sending,
+        {RemoteEditingEvent::SendFailed{std::make_exception_ptr(CancellationError()), QString()}},
+        AppLanguage::french);
     EXPECT_EQ(after->message,
               QStringLiteral("L’envoi a été arrêté. Votre copie locale est conservée."));
 }

@@ -1,7 +1,8 @@
+#include "platform/WorkspaceFileLauncher.h"
+
 #include "core/WorkerPool.h"
 #include "editing/RemoteEditingService.h"
 #include "platform/FileOpeningError.h"
-#include "platform/WorkspaceFileLauncher.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,6 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace vistrel {
@@ -133,9 +133,8 @@ TEST_F(WorkspaceFileLauncherTest, AnEditorsSaveIsNoticedInTheWorkspaceCopy) {
         QFile::remove(record());
         const QString workspace = folder() + QStringLiteral("/workspace");
         ASSERT_TRUE(QDir().mkpath(workspace));
-        const auto prepared = testing::waitFor(
-            service.prepareDestination(workspace, QStringLiteral("Site"),
-                                       QStringLiteral("www/index.html"), now));
+        const auto prepared = testing::waitFor(service.prepareDestination(
+            workspace, QStringLiteral("Site"), QStringLiteral("www/index.html"), now));
         write(prepared.url, "<p>serveur</p>");
         const FileSnapshot baseline = testing::waitFor(service.snapshot(prepared.url));
         RemoteEditingSaveDetector detector(baseline);
@@ -228,7 +227,10 @@ public:
     mutable std::map<QString, int> queries;
     std::vector<DesktopApplication> applicationsForType(const QString& type) const override {
         ++queries[type];
-        return {{QStringLiteral("e.desktop"), QStringLiteral("/apps/e.desktop"), QStringLiteral("E"), {}}};
+        return {{QStringLiteral("e.desktop"),
+                 QStringLiteral("/apps/e.desktop"),
+                 QStringLiteral("E"),
+                 {}}};
     }
     std::optional<DesktopApplication> defaultForType(const QString&) const override {
         return std::nullopt;
@@ -293,7 +295,8 @@ TEST(WorkspaceFileLauncherUniqueTest, DropsThisProgramAndRepeatsInTheDesktopsOrd
         std::vector<Descriptor> expected;
     };
     const Descriptor editor{"/a/editor.desktop", "Editor", QStringLiteral("org.editor.desktop")};
-    const Descriptor editorCopy{"/b/editor.desktop", "Editor", QStringLiteral("org.editor.desktop")};
+    const Descriptor editorCopy{"/b/editor.desktop", "Editor",
+                                QStringLiteral("org.editor.desktop")};
     const Descriptor unread{"/b/unread.desktop", "editor.desktop", std::nullopt};
     const Descriptor unreadAlone{"/b/alone.desktop", "Alone", std::nullopt};
     const Descriptor ownByPath{"/own/vistrel.desktop", "Vistrel", std::nullopt};
