@@ -220,6 +220,25 @@ TEST_F(RemoteEditingSendTest, ACheckpointThatRefusesStopsTheSend) {
     EXPECT_EQ(accessCalls(), 0);
 }
 
+TEST_F(RemoteEditingSendTest, AStoppedSendEndsAsACancellationWithTheServerUntouched) {
+    std::stop_source stop;
+    server.beforeCall = [&](Operation operation, QString) -> QCoro::Task<void> {
+        if (operation == Operation::download)
+            stop.request_stop();
+        co_return;
+    };
+    RemoteEditingService service = serviceOnFake();
+    RemoteEditingService::Checkpoint checkpoint = []() -> QCoro::Task<void> { co_return; };
+    ManualTransferEventHandler report = [](ManualTransferEvent) -> QCoro::Task<void> { co_return; };
+    const auto error = thrownBy([&] {
+        testing::waitFor(service.send(session(), QString(), protectingNothing(), checkpoint, report,
+                                      stop.get_token()));
+    });
+    EXPECT_EQ(classifySendFailure(error), SendFailureKind::cancelled);
+    EXPECT_EQ(server.calls(Operation::uploadValidated), 0);
+    EXPECT_EQ(server.fileContent("www/index.php"), "v1");
+}
+
 TEST_F(RemoteEditingSendTest, WithoutAValidatedUploadNothingIsSentAfterTheCheck) {
     server.offersUploadValidated = false;
     RemoteEditingService service = serviceOnFake();
