@@ -463,6 +463,7 @@ public:
     const FileOpeningPreferences& fileOpeningPreferences() const {
         return m_fileOpeningPreferences;
     }
+    FileOpeningPreferences& fileOpeningPreferences() { return m_fileOpeningPreferences; }
     const std::shared_ptr<const SourceScanner>& sourceScanner() const {
         return m_services.sourceScanner;
     }
@@ -1034,7 +1035,7 @@ private:
     std::unique_ptr<ManualDeploymentModel> m_manualDeployment;
     std::optional<ConfigurationArchive> m_backupConfigurationBaseline;
     FeedbackService m_feedbackService{m_services.makerSite};
-    const FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
+    FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
     const SyncPlanner m_planner{};
 
     bool m_automaticUpdateCheck{true};

@@ -119,6 +119,7 @@ QCoro::Task<void> AppModel::relocateAppFiles(QString chosen) {
     setAppFilesRecovered(false);
     setAppFilesNeedAuthorization(false);
     Q_EMIT fileOpeningPreferencesChanged();
+    m_fileOpeningPreferences.notifyChanged();
     setBackupFolderName(configurationBackupFolderName);
     setBackupFolderPath(vistrel::backupFolderPath(m_appFilesRootPath));
     setBackupEnabledState(preferences.boolean(settingsKeys::configurationBackupEnabled));

@@ -36,7 +36,7 @@ QCoro::Task<AuthorizedAppFolders> ConfigStore::relocateLibrary(QString chosen,
                          ? chosenPath
                          : chosenPath + u'/' + appFolderName;
         place.libraryFolder = place.root + u'/' + QString::fromUtf16(libraryFolderName);
-        place.workspaceFolder = place.root + u'/' + QString::fromUtf16(workspaceFolderName);
+        place.workspaceFolder = place.root + u'/' + QString::fromUtf16(workspaceDirectoryName);
         return place;
     };
     const Place place = co_await onWorker(std::move(locate));

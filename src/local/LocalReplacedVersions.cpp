@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QTextBoundaryFinder>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -240,25 +241,44 @@ QStringList candidateNames(const QString& fileName) {
     return names;
 }
 
+namespace {
+
+// Scalars, not UTF-16 units: a format character outside the first plane is replaced whole.
+bool isReplacedScalar(char32_t scalar) {
+    if (scalar == U'/' || scalar == U':' || scalar == U'\\')
+        return true;
+    const QChar::Category category = QChar::category(scalar);
+    return category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
+// Characters as people count them, so a cut never splits an accent from its letter.
+QString firstGraphemes(const QString& text, int count) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int seen = 0;
+    qsizetype position = finder.toNextBoundary();
+    while (position >= 0) {
+        if (++seen == count)
+            return text.left(position);
+        position = finder.toNextBoundary();
+    }
+    return text;
+}
+
+} // namespace
+
 QString sanitizedFileName(const QString& text) {
-    QString safe;
-    for (const QChar c : text) {
-        const bool replaced =
-            c == u'/' || c == u':' || c == u'\\' || unicode::containsControlCharacters(QString(c));
-        safe += replaced ? QChar(u'-') : c;
+    QString replaced;
+    for (const char32_t scalar : text.toUcs4()) {
+        if (isReplacedScalar(scalar))
+            replaced += u'-';
+        else
+            replaced += QString::fromUcs4(&scalar, 1);
     }
-    safe = unicode::trimmedWhitespaceAndNewlines(safe);
-    qsizetype leadingDots = 0;
-    while (leadingDots < safe.size() && safe[leadingDots] == u'.')
-        ++leadingDots;
-    safe = safe.mid(leadingDots);
-    if (safe.size() > 80) {
-        safe.truncate(80);
-        if (safe.back().isHighSurrogate())
-            safe.chop(1);
-    }
-    safe = unicode::trimmedWhitespaceAndNewlines(safe);
-    return safe.isEmpty() ? QStringLiteral("Profil") : safe;
+    QString name = unicode::trimmedWhitespaceAndNewlines(replaced);
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    name = unicode::trimmedWhitespaceAndNewlines(firstGraphemes(name, 80));
+    return name.isEmpty() ? QStringLiteral("Profil") : name;
 }
 
 } // namespace vistrel

@@ -12,7 +12,7 @@ namespace vistrel {
 inline constexpr char16_t applicationFolderName[] = u"Vistrel";
 inline constexpr char16_t libraryFolderName[] = u"Profils";
 inline constexpr char16_t configurationFolderName[] = u"Configuration";
-inline constexpr char16_t workspaceFolderName[] = u"Espace de travail";
+inline constexpr char16_t workspaceDirectoryName[] = u"Espace de travail";
 inline constexpr char16_t recoveryFolderName[] = u"Bibliothèque reconstruite";
 
 // The user's data folder ($XDG_DATA_HOME); empty when the system names none.

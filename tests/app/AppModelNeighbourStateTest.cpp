@@ -45,8 +45,8 @@ TEST(AppModelNeighbourStateTest, FirstValuesAreEmpty) {
     EXPECT_FALSE(model->cloudSyncActivation() || model->cloudSyncNotice() || model->cloudRestore());
     EXPECT_FALSE(model->profileHighlight());
 
-    EXPECT_EQ(model->fileOpeningPreferences().defaults, model->preferences());
-    EXPECT_FALSE(model->fileOpeningPreferences().defaultDirectory);
+    EXPECT_EQ(model->fileOpeningPreferences().defaults(), model->preferences());
+    EXPECT_FALSE(model->fileOpeningPreferences().defaultDirectory());
 }
 
 TEST(AppModelNeighbourStateTest, EveryAssignmentIsAnnouncedBeforeItsOwnSignal) {

@@ -4,6 +4,7 @@
 #include "core/Sha256.h"
 #include "core/Unicode.h"
 #include "model/ManualTransferError.h"
+#include "model/RemoteMutationGuard.h"
 
 #include <QFile>
 #include <qcoro/qcorotimer.h>
@@ -226,6 +227,30 @@ QCoro::Task<void> FakeManualAccess::rename(QString from, QString to) {
     m_changes << to;
 }
 
+QCoro::Task<void> FakeManualAccess::uploadValidated(QString localFile, QString path, QString sha256,
+                                                    std::optional<FileSnapshot> expected,
+                                                    ByteProgressHandler progress) {
+    auto entering = enter(Operation::uploadValidated, path);
+    co_await entering;
+    const auto found = findCanonical(tree, path);
+    const bool matches =
+        expected ? found != tree.end() && found->second.kind == SnapshotKind::regularFile &&
+                       qint64(found->second.content.size()) == expected->size &&
+                       std::optional(Sha256::hex(found->second.content)) == expected->sha256
+                 : found == tree.end();
+    if (!matches)
+        throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, path);
+    QFile source(localFile);
+    if (!source.open(QIODevice::ReadOnly))
+        throw SystemError(ENOENT, QStringLiteral("open"));
+    const QByteArray content = source.readAll();
+    if (Sha256::hex(content) != sha256)
+        throw ManualTransferError::changed(path);
+    auto moving = move(Operation::uploadValidated, path, content.size(), std::move(progress), {});
+    co_await moving;
+    addFile(path, content);
+}
+
 ManualRemoteAccess FakeManualAccess::access() {
     ManualRemoteAccess access;
     access.list = [this](QString path) { return list(std::move(path)); };
@@ -243,6 +268,13 @@ ManualRemoteAccess FakeManualAccess::access() {
     if (offersRemoveValidated)
         access.removeValidated = [this](FileSnapshot expected) {
             return removeValidated(std::move(expected));
+        };
+    if (offersUploadValidated)
+        access.uploadValidated = [this](QString localFile, QString path, QString sha256,
+                                        std::optional<FileSnapshot> expected,
+                                        ByteProgressHandler progress) {
+            return uploadValidated(std::move(localFile), std::move(path), std::move(sha256),
+                                   std::move(expected), std::move(progress));
         };
     if (offersRename)
         access.rename = [this](QString from, QString to) {

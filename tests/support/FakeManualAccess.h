@@ -25,7 +25,8 @@ public:
         download,
         remove,
         removeValidated,
-        rename
+        rename,
+        uploadValidated,
     };
     enum class Failure {
         plain,
@@ -55,6 +56,10 @@ public:
     QMap<QString, std::vector<FileSnapshot>> extraEntries;
     bool offersRename = true;
     bool offersRemoveValidated = true;
+    // Left out unless asked for; when offered it refuses with
+    // `RemoteMutationError::changedAfterAnalysis` a target that no longer matches the expected
+    // state (checked after `beforeCall`, so a hook can change the file in between).
+    bool offersUploadValidated = false;
     // Awaited at the start of every call, before anything is counted as done.
     std::function<QCoro::Task<void>(Operation, QString)> beforeCall;
     // Awaited once a transfer has moved half its bytes.
@@ -80,6 +85,9 @@ private:
     QCoro::Task<void> remove(QString path, bool isDirectory);
     QCoro::Task<void> removeValidated(FileSnapshot expected);
     QCoro::Task<void> rename(QString from, QString to);
+    QCoro::Task<void> uploadValidated(QString localFile, QString path, QString sha256,
+                                      std::optional<FileSnapshot> expected,
+                                      ByteProgressHandler progress);
     FileSnapshot snapshotOf(const QString& path, const Node& node) const;
 
     std::map<Operation, int> m_calls;
