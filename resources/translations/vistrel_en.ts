@@ -1695,5 +1695,41 @@
         <source>Le presse-papiers ne contient pas d’image.</source>
         <translation>The clipboard does not contain an image.</translation>
     </message>
+    <message>
+        <source>Vous suivez déjà 10 fichiers. Terminez le suivi d’un fichier avant d’en ouvrir un autre.</source>
+        <translation>You are already tracking 10 files. Stop tracking a file before opening another one.</translation>
+    </message>
+    <message>
+        <source>Le fichier du serveur a changé depuis son ouverture. Votre copie locale est conservée. Comparez les versions avant de choisir celle à envoyer.</source>
+        <translation>The server file has changed since it was opened. Your local copy is kept. Compare the versions before choosing which one to send.</translation>
+    </message>
+    <message>
+        <source>Le fichier est encore en cours d’enregistrement. Attendez un instant puis réessayez.</source>
+        <translation>The file is still being saved. Wait a moment, then try again.</translation>
+    </message>
+    <message>
+        <source>Le transfert n’a pas pu être confirmé. Votre copie locale est conservée ; vérifiez la connexion puis réessayez.</source>
+        <translation>The transfer could not be confirmed. Your local copy is kept; check the connection, then try again.</translation>
+    </message>
+    <message>
+        <source>La comparaison intégrée est disponible pour les fichiers texte de moins de 1 Mo. Votre copie locale est conservée.</source>
+        <translation>The built-in comparison is available for text files under 1 MB. Your local copy is kept.</translation>
+    </message>
+    <message>
+        <source>L’envoi a été arrêté. Votre copie locale est conservée.</source>
+        <translation>Sending was stopped. Your local copy is kept.</translation>
+    </message>
+    <message>
+        <source>Le fichier local n’est plus accessible. Vérifiez qu’il existe encore et que Vistrel est autorisé à le lire. Aucun nouvel envoi automatique n’est effectué.</source>
+        <translation>The local file is no longer accessible. Check that it still exists and that Vistrel is allowed to read it. No further automatic sending takes place.</translation>
+    </message>
+    <message>
+        <source>Impossible de choisir un nom disponible dans le dossier de téléchargement.</source>
+        <translation>No available name could be chosen in the download folder.</translation>
+    </message>
+    <message>
+        <source>Aucune application par défaut ne peut ouvrir ce fichier. Utilisez « Ouvrir avec » pour choisir une application.</source>
+        <translation>No default application can open this file. Use “Open With” to choose an application.</translation>
+    </message>
 </context>
 </TS>

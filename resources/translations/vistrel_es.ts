@@ -1695,5 +1695,41 @@
         <source>Le presse-papiers ne contient pas d’image.</source>
         <translation>El portapapeles no contiene ninguna imagen.</translation>
     </message>
+    <message>
+        <source>Vous suivez déjà 10 fichiers. Terminez le suivi d’un fichier avant d’en ouvrir un autre.</source>
+        <translation>Ya estás siguiendo 10 archivos. Deja de seguir un archivo antes de abrir otro.</translation>
+    </message>
+    <message>
+        <source>Le fichier du serveur a changé depuis son ouverture. Votre copie locale est conservée. Comparez les versions avant de choisir celle à envoyer.</source>
+        <translation>El archivo del servidor ha cambiado desde que se abrió. Tu copia local se conserva. Compara las versiones antes de elegir cuál enviar.</translation>
+    </message>
+    <message>
+        <source>Le fichier est encore en cours d’enregistrement. Attendez un instant puis réessayez.</source>
+        <translation>El archivo todavía se está guardando. Espera un momento y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Le transfert n’a pas pu être confirmé. Votre copie locale est conservée ; vérifiez la connexion puis réessayez.</source>
+        <translation>No se ha podido confirmar la transferencia. Tu copia local se conserva; comprueba la conexión y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>La comparaison intégrée est disponible pour les fichiers texte de moins de 1 Mo. Votre copie locale est conservée.</source>
+        <translation>La comparación integrada está disponible para archivos de texto de menos de 1 MB. Tu copia local se conserva.</translation>
+    </message>
+    <message>
+        <source>L’envoi a été arrêté. Votre copie locale est conservée.</source>
+        <translation>Se ha detenido el envío. Tu copia local se conserva.</translation>
+    </message>
+    <message>
+        <source>Le fichier local n’est plus accessible. Vérifiez qu’il existe encore et que Vistrel est autorisé à le lire. Aucun nouvel envoi automatique n’est effectué.</source>
+        <translation>El archivo local ya no es accesible. Comprueba que sigue existiendo y que Vistrel tiene permiso para leerlo. No se realiza ningún nuevo envío automático.</translation>
+    </message>
+    <message>
+        <source>Impossible de choisir un nom disponible dans le dossier de téléchargement.</source>
+        <translation>No se ha podido elegir un nombre disponible en la carpeta de descargas.</translation>
+    </message>
+    <message>
+        <source>Aucune application par défaut ne peut ouvrir ce fichier. Utilisez « Ouvrir avec » pour choisir une application.</source>
+        <translation>Ninguna aplicación predeterminada puede abrir este archivo. Usa «Abrir con» para elegir una aplicación.</translation>
+    </message>
 </context>
 </TS>

@@ -1695,5 +1695,41 @@
         <source>Le presse-papiers ne contient pas d’image.</source>
         <translation>Gli appunti non contengono alcuna immagine.</translation>
     </message>
+    <message>
+        <source>Vous suivez déjà 10 fichiers. Terminez le suivi d’un fichier avant d’en ouvrir un autre.</source>
+        <translation>Stai già seguendo 10 file. Termina il monitoraggio di un file prima di aprirne un altro.</translation>
+    </message>
+    <message>
+        <source>Le fichier du serveur a changé depuis son ouverture. Votre copie locale est conservée. Comparez les versions avant de choisir celle à envoyer.</source>
+        <translation>Il file sul server è cambiato da quando è stato aperto. La tua copia locale viene conservata. Confronta le versioni prima di scegliere quale inviare.</translation>
+    </message>
+    <message>
+        <source>Le fichier est encore en cours d’enregistrement. Attendez un instant puis réessayez.</source>
+        <translation>Il file è ancora in fase di salvataggio. Attendi un istante, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Le transfert n’a pas pu être confirmé. Votre copie locale est conservée ; vérifiez la connexion puis réessayez.</source>
+        <translation>Non è stato possibile confermare il trasferimento. La tua copia locale viene conservata; verifica la connessione, poi riprova.</translation>
+    </message>
+    <message>
+        <source>La comparaison intégrée est disponible pour les fichiers texte de moins de 1 Mo. Votre copie locale est conservée.</source>
+        <translation>Il confronto integrato è disponibile per i file di testo inferiori a 1 MB. La tua copia locale viene conservata.</translation>
+    </message>
+    <message>
+        <source>L’envoi a été arrêté. Votre copie locale est conservée.</source>
+        <translation>L’invio è stato interrotto. La tua copia locale viene conservata.</translation>
+    </message>
+    <message>
+        <source>Le fichier local n’est plus accessible. Vérifiez qu’il existe encore et que Vistrel est autorisé à le lire. Aucun nouvel envoi automatique n’est effectué.</source>
+        <translation>Il file locale non è più accessibile. Verifica che esista ancora e che Vistrel sia autorizzato a leggerlo. Non viene effettuato alcun nuovo invio automatico.</translation>
+    </message>
+    <message>
+        <source>Impossible de choisir un nom disponible dans le dossier de téléchargement.</source>
+        <translation>Impossibile scegliere un nome disponibile nella cartella di download.</translation>
+    </message>
+    <message>
+        <source>Aucune application par défaut ne peut ouvrir ce fichier. Utilisez « Ouvrir avec » pour choisir une application.</source>
+        <translation>Nessuna applicazione predefinita può aprire questo file. Usa «Apri con» per scegliere un’applicazione.</translation>
+    </message>
 </context>
 </TS>

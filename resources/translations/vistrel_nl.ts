@@ -1695,5 +1695,41 @@
         <source>Le presse-papiers ne contient pas d’image.</source>
         <translation>Het klembord bevat geen afbeelding.</translation>
     </message>
+    <message>
+        <source>Vous suivez déjà 10 fichiers. Terminez le suivi d’un fichier avant d’en ouvrir un autre.</source>
+        <translation>Je volgt al 10 bestanden. Stop met het volgen van een bestand voordat je een ander opent.</translation>
+    </message>
+    <message>
+        <source>Le fichier du serveur a changé depuis son ouverture. Votre copie locale est conservée. Comparez les versions avant de choisir celle à envoyer.</source>
+        <translation>Het bestand op de server is gewijzigd sinds het werd geopend. Je lokale kopie blijft bewaard. Vergelijk de versies voordat je kiest welke je verstuurt.</translation>
+    </message>
+    <message>
+        <source>Le fichier est encore en cours d’enregistrement. Attendez un instant puis réessayez.</source>
+        <translation>Het bestand wordt nog bewaard. Wacht even en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Le transfert n’a pas pu être confirmé. Votre copie locale est conservée ; vérifiez la connexion puis réessayez.</source>
+        <translation>De overdracht kon niet worden bevestigd. Je lokale kopie blijft bewaard; controleer de verbinding en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>La comparaison intégrée est disponible pour les fichiers texte de moins de 1 Mo. Votre copie locale est conservée.</source>
+        <translation>De ingebouwde vergelijking is beschikbaar voor tekstbestanden kleiner dan 1 MB. Je lokale kopie blijft bewaard.</translation>
+    </message>
+    <message>
+        <source>L’envoi a été arrêté. Votre copie locale est conservée.</source>
+        <translation>Het versturen is gestopt. Je lokale kopie blijft bewaard.</translation>
+    </message>
+    <message>
+        <source>Le fichier local n’est plus accessible. Vérifiez qu’il existe encore et que Vistrel est autorisé à le lire. Aucun nouvel envoi automatique n’est effectué.</source>
+        <translation>Het lokale bestand is niet meer toegankelijk. Controleer of het nog bestaat en of Vistrel het mag lezen. Er wordt niets meer automatisch verstuurd.</translation>
+    </message>
+    <message>
+        <source>Impossible de choisir un nom disponible dans le dossier de téléchargement.</source>
+        <translation>Er kon geen beschikbare naam worden gekozen in de downloadmap.</translation>
+    </message>
+    <message>
+        <source>Aucune application par défaut ne peut ouvrir ce fichier. Utilisez « Ouvrir avec » pour choisir une application.</source>
+        <translation>Geen standaardapp kan dit bestand openen. Gebruik ‘Open met’ om een app te kiezen.</translation>
+    </message>
 </context>
 </TS>

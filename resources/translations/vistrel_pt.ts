@@ -1695,5 +1695,41 @@
         <source>Le presse-papiers ne contient pas d’image.</source>
         <translation>A área de transferência não contém nenhuma imagem.</translation>
     </message>
+    <message>
+        <source>Vous suivez déjà 10 fichiers. Terminez le suivi d’un fichier avant d’en ouvrir un autre.</source>
+        <translation>Já está a acompanhar 10 ficheiros. Termine o acompanhamento de um ficheiro antes de abrir outro.</translation>
+    </message>
+    <message>
+        <source>Le fichier du serveur a changé depuis son ouverture. Votre copie locale est conservée. Comparez les versions avant de choisir celle à envoyer.</source>
+        <translation>O ficheiro do servidor mudou desde que foi aberto. A sua cópia local é mantida. Compare as versões antes de escolher qual enviar.</translation>
+    </message>
+    <message>
+        <source>Le fichier est encore en cours d’enregistrement. Attendez un instant puis réessayez.</source>
+        <translation>O ficheiro ainda está a ser guardado. Aguarde um momento e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Le transfert n’a pas pu être confirmé. Votre copie locale est conservée ; vérifiez la connexion puis réessayez.</source>
+        <translation>Não foi possível confirmar a transferência. A sua cópia local é mantida; verifique a ligação e tente novamente.</translation>
+    </message>
+    <message>
+        <source>La comparaison intégrée est disponible pour les fichiers texte de moins de 1 Mo. Votre copie locale est conservée.</source>
+        <translation>A comparação integrada está disponível para ficheiros de texto com menos de 1 MB. A sua cópia local é mantida.</translation>
+    </message>
+    <message>
+        <source>L’envoi a été arrêté. Votre copie locale est conservée.</source>
+        <translation>O envio foi interrompido. A sua cópia local é mantida.</translation>
+    </message>
+    <message>
+        <source>Le fichier local n’est plus accessible. Vérifiez qu’il existe encore et que Vistrel est autorisé à le lire. Aucun nouvel envoi automatique n’est effectué.</source>
+        <translation>O ficheiro local já não está acessível. Verifique se ainda existe e se o Vistrel tem permissão para o ler. Não é feito nenhum novo envio automático.</translation>
+    </message>
+    <message>
+        <source>Impossible de choisir un nom disponible dans le dossier de téléchargement.</source>
+        <translation>Não foi possível escolher um nome disponível na pasta de transferências.</translation>
+    </message>
+    <message>
+        <source>Aucune application par défaut ne peut ouvrir ce fichier. Utilisez « Ouvrir avec » pour choisir une application.</source>
+        <translation>Nenhuma aplicação predefinida consegue abrir este ficheiro. Utilize «Abrir com» para escolher uma aplicação.</translation>
+    </message>
 </context>
 </TS>
