@@ -15,7 +15,7 @@
 #include "model/AppPhase.h"
 #include "model/AutoDeploymentReport.h"
 #include "model/Badge.h"
-#include "model/CloudSync.h"
+#include "sync/CloudSync.h"
 #include "model/ConnectionState.h"
 #include "model/DeploymentRecord.h"
 #include "model/Feedback.h"

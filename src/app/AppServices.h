@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CloudSyncTransport.h"
+#include "sync/CloudSyncTransport.h"
 #include "app/ConfigStore.h"
 #include "app/HistoryStore.h"
 #include "app/SettingsStore.h"

@@ -3,7 +3,7 @@
 #include "app/SettingsStore.h"
 #include "core/AppLanguage.h"
 #include "model/Badge.h"
-#include "model/CloudSync.h"
+#include "sync/CloudSync.h"
 #include "model/DisplaySettings.h"
 #include "model/ManualTransferSettings.h"
 #include "model/ShortcutConfiguration.h"

@@ -1,5 +1,5 @@
 #include "model/Badge.h"
-#include "model/CloudSync.h"
+#include "sync/CloudSync.h"
 #include "model/Feedback.h"
 #include "model/RemoteFindingsProposal.h"
 #include "model/UpdateNotice.h"
