@@ -91,7 +91,8 @@ QCoro::Task<CloudSyncAccount> setUpCloudSyncAccount(CloudSyncAccountRequest requ
     };
 
     // Named first: GCC 12 cannot keep an initializer list alive across a co_await.
-    const WebDavClient::Headers depthZero{{"Depth", "0"}};
+    const WebDavClient::Headers depthZero{{"Depth", "0"},
+                                          {"Content-Type", "application/xml; charset=utf-8"}};
     const WebDavClient::Headers createOnly{{"If-None-Match", "*"}};
     const WebDavClient::Headers inventedVersion{{"If-Match", "\"vistrel-invented-version\""}};
     const WebDavClient::Headers createMarker{{"If-None-Match", "*"},
