@@ -41,8 +41,7 @@ std::optional<CloudSyncAccount> CloudSyncAccount::fromJson(const QJsonObject& js
                                                           QByteArray::AbortOnBase64DecodingErrors);
     if (!address || !saltBytes || iterations.toDouble() < 1 || iterations.toDouble() > 1e9)
         return std::nullopt;
-    return CloudSyncAccount{*address, user.toString(), *saltBytes,
-                            quint32(iterations.toDouble())};
+    return CloudSyncAccount{*address, user.toString(), *saltBytes, quint32(iterations.toDouble())};
 }
 
 } // namespace vistrel

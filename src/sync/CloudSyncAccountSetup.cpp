@@ -15,7 +15,6 @@ namespace {
 
 using Case = CloudSyncAccountError::Case;
 
-
 [[noreturn]] void refuse(Case errorCase) {
     throw CloudSyncAccountError(errorCase);
 }
@@ -38,8 +37,8 @@ struct Wiped {
     ~Wiped() { bytes.fill('\0'); }
 };
 
-QCoro::Task<QByteArray> derivedKey(WorkerPool& workers, const QString& passphrase,
-                                   QByteArray salt, quint32 iterations) {
+QCoro::Task<QByteArray> derivedKey(WorkerPool& workers, const QString& passphrase, QByteArray salt,
+                                   quint32 iterations) {
     auto derive = [password = passphrase.toUtf8(), salt, iterations]() mutable {
         Wiped wiped{std::move(password)};
         return archiveEncryption::deriveKey(wiped.bytes, salt, iterations);
@@ -98,16 +97,15 @@ QCoro::Task<CloudSyncAccount> setUpCloudSyncAccount(CloudSyncAccountRequest requ
     const WebDavClient::Headers createMarker{{"If-None-Match", "*"},
                                              {"Content-Type", "application/json"}};
     const QByteArray probeBody = QByteArrayLiteral("probe");
-    const WebDavReply found = co_await client.send("PROPFIND", *address, depthZero,
-                                                   webDavPropfindBody(), webDavListingCap,
-                                                   request.password);
+    const WebDavReply found = co_await client.send(
+        "PROPFIND", *address, depthZero, webDavPropfindBody(), webDavListingCap, request.password);
     expect(found, {207});
     const WebDavReply made = co_await send("MKCOL", collection, WebDavClient::Headers());
     expect(made, {201, 405});
 
     // A server that ignores these conditions would let two computers overwrite each other.
-    const QUrl probe = collection.resolved(
-        QUrl(QStringLiteral(".probe-") + newUuidText(UuidCase::lower)));
+    const QUrl probe =
+        collection.resolved(QUrl(QStringLiteral(".probe-") + newUuidText(UuidCase::lower)));
     const WebDavReply first = co_await send("PUT", probe, createOnly, probeBody);
     expect(first, {201});
     const WebDavReply second = co_await send("PUT", probe, createOnly, probeBody);
@@ -139,8 +137,8 @@ QCoro::Task<CloudSyncAccount> setUpCloudSyncAccount(CloudSyncAccountRequest requ
         const auto salt = secureRandomBytes(cloudKeySaltLength);
         if (!salt)
             refuse(Case::unreadableZone);
-        QByteArray candidate = co_await derivedKey(*environment.workers, request.passphrase,
-                                                   *salt, cloudKeyNewIterations);
+        QByteArray candidate = co_await derivedKey(*environment.workers, request.passphrase, *salt,
+                                                   cloudKeyNewIterations);
         const auto marker = ZoneMarker::make(candidate, *salt, cloudKeyNewIterations);
         if (!marker)
             refuse(Case::unreadableZone);

@@ -140,8 +140,7 @@ QJsonObject MemoryCloudTransport::position() const {
     QJsonObject known;
     for (auto it = m_known.cbegin(); it != m_known.cend(); ++it)
         known.insert(it.key(), double(*it));
-    return {{QStringLiteral("position"), double(m_position)},
-            {QStringLiteral("known"), known}};
+    return {{QStringLiteral("position"), double(m_position)}, {QStringLiteral("known"), known}};
 }
 
 void MemoryCloudTransport::setPosition(const QJsonObject& position) {

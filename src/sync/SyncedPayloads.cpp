@@ -59,7 +59,9 @@ QString SyncedProfile::serverIdentity() const {
 }
 
 bool SyncedProfile::hasSameContent(const SyncedProfile& other) const {
-    const auto text = [](const QString& a, const QString& b) { return unicode::canonicallyEqual(a, b); };
+    const auto text = [](const QString& a, const QString& b) {
+        return unicode::canonicallyEqual(a, b);
+    };
     return id == other.id && text(name, other.name) &&
            connectionProtocol == other.connectionProtocol && text(host, other.host) &&
            port == other.port && text(username, other.username) &&

@@ -67,8 +67,7 @@ WebDavClient::WebDavClient(QString user, std::optional<QString> extraCAFile,
 WebDavClient::~WebDavClient() = default;
 
 QCoro::Task<WebDavReply> WebDavClient::send(QByteArray verb, QUrl url, Headers headers,
-                                            QByteArray body, qsizetype bodyCap,
-                                            QString password) {
+                                            QByteArray body, qsizetype bodyCap, QString password) {
     if (url.scheme() != QStringLiteral("https") || url.host().isEmpty())
         co_return WebDavReply{};
     QNetworkRequest request(url);

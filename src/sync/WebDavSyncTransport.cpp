@@ -24,8 +24,7 @@ const WebDavClient::Headers listingItself{{"Depth", "0"},
                                           {"Content-Type", "application/xml; charset=utf-8"}};
 const WebDavClient::Headers listingMembers{{"Depth", "1"},
                                            {"Content-Type", "application/xml; charset=utf-8"}};
-const WebDavClient::Headers newMarker{{"If-None-Match", "*"},
-                                      {"Content-Type", "application/json"}};
+const WebDavClient::Headers newMarker{{"If-None-Match", "*"}, {"Content-Type", "application/json"}};
 
 [[noreturn]] void fail(Case errorCase) {
     throw CloudSyncTransportError(errorCase);
@@ -126,9 +125,8 @@ QCoro::Task<WebDavSyncTransport::Secrets> WebDavSyncTransport::requireSecrets() 
 }
 
 QCoro::Task<WebDavReply> WebDavSyncTransport::send(QByteArray verb, QUrl url,
-                                                   WebDavClient::Headers headers,
-                                                   QByteArray body, qsizetype cap,
-                                                   const Secrets& secrets) {
+                                                   WebDavClient::Headers headers, QByteArray body,
+                                                   qsizetype cap, const Secrets& secrets) {
     co_return co_await m_client.send(std::move(verb), std::move(url), std::move(headers),
                                      std::move(body), cap, secrets.password);
 }
@@ -155,8 +153,8 @@ QCoro::Task<CloudAccountStatus> WebDavSyncTransport::accountStatus() {
 }
 
 QCoro::Task<std::optional<ZoneMarker>> WebDavSyncTransport::checkZone(const Secrets& secrets) {
-    const WebDavReply reply =
-        co_await send("GET", resource(markerName), noHeaders, QByteArray(), webDavMarkerCap, secrets);
+    const WebDavReply reply = co_await send("GET", resource(markerName), noHeaders, QByteArray(),
+                                            webDavMarkerCap, secrets);
     if (reply.is(404)) {
         // The data this computer synced with is gone: the user removed it.
         if (m_zoneID)
@@ -177,9 +175,8 @@ QCoro::Task<std::optional<ZoneMarker>> WebDavSyncTransport::checkZone(const Secr
 }
 
 QCoro::Task<ZoneMarker> WebDavSyncTransport::createZone(const Secrets& secrets) {
-    const WebDavReply made =
-        co_await send("MKCOL", m_settings.account.collection(), noHeaders, QByteArray(),
-                      webDavMarkerCap, secrets);
+    const WebDavReply made = co_await send("MKCOL", m_settings.account.collection(), noHeaders,
+                                           QByteArray(), webDavMarkerCap, secrets);
     if (!made.is(201) && !made.is(405))
         failFor(made);
     const auto marker =
@@ -208,9 +205,8 @@ QCoro::Task<WebDavSyncTransport::Fetched> WebDavSyncTransport::fetch(bool full) 
     if (!zone)
         co_return result; // nothing was ever synced here
     const QUrl collection = m_settings.account.collection();
-    const WebDavReply listing =
-        co_await send("PROPFIND", collection, listingMembers, webDavPropfindBody(),
-                      webDavListingCap, secrets);
+    const WebDavReply listing = co_await send("PROPFIND", collection, listingMembers,
+                                              webDavPropfindBody(), webDavListingCap, secrets);
     if (listing.is(404))
         deletedByUser();
     if (!listing.is(207))
@@ -232,8 +228,8 @@ QCoro::Task<WebDavSyncTransport::Fetched> WebDavSyncTransport::fetch(bool full) 
             listed.insert(entry.name, *entry.entityTag);
             continue;
         }
-        const WebDavReply got =
-            co_await send("GET", resource(entry.name), noHeaders, QByteArray(), webDavRecordCap, secrets);
+        const WebDavReply got = co_await send("GET", resource(entry.name), noHeaders, QByteArray(),
+                                              webDavRecordCap, secrets);
         if (got.is(404))
             continue; // removed since the listing: counted as deleted below
         if (!got.is(200))
@@ -337,8 +333,8 @@ QCoro::Task<QList<CloudRecord>> WebDavSyncTransport::pushChanges(QList<CloudReco
         WebDavClient::Headers headers;
         headers.append(condition(name));
         headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
-        const WebDavReply put = co_await send("PUT", resource(name), headers, bodies.at(i),
-                                              webDavMarkerCap, secrets);
+        const WebDavReply put =
+            co_await send("PUT", resource(name), headers, bodies.at(i), webDavMarkerCap, secrets);
         if (put.is(412)) {
             conflicts.append(co_await conflictingRecord(name, secrets, *zone));
             continue;
@@ -359,8 +355,8 @@ QCoro::Task<QList<CloudRecord>> WebDavSyncTransport::pushChanges(QList<CloudReco
         // unseen; with no known version the deletion stays unconditional.
         if (const QByteArray tag = m_known.value(name); !tag.isEmpty())
             headers.append(std::pair<QByteArray, QByteArray>("If-Match", tag));
-        const WebDavReply removed =
-            co_await send("DELETE", resource(name), headers, QByteArray(), webDavMarkerCap, secrets);
+        const WebDavReply removed = co_await send("DELETE", resource(name), headers, QByteArray(),
+                                                  webDavMarkerCap, secrets);
         if (removed.is(412)) {
             conflicts.append(co_await conflictingRecord(name, secrets, *zone));
             continue;

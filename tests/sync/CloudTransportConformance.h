@@ -5,14 +5,12 @@
 // `std::unique_ptr<CloudSyncTransport> make()`, `void storeUnreadable(QString name)` (a
 // record no transport can read, saved over whatever is there) and `bool available()`.
 
-#include "sync/CloudSyncTransport.h"
-#include "support/WaitFor.h"
-
 #include "core/Uuid.h"
-
-#include <gtest/gtest.h>
+#include "support/WaitFor.h"
+#include "sync/CloudSyncTransport.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace vistrel::testing {
@@ -57,7 +55,8 @@ protected:
 
     QList<CloudRecord> push(CloudSyncTransport& transport, QList<CloudRecord> saves,
                             QStringList deletions = {}) {
-        return vistrel::testing::waitFor(transport.pushChanges(std::move(saves), std::move(deletions)));
+        return vistrel::testing::waitFor(
+            transport.pushChanges(std::move(saves), std::move(deletions)));
     }
     CloudChanges changes(CloudSyncTransport& transport) {
         CloudChanges result = vistrel::testing::waitFor(transport.fetchChanges());
@@ -158,8 +157,7 @@ TYPED_TEST_P(CloudTransportConformance, ADeletionOverAnUnseenEditDeletesNothing)
     profile.name = QStringLiteral("v2");
     EXPECT_TRUE(this->push(*this->b, {profile}).isEmpty());
 
-    const QList<CloudRecord> conflicts =
-        this->push(*this->a, {}, {profileRecordName(profile.id)});
+    const QList<CloudRecord> conflicts = this->push(*this->a, {}, {profileRecordName(profile.id)});
     EXPECT_EQ(conflicts, QList<CloudRecord>{profile});
     EXPECT_EQ(this->all(*this->b).records, QList<CloudRecord>{profile});
     // Now that A knows v2, its deletion goes through.

@@ -30,22 +30,23 @@ TEST(MemoryCloudTransportTest, VersionsFollowTheServerClock) {
     // Deleting a name the server lacks moves neither the clock nor the journal.
     vistrel::testing::waitFor(a.pushChanges({}, {profileRecordName(QUuid::createUuid())}));
     EXPECT_EQ(server->clock(), 2);
-    EXPECT_EQ(b.position().value(QStringLiteral("known")).toObject().value(
-                  profileRecordName(profile.id)),
-              QJsonValue(2));
+    EXPECT_EQ(
+        b.position().value(QStringLiteral("known")).toObject().value(profileRecordName(profile.id)),
+        QJsonValue(2));
 }
 
 TEST(MemoryCloudTransportTest, AnAccountThatIsNotAvailableFailsEveryOperation) {
     auto server = std::make_shared<MemoryCloudServer>();
     MemoryCloudTransport transport(server);
-    for (CloudAccountStatus status : {CloudAccountStatus::noAccount,
-                                      CloudAccountStatus::restricted,
+    for (CloudAccountStatus status : {CloudAccountStatus::noAccount, CloudAccountStatus::restricted,
                                       CloudAccountStatus::temporarilyUnavailable}) {
         server->setStatus(status);
         EXPECT_EQ(vistrel::testing::waitFor(transport.accountStatus()), status);
         using Case = CloudSyncTransportError::Case;
-        EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(transport.fetchChanges()); }), Case::unavailable);
-        EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(transport.fetchAllRecords()); }), Case::unavailable);
+        EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(transport.fetchChanges()); }),
+                  Case::unavailable);
+        EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(transport.fetchAllRecords()); }),
+                  Case::unavailable);
         EXPECT_EQ(failureOf([&] {
                       vistrel::testing::waitFor(transport.pushChanges(
                           {syncedProfile(firstID, QStringLiteral("Premier"))}, {}));

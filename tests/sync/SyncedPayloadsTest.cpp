@@ -1,8 +1,8 @@
-#include "sync/CloudRecord.h"
 #include "sync/SyncedPayloads.h"
 
 #include "archives/ConfigurationArchiveError.h"
 #include "core/Uuid.h"
+#include "sync/CloudRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,9 +46,9 @@ TEST(SyncedPayloadsTest, APayloadCarriesThePortableFieldsAndBothRemoteItemsKeys)
     EXPECT_EQ(json.value(QStringLiteral("showsRemoteExcludedItems")), QJsonValue(true));
     EXPECT_EQ(json.value(QStringLiteral("excludesRemoteItems")), QJsonValue(false));
     EXPECT_FALSE(json.contains(QStringLiteral("combinedTransferEnabled")));
-    for (const char* local : {"sourcePath", "sourceBookmark", "targetPath", "targetBookmark",
-                              "pinnedHostKeyFingerprint", "rememberPassword",
-                              "persistentUnlockedAreas", "legacyArea"})
+    for (const char* local :
+         {"sourcePath", "sourceBookmark", "targetPath", "targetBookmark",
+          "pinnedHostKeyFingerprint", "rememberPassword", "persistentUnlockedAreas", "legacyArea"})
         EXPECT_FALSE(QJsonDocument(json).toJson().contains(local)) << local;
     EXPECT_EQ(decoded(json), payload);
     EXPECT_EQ(CloudRecord(payload).recordName(),
@@ -179,8 +179,8 @@ TEST(SyncedPayloadsTest, ContentIgnoresTheDateAndTheCompatibilityKey) {
 TEST(SyncedPayloadsTest, TemplatesTravelUpTo400000BytesOfJson) {
     // One template whose name is padded until the list's compact JSON has the wanted size.
     const auto templatesOfSize = [](qsizetype size) {
-        RuleTemplate ruleTemplate = RuleTemplate::make(QUuid::createUuid(), QStringLiteral("x"),
-                                                       {}, {}, Date{0});
+        RuleTemplate ruleTemplate =
+            RuleTemplate::make(QUuid::createUuid(), QStringLiteral("x"), {}, {}, Date{0});
         const qsizetype base = compactRuleTemplatesJson({ruleTemplate}).size();
         ruleTemplate.name = QString(size - base + 1, u'x');
         const std::vector<RuleTemplate> list{ruleTemplate};

@@ -1,8 +1,7 @@
+#include "core/AesGcm.h"
 #include "sync/CloudSyncSealing.h"
 #include "sync/WebDavClient.h"
 #include "sync/WebDavListing.h"
-
-#include "core/AesGcm.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,8 +15,8 @@ const QUrl collection(QStringLiteral("https://dav.example.org/remote/Vistrel/"))
 
 QByteArray response(const QByteArray& href, const QByteArray& etag = "\"1\"",
                     const QByteArray& extra = {}) {
-    return "<d:response><d:href>" + href + "</d:href>" + extra +
-           "<d:propstat><d:prop><d:getetag>" + etag +
+    return "<d:response><d:href>" + href + "</d:href>" + extra + "<d:propstat><d:prop><d:getetag>" +
+           etag +
            "</d:getetag><d:resourcetype/></d:prop><d:status>HTTP/1.1 200 OK</d:status>"
            "</d:propstat></d:response>";
 }
@@ -73,8 +72,8 @@ TEST(WebDavFormatsTest, OnlyAStrongQuotedTagOfVisibleAsciiIsAVersion) {
         EXPECT_EQ(strongEntityTag(tag), tag) << tag.constData();
     for (const QByteArray& tag :
          {QByteArray("W/\"abc\""), QByteArray("abc"), QByteArray("\"a\r\nb\""),
-          QByteArray("\"a b\""), QByteArray("\"a\"b\""), QByteArray("\"\xc3\xa9\""),
-          QByteArray(), QByteArray("\"" + QByteArray(199, 'x') + "\"")})
+          QByteArray("\"a b\""), QByteArray("\"a\"b\""), QByteArray("\"\xc3\xa9\""), QByteArray(),
+          QByteArray("\"" + QByteArray(199, 'x') + "\"")})
         EXPECT_FALSE(strongEntityTag(tag)) << tag.constData();
 }
 
@@ -82,16 +81,16 @@ TEST(WebDavFormatsTest, ARecordOpensOnlyUnderItsOwnNameZoneAndKey) {
     const QByteArray key(32, '\x07');
     SyncProfile local(QUuid::createUuid(), QStringLiteral("Premier"));
     const CloudRecord first(SyncedProfile(local, Date{1}));
-    const CloudRecord second(SyncedProfile(SyncProfile(QUuid::createUuid(), QStringLiteral("B")),
-                                           Date{1}));
+    const CloudRecord second(
+        SyncedProfile(SyncProfile(QUuid::createUuid(), QStringLiteral("B")), Date{1}));
     const QByteArray sealed = *sealRecord(first, key, QStringLiteral("zone-1"));
     EXPECT_FALSE(sealed.contains("Premier"));
     EXPECT_EQ(openRecord(sealed, first.recordName(), key, QStringLiteral("zone-1")), first);
 
     EXPECT_FALSE(openRecord(sealed, second.recordName(), key, QStringLiteral("zone-1")));
     EXPECT_FALSE(openRecord(sealed, first.recordName(), key, QStringLiteral("zone-2")));
-    EXPECT_FALSE(openRecord(sealed, first.recordName(), QByteArray(32, '\x08'),
-                            QStringLiteral("zone-1")));
+    EXPECT_FALSE(
+        openRecord(sealed, first.recordName(), QByteArray(32, '\x08'), QStringLiteral("zone-1")));
     // The name inside the envelope changed to match: the authenticated data still differs.
     QJsonObject moved = QJsonDocument::fromJson(sealed).object();
     moved.insert(QStringLiteral("name"), second.recordName());

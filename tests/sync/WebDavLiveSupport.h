@@ -1,13 +1,12 @@
 #pragma once
 
-#include "sync/CloudSyncAccount.h"
-#include "sync/WebDavClient.h"
-#include "sync/WebDavSyncTransport.h"
-
 #include "core/AesGcm.h"
 #include "core/Uuid.h"
 #include "platform/InMemoryCredentialStore.h"
 #include "support/WaitFor.h"
+#include "sync/CloudSyncAccount.h"
+#include "sync/WebDavClient.h"
+#include "sync/WebDavSyncTransport.h"
 
 #include <QDir>
 

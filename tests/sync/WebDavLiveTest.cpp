@@ -1,8 +1,7 @@
-#include "sync/CloudSyncAccountSetup.h"
-#include "sync/WebDavSyncTransport.h"
-
 #include "CloudTransportConformance.h"
 #include "WebDavLiveSupport.h"
+#include "sync/CloudSyncAccountSetup.h"
+#include "sync/WebDavSyncTransport.h"
 
 #include <QFile>
 #include <QProcess>
@@ -59,7 +58,8 @@ TEST_F(WebDavLiveTest, ARemovedCollectionOrAForeignMarkerIsADeletionByTheUser) {
     const QUrl address = LiveWebDav::freshAddress();
     auto secrets = secretsWith(key, LiveWebDav::password());
     auto transport = webDavTransport(address, secrets);
-    vistrel::testing::waitFor(transport->pushChanges({syncedProfile(firstID, QStringLiteral("Premier"))}, {}));
+    vistrel::testing::waitFor(
+        transport->pushChanges({syncedProfile(firstID, QStringLiteral("Premier"))}, {}));
     EXPECT_EQ(vistrel::testing::waitFor(transport->fetchChanges()).changed.size(), 1);
     const QJsonObject reached = transport->position();
 
@@ -69,10 +69,11 @@ TEST_F(WebDavLiveTest, ARemovedCollectionOrAForeignMarkerIsADeletionByTheUser) {
     const QUrl collection = address.resolved(QUrl(QStringLiteral("Vistrel/")));
     const ZoneMarker foreign = *ZoneMarker::make(key, QByteArray(16, 'f'), 600'000);
     const WebDavReply replaced = vistrel::testing::waitFor(
-        client.send("PUT", collection.resolved(QUrl(QStringLiteral("zone"))), {},
-                    foreign.encoded(), webDavMarkerCap, LiveWebDav::password()));
+        client.send("PUT", collection.resolved(QUrl(QStringLiteral("zone"))), {}, foreign.encoded(),
+                    webDavMarkerCap, LiveWebDav::password()));
     ASSERT_TRUE(replaced.status == 200 || replaced.status == 204);
-    EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(transport->fetchChanges()); }), Case::deletedByUser);
+    EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(transport->fetchChanges()); }),
+              Case::deletedByUser);
     EXPECT_TRUE(transport->position().value(QStringLiteral("known")).toObject().isEmpty());
     EXPECT_FALSE(transport->position().contains(QStringLiteral("zoneID")));
 
@@ -80,7 +81,8 @@ TEST_F(WebDavLiveTest, ARemovedCollectionOrAForeignMarkerIsADeletionByTheUser) {
     const WebDavReply removed = vistrel::testing::waitFor(
         client.send("DELETE", collection, {}, {}, webDavMarkerCap, LiveWebDav::password()));
     ASSERT_EQ(removed.status, 204);
-    EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(transport->fetchChanges()); }), Case::deletedByUser);
+    EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(transport->fetchChanges()); }),
+              Case::deletedByUser);
     EXPECT_TRUE(transport->position().value(QStringLiteral("listed")).toObject().isEmpty());
     // Never read as an empty cloud: the next fetch, without a zone, finds nothing to delete.
     EXPECT_TRUE(vistrel::testing::waitFor(transport->fetchChanges()).deleted.isEmpty());
@@ -89,12 +91,15 @@ TEST_F(WebDavLiveTest, ARemovedCollectionOrAForeignMarkerIsADeletionByTheUser) {
 TEST_F(WebDavLiveTest, AnotherPassphrasesKeyIsAKeyMismatch) {
     const QUrl address = LiveWebDav::freshAddress();
     auto transport = webDavTransport(address, secretsWith(key, LiveWebDav::password()));
-    vistrel::testing::waitFor(transport->pushChanges({syncedProfile(firstID, QStringLiteral("Premier"))}, {}));
+    vistrel::testing::waitFor(
+        transport->pushChanges({syncedProfile(firstID, QStringLiteral("Premier"))}, {}));
     auto other =
         webDavTransport(address, secretsWith(*secureRandomBytes(32), LiveWebDav::password()));
-    EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(other->fetchAllRecords()); }), Case::keyMismatch);
+    EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(other->fetchAllRecords()); }),
+              Case::keyMismatch);
     EXPECT_EQ(failureOf([&] {
-                  vistrel::testing::waitFor(other->pushChanges({syncedProfile(secondID, QStringLiteral("B"))}, {}));
+                  vistrel::testing::waitFor(
+                      other->pushChanges({syncedProfile(secondID, QStringLiteral("B"))}, {}));
               }),
               Case::keyMismatch);
     EXPECT_EQ(vistrel::testing::waitFor(transport->fetchAllRecords()).records.size(), 1);
@@ -105,18 +110,21 @@ TEST_F(WebDavLiveTest, TheAccountStatusNeedsTheRightNameTheAuthorityAndTheSecret
     auto secrets = secretsWith(key, LiveWebDav::password());
     EXPECT_EQ(vistrel::testing::waitFor(webDavTransport(address, secrets)->accountStatus()),
               CloudAccountStatus::available);
-    EXPECT_EQ(vistrel::testing::waitFor(webDavTransport(address, secrets, std::nullopt)->accountStatus()),
-              CloudAccountStatus::temporarilyUnavailable);
+    EXPECT_EQ(
+        vistrel::testing::waitFor(webDavTransport(address, secrets, std::nullopt)->accountStatus()),
+        CloudAccountStatus::temporarilyUnavailable);
     QUrl byName = address;
     byName.setHost(QStringLiteral("localhost"));
     EXPECT_EQ(vistrel::testing::waitFor(webDavTransport(byName, secrets)->accountStatus()),
               CloudAccountStatus::temporarilyUnavailable);
-    EXPECT_EQ(vistrel::testing::waitFor(webDavTransport(address, secretsWith(key, QStringLiteral("wrong")))
-                          ->accountStatus()),
-              CloudAccountStatus::restricted);
-    EXPECT_EQ(vistrel::testing::waitFor(webDavTransport(address, std::make_shared<InMemoryCredentialStore>())
-                          ->accountStatus()),
-              CloudAccountStatus::noAccount);
+    EXPECT_EQ(
+        vistrel::testing::waitFor(
+            webDavTransport(address, secretsWith(key, QStringLiteral("wrong")))->accountStatus()),
+        CloudAccountStatus::restricted);
+    EXPECT_EQ(
+        vistrel::testing::waitFor(
+            webDavTransport(address, std::make_shared<InMemoryCredentialStore>())->accountStatus()),
+        CloudAccountStatus::noAccount);
 }
 
 TEST_F(WebDavLiveTest, SetUpDerivesOneKeyPerPassphraseAndRefusesAnother) {
@@ -133,7 +141,8 @@ TEST_F(WebDavLiveTest, SetUpDerivesOneKeyPerPassphraseAndRefusesAnother) {
     const CloudSyncAccount account = setUp(QStringLiteral("rivière verte 42"), first);
     EXPECT_EQ(account.iterations, 600'000u);
     EXPECT_EQ(account.collection(), address.resolved(QUrl(QStringLiteral("Vistrel/"))));
-    EXPECT_EQ(vistrel::testing::waitFor(first->password(cloudSyncPasswordAccount, false)), LiveWebDav::password());
+    EXPECT_EQ(vistrel::testing::waitFor(first->password(cloudSyncPasswordAccount, false)),
+              LiveWebDav::password());
 
     auto second = std::make_shared<InMemoryCredentialStore>();
     EXPECT_EQ(setUp(QStringLiteral("rivière verte 42"), second), account);
@@ -154,7 +163,8 @@ TEST_F(WebDavLiveTest, SetUpDerivesOneKeyPerPassphraseAndRefusesAnother) {
     WebDavSyncTransport a(settings);
     settings.secrets = second;
     WebDavSyncTransport b(settings);
-    vistrel::testing::waitFor(a.pushChanges({syncedProfile(firstID, QStringLiteral("Premier"))}, {}));
+    vistrel::testing::waitFor(
+        a.pushChanges({syncedProfile(firstID, QStringLiteral("Premier"))}, {}));
     EXPECT_EQ(vistrel::testing::waitFor(b.fetchChanges()).changed.size(), 1);
 }
 

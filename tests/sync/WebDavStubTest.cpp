@@ -1,12 +1,11 @@
 // Replies a WebDAV server should never give, from a scripted server trusted through the test
 // CA of scripts/with-webdav.
 
+#include "CloudTransportConformance.h"
+#include "WebDavLiveSupport.h"
 #include "sync/CloudSyncAccountSetup.h"
 #include "sync/WebDavStubServer.h"
 #include "sync/WebDavSyncTransport.h"
-
-#include "CloudTransportConformance.h"
-#include "WebDavLiveSupport.h"
 
 namespace vistrel::testing {
 namespace {
@@ -23,8 +22,8 @@ QByteArray listing(const QByteArray& responses) {
 }
 
 QByteArray member(const QByteArray& name, const QByteArray& tag) {
-    return "<d:response><d:href>/dav/Vistrel/" + name +
-           "</d:href><d:propstat><d:prop><d:getetag>" + tag +
+    return "<d:response><d:href>/dav/Vistrel/" + name + "</d:href><d:propstat><d:prop><d:getetag>" +
+           tag +
            "</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>";
 }
 
@@ -33,9 +32,9 @@ protected:
     void SetUp() override {
         if (!LiveWebDav::available())
             GTEST_SKIP() << "run under scripts/with-webdav";
-        server = std::make_unique<WebDavStubServer>(
-            qEnvironmentVariable("VISTREL_WEBDAV_CERT_FILE"),
-            qEnvironmentVariable("VISTREL_WEBDAV_KEY_FILE"));
+        server =
+            std::make_unique<WebDavStubServer>(qEnvironmentVariable("VISTREL_WEBDAV_CERT_FILE"),
+                                               qEnvironmentVariable("VISTREL_WEBDAV_KEY_FILE"));
         ASSERT_TRUE(server->isListening());
         marker = *ZoneMarker::make(key, QByteArray(16, 's'), 600'000);
         record = *sealRecord(profile, key, marker.zoneID);
@@ -131,10 +130,10 @@ TEST_F(WebDavStubTest, SetUpRefusesAServerThatIgnoresIfMatch) {
     };
     auto secrets = std::make_shared<InMemoryCredentialStore>();
     try {
-        vistrel::testing::waitFor(setUpCloudSyncAccount(
-            {server->address().toString(), QStringLiteral("u"), QStringLiteral("pw"),
-             QStringLiteral("phrase")},
-            {secrets, std::make_shared<WorkerPool>(), LiveWebDav::caFile()}));
+        vistrel::testing::waitFor(
+            setUpCloudSyncAccount({server->address().toString(), QStringLiteral("u"),
+                                   QStringLiteral("pw"), QStringLiteral("phrase")},
+                                  {secrets, std::make_shared<WorkerPool>(), LiveWebDav::caFile()}));
         ADD_FAILURE() << "the server was accepted";
     } catch (const CloudSyncAccountError& error) {
         EXPECT_EQ(error.errorCase(), CloudSyncAccountError::Case::unsupportedServer);
@@ -171,16 +170,16 @@ TEST_F(WebDavStubTest, UntrustworthyRepliesFailTheFetchAndKeepThePosition) {
     };
     const QByteArray changedTag = member(profileName().toUtf8(), "\"r2\"");
     const std::vector<Hostile> cases{
-        {"listing over 8 MiB",
-         onListing(httpAnswer(207, listing(member("zone", "\"m\"")) + huge))},
+        {"listing over 8 MiB", onListing(httpAnswer(207, listing(member("zone", "\"m\"")) + huge))},
         {"DTD", onListing(httpAnswer(207, "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a "
-                                          "\"b\">]>" + listing({})))},
+                                          "\"b\">]>" +
+                                              listing({})))},
         {"foreign href",
          onListing(httpAnswer(207, listing("<d:response><d:href>https://elsewhere.example/dav/"
                                            "Vistrel/settings</d:href></d:response>")))},
-        {"dot-dot href", onListing(httpAnswer(
-                             207, listing("<d:response><d:href>/dav/Vistrel/../settings"
-                                          "</d:href></d:response>")))},
+        {"dot-dot href",
+         onListing(httpAnswer(207, listing("<d:response><d:href>/dav/Vistrel/../settings"
+                                           "</d:href></d:response>")))},
         {"redirected listing",
          onListing(httpAnswer(301, {}, {{"Location", "https://127.0.0.1:1/dav/Vistrel/"}}))},
         {"redirected marker",
@@ -198,8 +197,7 @@ TEST_F(WebDavStubTest, UntrustworthyRepliesFailTheFetchAndKeepThePosition) {
              if (r.method == "PROPFIND")
                  return httpAnswer(207, listing(member("zone", "\"m\"") + changedTag));
              if (r.path == profilePath)
-                 return httpAnswer(200, QByteArray(4 * 1024 * 1024 + 1, 'x'),
-                                   {{"ETag", "\"r2\""}});
+                 return httpAnswer(200, QByteArray(4 * 1024 * 1024 + 1, 'x'), {{"ETag", "\"r2\""}});
              return std::nullopt;
          }},
         {"record whose length lies",
@@ -208,7 +206,8 @@ TEST_F(WebDavStubTest, UntrustworthyRepliesFailTheFetchAndKeepThePosition) {
                  return httpAnswer(207, listing(member("zone", "\"m\"") + changedTag));
              if (r.path == profilePath)
                  return StubAnswer::dropAfter("HTTP/1.1 200 OK\r\nETag: \"r2\"\r\n"
-                                              "Content-Length: 99999\r\n\r\n" + record);
+                                              "Content-Length: 99999\r\n\r\n" +
+                                              record);
              return std::nullopt;
          }},
         {"record answered by a server error",
