@@ -8,6 +8,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <qcoro/qcoronetworkreply.h>
+#include <qcoro/qcorotimer.h>
 
 namespace vistrel {
 
@@ -127,6 +128,10 @@ QCoro::Task<WebDavReply> WebDavClient::send(QByteArray verb, QUrl url, Headers h
         result.entityTag = strongEntityTag(reply->rawHeader("ETag"));
     }
     reply->deleteLater();
+    // The reply resumed this coroutine from inside its `finished` signal; what runs next may
+    // end the caller and delete this client, its manager and the reply with it, which must
+    // not happen while the reply is still emitting.
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     co_return result;
 }
 

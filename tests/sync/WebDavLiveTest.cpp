@@ -105,6 +105,40 @@ TEST_F(WebDavLiveTest, AnotherPassphrasesKeyIsAKeyMismatch) {
     EXPECT_EQ(vistrel::testing::waitFor(transport->fetchAllRecords()).records.size(), 1);
 }
 
+QCoro::Task<std::pair<QList<CloudRecord>, QList<CloudRecord>>>
+bothPushes(CloudSyncTransport& a, CloudSyncTransport& b, CloudRecord forA, CloudRecord forB) {
+    // Both requests are under way before either answer is read.
+    auto first = a.pushChanges({forA}, {});
+    auto second = b.pushChanges({forB}, {});
+    auto firstResult = co_await first;
+    auto secondResult = co_await second;
+    co_return std::pair{std::move(firstResult), std::move(secondResult)};
+}
+
+TEST_F(WebDavLiveTest, OfTwoRacingSavesOnOneVersionOneWinsAndTheOtherGetsIt) {
+    const QUrl address = LiveWebDav::freshAddress();
+    auto secrets = secretsWith(key, LiveWebDav::password());
+    auto a = webDavTransport(address, secrets);
+    auto b = webDavTransport(address, secrets);
+    SyncedProfile base = syncedProfile(firstID, QStringLiteral("v1"));
+    vistrel::testing::waitFor(a->pushChanges({base}, {}));
+    vistrel::testing::waitFor(b->fetchAllRecords());
+    for (int round = 0; round < 5; ++round) {
+        vistrel::testing::waitFor(a->fetchAllRecords());
+        SyncedProfile fromA = base, fromB = base;
+        fromA.name = QStringLiteral("A %1").arg(round);
+        fromB.name = QStringLiteral("B %1").arg(round);
+        const auto [conflictsA, conflictsB] =
+            vistrel::testing::waitFor(bothPushes(*a, *b, fromA, fromB));
+        ASSERT_EQ(conflictsA.size() + conflictsB.size(), 1) << round;
+        const SyncedProfile winner = conflictsA.isEmpty() ? fromA : fromB;
+        EXPECT_EQ((conflictsA.isEmpty() ? conflictsB : conflictsA).front(), CloudRecord(winner));
+        EXPECT_EQ(vistrel::testing::waitFor(b->fetchAllRecords()).records,
+                  QList<CloudRecord>{winner});
+        base = winner;
+    }
+}
+
 TEST_F(WebDavLiveTest, TheAccountStatusNeedsTheRightNameTheAuthorityAndTheSecrets) {
     const QUrl address = LiveWebDav::freshAddress();
     auto secrets = secretsWith(key, LiveWebDav::password());
