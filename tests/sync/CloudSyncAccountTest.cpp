@@ -1,7 +1,7 @@
 #include "sync/CloudSyncAccount.h"
-#include "sync/CloudSyncAccountSetup.h"
 
 #include "platform/InMemoryCredentialStore.h"
+#include "sync/CloudSyncAccountSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(CloudSyncAccountTest, TheStoredAccountKeepsNoSecretAndReadsBackWhole) {
                                    QStringLiteral("marie"), QByteArray(16, '\x05'), 600'000};
     const QJsonObject json = account.toJson();
     EXPECT_EQ(json.keys(), (QStringList{QStringLiteral("iterations"), QStringLiteral("salt"),
-                                       QStringLiteral("url"), QStringLiteral("user")}));
+                                        QStringLiteral("url"), QStringLiteral("user")}));
     EXPECT_EQ(CloudSyncAccount::fromJson(json), account);
     EXPECT_EQ(account.collection(), QUrl(QStringLiteral("https://dav.example.org/d/Vistrel/")));
 
