@@ -64,23 +64,6 @@ QHash<QString, QByteArray> tagsFrom(const QJsonValue& value) {
 
 } // namespace
 
-QString CloudSyncTransportError::description() const {
-    // Shown to no one: the sync controller words the failure from the case.
-    switch (m_case) {
-    case Case::unavailable:
-        return QStringLiteral("CloudSyncTransportError.unavailable");
-    case Case::quotaExceeded:
-        return QStringLiteral("CloudSyncTransportError.quotaExceeded");
-    case Case::network:
-        return QStringLiteral("CloudSyncTransportError.network");
-    case Case::deletedByUser:
-        return QStringLiteral("CloudSyncTransportError.deletedByUser");
-    case Case::keyMismatch:
-        return QStringLiteral("CloudSyncTransportError.keyMismatch");
-    }
-    return {};
-}
-
 WebDavSyncTransport::WebDavSyncTransport(Settings settings)
     : m_settings(std::move(settings))
     , m_client(m_settings.account.user, m_settings.extraCAFile, m_settings.transferTimeout) {}
