@@ -89,6 +89,7 @@ int main(int argc, char* argv[]) {
     try {
         vistrel::ServiceOptions options;
         options.notificationsAllowed = true;
+        options.cloudSyncAllowed = true;
         options.isForeground = [] {
             return QGuiApplication::applicationState() == Qt::ApplicationActive;
         };

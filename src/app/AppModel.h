@@ -15,7 +15,6 @@
 #include "model/AppPhase.h"
 #include "model/AutoDeploymentReport.h"
 #include "model/Badge.h"
-#include "model/CloudSync.h"
 #include "model/ConnectionState.h"
 #include "model/DeploymentRecord.h"
 #include "model/Feedback.h"
@@ -33,6 +32,7 @@
 #include "rules/RuleTemplate.h"
 #include "support/feedback/FeedbackImagePreparation.h"
 #include "support/feedback/FeedbackService.h"
+#include "sync/CloudSync.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/CloudSyncTransport.h"
 #include "app/ConfigStore.h"
 #include "app/HistoryStore.h"
 #include "app/SettingsStore.h"
@@ -17,6 +16,7 @@
 #include "platform/FolderBookmarks.h"
 #include "platform/ProfileStorageKeyStore.h"
 #include "platform/VolumeProperties.h"
+#include "sync/CloudSyncTransport.h"
 
 #include <QStringList>
 #include <qcoro/qcorotask.h>

@@ -3,10 +3,10 @@
 #include "app/SettingsStore.h"
 #include "core/AppLanguage.h"
 #include "model/Badge.h"
-#include "model/CloudSync.h"
 #include "model/DisplaySettings.h"
 #include "model/ManualTransferSettings.h"
 #include "model/ShortcutConfiguration.h"
+#include "sync/CloudSync.h"
 
 #include <QByteArray>
 #include <QList>

@@ -19,10 +19,12 @@
 #include "platform/SecretServiceProfileStorageKeyStore.h"
 #include "platform/SystemFolderBookmarks.h"
 #include "platform/SystemVolumeProperties.h"
+#include "sync/CloudSyncAccountSetup.h"
 #include "transport/ftp/FTPService.h"
 #include "transport/sftp/SFTPService.h"
 
 #include <QDesktopServices>
+#include <QJsonDocument>
 
 namespace vistrel {
 
@@ -121,8 +123,11 @@ AppServices makeServices(const ServiceOptions& options) {
         std::make_shared<ManifestStore>(applicationSupportFolder, services.clock);
     services.archiveStore = std::make_shared<ConfigurationArchiveStore>(services.workers);
     services.backupService = std::make_shared<ConfigurationBackupService>(services.workers);
-    // No sync service exists in this build, so sync stays off.
-    services.cloudTransport = nullptr;
+    std::optional<CloudSyncAccount> cloudAccount;
+    if (const auto stored = preferences->data(cloudSyncAccountSettingsKey))
+        cloudAccount = CloudSyncAccount::fromJson(QJsonDocument::fromJson(*stored).object());
+    services.cloudTransport =
+        makeCloudSyncTransport(options.cloudSyncAllowed, cloudAccount, services.keychain);
     services.fetchPublishedVersion = [site = services.makerSite] {
         UpdateFetchOptions fetchOptions;
         fetchOptions.version = appVersion();

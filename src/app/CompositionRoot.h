@@ -27,6 +27,9 @@ struct ServiceOptions {
     // store: for test servers and benchmarks; the application sets none.
     std::optional<QString> ftpExtraCAFile;
     bool startsBackgroundTasks = true;
+    // Configuration sync through the stored account; off for tests and tools, so nothing of
+    // theirs reaches the user's cloud.
+    bool cloudSyncAllowed = false;
     // Desktop notifications; off for tests and tools, so nothing of theirs reaches the desktop.
     bool notificationsAllowed = false;
     // Whether the application is the active one: notifications are posted only while it is not.

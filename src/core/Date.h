@@ -40,4 +40,10 @@ struct Date {
     }
 };
 
+// The earliest date the product's platform represents, 1 January of year 1 in the Julian
+// calendar (0000-12-30 in the proleptic Gregorian one): the date of every suggested template
+// and of a payload never changed here. Other computers write exactly this value, so it is
+// kept bit for bit rather than computed.
+inline constexpr Date distantPast{-63'114'076'800.0};
+
 } // namespace vistrel

@@ -29,10 +29,6 @@ std::optional<RuleTemplateSuggestion> ruleTemplateSuggestionFromRawValue(const Q
 // Fixed, so that a suggestion keeps its identity every time it is built.
 QUuid suggestionTemplateID(RuleTemplateSuggestion suggestion);
 
-// 0001-01-01T00:00:00Z in the proleptic Gregorian calendar, the date of every suggestion:
-// 730,485 days (2,000 years with 485 leap days) before 2001-01-01.
-inline constexpr Date distantPast{-63'113'904'000.0};
-
 // The suggestion's template with its name and protection-rule names in `language`.
 RuleTemplate suggestionTemplate(RuleTemplateSuggestion suggestion, AppLanguage language,
                                 const TranslationTables& tables = TranslationTables::bundled());

@@ -1,8 +1,8 @@
 #include "model/Badge.h"
-#include "model/CloudSync.h"
 #include "model/Feedback.h"
 #include "model/RemoteFindingsProposal.h"
 #include "model/UpdateNotice.h"
+#include "sync/CloudSync.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #include "core/Uuid.h"
 #include "model/Badge.h"
-#include "model/CloudSync.h"
+#include "sync/CloudSync.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -48,10 +48,10 @@ TEST(RuleTemplateSuggestionTest, RawValuesAndFixedIdentities) {
     EXPECT_EQ(ruleTemplateSuggestionFromRawValue(QString()), std::nullopt);
 }
 
-TEST(RuleTemplateSuggestionTest, TheDistantPastIsTheFirstDayOfYearOne) {
-    const QDateTime yearOne(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc());
-    EXPECT_EQ(Date::fromDateTime(yearOne), distantPast);
-    EXPECT_EQ(distantPast.iso8601(), QStringLiteral("0001-01-01T00:00:00Z"));
+TEST(RuleTemplateSuggestionTest, TheDistantPastIsTheFirstDayOfYearOneInTheJulianCalendar) {
+    const QDateTime julianYearOne(QDate(-1, 12, 30), QTime(0, 0), QTimeZone::utc());
+    EXPECT_EQ(Date::fromDateTime(julianYearOne), distantPast);
+    EXPECT_EQ(distantPast.secondsSinceReferenceDate, -63114076800.0);
     for (S suggestion : allRuleTemplateSuggestions)
         EXPECT_EQ(built(suggestion).modifiedAt, distantPast);
 }

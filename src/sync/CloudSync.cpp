@@ -1,4 +1,4 @@
-#include "model/CloudSync.h"
+#include "sync/CloudSync.h"
 
 #include "core/Uuid.h"
 #include "model/RemoteProtocol.h"

@@ -1,0 +1,184 @@
+#include "sync/CloudSyncAccountSetup.h"
+
+#include "archives/ArchiveEncryption.h"
+#include "core/AesGcm.h"
+#include "core/LocalizedText.h"
+#include "core/Uuid.h"
+#include "sync/CloudSyncSealing.h"
+#include "sync/WebDavClient.h"
+#include "sync/WebDavListing.h"
+#include "sync/WebDavSyncTransport.h"
+
+namespace vistrel {
+
+namespace {
+
+using Case = CloudSyncAccountError::Case;
+
+[[noreturn]] void refuse(Case errorCase) {
+    throw CloudSyncAccountError(errorCase);
+}
+
+// Any answer but the expected one from a server that answered at all means it does not
+// keep the promises the sync relies on.
+void expect(const WebDavReply& reply, std::initializer_list<int> accepted) {
+    if (!reply.status)
+        refuse(Case::unreachable);
+    if (reply.is(401) || reply.is(403))
+        refuse(Case::credentialsRefused);
+    for (int code : accepted)
+        if (reply.is(code))
+            return;
+    refuse(Case::unsupportedServer);
+}
+
+struct Wiped {
+    QByteArray bytes;
+    ~Wiped() { bytes.fill('\0'); }
+};
+
+QCoro::Task<QByteArray> derivedKey(WorkerPool& workers, const QString& passphrase, QByteArray salt,
+                                   quint32 iterations) {
+    auto derive = [password = passphrase.toUtf8(), salt, iterations]() mutable {
+        Wiped wiped{std::move(password)};
+        return archiveEncryption::deriveKey(wiped.bytes, salt, iterations);
+    };
+    try {
+        co_return co_await workers.run(std::move(derive));
+    } catch (const std::exception&) {
+        throw CloudSyncAccountError(Case::unreadableZone, std::current_exception());
+    }
+}
+
+} // namespace
+
+QString CloudSyncAccountError::description() const {
+    switch (m_case) {
+    case Case::invalidAddress:
+        return Fr::text("L’adresse du serveur WebDAV doit commencer par « https:// ».");
+    case Case::unreachable:
+        return Fr::text("Le serveur WebDAV ne répond pas ou son certificat n’est pas fiable.");
+    case Case::credentialsRefused:
+        return Fr::text("Le serveur WebDAV a refusé l’identifiant ou le mot de passe.");
+    case Case::unsupportedServer:
+        return Fr::text("Ce serveur WebDAV ne protège pas les modifications concurrentes et ne "
+                        "peut pas servir à la synchronisation.");
+    case Case::wrongPassphrase:
+        return Fr::text("La phrase secrète ne correspond pas à celle des autres ordinateurs.");
+    case Case::unreadableZone:
+        return Fr::text("Les données de synchronisation du serveur sont illisibles.");
+    case Case::secretsUnavailable:
+        return Fr::text("Le trousseau n’a pas pu enregistrer les informations du compte.");
+    }
+    return {};
+}
+
+QCoro::Task<CloudSyncAccount> setUpCloudSyncAccount(CloudSyncAccountRequest request,
+                                                    CloudSyncSetupEnvironment environment) {
+    const auto address = cloudSyncAddress(request.address);
+    if (!address)
+        refuse(Case::invalidAddress);
+    if (request.passphrase.isEmpty())
+        refuse(Case::wrongPassphrase);
+    CloudSyncAccount account{*address, request.user, {}, 0};
+    const QUrl collection = account.collection();
+    WebDavClient client(request.user, environment.extraCAFile, environment.transferTimeout);
+    const auto send = [&](QByteArray verb, QUrl url, WebDavClient::Headers headers,
+                          QByteArray body = QByteArray()) {
+        return client.send(std::move(verb), std::move(url), std::move(headers), std::move(body),
+                           webDavMarkerCap, request.password);
+    };
+
+    // Named first: GCC 12 cannot keep an initializer list alive across a co_await.
+    const WebDavClient::Headers depthZero{{"Depth", "0"},
+                                          {"Content-Type", "application/xml; charset=utf-8"}};
+    const WebDavClient::Headers createOnly{{"If-None-Match", "*"}};
+    const WebDavClient::Headers inventedVersion{{"If-Match", "\"vistrel-invented-version\""}};
+    const WebDavClient::Headers createMarker{{"If-None-Match", "*"},
+                                             {"Content-Type", "application/json"}};
+    const QByteArray probeBody = QByteArrayLiteral("probe");
+    const WebDavReply found = co_await client.send(
+        "PROPFIND", *address, depthZero, webDavPropfindBody(), webDavListingCap, request.password);
+    expect(found, {207});
+    const WebDavReply made = co_await send("MKCOL", collection, WebDavClient::Headers());
+    expect(made, {201, 405});
+
+    // A server that ignores these conditions would let two computers overwrite each other.
+    const QUrl probe =
+        collection.resolved(QUrl(QStringLiteral(".probe-") + newUuidText(UuidCase::lower)));
+    const WebDavReply first = co_await send("PUT", probe, createOnly, probeBody);
+    expect(first, {201});
+    const WebDavReply second = co_await send("PUT", probe, createOnly, probeBody);
+    const WebDavReply invented = co_await send("PUT", probe, inventedVersion, probeBody);
+    co_await send("DELETE", probe, WebDavClient::Headers());
+    expect(second, {412});
+    expect(invented, {412});
+
+    const QUrl markerURL = collection.resolved(QUrl(QStringLiteral("zone")));
+    QByteArray key;
+    for (int attempt = 0; attempt < 2 && key.isEmpty(); ++attempt) {
+        const WebDavReply existing = co_await send("GET", markerURL, WebDavClient::Headers());
+        if (existing.is(200)) {
+            const auto marker = ZoneMarker::decode(existing.body);
+            if (!marker)
+                refuse(Case::unreadableZone);
+            QByteArray candidate = co_await derivedKey(*environment.workers, request.passphrase,
+                                                       marker->salt, marker->iterations);
+            if (!marker->opensWith(candidate)) {
+                candidate.fill('\0');
+                refuse(Case::wrongPassphrase);
+            }
+            key = std::move(candidate);
+            account.salt = marker->salt;
+            account.iterations = marker->iterations;
+            break;
+        }
+        expect(existing, {404});
+        const auto salt = secureRandomBytes(cloudKeySaltLength);
+        if (!salt)
+            refuse(Case::unreadableZone);
+        QByteArray candidate = co_await derivedKey(*environment.workers, request.passphrase, *salt,
+                                                   cloudKeyNewIterations);
+        const auto marker = ZoneMarker::make(candidate, *salt, cloudKeyNewIterations);
+        if (!marker)
+            refuse(Case::unreadableZone);
+        const WebDavReply written =
+            co_await send("PUT", markerURL, createMarker, marker->encoded());
+        if (written.is(412)) {
+            candidate.fill('\0');
+            continue; // another computer was first: its marker decides
+        }
+        expect(written, {201, 204});
+        key = std::move(candidate);
+        account.salt = *salt;
+        account.iterations = cloudKeyNewIterations;
+    }
+    if (key.isEmpty())
+        refuse(Case::unreadableZone);
+
+    try {
+        co_await environment.secrets->savePassword(request.password, cloudSyncPasswordAccount);
+        co_await environment.secrets->savePassword(QString::fromLatin1(key.toBase64()),
+                                                   cloudSyncKeyAccount);
+    } catch (const std::exception&) {
+        key.fill('\0');
+        throw CloudSyncAccountError(Case::secretsUnavailable, std::current_exception());
+    }
+    key.fill('\0');
+    co_return account;
+}
+
+std::shared_ptr<CloudSyncTransport>
+makeCloudSyncTransport(bool allowed, const std::optional<CloudSyncAccount>& account,
+                       std::shared_ptr<CredentialStore> secrets,
+                       std::optional<QString> extraCAFile) {
+    if (!allowed || !account || !secrets)
+        return nullptr;
+    WebDavSyncTransport::Settings settings;
+    settings.account = *account;
+    settings.secrets = std::move(secrets);
+    settings.extraCAFile = std::move(extraCAFile);
+    return std::make_shared<WebDavSyncTransport>(std::move(settings));
+}
+
+} // namespace vistrel

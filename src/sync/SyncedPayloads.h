@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/Date.h"
+#include "core/Json.h"
+#include "model/ManualTransferSettings.h"
+#include "model/RemoteProtocol.h"
+#include "model/SyncProfile.h"
+#include "rules/ArchiveProtectionRule.h"
+#include "rules/ExclusionRule.h"
+#include "rules/RuleTemplate.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+#include <vector>
+
+namespace vistrel {
+
+// The cloud form of a profile: what travels to the user's other computers. Local folders,
+// bookmarks, the pinned host key, the password choice and unlocked areas stay here.
+struct SyncedProfile {
+    QUuid id;
+    QString name;
+    RemoteProtocol connectionProtocol = RemoteProtocol::sftp;
+    QString host;
+    qint64 port = 22;
+    QString username;
+    QString remoteRoot;
+    bool requireLocalAuthentication = false;
+    bool persistProtectionChoices = true;
+    std::vector<ArchiveProtectionRule> protectionRules;
+    AutoRemoteConflictPolicy autoRemoteConflictPolicy = AutoRemoteConflictPolicy::local;
+    bool confirmManualUpload = true;
+    bool confirmManualDownload = true;
+    std::vector<ExclusionRule> exclusionRules;
+    bool showsExcludedItems = false;
+    std::optional<bool> combinedTransferEnabled;
+    std::optional<bool> confirmAutoTransfer;
+    std::optional<bool> showsRemoteExcludedItems;
+    // Written for readers that know only the older key "excludesRemoteItems"; never read.
+    std::optional<bool> build72ExcludesRemoteItems;
+    Date modifiedAt;
+
+    SyncedProfile() = default;
+    SyncedProfile(const SyncProfile& profile, Date modifiedAt);
+
+    // Protocol, lower-case host, port and user name joined with "|": the same server.
+    QString serverIdentity() const;
+    // Equal apart from the date and the compatibility key; an absent remote-items choice
+    // counts as false.
+    bool hasSameContent(const SyncedProfile& other) const;
+    // The checks of a profile imported from an archive; throws ConfigurationArchiveError.
+    void validate() const;
+    // The local profile this payload makes of `existing` (or of a new one); throws the
+    // validation or rule normalisation error, and then nothing is changed.
+    SyncProfile applied(const std::optional<SyncProfile>& existing) const;
+
+    QJsonObject toJson() const;
+    // Throws JsonDecodingError on a missing or mistyped required key or an unknown raw value.
+    static SyncedProfile fromJson(const JsonReader& reader);
+
+    friend bool operator==(const SyncedProfile&, const SyncedProfile&) = default;
+};
+
+// The settings that follow the user from computer to computer.
+struct SyncedSettings {
+    QString languageRawValue = QStringLiteral("french");
+    QString appearanceRawValue = QStringLiteral("system");
+    QString textSizeRawValue = QStringLiteral("standard");
+    bool notificationsEnabled = true;
+    ManualTransferSettings manualTransferSettings;
+    // Absent when the templates are too large to travel.
+    std::optional<std::vector<RuleTemplate>> ruleTemplates;
+    Date modifiedAt = distantPast;
+
+    QJsonObject toJson() const;
+    static SyncedSettings fromJson(const JsonReader& reader);
+
+    friend bool operator==(const SyncedSettings&, const SyncedSettings&) = default;
+};
+
+// The compact JSON of either payload, as records carry it.
+QByteArray encodedPayload(const QJsonObject& payload);
+
+} // namespace vistrel

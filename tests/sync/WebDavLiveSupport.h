@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/AesGcm.h"
+#include "core/Uuid.h"
+#include "platform/InMemoryCredentialStore.h"
+#include "support/WaitFor.h"
+#include "sync/CloudSyncAccount.h"
+#include "sync/WebDavClient.h"
+#include "sync/WebDavSyncTransport.h"
+
+#include <QDir>
+
+#include <memory>
+
+namespace vistrel::testing {
+
+// The server of scripts/with-webdav, when the test runs under it.
+struct LiveWebDav {
+    static bool available() { return qEnvironmentVariableIsSet("VISTREL_WEBDAV_URL"); }
+    static QUrl url() { return QUrl(qEnvironmentVariable("VISTREL_WEBDAV_URL")); }
+    static QString user() { return qEnvironmentVariable("VISTREL_WEBDAV_USER"); }
+    static QString password() { return qEnvironmentVariable("VISTREL_WEBDAV_PASSWORD"); }
+    static QString caFile() { return qEnvironmentVariable("VISTREL_WEBDAV_CA_FILE"); }
+    static QString root() { return qEnvironmentVariable("VISTREL_WEBDAV_ROOT"); }
+
+    // A fresh folder on the server for one test's account, and its path in the served folder.
+    static QUrl freshAddress() {
+        const QString folder = QStringLiteral("t-") + newUuidText(UuidCase::lower) + u'/';
+        const QUrl address = url().resolved(QUrl(folder));
+        WebDavClient client(user(), caFile(), std::chrono::seconds(30));
+        const WebDavReply made = vistrel::testing::waitFor(
+            client.send("MKCOL", address, {}, {}, webDavMarkerCap, password()));
+        EXPECT_EQ(made.status, 201);
+        return address;
+    }
+    static QString folderOf(const QUrl& address) {
+        return root() + u'/' + address.path().mid(url().path().size());
+    }
+};
+
+// A computer's secure store holding the account's password and a key.
+inline std::shared_ptr<InMemoryCredentialStore> secretsWith(const QByteArray& key,
+                                                            const QString& password) {
+    auto secrets = std::make_shared<InMemoryCredentialStore>();
+    vistrel::testing::waitFor(secrets->savePassword(password, cloudSyncPasswordAccount));
+    vistrel::testing::waitFor(
+        secrets->savePassword(QString::fromLatin1(key.toBase64()), cloudSyncKeyAccount));
+    return secrets;
+}
+
+inline std::unique_ptr<WebDavSyncTransport>
+webDavTransport(const QUrl& address, std::shared_ptr<CredentialStore> secrets,
+                std::optional<QString> caFile = LiveWebDav::caFile(),
+                std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+    WebDavSyncTransport::Settings settings;
+    settings.account = CloudSyncAccount{address, LiveWebDav::user(), QByteArray(16, 's'), 600'000};
+    settings.secrets = std::move(secrets);
+    settings.extraCAFile = std::move(caFile);
+    settings.transferTimeout = timeout;
+    return std::make_unique<WebDavSyncTransport>(std::move(settings));
+}
+
+} // namespace vistrel::testing

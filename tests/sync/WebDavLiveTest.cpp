@@ -1,0 +1,227 @@
+#include "CloudTransportConformance.h"
+#include "WebDavLiveSupport.h"
+#include "sync/CloudSyncAccountSetup.h"
+#include "sync/WebDavSyncTransport.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace vistrel::testing {
+namespace {
+
+using Case = CloudSyncTransportError::Case;
+
+struct WebDavHarness {
+    QUrl address = LiveWebDav::freshAddress();
+    std::shared_ptr<InMemoryCredentialStore> secrets =
+        secretsWith(*secureRandomBytes(32), LiveWebDav::password());
+
+    static bool available() { return LiveWebDav::available(); }
+    std::unique_ptr<CloudSyncTransport> make() { return webDavTransport(address, secrets); }
+    void storeUnreadable(const QString& name) {
+        QFile file(LiveWebDav::folderOf(address) + QStringLiteral("Vistrel/") + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"type":"Profile","name":")" + name.toUtf8() + R"(","payload":"AAAA"})");
+    }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(WebDav, CloudTransportConformance, WebDavHarness);
+
+class WebDavLiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!LiveWebDav::available())
+            GTEST_SKIP() << "run under scripts/with-webdav";
+    }
+
+    QByteArray key = *secureRandomBytes(32);
+};
+
+TEST_F(WebDavLiveTest, TheServedFolderHoldsNoProfileText) {
+    const QUrl address = LiveWebDav::freshAddress();
+    auto transport = webDavTransport(address, secretsWith(key, LiveWebDav::password()));
+    SyncedProfile profile = syncedProfile(firstID, QStringLiteral("Boutique Lumière"));
+    profile.host = QStringLiteral("secret-host.example.net");
+    ASSERT_TRUE(vistrel::testing::waitFor(transport->pushChanges({profile}, {})).isEmpty());
+
+    for (const char* text : {"secret-host", "Boutique"}) {
+        QProcess grep;
+        grep.start(QStringLiteral("grep"),
+                   {QStringLiteral("-r"), QString::fromLatin1(text), LiveWebDav::root()});
+        ASSERT_TRUE(grep.waitForFinished());
+        EXPECT_EQ(grep.exitCode(), 1) << text << grep.readAllStandardOutput().constData();
+    }
+    EXPECT_TRUE(QFile::exists(LiveWebDav::folderOf(address) + QStringLiteral("Vistrel/zone")));
+}
+
+TEST_F(WebDavLiveTest, ARemovedCollectionOrAForeignMarkerIsADeletionByTheUser) {
+    const QUrl address = LiveWebDav::freshAddress();
+    auto secrets = secretsWith(key, LiveWebDav::password());
+    auto transport = webDavTransport(address, secrets);
+    vistrel::testing::waitFor(
+        transport->pushChanges({syncedProfile(firstID, QStringLiteral("Premier"))}, {}));
+    EXPECT_EQ(vistrel::testing::waitFor(transport->fetchChanges()).changed.size(), 1);
+    const QJsonObject reached = transport->position();
+
+    // Another zone's marker, in place of this one's, and then no collection at all, both
+    // as another client of the server would leave them.
+    WebDavClient client(LiveWebDav::user(), LiveWebDav::caFile(), std::chrono::seconds(30));
+    const QUrl collection = address.resolved(QUrl(QStringLiteral("Vistrel/")));
+    const ZoneMarker foreign = *ZoneMarker::make(key, QByteArray(16, 'f'), 600'000);
+    const WebDavReply replaced = vistrel::testing::waitFor(
+        client.send("PUT", collection.resolved(QUrl(QStringLiteral("zone"))), {}, foreign.encoded(),
+                    webDavMarkerCap, LiveWebDav::password()));
+    ASSERT_TRUE(replaced.status == 200 || replaced.status == 204);
+    EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(transport->fetchChanges()); }),
+              Case::deletedByUser);
+    EXPECT_TRUE(transport->position().value(QStringLiteral("known")).toObject().isEmpty());
+    EXPECT_FALSE(transport->position().contains(QStringLiteral("zoneID")));
+
+    transport->setPosition(reached);
+    const WebDavReply removed = vistrel::testing::waitFor(
+        client.send("DELETE", collection, {}, {}, webDavMarkerCap, LiveWebDav::password()));
+    ASSERT_EQ(removed.status, 204);
+    EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(transport->fetchChanges()); }),
+              Case::deletedByUser);
+    EXPECT_TRUE(transport->position().value(QStringLiteral("listed")).toObject().isEmpty());
+    // Never read as an empty cloud: the next fetch, without a zone, finds nothing to delete.
+    EXPECT_TRUE(vistrel::testing::waitFor(transport->fetchChanges()).deleted.isEmpty());
+}
+
+TEST_F(WebDavLiveTest, AnotherPassphrasesKeyIsAKeyMismatch) {
+    const QUrl address = LiveWebDav::freshAddress();
+    auto transport = webDavTransport(address, secretsWith(key, LiveWebDav::password()));
+    vistrel::testing::waitFor(
+        transport->pushChanges({syncedProfile(firstID, QStringLiteral("Premier"))}, {}));
+    auto other =
+        webDavTransport(address, secretsWith(*secureRandomBytes(32), LiveWebDav::password()));
+    EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(other->fetchAllRecords()); }),
+              Case::keyMismatch);
+    EXPECT_EQ(failureOf([&] {
+                  vistrel::testing::waitFor(
+                      other->pushChanges({syncedProfile(secondID, QStringLiteral("B"))}, {}));
+              }),
+              Case::keyMismatch);
+    EXPECT_EQ(vistrel::testing::waitFor(transport->fetchAllRecords()).records.size(), 1);
+}
+
+QCoro::Task<std::pair<QList<CloudRecord>, QList<CloudRecord>>>
+bothPushes(CloudSyncTransport& a, CloudSyncTransport& b, CloudRecord forA, CloudRecord forB) {
+    // Both requests are under way before either answer is read.
+    auto first = a.pushChanges({forA}, {});
+    auto second = b.pushChanges({forB}, {});
+    auto firstResult = co_await first;
+    auto secondResult = co_await second;
+    co_return std::pair{std::move(firstResult), std::move(secondResult)};
+}
+
+TEST_F(WebDavLiveTest, OfTwoRacingSavesOnOneVersionOneWinsAndTheOtherGetsIt) {
+    const QUrl address = LiveWebDav::freshAddress();
+    auto secrets = secretsWith(key, LiveWebDav::password());
+    auto a = webDavTransport(address, secrets);
+    auto b = webDavTransport(address, secrets);
+    SyncedProfile base = syncedProfile(firstID, QStringLiteral("v1"));
+    vistrel::testing::waitFor(a->pushChanges({base}, {}));
+    vistrel::testing::waitFor(b->fetchAllRecords());
+    for (int round = 0; round < 5; ++round) {
+        vistrel::testing::waitFor(a->fetchAllRecords());
+        SyncedProfile fromA = base, fromB = base;
+        fromA.name = QStringLiteral("A %1").arg(round);
+        fromB.name = QStringLiteral("B %1").arg(round);
+        const auto [conflictsA, conflictsB] =
+            vistrel::testing::waitFor(bothPushes(*a, *b, fromA, fromB));
+        ASSERT_EQ(conflictsA.size() + conflictsB.size(), 1) << round;
+        const SyncedProfile winner = conflictsA.isEmpty() ? fromA : fromB;
+        EXPECT_EQ((conflictsA.isEmpty() ? conflictsB : conflictsA).front(), CloudRecord(winner));
+        EXPECT_EQ(vistrel::testing::waitFor(b->fetchAllRecords()).records,
+                  QList<CloudRecord>{winner});
+        base = winner;
+    }
+}
+
+TEST_F(WebDavLiveTest, TheAccountStatusNeedsTheRightNameTheAuthorityAndTheSecrets) {
+    const QUrl address = LiveWebDav::freshAddress();
+    auto secrets = secretsWith(key, LiveWebDav::password());
+    EXPECT_EQ(vistrel::testing::waitFor(webDavTransport(address, secrets)->accountStatus()),
+              CloudAccountStatus::available);
+    EXPECT_EQ(
+        vistrel::testing::waitFor(webDavTransport(address, secrets, std::nullopt)->accountStatus()),
+        CloudAccountStatus::temporarilyUnavailable);
+    QUrl byName = address;
+    byName.setHost(QStringLiteral("localhost"));
+    EXPECT_EQ(vistrel::testing::waitFor(webDavTransport(byName, secrets)->accountStatus()),
+              CloudAccountStatus::temporarilyUnavailable);
+    EXPECT_EQ(
+        vistrel::testing::waitFor(
+            webDavTransport(address, secretsWith(key, QStringLiteral("wrong")))->accountStatus()),
+        CloudAccountStatus::restricted);
+    EXPECT_EQ(
+        vistrel::testing::waitFor(
+            webDavTransport(address, std::make_shared<InMemoryCredentialStore>())->accountStatus()),
+        CloudAccountStatus::noAccount);
+}
+
+TEST_F(WebDavLiveTest, SetUpDerivesOneKeyPerPassphraseAndRefusesAnother) {
+    const QUrl address = LiveWebDav::freshAddress();
+    const auto workers = std::make_shared<WorkerPool>();
+    const auto setUp = [&](const QString& passphrase,
+                           std::shared_ptr<InMemoryCredentialStore> secrets) {
+        CloudSyncSetupEnvironment environment{secrets, workers, LiveWebDav::caFile()};
+        return vistrel::testing::waitFor(setUpCloudSyncAccount(
+            {address.toString(), LiveWebDav::user(), LiveWebDav::password(), passphrase},
+            environment));
+    };
+    auto first = std::make_shared<InMemoryCredentialStore>();
+    const CloudSyncAccount account = setUp(QStringLiteral("rivière verte 42"), first);
+    EXPECT_EQ(account.iterations, 600'000u);
+    EXPECT_EQ(account.collection(), address.resolved(QUrl(QStringLiteral("Vistrel/"))));
+    EXPECT_EQ(vistrel::testing::waitFor(first->password(cloudSyncPasswordAccount, false)),
+              LiveWebDav::password());
+
+    auto second = std::make_shared<InMemoryCredentialStore>();
+    EXPECT_EQ(setUp(QStringLiteral("rivière verte 42"), second), account);
+    EXPECT_EQ(vistrel::testing::waitFor(second->password(cloudSyncKeyAccount, false)),
+              vistrel::testing::waitFor(first->password(cloudSyncKeyAccount, false)));
+
+    auto refused = std::make_shared<InMemoryCredentialStore>();
+    try {
+        setUp(QStringLiteral("rivière rouge 42"), refused);
+        ADD_FAILURE() << "a wrong passphrase was accepted";
+    } catch (const CloudSyncAccountError& error) {
+        EXPECT_EQ(error.errorCase(), CloudSyncAccountError::Case::wrongPassphrase);
+    }
+    EXPECT_FALSE(vistrel::testing::waitFor(refused->hasPassword(cloudSyncKeyAccount)));
+
+    // The two computers set up this way sync with each other.
+    WebDavSyncTransport::Settings settings{account, first, LiveWebDav::caFile()};
+    WebDavSyncTransport a(settings);
+    settings.secrets = second;
+    WebDavSyncTransport b(settings);
+    vistrel::testing::waitFor(
+        a.pushChanges({syncedProfile(firstID, QStringLiteral("Premier"))}, {}));
+    EXPECT_EQ(vistrel::testing::waitFor(b.fetchChanges()).changed.size(), 1);
+}
+
+TEST_F(WebDavLiveTest, SetUpRefusesWrongCredentialsAndPlainHttp) {
+    const auto workers = std::make_shared<WorkerPool>();
+    const auto failureOfSetUp = [&](const QString& address, const QString& password) {
+        try {
+            vistrel::testing::waitFor(setUpCloudSyncAccount(
+                {address, LiveWebDav::user(), password, QStringLiteral("phrase")},
+                {std::make_shared<InMemoryCredentialStore>(), workers, LiveWebDav::caFile()}));
+        } catch (const CloudSyncAccountError& error) {
+            return error.errorCase();
+        }
+        return CloudSyncAccountError::Case::secretsUnavailable;
+    };
+    const QUrl address = LiveWebDav::freshAddress();
+    EXPECT_EQ(failureOfSetUp(address.toString(), QStringLiteral("wrong")),
+              CloudSyncAccountError::Case::credentialsRefused);
+    QUrl plain = address;
+    plain.setScheme(QStringLiteral("http"));
+    EXPECT_EQ(failureOfSetUp(plain.toString(), LiveWebDav::password()),
+              CloudSyncAccountError::Case::invalidAddress);
+}
+
+} // namespace
+} // namespace vistrel::testing
