@@ -1731,5 +1731,33 @@
         <source>Aucune application par défaut ne peut ouvrir ce fichier. Utilisez « Ouvrir avec » pour choisir une application.</source>
         <translation>No default application can open this file. Use “Open With” to choose an application.</translation>
     </message>
+    <message>
+        <source>L’adresse du serveur WebDAV doit commencer par « https:// ».</source>
+        <translation>The WebDAV server address must begin with “https://”.</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV ne répond pas ou son certificat n’est pas fiable.</source>
+        <translation>The WebDAV server does not answer, or its certificate cannot be trusted.</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV a refusé l’identifiant ou le mot de passe.</source>
+        <translation>The WebDAV server refused the user name or the password.</translation>
+    </message>
+    <message>
+        <source>Ce serveur WebDAV ne protège pas les modifications concurrentes et ne peut pas servir à la synchronisation.</source>
+        <translation>This WebDAV server does not protect concurrent changes and cannot be used for sync.</translation>
+    </message>
+    <message>
+        <source>La phrase secrète ne correspond pas à celle des autres ordinateurs.</source>
+        <translation>The passphrase does not match the one of your other computers.</translation>
+    </message>
+    <message>
+        <source>Les données de synchronisation du serveur sont illisibles.</source>
+        <translation>The sync data on the server cannot be read.</translation>
+    </message>
+    <message>
+        <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
+        <translation>The keyring could not save the account information.</translation>
+    </message>
 </context>
 </TS>

@@ -1731,5 +1731,33 @@
         <source>Aucune application par défaut ne peut ouvrir ce fichier. Utilisez « Ouvrir avec » pour choisir une application.</source>
         <translation>Ninguna aplicación predeterminada puede abrir este archivo. Usa «Abrir con» para elegir una aplicación.</translation>
     </message>
+    <message>
+        <source>L’adresse du serveur WebDAV doit commencer par « https:// ».</source>
+        <translation>La dirección del servidor WebDAV debe empezar por «https://».</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV ne répond pas ou son certificat n’est pas fiable.</source>
+        <translation>El servidor WebDAV no responde o su certificado no es fiable.</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV a refusé l’identifiant ou le mot de passe.</source>
+        <translation>El servidor WebDAV ha rechazado el usuario o la contraseña.</translation>
+    </message>
+    <message>
+        <source>Ce serveur WebDAV ne protège pas les modifications concurrentes et ne peut pas servir à la synchronisation.</source>
+        <translation>Este servidor WebDAV no protege los cambios simultáneos y no puede usarse para la sincronización.</translation>
+    </message>
+    <message>
+        <source>La phrase secrète ne correspond pas à celle des autres ordinateurs.</source>
+        <translation>La frase secreta no coincide con la de los otros ordenadores.</translation>
+    </message>
+    <message>
+        <source>Les données de synchronisation du serveur sont illisibles.</source>
+        <translation>Los datos de sincronización del servidor son ilegibles.</translation>
+    </message>
+    <message>
+        <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
+        <translation>El llavero no ha podido guardar la información de la cuenta.</translation>
+    </message>
 </context>
 </TS>

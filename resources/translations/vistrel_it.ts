@@ -1731,5 +1731,33 @@
         <source>Aucune application par défaut ne peut ouvrir ce fichier. Utilisez « Ouvrir avec » pour choisir une application.</source>
         <translation>Nessuna applicazione predefinita può aprire questo file. Usa «Apri con» per scegliere un’applicazione.</translation>
     </message>
+    <message>
+        <source>L’adresse du serveur WebDAV doit commencer par « https:// ».</source>
+        <translation>L’indirizzo del server WebDAV deve iniziare con «https://».</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV ne répond pas ou son certificat n’est pas fiable.</source>
+        <translation>Il server WebDAV non risponde o il suo certificato non è affidabile.</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV a refusé l’identifiant ou le mot de passe.</source>
+        <translation>Il server WebDAV ha rifiutato il nome utente o la password.</translation>
+    </message>
+    <message>
+        <source>Ce serveur WebDAV ne protège pas les modifications concurrentes et ne peut pas servir à la synchronisation.</source>
+        <translation>Questo server WebDAV non protegge le modifiche simultanee e non può essere usato per la sincronizzazione.</translation>
+    </message>
+    <message>
+        <source>La phrase secrète ne correspond pas à celle des autres ordinateurs.</source>
+        <translation>La frase segreta non corrisponde a quella degli altri computer.</translation>
+    </message>
+    <message>
+        <source>Les données de synchronisation du serveur sont illisibles.</source>
+        <translation>I dati di sincronizzazione sul server sono illeggibili.</translation>
+    </message>
+    <message>
+        <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
+        <translation>Il portachiavi non è riuscito a salvare le informazioni dell’account.</translation>
+    </message>
 </context>
 </TS>

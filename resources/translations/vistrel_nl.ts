@@ -1731,5 +1731,33 @@
         <source>Aucune application par défaut ne peut ouvrir ce fichier. Utilisez « Ouvrir avec » pour choisir une application.</source>
         <translation>Geen standaardapp kan dit bestand openen. Gebruik ‘Open met’ om een app te kiezen.</translation>
     </message>
+    <message>
+        <source>L’adresse du serveur WebDAV doit commencer par « https:// ».</source>
+        <translation>Het adres van de WebDAV-server moet met ‘https://’ beginnen.</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV ne répond pas ou son certificat n’est pas fiable.</source>
+        <translation>De WebDAV-server antwoordt niet of zijn certificaat is niet betrouwbaar.</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV a refusé l’identifiant ou le mot de passe.</source>
+        <translation>De WebDAV-server heeft de gebruikersnaam of het wachtwoord geweigerd.</translation>
+    </message>
+    <message>
+        <source>Ce serveur WebDAV ne protège pas les modifications concurrentes et ne peut pas servir à la synchronisation.</source>
+        <translation>Deze WebDAV-server beschermt gelijktijdige wijzigingen niet en kan niet voor synchronisatie worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>La phrase secrète ne correspond pas à celle des autres ordinateurs.</source>
+        <translation>De wachtwoordzin komt niet overeen met die van je andere computers.</translation>
+    </message>
+    <message>
+        <source>Les données de synchronisation du serveur sont illisibles.</source>
+        <translation>De synchronisatiegegevens op de server zijn onleesbaar.</translation>
+    </message>
+    <message>
+        <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
+        <translation>De sleutelhanger kon de accountgegevens niet bewaren.</translation>
+    </message>
 </context>
 </TS>

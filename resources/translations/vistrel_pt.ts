@@ -1731,5 +1731,33 @@
         <source>Aucune application par défaut ne peut ouvrir ce fichier. Utilisez « Ouvrir avec » pour choisir une application.</source>
         <translation>Nenhuma aplicação predefinida consegue abrir este ficheiro. Utilize «Abrir com» para escolher uma aplicação.</translation>
     </message>
+    <message>
+        <source>L’adresse du serveur WebDAV doit commencer par « https:// ».</source>
+        <translation>O endereço do servidor WebDAV deve começar por «https://».</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV ne répond pas ou son certificat n’est pas fiable.</source>
+        <translation>O servidor WebDAV não responde ou o seu certificado não é fiável.</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV a refusé l’identifiant ou le mot de passe.</source>
+        <translation>O servidor WebDAV recusou o nome de utilizador ou a palavra-passe.</translation>
+    </message>
+    <message>
+        <source>Ce serveur WebDAV ne protège pas les modifications concurrentes et ne peut pas servir à la synchronisation.</source>
+        <translation>Este servidor WebDAV não protege alterações simultâneas e não pode ser usado para a sincronização.</translation>
+    </message>
+    <message>
+        <source>La phrase secrète ne correspond pas à celle des autres ordinateurs.</source>
+        <translation>A frase secreta não corresponde à dos outros computadores.</translation>
+    </message>
+    <message>
+        <source>Les données de synchronisation du serveur sont illisibles.</source>
+        <translation>Os dados de sincronização do servidor estão ilegíveis.</translation>
+    </message>
+    <message>
+        <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
+        <translation>O porta-chaves não conseguiu guardar as informações da conta.</translation>
+    </message>
 </context>
 </TS>
