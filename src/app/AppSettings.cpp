@@ -190,8 +190,9 @@ CloudSyncState loadCloudSyncState(const SettingsStore& preferences) {
         .value_or(CloudSyncState{});
 }
 
-std::optional<BadgeProgress> storedBadgeProgress(const SettingsStore& preferences) {
-    return storedJson<BadgeProgress>(preferences, settingsKeys::badgeProgress);
+StoredBadgeProgress storedBadgeProgress(const SettingsStore& preferences) {
+    const QString& key = settingsKeys::badgeProgress;
+    return {storedJson<BadgeProgress>(preferences, key), preferences.keys().contains(key)};
 }
 
 } // namespace vistrel

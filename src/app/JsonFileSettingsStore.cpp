@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -205,6 +206,9 @@ QJsonObject JsonFileSettingsStore::encode(const SettingValue& value) {
         QJsonObject operator()(const Date& v) const {
             return entry("date", v.secondsSinceReferenceDate);
         }
+        QJsonObject operator()(const QStringList& v) const {
+            return entry("stringArray", QJsonArray::fromStringList(v));
+        }
     };
     return std::visit(Encoder{}, value);
 }
@@ -229,6 +233,15 @@ std::optional<SettingValue> JsonFileSettingsStore::decode(const QJsonValue& stor
         return value.toDouble();
     if (type == u"date" && value.isDouble())
         return Date{value.toDouble()};
+    if (type == u"stringArray" && value.isArray()) {
+        QStringList strings;
+        for (const QJsonValue& element : value.toArray()) {
+            if (!element.isString())
+                return std::nullopt;
+            strings.append(element.toString());
+        }
+        return strings;
+    }
     if (type == u"data" && value.isString()) {
         auto decoded = QByteArray::fromBase64Encoding(value.toString().toLatin1(),
                                                       QByteArray::AbortOnBase64DecodingErrors);
