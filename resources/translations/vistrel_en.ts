@@ -1691,5 +1691,299 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>A completed analysis is needed before the transfer.</translation>
     </message>
+    <message>
+        <source>Collection complète</source>
+        <translation>Complete collection</translation>
+    </message>
+    <message>
+        <source>Premiers pas</source>
+        <translation>First steps</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Rigueur</source>
+        <translation>Rigour</translation>
+    </message>
+    <message>
+        <source>Fidélité</source>
+        <translation>Loyalty</translation>
+    </message>
+    <message>
+        <source>Polyvalence</source>
+        <translation>Versatility</translation>
+    </message>
+    <message>
+        <source>Sérénité</source>
+        <translation>Peace of mind</translation>
+    </message>
+    <message>
+        <source>Premier
+déploiement</source>
+        <translation>First
+deployment</translation>
+    </message>
+    <message>
+        <source>Premier
+transfert manuel</source>
+        <translation>First
+manual transfer</translation>
+    </message>
+    <message>
+        <source>Première
+protection</source>
+        <translation>First
+protection</translation>
+    </message>
+    <message>
+        <source>10
+déploiements</source>
+        <translation>10
+deployments</translation>
+    </message>
+    <message>
+        <source>100
+déploiements</source>
+        <translation>100
+deployments</translation>
+    </message>
+    <message>
+        <source>1&#xa0;000
+déploiements</source>
+        <translation>1,000
+deployments</translation>
+    </message>
+    <message>
+        <source>25
+sans échec</source>
+        <translation>25
+without failure</translation>
+    </message>
+    <message>
+        <source>50 transferts
+chiffrés</source>
+        <translation>50 encrypted
+transfers</translation>
+    </message>
+    <message>
+        <source>Règles
+partagées</source>
+        <translation>Shared
+rules</translation>
+    </message>
+    <message>
+        <source>1
+mois</source>
+        <translation>1
+month</translation>
+    </message>
+    <message>
+        <source>6
+mois</source>
+        <translation>6
+months</translation>
+    </message>
+    <message>
+        <source>1
+an</source>
+        <translation>1
+year</translation>
+    </message>
+    <message>
+        <source>Multi-
+sites</source>
+        <translation>Multi-
+site</translation>
+    </message>
+    <message>
+        <source>100 déploiements
+locaux</source>
+        <translation>100 local
+deployments</translation>
+    </message>
+    <message>
+        <source>Toujours
+prêt</source>
+        <translation>Always
+ready</translation>
+    </message>
+    <message>
+        <source>Plan
+relu</source>
+        <translation>Plan
+reviewed</translation>
+    </message>
+    <message>
+        <source>Conflit
+maîtrisé</source>
+        <translation>Conflict
+handled</translation>
+    </message>
+    <message>
+        <source>Filet de
+sécurité</source>
+        <translation>Safety
+net</translation>
+    </message>
+    <message>
+        <source>Binary
+master</source>
+        <translation>Binary
+master</translation>
+    </message>
+    <message>
+        <source>Réussir un premier transfert d’Auto-déploiement.</source>
+        <translation>Complete a first Auto-deployment transfer.</translation>
+    </message>
+    <message>
+        <source>Transférer un fichier dans Déploiement manuel.</source>
+        <translation>Transfer a file in Manual deployment.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection personnalisée à un profil.</source>
+        <translation>Add a custom protection to a profile.</translation>
+    </message>
+    <message>
+        <source>Réussir 10 transferts d’Auto-déploiement.</source>
+        <translation>Complete 10 Auto-deployment transfers.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement.</source>
+        <translation>Complete 100 Auto-deployment transfers.</translation>
+    </message>
+    <message>
+        <source>Réussir 1&#xa0;000 transferts d’Auto-déploiement.</source>
+        <translation>Complete 1,000 Auto-deployment transfers.</translation>
+    </message>
+    <message>
+        <source>Réussir 25 transferts d’Auto-déploiement à la suite, sans échec.</source>
+        <translation>Complete 25 Auto-deployment transfers in a row, without a failure.</translation>
+    </message>
+    <message>
+        <source>Réussir 50 transferts en SFTP ou FTPS.</source>
+        <translation>Complete 50 transfers over SFTP or FTPS.</translation>
+    </message>
+    <message>
+        <source>Appliquer des règles à un profil.</source>
+        <translation>Apply rules to a profile.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un mois après le premier.</source>
+        <translation>Complete a deployment one month after the first.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement six mois après le premier.</source>
+        <translation>Complete a deployment six months after the first.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un an après le premier.</source>
+        <translation>Complete a deployment one year after the first.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement avec trois profils différents.</source>
+        <translation>Complete a deployment with three different profiles.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement vers une destination locale.</source>
+        <translation>Complete 100 Auto-deployment transfers to a local destination.</translation>
+    </message>
+    <message>
+        <source>Lancer 10 transferts depuis la barre des menus ou le raccourci global.</source>
+        <translation>Start 10 transfers from the menu bar or the global shortcut.</translation>
+    </message>
+    <message>
+        <source>Décocher une opération dans « Détails des changements » avant un transfert.</source>
+        <translation>Uncheck an operation in “Change details” before a transfer.</translation>
+    </message>
+    <message>
+        <source>Choisir la version à conserver d’un fichier modifié sur le serveur.</source>
+        <translation>Choose which version to keep of a file changed on the server.</translation>
+    </message>
+    <message>
+        <source>Exporter une archive de configuration ou activer la sauvegarde automatique.</source>
+        <translation>Export a configuration archive or turn on automatic backup.</translation>
+    </message>
+    <message>
+        <source>Obtenir les dix-huit autres badges.</source>
+        <translation>Earn the eighteen other badges.</translation>
+    </message>
+    <message>
+        <source>Premier transfert d’Auto-déploiement réussi.</source>
+        <translation>First Auto-deployment transfer completed.</translation>
+    </message>
+    <message>
+        <source>Premier fichier transféré dans Déploiement manuel.</source>
+        <translation>First file transferred in Manual deployment.</translation>
+    </message>
+    <message>
+        <source>Première protection personnalisée ajoutée à un profil.</source>
+        <translation>First custom protection added to a profile.</translation>
+    </message>
+    <message>
+        <source>10 transferts d’Auto-déploiement réussis.</source>
+        <translation>10 Auto-deployment transfers completed.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis.</source>
+        <translation>100 Auto-deployment transfers completed.</translation>
+    </message>
+    <message>
+        <source>1 000 transferts d’Auto-déploiement réussis.</source>
+        <translation>1,000 Auto-deployment transfers completed.</translation>
+    </message>
+    <message>
+        <source>25 transferts d’Auto-déploiement réussis à la suite, sans échec.</source>
+        <translation>25 Auto-deployment transfers completed in a row, without a failure.</translation>
+    </message>
+    <message>
+        <source>50 transferts réussis en SFTP ou FTPS.</source>
+        <translation>50 transfers completed over SFTP or FTPS.</translation>
+    </message>
+    <message>
+        <source>Des règles appliquées à un profil.</source>
+        <translation>Rules applied to a profile.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un mois après le premier.</source>
+        <translation>A deployment completed one month after the first.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi six mois après le premier.</source>
+        <translation>A deployment completed six months after the first.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un an après le premier.</source>
+        <translation>A deployment completed one year after the first.</translation>
+    </message>
+    <message>
+        <source>Des déploiements réussis avec trois profils différents.</source>
+        <translation>Deployments completed with three different profiles.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis vers une destination locale.</source>
+        <translation>100 Auto-deployment transfers completed to a local destination.</translation>
+    </message>
+    <message>
+        <source>10 transferts lancés depuis la barre des menus ou le raccourci global.</source>
+        <translation>10 transfers started from the menu bar or the global shortcut.</translation>
+    </message>
+    <message>
+        <source>Une opération décochée dans « Détails des changements » avant un transfert.</source>
+        <translation>An operation unchecked in “Change details” before a transfer.</translation>
+    </message>
+    <message>
+        <source>La version à conserver choisie pour un fichier modifié sur le serveur.</source>
+        <translation>The version to keep chosen for a file changed on the server.</translation>
+    </message>
+    <message>
+        <source>Configuration mise à l’abri : archive exportée ou sauvegarde automatique activée.</source>
+        <translation>Configuration kept safe: archive exported or automatic backup turned on.</translation>
+    </message>
+    <message>
+        <source>Les dix-huit autres badges obtenus.</source>
+        <translation>The eighteen other badges earned.</translation>
+    </message>
 </context>
 </TS>

@@ -1691,5 +1691,299 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Se necesita un análisis terminado antes de la transferencia.</translation>
     </message>
+    <message>
+        <source>Collection complète</source>
+        <translation>Colección completa</translation>
+    </message>
+    <message>
+        <source>Premiers pas</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Rigueur</source>
+        <translation>Rigor</translation>
+    </message>
+    <message>
+        <source>Fidélité</source>
+        <translation>Fidelidad</translation>
+    </message>
+    <message>
+        <source>Polyvalence</source>
+        <translation>Polivalencia</translation>
+    </message>
+    <message>
+        <source>Sérénité</source>
+        <translation>Serenidad</translation>
+    </message>
+    <message>
+        <source>Premier
+déploiement</source>
+        <translation>Primer
+despliegue</translation>
+    </message>
+    <message>
+        <source>Premier
+transfert manuel</source>
+        <translation>Primera
+transferencia manual</translation>
+    </message>
+    <message>
+        <source>Première
+protection</source>
+        <translation>Primera
+protección</translation>
+    </message>
+    <message>
+        <source>10
+déploiements</source>
+        <translation>10
+despliegues</translation>
+    </message>
+    <message>
+        <source>100
+déploiements</source>
+        <translation>100
+despliegues</translation>
+    </message>
+    <message>
+        <source>1&#xa0;000
+déploiements</source>
+        <translation>1&#xa0;000
+despliegues</translation>
+    </message>
+    <message>
+        <source>25
+sans échec</source>
+        <translation>25
+sin fallos</translation>
+    </message>
+    <message>
+        <source>50 transferts
+chiffrés</source>
+        <translation>50 transferencias
+cifradas</translation>
+    </message>
+    <message>
+        <source>Règles
+partagées</source>
+        <translation>Reglas
+compartidas</translation>
+    </message>
+    <message>
+        <source>1
+mois</source>
+        <translation>1
+mes</translation>
+    </message>
+    <message>
+        <source>6
+mois</source>
+        <translation>6
+meses</translation>
+    </message>
+    <message>
+        <source>1
+an</source>
+        <translation>1
+año</translation>
+    </message>
+    <message>
+        <source>Multi-
+sites</source>
+        <translation>Multi-
+sitio</translation>
+    </message>
+    <message>
+        <source>100 déploiements
+locaux</source>
+        <translation>100 despliegues
+locales</translation>
+    </message>
+    <message>
+        <source>Toujours
+prêt</source>
+        <translation>Siempre
+listo</translation>
+    </message>
+    <message>
+        <source>Plan
+relu</source>
+        <translation>Plan
+revisado</translation>
+    </message>
+    <message>
+        <source>Conflit
+maîtrisé</source>
+        <translation>Conflicto
+controlado</translation>
+    </message>
+    <message>
+        <source>Filet de
+sécurité</source>
+        <translation>Red de
+seguridad</translation>
+    </message>
+    <message>
+        <source>Binary
+master</source>
+        <translation>Binary
+master</translation>
+    </message>
+    <message>
+        <source>Réussir un premier transfert d’Auto-déploiement.</source>
+        <translation>Completar una primera transferencia de Despliegue automático.</translation>
+    </message>
+    <message>
+        <source>Transférer un fichier dans Déploiement manuel.</source>
+        <translation>Transferir un archivo en Despliegue manual.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection personnalisée à un profil.</source>
+        <translation>Añadir una protección personalizada a un perfil.</translation>
+    </message>
+    <message>
+        <source>Réussir 10 transferts d’Auto-déploiement.</source>
+        <translation>Completar 10 transferencias de Despliegue automático.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement.</source>
+        <translation>Completar 100 transferencias de Despliegue automático.</translation>
+    </message>
+    <message>
+        <source>Réussir 1&#xa0;000 transferts d’Auto-déploiement.</source>
+        <translation>Completar 1&#xa0;000 transferencias de Despliegue automático.</translation>
+    </message>
+    <message>
+        <source>Réussir 25 transferts d’Auto-déploiement à la suite, sans échec.</source>
+        <translation>Completar 25 transferencias de Despliegue automático seguidas, sin fallos.</translation>
+    </message>
+    <message>
+        <source>Réussir 50 transferts en SFTP ou FTPS.</source>
+        <translation>Completar 50 transferencias por SFTP o FTPS.</translation>
+    </message>
+    <message>
+        <source>Appliquer des règles à un profil.</source>
+        <translation>Aplicar reglas a un perfil.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un mois après le premier.</source>
+        <translation>Completar un despliegue un mes después del primero.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement six mois après le premier.</source>
+        <translation>Completar un despliegue seis meses después del primero.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un an après le premier.</source>
+        <translation>Completar un despliegue un año después del primero.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement avec trois profils différents.</source>
+        <translation>Completar un despliegue con tres perfiles diferentes.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement vers une destination locale.</source>
+        <translation>Completar 100 transferencias de Despliegue automático hacia un destino local.</translation>
+    </message>
+    <message>
+        <source>Lancer 10 transferts depuis la barre des menus ou le raccourci global.</source>
+        <translation>Iniciar 10 transferencias desde la barra de menús o el atajo global.</translation>
+    </message>
+    <message>
+        <source>Décocher une opération dans « Détails des changements » avant un transfert.</source>
+        <translation>Desmarcar una operación en «Detalles de los cambios» antes de una transferencia.</translation>
+    </message>
+    <message>
+        <source>Choisir la version à conserver d’un fichier modifié sur le serveur.</source>
+        <translation>Elegir la versión que se conserva de un archivo modificado en el servidor.</translation>
+    </message>
+    <message>
+        <source>Exporter une archive de configuration ou activer la sauvegarde automatique.</source>
+        <translation>Exportar un archivo de configuración o activar la copia de seguridad automática.</translation>
+    </message>
+    <message>
+        <source>Obtenir les dix-huit autres badges.</source>
+        <translation>Obtener las otras dieciocho insignias.</translation>
+    </message>
+    <message>
+        <source>Premier transfert d’Auto-déploiement réussi.</source>
+        <translation>Primera transferencia de Despliegue automático completada.</translation>
+    </message>
+    <message>
+        <source>Premier fichier transféré dans Déploiement manuel.</source>
+        <translation>Primer archivo transferido en Despliegue manual.</translation>
+    </message>
+    <message>
+        <source>Première protection personnalisée ajoutée à un profil.</source>
+        <translation>Primera protección personalizada añadida a un perfil.</translation>
+    </message>
+    <message>
+        <source>10 transferts d’Auto-déploiement réussis.</source>
+        <translation>10 transferencias de Despliegue automático completadas.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis.</source>
+        <translation>100 transferencias de Despliegue automático completadas.</translation>
+    </message>
+    <message>
+        <source>1 000 transferts d’Auto-déploiement réussis.</source>
+        <translation>1 000 transferencias de Despliegue automático completadas.</translation>
+    </message>
+    <message>
+        <source>25 transferts d’Auto-déploiement réussis à la suite, sans échec.</source>
+        <translation>25 transferencias de Despliegue automático completadas seguidas, sin fallos.</translation>
+    </message>
+    <message>
+        <source>50 transferts réussis en SFTP ou FTPS.</source>
+        <translation>50 transferencias completadas por SFTP o FTPS.</translation>
+    </message>
+    <message>
+        <source>Des règles appliquées à un profil.</source>
+        <translation>Reglas aplicadas a un perfil.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un mois après le premier.</source>
+        <translation>Un despliegue completado un mes después del primero.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi six mois après le premier.</source>
+        <translation>Un despliegue completado seis meses después del primero.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un an après le premier.</source>
+        <translation>Un despliegue completado un año después del primero.</translation>
+    </message>
+    <message>
+        <source>Des déploiements réussis avec trois profils différents.</source>
+        <translation>Despliegues completados con tres perfiles diferentes.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis vers une destination locale.</source>
+        <translation>100 transferencias de Despliegue automático completadas hacia un destino local.</translation>
+    </message>
+    <message>
+        <source>10 transferts lancés depuis la barre des menus ou le raccourci global.</source>
+        <translation>10 transferencias iniciadas desde la barra de menús o el atajo global.</translation>
+    </message>
+    <message>
+        <source>Une opération décochée dans « Détails des changements » avant un transfert.</source>
+        <translation>Una operación desmarcada en «Detalles de los cambios» antes de una transferencia.</translation>
+    </message>
+    <message>
+        <source>La version à conserver choisie pour un fichier modifié sur le serveur.</source>
+        <translation>La versión que se conserva elegida para un archivo modificado en el servidor.</translation>
+    </message>
+    <message>
+        <source>Configuration mise à l’abri : archive exportée ou sauvegarde automatique activée.</source>
+        <translation>Configuración a salvo: archivo exportado o copia de seguridad automática activada.</translation>
+    </message>
+    <message>
+        <source>Les dix-huit autres badges obtenus.</source>
+        <translation>Las otras dieciocho insignias obtenidas.</translation>
+    </message>
 </context>
 </TS>

@@ -1691,5 +1691,299 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Prima del trasferimento è necessaria un’analisi completata.</translation>
     </message>
+    <message>
+        <source>Collection complète</source>
+        <translation>Collezione completa</translation>
+    </message>
+    <message>
+        <source>Premiers pas</source>
+        <translation>Primi passi</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Rigueur</source>
+        <translation>Rigore</translation>
+    </message>
+    <message>
+        <source>Fidélité</source>
+        <translation>Fedeltà</translation>
+    </message>
+    <message>
+        <source>Polyvalence</source>
+        <translation>Versatilità</translation>
+    </message>
+    <message>
+        <source>Sérénité</source>
+        <translation>Serenità</translation>
+    </message>
+    <message>
+        <source>Premier
+déploiement</source>
+        <translation>Prima
+distribuzione</translation>
+    </message>
+    <message>
+        <source>Premier
+transfert manuel</source>
+        <translation>Primo
+trasferimento manuale</translation>
+    </message>
+    <message>
+        <source>Première
+protection</source>
+        <translation>Prima
+protezione</translation>
+    </message>
+    <message>
+        <source>10
+déploiements</source>
+        <translation>10
+distribuzioni</translation>
+    </message>
+    <message>
+        <source>100
+déploiements</source>
+        <translation>100
+distribuzioni</translation>
+    </message>
+    <message>
+        <source>1&#xa0;000
+déploiements</source>
+        <translation>1&#xa0;000
+distribuzioni</translation>
+    </message>
+    <message>
+        <source>25
+sans échec</source>
+        <translation>25
+senza errori</translation>
+    </message>
+    <message>
+        <source>50 transferts
+chiffrés</source>
+        <translation>50 trasferimenti
+cifrati</translation>
+    </message>
+    <message>
+        <source>Règles
+partagées</source>
+        <translation>Regole
+condivise</translation>
+    </message>
+    <message>
+        <source>1
+mois</source>
+        <translation>1
+mese</translation>
+    </message>
+    <message>
+        <source>6
+mois</source>
+        <translation>6
+mesi</translation>
+    </message>
+    <message>
+        <source>1
+an</source>
+        <translation>1
+anno</translation>
+    </message>
+    <message>
+        <source>Multi-
+sites</source>
+        <translation>Multi-
+sito</translation>
+    </message>
+    <message>
+        <source>100 déploiements
+locaux</source>
+        <translation>100 distribuzioni
+locali</translation>
+    </message>
+    <message>
+        <source>Toujours
+prêt</source>
+        <translation>Sempre
+pronto</translation>
+    </message>
+    <message>
+        <source>Plan
+relu</source>
+        <translation>Piano
+rivisto</translation>
+    </message>
+    <message>
+        <source>Conflit
+maîtrisé</source>
+        <translation>Conflitto
+gestito</translation>
+    </message>
+    <message>
+        <source>Filet de
+sécurité</source>
+        <translation>Rete di
+sicurezza</translation>
+    </message>
+    <message>
+        <source>Binary
+master</source>
+        <translation>Binary
+master</translation>
+    </message>
+    <message>
+        <source>Réussir un premier transfert d’Auto-déploiement.</source>
+        <translation>Completare un primo trasferimento di Distribuzione automatica.</translation>
+    </message>
+    <message>
+        <source>Transférer un fichier dans Déploiement manuel.</source>
+        <translation>Trasferire un file in Distribuzione manuale.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection personnalisée à un profil.</source>
+        <translation>Aggiungere una protezione personalizzata a un profilo.</translation>
+    </message>
+    <message>
+        <source>Réussir 10 transferts d’Auto-déploiement.</source>
+        <translation>Completare 10 trasferimenti di Distribuzione automatica.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement.</source>
+        <translation>Completare 100 trasferimenti di Distribuzione automatica.</translation>
+    </message>
+    <message>
+        <source>Réussir 1&#xa0;000 transferts d’Auto-déploiement.</source>
+        <translation>Completare 1&#xa0;000 trasferimenti di Distribuzione automatica.</translation>
+    </message>
+    <message>
+        <source>Réussir 25 transferts d’Auto-déploiement à la suite, sans échec.</source>
+        <translation>Completare 25 trasferimenti di Distribuzione automatica di seguito, senza errori.</translation>
+    </message>
+    <message>
+        <source>Réussir 50 transferts en SFTP ou FTPS.</source>
+        <translation>Completare 50 trasferimenti in SFTP o FTPS.</translation>
+    </message>
+    <message>
+        <source>Appliquer des règles à un profil.</source>
+        <translation>Applicare regole a un profilo.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un mois après le premier.</source>
+        <translation>Completare una distribuzione un mese dopo la prima.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement six mois après le premier.</source>
+        <translation>Completare una distribuzione sei mesi dopo la prima.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un an après le premier.</source>
+        <translation>Completare una distribuzione un anno dopo la prima.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement avec trois profils différents.</source>
+        <translation>Completare una distribuzione con tre profili diversi.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement vers une destination locale.</source>
+        <translation>Completare 100 trasferimenti di Distribuzione automatica verso una destinazione locale.</translation>
+    </message>
+    <message>
+        <source>Lancer 10 transferts depuis la barre des menus ou le raccourci global.</source>
+        <translation>Avviare 10 trasferimenti dalla barra dei menu o dalla scorciatoia globale.</translation>
+    </message>
+    <message>
+        <source>Décocher une opération dans « Détails des changements » avant un transfert.</source>
+        <translation>Deselezionare un’operazione in «Dettagli delle modifiche» prima di un trasferimento.</translation>
+    </message>
+    <message>
+        <source>Choisir la version à conserver d’un fichier modifié sur le serveur.</source>
+        <translation>Scegliere la versione da conservare di un file modificato sul server.</translation>
+    </message>
+    <message>
+        <source>Exporter une archive de configuration ou activer la sauvegarde automatique.</source>
+        <translation>Esportare un archivio di configurazione o attivare il backup automatico.</translation>
+    </message>
+    <message>
+        <source>Obtenir les dix-huit autres badges.</source>
+        <translation>Ottenere gli altri diciotto badge.</translation>
+    </message>
+    <message>
+        <source>Premier transfert d’Auto-déploiement réussi.</source>
+        <translation>Primo trasferimento di Distribuzione automatica completato.</translation>
+    </message>
+    <message>
+        <source>Premier fichier transféré dans Déploiement manuel.</source>
+        <translation>Primo file trasferito in Distribuzione manuale.</translation>
+    </message>
+    <message>
+        <source>Première protection personnalisée ajoutée à un profil.</source>
+        <translation>Prima protezione personalizzata aggiunta a un profilo.</translation>
+    </message>
+    <message>
+        <source>10 transferts d’Auto-déploiement réussis.</source>
+        <translation>10 trasferimenti di Distribuzione automatica completati.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis.</source>
+        <translation>100 trasferimenti di Distribuzione automatica completati.</translation>
+    </message>
+    <message>
+        <source>1 000 transferts d’Auto-déploiement réussis.</source>
+        <translation>1 000 trasferimenti di Distribuzione automatica completati.</translation>
+    </message>
+    <message>
+        <source>25 transferts d’Auto-déploiement réussis à la suite, sans échec.</source>
+        <translation>25 trasferimenti di Distribuzione automatica completati di seguito, senza errori.</translation>
+    </message>
+    <message>
+        <source>50 transferts réussis en SFTP ou FTPS.</source>
+        <translation>50 trasferimenti completati in SFTP o FTPS.</translation>
+    </message>
+    <message>
+        <source>Des règles appliquées à un profil.</source>
+        <translation>Regole applicate a un profilo.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un mois après le premier.</source>
+        <translation>Una distribuzione completata un mese dopo la prima.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi six mois après le premier.</source>
+        <translation>Una distribuzione completata sei mesi dopo la prima.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un an après le premier.</source>
+        <translation>Una distribuzione completata un anno dopo la prima.</translation>
+    </message>
+    <message>
+        <source>Des déploiements réussis avec trois profils différents.</source>
+        <translation>Distribuzioni completate con tre profili diversi.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis vers une destination locale.</source>
+        <translation>100 trasferimenti di Distribuzione automatica completati verso una destinazione locale.</translation>
+    </message>
+    <message>
+        <source>10 transferts lancés depuis la barre des menus ou le raccourci global.</source>
+        <translation>10 trasferimenti avviati dalla barra dei menu o dalla scorciatoia globale.</translation>
+    </message>
+    <message>
+        <source>Une opération décochée dans « Détails des changements » avant un transfert.</source>
+        <translation>Un’operazione deselezionata in «Dettagli delle modifiche» prima di un trasferimento.</translation>
+    </message>
+    <message>
+        <source>La version à conserver choisie pour un fichier modifié sur le serveur.</source>
+        <translation>La versione da conservare scelta per un file modificato sul server.</translation>
+    </message>
+    <message>
+        <source>Configuration mise à l’abri : archive exportée ou sauvegarde automatique activée.</source>
+        <translation>Configurazione al sicuro: archivio esportato o backup automatico attivato.</translation>
+    </message>
+    <message>
+        <source>Les dix-huit autres badges obtenus.</source>
+        <translation>Gli altri diciotto badge ottenuti.</translation>
+    </message>
 </context>
 </TS>

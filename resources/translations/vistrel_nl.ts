@@ -1691,5 +1691,299 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Vóór de overdracht is een voltooide analyse nodig.</translation>
     </message>
+    <message>
+        <source>Collection complète</source>
+        <translation>Volledige collectie</translation>
+    </message>
+    <message>
+        <source>Premiers pas</source>
+        <translation>Eerste stappen</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Rigueur</source>
+        <translation>Nauwkeurigheid</translation>
+    </message>
+    <message>
+        <source>Fidélité</source>
+        <translation>Trouw</translation>
+    </message>
+    <message>
+        <source>Polyvalence</source>
+        <translation>Veelzijdigheid</translation>
+    </message>
+    <message>
+        <source>Sérénité</source>
+        <translation>Gemoedsrust</translation>
+    </message>
+    <message>
+        <source>Premier
+déploiement</source>
+        <translation>Eerste
+uitrol</translation>
+    </message>
+    <message>
+        <source>Premier
+transfert manuel</source>
+        <translation>Eerste
+handmatige overdracht</translation>
+    </message>
+    <message>
+        <source>Première
+protection</source>
+        <translation>Eerste
+bescherming</translation>
+    </message>
+    <message>
+        <source>10
+déploiements</source>
+        <translation>10
+uitrollen</translation>
+    </message>
+    <message>
+        <source>100
+déploiements</source>
+        <translation>100
+uitrollen</translation>
+    </message>
+    <message>
+        <source>1&#xa0;000
+déploiements</source>
+        <translation>1.000
+uitrollen</translation>
+    </message>
+    <message>
+        <source>25
+sans échec</source>
+        <translation>25
+zonder fouten</translation>
+    </message>
+    <message>
+        <source>50 transferts
+chiffrés</source>
+        <translation>50 versleutelde
+overdrachten</translation>
+    </message>
+    <message>
+        <source>Règles
+partagées</source>
+        <translation>Gedeelde
+regels</translation>
+    </message>
+    <message>
+        <source>1
+mois</source>
+        <translation>1
+maand</translation>
+    </message>
+    <message>
+        <source>6
+mois</source>
+        <translation>6
+maanden</translation>
+    </message>
+    <message>
+        <source>1
+an</source>
+        <translation>1
+jaar</translation>
+    </message>
+    <message>
+        <source>Multi-
+sites</source>
+        <translation>Multi-
+site</translation>
+    </message>
+    <message>
+        <source>100 déploiements
+locaux</source>
+        <translation>100 lokale
+uitrollen</translation>
+    </message>
+    <message>
+        <source>Toujours
+prêt</source>
+        <translation>Altijd
+klaar</translation>
+    </message>
+    <message>
+        <source>Plan
+relu</source>
+        <translation>Plan
+nagelezen</translation>
+    </message>
+    <message>
+        <source>Conflit
+maîtrisé</source>
+        <translation>Conflict
+opgelost</translation>
+    </message>
+    <message>
+        <source>Filet de
+sécurité</source>
+        <translation>Vangnet
+ingesteld</translation>
+    </message>
+    <message>
+        <source>Binary
+master</source>
+        <translation>Binary
+master</translation>
+    </message>
+    <message>
+        <source>Réussir un premier transfert d’Auto-déploiement.</source>
+        <translation>Voltooi een eerste overdracht met Automatische uitrol.</translation>
+    </message>
+    <message>
+        <source>Transférer un fichier dans Déploiement manuel.</source>
+        <translation>Draag een bestand over in Handmatige uitrol.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection personnalisée à un profil.</source>
+        <translation>Voeg een eigen bescherming toe aan een profiel.</translation>
+    </message>
+    <message>
+        <source>Réussir 10 transferts d’Auto-déploiement.</source>
+        <translation>Voltooi 10 overdrachten met Automatische uitrol.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement.</source>
+        <translation>Voltooi 100 overdrachten met Automatische uitrol.</translation>
+    </message>
+    <message>
+        <source>Réussir 1&#xa0;000 transferts d’Auto-déploiement.</source>
+        <translation>Voltooi 1.000 overdrachten met Automatische uitrol.</translation>
+    </message>
+    <message>
+        <source>Réussir 25 transferts d’Auto-déploiement à la suite, sans échec.</source>
+        <translation>Voltooi 25 overdrachten met Automatische uitrol na elkaar, zonder fouten.</translation>
+    </message>
+    <message>
+        <source>Réussir 50 transferts en SFTP ou FTPS.</source>
+        <translation>Voltooi 50 overdrachten via SFTP of FTPS.</translation>
+    </message>
+    <message>
+        <source>Appliquer des règles à un profil.</source>
+        <translation>Pas regels toe op een profiel.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un mois après le premier.</source>
+        <translation>Voltooi een uitrol een maand na de eerste.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement six mois après le premier.</source>
+        <translation>Voltooi een uitrol zes maanden na de eerste.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un an après le premier.</source>
+        <translation>Voltooi een uitrol een jaar na de eerste.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement avec trois profils différents.</source>
+        <translation>Voltooi een uitrol met drie verschillende profielen.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement vers une destination locale.</source>
+        <translation>Voltooi 100 overdrachten met Automatische uitrol naar een lokale bestemming.</translation>
+    </message>
+    <message>
+        <source>Lancer 10 transferts depuis la barre des menus ou le raccourci global.</source>
+        <translation>Start 10 overdrachten vanuit de menubalk of met de globale sneltoets.</translation>
+    </message>
+    <message>
+        <source>Décocher une opération dans « Détails des changements » avant un transfert.</source>
+        <translation>Vink een bewerking uit in ‘Details van de wijzigingen’ vóór een overdracht.</translation>
+    </message>
+    <message>
+        <source>Choisir la version à conserver d’un fichier modifié sur le serveur.</source>
+        <translation>Kies welke versie je bewaart van een bestand dat op de server is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Exporter une archive de configuration ou activer la sauvegarde automatique.</source>
+        <translation>Exporteer een configuratiearchief of schakel automatische back-up in.</translation>
+    </message>
+    <message>
+        <source>Obtenir les dix-huit autres badges.</source>
+        <translation>Behaal de achttien andere badges.</translation>
+    </message>
+    <message>
+        <source>Premier transfert d’Auto-déploiement réussi.</source>
+        <translation>Eerste overdracht met Automatische uitrol voltooid.</translation>
+    </message>
+    <message>
+        <source>Premier fichier transféré dans Déploiement manuel.</source>
+        <translation>Eerste bestand overgedragen in Handmatige uitrol.</translation>
+    </message>
+    <message>
+        <source>Première protection personnalisée ajoutée à un profil.</source>
+        <translation>Eerste eigen bescherming toegevoegd aan een profiel.</translation>
+    </message>
+    <message>
+        <source>10 transferts d’Auto-déploiement réussis.</source>
+        <translation>10 overdrachten met Automatische uitrol voltooid.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis.</source>
+        <translation>100 overdrachten met Automatische uitrol voltooid.</translation>
+    </message>
+    <message>
+        <source>1 000 transferts d’Auto-déploiement réussis.</source>
+        <translation>1.000 overdrachten met Automatische uitrol voltooid.</translation>
+    </message>
+    <message>
+        <source>25 transferts d’Auto-déploiement réussis à la suite, sans échec.</source>
+        <translation>25 overdrachten met Automatische uitrol na elkaar voltooid, zonder fouten.</translation>
+    </message>
+    <message>
+        <source>50 transferts réussis en SFTP ou FTPS.</source>
+        <translation>50 overdrachten voltooid via SFTP of FTPS.</translation>
+    </message>
+    <message>
+        <source>Des règles appliquées à un profil.</source>
+        <translation>Regels toegepast op een profiel.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un mois après le premier.</source>
+        <translation>Een uitrol voltooid een maand na de eerste.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi six mois après le premier.</source>
+        <translation>Een uitrol voltooid zes maanden na de eerste.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un an après le premier.</source>
+        <translation>Een uitrol voltooid een jaar na de eerste.</translation>
+    </message>
+    <message>
+        <source>Des déploiements réussis avec trois profils différents.</source>
+        <translation>Uitrollen voltooid met drie verschillende profielen.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis vers une destination locale.</source>
+        <translation>100 overdrachten met Automatische uitrol voltooid naar een lokale bestemming.</translation>
+    </message>
+    <message>
+        <source>10 transferts lancés depuis la barre des menus ou le raccourci global.</source>
+        <translation>10 overdrachten gestart vanuit de menubalk of met de globale sneltoets.</translation>
+    </message>
+    <message>
+        <source>Une opération décochée dans « Détails des changements » avant un transfert.</source>
+        <translation>Een bewerking uitgevinkt in ‘Details van de wijzigingen’ vóór een overdracht.</translation>
+    </message>
+    <message>
+        <source>La version à conserver choisie pour un fichier modifié sur le serveur.</source>
+        <translation>De te bewaren versie gekozen voor een bestand dat op de server is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Configuration mise à l’abri : archive exportée ou sauvegarde automatique activée.</source>
+        <translation>Configuratie veiliggesteld: archief geëxporteerd of automatische back-up ingeschakeld.</translation>
+    </message>
+    <message>
+        <source>Les dix-huit autres badges obtenus.</source>
+        <translation>De achttien andere badges behaald.</translation>
+    </message>
 </context>
 </TS>

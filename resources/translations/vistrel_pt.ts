@@ -1691,5 +1691,299 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>É necessária uma análise concluída antes da transferência.</translation>
     </message>
+    <message>
+        <source>Collection complète</source>
+        <translation>Coleção completa</translation>
+    </message>
+    <message>
+        <source>Premiers pas</source>
+        <translation>Primeiros passos</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Rigueur</source>
+        <translation>Rigor</translation>
+    </message>
+    <message>
+        <source>Fidélité</source>
+        <translation>Fidelidade</translation>
+    </message>
+    <message>
+        <source>Polyvalence</source>
+        <translation>Polivalência</translation>
+    </message>
+    <message>
+        <source>Sérénité</source>
+        <translation>Serenidade</translation>
+    </message>
+    <message>
+        <source>Premier
+déploiement</source>
+        <translation>Primeira
+implementação</translation>
+    </message>
+    <message>
+        <source>Premier
+transfert manuel</source>
+        <translation>Primeira
+transferência manual</translation>
+    </message>
+    <message>
+        <source>Première
+protection</source>
+        <translation>Primeira
+proteção</translation>
+    </message>
+    <message>
+        <source>10
+déploiements</source>
+        <translation>10
+implementações</translation>
+    </message>
+    <message>
+        <source>100
+déploiements</source>
+        <translation>100
+implementações</translation>
+    </message>
+    <message>
+        <source>1&#xa0;000
+déploiements</source>
+        <translation>1&#xa0;000
+implementações</translation>
+    </message>
+    <message>
+        <source>25
+sans échec</source>
+        <translation>25
+sem falhas</translation>
+    </message>
+    <message>
+        <source>50 transferts
+chiffrés</source>
+        <translation>50 transferências
+cifradas</translation>
+    </message>
+    <message>
+        <source>Règles
+partagées</source>
+        <translation>Regras
+partilhadas</translation>
+    </message>
+    <message>
+        <source>1
+mois</source>
+        <translation>1
+mês</translation>
+    </message>
+    <message>
+        <source>6
+mois</source>
+        <translation>6
+meses</translation>
+    </message>
+    <message>
+        <source>1
+an</source>
+        <translation>1
+ano</translation>
+    </message>
+    <message>
+        <source>Multi-
+sites</source>
+        <translation>Multi-
+sites</translation>
+    </message>
+    <message>
+        <source>100 déploiements
+locaux</source>
+        <translation>100 implementações
+locais</translation>
+    </message>
+    <message>
+        <source>Toujours
+prêt</source>
+        <translation>Sempre
+pronto</translation>
+    </message>
+    <message>
+        <source>Plan
+relu</source>
+        <translation>Plano
+revisto</translation>
+    </message>
+    <message>
+        <source>Conflit
+maîtrisé</source>
+        <translation>Conflito
+resolvido</translation>
+    </message>
+    <message>
+        <source>Filet de
+sécurité</source>
+        <translation>Rede de
+segurança</translation>
+    </message>
+    <message>
+        <source>Binary
+master</source>
+        <translation>Binary
+master</translation>
+    </message>
+    <message>
+        <source>Réussir un premier transfert d’Auto-déploiement.</source>
+        <translation>Concluir uma primeira transferência de Implementação automática.</translation>
+    </message>
+    <message>
+        <source>Transférer un fichier dans Déploiement manuel.</source>
+        <translation>Transferir um ficheiro em Implementação manual.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection personnalisée à un profil.</source>
+        <translation>Adicionar uma proteção personalizada a um perfil.</translation>
+    </message>
+    <message>
+        <source>Réussir 10 transferts d’Auto-déploiement.</source>
+        <translation>Concluir 10 transferências de Implementação automática.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement.</source>
+        <translation>Concluir 100 transferências de Implementação automática.</translation>
+    </message>
+    <message>
+        <source>Réussir 1&#xa0;000 transferts d’Auto-déploiement.</source>
+        <translation>Concluir 1&#xa0;000 transferências de Implementação automática.</translation>
+    </message>
+    <message>
+        <source>Réussir 25 transferts d’Auto-déploiement à la suite, sans échec.</source>
+        <translation>Concluir 25 transferências de Implementação automática seguidas, sem falhas.</translation>
+    </message>
+    <message>
+        <source>Réussir 50 transferts en SFTP ou FTPS.</source>
+        <translation>Concluir 50 transferências em SFTP ou FTPS.</translation>
+    </message>
+    <message>
+        <source>Appliquer des règles à un profil.</source>
+        <translation>Aplicar regras a um perfil.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un mois après le premier.</source>
+        <translation>Concluir uma implementação um mês depois da primeira.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement six mois après le premier.</source>
+        <translation>Concluir uma implementação seis meses depois da primeira.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un an après le premier.</source>
+        <translation>Concluir uma implementação um ano depois da primeira.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement avec trois profils différents.</source>
+        <translation>Concluir uma implementação com três perfis diferentes.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement vers une destination locale.</source>
+        <translation>Concluir 100 transferências de Implementação automática para um destino local.</translation>
+    </message>
+    <message>
+        <source>Lancer 10 transferts depuis la barre des menus ou le raccourci global.</source>
+        <translation>Iniciar 10 transferências a partir da barra de menus ou do atalho global.</translation>
+    </message>
+    <message>
+        <source>Décocher une opération dans « Détails des changements » avant un transfert.</source>
+        <translation>Desmarcar uma operação em «Detalhes das alterações» antes de uma transferência.</translation>
+    </message>
+    <message>
+        <source>Choisir la version à conserver d’un fichier modifié sur le serveur.</source>
+        <translation>Escolher a versão a manter de um ficheiro modificado no servidor.</translation>
+    </message>
+    <message>
+        <source>Exporter une archive de configuration ou activer la sauvegarde automatique.</source>
+        <translation>Exportar um arquivo de configuração ou ativar a cópia de segurança automática.</translation>
+    </message>
+    <message>
+        <source>Obtenir les dix-huit autres badges.</source>
+        <translation>Obter os outros dezoito emblemas.</translation>
+    </message>
+    <message>
+        <source>Premier transfert d’Auto-déploiement réussi.</source>
+        <translation>Primeira transferência de Implementação automática concluída.</translation>
+    </message>
+    <message>
+        <source>Premier fichier transféré dans Déploiement manuel.</source>
+        <translation>Primeiro ficheiro transferido em Implementação manual.</translation>
+    </message>
+    <message>
+        <source>Première protection personnalisée ajoutée à un profil.</source>
+        <translation>Primeira proteção personalizada adicionada a um perfil.</translation>
+    </message>
+    <message>
+        <source>10 transferts d’Auto-déploiement réussis.</source>
+        <translation>10 transferências de Implementação automática concluídas.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis.</source>
+        <translation>100 transferências de Implementação automática concluídas.</translation>
+    </message>
+    <message>
+        <source>1 000 transferts d’Auto-déploiement réussis.</source>
+        <translation>1 000 transferências de Implementação automática concluídas.</translation>
+    </message>
+    <message>
+        <source>25 transferts d’Auto-déploiement réussis à la suite, sans échec.</source>
+        <translation>25 transferências de Implementação automática concluídas seguidas, sem falhas.</translation>
+    </message>
+    <message>
+        <source>50 transferts réussis en SFTP ou FTPS.</source>
+        <translation>50 transferências concluídas em SFTP ou FTPS.</translation>
+    </message>
+    <message>
+        <source>Des règles appliquées à un profil.</source>
+        <translation>Regras aplicadas a um perfil.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un mois après le premier.</source>
+        <translation>Uma implementação concluída um mês depois da primeira.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi six mois après le premier.</source>
+        <translation>Uma implementação concluída seis meses depois da primeira.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un an après le premier.</source>
+        <translation>Uma implementação concluída um ano depois da primeira.</translation>
+    </message>
+    <message>
+        <source>Des déploiements réussis avec trois profils différents.</source>
+        <translation>Implementações concluídas com três perfis diferentes.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis vers une destination locale.</source>
+        <translation>100 transferências de Implementação automática concluídas para um destino local.</translation>
+    </message>
+    <message>
+        <source>10 transferts lancés depuis la barre des menus ou le raccourci global.</source>
+        <translation>10 transferências iniciadas a partir da barra de menus ou do atalho global.</translation>
+    </message>
+    <message>
+        <source>Une opération décochée dans « Détails des changements » avant un transfert.</source>
+        <translation>Uma operação desmarcada em «Detalhes das alterações» antes de uma transferência.</translation>
+    </message>
+    <message>
+        <source>La version à conserver choisie pour un fichier modifié sur le serveur.</source>
+        <translation>A versão a manter escolhida para um ficheiro modificado no servidor.</translation>
+    </message>
+    <message>
+        <source>Configuration mise à l’abri : archive exportée ou sauvegarde automatique activée.</source>
+        <translation>Configuração protegida: arquivo exportado ou cópia de segurança automática ativada.</translation>
+    </message>
+    <message>
+        <source>Les dix-huit autres badges obtenus.</source>
+        <translation>Os outros dezoito emblemas obtidos.</translation>
+    </message>
 </context>
 </TS>

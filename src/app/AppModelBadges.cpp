@@ -66,7 +66,8 @@ void AppModel::loadBadges() {
     // Slugs of no badge and badges not unlocked are dropped; the stored list is corrected at
     // the next save of the unseen badges.
     QSet<Badge> unseen;
-    for (const QString& slug : preferences.stringArray(settingsKeys::badgeUnseen).value_or(QStringList{})) {
+    for (const QString& slug :
+         preferences.stringArray(settingsKeys::badgeUnseen).value_or(QStringList{})) {
         const auto badge = badgeFromRawValue(slug);
         if (badge && m_badgeProgress.isUnlocked(*badge))
             unseen.insert(*badge);
@@ -94,10 +95,9 @@ void AppModel::saveUnseenBadges() {
 
 bool AppModel::hasCustomProtectionRule() const {
     const auto holdsOne = [](const SyncProfile& profile) {
-        return std::any_of(profile.protectionRules.begin(), profile.protectionRules.end(),
-                           [](const ProtectionRule& rule) {
-                               return !isBuiltInProtectionRuleID(rule.id);
-                           });
+        return std::any_of(
+            profile.protectionRules.begin(), profile.protectionRules.end(),
+            [](const ProtectionRule& rule) { return !isBuiltInProtectionRuleID(rule.id); });
     };
     return holdsOne(m_profile) || std::any_of(m_profiles.begin(), m_profiles.end(), holdsOne);
 }

@@ -159,11 +159,9 @@ QString hint(Badge badge) {
     case Badge::multiSites:
         return Fr::text("Réussir un déploiement avec trois profils différents.");
     case Badge::localDeployments100:
-        return Fr::text(
-            "Réussir 100 transferts d’Auto-déploiement vers une destination locale.");
+        return Fr::text("Réussir 100 transferts d’Auto-déploiement vers une destination locale.");
     case Badge::alwaysReady:
-        return Fr::text(
-            "Lancer 10 transferts depuis la barre des menus ou le raccourci global.");
+        return Fr::text("Lancer 10 transferts depuis la barre des menus ou le raccourci global.");
     case Badge::planReviewed:
         return Fr::text(
             "Décocher une opération dans « Détails des changements » avant un transfert.");
@@ -207,11 +205,9 @@ QString achievement(Badge badge) {
     case Badge::multiSites:
         return Fr::text("Des déploiements réussis avec trois profils différents.");
     case Badge::localDeployments100:
-        return Fr::text(
-            "100 transferts d’Auto-déploiement réussis vers une destination locale.");
+        return Fr::text("100 transferts d’Auto-déploiement réussis vers une destination locale.");
     case Badge::alwaysReady:
-        return Fr::text(
-            "10 transferts lancés depuis la barre des menus ou le raccourci global.");
+        return Fr::text("10 transferts lancés depuis la barre des menus ou le raccourci global.");
     case Badge::planReviewed:
         return Fr::text(
             "Une opération décochée dans « Détails des changements » avant un transfert.");

@@ -33,14 +33,16 @@ enum class Badge {
     keysToTheCastle,
 };
 
-inline constexpr std::array<Badge, 19> allBadges{
-    Badge::firstDeployment,     Badge::firstManualTransfer, Badge::firstProtection,
-    Badge::deployments10,       Badge::deployments100,      Badge::deployments1000,
-    Badge::flawless25,          Badge::encrypted50,         Badge::sharedRules,
-    Badge::month1,              Badge::month6,              Badge::year1,
-    Badge::multiSites,          Badge::localDeployments100, Badge::alwaysReady,
-    Badge::planReviewed,        Badge::conflictHandled,     Badge::safetyNet,
-    Badge::keysToTheCastle};
+inline constexpr std::array<Badge, 19> allBadges{Badge::firstDeployment, Badge::firstManualTransfer,
+                                                 Badge::firstProtection, Badge::deployments10,
+                                                 Badge::deployments100,  Badge::deployments1000,
+                                                 Badge::flawless25,      Badge::encrypted50,
+                                                 Badge::sharedRules,     Badge::month1,
+                                                 Badge::month6,          Badge::year1,
+                                                 Badge::multiSites,      Badge::localDeployments100,
+                                                 Badge::alwaysReady,     Badge::planReviewed,
+                                                 Badge::conflictHandled, Badge::safetyNet,
+                                                 Badge::keysToTheCastle};
 
 // The families that group the badges; the raw value is the French title, shown through the
 // translation tables like the badge texts.

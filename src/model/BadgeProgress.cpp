@@ -85,9 +85,8 @@ std::vector<Badge> BadgeProgress::evaluateUnlocks(Date now, std::optional<Date> 
         }
     }
     const auto& others = badgesBelowKeysToTheCastle();
-    step(Badge::keysToTheCastle, std::all_of(others.begin(), others.end(), [this](Badge badge) {
-             return isUnlocked(badge);
-         }));
+    step(Badge::keysToTheCastle, std::all_of(others.begin(), others.end(),
+                                             [this](Badge badge) { return isUnlocked(badge); }));
     return newBadges;
 }
 
@@ -98,10 +97,9 @@ BadgeProgress BadgeProgress::initialProgress(const std::vector<DeploymentRecord>
     ordered.reserve(history.size());
     for (const DeploymentRecord& record : history)
         ordered.push_back(&record);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const DeploymentRecord* a, const DeploymentRecord* b) {
-                         return a->date < b->date;
-                     });
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [](const DeploymentRecord* a, const DeploymentRecord* b) { return a->date < b->date; });
     for (const DeploymentRecord* record : ordered) {
         switch (classify(*record)) {
         case RecordKind::failure:
@@ -136,10 +134,9 @@ void BadgeProgress::reconcile(const std::vector<DeploymentRecord>& history,
         if (!record.profileName || classify(record) != RecordKind::success)
             continue;
         // Two profiles may share a name: the first in the user's order is taken.
-        const auto named = std::find_if(profiles.begin(), profiles.end(),
-                                        [&](const SyncProfile& p) {
-                                            return p.name == *record.profileName;
-                                        });
+        const auto named =
+            std::find_if(profiles.begin(), profiles.end(),
+                         [&](const SyncProfile& p) { return p.name == *record.profileName; });
         if (named != profiles.end())
             deployedProfiles.insert(named->id);
     }

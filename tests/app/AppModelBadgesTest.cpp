@@ -42,8 +42,8 @@ struct BadgeModel {
     // Opens the settings file as a fresh start of the application does.
     void start() {
         model.reset();
-        store = std::make_shared<JsonFileSettingsStore>(settingsPath,
-                                                        [clock = fakes.clock] { return clock->now(); });
+        store = std::make_shared<JsonFileSettingsStore>(
+            settingsPath, [clock = fakes.clock] { return clock->now(); });
         fakes.services.preferences = store;
         model = fakes.makeModel();
         model->setPlayBadgeSound([this] { ++sounds; });
@@ -93,8 +93,11 @@ TEST(AppModelBadgesTest, TheFirstSuccessIsAnnouncedOnceAndSaved) {
     fixture.start();
     AppModel& model = *fixture.model;
     model.loadBadges();
-    EXPECT_EQ(fixture.stored().value(QStringLiteral("badgeProgress"))
-                  .toObject().value(QStringLiteral("type")), QJsonValue(QStringLiteral("data")));
+    EXPECT_EQ(fixture.stored()
+                  .value(QStringLiteral("badgeProgress"))
+                  .toObject()
+                  .value(QStringLiteral("type")),
+              QJsonValue(QStringLiteral("data")));
 
     model.recordDeploymentOutcome(Outcome::successful, fixture.sftp);
     EXPECT_EQ(model.unseenBadges(), QSet<Badge>{Badge::firstDeployment});
@@ -182,8 +185,8 @@ TEST(AppModelBadgesTest, SoundsAreSpacedByTwoSecondsAndFollowTheActiveState) {
     // plays, yet the time is taken.
     bool active = false;
     int played = 0;
-    model.setPlayBadgeSound(badgeUnlockSoundAction({[&] { return active; }, [] { return false; },
-                                                    [&] { ++played; }}));
+    model.setPlayBadgeSound(
+        badgeUnlockSoundAction({[&] { return active; }, [] { return false; }, [&] { ++played; }}));
     fixture.fakes.clock->advance(5);
     model.recordManualTransfer();
     EXPECT_EQ(played, 0);
@@ -294,8 +297,8 @@ TEST(AppModelBadgesTest, BadStoredValuesDecodeOrAreRebuilt) {
         fixture.model->loadBadges();
         EXPECT_TRUE(storedBadgeProgress(*fixture.store).progress);
         EXPECT_TRUE(fixture.model->unseenBadges().isEmpty());
-        const bool decodes = std::string(name) == "empty object" ||
-                             std::string(name) == "negative counter";
+        const bool decodes =
+            std::string(name) == "empty object" || std::string(name) == "negative counter";
         EXPECT_EQ(fixture.store->value(settingsKeys::badgeProgressUnreadable).has_value(),
                   !decodes);
         if (!decodes)

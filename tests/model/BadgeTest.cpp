@@ -63,7 +63,8 @@ TEST(BadgeCatalogueTest, TextsKeepTheirTypography) {
     EXPECT_EQ(title(Badge::multiSites), QStringLiteral("Multi-\nsites"));
     EXPECT_EQ(hint(Badge::firstDeployment),
               QString::fromUtf8("Réussir un premier transfert d\u2019Auto-déploiement."));
-    EXPECT_TRUE(hint(Badge::planReviewed).contains(QString::fromUtf8("« Détails des changements » ")));
+    EXPECT_TRUE(
+        hint(Badge::planReviewed).contains(QString::fromUtf8("« Détails des changements » ")));
     EXPECT_TRUE(achievement(Badge::safetyNet).contains(QString::fromUtf8("l\u2019abri : archive")));
     for (const Badge badge : allBadges) {
         SCOPED_TRACE(rawValue(badge).toStdString());
@@ -83,28 +84,30 @@ TEST(BadgeRulesTest, CounterThresholds) {
         bool unlocks;
     };
     const std::vector<Case> cases{
-        {"9 successes", [](BadgeProgress& p) { p.successfulDeployments = 9; },
-         Badge::deployments10, false},
+        {"9 successes", [](BadgeProgress& p) { p.successfulDeployments = 9; }, Badge::deployments10,
+         false},
         {"10 successes", [](BadgeProgress& p) { p.successfulDeployments = 10; },
          Badge::deployments10, true},
         {"24 in a row", [](BadgeProgress& p) { p.consecutiveSuccesses = 24; }, Badge::flawless25,
          false},
         {"25 in a row", [](BadgeProgress& p) { p.consecutiveSuccesses = 25; }, Badge::flawless25,
          true},
-        {"49 encrypted", [](BadgeProgress& p) { p.encryptedDeployments = 49; },
-         Badge::encrypted50, false},
-        {"50 encrypted", [](BadgeProgress& p) { p.encryptedDeployments = 50; },
-         Badge::encrypted50, true},
+        {"49 encrypted", [](BadgeProgress& p) { p.encryptedDeployments = 49; }, Badge::encrypted50,
+         false},
+        {"50 encrypted", [](BadgeProgress& p) { p.encryptedDeployments = 50; }, Badge::encrypted50,
+         true},
         {"2 profiles",
-         [](BadgeProgress& p) { p.deployedProfiles = {QUuid::createUuid(), QUuid::createUuid()}; },
+         [](BadgeProgress& p) {
+             p.deployedProfiles = {QUuid::createUuid(), QUuid::createUuid()};
+         },
          Badge::multiSites, false},
         {"3 profiles",
          [](BadgeProgress& p) {
              p.deployedProfiles = {QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid()};
          },
          Badge::multiSites, true},
-        {"99 local", [](BadgeProgress& p) { p.localDeployments = 99; },
-         Badge::localDeployments100, false},
+        {"99 local", [](BadgeProgress& p) { p.localDeployments = 99; }, Badge::localDeployments100,
+         false},
         {"100 local", [](BadgeProgress& p) { p.localDeployments = 100; },
          Badge::localDeployments100, true},
         {"9 quick launches", [](BadgeProgress& p) { p.quickLaunches = 9; }, Badge::alwaysReady,
@@ -151,8 +154,7 @@ TEST(BadgeRulesTest, ProgressValuesAreCappedAndOnlyForCountingBadges) {
     progress.successfulDeployments = 37;
     progress.quickLaunches = 3;
     EXPECT_EQ(progress.progressValues(Badge::deployments10), (std::pair<qint64, qint64>{10, 10}));
-    EXPECT_EQ(progress.progressValues(Badge::deployments100),
-              (std::pair<qint64, qint64>{37, 100}));
+    EXPECT_EQ(progress.progressValues(Badge::deployments100), (std::pair<qint64, qint64>{37, 100}));
     EXPECT_EQ(progress.progressValues(Badge::alwaysReady), (std::pair<qint64, qint64>{3, 10}));
     for (const Badge badge : {Badge::firstDeployment, Badge::multiSites, Badge::month1})
         EXPECT_EQ(progress.progressValues(badge), std::nullopt);
@@ -197,13 +199,16 @@ TEST(BadgeReplayTest, UnlockDatesAreTheRecordsDates) {
     std::vector<DeploymentRecord> history;
     // Newest first, as the history store keeps it.
     for (int i = 24; i >= 0; --i)
-        history.push_back(record(day0.addingSeconds(i * 60.0), DeploymentRecord::Outcome::successful));
-    const BadgeProgress progress = BadgeProgress::initialProgress(history, true, day0.addingSeconds(1e6));
+        history.push_back(
+            record(day0.addingSeconds(i * 60.0), DeploymentRecord::Outcome::successful));
+    const BadgeProgress progress =
+        BadgeProgress::initialProgress(history, true, day0.addingSeconds(1e6));
     EXPECT_EQ(progress.successfulDeployments, 25);
     EXPECT_EQ(progress.consecutiveSuccesses, 25);
     EXPECT_EQ(progress.firstDeploymentAt, day0);
     EXPECT_EQ(progress.unlocked.value(rawValue(Badge::firstDeployment)), day0);
-    EXPECT_EQ(progress.unlocked.value(rawValue(Badge::deployments10)), day0.addingSeconds(9 * 60.0));
+    EXPECT_EQ(progress.unlocked.value(rawValue(Badge::deployments10)),
+              day0.addingSeconds(9 * 60.0));
     EXPECT_EQ(progress.unlocked.value(rawValue(Badge::flawless25)), day0.addingSeconds(24 * 60.0));
     EXPECT_EQ(progress.unlocked.value(rawValue(Badge::firstProtection)), day0.addingSeconds(1e6));
     EXPECT_TRUE(progress.hasCustomProtection);
@@ -332,7 +337,8 @@ TEST(BadgeProgressFormTest, DecodesOrFailsAsAWhole) {
 TEST(BadgeProgressFormTest, UuidsReadInEitherCaseAndAreWrittenUpper) {
     const auto progress = BadgeProgress::fromJson(JsonReader::parseObject(
         R"({"deployedProfiles": ["6f1c3a52-8b0e-4d7a-9c21-0a4e5b6c7d8e"]})", QStringLiteral("s")));
-    const QJsonArray written = progress.toJson().value(QStringLiteral("deployedProfiles")).toArray();
+    const QJsonArray written =
+        progress.toJson().value(QStringLiteral("deployedProfiles")).toArray();
     EXPECT_EQ(written, QJsonArray{QStringLiteral("6F1C3A52-8B0E-4D7A-9C21-0A4E5B6C7D8E")});
 }
 
