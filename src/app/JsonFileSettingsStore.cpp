@@ -3,6 +3,7 @@
 #include "core/AtomicFile.h"
 #include "core/Error.h"
 #include "core/ExclusiveFileLock.h"
+#include "core/Json.h"
 #include "model/LocalFileReading.h"
 
 #include <QDir>
@@ -234,13 +235,9 @@ std::optional<SettingValue> JsonFileSettingsStore::decode(const QJsonValue& stor
     if (type == u"date" && value.isDouble())
         return Date{value.toDouble()};
     if (type == u"stringArray" && value.isArray()) {
-        QStringList strings;
-        for (const QJsonValue& element : value.toArray()) {
-            if (!element.isString())
-                return std::nullopt;
-            strings.append(element.toString());
-        }
-        return strings;
+        if (auto strings = stringsOf(value.toArray()))
+            return std::move(*strings);
+        return std::nullopt;
     }
     if (type == u"data" && value.isString()) {
         auto decoded = QByteArray::fromBase64Encoding(value.toString().toLatin1(),

@@ -267,6 +267,9 @@ TEST(AppModelBadgesTest, UnreadableProgressIsKeptAsideBeforeTheRebuild) {
     // Unseen entries that name no badge or a locked one are dropped.
     EXPECT_EQ(fixture.model->unseenBadges(), QSet<Badge>{Badge::firstDeployment});
     EXPECT_EQ(fixture.sounds, 0);
+    EXPECT_EQ(fixture.storedUnseen().size(), 4); // not written back by the load
+    fixture.model->saveUnseenBadges();
+    EXPECT_EQ(fixture.storedUnseen(), QStringList{QStringLiteral("premier-deploiement")});
 
     // A second start, with another unreadable value: the first copy stays.
     fixture.store->setValue(settingsKeys::badgeProgress, QByteArray("{\"hasSafetyNet\": 1}"));
