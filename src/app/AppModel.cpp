@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 
 #include "core/LocalizedText.h"
+#include "platform/TestHost.h"
 
 #include <array>
 #include <utility>
@@ -108,7 +109,7 @@ AppModel::AppModel(AppServices services, QObject* parent)
     m_savedCombinedTransfer = editable.combinedTransferEnabled;
 
     m_cloudSyncState = loadCloudSyncState(*m_services.preferences);
-    if (auto stored = storedBadgeProgress(*m_services.preferences))
+    if (auto stored = storedBadgeProgress(*m_services.preferences).progress)
         m_badgeProgress = std::move(*stored);
 
     m_backupEnabled = settings.backupEnabled;
@@ -122,9 +123,7 @@ AppModel::AppModel(AppServices services, QObject* parent)
 
     m_statusDetail = localizedText(m_statusDetail, m_appLanguage);
 
-    // The variable marks a process driven by a test harness of the original platform.
-    if (m_services.startsBackgroundTasks &&
-        !qEnvironmentVariableIsSet("XCTestConfigurationFilePath")) {
+    if (m_services.startsBackgroundTasks && !isRunningUnderTestHost()) {
         runPeriodicChecks();
         auto started = startUp();
         Q_UNUSED(started) // runs to its end on its own

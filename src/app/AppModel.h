@@ -14,7 +14,7 @@
 #include "model/AnalysisProgress.h"
 #include "model/AppPhase.h"
 #include "model/AutoDeploymentReport.h"
-#include "model/Badge.h"
+#include "model/BadgeProgress.h"
 #include "model/ConnectionState.h"
 #include "model/DeploymentRecord.h"
 #include "model/Feedback.h"
@@ -27,6 +27,7 @@
 #include "model/SyncProfile.h"
 #include "model/TransferProgress.h"
 #include "model/UpdateNotice.h"
+#include "platform/BadgeUnlockSound.h"
 #include "rules/ExcludedItemsRecorder.h"
 #include "rules/ProtectionPolicy.h"
 #include "rules/RuleTemplate.h"
@@ -47,9 +48,6 @@
 #include <vector>
 
 namespace vistrel {
-
-// Placeholder until badge sounds exist: plays nothing.
-inline void playNoBadgeSound() {}
 
 // The hub every screen observes and every operation runs through. One per process, made by
 // the composition root, living on the main thread.
@@ -664,8 +662,8 @@ public:
     // The remote-change choice for one conflicting change: `keep` sends the local version,
     // otherwise the destination's version stays.
     void setChangeSelected(const QString& relativePath, bool keep);
-    // The same choice for every conflicting change.
-    void setConflictingChangesSelected(bool keep);
+    // The same choice for every conflicting change (AppModelBadges.cpp).
+    void setAllChangesSelected(bool replaceWithLocal);
     // Selects or deselects one change of the plan; conflicts go through the choice above.
     void toggleChangeSelection(const QString& relativePath);
     // Folds a scan event into the analysis progress; after a stop, late events change nothing.
@@ -798,7 +796,6 @@ public:
     void scheduleCloudSync(double delaySeconds);
     void switchCloudSync(bool enabled);
     void saveCloudSyncState();
-    void loadBadges();
     void loadSelectedProfile(const QUuid& id);
     void resetForSelectedProfile();
     QCoro::Task<void> loadConfiguration(bool allowKeychainInteraction);
@@ -807,7 +804,29 @@ public:
     void refreshNeedsSaving();
     void configurationDidChange();
     void protectionsChanged();
+
+    // Badges (AppModelBadges.cpp). Every event does nothing until `loadBadges` has run.
+    void loadBadges();
+    void saveBadgeProgress();
+    void saveUnseenBadges();
+    // Whether a saved or the edited profile holds a protection rule of the user's own.
+    bool hasCustomProtectionRule() const;
+    // `profile`: the deployed profile, else the edited one.
+    void recordDeploymentOutcome(DeploymentRecord::Outcome outcome,
+                                 std::optional<SyncProfile> profile);
+    void recordSafetyNet();
+    void recordPlanReviewed();
+    void recordConflictHandled();
+    void recordQuickLaunch();
+    void recordManualTransfer();
+    void recordCustomProtection();
+    void recordAppliedRules();
     void markShownBadgesSeen();
+    void openBadge(std::optional<Badge> badge);
+    // The earned badge `offset` places away in display order; no wrap-around.
+    std::optional<Badge> neighbourBadge(Badge badge, int offset) const;
+    // At most one sound every 2 seconds; the time is kept even when nothing plays.
+    void playBadgeSoundIfDue(Date now);
 
 Q_SIGNALS:
     // Before any published property is assigned, and once a minute from the periodic task.
@@ -949,8 +968,6 @@ private:
     // Encrypts with the archive password and writes: the failure, or nothing once written.
     QCoro::Task<std::optional<std::exception_ptr>> archiveWriteFailure(ConfigurationArchive archive,
                                                                        QUrl destination);
-    // Placeholder until the badges exist.
-    void recordSafetyNet();
 
     // Private helpers of the connection features.
     QCoro::Task<void> runConnectionTest(bool userInitiated, std::stop_token stop);
@@ -985,10 +1002,6 @@ private:
     void failAnalysis(const std::exception_ptr& error, const DeploymentRun& run);
     // Placeholder until configuration sync exists: no profile waits for review.
     bool consumeProfileReviewNotice();
-    // Placeholders until the badges exist.
-    void recordQuickLaunch();
-    void recordConflictHandled();
-    void recordPlanReviewed();
     void postAnalysisFinishedNotification(qint64 examinedFiles, qsizetype changesToTransfer,
                                           qsizetype conflictingChanges);
     void postAnalysisFailureNotification();
@@ -1008,17 +1021,12 @@ private:
     QCoro::Task<void> runHousekeeping(RemoteHousekeepingKind kind,
                                       std::vector<RemoteFinding> findings, SyncProfile profile,
                                       AppLanguage language, std::stop_token stop);
-    // Placeholder until the badges exist.
-    void countDeploymentForBadges(DeploymentRecord::Outcome outcome, const SyncProfile& deployed);
     QCoro::Task<void> postTransferNotification(AppLanguage language, int successful, int failed,
                                                int total, bool stopped);
 
     // Private helpers of the rule features.
     bool rulesAreIdle() const;
     void showRuleError(const Error& error);
-    // Placeholders until the badges exist.
-    void recordAppliedRules();
-    void recordCustomProtection();
 
     AppServices m_services;
     std::unique_ptr<ClockTimer> m_periodicCheckTask;
@@ -1181,7 +1189,7 @@ private:
     bool m_badgesLoaded{false};
     QSet<Badge> m_badgesShownInSheet;
     std::optional<Date> m_lastBadgeSoundAt;
-    std::function<void()> m_playBadgeSound{playNoBadgeSound};
+    std::function<void()> m_playBadgeSound{playBadgeUnlockSound};
 };
 
 // Whether `shown` displays `text`: both present, the first not blank, equal once trimmed.

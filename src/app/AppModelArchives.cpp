@@ -268,8 +268,4 @@ void AppModel::applyArchiveSettings(const ArchiveSettings& settings) {
     m_applyingArchiveSettings = false;
 }
 
-void AppModel::recordSafetyNet() {
-    // Placeholder: the badges that count safety copies do not exist yet.
-}
-
 } // namespace vistrel

@@ -156,11 +156,6 @@ void AppModel::setChangeSelected(const QString& relativePath, bool keep) {
     recordConflictHandled();
 }
 
-void AppModel::setConflictingChangesSelected(bool keep) {
-    for (const SyncChange& change : conflictingChanges())
-        setChangeSelected(change.relativePath, keep);
-}
-
 void AppModel::toggleChangeSelection(const QString& relativePath) {
     if (m_phase.isBusy())
         return;
@@ -180,19 +175,6 @@ void AppModel::toggleChangeSelection(const QString& relativePath) {
 bool AppModel::consumeProfileReviewNotice() {
     // Without configuration sync no profile is ever changed on another computer.
     return false;
-}
-
-void AppModel::recordQuickLaunch() {
-    // Placeholder: the badges do not exist yet, so launches are not counted.
-}
-
-void AppModel::recordConflictHandled() {
-    // Placeholder: the badges do not exist yet, so settled conflicts are not counted.
-}
-
-void AppModel::recordPlanReviewed() {
-    // Placeholder: the badges do not exist yet; before they are loaded this does nothing
-    // anyway.
 }
 
 } // namespace vistrel

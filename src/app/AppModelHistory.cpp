@@ -71,18 +71,12 @@ QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
             setHistory(std::move(*stored));
     }
 
-    countDeploymentForBadges(outcome, deployed);
+    recordDeploymentOutcome(outcome, deployed);
     if (m_transferNotificationsEnabled) {
         auto posting = postTransferNotification(language, successful, failures, total,
                                                 outcome == DeploymentRecord::Outcome::stopped);
         co_await posting;
     }
-}
-
-void AppModel::countDeploymentForBadges(DeploymentRecord::Outcome outcome,
-                                        const SyncProfile& deployed) {
-    Q_UNUSED(outcome) // placeholder: the badges do not exist yet
-    Q_UNUSED(deployed)
 }
 
 QCoro::Task<void> AppModel::postTransferNotification(AppLanguage language, int successful,

@@ -85,15 +85,6 @@ void AppModel::discardPlan(const QString& statusDetail) {
     setStatusDetail(statusDetail);
 }
 
-void AppModel::markShownBadgesSeen() {
-    // Interim: the unseen badges are not saved; that waits for badge loading, before which
-    // there is nothing to save.
-    if (m_badgesShownInSheet.isEmpty())
-        return;
-    setUnseenBadges(m_unseenBadges - m_badgesShownInSheet);
-    m_badgesShownInSheet.clear();
-}
-
 ManualDeploymentModel& AppModel::manualDeployment() {
     if (!m_manualDeployment)
         m_manualDeployment = std::make_unique<ManualDeploymentModel>(this);
@@ -131,12 +122,6 @@ void AppModel::switchCloudSync(bool enabled) {
 void AppModel::saveCloudSyncState() {
     const QByteArray json = QJsonDocument(m_cloudSyncState.toJson()).toJson(QJsonDocument::Compact);
     m_services.preferences->setValue(settingsKeys::cloudSyncState, json);
-}
-
-void AppModel::loadBadges() {
-    // Interim: badges are marked loaded and the stored progress is kept as read at start-up;
-    // evaluating and announcing unlocks comes with the badges.
-    m_badgesLoaded = true;
 }
 
 } // namespace vistrel

@@ -13,14 +13,6 @@ void AppModel::showRuleError(const Error& error) {
     setErrorMessage(localizedText(error.description(), m_appLanguage));
 }
 
-void AppModel::recordAppliedRules() {
-    // Placeholder: badges do not exist yet; no badge event is recorded.
-}
-
-void AppModel::recordCustomProtection() {
-    // Placeholder: badges do not exist yet; no badge event is recorded.
-}
-
 void AppModel::saveProtectionRule(const ProtectionRule& rule) {
     if (!rulesAreIdle() || isBuiltInProtectionRuleID(rule.id))
         return;

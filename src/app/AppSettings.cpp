@@ -1,5 +1,7 @@
 #include "app/AppSettings.h"
 
+#include "core/Json.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,13 +23,7 @@ std::optional<QStringList> jsonStrings(const QByteArray& text) {
     const QJsonDocument document = QJsonDocument::fromJson(text);
     if (!document.isArray())
         return std::nullopt;
-    QStringList strings;
-    for (const QJsonValue& element : document.array()) {
-        if (!element.isString())
-            return std::nullopt;
-        strings.append(element.toString());
-    }
-    return strings;
+    return stringsOf(document.array());
 }
 
 QByteArray jsonArrayText(const QStringList& strings) {
@@ -190,8 +186,9 @@ CloudSyncState loadCloudSyncState(const SettingsStore& preferences) {
         .value_or(CloudSyncState{});
 }
 
-std::optional<BadgeProgress> storedBadgeProgress(const SettingsStore& preferences) {
-    return storedJson<BadgeProgress>(preferences, settingsKeys::badgeProgress);
+StoredBadgeProgress storedBadgeProgress(const SettingsStore& preferences) {
+    const QString& key = settingsKeys::badgeProgress;
+    return {storedJson<BadgeProgress>(preferences, key), preferences.keys().contains(key)};
 }
 
 } // namespace vistrel

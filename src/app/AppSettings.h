@@ -2,7 +2,7 @@
 
 #include "app/SettingsStore.h"
 #include "core/AppLanguage.h"
-#include "model/Badge.h"
+#include "model/BadgeProgress.h"
 #include "model/DisplaySettings.h"
 #include "model/ManualTransferSettings.h"
 #include "model/ShortcutConfiguration.h"
@@ -39,6 +39,8 @@ inline const QString configurationLastBackupDate = QStringLiteral("configuration
 inline const QString configurationArchiveEncryptionEnabled =
     QStringLiteral("configurationArchiveEncryptionEnabled");
 inline const QString badgeProgress = QStringLiteral("badgeProgress");
+inline const QString badgeProgressUnreadable = QStringLiteral("badgeProgress.unreadable");
+inline const QString badgeUnseen = QStringLiteral("badgeUnseen");
 inline const QString appFilesWorkspaceBookmark = QStringLiteral("appFiles.workspaceBookmark");
 inline const QString appFilesPreviousRootBookmarks =
     QStringLiteral("appFiles.previousRootBookmarks");
@@ -71,8 +73,13 @@ void storeStringList(SettingsStore& preferences, const QString& key, const QStri
 // The sync bookkeeping stored under "cloudSync.state"; the empty state when it is absent or
 // does not decode.
 CloudSyncState loadCloudSyncState(const SettingsStore& preferences);
-// The badge progress stored under "badgeProgress"; nothing when absent or not decodable.
-std::optional<BadgeProgress> storedBadgeProgress(const SettingsStore& preferences);
+// What "badgeProgress" holds: a progress when it decodes; `isPresent` tells a value that does
+// not decode (or is not data) from no value at all.
+struct StoredBadgeProgress {
+    std::optional<BadgeProgress> progress;
+    bool isPresent = false;
+};
+StoredBadgeProgress storedBadgeProgress(const SettingsStore& preferences);
 
 // Removes the preferences a reset of the configuration forgets: the edited settings, the
 // backup settings and the screens' remembered layouts. The application folder, the sync

@@ -3,11 +3,13 @@
 #include "core/AtomicFile.h"
 #include "core/Error.h"
 #include "core/ExclusiveFileLock.h"
+#include "core/Json.h"
 #include "model/LocalFileReading.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -205,6 +207,9 @@ QJsonObject JsonFileSettingsStore::encode(const SettingValue& value) {
         QJsonObject operator()(const Date& v) const {
             return entry("date", v.secondsSinceReferenceDate);
         }
+        QJsonObject operator()(const QStringList& v) const {
+            return entry("stringArray", QJsonArray::fromStringList(v));
+        }
     };
     return std::visit(Encoder{}, value);
 }
@@ -229,6 +234,11 @@ std::optional<SettingValue> JsonFileSettingsStore::decode(const QJsonValue& stor
         return value.toDouble();
     if (type == u"date" && value.isDouble())
         return Date{value.toDouble()};
+    if (type == u"stringArray" && value.isArray()) {
+        if (auto strings = stringsOf(value.toArray()))
+            return std::move(*strings);
+        return std::nullopt;
+    }
     if (type == u"data" && value.isString()) {
         auto decoded = QByteArray::fromBase64Encoding(value.toString().toLatin1(),
                                                       QByteArray::AbortOnBase64DecodingErrors);

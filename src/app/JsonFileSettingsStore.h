@@ -17,7 +17,8 @@ namespace vistrel {
 // configuration folder, $XDG_CONFIG_HOME/Vistrel). Each entry records its kind beside its
 // value, so types survive the round trip:
 //   {"appLanguage": {"type": "string", "value": "dutch"},
-//    "updates.lastCheck": {"type": "date", "value": 787000000}}
+//    "updates.lastCheck": {"type": "date", "value": 787000000},
+//    "badgeUnseen": {"type": "stringArray", "value": ["1-mois"]}}
 // Entries this store cannot read (a hand edit, a later version) read as absent and are
 // written back exactly as found.
 //

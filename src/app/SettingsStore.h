@@ -13,7 +13,7 @@ namespace vistrel {
 
 // One stored setting. The kind is part of the value: a Boolean never reads back as a number,
 // a date never as a string, so a reader can tell a value of the wrong type from a good one.
-using SettingValue = std::variant<bool, qint64, double, QString, QByteArray, Date>;
+using SettingValue = std::variant<bool, qint64, double, QString, QByteArray, Date, QStringList>;
 
 // The user defaults: a flat set of typed values under string keys. The typed readers give
 // nothing for a missing key and for a value of another type; such a value is left as it is.
@@ -35,6 +35,9 @@ public:
     std::optional<QString> string(const QString& key) const { return typed<QString>(key); }
     std::optional<QByteArray> data(const QString& key) const { return typed<QByteArray>(key); }
     std::optional<Date> date(const QString& key) const { return typed<Date>(key); }
+    std::optional<QStringList> stringArray(const QString& key) const {
+        return typed<QStringList>(key);
+    }
 
 private:
     template <class T>

@@ -190,13 +190,19 @@ std::optional<JsonReader> JsonReader::optionalChild(const QString& key) const {
 }
 
 QStringList JsonReader::strings(const QString& key) const {
-    const QJsonArray values = array(key);
+    auto result = stringsOf(array(key));
+    if (!result)
+        fail(key, QStringLiteral("expected strings"));
+    return std::move(*result);
+}
+
+std::optional<QStringList> stringsOf(const QJsonArray& array) {
     QStringList result;
-    result.reserve(values.size());
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (!values.at(i).isString())
-            fail(key, QStringLiteral("expected strings"));
-        result.append(values.at(i).toString());
+    result.reserve(array.size());
+    for (const QJsonValue& element : array) {
+        if (!element.isString())
+            return std::nullopt;
+        result.append(element.toString());
     }
     return result;
 }

@@ -117,6 +117,9 @@ private:
     QString m_path;
 };
 
+// The array's strings, or nothing when any element is not a string.
+std::optional<QStringList> stringsOf(const QJsonArray& array);
+
 // Writers leave out an optional without a value.
 QJsonValue dateJson(const Date& date, DateForm form);
 QJsonValue uuidJson(const QUuid& uuid);

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "core/Date.h"
-#include "core/Json.h"
-
 #include <QHash>
-#include <QJsonObject>
-#include <QSet>
 #include <QString>
-#include <QUuid>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace vistrel {
 
-// The achievement badges, in the order the catalogue shows them. Stored data name a badge by
-// its slug, `rawValue(badge)`.
+// The achievement badges, in declaration order (also the order of allBadges). Stored data
+// name a badge by its slug, `rawValue(badge)`.
 enum class Badge {
     firstDeployment,
     firstManualTransfer,
@@ -37,45 +33,48 @@ enum class Badge {
     keysToTheCastle,
 };
 
+inline constexpr std::array<Badge, 19> allBadges{Badge::firstDeployment, Badge::firstManualTransfer,
+                                                 Badge::firstProtection, Badge::deployments10,
+                                                 Badge::deployments100,  Badge::deployments1000,
+                                                 Badge::flawless25,      Badge::encrypted50,
+                                                 Badge::sharedRules,     Badge::month1,
+                                                 Badge::month6,          Badge::year1,
+                                                 Badge::multiSites,      Badge::localDeployments100,
+                                                 Badge::alwaysReady,     Badge::planReviewed,
+                                                 Badge::conflictHandled, Badge::safetyNet,
+                                                 Badge::keysToTheCastle};
+
+// The families that group the badges; the raw value is the French title, shown through the
+// translation tables like the badge texts.
+enum class BadgeFamily { complete, firstSteps, volume, rigor, loyalty, polyvalence, serenity };
+
+inline constexpr std::array<BadgeFamily, 7> allBadgeFamilies{
+    BadgeFamily::complete, BadgeFamily::firstSteps,  BadgeFamily::volume,  BadgeFamily::rigor,
+    BadgeFamily::loyalty,  BadgeFamily::polyvalence, BadgeFamily::serenity};
+
 QString rawValue(Badge badge);
+// Exact, case-sensitive match of a slug.
 std::optional<Badge> badgeFromRawValue(const QString& raw);
+QString rawValue(BadgeFamily family);
+// Exact, case-sensitive match of a French family title.
+std::optional<BadgeFamily> badgeFamilyFromRawValue(const QString& raw);
+
+// French texts, the keys of the translation tables. A title is stored on two lines.
+QString title(Badge badge);
+// How to earn a badge not earned yet.
+QString hint(Badge badge);
+// What an earned badge rewards.
+QString achievement(Badge badge);
+BadgeFamily family(Badge badge);
+
+// The order in which the badge views list the badges: `keysToTheCastle`, then the others
+// family by family.
+const std::vector<Badge>& badgeDisplayOrder();
+// Every badge but `keysToTheCastle`, in declaration order: what that badge asks for.
+const std::vector<Badge>& badgesBelowKeysToTheCastle();
 
 inline size_t qHash(Badge badge, size_t seed = 0) noexcept {
     return ::qHash(static_cast<int>(badge), seed);
 }
-
-// What the application remembers of the user's achievements. The default value is the empty
-// progress: nothing unlocked, every counter 0, every flag false.
-struct BadgeProgress {
-    // Slug → when the badge was unlocked; entries are only ever added.
-    QHash<QString, Date> unlocked;
-    qint64 successfulDeployments = 0;
-    // Successful deployments since the last partial or failed one.
-    qint64 consecutiveSuccesses = 0;
-    // Successful deployments over SFTP or FTPS.
-    qint64 encryptedDeployments = 0;
-    std::optional<Date> firstDeploymentAt;
-    bool hasManualTransfer = false;
-    bool hasCustomProtection = false;
-    bool hasAppliedRules = false;
-    // Existing profiles that had a successful deployment.
-    QSet<QUuid> deployedProfiles;
-    qint64 localDeployments = 0;
-    // Deployments launched from the menu-bar panel, the dock or the global shortcut.
-    qint64 quickLaunches = 0;
-    bool hasReviewedPlan = false;
-    bool hasHandledConflict = false;
-    bool hasSafetyNet = false;
-
-    // The badges of the catalogue that have a date; other slugs in `unlocked` do not count.
-    int unlockedCount() const;
-
-    // Every key is optional when read and takes the empty progress's field; a key of the wrong
-    // type fails the whole value. Slugs that the catalogue does not know are kept.
-    QJsonObject toJson() const;
-    static BadgeProgress fromJson(const JsonReader& reader);
-
-    friend bool operator==(const BadgeProgress&, const BadgeProgress&) = default;
-};
 
 } // namespace vistrel

@@ -119,7 +119,12 @@ TEST(AppModelPeriodicTest, WithoutAFetcherNothingIsReportedPublished) {
 
 TEST(AppModelPeriodicTest, ReleasingTheModelEndsTheLoop) {
     ModelServices fakes;
+    // As the application runs it: under the test host the model starts no task of its own.
+    const QByteArray testHost = qgetenv("VISTREL_TEST_HOST");
+    qunsetenv("VISTREL_TEST_HOST");
     auto model = fakes.makeModel(true);
+    if (!testHost.isNull())
+        qputenv("VISTREL_TEST_HOST", testHost);
     EXPECT_TRUE(model->hasPeriodicCheckTask());
     settle();
     const int atStart = fakes.fetches; // the start-up task's own check

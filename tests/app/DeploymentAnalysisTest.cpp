@@ -179,7 +179,7 @@ TEST(DeploymentAnalysisTest, TargetEditedSinceTheTransferWaitsForTheUsersChoice)
     EXPECT_EQ(model.phase(), AppPhase(AppPhase::Kind::awaitingConfirmation));
 
     // Keeping the target's version settles the conflict without sending the file.
-    model.setConflictingChangesSelected(false);
+    model.setAllChangesSelected(false);
     EXPECT_TRUE(model.conflictingChanges().empty());
     EXPECT_FALSE(analysis.change(QStringLiteral("page.html"))->isSelected);
     EXPECT_EQ(model.progress().totalFiles, 1);

@@ -58,6 +58,7 @@ TEST(SettingsStoreTest, ValuesKeepTheirKindThroughTheFile) {
         {"string", SettingValue(QStringLiteral("dutch"))},
         {"data", SettingValue(QByteArray("\x00\xff{}", 4))},
         {"date", SettingValue(Date{787000000.25})},
+        {"stringArray", SettingValue(QStringList{QStringLiteral("1-mois"), QString()})},
     };
     {
         JsonFileSettingsStore store(path, movedAt);
@@ -78,6 +79,8 @@ TEST(SettingsStoreTest, ValuesKeepTheirKindThroughTheFile) {
     EXPECT_FALSE(reopened.date(QStringLiteral("real")));
     EXPECT_FALSE(reopened.string(QStringLiteral("data")));
     EXPECT_FALSE(reopened.data(QStringLiteral("string")));
+    EXPECT_FALSE(reopened.stringArray(QStringLiteral("string")));
+    EXPECT_FALSE(reopened.string(QStringLiteral("stringArray")));
     EXPECT_EQ(testing::permissions(path), 0600u);
 }
 
@@ -106,7 +109,9 @@ TEST(SettingsStoreTest, UnreadableEntriesSurviveOtherWritesUntouched) {
         "plain": 12,
         "badDate": {"type": "date", "value": "yesterday"},
         "badData": {"type": "data", "value": "***"},
-        "fraction": {"type": "integer", "value": 1.5}
+        "fraction": {"type": "integer", "value": 1.5},
+        "mixedArray": {"type": "stringArray", "value": ["1-mois", 3]},
+        "arrayAsText": {"type": "stringArray", "value": "1-mois"}
     })";
     writeFile(path, original);
     const QJsonObject before = QJsonDocument::fromJson(original).object();

@@ -1,5 +1,5 @@
 #include "core/Uuid.h"
-#include "model/Badge.h"
+#include "model/BadgeProgress.h"
 #include "sync/CloudSync.h"
 
 #include <QJsonArray>
