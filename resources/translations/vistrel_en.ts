@@ -1691,5 +1691,129 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>A completed analysis is needed before the transfer.</translation>
     </message>
+    <message>
+        <source>Déploiement web sécurisé</source>
+        <translation>Secure web deployment</translation>
+    </message>
+    <message>
+        <source>Conçu et développé par Dunmere</source>
+        <translation>Designed and developed by Dunmere</translation>
+    </message>
+    <message>
+        <source>Compatible avec les ordinateurs x86-64 et ARM64 • Linux avec Qt 6.4 ou version ultérieure</source>
+        <translation>Compatible with x86-64 and ARM64 computers • Linux with Qt 6.4 or later</translation>
+    </message>
+    <message>
+        <source>Site officiel de Vistrel</source>
+        <translation>Official Vistrel website</translation>
+    </message>
+    <message>
+        <source>Politique de confidentialité</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message>
+        <source>Licences et composants tiers</source>
+        <translation>Licences and third-party components</translation>
+    </message>
+    <message>
+        <source>Lettrage Cabin - SIL Open Font License 1.1</source>
+        <translation>Cabin lettering - SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Licence du lettrage</source>
+        <translation>Lettering licence</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Version %@</translation>
+    </message>
+    <message>
+        <source>Analysez les différences, vérifiez les changements puis envoyez vos fichiers.</source>
+        <translation>Analyse the differences, review the changes, then send your files.</translation>
+    </message>
+    <message>
+        <source>Deux volets, un geste</source>
+        <translation>Two panes, one gesture</translation>
+    </message>
+    <message>
+        <source>Transférez vos fichiers entre cet ordinateur et le serveur, par glisser-déposer ou double-clic.</source>
+        <translation>Transfer your files between this computer and the server by drag and drop or double-click.</translation>
+    </message>
+    <message>
+        <source>Vos profils à portée de main</source>
+        <translation>Your profiles at hand</translation>
+    </message>
+    <message>
+        <source>Retrouvez vos connexions et vos dossiers pour chaque projet. Vos profils sont chiffrés sur cet ordinateur.</source>
+        <translation>Find your connections and folders for each project. Your profiles are encrypted on this computer.</translation>
+    </message>
+    <message>
+        <source>Des protections sur mesure</source>
+        <translation>Tailored protections</translation>
+    </message>
+    <message>
+        <source>Préservez les fichiers sensibles et adaptez les règles à chaque profil.</source>
+        <translation>Protect sensitive files and adapt the rules to each profile.</translation>
+    </message>
+    <message>
+        <source>Gardez le fil des transferts</source>
+        <translation>Keep track of transfers</translation>
+    </message>
+    <message>
+        <source>Consultez les opérations réalisées et repérez rapidement les éventuels échecs.</source>
+        <translation>Review completed operations and quickly spot any failures.</translation>
+    </message>
+    <message>
+        <source>Un confort à votre mesure</source>
+        <translation>Comfort to suit you</translation>
+    </message>
+    <message>
+        <source>Apparence claire, sombre ou système, taille du texte et couleur des dossiers.</source>
+        <translation>Light, dark or system appearance, text size and folder colour.</translation>
+    </message>
+    <message>
+        <source>Modifiez vos fichiers en ligne</source>
+        <translation>Edit your files online</translation>
+    </message>
+    <message>
+        <source>Ouvrez plusieurs fichiers du serveur dans votre éditeur. Vistrel vérifie le serveur avant d’envoyer vos modifications.</source>
+        <translation>Open several server files in your editor. Vistrel checks the server before sending your changes.</translation>
+    </message>
+    <message>
+        <source>Sauvegardez votre configuration</source>
+        <translation>Back up your configuration</translation>
+    </message>
+    <message>
+        <source>Conservez automatiquement des copies chiffrées de vos profils et réglages.</source>
+        <translation>Automatically keep encrypted copies of your profiles and settings.</translation>
+    </message>
+    <message>
+        <source>Vos profils sur tous vos ordinateurs</source>
+        <translation>Your profiles on all your computers</translation>
+    </message>
+    <message>
+        <source>Retrouvez profils et réglages sur chaque ordinateur grâce à la synchronisation WebDAV, chiffrés de bout en bout. Les mots de passe restent sur chaque ordinateur.</source>
+        <translation>Find your profiles and settings on every computer with WebDAV sync, end-to-end encrypted. Passwords stay on each computer.</translation>
+    </message>
+    <message>
+        <source>Réutilisez vos règles</source>
+        <translation>Reuse your rules</translation>
+    </message>
+    <message>
+        <source>Appliquez vos protections et exclusions d’un profil à l’autre, ou partagez-les dans un fichier.</source>
+        <translation>Apply your protections and exclusions from one profile to another, or share them in a file.</translation>
+    </message>
+    <message>
+        <source>Vos fichiers locaux et votre serveur, en toute simplicité.</source>
+        <translation>Your local files and your server, made simple.</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Get Started</translation>
+    </message>
+    <message>
+        <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
+        <translation>You can find this screen at any time in the Help menu.</translation>
+    </message>
 </context>
 </TS>

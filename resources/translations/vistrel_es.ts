@@ -1691,5 +1691,129 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Se necesita un análisis terminado antes de la transferencia.</translation>
     </message>
+    <message>
+        <source>Déploiement web sécurisé</source>
+        <translation>Despliegue web seguro</translation>
+    </message>
+    <message>
+        <source>Conçu et développé par Dunmere</source>
+        <translation>Diseñado y desarrollado por Dunmere</translation>
+    </message>
+    <message>
+        <source>Compatible avec les ordinateurs x86-64 et ARM64 • Linux avec Qt 6.4 ou version ultérieure</source>
+        <translation>Compatible con ordenadores x86-64 y ARM64 • Linux con Qt 6.4 o posterior</translation>
+    </message>
+    <message>
+        <source>Site officiel de Vistrel</source>
+        <translation>Sitio oficial de Vistrel</translation>
+    </message>
+    <message>
+        <source>Politique de confidentialité</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Licences et composants tiers</source>
+        <translation>Licencias y componentes de terceros</translation>
+    </message>
+    <message>
+        <source>Lettrage Cabin - SIL Open Font License 1.1</source>
+        <translation>Tipografía Cabin - SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Licence du lettrage</source>
+        <translation>Licencia de la tipografía</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versión %@</translation>
+    </message>
+    <message>
+        <source>Analysez les différences, vérifiez les changements puis envoyez vos fichiers.</source>
+        <translation>Analice las diferencias, revise los cambios y envíe sus archivos.</translation>
+    </message>
+    <message>
+        <source>Deux volets, un geste</source>
+        <translation>Dos paneles, un gesto</translation>
+    </message>
+    <message>
+        <source>Transférez vos fichiers entre cet ordinateur et le serveur, par glisser-déposer ou double-clic.</source>
+        <translation>Transfiera sus archivos entre este ordenador y el servidor arrastrando y soltando o con doble clic.</translation>
+    </message>
+    <message>
+        <source>Vos profils à portée de main</source>
+        <translation>Sus perfiles a mano</translation>
+    </message>
+    <message>
+        <source>Retrouvez vos connexions et vos dossiers pour chaque projet. Vos profils sont chiffrés sur cet ordinateur.</source>
+        <translation>Encuentre sus conexiones y carpetas de cada proyecto. Sus perfiles están cifrados en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Des protections sur mesure</source>
+        <translation>Protecciones a medida</translation>
+    </message>
+    <message>
+        <source>Préservez les fichiers sensibles et adaptez les règles à chaque profil.</source>
+        <translation>Preserve los archivos sensibles y adapte las reglas a cada perfil.</translation>
+    </message>
+    <message>
+        <source>Gardez le fil des transferts</source>
+        <translation>Siga el hilo de las transferencias</translation>
+    </message>
+    <message>
+        <source>Consultez les opérations réalisées et repérez rapidement les éventuels échecs.</source>
+        <translation>Consulte las operaciones realizadas y detecte rápidamente posibles fallos.</translation>
+    </message>
+    <message>
+        <source>Un confort à votre mesure</source>
+        <translation>Una comodidad a su medida</translation>
+    </message>
+    <message>
+        <source>Apparence claire, sombre ou système, taille du texte et couleur des dossiers.</source>
+        <translation>Apariencia clara, oscura o del sistema, tamaño del texto y color de las carpetas.</translation>
+    </message>
+    <message>
+        <source>Modifiez vos fichiers en ligne</source>
+        <translation>Edite sus archivos en línea</translation>
+    </message>
+    <message>
+        <source>Ouvrez plusieurs fichiers du serveur dans votre éditeur. Vistrel vérifie le serveur avant d’envoyer vos modifications.</source>
+        <translation>Abra varios archivos del servidor en su editor. Vistrel comprueba el servidor antes de enviar sus cambios.</translation>
+    </message>
+    <message>
+        <source>Sauvegardez votre configuration</source>
+        <translation>Guarde una copia de su configuración</translation>
+    </message>
+    <message>
+        <source>Conservez automatiquement des copies chiffrées de vos profils et réglages.</source>
+        <translation>Conserve automáticamente copias cifradas de sus perfiles y ajustes.</translation>
+    </message>
+    <message>
+        <source>Vos profils sur tous vos ordinateurs</source>
+        <translation>Sus perfiles en todos sus ordenadores</translation>
+    </message>
+    <message>
+        <source>Retrouvez profils et réglages sur chaque ordinateur grâce à la synchronisation WebDAV, chiffrés de bout en bout. Les mots de passe restent sur chaque ordinateur.</source>
+        <translation>Encuentre perfiles y ajustes en cada ordenador gracias a la sincronización WebDAV, cifrados de extremo a extremo. Las contraseñas se quedan en cada ordenador.</translation>
+    </message>
+    <message>
+        <source>Réutilisez vos règles</source>
+        <translation>Reutilice sus reglas</translation>
+    </message>
+    <message>
+        <source>Appliquez vos protections et exclusions d’un profil à l’autre, ou partagez-les dans un fichier.</source>
+        <translation>Aplique sus protecciones y exclusiones de un perfil a otro, o compártalas en un archivo.</translation>
+    </message>
+    <message>
+        <source>Vos fichiers locaux et votre serveur, en toute simplicité.</source>
+        <translation>Sus archivos locales y su servidor, con toda sencillez.</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
+        <translation>Encuentre esta pantalla en cualquier momento en el menú Ayuda.</translation>
+    </message>
 </context>
 </TS>

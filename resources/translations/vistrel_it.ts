@@ -1691,5 +1691,129 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Prima del trasferimento è necessaria un’analisi completata.</translation>
     </message>
+    <message>
+        <source>Déploiement web sécurisé</source>
+        <translation>Distribuzione web sicura</translation>
+    </message>
+    <message>
+        <source>Conçu et développé par Dunmere</source>
+        <translation>Progettato e sviluppato da Dunmere</translation>
+    </message>
+    <message>
+        <source>Compatible avec les ordinateurs x86-64 et ARM64 • Linux avec Qt 6.4 ou version ultérieure</source>
+        <translation>Compatibile con computer x86-64 e ARM64 • Linux con Qt 6.4 o successivo</translation>
+    </message>
+    <message>
+        <source>Site officiel de Vistrel</source>
+        <translation>Sito ufficiale di Vistrel</translation>
+    </message>
+    <message>
+        <source>Politique de confidentialité</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>Licences et composants tiers</source>
+        <translation>Licenze e componenti di terze parti</translation>
+    </message>
+    <message>
+        <source>Lettrage Cabin - SIL Open Font License 1.1</source>
+        <translation>Carattere Cabin - SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Licence du lettrage</source>
+        <translation>Licenza del carattere</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versione %@</translation>
+    </message>
+    <message>
+        <source>Analysez les différences, vérifiez les changements puis envoyez vos fichiers.</source>
+        <translation>Analizza le differenze, verifica le modifiche e poi invia i tuoi file.</translation>
+    </message>
+    <message>
+        <source>Deux volets, un geste</source>
+        <translation>Due pannelli, un gesto</translation>
+    </message>
+    <message>
+        <source>Transférez vos fichiers entre cet ordinateur et le serveur, par glisser-déposer ou double-clic.</source>
+        <translation>Trasferisci i tuoi file tra questo computer e il server con il trascinamento o il doppio clic.</translation>
+    </message>
+    <message>
+        <source>Vos profils à portée de main</source>
+        <translation>I tuoi profili a portata di mano</translation>
+    </message>
+    <message>
+        <source>Retrouvez vos connexions et vos dossiers pour chaque projet. Vos profils sont chiffrés sur cet ordinateur.</source>
+        <translation>Ritrova le connessioni e le cartelle di ogni progetto. I tuoi profili sono cifrati su questo computer.</translation>
+    </message>
+    <message>
+        <source>Des protections sur mesure</source>
+        <translation>Protezioni su misura</translation>
+    </message>
+    <message>
+        <source>Préservez les fichiers sensibles et adaptez les règles à chaque profil.</source>
+        <translation>Preserva i file sensibili e adatta le regole a ogni profilo.</translation>
+    </message>
+    <message>
+        <source>Gardez le fil des transferts</source>
+        <translation>Segui il filo dei trasferimenti</translation>
+    </message>
+    <message>
+        <source>Consultez les opérations réalisées et repérez rapidement les éventuels échecs.</source>
+        <translation>Consulta le operazioni eseguite e individua rapidamente eventuali errori.</translation>
+    </message>
+    <message>
+        <source>Un confort à votre mesure</source>
+        <translation>Un comfort su misura</translation>
+    </message>
+    <message>
+        <source>Apparence claire, sombre ou système, taille du texte et couleur des dossiers.</source>
+        <translation>Aspetto chiaro, scuro o di sistema, dimensione del testo e colore delle cartelle.</translation>
+    </message>
+    <message>
+        <source>Modifiez vos fichiers en ligne</source>
+        <translation>Modifica i tuoi file online</translation>
+    </message>
+    <message>
+        <source>Ouvrez plusieurs fichiers du serveur dans votre éditeur. Vistrel vérifie le serveur avant d’envoyer vos modifications.</source>
+        <translation>Apri più file del server nel tuo editor. Vistrel controlla il server prima di inviare le tue modifiche.</translation>
+    </message>
+    <message>
+        <source>Sauvegardez votre configuration</source>
+        <translation>Salva la tua configurazione</translation>
+    </message>
+    <message>
+        <source>Conservez automatiquement des copies chiffrées de vos profils et réglages.</source>
+        <translation>Conserva automaticamente copie cifrate dei tuoi profili e impostazioni.</translation>
+    </message>
+    <message>
+        <source>Vos profils sur tous vos ordinateurs</source>
+        <translation>I tuoi profili su tutti i tuoi computer</translation>
+    </message>
+    <message>
+        <source>Retrouvez profils et réglages sur chaque ordinateur grâce à la synchronisation WebDAV, chiffrés de bout en bout. Les mots de passe restent sur chaque ordinateur.</source>
+        <translation>Ritrova profili e impostazioni su ogni computer grazie alla sincronizzazione WebDAV, cifrati end-to-end. Le password restano su ogni computer.</translation>
+    </message>
+    <message>
+        <source>Réutilisez vos règles</source>
+        <translation>Riutilizza le tue regole</translation>
+    </message>
+    <message>
+        <source>Appliquez vos protections et exclusions d’un profil à l’autre, ou partagez-les dans un fichier.</source>
+        <translation>Applica protezioni ed esclusioni da un profilo all’altro, o condividile in un file.</translation>
+    </message>
+    <message>
+        <source>Vos fichiers locaux et votre serveur, en toute simplicité.</source>
+        <translation>I tuoi file locali e il tuo server, in tutta semplicità.</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
+        <translation>Ritrova questa schermata in qualsiasi momento nel menu Aiuto.</translation>
+    </message>
 </context>
 </TS>

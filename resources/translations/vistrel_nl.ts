@@ -1691,5 +1691,129 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Vóór de overdracht is een voltooide analyse nodig.</translation>
     </message>
+    <message>
+        <source>Déploiement web sécurisé</source>
+        <translation>Veilige webimplementatie</translation>
+    </message>
+    <message>
+        <source>Conçu et développé par Dunmere</source>
+        <translation>Ontworpen en ontwikkeld door Dunmere</translation>
+    </message>
+    <message>
+        <source>Compatible avec les ordinateurs x86-64 et ARM64 • Linux avec Qt 6.4 ou version ultérieure</source>
+        <translation>Compatibel met x86-64- en ARM64-computers • Linux met Qt 6.4 of later</translation>
+    </message>
+    <message>
+        <source>Site officiel de Vistrel</source>
+        <translation>Officiële website van Vistrel</translation>
+    </message>
+    <message>
+        <source>Politique de confidentialité</source>
+        <translation>Privacybeleid</translation>
+    </message>
+    <message>
+        <source>Licences et composants tiers</source>
+        <translation>Licenties en componenten van derden</translation>
+    </message>
+    <message>
+        <source>Lettrage Cabin - SIL Open Font License 1.1</source>
+        <translation>Letter Cabin - SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Licence du lettrage</source>
+        <translation>Licentie van de letter</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versie %@</translation>
+    </message>
+    <message>
+        <source>Analysez les différences, vérifiez les changements puis envoyez vos fichiers.</source>
+        <translation>Analyseer de verschillen, controleer de wijzigingen en verstuur dan je bestanden.</translation>
+    </message>
+    <message>
+        <source>Deux volets, un geste</source>
+        <translation>Twee panelen, één gebaar</translation>
+    </message>
+    <message>
+        <source>Transférez vos fichiers entre cet ordinateur et le serveur, par glisser-déposer ou double-clic.</source>
+        <translation>Zet je bestanden over tussen deze computer en de server met slepen en neerzetten of dubbelklikken.</translation>
+    </message>
+    <message>
+        <source>Vos profils à portée de main</source>
+        <translation>Je profielen binnen handbereik</translation>
+    </message>
+    <message>
+        <source>Retrouvez vos connexions et vos dossiers pour chaque projet. Vos profils sont chiffrés sur cet ordinateur.</source>
+        <translation>Vind je verbindingen en mappen voor elk project terug. Je profielen zijn versleuteld op deze computer.</translation>
+    </message>
+    <message>
+        <source>Des protections sur mesure</source>
+        <translation>Beveiliging op maat</translation>
+    </message>
+    <message>
+        <source>Préservez les fichiers sensibles et adaptez les règles à chaque profil.</source>
+        <translation>Bescherm gevoelige bestanden en pas de regels aan per profiel.</translation>
+    </message>
+    <message>
+        <source>Gardez le fil des transferts</source>
+        <translation>Houd de overdrachten bij</translation>
+    </message>
+    <message>
+        <source>Consultez les opérations réalisées et repérez rapidement les éventuels échecs.</source>
+        <translation>Bekijk de uitgevoerde bewerkingen en zie snel eventuele mislukkingen.</translation>
+    </message>
+    <message>
+        <source>Un confort à votre mesure</source>
+        <translation>Comfort op maat</translation>
+    </message>
+    <message>
+        <source>Apparence claire, sombre ou système, taille du texte et couleur des dossiers.</source>
+        <translation>Licht, donker of systeemweergave, tekstgrootte en mapkleur.</translation>
+    </message>
+    <message>
+        <source>Modifiez vos fichiers en ligne</source>
+        <translation>Bewerk je bestanden online</translation>
+    </message>
+    <message>
+        <source>Ouvrez plusieurs fichiers du serveur dans votre éditeur. Vistrel vérifie le serveur avant d’envoyer vos modifications.</source>
+        <translation>Open meerdere serverbestanden in je editor. Vistrel controleert de server voordat je wijzigingen worden verstuurd.</translation>
+    </message>
+    <message>
+        <source>Sauvegardez votre configuration</source>
+        <translation>Maak een back-up van je configuratie</translation>
+    </message>
+    <message>
+        <source>Conservez automatiquement des copies chiffrées de vos profils et réglages.</source>
+        <translation>Bewaar automatisch versleutelde kopieën van je profielen en instellingen.</translation>
+    </message>
+    <message>
+        <source>Vos profils sur tous vos ordinateurs</source>
+        <translation>Je profielen op al je computers</translation>
+    </message>
+    <message>
+        <source>Retrouvez profils et réglages sur chaque ordinateur grâce à la synchronisation WebDAV, chiffrés de bout en bout. Les mots de passe restent sur chaque ordinateur.</source>
+        <translation>Vind profielen en instellingen terug op elke computer dankzij WebDAV-synchronisatie, end-to-end versleuteld. Wachtwoorden blijven op elke computer.</translation>
+    </message>
+    <message>
+        <source>Réutilisez vos règles</source>
+        <translation>Hergebruik je regels</translation>
+    </message>
+    <message>
+        <source>Appliquez vos protections et exclusions d’un profil à l’autre, ou partagez-les dans un fichier.</source>
+        <translation>Pas je beveiligingen en uitsluitingen toe van het ene profiel op het andere, of deel ze in een bestand.</translation>
+    </message>
+    <message>
+        <source>Vos fichiers locaux et votre serveur, en toute simplicité.</source>
+        <translation>Je lokale bestanden en je server, heel eenvoudig.</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Aan de slag</translation>
+    </message>
+    <message>
+        <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
+        <translation>Je vindt dit scherm altijd terug in het menu Help.</translation>
+    </message>
 </context>
 </TS>

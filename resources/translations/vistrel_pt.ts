@@ -1691,5 +1691,129 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>É necessária uma análise concluída antes da transferência.</translation>
     </message>
+    <message>
+        <source>Déploiement web sécurisé</source>
+        <translation>Implementação web segura</translation>
+    </message>
+    <message>
+        <source>Conçu et développé par Dunmere</source>
+        <translation>Concebido e desenvolvido por Dunmere</translation>
+    </message>
+    <message>
+        <source>Compatible avec les ordinateurs x86-64 et ARM64 • Linux avec Qt 6.4 ou version ultérieure</source>
+        <translation>Compatível com computadores x86-64 e ARM64 • Linux com Qt 6.4 ou posterior</translation>
+    </message>
+    <message>
+        <source>Site officiel de Vistrel</source>
+        <translation>Site oficial do Vistrel</translation>
+    </message>
+    <message>
+        <source>Politique de confidentialité</source>
+        <translation>Política de privacidade</translation>
+    </message>
+    <message>
+        <source>Licences et composants tiers</source>
+        <translation>Licenças e componentes de terceiros</translation>
+    </message>
+    <message>
+        <source>Lettrage Cabin - SIL Open Font License 1.1</source>
+        <translation>Letra Cabin - SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Licence du lettrage</source>
+        <translation>Licença da letra</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versão %@</translation>
+    </message>
+    <message>
+        <source>Analysez les différences, vérifiez les changements puis envoyez vos fichiers.</source>
+        <translation>Analise as diferenças, verifique as alterações e depois envie os seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>Deux volets, un geste</source>
+        <translation>Dois painéis, um gesto</translation>
+    </message>
+    <message>
+        <source>Transférez vos fichiers entre cet ordinateur et le serveur, par glisser-déposer ou double-clic.</source>
+        <translation>Transfira os seus ficheiros entre este computador e o servidor, arrastando e largando ou com duplo clique.</translation>
+    </message>
+    <message>
+        <source>Vos profils à portée de main</source>
+        <translation>Os seus perfis à mão</translation>
+    </message>
+    <message>
+        <source>Retrouvez vos connexions et vos dossiers pour chaque projet. Vos profils sont chiffrés sur cet ordinateur.</source>
+        <translation>Encontre as suas ligações e pastas de cada projeto. Os seus perfis são cifrados neste computador.</translation>
+    </message>
+    <message>
+        <source>Des protections sur mesure</source>
+        <translation>Proteções à medida</translation>
+    </message>
+    <message>
+        <source>Préservez les fichiers sensibles et adaptez les règles à chaque profil.</source>
+        <translation>Preserve os ficheiros sensíveis e adapte as regras a cada perfil.</translation>
+    </message>
+    <message>
+        <source>Gardez le fil des transferts</source>
+        <translation>Acompanhe as transferências</translation>
+    </message>
+    <message>
+        <source>Consultez les opérations réalisées et repérez rapidement les éventuels échecs.</source>
+        <translation>Consulte as operações realizadas e identifique rapidamente eventuais falhas.</translation>
+    </message>
+    <message>
+        <source>Un confort à votre mesure</source>
+        <translation>Um conforto à sua medida</translation>
+    </message>
+    <message>
+        <source>Apparence claire, sombre ou système, taille du texte et couleur des dossiers.</source>
+        <translation>Aspeto claro, escuro ou do sistema, tamanho do texto e cor das pastas.</translation>
+    </message>
+    <message>
+        <source>Modifiez vos fichiers en ligne</source>
+        <translation>Edite os seus ficheiros online</translation>
+    </message>
+    <message>
+        <source>Ouvrez plusieurs fichiers du serveur dans votre éditeur. Vistrel vérifie le serveur avant d’envoyer vos modifications.</source>
+        <translation>Abra vários ficheiros do servidor no seu editor. O Vistrel verifica o servidor antes de enviar as suas alterações.</translation>
+    </message>
+    <message>
+        <source>Sauvegardez votre configuration</source>
+        <translation>Guarde a sua configuração</translation>
+    </message>
+    <message>
+        <source>Conservez automatiquement des copies chiffrées de vos profils et réglages.</source>
+        <translation>Guarde automaticamente cópias cifradas dos seus perfis e definições.</translation>
+    </message>
+    <message>
+        <source>Vos profils sur tous vos ordinateurs</source>
+        <translation>Os seus perfis em todos os seus computadores</translation>
+    </message>
+    <message>
+        <source>Retrouvez profils et réglages sur chaque ordinateur grâce à la synchronisation WebDAV, chiffrés de bout en bout. Les mots de passe restent sur chaque ordinateur.</source>
+        <translation>Encontre perfis e definições em cada computador graças à sincronização WebDAV, cifrados de ponta a ponta. As palavras-passe ficam em cada computador.</translation>
+    </message>
+    <message>
+        <source>Réutilisez vos règles</source>
+        <translation>Reutilize as suas regras</translation>
+    </message>
+    <message>
+        <source>Appliquez vos protections et exclusions d’un profil à l’autre, ou partagez-les dans un fichier.</source>
+        <translation>Aplique as suas proteções e exclusões de um perfil para outro, ou partilhe-as num ficheiro.</translation>
+    </message>
+    <message>
+        <source>Vos fichiers locaux et votre serveur, en toute simplicité.</source>
+        <translation>Os seus ficheiros locais e o seu servidor, com toda a simplicidade.</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
+        <translation>Encontre este ecrã a qualquer momento no menu Ajuda.</translation>
+    </message>
 </context>
 </TS>
