@@ -147,9 +147,12 @@ void RootView::keepWindowWideEnough() {
         return;
     const QScreen* screen = window->screen();
     const QRect frame = window->geometry();
+    // What the window adds around the view; nothing while the view is still wider than the
+    // window (laid out at its new minimum, which the window has not taken yet).
+    const int extra = std::max(0, window->width() - width());
     const QRect widened = rootLayout::widenedFrame(
-        frame, window->width() - width(), minimumWidth(),
-        screen != nullptr ? screen->availableGeometry() : QRect(), window->isFullScreen());
+        frame, extra, minimumWidth(), screen != nullptr ? screen->availableGeometry() : QRect(),
+        window->isFullScreen());
     if (widened != frame)
         window->setGeometry(widened);
 }

@@ -247,7 +247,8 @@ WelcomeView::WelcomeView(const AppModel& model, QWidget* parent)
     m_page->setObjectName(QStringLiteral("page"));
     auto* column = new QVBoxLayout(m_page);
     column->setSpacing(22);
-    column->addWidget(buildHeader(), 0, Qt::AlignHCenter);
+    // The header takes the column's width, so its texts wrap only when the column is narrow.
+    column->addWidget(buildHeader());
     column->addWidget(buildPanel());
     column->addWidget(buildFooter(), 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -352,7 +353,6 @@ QWidget* WelcomeView::buildFooter() {
     auto* capsule = new Surface(-1);
     capsule->setFill(designColor(DesignColor::brandBlue, false));
     capsule->setBrightensOnHover(true);
-    setTextColor(capsule, Qt::white);
     capsule->setMinimumWidth(210);
     auto* label = new QHBoxLayout(capsule);
     label->setContentsMargins(32, 12, 32, 12);
@@ -363,8 +363,11 @@ QWidget* WelcomeView::buildFooter() {
     text->setTextFormat(Qt::PlainText);
     setAppFont(text, AppFont::fixed(14, QFont::DemiBold));
     setKeyText(text, Fr::text("Commencer"));
+    setTextColor(text, Qt::white);
     label->addWidget(text);
     auto* arrow = new ManualIcon(ManualGlyph::arrowRight);
+    // White in both looks, like the text on the blue capsule.
+    arrow->setColor(DesignColor::bubbleText);
     arrow->setFixedSize(20, 20);
     label->addWidget(arrow);
     label->addStretch(1);
@@ -379,6 +382,8 @@ QWidget* WelcomeView::buildFooter() {
     hintLayout->setContentsMargins(12, 7, 12, 7);
     m_hint = textLabel(AppFont::caption());
     m_hint->setObjectName(QStringLiteral("hintText"));
+    // One short line, as wide as it needs.
+    m_hint->setWordWrap(false);
     m_hint->setAlignment(Qt::AlignHCenter);
     setKeyText(m_hint, Fr::text("Retrouvez cet écran à tout moment dans le menu Aide."));
     m_primaryTexts.push_back(m_hint);

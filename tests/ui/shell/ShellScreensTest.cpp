@@ -22,10 +22,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QScreen>
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -52,7 +54,9 @@ protected:
         window.resize(windowSize);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
+        // A window shown before takes the new size when the window manager answers.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == windowSize; }));
+        QTest::qWait(100);
     }
 
     static void expectDrawn(const QImage& image, const QString& name) {
@@ -194,7 +198,7 @@ TEST_P(ShellScreensTest, TheWelcomeTourShowsNineCardsAndCommencer) {
     const int left = panel->mapTo(window, QPoint(0, 0)).x();
     EXPECT_EQ(left, 120 + 48);
     EXPECT_NEAR(window->width() - (left + panel->width()), left, 20) << "centred";
-    EXPECT_EQ(clippedTexts(*window), QStringList());
+    EXPECT_EQ(clippedTexts(*window).join(QStringLiteral(" | ")).toStdString(), "");
     window->close();
 }
 
@@ -206,7 +210,7 @@ TEST_P(ShellScreensTest, TheAboutWindowShowsTheVersionTheLinksAndTheLetteringCar
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->size(), QSize(620, 520));
     testing::writePicture(*window, folder, QStringLiteral("about-opening-") + look());
-    EXPECT_EQ(clippedTexts(*window), QStringList());
+    EXPECT_EQ(clippedTexts(*window).join(QStringLiteral(" | ")).toStdString(), "");
     present(*window);
     const QString name = QStringLiteral("about-") + look();
     expectDrawn(testing::writePicture(*window, folder, name), name);
@@ -235,13 +239,19 @@ TEST_P(ShellScreensTest, TheAboutWindowShowsTheVersionTheLinksAndTheLetteringCar
     EXPECT_TRUE(licence->isVisible());
     EXPECT_TRUE(licence->text().contains(QStringLiteral("SIL OPEN FONT LICENSE")));
     testing::writePicture(*window, folder, QStringLiteral("about-licence-") + look());
-    EXPECT_EQ(clippedTexts(*window), QStringList());
+    EXPECT_EQ(clippedTexts(*window).join(QStringLiteral(" | ")).toStdString(), "");
     window->close();
 }
 
 // The keeper on a real window under a window manager: showing the sidebar again in a window
-// too narrow for it widens the window, sliding it left rather than past the screen's edge.
-TEST(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
+// too narrow for it widens the window, sliding it left rather than past the screen's edge. The
+// host is a plain window, whose minimum is the root view's own (the main window also keeps
+// its stored frame to 795 points, which leaves the keeper nothing to do on a wide screen).
+// Both hosts: a window with a layout, which Qt does not grow by itself, and a QMainWindow,
+// which Qt grows to the right as soon as its content's minimum grows.
+class WidthKeeperTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     installDesign(*qApp);
     testing::ModelServices services;
     const auto model = services.makeModel();
@@ -249,46 +259,60 @@ TEST(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     MessageBoxQuitPrompts prompts;
     QuitFlow quit{*model, prompts};
     AppController controller{*model, windows, quit};
-    MainWindow window(*model);
     auto* root = new RootView(*model, controller);
-    window.setCentralWidget(root);
+    QMainWindow mainWindow;
+    QWidget plainWindow;
+    QWidget& window = GetParam() ? static_cast<QWidget&>(mainWindow) : plainWindow;
+    if (GetParam()) {
+        mainWindow.setCentralWidget(root);
+    } else {
+        auto* layout = new QVBoxLayout(&plainWindow);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(root);
+    }
     window.resize(1000, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect available = window.screen()->availableGeometry();
 
-    // Collapsed, the window may be as narrow as the section column; put it at the right edge.
+    // Collapsed, the window may be as narrow as the section column; put it near the right
+    // edge, 20 pixels short of it.
     root->splitter()->setSizes({0, root->splitter()->width()});
     QCoreApplication::processEvents();
     ASSERT_TRUE(root->sidebarCollapsed());
-    window.setGeometry(available.right() - 620, 100, 600, 700);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry().width() == 600; }))
-        << "window.geometry().width()";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry().x() == available.right() - 620; }))
-        << "window.geometry().x()";
+    const QRect narrow(available.right() - 620, 100, 600, 700);
+    window.setGeometry(narrow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == narrow; }))
+        << window.geometry().x() << " " << window.geometry().width();
 
     root->showSidebar();
-    const int needed = rootLayout::sidebarIdealWidth + rootLayout::detailMinimumWidth;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return root->width() >= needed; }));
-    QTest::qWait(200); // the window manager's answer to the last move
+    // The sidebar comes back at its narrowest (210) beside the section column's 560.
+    const int needed = rootLayout::sidebarMinimumWidth + rootLayout::detailMinimumWidth;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.width() >= needed; }));
+    QTest::qWait(300); // the window manager's answer to the last move
     const QRect frame = window.geometry();
-    EXPECT_GE(root->width(), needed);
+    EXPECT_GE(root->width(), root->minimumWidth());
+    EXPECT_EQ(frame.width(), root->minimumWidth());
     EXPECT_LE(frame.right(), available.right()) << "slid left to stay on the screen";
     EXPECT_GE(frame.left(), available.left());
-    EXPECT_EQ(frame.height(), 700);
+    EXPECT_EQ(frame.y(), narrow.y());
+    EXPECT_EQ(frame.height(), narrow.height());
     EXPECT_FALSE(root->sidebarCollapsed());
 
     // Wide enough already: collapsing and showing the sidebar again leaves the frame alone.
-    window.setGeometry(available.left() + 40, 100, 1100, 700);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return window.geometry() == QRect(available.left() + 40, 100, 1100, 700);
-    })) << "window.geometry()";
+    const QRect wide(available.left() + 40, 100, 1100, 700);
+    window.setGeometry(wide);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == wide; }));
     root->splitter()->setSizes({0, root->splitter()->width()});
     QCoreApplication::processEvents();
     root->showSidebar();
-    QTest::qWait(200);
-    EXPECT_EQ(window.geometry(), QRect(available.left() + 40, 100, 1100, 700));
+    QTest::qWait(300);
+    EXPECT_EQ(window.geometry(), wide);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hosts, WidthKeeperTest, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "mainWindow" : "plainWindow";
+});
 
 INSTANTIATE_TEST_SUITE_P(Looks, ShellScreensTest,
                          ::testing::Values(AppAppearance::light, AppAppearance::dark),

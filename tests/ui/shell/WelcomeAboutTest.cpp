@@ -77,7 +77,7 @@ TEST(WelcomeTourTest, TheLookDimsThePictureAndLightensTheTitleInTheDark) {
     EXPECT_EQ(dark.title, QColor(Qt::white));
     EXPECT_EQ(light.panelFill, QColor(Qt::white));
     EXPECT_EQ(dark.panelFill, designColor(DesignColor::controlBackground, true));
-    EXPECT_EQ(dark.panelBorder.alphaF(), 0.12f);
+    EXPECT_NEAR(dark.panelBorder.alphaF(), 0.12, 1e-3);
 }
 
 class ShellWindowsTest : public ::testing::Test {
