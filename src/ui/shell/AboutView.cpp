@@ -72,10 +72,40 @@ QWidget* symbolRow(Symbol symbol, QWidget* text, DesignColor color) {
                                  row->devicePixelRatioF()));
     icon->setAccessibleName(QString());
     layout->addWidget(icon, 0, Qt::AlignVCenter);
-    layout->addWidget(text, 0, Qt::AlignVCenter);
-    layout->addStretch(1);
+    // A text takes the row's width and wraps only when the row is narrow; a link keeps the
+    // width of its words, so only they answer the pointer.
+    if (qobject_cast<QLabel*>(text) != nullptr) {
+        layout->addWidget(text, 1, Qt::AlignVCenter);
+    } else {
+        layout->addWidget(text, 0, Qt::AlignVCenter);
+        layout->addStretch(1);
+    }
     return row;
 }
+
+// A text in the secondary label colour of the look around it (the header's plate keeps the
+// light one in the dark look).
+class SecondaryText final : public QLabel {
+public:
+    SecondaryText() { follow(); }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange)
+            follow();
+    }
+
+private:
+    void follow() {
+        const QColor colour = designColor(DesignColor::secondaryLabel, palette());
+        if (palette().color(QPalette::WindowText) == colour)
+            return;
+        QPalette own = palette();
+        own.setColor(QPalette::WindowText, colour);
+        setPalette(own);
+    }
+};
 
 } // namespace
 
@@ -105,8 +135,8 @@ AboutView::AboutView(const AppModel& model, const AboutResources& resources, QWi
     retranslate();
 }
 
-QLabel* AboutView::keyLabel(const QString& french, QWidget* parent) {
-    auto* label = new QLabel(parent);
+QLabel* AboutView::keyLabel(const QString& french, bool secondary) {
+    auto* label = secondary ? new SecondaryText : new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setProperty("frenchKey", french);
@@ -128,10 +158,9 @@ QWidget* AboutView::buildHeader() {
     m_version->setTextFormat(Qt::PlainText);
     setAppFont(m_version, AppFont::headline());
     texts->addWidget(m_version);
-    QLabel* tagline = keyLabel(Fr::text("Déploiement web sécurisé"));
+    QLabel* tagline = keyLabel(Fr::text("Déploiement web sécurisé"), true);
     tagline->setObjectName(QStringLiteral("tagline"));
     tagline->setWordWrap(false);
-    tagline->setForegroundRole(QPalette::PlaceholderText);
     setAppFont(tagline, AppFont::subheadline());
     texts->addWidget(tagline);
     row->addLayout(texts);
@@ -159,9 +188,9 @@ QWidget* AboutView::buildInformation(const AboutResources& resources) {
 
     // Names the systems this build runs on, where the product names the Mac's.
     QLabel* compatibility = keyLabel(Fr::text("Compatible avec les ordinateurs x86-64 et ARM64 "
-                                              "• Linux avec Qt 6.4 ou version ultérieure"));
+                                              "• Linux avec Qt 6.4 ou version ultérieure"),
+                                     true);
     compatibility->setObjectName(QStringLiteral("compatibility"));
-    compatibility->setForegroundRole(QPalette::PlaceholderText);
     setAppFont(compatibility, AppFont::subheadline());
     layout->addWidget(compatibility);
 
@@ -202,7 +231,7 @@ QWidget* AboutView::buildLettering(const QString& licence) {
     m_disclosure = new QToolButton;
     m_disclosure->setObjectName(QStringLiteral("licenceDisclosure"));
     m_disclosure->setProperty("frenchKey", Fr::text("Licence du lettrage"));
-    m_disclosure->setCheckable(true);
+    // A disclosure, not a toggle: no pressed look while open.
     m_disclosure->setAutoRaise(true);
     m_disclosure->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_disclosure->setArrowType(Qt::RightArrow);
@@ -219,7 +248,8 @@ QWidget* AboutView::buildLettering(const QString& licence) {
     setAppFont(m_licence, AppFont::caption().withDesign(FontDesign::monospaced));
     m_licence->setVisible(false);
     layout->addWidget(m_licence);
-    connect(m_disclosure, &QToolButton::toggled, this, [this](bool open) {
+    connect(m_disclosure, &QToolButton::clicked, this, [this] {
+        const bool open = !m_licence->isVisibleTo(this);
         m_disclosure->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         m_licence->setVisible(open);
     });

@@ -56,7 +56,8 @@ private:
     QWidget* buildHeader();
     QWidget* buildInformation(const AboutResources& resources);
     QWidget* buildLettering(const QString& licence);
-    QLabel* keyLabel(const QString& french, QWidget* parent = nullptr);
+    // A key text; `secondary` sets it in the secondary label colour.
+    QLabel* keyLabel(const QString& french, bool secondary = false);
     void retranslate();
 
     const AppModel& m_model;
