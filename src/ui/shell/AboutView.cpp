@@ -83,6 +83,14 @@ QWidget* symbolRow(Symbol symbol, QWidget* text, DesignColor color) {
     return row;
 }
 
+// The content of a card: a column of its parts, `spacing` apart.
+QVBoxLayout* column(QWidget* content, int spacing) {
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
 // A text in the secondary label colour of the look around it (the header's plate keeps the
 // light one in the dark look).
 class SecondaryText final : public QLabel {
@@ -177,9 +185,7 @@ QWidget* AboutView::buildHeader() {
 
 QWidget* AboutView::buildInformation(const AboutResources& resources) {
     auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(14);
+    QVBoxLayout* layout = column(content, 14);
 
     QLabel* credit = keyLabel(Fr::text("Conçu et développé par Dunmere"));
     credit->setObjectName(QStringLiteral("credit"));
@@ -220,9 +226,7 @@ QWidget* AboutView::buildInformation(const AboutResources& resources) {
 
 QWidget* AboutView::buildLettering(const QString& licence) {
     auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    QVBoxLayout* layout = column(content, 12);
     QLabel* title = keyLabel(Fr::text("Lettrage Cabin - SIL Open Font License 1.1"));
     title->setObjectName(QStringLiteral("letteringTitle"));
     setAppFont(title, AppFont::subheadline());

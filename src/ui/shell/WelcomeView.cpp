@@ -232,7 +232,7 @@ WelcomeView::WelcomeView(const AppModel& model, QWidget* parent)
     , m_model(model)
     , m_scroll(new QScrollArea(this))
     , m_page(new QWidget) {
-    setObjectName(QStringLiteral("welcome"));
+    setObjectName(QStringLiteral("welcomeView"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);

@@ -199,6 +199,15 @@ TEST_P(ShellScreensTest, TheWelcomeTourShowsNineCardsAndCommencer) {
     EXPECT_EQ(left, 120 + 48);
     EXPECT_NEAR(window->width() - (left + panel->width()), left, 20) << "centred";
     EXPECT_EQ(clippedTexts(*window).join(QStringLiteral(" | ")).toStdString(), "");
+
+    // At its smallest, with the large text: one column, nothing cut off.
+    model->setAppTextSize(AppTextSize::large);
+    window->resize(window->minimumSize());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(650, 480); }));
+    QTest::qWait(100);
+    testing::writePicture(*window, folder, QStringLiteral("welcome-smallest-") + look());
+    EXPECT_EQ(view->columnCount(), 1);
+    EXPECT_EQ(clippedTexts(*window).join(QStringLiteral(" | ")).toStdString(), "");
     window->close();
 }
 

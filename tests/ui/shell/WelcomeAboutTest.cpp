@@ -3,6 +3,7 @@
 #include "model/MakerSite.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/BrandLinkButtonStyle.h"
+#include "ui/design/DesignPalette.h"
 #include "ui/shell/AboutView.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/MainWindow.h"
@@ -101,6 +102,16 @@ protected:
         registerSecondaryWindows(windows, *model, *controller);
     }
 
+    // The pages handed to the browser, from a model whose maker's site is vistrel.example.
+    std::vector<QUrl> opened;
+    void recordOpenedPages() {
+        services.services.makerSite = MakerSite::make(QStringLiteral("https://vistrel.example"));
+        services.services.openExternalUrl = [this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        };
+    }
+
     bool hasSeenWelcome() const {
         return services.settings->boolean(QStringLiteral("hasSeenWelcome"));
     }
@@ -160,6 +171,12 @@ TEST_F(ShellWindowsTest, TheTourFollowsTheTextSizeAndTheSyncTransport) {
     model->setAppTextSize(AppTextSize::standard);
     QCoreApplication::processEvents();
     EXPECT_EQ(view->columnCount(), 2);
+    // Switching the look while the tour is open turns the title white and back.
+    const auto* title = view->findChild<QLabel*>(QStringLiteral("title"));
+    applyAppearance(*qApp, AppAppearance::dark, false);
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::white));
+    applyAppearance(*qApp, AppAppearance::light, false);
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor::fromRgbF(0.12, 0.20, 0.29));
     // A long description wraps: no card is cut short of its text.
     for (QWidget* card : view->cards()) {
         const auto* description = card->findChild<QLabel*>(QStringLiteral("cardDescription"));
@@ -170,12 +187,7 @@ TEST_F(ShellWindowsTest, TheTourFollowsTheTextSizeAndTheSyncTransport) {
 }
 
 TEST_F(ShellWindowsTest, AboutLinksGoToTheMakersSiteAndTheCardsFollowTheFiles) {
-    std::vector<QUrl> opened;
-    services.services.makerSite = MakerSite::make(QStringLiteral("https://vistrel.example"));
-    services.services.openExternalUrl = [&](const QUrl& url) {
-        opened.push_back(url);
-        return true;
-    };
+    recordOpenedPages();
     build();
     QTemporaryDir folder;
     const QString notices = folder.filePath(QStringLiteral("ThirdPartyNotices.txt"));
@@ -219,12 +231,7 @@ TEST_F(ShellWindowsTest, AboutLinksGoToTheMakersSiteAndTheCardsFollowTheFiles) {
 }
 
 TEST_F(ShellWindowsTest, OnlyPagesOfTheMakersSiteAreHandedToTheBrowser) {
-    std::vector<QUrl> opened;
-    services.services.makerSite = MakerSite::make(QStringLiteral("https://vistrel.example"));
-    services.services.openExternalUrl = [&](const QUrl& url) {
-        opened.push_back(url);
-        return true;
-    };
+    recordOpenedPages();
     build();
     for (const char* address : {"http://vistrel.example/", "https://other.example/",
                                 "https://vistrel.example:8443/", "file:///etc/passwd"})
