@@ -11,6 +11,8 @@
 #include "ui/shell/WindowRegistry.h"
 #include "ui/shell/WindowTitles.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -39,7 +41,9 @@ QWidget* makeWindow(const QString& identifier, const WindowSizes& sizes, const A
     window->setObjectName(identifier);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setMinimumSize(sizes.minimum);
-    window->resize(sizes.size);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window->resize(openingSize(sizes.size, sizes.minimum,
+                               screen != nullptr ? screen->availableGeometry() : QRect()));
     const auto retitle = [window, identifier, &model] {
         const AppLanguage language = model.appLanguage();
         setEnvironmentLanguage(window, language);
@@ -72,6 +76,16 @@ QWidget* makeWindow(const QString& identifier, const WindowSizes& sizes, const A
 }
 
 } // namespace
+
+QSize openingSize(QSize size, QSize minimum, const QRect& available) {
+    if (!available.isValid())
+        return size;
+    // The desktop's title bar comes on top of the content; its height is not known before the
+    // window is shown, so room is kept for a usual one.
+    constexpr int titleBarAllowance = 48;
+    const QSize room(available.width(), available.height() - titleBarAllowance);
+    return size.boundedTo(room).expandedTo(minimum);
+}
 
 void registerSecondaryWindows(WindowRegistry& windows, const AppModel& model,
                               AppController& controller) {

@@ -13,7 +13,9 @@
 #include "ui/shell/WelcomeView.h"
 #include "ui/shell/WindowRegistry.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -51,6 +53,16 @@ TEST(WelcomeTourTest, ThePageFollowsTheWidthAndTheTextSize) {
     EXPECT_EQ(welcomeTour::pageMargins(1441), QMargins(120 + 48, 24, 121 + 48, 30));
     EXPECT_EQ(welcomeTour::pageMargins(1140), QMargins(48, 24, 48, 30));
     EXPECT_EQ(welcomeTour::pageMargins(700), QMargins(22, 24, 22, 30));
+}
+
+TEST(WelcomeTourTest, TheWindowOpensInsideTheScreen) {
+    const QSize tour(1140, 900);
+    const QSize smallest(650, 480);
+    EXPECT_EQ(openingSize(tour, smallest, QRect(0, 0, 1920, 1080)), tour);
+    EXPECT_EQ(openingSize(tour, smallest, QRect(0, 0, 1440, 900)), QSize(1140, 852));
+    EXPECT_EQ(openingSize(tour, smallest, QRect(0, 32, 1366, 736)), QSize(1140, 688));
+    EXPECT_EQ(openingSize(tour, smallest, QRect(0, 0, 600, 400)), smallest);
+    EXPECT_EQ(openingSize(tour, smallest, QRect()), tour) << "no screen";
 }
 
 TEST(WelcomeTourTest, TheSyncCardShowsOnlyWithASyncTransport) {
@@ -125,7 +137,8 @@ TEST_F(ShellWindowsTest, TheMainWindowOffersTheTourUntilItHasBeenShown) {
         [&] { return (welcome = windows.window(QStringLiteral("welcome"))) != nullptr; }));
     ASSERT_NE(welcome, nullptr);
     EXPECT_TRUE(welcome->isVisible());
-    EXPECT_EQ(welcome->size(), QSize(1140, 900));
+    EXPECT_EQ(welcome->size(), openingSize({1140, 900}, {650, 480},
+                                           QGuiApplication::primaryScreen()->availableGeometry()));
     EXPECT_TRUE(hasSeenWelcome()) << "showing the tour records it";
 
     // Closed with its close button: still seen, so the next appearance offers nothing.
