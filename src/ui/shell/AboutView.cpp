@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -59,18 +60,37 @@ AboutResources AboutResources::installed() {
 
 namespace {
 
+// A symbol drawn in a colour of the look it is in, as the look changes.
+class SymbolIcon final : public QWidget {
+public:
+    SymbolIcon(Symbol symbol, DesignColor color, int side)
+        : m_symbol(symbol)
+        , m_color(color) {
+        setObjectName(rawValue(symbol));
+        setFixedSize(side, side);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawPixmap(
+            0, 0,
+            symbolPixmap(m_symbol, designColor(m_color, palette()), size(), devicePixelRatioF()));
+    }
+
+private:
+    Symbol m_symbol;
+    DesignColor m_color;
+};
+
 // A symbol before a text, the two in the text's colour, or the link colour for a link.
 QWidget* symbolRow(Symbol symbol, QWidget* text, DesignColor color) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(7);
-    auto* icon = new QLabel;
-    icon->setObjectName(rawValue(symbol));
-    const int side = text->fontMetrics().height();
-    icon->setPixmap(symbolPixmap(symbol, designColor(color, row->palette()), QSize(side, side),
-                                 row->devicePixelRatioF()));
-    icon->setAccessibleName(QString());
+    auto* icon = new SymbolIcon(symbol, color, text->fontMetrics().height());
     layout->addWidget(icon, 0, Qt::AlignVCenter);
     // A text takes the row's width and wraps only when the row is narrow; a link keeps the
     // width of its words, so only they answer the pointer.
