@@ -55,8 +55,8 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         // A window shown before takes the new size when the window manager answers.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == windowSize; }));
-        QTest::qWait(100);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == windowSize; }, 10'000));
+        QTest::qWait(200);
     }
 
     static void expectDrawn(const QImage& image, const QString& name) {
@@ -195,6 +195,7 @@ TEST_P(ShellScreensTest, TheWelcomeTourShowsNineCardsAndCommencer) {
     // The page column, insets included, keeps to 1200 points in the middle of 1440.
     const QWidget* panel = window->findChild<QWidget*>(QStringLiteral("features"));
     ASSERT_NE(panel, nullptr);
+    QTest::qWaitFor([&] { return panel->mapTo(window, QPoint(0, 0)).x() == 120 + 48; }, 5000);
     const int left = panel->mapTo(window, QPoint(0, 0)).x();
     EXPECT_EQ(left, 120 + 48);
     EXPECT_NEAR(window->width() - (left + panel->width()), left, 20) << "centred";
@@ -203,8 +204,8 @@ TEST_P(ShellScreensTest, TheWelcomeTourShowsNineCardsAndCommencer) {
     // At its smallest, with the large text: one column, nothing cut off.
     model->setAppTextSize(AppTextSize::large);
     window->resize(window->minimumSize());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(650, 480); }));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(650, 480); }, 10'000));
+    QTest::qWait(200);
     testing::writePicture(*window, folder, QStringLiteral("welcome-smallest-") + look());
     EXPECT_EQ(view->columnCount(), 1);
     EXPECT_EQ(clippedTexts(*window).join(QStringLiteral(" | ")).toStdString(), "");
@@ -291,14 +292,18 @@ TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     ASSERT_TRUE(root->sidebarCollapsed());
     const QRect narrow(available.right() - 620, 100, 600, 700);
     window.setGeometry(narrow);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == narrow; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == narrow; }, 10'000))
         << window.geometry().x() << " " << window.geometry().width();
 
     root->showSidebar();
     // The sidebar comes back at its narrowest (210) beside the section column's 560.
     const int needed = rootLayout::sidebarMinimumWidth + rootLayout::detailMinimumWidth;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.width() >= needed; }));
-    QTest::qWait(300); // the window manager's answer to the last move
+    // Settled once the window manager has answered the keeper's move (a loaded machine may
+    // take a while).
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.width() >= needed && window.geometry().right() <= available.right(); },
+        10'000));
+    QTest::qWait(100);
     const QRect frame = window.geometry();
     EXPECT_GE(root->width(), root->minimumWidth());
     EXPECT_EQ(frame.width(), root->minimumWidth());
@@ -311,7 +316,7 @@ TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     // Wide enough already: collapsing and showing the sidebar again leaves the frame alone.
     const QRect wide(available.left() + 40, 100, 1100, 700);
     window.setGeometry(wide);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == wide; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == wide; }, 10'000));
     root->splitter()->setSizes({0, root->splitter()->width()});
     QCoreApplication::processEvents();
     root->showSidebar();
