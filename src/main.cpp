@@ -119,7 +119,7 @@ int main(int argc, char* argv[]) {
         window->setCentralWidget(new vistrel::RootView(*model, controller));
         return window;
     });
-    vistrel::registerSecondaryWindows(windows, *model);
+    vistrel::registerSecondaryWindows(windows, *model, controller);
     reopen.setReopenHandler([&] { controller.showMainWindow(); });
     // An opened notification leads to its section of the main window; one opened while the
     // application was starting is applied here.

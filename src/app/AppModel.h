@@ -503,6 +503,10 @@ public:
     void checkForUpdates(bool userInitiated);
     // Clears the notice, then hands the download page to the desktop's browser.
     void openDownloadPage();
+    // The maker's site, which the about window links to.
+    const MakerSite& makerSite() const { return m_services.makerSite; }
+    // Hands a page of the maker's site to the desktop's browser; any other address is refused.
+    void openMakerPage(const QUrl& page) const;
 
     // Feedback (AppModelFeedback.cpp).
     // Every error-text property passes its new text here; the feedback form offers to

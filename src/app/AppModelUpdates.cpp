@@ -83,4 +83,13 @@ void AppModel::openDownloadPage() {
         qCInfo(updatesLog) << "the download page could not be opened";
 }
 
+void AppModel::openMakerPage(const QUrl& page) const {
+    const QUrl& origin = m_services.makerSite.origin();
+    if (page.scheme() != u"https" || page.host() != origin.host() ||
+        page.port(443) != origin.port(443) || !m_services.openExternalUrl)
+        return;
+    if (!m_services.openExternalUrl(page))
+        qCInfo(updatesLog) << "a page of the maker's site could not be opened";
+}
+
 } // namespace vistrel

@@ -73,9 +73,9 @@ void applyAppearance(QApplication& application, AppAppearance appearance, bool s
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->testAttribute(Qt::WA_SetPalette)) {
             window->setPalette(QPalette());
-        } else if (window->windowHandle() == nullptr) {
-            // Qt tells the windows it has created; one never shown yet would keep the old
-            // palette until something else made it look again.
+        } else {
+            // Told directly, shown or not: QApplication::setPalette reaches neither a window
+            // never shown yet nor, it turns out, one on screen, which kept the old look.
             QEvent change(QEvent::ApplicationPaletteChange);
             QCoreApplication::sendEvent(window, &change);
         }

@@ -1,6 +1,7 @@
 #include "ui/shell/AppController.h"
 
 #include "app/AppModel.h"
+#include "app/SettingsStore.h"
 #include "core/LocalizedText.h"
 #include "ui/shell/AppMenus.h"
 #include "ui/shell/GlobalShortcut.h"
@@ -23,10 +24,15 @@ AppController::AppController(AppModel& model, WindowRegistry& windows, QuitFlow&
             [this](const QString& identifier, QWidget* window) {
                 if (identifier != QStringLiteral("main"))
                     return;
-                if (auto* main = qobject_cast<MainWindow*>(window))
-                    // Queued: the window is hidden by then, so a quit called off can show it again.
-                    connect(main, &MainWindow::closed, this, &AppController::mainWindowClosed,
-                            Qt::QueuedConnection);
+                auto* main = qobject_cast<MainWindow*>(window);
+                if (main == nullptr)
+                    return;
+                // Queued: the window is hidden by then, so a quit called off can show it again.
+                connect(main, &MainWindow::closed, this, &AppController::mainWindowClosed,
+                        Qt::QueuedConnection);
+                // Queued: the tour opens over the main window, once that is on screen.
+                connect(main, &MainWindow::appeared, this, &AppController::mainWindowAppeared,
+                        Qt::QueuedConnection);
             });
     m_quit.setShowMainWindow([this] { showMainWindow(); });
 }
@@ -79,6 +85,13 @@ void AppController::transferShortcutPressed() {
         m_model.setSelectedSection(AppModel::Section::deployment);
         showMainWindow();
     }
+}
+
+void AppController::mainWindowAppeared() {
+    // The tour marks itself seen whenever it shows; until then every appearance offers it.
+    const std::shared_ptr<SettingsStore>& preferences = m_model.preferences();
+    if (preferences && !preferences->boolean(QStringLiteral("hasSeenWelcome")))
+        openWindow(QStringLiteral("welcome"));
 }
 
 void AppController::mainWindowClosed() {

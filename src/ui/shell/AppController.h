@@ -50,6 +50,7 @@ Q_SIGNALS:
     void trayAvailabilityChanged();
 
 private:
+    void mainWindowAppeared();
     void mainWindowClosed();
 
     AppModel& m_model;

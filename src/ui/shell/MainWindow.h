@@ -22,10 +22,13 @@ public:
 Q_SIGNALS:
     // The user closed the window; it is hidden, not deleted.
     void closed();
+    // The window came on screen (not merely back from being minimised).
+    void appeared();
 
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void retranslate();

@@ -125,6 +125,13 @@ void RootView::followActivity() {
 }
 
 void RootView::followGeometry() {
+    if (!m_keeperScheduled) {
+        m_keeperScheduled = true;
+        // The window as it is before its content asks for more room: Qt may grow it at once,
+        // to the right and past the screen's edge, before the pass below runs.
+        m_frameBeforeWidening = window() != this ? window()->geometry() : QRect();
+        QTimer::singleShot(0, this, &RootView::keepWindowWideEnough);
+    }
     const bool collapsed = sidebarCollapsed();
     const int minimum = rootLayout::minimumWidth(collapsed, collapsed ? 0 : m_sidebar->width());
     setMinimumSize(minimum, rootLayout::minimumHeight);
@@ -134,10 +141,6 @@ void RootView::followGeometry() {
     // The band holds the button, so it never gets thinner than it.
     if (bandHeight)
         m_topBand->setFixedHeight(std::max(*bandHeight, m_showSidebar->sizeHint().height()));
-    if (!m_keeperScheduled) {
-        m_keeperScheduled = true;
-        QTimer::singleShot(0, this, &RootView::keepWindowWideEnough);
-    }
 }
 
 void RootView::keepWindowWideEnough() {
@@ -147,8 +150,17 @@ void RootView::keepWindowWideEnough() {
         return;
     const QScreen* screen = window->screen();
     const QRect frame = window->geometry();
+    // What the window adds around the view; nothing while the view is still wider than the
+    // window (laid out at its new minimum, which the window has not taken yet).
+    const int extra = std::max(0, window->width() - width());
+    // Grown by Qt alone, in place, from a frame too narrow for the content: widened from that
+    // frame instead, so the window slides left rather than leave the screen.
+    const QRect before = m_frameBeforeWidening;
+    const bool grewInPlace = before.isValid() && frame.topLeft() == before.topLeft() &&
+                             frame.width() > before.width() &&
+                             before.width() - extra < minimumWidth();
     const QRect widened = rootLayout::widenedFrame(
-        frame, window->width() - width(), minimumWidth(),
+        grewInPlace ? before : frame, extra, minimumWidth(),
         screen != nullptr ? screen->availableGeometry() : QRect(), window->isFullScreen());
     if (widened != frame)
         window->setGeometry(widened);

@@ -56,6 +56,7 @@ private:
     QWidget* m_page = nullptr;
     RootPrompts* m_prompts;
     bool m_keeperScheduled = false;
+    QRect m_frameBeforeWidening;
 };
 
 } // namespace vistrel

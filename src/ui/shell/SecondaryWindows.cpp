@@ -2,11 +2,18 @@
 
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
+#include "ui/design/BrandButtonStyle.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/shell/AboutView.h"
+#include "ui/shell/AppController.h"
 #include "ui/shell/PlaceholderPage.h"
+#include "ui/shell/WelcomeView.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/shell/WindowTitles.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -27,15 +34,16 @@ constexpr WindowSizes secondaryWindows[] = {
     {"user-guide", {960, 760}, {620, 480}},
 };
 
-QWidget* makePlaceholderWindow(const QString& identifier, const WindowSizes& sizes,
-                               const AppModel& model) {
+// The window of `identifier` around its page, in the model's language and text size.
+QWidget* makeWindow(const QString& identifier, const WindowSizes& sizes, const AppModel& model,
+                    AppController& controller) {
     auto* window = new QWidget;
     window->setObjectName(identifier);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setMinimumSize(sizes.minimum);
-    window->resize(sizes.size);
-    auto* layout = new QVBoxLayout(window);
-    layout->addWidget(new PlaceholderPage(model, window));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window->resize(openingSize(sizes.size, sizes.minimum,
+                               screen != nullptr ? screen->availableGeometry() : QRect()));
     const auto retitle = [window, identifier, &model] {
         const AppLanguage language = model.appLanguage();
         setEnvironmentLanguage(window, language);
@@ -43,6 +51,25 @@ QWidget* makePlaceholderWindow(const QString& identifier, const WindowSizes& siz
         window->setWindowTitle(windowTitle(identifier, language));
     };
     retitle();
+    auto* layout = new QVBoxLayout(window);
+    if (identifier == QStringLiteral("welcome")) {
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* welcome = new WelcomeView(model, window);
+        layout->addWidget(welcome);
+        QObject::connect(welcome, &WelcomeView::started, window, [window, &controller] {
+            controller.openWindow(QStringLiteral("main"));
+            window->close();
+        });
+        // "Commencer" is the window's default button: Return presses it from anywhere.
+        for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+            QObject::connect(new QShortcut(key, window), &QShortcut::activated,
+                             welcome->startButton(), &QAbstractButton::click);
+    } else if (identifier == QStringLiteral("about")) {
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new AboutView(model, AboutResources::installed(), window));
+    } else {
+        layout->addWidget(new PlaceholderPage(model, window));
+    }
     QObject::connect(&model, &AppModel::appLanguageChanged, window, retitle);
     QObject::connect(&model, &AppModel::appTextSizeChanged, window, retitle);
     return window;
@@ -50,11 +77,22 @@ QWidget* makePlaceholderWindow(const QString& identifier, const WindowSizes& siz
 
 } // namespace
 
-void registerSecondaryWindows(WindowRegistry& windows, const AppModel& model) {
+QSize openingSize(QSize size, QSize minimum, const QRect& available) {
+    if (!available.isValid())
+        return size;
+    // The desktop's title bar comes on top of the content; its height is not known before the
+    // window is shown, so room is kept for a usual one.
+    constexpr int titleBarAllowance = 48;
+    const QSize room(available.width(), available.height() - titleBarAllowance);
+    return size.boundedTo(room).expandedTo(minimum);
+}
+
+void registerSecondaryWindows(WindowRegistry& windows, const AppModel& model,
+                              AppController& controller) {
     for (const WindowSizes& sizes : secondaryWindows) {
         const QString identifier = QString::fromLatin1(sizes.identifier);
-        windows.registerWindow(identifier, [identifier, sizes, &model] {
-            return makePlaceholderWindow(identifier, sizes, model);
+        windows.registerWindow(identifier, [identifier, sizes, &model, &controller] {
+            return makeWindow(identifier, sizes, model, controller);
         });
     }
 }

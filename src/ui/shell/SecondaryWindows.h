@@ -1,12 +1,23 @@
 #pragma once
 
+#include <QRect>
+#include <QSize>
+
 namespace vistrel {
 
+class AppController;
 class AppModel;
 class WindowRegistry;
 
-// Registers the about, release-notes, welcome and user-guide windows. Until their screens
-// exist each shows one page saying it is not available yet.
-void registerSecondaryWindows(WindowRegistry& windows, const AppModel& model);
+// Registers the about, release-notes, welcome and user-guide windows. The welcome tour's
+// "Commencer" opens the main window through `controller`. Until the release notes and the
+// user guide exist each shows one page saying it is not available yet.
+// The size a window opens at: `size`, kept inside the `available` area of the screen with room
+// for a title bar (the welcome tour's 900 points would push "Commencer" off a smaller
+// screen), never below `minimum`.
+QSize openingSize(QSize size, QSize minimum, const QRect& available);
+
+void registerSecondaryWindows(WindowRegistry& windows, const AppModel& model,
+                              AppController& controller);
 
 } // namespace vistrel

@@ -63,9 +63,15 @@ TEST(DesignPaletteTest, ApplyOverridesAWindowsOwnPalette) {
     QWidget ownLook;
     ownLook.setPalette(lightPalette());
     QWidget inheriting;
+    // A window on screen and the widgets inside it follow too.
+    QWidget shown;
+    const QWidget* inside = new QWidget(&shown);
+    shown.show();
     applyAppearance(application, AppAppearance::dark, false);
     EXPECT_TRUE(isDark(ownLook.palette()));
     EXPECT_TRUE(isDark(inheriting.palette()));
+    EXPECT_TRUE(isDark(shown.palette()));
+    EXPECT_TRUE(isDark(inside->palette()));
     EXPECT_FALSE(ownLook.testAttribute(Qt::WA_SetPalette));
 
     // `system` takes the desktop's scheme; the window follows the application again.
@@ -75,6 +81,7 @@ TEST(DesignPaletteTest, ApplyOverridesAWindowsOwnPalette) {
     EXPECT_TRUE(isDark(ownLook.palette()));
     applyAppearance(application, AppAppearance::light, true);
     EXPECT_FALSE(isDark(ownLook.palette()));
+    EXPECT_FALSE(isDark(inside->palette()));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // person expects to see. They are kept in $VISTREL_SCREENS_OUT (else screens/ in the build
 // folder of these tests) for a person to look at.
 #include "app/AppModelFixture.h"
+#include "ui/design/BrandButtonStyle.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/DesignSetup.h"
 #include "ui/shell/AppController.h"
@@ -12,14 +13,21 @@
 #include "ui/shell/RootLayout.h"
 #include "ui/shell/RootView.h"
 #include "ui/shell/ScreenPictures.h"
+#include "ui/shell/SecondaryWindows.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/StatusPanel.h"
+#include "ui/shell/WelcomeView.h"
 #include "ui/shell/WindowRegistry.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QScreen>
+#include <QSplitter>
 #include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -46,12 +54,31 @@ protected:
         window.resize(windowSize);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
+        // A window shown before takes the new size when the window manager answers.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == windowSize; }, 10'000));
+        QTest::qWait(200);
     }
 
     static void expectDrawn(const QImage& image, const QString& name) {
         EXPECT_EQ(image.size(), windowSize) << name.toStdString();
         EXPECT_GT(testing::distinctColours(image), 20) << name.toStdString() << " looks blank";
+    }
+
+    // The texts a person could not read in full: a label shorter than its wrapped text needs,
+    // or narrower than its one line, or reaching out of the window.
+    static QStringList clippedTexts(const QWidget& window) {
+        QStringList clipped;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&window) || label->text().isEmpty())
+                continue;
+            const QRect area(label->mapTo(&window, QPoint(0, 0)), label->size());
+            const bool cut = label->wordWrap()
+                                 ? label->height() < label->heightForWidth(label->width())
+                                 : label->width() < label->sizeHint().width();
+            if (cut || area.right() > window.width())
+                clipped << label->text().left(40);
+        }
+        return clipped;
     }
 
     testing::ModelServices services;
@@ -121,6 +148,185 @@ TEST_P(ShellScreensTest, TheTrayPanelShowsTheProfileTheWorkAndItsButtons) {
     EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("percent"))->text(), QStringLiteral("0 %"));
     EXPECT_GE(panel.width(), 400);
 }
+
+TEST_P(ShellScreensTest, TheWelcomeTourShowsNineCardsAndCommencer) {
+    registerSecondaryWindows(windows, *model, controller);
+    QWidget* window = windows.open(QStringLiteral("welcome"));
+    ASSERT_NE(window, nullptr);
+    present(*window);
+    const QString name = QStringLiteral("welcome-") + look();
+    const QImage image = testing::writePicture(*window, folder, name);
+    expectDrawn(image, name);
+
+    const auto* view = window->findChild<WelcomeView*>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->cards().size(), 9u) << "no sync transport: the sync card stays out";
+    EXPECT_EQ(view->columnCount(), 2);
+    const QStringList expectedTitles{
+        QStringLiteral("Auto-déploiement"),
+        QStringLiteral("Deux volets, un geste"),
+        QStringLiteral("Vos profils à portée de main"),
+        QStringLiteral("Des protections sur mesure"),
+        QStringLiteral("Gardez le fil des transferts"),
+        QStringLiteral("Un confort à votre mesure"),
+        QStringLiteral("Modifiez vos fichiers en ligne"),
+        QStringLiteral("Sauvegardez votre configuration"),
+        QStringLiteral("Réutilisez vos règles"),
+    };
+    QStringList titles;
+    for (const QWidget* card : view->cards()) {
+        EXPECT_TRUE(card->isVisible());
+        titles << card->findChild<QLabel*>(QStringLiteral("cardTitle"))->text();
+    }
+    EXPECT_EQ(titles, expectedTitles);
+    // Two columns pair the cards side by side, row by row.
+    EXPECT_EQ(view->cards()[0]->y(), view->cards()[1]->y());
+    EXPECT_LT(view->cards()[0]->x(), view->cards()[1]->x());
+    EXPECT_GT(view->cards()[2]->y(), view->cards()[0]->y());
+
+    const auto* start = window->findChild<QLabel*>(QStringLiteral("startText"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->text(), QStringLiteral("Commencer"));
+    EXPECT_TRUE(view->startButton()->isVisible());
+    EXPECT_GE(view->startButton()->width(), 210);
+    EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("logoCartouche")), nullptr);
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("title"))->text(),
+              QStringLiteral("Bienvenue dans Vistrel"));
+    // The page column, insets included, keeps to 1200 points in the middle of 1440.
+    const QWidget* panel = window->findChild<QWidget*>(QStringLiteral("features"));
+    ASSERT_NE(panel, nullptr);
+    QTest::qWaitFor([&] { return panel->mapTo(window, QPoint(0, 0)).x() == 120 + 48; }, 5000);
+    const int left = panel->mapTo(window, QPoint(0, 0)).x();
+    EXPECT_EQ(left, 120 + 48);
+    EXPECT_NEAR(window->width() - (left + panel->width()), left, 20) << "centred";
+    EXPECT_EQ(clippedTexts(*window).join(QStringLiteral(" | ")).toStdString(), "");
+
+    // At its smallest, with the large text: one column, nothing cut off.
+    model->setAppTextSize(AppTextSize::large);
+    window->resize(window->minimumSize());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(650, 480); }, 10'000));
+    QTest::qWait(200);
+    testing::writePicture(*window, folder, QStringLiteral("welcome-smallest-") + look());
+    EXPECT_EQ(view->columnCount(), 1);
+    EXPECT_EQ(clippedTexts(*window).join(QStringLiteral(" | ")).toStdString(), "");
+    window->close();
+}
+
+TEST_P(ShellScreensTest, TheAboutWindowShowsTheVersionTheLinksAndTheLetteringCard) {
+    registerSecondaryWindows(windows, *model, controller);
+    QWidget* window = windows.open(QStringLiteral("about"));
+    ASSERT_NE(window, nullptr);
+    // As the user first sees it, then at the pictures' size with the licence unfolded.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->size(), QSize(620, 520));
+    testing::writePicture(*window, folder, QStringLiteral("about-opening-") + look());
+    EXPECT_EQ(clippedTexts(*window).join(QStringLiteral(" | ")).toStdString(), "");
+    present(*window);
+    const QString name = QStringLiteral("about-") + look();
+    expectDrawn(testing::writePicture(*window, folder, name), name);
+
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("À propos de Vistrel"));
+    const auto* version = window->findChild<QLabel*>(QStringLiteral("version"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_TRUE(version->text().startsWith(QStringLiteral("Version ")))
+        << version->text().toStdString();
+    for (const char* link : {"officialSite", "privacyPolicy"}) {
+        const QWidget* button = window->findChild<QWidget*>(QString::fromLatin1(link));
+        ASSERT_NE(button, nullptr) << link;
+        EXPECT_TRUE(button->isVisible()) << link;
+    }
+    const QWidget* lettering = window->findChild<QWidget*>(QStringLiteral("lettering"));
+    ASSERT_NE(lettering, nullptr) << "the lettering card";
+    EXPECT_TRUE(lettering->isVisible());
+    EXPECT_EQ(lettering->findChild<QLabel*>(QStringLiteral("letteringTitle"))->text(),
+              QStringLiteral("Lettrage Cabin - SIL Open Font License 1.1"));
+    auto* disclosure = lettering->findChild<QToolButton*>(QStringLiteral("licenceDisclosure"));
+    ASSERT_NE(disclosure, nullptr);
+    EXPECT_EQ(disclosure->text(), QStringLiteral("Licence du lettrage"));
+    disclosure->click();
+    QCoreApplication::processEvents();
+    const auto* licence = lettering->findChild<QLabel*>(QStringLiteral("licence"));
+    EXPECT_TRUE(licence->isVisible());
+    EXPECT_TRUE(licence->text().contains(QStringLiteral("SIL OPEN FONT LICENSE")));
+    testing::writePicture(*window, folder, QStringLiteral("about-licence-") + look());
+    EXPECT_EQ(clippedTexts(*window).join(QStringLiteral(" | ")).toStdString(), "");
+    window->close();
+}
+
+// The keeper on a real window under a window manager: showing the sidebar again in a window
+// too narrow for it widens the window, sliding it left rather than past the screen's edge. The
+// host is a plain window, whose minimum is the root view's own (the main window also keeps
+// its stored frame to 795 points, which leaves the keeper nothing to do on a wide screen).
+// Both hosts: a window with a layout, which Qt does not grow by itself, and a QMainWindow,
+// which Qt grows to the right as soon as its content's minimum grows.
+class WidthKeeperTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
+    installDesign(*qApp);
+    testing::ModelServices services;
+    const auto model = services.makeModel();
+    WindowRegistry windows;
+    MessageBoxQuitPrompts prompts;
+    QuitFlow quit{*model, prompts};
+    AppController controller{*model, windows, quit};
+    auto* root = new RootView(*model, controller);
+    QMainWindow mainWindow;
+    QWidget plainWindow;
+    QWidget& window = GetParam() ? static_cast<QWidget&>(mainWindow) : plainWindow;
+    if (GetParam()) {
+        mainWindow.setCentralWidget(root);
+    } else {
+        auto* layout = new QVBoxLayout(&plainWindow);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(root);
+    }
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+
+    // Collapsed, the window may be as narrow as the section column; put it near the right
+    // edge, 20 pixels short of it.
+    root->splitter()->setSizes({0, root->splitter()->width()});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(root->sidebarCollapsed());
+    const QRect narrow(available.right() - 620, 100, 600, 700);
+    window.setGeometry(narrow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == narrow; }, 10'000))
+        << window.geometry().x() << " " << window.geometry().width();
+
+    root->showSidebar();
+    // The sidebar comes back at its narrowest (210) beside the section column's 560.
+    const int needed = rootLayout::sidebarMinimumWidth + rootLayout::detailMinimumWidth;
+    // Settled once the window manager has answered the keeper's move (a loaded machine may
+    // take a while).
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.width() >= needed && window.geometry().right() <= available.right(); },
+        10'000));
+    QTest::qWait(100);
+    const QRect frame = window.geometry();
+    EXPECT_GE(root->width(), root->minimumWidth());
+    EXPECT_EQ(frame.width(), root->minimumWidth());
+    EXPECT_LE(frame.right(), available.right()) << "slid left to stay on the screen";
+    EXPECT_GE(frame.left(), available.left());
+    EXPECT_EQ(frame.y(), narrow.y());
+    EXPECT_EQ(frame.height(), narrow.height());
+    EXPECT_FALSE(root->sidebarCollapsed());
+
+    // Wide enough already: collapsing and showing the sidebar again leaves the frame alone.
+    const QRect wide(available.left() + 40, 100, 1100, 700);
+    window.setGeometry(wide);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == wide; }, 10'000));
+    root->splitter()->setSizes({0, root->splitter()->width()});
+    QCoreApplication::processEvents();
+    root->showSidebar();
+    QTest::qWait(300);
+    EXPECT_EQ(window.geometry(), wide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, WidthKeeperTest, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "mainWindow" : "plainWindow";
+});
 
 INSTANTIATE_TEST_SUITE_P(Looks, ShellScreensTest,
                          ::testing::Values(AppAppearance::light, AppAppearance::dark),
