@@ -1691,5 +1691,89 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>A completed analysis is needed before the transfer.</translation>
     </message>
+    <message>
+        <source>Autoriser les modifications locales</source>
+        <translation>Allow local changes</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local source pour permettre les copies depuis le dossier local cible, les créations et les suppressions dans ce dossier.</source>
+        <translation>Confirm the local source folder to allow copies from the local target folder, and creations and deletions in this folder.</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local pour permettre les téléchargements, créations et suppressions dans ce dossier.</source>
+        <translation>Confirm the local folder to allow downloads, creations and deletions in this folder.</translation>
+    </message>
+    <message>
+        <source>Autoriser</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local source actuel. Pour changer de racine, utilisez Profils › Dossiers.</source>
+        <translation>Select the current local source folder. To change the root, use Profiles › Folders.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local actuel. Pour changer de racine, utilisez Profils &gt; Dossiers.</source>
+        <translation>Select the current local folder. To change the root, use Profiles &gt; Folders.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel en cours…</source>
+        <translation>Manual deployment in progress…</translation>
+    </message>
+    <message>
+        <source>Transfert manuel arrêté.</source>
+        <translation>Manual transfer stopped.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée avec des échecs.</source>
+        <translation>Manual operation finished with failures.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée.</source>
+        <translation>Manual operation finished.</translation>
+    </message>
+    <message>
+        <source>Suppression en cours…</source>
+        <translation>Deleting…</translation>
+    </message>
+    <message>
+        <source>Recherche des éléments protégés…</source>
+        <translation>Checking for protected items…</translation>
+    </message>
+    <message>
+        <source>Éléments protégés détectés</source>
+        <translation>Protected items found</translation>
+    </message>
+    <message>
+        <source>Cette sélection contient des éléments protégés. Choisissez de les conserver ou de les supprimer avec le reste de la sélection.</source>
+        <translation>This selection contains protected items. Choose whether to keep them or delete them with the rest of the selection.</translation>
+    </message>
+    <message>
+        <source>Ce choix concerne uniquement cette suppression. Les règles du profil restent inchangées. Si vous conservez les éléments protégés, leurs dossiers parents nécessaires seront également conservés.</source>
+        <translation>This choice applies only to this deletion. Profile rules stay unchanged. If you keep protected items, their required parent folders are also kept.</translation>
+    </message>
+    <message>
+        <source>Éléments internes conservés</source>
+        <translation>Internal items kept</translation>
+    </message>
+    <message>
+        <source>Les fichiers internes de Vistrel restent conservés dans les deux cas, ainsi que les dossiers nécessaires pour les contenir.</source>
+        <translation>Vistrel internal files are kept in either case, along with the folders needed to contain them.</translation>
+    </message>
+    <message>
+        <source>Éléments exclus conservés</source>
+        <translation>Excluded items kept</translation>
+    </message>
+    <message>
+        <source>Exclus par le profil (Profils &gt; Exclusions), ils ne sont jamais supprimés, pas plus que les dossiers nécessaires pour les contenir.</source>
+        <translation>Excluded by the profile (Profiles &gt; Exclusions), they are never deleted, nor are the folders needed to contain them.</translation>
+    </message>
+    <message>
+        <source>Supprimer sauf les éléments protégés</source>
+        <translation>Delete except protected items</translation>
+    </message>
+    <message>
+        <source>Supprimer aussi les éléments protégés</source>
+        <translation>Also delete protected items</translation>
+    </message>
 </context>
 </TS>

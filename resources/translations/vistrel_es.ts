@@ -1691,5 +1691,89 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Se necesita un análisis terminado antes de la transferencia.</translation>
     </message>
+    <message>
+        <source>Autoriser les modifications locales</source>
+        <translation>Permitir cambios locales</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local source pour permettre les copies depuis le dossier local cible, les créations et les suppressions dans ce dossier.</source>
+        <translation>Confirme la carpeta local de origen para permitir copias desde la carpeta local de destino, creaciones y eliminaciones en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local pour permettre les téléchargements, créations et suppressions dans ce dossier.</source>
+        <translation>Confirme la carpeta local para permitir descargas, creaciones y eliminaciones en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Autoriser</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local source actuel. Pour changer de racine, utilisez Profils › Dossiers.</source>
+        <translation>Seleccione la carpeta local de origen actual. Para cambiar la raíz, use Perfiles › Carpetas.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local actuel. Pour changer de racine, utilisez Profils &gt; Dossiers.</source>
+        <translation>Seleccione la carpeta local actual. Para cambiar la raíz, use Perfiles &gt; Carpetas.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel en cours…</source>
+        <translation>Despliegue manual en curso…</translation>
+    </message>
+    <message>
+        <source>Transfert manuel arrêté.</source>
+        <translation>Transferencia manual detenida.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée avec des échecs.</source>
+        <translation>Operación manual terminada con errores.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée.</source>
+        <translation>Operación manual terminada.</translation>
+    </message>
+    <message>
+        <source>Suppression en cours…</source>
+        <translation>Eliminando…</translation>
+    </message>
+    <message>
+        <source>Recherche des éléments protégés…</source>
+        <translation>Buscando elementos protegidos…</translation>
+    </message>
+    <message>
+        <source>Éléments protégés détectés</source>
+        <translation>Elementos protegidos encontrados</translation>
+    </message>
+    <message>
+        <source>Cette sélection contient des éléments protégés. Choisissez de les conserver ou de les supprimer avec le reste de la sélection.</source>
+        <translation>Esta selección contiene elementos protegidos. Elija conservarlos o eliminarlos con el resto de la selección.</translation>
+    </message>
+    <message>
+        <source>Ce choix concerne uniquement cette suppression. Les règles du profil restent inchangées. Si vous conservez les éléments protégés, leurs dossiers parents nécessaires seront également conservés.</source>
+        <translation>Esta elección se aplica solo a esta eliminación. Las reglas del perfil no cambian. Si conserva los elementos protegidos, también se conservarán sus carpetas superiores necesarias.</translation>
+    </message>
+    <message>
+        <source>Éléments internes conservés</source>
+        <translation>Elementos internos conservados</translation>
+    </message>
+    <message>
+        <source>Les fichiers internes de Vistrel restent conservés dans les deux cas, ainsi que les dossiers nécessaires pour les contenir.</source>
+        <translation>Los archivos internos de Vistrel se conservan en ambos casos, así como las carpetas necesarias para contenerlos.</translation>
+    </message>
+    <message>
+        <source>Éléments exclus conservés</source>
+        <translation>Elementos excluidos conservados</translation>
+    </message>
+    <message>
+        <source>Exclus par le profil (Profils &gt; Exclusions), ils ne sont jamais supprimés, pas plus que les dossiers nécessaires pour les contenir.</source>
+        <translation>Excluidos por el perfil (Perfiles &gt; Exclusiones), nunca se eliminan, ni tampoco las carpetas necesarias para contenerlos.</translation>
+    </message>
+    <message>
+        <source>Supprimer sauf les éléments protégés</source>
+        <translation>Eliminar excepto los elementos protegidos</translation>
+    </message>
+    <message>
+        <source>Supprimer aussi les éléments protégés</source>
+        <translation>Eliminar también los elementos protegidos</translation>
+    </message>
 </context>
 </TS>

@@ -1691,5 +1691,89 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Prima del trasferimento è necessaria un’analisi completata.</translation>
     </message>
+    <message>
+        <source>Autoriser les modifications locales</source>
+        <translation>Consenti modifiche locali</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local source pour permettre les copies depuis le dossier local cible, les créations et les suppressions dans ce dossier.</source>
+        <translation>Conferma la cartella locale di origine per consentire copie dalla cartella locale di destinazione, creazioni ed eliminazioni in questa cartella.</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local pour permettre les téléchargements, créations et suppressions dans ce dossier.</source>
+        <translation>Conferma la cartella locale per consentire download, creazioni ed eliminazioni in questa cartella.</translation>
+    </message>
+    <message>
+        <source>Autoriser</source>
+        <translation>Consenti</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local source actuel. Pour changer de racine, utilisez Profils › Dossiers.</source>
+        <translation>Seleziona la cartella locale di origine attuale. Per cambiare radice, usa Profili › Cartelle.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local actuel. Pour changer de racine, utilisez Profils &gt; Dossiers.</source>
+        <translation>Seleziona la cartella locale attuale. Per cambiare radice, usa Profili &gt; Cartelle.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel en cours…</source>
+        <translation>Distribuzione manuale in corso…</translation>
+    </message>
+    <message>
+        <source>Transfert manuel arrêté.</source>
+        <translation>Trasferimento manuale interrotto.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée avec des échecs.</source>
+        <translation>Operazione manuale terminata con errori.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée.</source>
+        <translation>Operazione manuale terminata.</translation>
+    </message>
+    <message>
+        <source>Suppression en cours…</source>
+        <translation>Eliminazione in corso…</translation>
+    </message>
+    <message>
+        <source>Recherche des éléments protégés…</source>
+        <translation>Ricerca degli elementi protetti…</translation>
+    </message>
+    <message>
+        <source>Éléments protégés détectés</source>
+        <translation>Elementi protetti rilevati</translation>
+    </message>
+    <message>
+        <source>Cette sélection contient des éléments protégés. Choisissez de les conserver ou de les supprimer avec le reste de la sélection.</source>
+        <translation>Questa selezione contiene elementi protetti. Scegli se conservarli o eliminarli con il resto della selezione.</translation>
+    </message>
+    <message>
+        <source>Ce choix concerne uniquement cette suppression. Les règles du profil restent inchangées. Si vous conservez les éléments protégés, leurs dossiers parents nécessaires seront également conservés.</source>
+        <translation>Questa scelta riguarda solo questa eliminazione. Le regole del profilo restano invariate. Se conservi gli elementi protetti, verranno conservate anche le cartelle superiori necessarie.</translation>
+    </message>
+    <message>
+        <source>Éléments internes conservés</source>
+        <translation>Elementi interni conservati</translation>
+    </message>
+    <message>
+        <source>Les fichiers internes de Vistrel restent conservés dans les deux cas, ainsi que les dossiers nécessaires pour les contenir.</source>
+        <translation>I file interni di Vistrel restano conservati in entrambi i casi, insieme alle cartelle necessarie per contenerli.</translation>
+    </message>
+    <message>
+        <source>Éléments exclus conservés</source>
+        <translation>Elementi esclusi conservati</translation>
+    </message>
+    <message>
+        <source>Exclus par le profil (Profils &gt; Exclusions), ils ne sont jamais supprimés, pas plus que les dossiers nécessaires pour les contenir.</source>
+        <translation>Esclusi dal profilo (Profili &gt; Esclusioni), non vengono mai eliminati, né le cartelle necessarie per contenerli.</translation>
+    </message>
+    <message>
+        <source>Supprimer sauf les éléments protégés</source>
+        <translation>Elimina tranne gli elementi protetti</translation>
+    </message>
+    <message>
+        <source>Supprimer aussi les éléments protégés</source>
+        <translation>Elimina anche gli elementi protetti</translation>
+    </message>
 </context>
 </TS>

@@ -1691,5 +1691,89 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>Vóór de overdracht is een voltooide analyse nodig.</translation>
     </message>
+    <message>
+        <source>Autoriser les modifications locales</source>
+        <translation>Lokale wijzigingen toestaan</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local source pour permettre les copies depuis le dossier local cible, les créations et les suppressions dans ce dossier.</source>
+        <translation>Bevestig de lokale bronmap om kopieën vanuit de lokale doelmap en het aanmaken en verwijderen in deze map toe te staan.</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local pour permettre les téléchargements, créations et suppressions dans ce dossier.</source>
+        <translation>Bevestig de lokale map om downloads en het aanmaken en verwijderen in deze map toe te staan.</translation>
+    </message>
+    <message>
+        <source>Autoriser</source>
+        <translation>Toestaan</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local source actuel. Pour changer de racine, utilisez Profils › Dossiers.</source>
+        <translation>Selecteer de huidige lokale bronmap. Gebruik Profielen › Mappen om de hoofdmap te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local actuel. Pour changer de racine, utilisez Profils &gt; Dossiers.</source>
+        <translation>Selecteer de huidige lokale map. Gebruik Profielen &gt; Mappen om de hoofdmap te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel en cours…</source>
+        <translation>Handmatige uitrol bezig…</translation>
+    </message>
+    <message>
+        <source>Transfert manuel arrêté.</source>
+        <translation>Handmatige overdracht gestopt.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée avec des échecs.</source>
+        <translation>Handmatige bewerking voltooid met fouten.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée.</source>
+        <translation>Handmatige bewerking voltooid.</translation>
+    </message>
+    <message>
+        <source>Suppression en cours…</source>
+        <translation>Bezig met verwijderen…</translation>
+    </message>
+    <message>
+        <source>Recherche des éléments protégés…</source>
+        <translation>Beveiligde onderdelen zoeken…</translation>
+    </message>
+    <message>
+        <source>Éléments protégés détectés</source>
+        <translation>Beveiligde onderdelen gevonden</translation>
+    </message>
+    <message>
+        <source>Cette sélection contient des éléments protégés. Choisissez de les conserver ou de les supprimer avec le reste de la sélection.</source>
+        <translation>Deze selectie bevat beveiligde onderdelen. Kies of u ze wilt behouden of samen met de rest van de selectie wilt verwijderen.</translation>
+    </message>
+    <message>
+        <source>Ce choix concerne uniquement cette suppression. Les règles du profil restent inchangées. Si vous conservez les éléments protégés, leurs dossiers parents nécessaires seront également conservés.</source>
+        <translation>Deze keuze geldt alleen voor deze verwijdering. De profielregels blijven ongewijzigd. Als u beveiligde onderdelen behoudt, blijven ook de nodige bovenliggende mappen behouden.</translation>
+    </message>
+    <message>
+        <source>Éléments internes conservés</source>
+        <translation>Interne onderdelen behouden</translation>
+    </message>
+    <message>
+        <source>Les fichiers internes de Vistrel restent conservés dans les deux cas, ainsi que les dossiers nécessaires pour les contenir.</source>
+        <translation>De interne bestanden van Vistrel blijven in beide gevallen behouden, net als de mappen die nodig zijn om ze te bevatten.</translation>
+    </message>
+    <message>
+        <source>Éléments exclus conservés</source>
+        <translation>Uitgesloten onderdelen behouden</translation>
+    </message>
+    <message>
+        <source>Exclus par le profil (Profils &gt; Exclusions), ils ne sont jamais supprimés, pas plus que les dossiers nécessaires pour les contenir.</source>
+        <translation>Uitgesloten door het profiel (Profielen &gt; Uitsluitingen), ze worden nooit verwijderd, net zomin als de mappen die nodig zijn om ze te bevatten.</translation>
+    </message>
+    <message>
+        <source>Supprimer sauf les éléments protégés</source>
+        <translation>Verwijderen behalve beveiligde onderdelen</translation>
+    </message>
+    <message>
+        <source>Supprimer aussi les éléments protégés</source>
+        <translation>Ook beveiligde onderdelen verwijderen</translation>
+    </message>
 </context>
 </TS>

@@ -1691,5 +1691,89 @@
         <source>Une analyse terminée est nécessaire avant le transfert.</source>
         <translation>É necessária uma análise concluída antes da transferência.</translation>
     </message>
+    <message>
+        <source>Autoriser les modifications locales</source>
+        <translation>Permitir alterações locais</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local source pour permettre les copies depuis le dossier local cible, les créations et les suppressions dans ce dossier.</source>
+        <translation>Confirme a pasta local de origem para permitir cópias a partir da pasta local de destino, criações e eliminações nesta pasta.</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local pour permettre les téléchargements, créations et suppressions dans ce dossier.</source>
+        <translation>Confirme a pasta local para permitir transferências, criações e eliminações nesta pasta.</translation>
+    </message>
+    <message>
+        <source>Autoriser</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local source actuel. Pour changer de racine, utilisez Profils › Dossiers.</source>
+        <translation>Selecione a pasta local de origem atual. Para mudar a raiz, use Perfis › Pastas.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local actuel. Pour changer de racine, utilisez Profils &gt; Dossiers.</source>
+        <translation>Selecione a pasta local atual. Para mudar a raiz, use Perfis &gt; Pastas.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel en cours…</source>
+        <translation>Implementação manual em curso…</translation>
+    </message>
+    <message>
+        <source>Transfert manuel arrêté.</source>
+        <translation>Transferência manual interrompida.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée avec des échecs.</source>
+        <translation>Operação manual concluída com falhas.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée.</source>
+        <translation>Operação manual concluída.</translation>
+    </message>
+    <message>
+        <source>Suppression en cours…</source>
+        <translation>A eliminar…</translation>
+    </message>
+    <message>
+        <source>Recherche des éléments protégés…</source>
+        <translation>A procurar elementos protegidos…</translation>
+    </message>
+    <message>
+        <source>Éléments protégés détectés</source>
+        <translation>Elementos protegidos encontrados</translation>
+    </message>
+    <message>
+        <source>Cette sélection contient des éléments protégés. Choisissez de les conserver ou de les supprimer avec le reste de la sélection.</source>
+        <translation>Esta seleção contém elementos protegidos. Escolha mantê-los ou eliminá-los com o resto da seleção.</translation>
+    </message>
+    <message>
+        <source>Ce choix concerne uniquement cette suppression. Les règles du profil restent inchangées. Si vous conservez les éléments protégés, leurs dossiers parents nécessaires seront également conservés.</source>
+        <translation>Esta escolha aplica-se apenas a esta eliminação. As regras do perfil ficam inalteradas. Se mantiver os elementos protegidos, as pastas principais necessárias também serão mantidas.</translation>
+    </message>
+    <message>
+        <source>Éléments internes conservés</source>
+        <translation>Elementos internos mantidos</translation>
+    </message>
+    <message>
+        <source>Les fichiers internes de Vistrel restent conservés dans les deux cas, ainsi que les dossiers nécessaires pour les contenir.</source>
+        <translation>Os ficheiros internos do Vistrel são mantidos em ambos os casos, bem como as pastas necessárias para os conter.</translation>
+    </message>
+    <message>
+        <source>Éléments exclus conservés</source>
+        <translation>Elementos excluídos mantidos</translation>
+    </message>
+    <message>
+        <source>Exclus par le profil (Profils &gt; Exclusions), ils ne sont jamais supprimés, pas plus que les dossiers nécessaires pour les contenir.</source>
+        <translation>Excluídos pelo perfil (Perfis &gt; Exclusões), nunca são eliminados, tal como as pastas necessárias para os conter.</translation>
+    </message>
+    <message>
+        <source>Supprimer sauf les éléments protégés</source>
+        <translation>Eliminar exceto elementos protegidos</translation>
+    </message>
+    <message>
+        <source>Supprimer aussi les éléments protégés</source>
+        <translation>Eliminar também os elementos protegidos</translation>
+    </message>
 </context>
 </TS>
