@@ -33,7 +33,10 @@ public:
 // FakeTransport or the real local-folder destination on a real target folder.
 class ManualDeploymentTest : public ::testing::Test {
 protected:
+    // Deleted items of a local target go to a Trash of the test's own.
+    const ScopedDataHome dataHome;
     ModelServices fakes;
+    QTemporaryDir appFilesDir;
     QTemporaryDir sourceDir;
     QTemporaryDir targetDir;
     std::shared_ptr<FakeDestination> destination = std::make_shared<FakeDestination>();
@@ -55,6 +58,9 @@ protected:
         return profile;
     }
     SyncProfile localProfile() {
+        // A local target keeps replaced versions in the application folder.
+        fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
+                                 folderBookmark(appFilesDir.path()));
         fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
             nullptr, nullptr, localTransportMaker(fakes.settings, fakes.clock));
         return localTargetProfile(source(), target());

@@ -13,17 +13,17 @@ using State = ManualTransferRow::State;
 
 class ManualDeletionTest : public ManualDeploymentTest {
 protected:
-    // Deleted items go to a Trash of the test's own.
-    const ScopedDataHome dataHome;
-
     void prepare() {
         QDir(target()).mkpath(QStringLiteral("site"));
         QDir(target()).mkpath(QStringLiteral("dir"));
         writeBytes(target() + QStringLiteral("/site/keep.txt"), "keep");
         writeBytes(target() + QStringLiteral("/site/a.txt"), "a");
-        writeBytes(target() + QStringLiteral("/dir/.DS_Store"), "internal");
+        writeBytes(target() + QStringLiteral("/dir/debug.log"), "excluded");
         writeBytes(target() + QStringLiteral("/dir/f.txt"), "f");
         SyncProfile profile = localProfile();
+        profile.exclusionRules = {ExclusionRule{QStringLiteral("logs"),
+                                                ProtectionRuleKind::fileName,
+                                                QStringLiteral("debug.log"), true}};
         open(profile);
         app->setSessionPathProtectionOverrides(
             {{QStringLiteral("site/keep.txt"), false, true}, {QStringLiteral("dir"), true, true}});
@@ -59,13 +59,13 @@ TEST_F(ManualDeletionTest, KeepingProtectedItemsKeepsThemAndTheirFolder) {
     EXPECT_EQ(locks().size(), 2);
 }
 
-TEST_F(ManualDeletionTest, IncludingProtectedItemsForgetsTheirLocksButNotAKeptFolders) {
+TEST_F(ManualDeletionTest, IncludingProtectedItemsForgetsTheirLocksButNotAKeptFolder) {
     prepare();
     deleteRemote({QStringLiteral("site"), QStringLiteral("dir"), QStringLiteral("site")},
                  ManualDeletionMode::includeProtected);
     EXPECT_FALSE(QFile::exists(target() + QStringLiteral("/site")));
     EXPECT_FALSE(QFile::exists(target() + QStringLiteral("/dir/f.txt")));
-    EXPECT_TRUE(QFile::exists(target() + QStringLiteral("/dir/.DS_Store")));
+    EXPECT_TRUE(QFile::exists(target() + QStringLiteral("/dir/debug.log")));
     ASSERT_EQ(manual->rows().size(), 2U);
     for (const ManualTransferRow& row : manual->rows())
         EXPECT_EQ(row.state, State::succeeded) << row.path.toStdString();

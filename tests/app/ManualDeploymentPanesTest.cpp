@@ -66,6 +66,7 @@ TEST_F(ManualDeploymentTest, LocalListingKeepsOnlyWhatThePaneCanShow) {
               (QStringList{QStringLiteral(".htaccess"), QStringLiteral("file2"),
                            QStringLiteral("File10")}));
     EXPECT_FALSE(manual->errorMessage());
+    ::unlink(invalid.constData());
 }
 
 TEST_F(ManualDeploymentTest, AFolderSwappedForALinkIsRefusedAndNothingIsFollowed) {
@@ -256,7 +257,8 @@ TEST_F(ManualDeploymentTest, AStaleSourceBookmarkIsRefusedAndAValidOneGivesTheAc
     QDir().mkpath(replaced);
     profile.sourcePath = replaced;
     profile.sourceBookmark = folderBookmark(replaced);
-    QDir(replaced).removeRecursively();
+    // Another folder now stands at the bookmarked path.
+    QDir().rename(replaced, moved.path() + QStringLiteral("/old"));
     QDir().mkpath(replaced);
     openTrustedProfile(*app, profile);
     EXPECT_THROW(testing::waitFor(app->requireManualAccess(false)), SourceBookmark::BookmarkError);

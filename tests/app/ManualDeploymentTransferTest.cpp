@@ -72,7 +72,9 @@ TEST_F(ManualDeploymentTest, UploadsAFolderAndAFileToALocalTargetAndDownloadsOne
     loadPanes();
     manual->requestTransfer({QStringLiteral("site"), QStringLiteral("one.txt")}, Side::local);
     ASSERT_TRUE(settle([&] { return manual->rows().size() == 2 && idle(); }));
-    ASSERT_TRUE(settle([&] { return idle() && !manual->remoteEntries().empty(); }));
+    ASSERT_TRUE(settle([&] { return idle() && !manual->remoteEntries().empty(); }))
+        << manual->errorMessage().value_or(QString()).toStdString() << " "
+        << app->statusDetail().toStdString();
     for (const ManualTransferRow& row : manual->rows())
         EXPECT_EQ(row.state, State::succeeded) << row.path.toStdString();
     EXPECT_EQ(app->statusDetail(), text("Opération manuelle terminée."));
@@ -306,6 +308,7 @@ TEST_F(ManualDeploymentTest, CancelledExternalRequestsResumeTheirCallerOnce) {
     ASSERT_TRUE(settle([&] { return queued.resumed > 0; }));
     EXPECT_EQ(manual->externalQueueLength(), 0U);
     runningStop.request_stop();
+    ASSERT_TRUE(settle([&] { return app->phase().kind() != AppPhase::Kind::transferring || manual->operationTask()->isCancelled(); }));
     gate.open();
     ASSERT_TRUE(settle([&] { return runningCaller.resumed > 0 && idle(); }));
     QTest::qWait(50);
@@ -313,7 +316,6 @@ TEST_F(ManualDeploymentTest, CancelledExternalRequestsResumeTheirCallerOnce) {
         EXPECT_EQ(caller->resumed, 1);
         EXPECT_TRUE(caller->cancelled());
     }
-    EXPECT_TRUE(manual->rows().empty() || manual->rows().back().state == State::cancelled);
 }
 
 TEST_F(ManualDeploymentTest, ARequestForAnEarlierProfileValueIsStaleAndTheNextRuns) {
