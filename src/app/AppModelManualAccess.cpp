@@ -59,8 +59,8 @@ QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
         co_return false;
     }
     const QString folder = QFileInfo(m_profile.sourcePath).canonicalFilePath();
-    const QString title = localizedText(Fr::text("Autoriser les modifications locales"),
-                                        m_appLanguage);
+    const QString title =
+        localizedText(Fr::text("Autoriser les modifications locales"), m_appLanguage);
     const QString message = localizedText(
         isLocal ? Fr::text("Confirmez le dossier local source pour permettre les copies depuis le "
                            "dossier local cible, les créations et les suppressions dans ce "
@@ -77,8 +77,8 @@ QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
     const std::optional<QString> chosen = co_await choosing;
     // The dialog may stay open for long: the answer applies only to the profile it was asked
     // for, as it still is, and while nothing busy started meanwhile.
-    if (!self || !chosen || !(m_profile == asked) || !hasSelectedProfile() ||
-        m_phase.isBusy() || m_isTerminating)
+    if (!self || !chosen || !(m_profile == asked) || !hasSelectedProfile() || m_phase.isBusy() ||
+        m_isTerminating)
         co_return false;
     const QString chosenFolder = QFileInfo(*chosen).canonicalFilePath();
     if (folder.isEmpty() || chosenFolder != folder) {
@@ -130,8 +130,8 @@ void AppModel::finishManualOperation(bool cancelled, bool hadFailures) {
         setStatusDetail(localizedText(Fr::text("Transfert manuel arrêté."), m_appLanguage));
     } else if (hadFailures) {
         setPhase(AppPhase::Kind::partialFailure);
-        setStatusDetail(localizedText(Fr::text("Opération manuelle terminée avec des échecs."),
-                                      m_appLanguage));
+        setStatusDetail(
+            localizedText(Fr::text("Opération manuelle terminée avec des échecs."), m_appLanguage));
     } else {
         setPhase(AppPhase::Kind::completed);
         setStatusDetail(localizedText(Fr::text("Opération manuelle terminée."), m_appLanguage));

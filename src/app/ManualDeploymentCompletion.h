@@ -19,8 +19,7 @@ public:
         if (m_waiter) {
             const std::coroutine_handle<> waiter = std::exchange(m_waiter, {});
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [waiter] { waiter.resume(); },
-                Qt::QueuedConnection);
+                QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
         }
     }
     bool isFinished() const { return m_finished; }

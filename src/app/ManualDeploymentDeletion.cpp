@@ -75,9 +75,9 @@ QCoro::Task<void> ManualDeploymentModel::prepareDeletion(QStringList selection,
         std::exception_ptr failure;
         try {
             if (side == ManualPaneSide::local) {
-                auto inspecting = service->inspectDeletion(side, selection, access.source,
-                                                           access.policy, nullptr,
-                                                           ExclusionPolicy(), stop);
+                auto inspecting =
+                    service->inspectDeletion(side, selection, access.source, access.policy, nullptr,
+                                             ExclusionPolicy(), stop);
                 plan = co_await inspecting;
             } else {
                 auto result = std::make_shared<std::optional<ManualDeletionPlan>>();
@@ -105,9 +105,8 @@ QCoro::Task<void> ManualDeploymentModel::prepareDeletion(QStringList selection,
         if (!failure) {
             if (current && app->profile() == access.profile && !app->isTerminating() &&
                 !app->phase().isBusy() && plan) {
-                self->setPendingDeletion(
-                    ManualDeletionRequest{QUuid::createUuid(), access.profile, access.source,
-                                          std::move(*plan)});
+                self->setPendingDeletion(ManualDeletionRequest{QUuid::createUuid(), access.profile,
+                                                               access.source, std::move(*plan)});
             } else {
                 failure = staleSelectionError();
             }
@@ -251,8 +250,8 @@ QCoro::Task<void> ManualDeploymentModel::runDeletion(ManualDeletionRequest reque
                                                       access.policy, access.profile, language,
                                                       report, stop);
                 };
-            auto opening = withDestinationAccess(*app, access.profile, access.password,
-                                                 std::move(body), stop);
+            auto opening =
+                withDestinationAccess(*app, access.profile, access.password, std::move(body), stop);
             co_await opening;
         }
     } catch (...) {

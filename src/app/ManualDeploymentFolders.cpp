@@ -19,16 +19,15 @@ void ManualDeploymentModel::createFolder(const QString& name, ManualPaneSide sid
     const QString trimmed = unicode::trimmedWhitespaceAndNewlines(name);
     if (trimmed.isEmpty() || trimmed == u"." || trimmed == u".." || trimmed.contains(u'/') ||
         trimmed.contains(u'\\') || containsControlCharacters(trimmed)) {
-        setErrorMessage(m_appModel ? std::optional<QString>(localizedText(
-                                         ManualDeploymentError(
-                                             ManualDeploymentError::Case::invalidName)
-                                             .description(),
-                                         m_appModel->appLanguage()))
-                                   : std::nullopt);
+        setErrorMessage(
+            m_appModel
+                ? std::optional<QString>(localizedText(
+                      ManualDeploymentError(ManualDeploymentError::Case::invalidName).description(),
+                      m_appModel->appLanguage()))
+                : std::nullopt);
         return;
     }
-    const QString directory = side == ManualPaneSide::remote ? m_remoteDirectory
-                                                             : m_localDirectory;
+    const QString directory = side == ManualPaneSide::remote ? m_remoteDirectory : m_localDirectory;
     const QString path = manualpaths::childOf(directory, trimmed);
     const std::shared_ptr<ManualTransferService> service = m_service;
     performManualOperation(side, [service, side, path](ManualAccess access, std::stop_token stop) {
@@ -45,8 +44,8 @@ void ManualDeploymentModel::renameItem(const QString& path, const QString& newNa
     try {
         name = validateItemName(newName);
     } catch (...) {
-        setErrorMessage(failureMessage(std::current_exception(), OperationContext::fileOperation,
-                                       false));
+        setErrorMessage(
+            failureMessage(std::current_exception(), OperationContext::fileOperation, false));
         return;
     }
     const std::vector<FileSnapshot>& entries =
@@ -61,12 +60,11 @@ void ManualDeploymentModel::renameItem(const QString& path, const QString& newNa
     }
     // Items tracked by remote editing are refused here once remote editing exists.
     const std::shared_ptr<ManualTransferService> service = m_service;
-    performManualOperation(side,
-                           [service, side, path, name](ManualAccess access, std::stop_token stop) {
-                               return service->rename(side, path, name, access.source,
-                                                      access.profile, access.password,
-                                                      access.policy, stop);
-                           });
+    performManualOperation(
+        side, [service, side, path, name](ManualAccess access, std::stop_token stop) {
+            return service->rename(side, path, name, access.source, access.profile, access.password,
+                                   access.policy, stop);
+        });
 }
 
 void ManualDeploymentModel::performManualOperation(ManualPaneSide side, OperationBody body) {
@@ -121,7 +119,8 @@ QCoro::Task<void> ManualDeploymentModel::startManualOperation(ManualPaneSide sid
     cancelListingLoads();
     setIsBusy(true);
     app->beginManualOperation();
-    auto run = [self, app, side, body, access = *access](std::stop_token stop) -> QCoro::Task<void> {
+    auto run = [self, app, side, body,
+                access = *access](std::stop_token stop) -> QCoro::Task<void> {
         std::exception_ptr failure;
         try {
             auto working = body(access, stop);

@@ -19,13 +19,12 @@
 #include <QJsonObject>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 
 namespace vistrel {
 
@@ -170,8 +169,8 @@ std::vector<FileSnapshot> ManualDeploymentModel::listLocalDirectory(const QStrin
                 continue;
             FileSnapshot entry;
             entry.relativePath = relative;
-            entry.kind = S_ISDIR(info.st_mode) ? SnapshotKind::directory
-                                               : SnapshotKind::regularFile;
+            entry.kind =
+                S_ISDIR(info.st_mode) ? SnapshotKind::directory : SnapshotKind::regularFile;
             entry.size = S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
             entry.modifiedAt = Date::fromSecondsSince1970(double(info.st_mtim.tv_sec) +
                                                           double(info.st_mtim.tv_nsec) / 1e9);
@@ -395,8 +394,9 @@ void ManualDeploymentModel::toggleExcludedItemsRevealed(ManualPaneSide side) {
     reloadPane(side, true);
 }
 
-std::set<ManualPaneSide> ManualDeploymentModel::storedRevealedSides(
-    const SyncProfile& profile, const SettingsStore& preferences) {
+std::set<ManualPaneSide>
+ManualDeploymentModel::storedRevealedSides(const SyncProfile& profile,
+                                           const SettingsStore& preferences) {
     const QHash<QString, QStringList> choices = storedExcludedChoices(preferences);
     const auto found = choices.find(uuidText(profile.id));
     std::set<ManualPaneSide> sides;

@@ -89,8 +89,8 @@ void ManualDeploymentModel::bind(AppModel* appModel) {
                                       &ManualDeploymentModel::profileDidChange));
     m_subscriptions.push_back(connect(appModel, &AppModel::connectionStateChanged, this,
                                       &ManualDeploymentModel::connectionStateDidChange));
-    m_subscriptions.push_back(connect(appModel, &AppModel::phaseChanged, this,
-                                      &ManualDeploymentModel::phaseDidChange));
+    m_subscriptions.push_back(
+        connect(appModel, &AppModel::phaseChanged, this, &ManualDeploymentModel::phaseDidChange));
     m_subscriptions.push_back(connect(appModel, &AppModel::isTerminatingChanged, this,
                                       &ManualDeploymentModel::terminationDidChange));
     profileDidChange();
@@ -111,12 +111,11 @@ void ManualDeploymentModel::later(std::function<void(ManualDeploymentModel&)> wo
 }
 
 bool ManualDeploymentModel::refusesWork() const {
-    return !m_appModel || m_isBusy || m_isStartingOperation || isDeletionPending() || m_appModel->phase().isBusy() ||
-           m_appModel->isTerminating();
+    return !m_appModel || m_isBusy || m_isStartingOperation || isDeletionPending() ||
+           m_appModel->phase().isBusy() || m_appModel->isTerminating();
 }
 
-void ManualDeploymentModel::reportFailure(const std::exception_ptr& error,
-                                          bool reportsConnection) {
+void ManualDeploymentModel::reportFailure(const std::exception_ptr& error, bool reportsConnection) {
     setErrorMessage(failureMessage(error, OperationContext::fileOperation, reportsConnection));
 }
 
@@ -181,8 +180,9 @@ QString ManualDeploymentModel::failureMessage(const std::exception_ptr& error,
     if (reportsConnection && m_appModel && classifyTransportError(error)) {
         const LocalDestinationError* local = findLocalDestinationError(error);
         const bool targetFailed =
-            local && (local->errorCase() == LocalDestinationError::Case::volumeUnavailable ||
-                      local->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
+            local &&
+            (local->errorCase() == LocalDestinationError::Case::volumeUnavailable ||
+             local->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
         m_appModel->showConnectionError(message, targetFailed);
     }
     return message;

@@ -84,7 +84,9 @@ public:
     void setLocalExcludedCount(int value);
     int remoteExcludedCount() const { return m_remoteExcludedCount; }
     void setRemoteExcludedCount(int value);
-    const std::set<ManualPaneSide>& revealedExcludedSides() const { return m_revealedExcludedSides; }
+    const std::set<ManualPaneSide>& revealedExcludedSides() const {
+        return m_revealedExcludedSides;
+    }
     void setRevealedExcludedSides(std::set<ManualPaneSide> value);
     const QString& localDirectory() const { return m_localDirectory; }
     void setLocalDirectory(QString value);
@@ -153,13 +155,12 @@ public:
     void openParentDirectory(ManualPaneSide side);
     void toggleExcludedItemsRevealed(ManualPaneSide side);
     static std::set<ManualPaneSide> storedRevealedSides(const SyncProfile& profile,
-                                                    const SettingsStore& preferences);
+                                                        const SettingsStore& preferences);
     // One folder of the local source folder, reached one component at a time without
     // following a link; hidden files included, internal items, links, special files and names
     // that cannot be shown left out, in the order people read names.
-    static std::vector<FileSnapshot> listLocalDirectory(const QString& sourceRoot,
-                                                        const QString& folder,
-                                                        std::stop_token stop);
+    static std::vector<FileSnapshot>
+    listLocalDirectory(const QString& sourceRoot, const QString& folder, std::stop_token stop);
     // The text that names the place the panes show: the profile's id and destination.
     static QString contextIdentityOf(const SyncProfile& profile);
 

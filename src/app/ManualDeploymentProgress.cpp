@@ -13,22 +13,25 @@ void ManualDeploymentModel::refreshBatchProgress(const QString& batchPrefix) {
     const std::vector<ManualTransferRow> batch = batchRows(batchPrefix);
     TransferProgress progress = m_appModel->progress();
     const auto count = [&](State state) {
-        return int(std::count_if(batch.begin(), batch.end(),
-                                 [state](const ManualTransferRow& row) { return row.state == state; }));
+        return int(std::count_if(batch.begin(), batch.end(), [state](const ManualTransferRow& row) {
+            return row.state == state;
+        }));
     };
     progress.totalFiles = int(batch.size());
     progress.successfulFiles = count(State::succeeded);
     progress.failedFiles = count(State::failed);
-    progress.completedFiles = progress.successfulFiles + progress.failedFiles + count(State::skipped);
+    progress.completedFiles =
+        progress.successfulFiles + progress.failedFiles + count(State::skipped);
     progress.totalBytes = 0;
     progress.transferredBytes = 0;
     for (const ManualTransferRow& row : batch) {
         progress.totalBytes += row.totalBytes;
         progress.transferredBytes += row.completedBytes;
     }
-    const bool countsItems = std::any_of(batch.begin(), batch.end(), [](const ManualTransferRow& row) {
-        return row.operation == ManualTransferOperation::delete_;
-    });
+    const bool countsItems =
+        std::any_of(batch.begin(), batch.end(), [](const ManualTransferRow& row) {
+            return row.operation == ManualTransferOperation::delete_;
+        });
     if (countsItems) {
         progress.totalFiles = 0;
         progress.completedFiles = 0;
@@ -48,9 +51,10 @@ void ManualDeploymentModel::refreshBatchProgress(const QString& batchPrefix) {
 
 std::optional<double>
 ManualDeploymentModel::batchRowFraction(const std::vector<ManualTransferRow>& rows) {
-    const bool hasFolderTransfer = std::any_of(rows.begin(), rows.end(), [](const ManualTransferRow& row) {
-        return row.isDirectory && row.operation == ManualTransferOperation::transfer;
-    });
+    const bool hasFolderTransfer =
+        std::any_of(rows.begin(), rows.end(), [](const ManualTransferRow& row) {
+            return row.isDirectory && row.operation == ManualTransferOperation::transfer;
+        });
     if (!hasFolderTransfer)
         return std::nullopt;
     double sum = 0;

@@ -103,10 +103,13 @@ ManualDeploymentModel::prepareTransfer(QStringList paths, ManualPaneSide from,
         reportFailure(std::current_exception(), true);
         co_return;
     }
-    ManualTransferRequest request{
-        QUuid::createUuid(), selection, from, folder,
-        !destinationDirectory && app->manualTransferSettings().preserveRelativePaths,
-        app->profile()};
+    ManualTransferRequest request{QUuid::createUuid(),
+                                  selection,
+                                  from,
+                                  folder,
+                                  !destinationDirectory &&
+                                      app->manualTransferSettings().preserveRelativePaths,
+                                  app->profile()};
     if (needsConfirmation(request))
         setPendingTransfer(request);
     else
@@ -215,8 +218,7 @@ void ManualDeploymentModel::dismissPendingTransfer(const std::optional<QUuid>& i
     if (id && (!m_pendingTransfer || m_pendingTransfer->id != *id))
         return;
     if (m_pendingTransfer)
-        completeExternalRequest(*m_pendingTransfer,
-                                std::make_exception_ptr(CancellationError()));
+        completeExternalRequest(*m_pendingTransfer, std::make_exception_ptr(CancellationError()));
     setPendingTransfer(std::nullopt);
     later([](ManualDeploymentModel& model) { model.processPendingWork(); });
 }

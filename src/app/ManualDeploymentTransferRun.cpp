@@ -117,7 +117,8 @@ QCoro::Task<void> ManualDeploymentModel::beginTransfer(ManualTransferRequest req
     app->beginManualOperation();
     m_progressWritten.invalidate();
     refreshBatchProgress(prefix);
-    auto run = [self, request, access = *access, prefix](std::stop_token stop) -> QCoro::Task<void> {
+    auto run = [self, request, access = *access,
+                prefix](std::stop_token stop) -> QCoro::Task<void> {
         if (!self)
             co_return;
         auto running = self->runTransfer(request, access, prefix, stop);
@@ -172,7 +173,8 @@ QCoro::Task<void> ManualDeploymentModel::runTransfer(ManualTransferRequest reque
             const QStringList items = normalizedSelection(request.paths);
             if (!items.isEmpty()) {
                 const ExclusionPolicy profileExclusions(profile.exclusionRules);
-                const ExclusionPolicy remoteExclusions = manualpaths::destinationExclusions(profile);
+                const ExclusionPolicy remoteExclusions =
+                    manualpaths::destinationExclusions(profile);
                 arguments.from = request.from;
                 arguments.paths = items;
                 arguments.destinationDirectory = request.destinationDirectory;
@@ -206,8 +208,8 @@ QCoro::Task<void> ManualDeploymentModel::runTransfer(ManualTransferRequest reque
     if (failure && isCancellation(failure)) {
         cancelled = true;
     } else if (failure) {
-        failBatch(prefix, failureMessage(failure, OperationContext::transfer,
-                                         !request.copiesLocally));
+        failBatch(prefix,
+                  failureMessage(failure, OperationContext::transfer, !request.copiesLocally));
     }
     if (cancelled)
         cancelActiveRows(prefix);

@@ -16,8 +16,9 @@ QString SessionProtectionAccessError::description() const {
     return {};
 }
 
-std::optional<QString> SessionProtectionAccessError::userMessage(
-    bool, AppLanguage language, const TranslationTables& tables) const {
+std::optional<QString>
+SessionProtectionAccessError::userMessage(bool, AppLanguage language,
+                                          const TranslationTables& tables) const {
     return localizedText(description(), language, tables);
 }
 

@@ -10,9 +10,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace vistrel::testing {
@@ -22,8 +22,7 @@ class FakeFolderChooser final : public FolderChooser {
 public:
     std::optional<QString> answer;
     int asked = 0;
-    QCoro::Task<std::optional<QString>> chooseFolder(QString, QString, QString,
-                                                     QString) override {
+    QCoro::Task<std::optional<QString>> chooseFolder(QString, QString, QString, QString) override {
         ++asked;
         co_return std::optional<QString>(answer);
     }

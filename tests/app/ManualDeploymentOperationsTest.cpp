@@ -138,7 +138,8 @@ TEST_F(ManualDeploymentTest, AFailedCreationEndsWithFailuresAndReloadsThePane) {
     int listings = server().calls(FakeManualAccess::Operation::list);
     manual->createFolder(QStringLiteral("new"), Side::remote);
     ASSERT_TRUE(settle([&] { return idle() && manual->errorMessage().has_value(); }));
-    ASSERT_TRUE(settle([&] { return server().calls(FakeManualAccess::Operation::list) > listings + 1; }));
+    ASSERT_TRUE(
+        settle([&] { return server().calls(FakeManualAccess::Operation::list) > listings + 1; }));
     EXPECT_EQ(app->statusDetail(), text("Opération manuelle terminée avec des échecs."));
     EXPECT_EQ(app->phase().kind(), AppPhase::Kind::partialFailure);
     EXPECT_FALSE(server().hasFolder(QStringLiteral("new")));
@@ -181,10 +182,13 @@ TEST_F(ManualDeploymentTest, RenamesAreCheckedThenRunInThePane) {
     }
     manual->setErrorMessage(std::nullopt);
     manual->renameItem(QStringLiteral("a.txt"), QStringLiteral(" b.txt "), Side::local);
-    ASSERT_TRUE(settle([&] { return idle() && paths(manual->localEntries()).contains(QStringLiteral("b.txt")); }));
+    ASSERT_TRUE(settle(
+        [&] { return idle() && paths(manual->localEntries()).contains(QStringLiteral("b.txt")); }));
     EXPECT_EQ(fileBytes(source() + QStringLiteral("/b.txt")), QByteArray("a"));
     manual->renameItem(QStringLiteral("r.txt"), QStringLiteral("s.txt"), Side::remote);
-    ASSERT_TRUE(settle([&] { return idle() && paths(manual->remoteEntries()).contains(QStringLiteral("s.txt")); }));
+    ASSERT_TRUE(settle([&] {
+        return idle() && paths(manual->remoteEntries()).contains(QStringLiteral("s.txt"));
+    }));
     EXPECT_EQ(server().fileContent(QStringLiteral("s.txt")), QByteArray("r"));
 
     // Nothing starts while a deletion waits for its confirmation.
@@ -198,8 +202,8 @@ TEST_F(ManualDeploymentTest, RenamesAreCheckedThenRunInThePane) {
 // The application's progress for a batch, from its rows.
 TEST_F(ManualDeploymentTest, BatchProgressFollowsTheRowsOfItsBatch) {
     open(serverProfile());
-    const auto row = [](const char* id, State state, ManualTransferOperation operation,
-                        bool folder, qint64 done, qint64 total, int items, int totalItems) {
+    const auto row = [](const char* id, State state, ManualTransferOperation operation, bool folder,
+                        qint64 done, qint64 total, int items, int totalItems) {
         ManualTransferRow made;
         made.id = QString::fromUtf8(id);
         made.path = made.id.section(u':', 1);
@@ -227,15 +231,33 @@ TEST_F(ManualDeploymentTest, BatchProgressFollowsTheRowsOfItsBatch) {
           row("B:b", State::failed, Op::transfer, false, 2, 8, 0, 0),
           row("B:c", State::cancelled, Op::transfer, false, 1, 4, 0, 0),
           row("X:d", State::succeeded, Op::transfer, false, 99, 99, 0, 0)},
-         3, 2, 1, 1, 22, 13, std::nullopt},
+         3,
+         2,
+         1,
+         1,
+         22,
+         13,
+         std::nullopt},
         {"a folder transfer",
          {row("B:dir", State::transferring, Op::transfer, true, 25, 100, 0, 0),
           row("B:f", State::cancelled, Op::transfer, false, 5, 10, 0, 0)},
-         2, 0, 0, 0, 110, 30, 0.375},
+         2,
+         0,
+         0,
+         0,
+         110,
+         30,
+         0.375},
         {"deletion items",
          {row("B:x", State::skipped, Op::delete_, false, 0, 0, 0, 0),
           row("B:y", State::transferring, Op::delete_, true, 0, 0, 2, 5)},
-         6, 3, 0, 0, 0, 0, std::nullopt},
+         6,
+         3,
+         0,
+         0,
+         0,
+         0,
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

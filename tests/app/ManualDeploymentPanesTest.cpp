@@ -31,8 +31,8 @@ TEST_F(ManualDeploymentTest, BindingTwiceKeepsOneSetOfReactions) {
     app->setConnectionErrorMessage(connectionError);
     manual->setErrorMessage(QStringLiteral("  ") + connectionError + QStringLiteral("\n"));
     manual->setRemoteDirectory(QStringLiteral("www"));
-    manual->setRemoteEntries({FileSnapshot{QStringLiteral("www/a"), 1, std::nullopt,
-                                           std::nullopt, SnapshotKind::regularFile}});
+    manual->setRemoteEntries({FileSnapshot{QStringLiteral("www/a"), 1, std::nullopt, std::nullopt,
+                                           SnapshotKind::regularFile}});
     QSignalSpy cleared(manual, &ManualDeploymentModel::errorMessageChanged);
     app->setConnectionState(ConnectionState::Kind::checking);
     // One reaction: the equal message cleared once, the pane emptied, its folder kept.
@@ -49,8 +49,10 @@ TEST_F(ManualDeploymentTest, BindingTwiceKeepsOneSetOfReactions) {
 
 TEST_F(ManualDeploymentTest, LocalListingKeepsOnlyWhatThePaneCanShow) {
     const QString root = source();
-    for (const char* name : {".DS_Store", "._a", "x.icloud", "a.vistrel-temp-1", ".htaccess",
-                             "file2", "File10", "a\x07" "b"})
+    for (const char* name :
+         {".DS_Store", "._a", "x.icloud", "a.vistrel-temp-1", ".htaccess", "file2", "File10",
+          "a\x07"
+          "b"})
         touch(root + u'/' + QString::fromUtf8(name));
     touch(root + u'/' + QStringLiteral("rtl\u200Emark"));
     ASSERT_EQ(::symlink("file2", QFile::encodeName(root + QStringLiteral("/link")).constData()), 0);
@@ -81,8 +83,8 @@ TEST_F(ManualDeploymentTest, AFolderSwappedForALinkIsRefusedAndNothingIsFollowed
     ASSERT_EQ(::symlink(QFile::encodeName(elsewhere.path()).constData(),
                         QFile::encodeName(root + QStringLiteral("/a/b")).constData()),
               0);
-    manual->setLocalEntries({FileSnapshot{QStringLiteral("a/b/old"), 1, std::nullopt,
-                                          std::nullopt, SnapshotKind::regularFile}});
+    manual->setLocalEntries({FileSnapshot{QStringLiteral("a/b/old"), 1, std::nullopt, std::nullopt,
+                                          SnapshotKind::regularFile}});
     manual->reloadPane(Side::local, true);
     ASSERT_TRUE(settle([&] { return idle() && manual->errorMessage().has_value(); }));
     EXPECT_EQ(manual->errorMessage(),
@@ -133,8 +135,7 @@ TEST_F(ManualDeploymentTest, ReloadsAreDeduplicatedRestartedOrDropped) {
     Gate gate;
     gate.close();
     int listings = 0;
-    server().beforeCall = [&](FakeManualAccess::Operation operation,
-                              QString) -> QCoro::Task<void> {
+    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
         if (operation == FakeManualAccess::Operation::list) {
             ++listings;
             auto passing = gate.pass({});
@@ -212,12 +213,10 @@ TEST_F(ManualDeploymentTest, AccessChecksRefuseWithTheirTexts) {
     };
     const auto noBookmark = [](SyncProfile& p) { p.sourceBookmark.reset(); };
     const std::vector<Case> cases{
-        {"no profile", false, same, [](AppModel& m) { m.setSelectedProfileID({}); }, false,
-         stale},
+        {"no profile", false, same, [](AppModel& m) { m.setSelectedProfileID({}); }, false, stale},
         {"analysing", false, same, [](AppModel& m) { m.setPhase(AppPhase::Kind::analyzing); },
          false, stale},
-        {"terminating", false, same, [](AppModel& m) { m.setIsTerminating(true); }, false,
-         stale},
+        {"terminating", false, same, [](AppModel& m) { m.setIsTerminating(true); }, false, stale},
         {"no bookmark, local target", true, noBookmark, nothing, false,
          text("Choisissez le dossier local source dans Profils › Dossiers avant de continuer.")},
         {"no bookmark, server", false, noBookmark, nothing, false,

@@ -54,8 +54,8 @@ struct Caller {
 };
 
 ManualTransferRequest uploadRequest(const SyncProfile& profile, const QString& path) {
-    return ManualTransferRequest{QUuid::createUuid(), {path}, Side::local, QString(), false,
-                                 profile};
+    return ManualTransferRequest{QUuid::createUuid(), {path}, Side::local,
+                                 QString(),           false,  profile};
 }
 
 TEST_F(ManualDeploymentTest, UploadsAFolderAndAFileToALocalTargetAndDownloadsOneBack) {
@@ -83,7 +83,8 @@ TEST_F(ManualDeploymentTest, UploadsAFolderAndAFileToALocalTargetAndDownloadsOne
     listed.sort();
     EXPECT_EQ(listed, (QStringList{QStringLiteral("one.txt"), QStringLiteral("site")}));
     QProcess diff;
-    diff.start(QStringLiteral("diff"), {QStringLiteral("-r"), site, target() + QStringLiteral("/site")});
+    diff.start(QStringLiteral("diff"),
+               {QStringLiteral("-r"), site, target() + QStringLiteral("/site")});
     ASSERT_TRUE(diff.waitForFinished(60000));
     EXPECT_EQ(diff.exitCode(), 0) << diff.readAllStandardOutput().toStdString();
     EXPECT_EQ(fileBytes(target() + QStringLiteral("/one.txt")), QByteArray("one"));
@@ -108,8 +109,8 @@ TEST_F(ManualDeploymentTest, UploadsAFolderAndAFileToALocalTargetAndDownloadsOne
 // Each event on a queued row, and what the row reads afterwards.
 TEST_F(ManualDeploymentTest, EventsMoveTheRowsOfTheirBatch) {
     SyncProfile profile = serverProfile();
-    profile.exclusionRules = {
-        ExclusionRule{QStringLiteral("x"), ProtectionRuleKind::directoryName, QStringLiteral("cache"), true}};
+    profile.exclusionRules = {ExclusionRule{QStringLiteral("x"), ProtectionRuleKind::directoryName,
+                                            QStringLiteral("cache"), true}};
     open(profile);
     app->setSessionPathProtectionOverrides({{QStringLiteral("www/locked.txt"), false, true}});
     const QString prefix = QStringLiteral("B:");
@@ -128,15 +129,18 @@ TEST_F(ManualDeploymentTest, EventsMoveTheRowsOfTheirBatch) {
     };
     using E = ManualTransferEvent;
     const std::vector<Case> cases{
-        {"negative progress clamps", row("a", Side::local, "a", false),
-         {E{E::Progress{QStringLiteral("a"), -5, -1}}, E{E::Skipped{QStringLiteral("a"), -3, false}}},
+        {"negative progress clamps",
+         row("a", Side::local, "a", false),
+         {E{E::Progress{QStringLiteral("a"), -5, -1}},
+          E{E::Skipped{QStringLiteral("a"), -3, false}}},
          [](const ManualTransferRow& r) {
              EXPECT_EQ(r.completedBytes, 0);
              EXPECT_EQ(r.totalBytes, 0);
              EXPECT_EQ(r.skippedItems, 0);
              EXPECT_EQ(r.state, State::transferring);
          }},
-        {"a folder stays a folder", row("dir", Side::local, "dir", true),
+        {"a folder stays a folder",
+         row("dir", Side::local, "dir", true),
          {E{E::Planned{QStringLiteral("dir"), QStringLiteral("dir"), false, 42}},
           E{E::ItemProgress{QStringLiteral("dir"), 2, 5}}},
          [](const ManualTransferRow& r) {
@@ -144,23 +148,27 @@ TEST_F(ManualDeploymentTest, EventsMoveTheRowsOfTheirBatch) {
              EXPECT_EQ(r.totalBytes, 42);
              EXPECT_EQ(r.totalItems, 5);
          }},
-        {"excluded download", row("cache/x", Side::remote, "cache/x", false),
+        {"excluded download",
+         row("cache/x", Side::remote, "cache/x", false),
          {E{E::Skipped{QStringLiteral("cache/x"), 1, true}}},
          [](const ManualTransferRow& r) {
              EXPECT_EQ(r.state, State::skipped);
              EXPECT_EQ(r.skipReason, ManualSkipReason::excluded);
              EXPECT_TRUE(r.finishedAt.has_value());
          }},
-        {"session-locked upload", row("locked.txt", Side::local, "www/locked.txt", false),
+        {"session-locked upload",
+         row("locked.txt", Side::local, "www/locked.txt", false),
          {E{E::Skipped{QStringLiteral("locked.txt"), 1, true}}},
          [](const ManualTransferRow& r) { EXPECT_EQ(r.skipReason, ManualSkipReason::session); }},
-        {"failed in the user's language", row("f", Side::local, "f", false),
+        {"failed in the user's language",
+         row("f", Side::local, "f", false),
          {E{E::Failed{QStringLiteral("f"), QStringLiteral("Transfert manuel arrêté.")}}},
          [](const ManualTransferRow& r) {
              EXPECT_EQ(r.state, State::failed);
              EXPECT_EQ(r.message, QStringLiteral("Manual transfer stopped."));
          }},
-        {"succeeded fills the counts", row("s", Side::local, "s", false),
+        {"succeeded fills the counts",
+         row("s", Side::local, "s", false),
          {E{E::ItemProgress{QStringLiteral("s"), 0, 3}}, E{E::Succeeded{QStringLiteral("s")}}},
          [](const ManualTransferRow& r) {
              EXPECT_EQ(r.state, State::succeeded);
@@ -189,8 +197,7 @@ TEST_F(ManualDeploymentTest, StopCancelsTheRunningRowsAndItsWaitingCaller) {
     writeBytes(source() + QStringLiteral("/b.txt"), "b");
     Gate gate;
     gate.close();
-    server().beforeCall = [&](FakeManualAccess::Operation operation,
-                              QString) -> QCoro::Task<void> {
+    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
         if (operation == FakeManualAccess::Operation::upload) {
             auto passing = gate.pass({});
             co_await passing;
@@ -268,8 +275,7 @@ TEST_F(ManualDeploymentTest, CancelledExternalRequestsResumeTheirCallerOnce) {
     profile.confirmManualUpload = true;
     writeBytes(source() + QStringLiteral("/a.txt"), "a");
     Gate gate;
-    server().beforeCall = [&](FakeManualAccess::Operation operation,
-                              QString) -> QCoro::Task<void> {
+    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
         if (operation == FakeManualAccess::Operation::upload) {
             auto passing = gate.pass({});
             co_await passing;
@@ -281,9 +287,9 @@ TEST_F(ManualDeploymentTest, CancelledExternalRequestsResumeTheirCallerOnce) {
     // Pending.
     std::stop_source pendingStop;
     Caller pending;
-    auto pendingWait = pending.wait(manual->submitExternalRequest(
-        uploadRequest(app->profile(), QStringLiteral("a.txt")), QUuid::createUuid(),
-        pendingStop.get_token()));
+    auto pendingWait = pending.wait(
+        manual->submitExternalRequest(uploadRequest(app->profile(), QStringLiteral("a.txt")),
+                                      QUuid::createUuid(), pendingStop.get_token()));
     ASSERT_TRUE(manual->pendingTransfer().has_value());
     pendingStop.request_stop();
     ASSERT_TRUE(settle([&] { return pending.resumed > 0; }));
@@ -300,15 +306,18 @@ TEST_F(ManualDeploymentTest, CancelledExternalRequestsResumeTheirCallerOnce) {
     ASSERT_TRUE(settle([&] { return server().calls(FakeManualAccess::Operation::upload) == 1; }));
     std::stop_source queuedStop;
     Caller queued;
-    auto queuedWait = queued.wait(manual->submitExternalRequest(
-        uploadRequest(app->profile(), QStringLiteral("a.txt")), QUuid::createUuid(),
-        queuedStop.get_token()));
+    auto queuedWait = queued.wait(
+        manual->submitExternalRequest(uploadRequest(app->profile(), QStringLiteral("a.txt")),
+                                      QUuid::createUuid(), queuedStop.get_token()));
     EXPECT_EQ(manual->externalQueueLength(), 1U);
     queuedStop.request_stop();
     ASSERT_TRUE(settle([&] { return queued.resumed > 0; }));
     EXPECT_EQ(manual->externalQueueLength(), 0U);
     runningStop.request_stop();
-    ASSERT_TRUE(settle([&] { return app->phase().kind() != AppPhase::Kind::transferring || manual->operationTask()->isCancelled(); }));
+    ASSERT_TRUE(settle([&] {
+        return app->phase().kind() != AppPhase::Kind::transferring ||
+               manual->operationTask()->isCancelled();
+    }));
     gate.open();
     ASSERT_TRUE(settle([&] { return runningCaller.resumed > 0 && idle(); }));
     QTest::qWait(50);
@@ -324,8 +333,7 @@ TEST_F(ManualDeploymentTest, ARequestForAnEarlierProfileValueIsStaleAndTheNextRu
     writeBytes(source() + QStringLiteral("/a.txt"), "a");
     Gate gate;
     gate.close();
-    server().beforeCall = [&](FakeManualAccess::Operation operation,
-                              QString) -> QCoro::Task<void> {
+    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
         if (operation == FakeManualAccess::Operation::upload) {
             auto passing = gate.pass({});
             co_await passing;
@@ -366,13 +374,15 @@ TEST_F(ManualDeploymentTest, APaneTransferLeavesAWaitingExportPending) {
     QTemporaryDir exportFolder;
     open(profile);
     loadPanes();
-    ManualTransferRequest exportRequest{QUuid::createUuid(), {QStringLiteral("report.pdf")},
-                                        Side::remote, QString(), false, app->profile()};
+    ManualTransferRequest exportRequest{
+        QUuid::createUuid(), {QStringLiteral("report.pdf")}, Side::remote, QString(), false,
+        app->profile()};
     exportRequest.sourceRootOverride = exportFolder.path();
     exportRequest.externalSources = {exportFolder.path() + QStringLiteral("/report.pdf")};
     exportRequest.destinationName = QStringLiteral("report.pdf");
     Caller caller;
-    auto waiting = caller.wait(manual->submitExternalRequest(exportRequest, QUuid::createUuid(), {}));
+    auto waiting =
+        caller.wait(manual->submitExternalRequest(exportRequest, QUuid::createUuid(), {}));
     ASSERT_TRUE(manual->pendingTransfer().has_value());
     const QUuid exportID = manual->pendingTransfer()->id;
 
