@@ -7,6 +7,7 @@
 //
 // TREE: a folder made by site_tree_generator; WORK: an empty folder for the copies.
 
+#include "BenchTiming.h"
 #include "core/Clock.h"
 #include "core/WorkerPool.h"
 #include "local/LocalTransport.h"
@@ -23,6 +24,8 @@
 #include <sys/resource.h>
 
 using namespace vistrel;
+using vistrel::bench::timed;
+using vistrel::bench::timedCommand;
 
 namespace {
 
@@ -43,21 +46,6 @@ void runToEnd(QCoro::Task<void> task) {
     auto settling = settle(std::move(task));
     if (!done)
         loop.exec();
-}
-
-double timed(const std::function<void()>& step) {
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
-double timedCommand(const QString& shellCommand) {
-    return timed([&] {
-        QProcess process;
-        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), shellCommand});
-        process.waitForFinished(-1);
-    });
 }
 
 } // namespace

@@ -465,6 +465,7 @@ public:
     const std::shared_ptr<const SourceScanner>& sourceScanner() const {
         return m_services.sourceScanner;
     }
+    const std::shared_ptr<WorkerPool>& workers() const { return m_services.workers; }
 
     // Predicates and profile settings (AppModelPredicates.cpp).
     bool hasSelectedProfile() const;
@@ -784,6 +785,20 @@ public:
     void setProtectionRuleEnabled(const QString& id, bool enabled);
     void protectionRulesDidChange();
 
+    // Checks and status of the manual deployment's operations (AppModelManualAccess.cpp).
+    // What a manual operation may work with now; throws `ManualDeploymentError`,
+    // `SessionProtectionAccessError`, `SourceBookmark::BookmarkError` or the keyring's error.
+    QCoro::Task<ManualAccess> requireManualAccess(bool requiresDestination);
+    // Whether the local source folder may be written into, asking the user once to confirm
+    // it; a refusal has shown its own message.
+    QCoro::Task<bool> requestLocalWriteAccess();
+    void beginManualOperation();
+    void finishManualOperation(bool cancelled, bool hadFailures);
+    bool confirmsManualUpload() const;
+    bool confirmsManualDownload() const;
+    // The badge event of a manual transfer.
+    void recordManualTransfer();
+
     // Operations of features still to come (AppModelNeighbours.cpp).
     // Built on first use; nothing at start-up builds it.
     ManualDeploymentModel& manualDeployment();
@@ -795,7 +810,7 @@ public:
     const std::shared_ptr<TaskHandle>& feedbackSendTask() const { return m_feedbackSendTask; }
     // Returns once the history is no longer being cleared (AppModelHistory.cpp); never throws.
     QCoro::Task<void> waitForHistoryClearing();
-    // Awaits the running deployment operation (the manual deployment runs none yet).
+    // Awaits the running deployment operation, then the manual deployment's.
     QCoro::Task<void> waitForRunningOperations();
     void scheduleCloudSync(double delaySeconds);
     void switchCloudSync(bool enabled);

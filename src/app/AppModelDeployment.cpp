@@ -109,7 +109,7 @@ void AppModel::startAnalysis(bool transferAfter) {
 
 void AppModel::stopOperation() {
     if (hasManualDeployment() && m_manualDeployment->isBusy()) {
-        // The placeholder manual deployment is never busy, so there is nothing to stop yet.
+        m_manualDeployment->stop();
         return;
     }
     if (!m_phase.isBusy())
@@ -133,9 +133,12 @@ bool AppModel::isBusy() const {
 
 QCoro::Task<void> AppModel::waitForRunningOperations() {
     // The handle is copied first: the run may replace the model's handle while it is awaited.
-    // The manual deployment runs no operation of its own yet.
     const std::shared_ptr<TaskHandle> running = m_operationTask;
     co_await waitFor(running);
+    if (m_manualDeployment) {
+        auto manual = m_manualDeployment->waitForOperation();
+        co_await manual;
+    }
 }
 
 void AppModel::setChangeSelected(const QString& relativePath, bool keep) {

@@ -86,8 +86,12 @@ void AppModel::discardPlan(const QString& statusDetail) {
 }
 
 ManualDeploymentModel& AppModel::manualDeployment() {
-    if (!m_manualDeployment)
-        m_manualDeployment = std::make_unique<ManualDeploymentModel>(this);
+    if (!m_manualDeployment) {
+        std::shared_ptr<ManualTransferService> service = m_services.manualTransfers;
+        if (!service)
+            service = makeManualTransferService(m_services.workers, m_services.transportFactory);
+        m_manualDeployment = std::make_unique<ManualDeploymentModel>(this, std::move(service));
+    }
     return *m_manualDeployment;
 }
 

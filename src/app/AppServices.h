@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ConfigStore.h"
+#include "app/FolderChooser.h"
 #include "app/HistoryStore.h"
 #include "app/SettingsStore.h"
 #include "app/TransferNotificationService.h"
@@ -29,6 +30,8 @@ class QMimeData;
 
 namespace vistrel {
 
+class ManualTransferService;
+
 // The long-lived stores and services the model works with, built once by the composition
 // root (the real ones) or by a test (fakes). The model keeps them for its whole life.
 struct AppServices {
@@ -55,6 +58,12 @@ struct AppServices {
     // None where no sync service can be reached; sync then stays off.
     std::shared_ptr<CloudSyncTransport> cloudTransport;
     std::shared_ptr<WorkerPool> workers;
+    // The manual deployment's transfer service; none: the model builds one on the workers and
+    // the transport factory when the manual deployment is first used.
+    std::shared_ptr<ManualTransferService> manualTransfers;
+    // Asks the user for a folder (the local source folder the manual deployment may write
+    // into); none answers as a cancelled dialog.
+    std::shared_ptr<FolderChooser> folderChooser;
     FetchPublishedVersion fetchPublishedVersion;
     // The peer of every HTTPS request (feedback, the update check): the build's setting in
     // the application, a local server or the address that resolves nowhere in tests.
@@ -75,5 +84,10 @@ struct AppServices {
     QString defaultAppFilesRootPath;
     bool startsBackgroundTasks = true;
 };
+
+// A transfer service on `workers` and `transports` that keeps both alive as long as it lives.
+std::shared_ptr<ManualTransferService>
+makeManualTransferService(std::shared_ptr<WorkerPool> workers,
+                          std::shared_ptr<DestinationTransportFactory> transports);
 
 } // namespace vistrel

@@ -112,6 +112,11 @@ AppServices makeServices(const ServiceOptions& options) {
     services.transportFactory =
         makeTransportFactory(preferences, services.clock, services.folderBookmarks,
                              options.ftpExtraCAFile, services.workers);
+    services.manualTransfers =
+        makeManualTransferService(services.workers, services.transportFactory);
+    // Until the screens bring the folder dialog, confirming the local folder is answered as a
+    // cancelled dialog, so nothing is written into it without the user's choice.
+    services.folderChooser = std::make_shared<NoFolderChooser>();
     services.sourceScanner = std::make_shared<LocalScanner>();
     std::shared_ptr<TransferNotificationClient> notificationClient;
     if (options.notificationsAllowed)

@@ -1,56 +1,333 @@
 #pragma once
 
+#include "app/ManualAccess.h"
+#include "core/AppLanguage.h"
+#include "core/TaskHandle.h"
+#include "model/FileSnapshot.h"
+#include "model/ManualRemoteAccess.h"
+#include "model/ManualRowProgress.h"
+#include "model/ManualTransferRecords.h"
+#include "model/ManualTransferRow.h"
+#include "model/OperationContext.h"
+#include "model/SyncProfile.h"
+#include "rules/ExclusionRule.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QUuid>
 #include <qcoro/qcorotask.h>
 
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <set>
+#include <stop_token>
+#include <vector>
 
 namespace vistrel {
 
 class AppModel;
+class ManualTransferService;
+class SettingsStore;
 
-// The two-pane manual deployment, built by the application model on first use.
+// The texts of the deletion confirmation.
+enum class ManualDeletionPromptKey {
+    checking,
+    protectedFound,
+    protectedExplanation,
+    choiceNote,
+    internalKept,
+    internalExplanation,
+    excludedKept,
+    excludedExplanation,
+    deleteExceptProtected,
+    deleteProtectedToo,
+};
+
+// The two-pane manual deployment: the folder open in each pane and its listing, the transfer
+// queue, the requests waiting for a confirmation and the operations behind the screen. Built by
+// the application model on first use and kept for the application's life; main thread only.
 //
-// Placeholder until the manual deployment exists: it holds the state other features read and
-// reset (never busy, nothing listed, nothing pending), and lists nothing when asked to.
-class ManualDeploymentModel {
+// Published properties announce every assignment, as the application model's do. The state is
+// declared here; the operations live in one ManualDeployment<Feature>.cpp file per feature.
+// Every task holds the model through a QPointer and checks it after each wait; a result is
+// applied only while the revision or profile it was made for is still current.
+class ManualDeploymentModel final : public QObject {
+    Q_OBJECT
+
 public:
-    enum class PaneSide { local, remote };
+    using PaneSide = ManualPaneSide;
 
-    explicit ManualDeploymentModel(AppModel* appModel)
-        : m_appModel(appModel) {}
+    // One waiting caller of an external request, resumed exactly once.
+    class Completion;
 
-    bool isBusy() const { return false; }
-    bool isOpeningFile() const { return false; }
-    bool isLoadingLocal() const { return false; }
-    bool isLoadingRemote() const { return false; }
-    bool isDeletionPending() const { return false; }
+    ManualDeploymentModel(AppModel* appModel, std::shared_ptr<ManualTransferService> service,
+                          QObject* parent = nullptr);
+    ~ManualDeploymentModel() override;
+
+    // Published properties.
+    const std::vector<FileSnapshot>& localEntries() const { return m_localEntries; }
+    void setLocalEntries(std::vector<FileSnapshot> value);
+    const std::vector<FileSnapshot>& remoteEntries() const { return m_remoteEntries; }
+    void setRemoteEntries(std::vector<FileSnapshot> value);
+    int localExcludedCount() const { return m_localExcludedCount; }
+    void setLocalExcludedCount(int value);
+    int remoteExcludedCount() const { return m_remoteExcludedCount; }
+    void setRemoteExcludedCount(int value);
+    const std::set<ManualPaneSide>& revealedExcludedSides() const {
+        return m_revealedExcludedSides;
+    }
+    void setRevealedExcludedSides(std::set<ManualPaneSide> value);
+    const QString& localDirectory() const { return m_localDirectory; }
+    void setLocalDirectory(QString value);
+    const QString& remoteDirectory() const { return m_remoteDirectory; }
+    void setRemoteDirectory(QString value);
+    bool isLoadingLocal() const { return m_isLoadingLocal; }
+    void setIsLoadingLocal(bool value);
+    bool isLoadingRemote() const { return m_isLoadingRemote; }
+    void setIsLoadingRemote(bool value);
+    bool isBusy() const { return m_isBusy; }
+    void setIsBusy(bool value);
+    bool isOpeningFile() const { return m_isOpeningFile; }
+    void setIsOpeningFile(bool value);
+    // The queue; a change of one row goes out as `rowChanged`, a change of the list as
+    // `rowsChanged`.
+    const std::vector<ManualTransferRow>& rows() const { return m_rows; }
+    void setRows(std::vector<ManualTransferRow> value);
+    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    // Also hands the text to the application model's record of shown errors.
+    void setErrorMessage(std::optional<QString> value);
+    const std::optional<ManualTransferRequest>& pendingTransfer() const {
+        return m_pendingTransfer;
+    }
+    void setPendingTransfer(std::optional<ManualTransferRequest> value);
+    const std::optional<ManualDeletionRequest>& pendingDeletion() const {
+        return m_pendingDeletion;
+    }
+    void setPendingDeletion(std::optional<ManualDeletionRequest> value);
+    bool isInspectingDeletion() const { return m_isInspectingDeletion; }
+    void setIsInspectingDeletion(bool value);
+
+    // Plain state.
     bool isVisible() const { return m_isVisible; }
     void setVisible(bool visible) { m_isVisible = visible; }
-    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    const QString& contextIdentity() const { return m_contextIdentity; }
+    const QString& currentBatch() const { return m_currentBatch; }
+    std::size_t externalQueueLength() const { return m_externalQueue.size(); }
+    const std::shared_ptr<TaskHandle>& operationTask() const { return m_operationTask; }
 
-    // Nothing is prepared or listed yet, so there is nothing to cancel.
-    void cancelDeletion() {}
-    void cancelListingLoads() {}
-    // No pane is shown yet, so there is nothing to list again.
-    void reloadPane(PaneSide side, bool force) {
-        Q_UNUSED(side)
-        Q_UNUSED(force)
-    }
-    // No remote file is edited yet, so none has changes left to send, and quitting has no
-    // editing copy to remove.
+    // Lifecycle, reactions and common follow-ups (ManualDeploymentModel.cpp).
+    // Connects to the application model's profile, connection state, phase and termination
+    // and runs the four reactions at once; a no-op while bound to that same model.
+    void bind(AppModel* appModel);
+    void stop();
+    // The text a failed manual operation shows; with `reportsConnection`, a transport failure
+    // also marks the connection failed.
+    QString failureMessage(const std::exception_ptr& error, OperationContext context,
+                           bool reportsConnection);
+    bool isDeletionPending() const { return m_isInspectingDeletion || m_pendingDeletion; }
+    // Ends every waiting external request with `error`.
+    void failExternalRequests(const std::exception_ptr& error);
+    // Starts the next queued external request when the model is idle.
+    void processPendingWork();
+    // Awaits the running manual operation, when there is one.
+    QCoro::Task<void> waitForOperation();
+    // Forgets the rows, the pending transfer and the message (the configuration reset).
+    void clearTransfers();
+    // Remote editing comes later: nothing is tracked, so nothing is unsent or left to close.
     int unsentEditingSessions() const { return 0; }
-    QCoro::Task<void> endEditingSessionsForQuit(bool discardUnsent) {
-        Q_UNUSED(discardUnsent)
-        co_return;
-    }
-    // Forgets the rows, the pending transfer and its message.
-    void clearTransfers() { m_errorMessage.reset(); }
+    QCoro::Task<void> endEditingSessionsForQuit(bool discardUnsent);
+
+    // Pane listings and navigation (ManualDeploymentListing.cpp).
+    void reloadPane(ManualPaneSide side, bool force);
+    void cancelListingLoads();
+    void openDirectory(const QString& path, ManualPaneSide side);
+    void openParentDirectory(ManualPaneSide side);
+    void toggleExcludedItemsRevealed(ManualPaneSide side);
+    static std::set<ManualPaneSide> storedRevealedSides(const SyncProfile& profile,
+                                                        const SettingsStore& preferences);
+    // One folder of the local source folder, reached one component at a time without
+    // following a link; hidden files included, internal items, links, special files and names
+    // that cannot be shown left out, in the order people read names.
+    static std::vector<FileSnapshot>
+    listLocalDirectory(const QString& sourceRoot, const QString& folder, std::stop_token stop);
+    // The text that names the place the panes show: the profile's id and destination.
+    static QString contextIdentityOf(const SyncProfile& profile);
+
+    // Transfer requests and the external queue (ManualDeploymentRequests.cpp).
+    void requestTransfer(const QStringList& paths, ManualPaneSide from,
+                         const std::optional<QString>& destinationDirectory = std::nullopt);
+    // Files dropped from the file manager, as local paths or URLs.
+    void importFinderItems(const QList<QUrl>& urls, ManualPaneSide side,
+                           const std::optional<QString>& destinationDirectory = std::nullopt);
+    // Throws `staleSelection` when a path is not in the pane's listing; the outermost paths,
+    // ascending.
+    QStringList validatedSelection(const QStringList& paths, ManualPaneSide side) const;
+    void confirmPendingTransfer();
+    void dismissPendingTransfer(const std::optional<QUuid>& id = std::nullopt);
+    // Queues a request from outside the panes and returns once its transfer has ended; throws
+    // its error, or `CancellationError` when the caller is stopped or the request dismissed.
+    QCoro::Task<void> submitExternalRequest(ManualTransferRequest request, QUuid completionID,
+                                            std::stop_token stop);
+    void startNextExternalRequest();
+    void cancelExternalRequest(const QUuid& completionID);
+    void completeExternalRequest(const ManualTransferRequest& request,
+                                 const std::exception_ptr& error);
+
+    // Transfer runs and the queue (ManualDeploymentTransferRun.cpp).
+    void startTransfer(ManualTransferRequest request);
+    void applyTransferEvent(const ManualTransferEvent& event, const QString& batchPrefix);
+    void failBatch(const QString& batchPrefix, const QString& message);
+    bool hasFinishedRows() const;
+    void clearFinishedRows();
+
+    // Batch progress (ManualDeploymentProgress.cpp).
+    void refreshBatchProgress(const QString& batchPrefix);
+    static std::optional<double> batchRowFraction(const std::vector<ManualTransferRow>& rows);
+
+    // Deletion (ManualDeploymentDeletion.cpp).
+    void requestDeletion(const QStringList& paths, ManualPaneSide side);
+    void cancelDeletion();
+    void confirmDeletion(ManualDeletionMode mode);
+    static QString manualDeletionPromptText(AppLanguage language, ManualDeletionPromptKey key);
+
+    // Folder creation and renaming (ManualDeploymentFolders.cpp).
+    void createFolder(const QString& name, ManualPaneSide side);
+    void renameItem(const QString& path, const QString& newName, ManualPaneSide side);
+    static bool containsControlCharacters(const QString& name);
+
+Q_SIGNALS:
+    void objectWillChange();
+    void localEntriesChanged();
+    void remoteEntriesChanged();
+    void localExcludedCountChanged();
+    void remoteExcludedCountChanged();
+    void revealedExcludedSidesChanged();
+    void localDirectoryChanged();
+    void remoteDirectoryChanged();
+    void isLoadingLocalChanged();
+    void isLoadingRemoteChanged();
+    void isBusyChanged();
+    void isOpeningFileChanged();
+    void rowsChanged();
+    void rowChanged(int index);
+    void errorMessageChanged();
+    void pendingTransferChanged();
+    void pendingDeletionChanged();
+    void isInspectingDeletionChanged();
 
 private:
-    AppModel* m_appModel;
-    bool m_isVisible = false;
+    using OperationBody =
+        std::function<QCoro::Task<void>(ManualAccess access, std::stop_token stop)>;
+
+    // Reactions.
+    void profileDidChange();
+    void connectionStateDidChange();
+    void phaseDidChange();
+    void terminationDidChange();
+    void emptyRemotePane();
+    // Runs `work` on the main thread's next turn while the model lives.
+    void later(std::function<void(ManualDeploymentModel&)> work);
+    // The refusals every operation starts with: no application model, busy, a deletion in
+    // preparation, a busy phase, quitting.
+    bool refusesWork() const;
+    void reportFailure(const std::exception_ptr& error, bool reportsConnection);
+
+    // Listings.
+    QCoro::Task<void> loadListing(ManualPaneSide side, QUuid revision, ManualAccess access,
+                                  QString folder, std::stop_token stop);
+    void applyListing(ManualPaneSide side, const QUuid& revision, const SyncProfile& profile,
+                      std::vector<FileSnapshot> entries, bool cancelled);
+    void applyListingFailure(ManualPaneSide side, const QUuid& revision,
+                             const std::exception_ptr& error);
+    void finishListingLoad(ManualPaneSide side, const QUuid& revision);
+    QUuid& revisionOf(ManualPaneSide side) {
+        return side == ManualPaneSide::local ? m_localRevision : m_remoteRevision;
+    }
+
+    // Transfers.
+    QCoro::Task<void> prepareTransfer(QStringList paths, ManualPaneSide from,
+                                      std::optional<QString> destinationDirectory);
+    QCoro::Task<void> prepareFinderImport(QList<QUrl> urls, ManualPaneSide side,
+                                          std::optional<QString> destinationDirectory);
+    QCoro::Task<void> beginTransfer(ManualTransferRequest request);
+    QCoro::Task<void> runTransfer(ManualTransferRequest request, ManualAccess access,
+                                  QString prefix, std::stop_token stop);
+    bool needsConfirmation(const ManualTransferRequest& request) const;
+    ManualTransferEventHandler eventForwarder(const QString& prefix);
+    void setRowState(ManualTransferRow& row, ManualTransferRow::State state);
+    void rowWasChanged(const QString& id);
+    void reindexRows();
+    void cancelActiveRows(const QString& prefix);
+    bool batchHasFailures(const QString& prefix) const;
+    std::vector<ManualTransferRow> batchRows(const QString& prefix) const;
+    static QString newBatchPrefix();
+
+    // Deletions and the other operations.
+    QCoro::Task<void> prepareDeletion(QStringList selection, ManualPaneSide side);
+    QCoro::Task<void> runDeletionConfirmation(ManualDeletionRequest request,
+                                              ManualDeletionMode mode);
+    QCoro::Task<void> runDeletion(ManualDeletionRequest request, ManualDeletionMode mode,
+                                  ManualAccess access, QString prefix, std::stop_token stop);
+    void performManualOperation(ManualPaneSide side, OperationBody body);
+    QCoro::Task<void> startManualOperation(ManualPaneSide side, OperationBody body);
+
+    // Opens the profile's destination for `body` after the check of its remote root.
+    static QCoro::Task<void>
+    withDestinationAccess(AppModel& appModel, SyncProfile profile, QString password,
+                          std::function<QCoro::Task<void>(ManualRemoteAccess&)> body,
+                          std::stop_token stop);
+
+    std::vector<FileSnapshot> m_localEntries;
+    std::vector<FileSnapshot> m_remoteEntries;
+    int m_localExcludedCount = 0;
+    int m_remoteExcludedCount = 0;
+    std::set<ManualPaneSide> m_revealedExcludedSides;
+    std::optional<std::vector<ExclusionRule>> m_shownExclusionRules;
+    QString m_localDirectory;
+    QString m_remoteDirectory;
+    bool m_isLoadingLocal = false;
+    bool m_isLoadingRemote = false;
+    bool m_isBusy = false;
+    bool m_isOpeningFile = false;
+    std::vector<ManualTransferRow> m_rows;
+    QHash<QString, int> m_rowIndex;
     std::optional<QString> m_errorMessage;
+    std::optional<ManualTransferRequest> m_pendingTransfer;
+    std::optional<ManualDeletionRequest> m_pendingDeletion;
+    bool m_isInspectingDeletion = false;
+    // An operation is past its refusals and awaits its access check; nothing else may start.
+    bool m_isStartingOperation = false;
+    std::shared_ptr<TaskHandle> m_deletionInspectionTask;
+    QUuid m_deletionInspectionRevision = QUuid::createUuid();
+    std::optional<SyncProfile> m_deletionInspectionProfile;
+    QPointer<AppModel> m_appModel;
+    const std::shared_ptr<ManualTransferService> m_service;
+    std::vector<QMetaObject::Connection> m_subscriptions;
+    std::shared_ptr<TaskHandle> m_localTask;
+    std::shared_ptr<TaskHandle> m_remoteTask;
+    std::shared_ptr<TaskHandle> m_operationTask;
+    QUuid m_localRevision = QUuid::createUuid();
+    QUuid m_remoteRevision = QUuid::createUuid();
+    QString m_contextIdentity;
+    bool m_isVisible = false;
+    QString m_currentBatch;
+    std::optional<QString> m_localLoadingIdentity;
+    std::optional<QString> m_remoteLoadingIdentity;
+    std::vector<ManualTransferRequest> m_externalQueue;
+    QHash<QUuid, std::shared_ptr<Completion>> m_externalCompletions;
+    // When the application's progress was last written for a batch's byte counts.
+    QElapsedTimer m_progressWritten;
 };
 
 } // namespace vistrel

@@ -16,4 +16,10 @@ QString SessionProtectionAccessError::description() const {
     return {};
 }
 
+std::optional<QString>
+SessionProtectionAccessError::userMessage(bool, AppLanguage language,
+                                          const TranslationTables& tables) const {
+    return localizedText(description(), language, tables);
+}
+
 } // namespace vistrel

@@ -14,6 +14,10 @@ public:
 
     Case errorCase() const { return m_case; }
     QString description() const override;
+    // The French description looked up for `language`: it says what to do, whatever the
+    // operation that was refused.
+    std::optional<QString> userMessage(bool isLocal, AppLanguage language,
+                                       const TranslationTables& tables) const override;
 
 private:
     Case m_case;

@@ -142,7 +142,10 @@ QCoro::Task<QString> ManualTransferService::resolveTargetPath(
             auto listing = access->list(spelling);
             cache.insert(spelling, co_await listing);
         }
-        const FileSnapshot* existing = findEntryPreferringExact(cache.value(spelling), candidate);
+        // Found in the cached listing itself: a copy of it would end with this statement and
+        // leave the entry pointing at freed memory.
+        const std::vector<FileSnapshot>& listed = *cache.constFind(spelling);
+        const FileSnapshot* existing = findEntryPreferringExact(listed, candidate);
         if (!existing) {
             QStringList rest;
             for (const QString& piece : pieces.mid(i))

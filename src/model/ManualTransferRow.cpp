@@ -102,7 +102,7 @@ void ManualTransferRow::apply(const ManualTransferEvent& event, Date now,
         totalItems = int(atLeastZero(items->totalItems));
         setState(State::transferring, now);
     } else if (const auto* skipped = event.as<ManualTransferEvent::Skipped>()) {
-        skippedItems += skipped->count;
+        skippedItems += std::max(skipped->count, 0);
         if (skipped->entireSelection) {
             skipReason = reason;
             setState(State::skipped, now);

@@ -83,10 +83,18 @@ public:
         throw SystemError(ENOSYS);
         co_return {};
     }
-    QCoro::Task<void> runWithManualAccess(SyncProfile, QString, ManualAccessBody,
-                                          std::stop_token) override {
-        throw SystemError(ENOSYS);
-        co_return;
+    QCoro::Task<void> runWithManualAccess(SyncProfile profile, QString password,
+                                          ManualAccessBody body, std::stop_token stop) override {
+        auto destination = m_destination;
+        destination->manualOpenings.push_back({profile, password});
+        throwIfStopRequested(stop);
+        if (!destination->manual)
+            throw SystemError(ECONNREFUSED);
+        if (destination->failure)
+            std::rethrow_exception(destination->failure);
+        ManualRemoteAccess access = destination->manual->access();
+        auto running = body(access);
+        co_await running;
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DestinationTransportFactory.h"
+#include "support/FakeManualAccess.h"
 #include "support/Gate.h"
 
 #include <QString>
@@ -36,6 +37,10 @@ struct FakeDestination {
     std::function<void(const Call&)> onCall;
 
     std::vector<Call> calls;
+    // What `runWithManualAccess` lends to its body; none fails to open the destination.
+    std::shared_ptr<FakeManualAccess> manual;
+    // The profiles and passwords the destination was opened with for manual operations.
+    std::vector<Call> manualOpenings;
 };
 
 // A factory whose three makers all serve `destination`.

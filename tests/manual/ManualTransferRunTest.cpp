@@ -207,6 +207,17 @@ TEST_F(ManualTransferFakeTest, AnExistingFolderInAnotherUnicodeFormIsReusedNotTw
     EXPECT_EQ(fake.changes(), QStringList{QStringLiteral("cafe\u0301/x")});
 }
 
+// The path of an item already at the destination is read from the cached listing itself; read
+// from a copy of it, the entry found would be freed before its path is taken.
+TEST_F(ManualTransferFakeTest, AnUploadOverExistingItemsTakesTheirSpelling) {
+    fake.addFolder(QStringLiteral("cafe\u0301"));
+    fake.addFile(QStringLiteral("cafe\u0301/menu.txt"), "old");
+    write(at(QStringLiteral("caf\u00e9/menu.txt")), "new");
+    EXPECT_EQ(run(upload({QStringLiteral("caf\u00e9")}, access)), nullptr);
+    EXPECT_EQ(fake.fileContent(QStringLiteral("cafe\u0301/menu.txt")), QByteArray("new"));
+    EXPECT_EQ(fake.calls(Operation::createDirectory), 0);
+}
+
 TEST_F(ManualTransferFakeTest, ADownloadNeverReplacesALocalFileRewrittenMeanwhile) {
     fake.addFile(QStringLiteral("page.html"), "from the server");
     write(at(QStringLiteral("page.html")), "old");

@@ -1,0 +1,152 @@
+// The application model's side of the manual deployment: whether an operation may touch the
+// profile's folders and destination now, the confirmation of the local source folder before it
+// is written into, and the application status while an operation runs.
+#include "app/AppModel.h"
+#include "app/SessionProtectionAccessError.h"
+#include "app/SourceBookmark.h"
+#include "core/LocalizedText.h"
+#include "manual/ManualTransferService.h"
+#include "model/ErrorMessages.h"
+#include "model/ManualDeploymentError.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+namespace vistrel {
+
+std::shared_ptr<ManualTransferService>
+makeManualTransferService(std::shared_ptr<WorkerPool> workers,
+                          std::shared_ptr<DestinationTransportFactory> transports) {
+    auto* service = new ManualTransferService(*workers, *transports);
+    return std::shared_ptr<ManualTransferService>(
+        service, [workers, transports](ManualTransferService* held) { delete held; });
+}
+
+QCoro::Task<ManualAccess> AppModel::requireManualAccess(bool requiresDestination) {
+    using Case = ManualDeploymentError::Case;
+    if (!hasSelectedProfile() || m_phase.isBusy() || m_isTerminating)
+        throw ManualDeploymentError(Case::staleSelection);
+    const bool isLocal = m_profile.connectionProtocol == RemoteProtocol::local;
+    if (!m_profile.hasSourceBookmark())
+        throw ManualDeploymentError(isLocal ? Case::localSourceRequired : Case::sourceRequired);
+    if (requiresDestination && (!m_profile.isConnectionComplete() ||
+                                m_connectionState.kind() != ConnectionState::Kind::trusted))
+        throw SessionProtectionAccessError(
+            isLocal ? SessionProtectionAccessError::Case::localTargetRequired
+                    : SessionProtectionAccessError::Case::connectionRequired);
+    ManualAccess access{m_profile,
+                        SourceBookmark::sourceFolder(m_profile, *m_services.folderBookmarks),
+                        QString(), protectionPolicy()};
+    if (requiresDestination) {
+        auto reading = storedPassword(false);
+        access.password = co_await reading;
+    }
+    co_return access;
+}
+
+QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
+    if (!hasSelectedProfile() || m_phase.isBusy() || m_isTerminating)
+        co_return false;
+    if (m_profile.sourceAllowsWriting)
+        co_return true;
+    const bool isLocal = m_profile.connectionProtocol == RemoteProtocol::local;
+    if (!m_profile.hasSourceBookmark()) {
+        setErrorMessage(localizedText(
+            isLocal ? Fr::text("Choisissez le dossier local source dans Profils › Dossiers avant "
+                               "de continuer.")
+                    : Fr::text("Choisissez un dossier local autorisé avant de continuer."),
+            m_appLanguage));
+        co_return false;
+    }
+    const QString folder = QFileInfo(m_profile.sourcePath).canonicalFilePath();
+    const QString title =
+        localizedText(Fr::text("Autoriser les modifications locales"), m_appLanguage);
+    const QString message = localizedText(
+        isLocal ? Fr::text("Confirmez le dossier local source pour permettre les copies depuis le "
+                           "dossier local cible, les créations et les suppressions dans ce "
+                           "dossier.")
+                : Fr::text("Confirmez le dossier local pour permettre les téléchargements, "
+                           "créations et suppressions dans ce dossier."),
+        m_appLanguage);
+    const QString prompt = localizedText(Fr::text("Autoriser"), m_appLanguage);
+    if (!m_services.folderChooser)
+        co_return false;
+    QPointer<AppModel> self(this);
+    const SyncProfile asked = m_profile;
+    auto choosing = m_services.folderChooser->chooseFolder(title, message, prompt, folder);
+    const std::optional<QString> chosen = co_await choosing;
+    // The dialog may stay open for long: the answer applies only to the profile it was asked
+    // for, as it still is, and while nothing busy started meanwhile.
+    if (!self || !chosen || !(m_profile == asked) || !hasSelectedProfile() || m_phase.isBusy() ||
+        m_isTerminating)
+        co_return false;
+    const QString chosenFolder = QFileInfo(*chosen).canonicalFilePath();
+    if (folder.isEmpty() || chosenFolder != folder) {
+        setErrorMessage(localizedText(
+            isLocal ? Fr::text("Sélectionnez le dossier local source actuel. Pour changer de "
+                               "racine, utilisez Profils › Dossiers.")
+                    : Fr::text("Sélectionnez le dossier local actuel. Pour changer de racine, "
+                               "utilisez Profils > Dossiers."),
+            m_appLanguage));
+        co_return false;
+    }
+    QByteArray bookmark;
+    try {
+        bookmark = m_services.folderBookmarks->make(chosenFolder);
+    } catch (...) {
+        setErrorMessage(userFacingErrorMessage(std::current_exception(),
+                                               m_profile.connectionProtocol,
+                                               OperationContext::fileOperation, m_appLanguage));
+        co_return false;
+    }
+    SyncProfile updated = m_profile;
+    updated.sourceBookmark = bookmark;
+    updated.sourceAllowsWriting = true;
+    setProfile(std::move(updated));
+    if (!m_configurationLoadFailed && !m_isPreparingAppFiles) {
+        commitProfileDraft();
+        refreshNeedsSaving();
+        if (m_automaticSavingEnabled)
+            configurationDidChange();
+    }
+    co_return true;
+}
+
+void AppModel::beginManualOperation() {
+    setChanges({});
+    setExcludedItems({});
+    setRemoteFindings(RemoteFindingsProposal{});
+    resetProgress();
+    setPhase(AppPhase::Kind::transferring);
+    setStatusDetail(localizedText(Fr::text("Déploiement manuel en cours…"), m_appLanguage));
+}
+
+void AppModel::finishManualOperation(bool cancelled, bool hadFailures) {
+    setChanges({});
+    setExcludedItems({});
+    setRemoteFindings(RemoteFindingsProposal{});
+    if (cancelled) {
+        setPhase(AppPhase::Kind::cancelled);
+        setStatusDetail(localizedText(Fr::text("Transfert manuel arrêté."), m_appLanguage));
+    } else if (hadFailures) {
+        setPhase(AppPhase::Kind::partialFailure);
+        setStatusDetail(
+            localizedText(Fr::text("Opération manuelle terminée avec des échecs."), m_appLanguage));
+    } else {
+        setPhase(AppPhase::Kind::completed);
+        setStatusDetail(localizedText(Fr::text("Opération manuelle terminée."), m_appLanguage));
+    }
+}
+
+bool AppModel::confirmsManualUpload() const {
+    return m_sessionManualUploadConfirmation.value_or(m_profile.confirmManualUpload);
+}
+
+bool AppModel::confirmsManualDownload() const {
+    return m_sessionManualDownloadConfirmation.value_or(m_profile.confirmManualDownload);
+}
+
+// Does nothing yet: the badges bring the manual-transfer badge event.
+void AppModel::recordManualTransfer() {}
+
+} // namespace vistrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/ManualDeploymentModel.h"
+
+#include <QCoreApplication>
+
+namespace vistrel {
+
+// The caller of an external request, suspended until the request's transfer has ended. It is
+// finished at most once: a later finish changes nothing. A caller already suspended is resumed
+// by a queued call, so it never runs inside the model's own step that finished it.
+class ManualDeploymentModel::Completion {
+public:
+    void finish(std::exception_ptr error) {
+        if (m_finished)
+            return;
+        m_finished = true;
+        m_error = std::move(error);
+        if (m_waiter) {
+            const std::coroutine_handle<> waiter = std::exchange(m_waiter, {});
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+        }
+    }
+    bool isFinished() const { return m_finished; }
+
+    struct Awaiter {
+        Completion& completion;
+        bool await_ready() const noexcept { return completion.m_finished; }
+        void await_suspend(std::coroutine_handle<> waiter) { completion.m_waiter = waiter; }
+        void await_resume() const {
+            if (completion.m_error)
+                std::rethrow_exception(completion.m_error);
+        }
+    };
+    Awaiter operator co_await() { return Awaiter{*this}; }
+
+private:
+    bool m_finished = false;
+    std::exception_ptr m_error;
+    std::coroutine_handle<> m_waiter;
+};
+
+} // namespace vistrel

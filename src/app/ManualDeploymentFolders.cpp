@@ -1,0 +1,152 @@
+// Folder creation and renaming in either pane, and the frame they run in.
+#include "app/AppModel.h"
+#include "app/ManualDeploymentModel.h"
+#include "core/LocalizedText.h"
+#include "core/Unicode.h"
+#include "manual/ManualPaths.h"
+#include "manual/ManualTransferService.h"
+#include "model/ErrorChain.h"
+#include "model/ManualDeploymentError.h"
+#include "model/PathSafety.h"
+
+namespace vistrel {
+
+bool ManualDeploymentModel::containsControlCharacters(const QString& name) {
+    return unicode::containsControlCharacters(name);
+}
+
+void ManualDeploymentModel::createFolder(const QString& name, ManualPaneSide side) {
+    const QString trimmed = unicode::trimmedWhitespaceAndNewlines(name);
+    if (trimmed.isEmpty() || trimmed == u"." || trimmed == u".." || trimmed.contains(u'/') ||
+        trimmed.contains(u'\\') || containsControlCharacters(trimmed)) {
+        setErrorMessage(
+            m_appModel
+                ? std::optional<QString>(localizedText(
+                      ManualDeploymentError(ManualDeploymentError::Case::invalidName).description(),
+                      m_appModel->appLanguage()))
+                : std::nullopt);
+        return;
+    }
+    const QString directory = side == ManualPaneSide::remote ? m_remoteDirectory : m_localDirectory;
+    const QString path = manualpaths::childOf(directory, trimmed);
+    const std::shared_ptr<ManualTransferService> service = m_service;
+    performManualOperation(side, [service, side, path](ManualAccess access, std::stop_token stop) {
+        return service->createFolder(side, path, access.source, access.profile, access.password,
+                                     access.policy, stop);
+    });
+}
+
+void ManualDeploymentModel::renameItem(const QString& path, const QString& newName,
+                                       ManualPaneSide side) {
+    if (!m_appModel)
+        return;
+    QString name;
+    try {
+        name = validateItemName(newName);
+    } catch (...) {
+        setErrorMessage(
+            failureMessage(std::current_exception(), OperationContext::fileOperation, false));
+        return;
+    }
+    const std::vector<FileSnapshot>& entries =
+        side == ManualPaneSide::remote ? m_remoteEntries : m_localEntries;
+    const bool listed = std::any_of(entries.begin(), entries.end(),
+                                    [&](const FileSnapshot& e) { return e.relativePath == path; });
+    if (!listed) {
+        setErrorMessage(failureMessage(std::make_exception_ptr(ManualDeploymentError(
+                                           ManualDeploymentError::Case::staleSelection)),
+                                       OperationContext::fileOperation, false));
+        return;
+    }
+    // Items tracked by remote editing are refused here once remote editing exists.
+    const std::shared_ptr<ManualTransferService> service = m_service;
+    performManualOperation(
+        side, [service, side, path, name](ManualAccess access, std::stop_token stop) {
+            return service->rename(side, path, name, access.source, access.profile, access.password,
+                                   access.policy, stop);
+        });
+}
+
+void ManualDeploymentModel::performManualOperation(ManualPaneSide side, OperationBody body) {
+    if (!m_appModel || m_isBusy || m_isStartingOperation || isDeletionPending() ||
+        m_appModel->phase().isBusy())
+        return;
+    QPointer<ManualDeploymentModel> self(this);
+    auto starting = [self, side, body = std::move(body)](std::stop_token) -> QCoro::Task<void> {
+        if (!self)
+            co_return;
+        auto running = self->startManualOperation(side, body);
+        co_await running;
+    };
+    TaskHandle::start(std::move(starting));
+}
+
+QCoro::Task<void> ManualDeploymentModel::startManualOperation(ManualPaneSide side,
+                                                              OperationBody body) {
+    QPointer<ManualDeploymentModel> self(this);
+    QPointer<AppModel> app = m_appModel;
+    m_isStartingOperation = true;
+    bool allowed = true;
+    std::optional<ManualAccess> access;
+    std::exception_ptr refusal;
+    try {
+        if (side == ManualPaneSide::local) {
+            auto asking = app->requestLocalWriteAccess();
+            allowed = co_await asking;
+        }
+        if (allowed && self && app) {
+            auto checking = app->requireManualAccess(side == ManualPaneSide::remote);
+            access = co_await checking;
+        }
+    } catch (...) {
+        refusal = std::current_exception();
+    }
+    if (!self || !app)
+        co_return;
+    m_isStartingOperation = false;
+    if (!allowed)
+        co_return;
+    if (refusal) {
+        if (!isCancellation(refusal))
+            reportFailure(refusal, true);
+        co_return;
+    }
+    // The checks may have waited for the keyring or the user: start only while nothing else
+    // did meanwhile, on the profile the access was made for.
+    if (m_isBusy || isDeletionPending() || app->phase().isBusy() ||
+        !(app->profile() == access->profile))
+        co_return;
+    cancelListingLoads();
+    setIsBusy(true);
+    app->beginManualOperation();
+    auto run = [self, app, side, body,
+                access = *access](std::stop_token stop) -> QCoro::Task<void> {
+        std::exception_ptr failure;
+        try {
+            auto working = body(access, stop);
+            co_await working;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!self || !app)
+            co_return;
+        bool cancelled = stop.stop_requested();
+        bool hadFailures = false;
+        if (failure && isCancellation(failure)) {
+            cancelled = true;
+        } else if (failure) {
+            self->setErrorMessage(self->failureMessage(failure, OperationContext::fileOperation,
+                                                       side == ManualPaneSide::remote));
+            hadFailures = true;
+        }
+        self->setIsBusy(false);
+        app->finishManualOperation(cancelled, hadFailures);
+        if (!app->isTerminating()) {
+            self->reloadPane(side, true);
+            self->processPendingWork();
+        }
+    };
+    m_operationTask = TaskHandle::start(std::move(run));
+}
+
+} // namespace vistrel

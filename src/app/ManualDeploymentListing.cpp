@@ -1,0 +1,489 @@
+// The two panes' listings, navigation and the choice to show excluded items.
+#include "app/AppModel.h"
+#include "app/ManualDeploymentModel.h"
+#include "core/Cancellation.h"
+#include "core/RelativePath.h"
+#include "core/Unicode.h"
+#include "core/Uuid.h"
+#include "core/WorkerPool.h"
+#include "local/LocalDirectory.h"
+#include "manual/ManualListing.h"
+#include "model/ErrorChain.h"
+#include "model/ManualDeploymentError.h"
+#include "model/PathSafety.h"
+#include "model/RemoteMutationGuard.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vistrel {
+
+namespace {
+
+const QString excludedItemsShownKey = QStringLiteral("excludedItemsShown");
+
+// The stored choices by profile id; a value that is not an object of string arrays reads as
+// no choice at all, and is replaced whole by the next flip.
+QHash<QString, QStringList> storedExcludedChoices(const SettingsStore& preferences) {
+    QHash<QString, QStringList> choices;
+    const std::optional<SettingValue> stored = preferences.value(excludedItemsShownKey);
+    const QByteArray* bytes = stored ? std::get_if<QByteArray>(&*stored) : nullptr;
+    if (!bytes)
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+    if (!document.isObject())
+        return {};
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isArray())
+            return {};
+        QStringList sides;
+        for (const QJsonValue& side : it.value().toArray()) {
+            if (!side.isString())
+                return {};
+            sides.append(side.toString());
+        }
+        choices.insert(it.key(), sides);
+    }
+    return choices;
+}
+
+void storeExcludedChoices(SettingsStore& preferences, const QHash<QString, QStringList>& choices) {
+    QJsonObject object;
+    for (auto it = choices.begin(); it != choices.end(); ++it)
+        object.insert(it.key(), QJsonArray::fromStringList(it.value()));
+    preferences.setValue(excludedItemsShownKey,
+                         QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QStringList sideNames(const std::set<ManualPaneSide>& sides) {
+    QStringList names;
+    for (ManualPaneSide side : sides)
+        names.append(rawValue(side));
+    names.sort();
+    return names;
+}
+
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int value)
+        : fd(value) {}
+    ~Descriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+};
+
+std::optional<QString> decodedName(const char* bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString name = decoder.decode(QByteArrayView(bytes));
+    if (decoder.hasError())
+        return std::nullopt;
+    return name;
+}
+
+} // namespace
+
+QString ManualDeploymentModel::contextIdentityOf(const SyncProfile& profile) {
+    return uuidText(profile.id) + u'|' + profile.manifestKey();
+}
+
+std::vector<FileSnapshot> ManualDeploymentModel::listLocalDirectory(const QString& sourceRoot,
+                                                                    const QString& folder,
+                                                                    std::stop_token stop) {
+    validateRemoteMutationPath(folder);
+    const QString base = QFileInfo(sourceRoot).canonicalFilePath();
+    if (base.isEmpty())
+        throw SystemError(ENOENT, QStringLiteral("open"));
+    auto current = std::make_unique<Descriptor>(
+        ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (current->fd < 0)
+        throw SystemError(errno, QStringLiteral("open"));
+    // Each level is examined and opened relative to the one above, never following a link, so
+    // a folder swapped for a link while the user browses is refused rather than listed.
+    for (const QString& component : folder.split(u'/', Qt::SkipEmptyParts)) {
+        throwIfStopRequested(stop);
+        const QByteArray name = singleComponentName(component);
+        struct stat info {};
+        if (::fstatat(current->fd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            throw SystemError(errno, QStringLiteral("fstatat"));
+        if (!S_ISDIR(info.st_mode))
+            throw ManualDeploymentError(ManualDeploymentError::Case::staleSelection);
+        const int next =
+            openBeneath(current->fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            if (errno == ELOOP || errno == ENOTDIR || errno == EXDEV)
+                throw ManualDeploymentError(ManualDeploymentError::Case::staleSelection);
+            throw SystemError(errno, QStringLiteral("openat"));
+        }
+        current = std::make_unique<Descriptor>(next);
+    }
+    const int listed = ::dup(current->fd);
+    if (listed < 0)
+        throw SystemError(errno, QStringLiteral("dup"));
+    DIR* directory = ::fdopendir(listed);
+    if (!directory) {
+        const int error = errno;
+        ::close(listed);
+        throw SystemError(error, QStringLiteral("fdopendir"));
+    }
+    std::vector<FileSnapshot> entries;
+    try {
+        while (true) {
+            throwIfStopRequested(stop);
+            errno = 0;
+            const dirent* item = ::readdir(directory);
+            if (!item) {
+                if (errno != 0)
+                    throw SystemError(errno, QStringLiteral("readdir"));
+                break;
+            }
+            // A name that cannot be shown or addressed as text is left out like a control
+            // character: the pane could neither display nor name it back.
+            const std::optional<QString> name = decodedName(item->d_name);
+            if (!name || name->isEmpty() || *name == u"." || *name == u".." ||
+                name->contains(u'/') || unicode::containsControlCharacters(*name))
+                continue;
+            const QString relative = folder.isEmpty() ? *name : folder + u'/' + *name;
+            if (isInternalItem(relative))
+                continue;
+            struct stat info {};
+            if (::fstatat(current->fd, item->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno == ENOENT)
+                    continue;
+                throw SystemError(errno, QStringLiteral("fstatat"));
+            }
+            if (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode))
+                continue;
+            FileSnapshot entry;
+            entry.relativePath = relative;
+            entry.kind =
+                S_ISDIR(info.st_mode) ? SnapshotKind::directory : SnapshotKind::regularFile;
+            entry.size = S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
+            entry.modifiedAt = Date::fromSecondsSince1970(double(info.st_mtim.tv_sec) +
+                                                          double(info.st_mtim.tv_nsec) / 1e9);
+            entries.push_back(std::move(entry));
+        }
+    } catch (...) {
+        ::closedir(directory);
+        throw;
+    }
+    ::closedir(directory);
+    return entries;
+}
+
+void ManualDeploymentModel::reloadPane(ManualPaneSide side, bool force) {
+    if (refusesWork())
+        return;
+    AppModel& app = *m_appModel;
+    if (side == ManualPaneSide::remote &&
+        app.connectionState().kind() != ConnectionState::Kind::trusted)
+        return;
+    if (!app.hasSelectedProfile() || !app.profile().hasSourceBookmark())
+        return;
+    const QString folder = side == ManualPaneSide::local ? m_localDirectory : m_remoteDirectory;
+    QPointer<ManualDeploymentModel> self(this);
+    const SyncProfile profile = app.profile();
+    auto body = [self, side, force, folder, profile](std::stop_token) -> QCoro::Task<void> {
+        std::optional<ManualAccess> access;
+        try {
+            auto checking = self->m_appModel->requireManualAccess(side == ManualPaneSide::remote);
+            access = co_await checking;
+            validateRemoteMutationPath(folder);
+        } catch (...) {
+            if (self && !isCancellation(std::current_exception()))
+                self->reportFailure(std::current_exception(), true);
+            co_return;
+        }
+        // The checks awaited the keyring: start only while nothing changed meanwhile.
+        if (!self || self->refusesWork() || !(self->m_appModel->profile() == access->profile) ||
+            access->profile != profile)
+            co_return;
+        const QString identity = self->m_contextIdentity + u'|' + folder;
+        std::optional<QString>& loading = side == ManualPaneSide::local
+                                              ? self->m_localLoadingIdentity
+                                              : self->m_remoteLoadingIdentity;
+        if (!force && loading == identity)
+            co_return;
+        loading = identity;
+        std::shared_ptr<TaskHandle>& task =
+            side == ManualPaneSide::local ? self->m_localTask : self->m_remoteTask;
+        if (task)
+            task->cancel();
+        const QUuid revision = QUuid::createUuid();
+        self->revisionOf(side) = revision;
+        if (side == ManualPaneSide::local)
+            self->setIsLoadingLocal(true);
+        else
+            self->setIsLoadingRemote(true);
+        auto load = [self, side, revision, access = *access,
+                     folder](std::stop_token stop) -> QCoro::Task<void> {
+            if (!self)
+                co_return;
+            auto loading = self->loadListing(side, revision, access, folder, stop);
+            co_await loading;
+        };
+        task = TaskHandle::start(std::move(load));
+    };
+    // The access check awaits the keyring for the remote pane; an unforced reload of a folder
+    // already loading starts nothing once the check has passed.
+    TaskHandle::start(std::move(body));
+}
+
+QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid revision,
+                                                     ManualAccess access, QString folder,
+                                                     std::stop_token stop) {
+    QPointer<ManualDeploymentModel> self(this);
+    std::vector<FileSnapshot> entries;
+    try {
+        if (side == ManualPaneSide::local) {
+            const QLocale locale(localeIdentifier(m_appModel->appLanguage()));
+            auto work = [source = access.source, folder, stop, locale] {
+                std::vector<FileSnapshot> listed = listLocalDirectory(source, folder, stop);
+                const unicode::PeopleOrder order(locale);
+                std::stable_sort(listed.begin(), listed.end(),
+                                 [&order](const FileSnapshot& a, const FileSnapshot& b) {
+                                     return order(a.relativePath, b.relativePath);
+                                 });
+                return listed;
+            };
+            auto running = m_appModel->workers()->run(std::move(work));
+            entries = co_await running;
+        } else {
+            validateRelativePath(folder, true);
+            auto result = std::make_shared<std::vector<FileSnapshot>>();
+            std::function<QCoro::Task<void>(ManualRemoteAccess&)> list =
+                [result, folder](ManualRemoteAccess& remote) -> QCoro::Task<void> {
+                auto listing = listRemoteDirectory(remote, folder);
+                *result = co_await listing;
+            };
+            auto opening = withDestinationAccess(*m_appModel, access.profile, access.password,
+                                                 std::move(list), stop);
+            co_await opening;
+            entries = std::move(*result);
+        }
+    } catch (...) {
+        if (self)
+            self->applyListingFailure(side, revision, std::current_exception());
+        co_return;
+    }
+    if (self)
+        self->applyListing(side, revision, access.profile, std::move(entries),
+                           stop.stop_requested());
+}
+
+void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revision,
+                                         const SyncProfile& profile,
+                                         std::vector<FileSnapshot> entries, bool cancelled) {
+    if (!cancelled && m_appModel && m_appModel->profile() == profile &&
+        revisionOf(side) == revision) {
+        const ExclusionPolicy exclusions(profile.exclusionRules);
+        const bool reveals = m_revealedExcludedSides.contains(side);
+        int excluded = 0;
+        std::vector<FileSnapshot> shown;
+        for (FileSnapshot& entry : entries) {
+            const bool isExcluded = exclusions.excludes(entry.relativePath);
+            excluded += isExcluded ? 1 : 0;
+            if (reveals || !isExcluded)
+                shown.push_back(std::move(entry));
+        }
+        if (side == ManualPaneSide::local) {
+            setLocalEntries(std::move(shown));
+            setLocalExcludedCount(excluded);
+        } else {
+            setRemoteEntries(std::move(shown));
+            setRemoteExcludedCount(excluded);
+        }
+    }
+    finishListingLoad(side, revision);
+}
+
+void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid& revision,
+                                                const std::exception_ptr& error) {
+    if (!isCancellation(error) && revisionOf(side) == revision) {
+        if (side == ManualPaneSide::local) {
+            setLocalEntries({});
+            setLocalExcludedCount(0);
+            setErrorMessage(failureMessage(error, OperationContext::fileOperation, false));
+        } else {
+            setRemoteEntries({});
+            setRemoteExcludedCount(0);
+            setErrorMessage(failureMessage(error, OperationContext::connection, true));
+        }
+    }
+    finishListingLoad(side, revision);
+}
+
+void ManualDeploymentModel::finishListingLoad(ManualPaneSide side, const QUuid& revision) {
+    if (revisionOf(side) != revision)
+        return;
+    if (side == ManualPaneSide::local) {
+        setIsLoadingLocal(false);
+        m_localLoadingIdentity.reset();
+    } else {
+        setIsLoadingRemote(false);
+        m_remoteLoadingIdentity.reset();
+    }
+}
+
+void ManualDeploymentModel::cancelListingLoads() {
+    if (m_localTask)
+        m_localTask->cancel();
+    if (m_remoteTask)
+        m_remoteTask->cancel();
+    m_localRevision = QUuid::createUuid();
+    m_remoteRevision = QUuid::createUuid();
+    setIsLoadingLocal(false);
+    setIsLoadingRemote(false);
+    m_localLoadingIdentity.reset();
+    m_remoteLoadingIdentity.reset();
+}
+
+void ManualDeploymentModel::openDirectory(const QString& path, ManualPaneSide side) {
+    if (m_isBusy || (m_appModel && (m_appModel->phase().isBusy() || m_appModel->isTerminating())))
+        return;
+    try {
+        validateRemoteMutationPath(path);
+    } catch (...) {
+        reportFailure(std::current_exception(), true);
+        return;
+    }
+    if (side == ManualPaneSide::local) {
+        setLocalDirectory(path);
+        setLocalEntries({});
+        setLocalExcludedCount(0);
+    } else {
+        setRemoteDirectory(path);
+        setRemoteEntries({});
+        setRemoteExcludedCount(0);
+    }
+    reloadPane(side, true);
+}
+
+void ManualDeploymentModel::openParentDirectory(ManualPaneSide side) {
+    QStringList parts = (side == ManualPaneSide::local ? m_localDirectory : m_remoteDirectory)
+                            .split(u'/', Qt::SkipEmptyParts);
+    if (!parts.isEmpty())
+        parts.removeLast();
+    openDirectory(parts.join(u'/'), side);
+}
+
+void ManualDeploymentModel::toggleExcludedItemsRevealed(ManualPaneSide side) {
+    if (refusesWork())
+        return;
+    std::set<ManualPaneSide> sides = m_revealedExcludedSides;
+    if (!sides.erase(side))
+        sides.insert(side);
+    setRevealedExcludedSides(sides);
+    SettingsStore& preferences = *m_appModel->preferences();
+    QHash<QString, QStringList> choices = storedExcludedChoices(preferences);
+    choices.insert(uuidText(m_appModel->profile().id), sideNames(sides));
+    storeExcludedChoices(preferences, choices);
+    reloadPane(side, true);
+}
+
+std::set<ManualPaneSide>
+ManualDeploymentModel::storedRevealedSides(const SyncProfile& profile,
+                                           const SettingsStore& preferences) {
+    const QHash<QString, QStringList> choices = storedExcludedChoices(preferences);
+    const auto found = choices.find(uuidText(profile.id));
+    std::set<ManualPaneSide> sides;
+    if (found != choices.end()) {
+        for (const QString& name : found.value())
+            if (const std::optional<ManualPaneSide> side = manualPaneSideFromRawValue(name))
+                sides.insert(*side);
+        return sides;
+    }
+    if (profile.showsExcludedItems)
+        sides.insert(ManualPaneSide::local);
+    if (profile.showsExcludedItems || profile.showsRemoteExcludedItems)
+        sides.insert(ManualPaneSide::remote);
+    return sides;
+}
+
+void ManualDeploymentModel::profileDidChange() {
+    if (!m_appModel)
+        return;
+    const SyncProfile& profile = m_appModel->profile();
+    const std::optional<SyncProfile> deletionProfile =
+        m_deletionInspectionProfile
+            ? m_deletionInspectionProfile
+            : (m_pendingDeletion ? std::optional<SyncProfile>(m_pendingDeletion->profile)
+                                 : std::nullopt);
+    if (deletionProfile && !(*deletionProfile == profile))
+        cancelDeletion();
+    const QString identity = contextIdentityOf(profile);
+    const bool rulesChanged =
+        m_shownExclusionRules && *m_shownExclusionRules != profile.exclusionRules;
+    m_shownExclusionRules = profile.exclusionRules;
+    if (identity == m_contextIdentity) {
+        if (rulesChanged && m_isVisible)
+            later([](ManualDeploymentModel& model) {
+                model.reloadPane(ManualPaneSide::local, true);
+                model.reloadPane(ManualPaneSide::remote, true);
+            });
+        return;
+    }
+    m_contextIdentity = identity;
+    SettingsStore& preferences = *m_appModel->preferences();
+    setRevealedExcludedSides(storedRevealedSides(profile, preferences));
+    const auto& saved = m_appModel->profiles();
+    const bool isSaved = std::any_of(saved.begin(), saved.end(),
+                                     [&](const SyncProfile& p) { return p.id == profile.id; });
+    if (isSaved) {
+        // The older per-profile flags become the stored choice the first time the profile is
+        // shown here, so both panes follow one place from then on.
+        QHash<QString, QStringList> choices = storedExcludedChoices(preferences);
+        const QString key = uuidText(profile.id);
+        if (!choices.contains(key)) {
+            choices.insert(key, sideNames(m_revealedExcludedSides));
+            storeExcludedChoices(preferences, choices);
+        }
+    }
+    cancelListingLoads();
+    setLocalDirectory(QString());
+    setRemoteDirectory(QString());
+    setLocalEntries({});
+    setLocalExcludedCount(0);
+    setRemoteEntries({});
+    setRemoteExcludedCount(0);
+    failExternalRequests(std::make_exception_ptr(
+        ManualDeploymentError(ManualDeploymentError::Case::staleSelection)));
+    if (!m_isBusy)
+        setRows({});
+    if (m_isVisible)
+        later([](ManualDeploymentModel& model) {
+            model.reloadPane(ManualPaneSide::local, false);
+            model.reloadPane(ManualPaneSide::remote, false);
+        });
+}
+
+QCoro::Task<void> ManualDeploymentModel::withDestinationAccess(
+    AppModel& appModel, SyncProfile profile, QString password,
+    std::function<QCoro::Task<void>(ManualRemoteAccess&)> body, std::stop_token stop) {
+    throwIfStopRequested(stop);
+    if (profile.connectionProtocol != RemoteProtocol::local) {
+        QString root = profile.normalizedRemoteRoot();
+        root = root == QStringLiteral("/") ? QString() : root.mid(1);
+        validateRelativePath(root, true);
+    }
+    const std::unique_ptr<DestinationTransport> transport =
+        appModel.transportFactory()->makeDestinationTransport(profile.connectionProtocol);
+    auto running = transport->withManualAccess<void>(std::move(profile), std::move(password),
+                                                     std::move(body), std::move(stop));
+    co_await running;
+}
+
+} // namespace vistrel

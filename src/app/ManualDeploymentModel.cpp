@@ -1,0 +1,223 @@
+#include "app/ManualDeploymentModel.h"
+
+#include "app/AppModel.h"
+#include "app/ManualDeploymentCompletion.h"
+#include "core/Error.h"
+#include "model/ErrorChain.h"
+#include "model/LocalDestinationError.h"
+#include "model/ManualTransferFailureMessage.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace vistrel {
+
+// Screens re-render on every assignment, so the signals go out even when the value is the
+// one already held.
+#define VISTREL_MANUAL_SETTER(name, Name, ...)                                                     \
+    void ManualDeploymentModel::set##Name(__VA_ARGS__ value) {                                     \
+        Q_EMIT objectWillChange();                                                                 \
+        m_##name = std::move(value);                                                               \
+        Q_EMIT name##Changed();                                                                    \
+    }
+
+VISTREL_MANUAL_SETTER(localEntries, LocalEntries, std::vector<FileSnapshot>)
+VISTREL_MANUAL_SETTER(remoteEntries, RemoteEntries, std::vector<FileSnapshot>)
+VISTREL_MANUAL_SETTER(localExcludedCount, LocalExcludedCount, int)
+VISTREL_MANUAL_SETTER(remoteExcludedCount, RemoteExcludedCount, int)
+VISTREL_MANUAL_SETTER(revealedExcludedSides, RevealedExcludedSides, std::set<ManualPaneSide>)
+VISTREL_MANUAL_SETTER(localDirectory, LocalDirectory, QString)
+VISTREL_MANUAL_SETTER(remoteDirectory, RemoteDirectory, QString)
+VISTREL_MANUAL_SETTER(isLoadingLocal, IsLoadingLocal, bool)
+VISTREL_MANUAL_SETTER(isLoadingRemote, IsLoadingRemote, bool)
+VISTREL_MANUAL_SETTER(isBusy, IsBusy, bool)
+VISTREL_MANUAL_SETTER(isOpeningFile, IsOpeningFile, bool)
+VISTREL_MANUAL_SETTER(pendingTransfer, PendingTransfer, std::optional<ManualTransferRequest>)
+VISTREL_MANUAL_SETTER(pendingDeletion, PendingDeletion, std::optional<ManualDeletionRequest>)
+VISTREL_MANUAL_SETTER(isInspectingDeletion, IsInspectingDeletion, bool)
+
+#undef VISTREL_MANUAL_SETTER
+
+void ManualDeploymentModel::setRows(std::vector<ManualTransferRow> value) {
+    Q_EMIT objectWillChange();
+    m_rows = std::move(value);
+    reindexRows();
+    Q_EMIT rowsChanged();
+}
+
+void ManualDeploymentModel::setErrorMessage(std::optional<QString> value) {
+    Q_EMIT objectWillChange();
+    m_errorMessage = std::move(value);
+    Q_EMIT errorMessageChanged();
+    if (m_appModel)
+        m_appModel->rememberShownError(m_errorMessage);
+}
+
+ManualDeploymentModel::ManualDeploymentModel(AppModel* appModel,
+                                             std::shared_ptr<ManualTransferService> service,
+                                             QObject* parent)
+    : QObject(parent)
+    , m_service(std::move(service)) {
+    m_progressWritten.invalidate();
+    if (appModel)
+        bind(appModel);
+}
+
+ManualDeploymentModel::~ManualDeploymentModel() {
+    // No caller may be left suspended on a model that is gone.
+    for (const std::shared_ptr<Completion>& completion : std::as_const(m_externalCompletions))
+        completion->finish(std::make_exception_ptr(CancellationError()));
+    m_externalCompletions.clear();
+    for (const std::shared_ptr<TaskHandle>& task :
+         {m_localTask, m_remoteTask, m_operationTask, m_deletionInspectionTask})
+        if (task)
+            task->cancel();
+}
+
+void ManualDeploymentModel::bind(AppModel* appModel) {
+    if (m_appModel == appModel && !m_subscriptions.empty())
+        return;
+    for (const QMetaObject::Connection& connection : m_subscriptions)
+        QObject::disconnect(connection);
+    m_subscriptions.clear();
+    m_appModel = appModel;
+    if (!appModel)
+        return;
+    // The application model announces these after storing the new value, so each reaction
+    // reads what it needs from the model itself.
+    m_subscriptions.push_back(connect(appModel, &AppModel::profileChanged, this,
+                                      &ManualDeploymentModel::profileDidChange));
+    m_subscriptions.push_back(connect(appModel, &AppModel::connectionStateChanged, this,
+                                      &ManualDeploymentModel::connectionStateDidChange));
+    m_subscriptions.push_back(
+        connect(appModel, &AppModel::phaseChanged, this, &ManualDeploymentModel::phaseDidChange));
+    m_subscriptions.push_back(connect(appModel, &AppModel::isTerminatingChanged, this,
+                                      &ManualDeploymentModel::terminationDidChange));
+    profileDidChange();
+    connectionStateDidChange();
+    phaseDidChange();
+    terminationDidChange();
+}
+
+void ManualDeploymentModel::later(std::function<void(ManualDeploymentModel&)> work) {
+    QPointer<ManualDeploymentModel> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, work = std::move(work)] {
+            if (self)
+                work(*self);
+        },
+        Qt::QueuedConnection);
+}
+
+bool ManualDeploymentModel::refusesWork() const {
+    return !m_appModel || m_isBusy || m_isStartingOperation || isDeletionPending() ||
+           m_appModel->phase().isBusy() || m_appModel->isTerminating();
+}
+
+void ManualDeploymentModel::reportFailure(const std::exception_ptr& error, bool reportsConnection) {
+    setErrorMessage(failureMessage(error, OperationContext::fileOperation, reportsConnection));
+}
+
+void ManualDeploymentModel::connectionStateDidChange() {
+    if (!m_appModel)
+        return;
+    const ConnectionState::Kind kind = m_appModel->connectionState().kind();
+    if (kind == ConnectionState::Kind::checking || kind == ConnectionState::Kind::trusted) {
+        const std::optional<QString>& connectionError = m_appModel->connectionErrorMessage();
+        if (connectionError && isSameMessage(m_errorMessage, connectionError))
+            setErrorMessage(std::nullopt);
+    }
+    if (kind == ConnectionState::Kind::trusted) {
+        if (m_isVisible)
+            later([](ManualDeploymentModel& model) {
+                model.reloadPane(ManualPaneSide::remote, false);
+            });
+        return;
+    }
+    emptyRemotePane();
+}
+
+void ManualDeploymentModel::emptyRemotePane() {
+    if (m_remoteTask)
+        m_remoteTask->cancel();
+    m_remoteRevision = QUuid::createUuid();
+    setRemoteEntries({});
+    setRemoteExcludedCount(0);
+    setIsLoadingRemote(false);
+    m_remoteLoadingIdentity.reset();
+}
+
+void ManualDeploymentModel::phaseDidChange() {
+    if (!m_appModel || m_appModel->phase().isBusy())
+        return;
+    later([](ManualDeploymentModel& model) { model.processPendingWork(); });
+}
+
+void ManualDeploymentModel::terminationDidChange() {
+    if (!m_appModel || !m_appModel->isTerminating())
+        return;
+    cancelDeletion();
+    failExternalRequests(std::make_exception_ptr(CancellationError()));
+}
+
+void ManualDeploymentModel::stop() {
+    cancelDeletion();
+    if (!m_isBusy)
+        return;
+    if (m_appModel)
+        m_appModel->setPhase(AppPhase::Kind::stopping);
+    if (m_operationTask)
+        m_operationTask->cancel();
+}
+
+QString ManualDeploymentModel::failureMessage(const std::exception_ptr& error,
+                                              OperationContext context, bool reportsConnection) {
+    const AppLanguage language = m_appModel ? m_appModel->appLanguage() : AppLanguage::french;
+    const RemoteProtocol protocol =
+        m_appModel ? m_appModel->profile().connectionProtocol : RemoteProtocol::sftp;
+    const QString message = manualTransferFailureMessage(error, language, protocol, context);
+    if (reportsConnection && m_appModel && classifyTransportError(error)) {
+        const LocalDestinationError* local = findLocalDestinationError(error);
+        const bool targetFailed =
+            local &&
+            (local->errorCase() == LocalDestinationError::Case::volumeUnavailable ||
+             local->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
+        m_appModel->showConnectionError(message, targetFailed);
+    }
+    return message;
+}
+
+void ManualDeploymentModel::failExternalRequests(const std::exception_ptr& error) {
+    std::vector<ManualTransferRequest> taken = std::move(m_externalQueue);
+    m_externalQueue.clear();
+    if (m_pendingTransfer)
+        taken.push_back(*m_pendingTransfer);
+    setPendingTransfer(std::nullopt);
+    for (const ManualTransferRequest& request : taken)
+        completeExternalRequest(request, error);
+}
+
+void ManualDeploymentModel::processPendingWork() {
+    // Editing copies waiting to be sent join here once remote editing exists.
+    startNextExternalRequest();
+}
+
+QCoro::Task<void> ManualDeploymentModel::waitForOperation() {
+    // Copied first: a new operation may replace the handle while this one is awaited.
+    const std::shared_ptr<TaskHandle> running = m_operationTask;
+    co_await waitFor(running);
+}
+
+void ManualDeploymentModel::clearTransfers() {
+    failExternalRequests(std::make_exception_ptr(CancellationError()));
+    setRows({});
+    setErrorMessage(std::nullopt);
+}
+
+QCoro::Task<void> ManualDeploymentModel::endEditingSessionsForQuit(bool discardUnsent) {
+    Q_UNUSED(discardUnsent)
+    co_return;
+}
+
+} // namespace vistrel

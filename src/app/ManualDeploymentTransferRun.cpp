@@ -1,0 +1,336 @@
+// Transfer runs: the queue rows of a request, the run through the destination or from another
+// local folder, the service's events on the rows, and the end of the run.
+#include "app/AppModel.h"
+#include "app/ManualDeploymentModel.h"
+#include "core/Cancellation.h"
+#include "core/LocalizedText.h"
+#include "core/Uuid.h"
+#include "manual/ManualPaths.h"
+#include "manual/ManualTransferService.h"
+#include "manual/ReadOnlyLocalAccess.h"
+#include "model/ErrorChain.h"
+#include "model/ManualDeploymentError.h"
+#include "model/PathSafety.h"
+
+#include <algorithm>
+
+namespace vistrel {
+
+namespace {
+
+bool isFinishedState(ManualTransferRow::State state) {
+    return !ManualTransferRow::isActive(state);
+}
+
+} // namespace
+
+QString ManualDeploymentModel::newBatchPrefix() {
+    return uuidText(QUuid::createUuid()) + u':';
+}
+
+void ManualDeploymentModel::reindexRows() {
+    m_rowIndex.clear();
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        m_rowIndex.insert(m_rows[std::size_t(i)].id, i);
+}
+
+void ManualDeploymentModel::rowWasChanged(const QString& id) {
+    const auto found = m_rowIndex.constFind(id);
+    if (found != m_rowIndex.constEnd())
+        Q_EMIT rowChanged(found.value());
+}
+
+void ManualDeploymentModel::startTransfer(ManualTransferRequest request) {
+    if (refusesWork()) {
+        completeExternalRequest(request, std::make_exception_ptr(ManualDeploymentError(
+                                             ManualDeploymentError::Case::staleSelection)));
+        return;
+    }
+    QPointer<ManualDeploymentModel> self(this);
+    auto body = [self, request = std::move(request)](std::stop_token) -> QCoro::Task<void> {
+        if (!self)
+            co_return;
+        auto beginning = self->beginTransfer(request);
+        co_await beginning;
+    };
+    TaskHandle::start(std::move(body));
+}
+
+QCoro::Task<void> ManualDeploymentModel::beginTransfer(ManualTransferRequest request) {
+    QPointer<ManualDeploymentModel> self(this);
+    QPointer<AppModel> app = m_appModel;
+    std::optional<ManualAccess> access;
+    std::exception_ptr refusal;
+    m_isStartingOperation = true;
+    try {
+        if (!(request.profile == app->profile()))
+            throw ManualDeploymentError(ManualDeploymentError::Case::staleSelection);
+        auto checking = app->requireManualAccess(!request.copiesLocally);
+        access = co_await checking;
+    } catch (...) {
+        refusal = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    m_isStartingOperation = false;
+    if (!refusal && (refusesWork() || !(app->profile() == access->profile)))
+        refusal = std::make_exception_ptr(
+            ManualDeploymentError(ManualDeploymentError::Case::staleSelection));
+    if (refusal) {
+        if (!isCancellation(refusal))
+            reportFailure(refusal, true);
+        completeExternalRequest(request, refusal);
+        processPendingWork();
+        co_return;
+    }
+
+    const QString prefix = newBatchPrefix();
+    m_currentBatch = prefix;
+    const std::vector<FileSnapshot>& listing =
+        request.from == ManualPaneSide::local ? m_localEntries : m_remoteEntries;
+    std::vector<ManualTransferRow> rows = m_rows;
+    std::erase_if(rows, [](const ManualTransferRow& row) {
+        return row.state == ManualTransferRow::State::succeeded ||
+               row.state == ManualTransferRow::State::cancelled ||
+               row.state == ManualTransferRow::State::skipped;
+    });
+    const ManualTransferEndpoints endpoints = request.endpoints();
+    for (const QString& path : std::as_const(request.paths)) {
+        const auto entry = std::find_if(listing.begin(), listing.end(), [&](const FileSnapshot& e) {
+            return e.relativePath == path;
+        });
+        QString destination = path;
+        if (!request.preserveRelativePaths) {
+            const QString name =
+                request.destinationName.value_or(manualpaths::lastComponentOf(path));
+            destination = manualpaths::childOf(request.destinationDirectory, name);
+        }
+        rows.push_back(ManualTransferRow::queuedTransfer(
+            prefix + path, path, entry != listing.end() ? entry->kind : SnapshotKind::regularFile,
+            entry != listing.end() ? entry->size : 0, request.from, destination, endpoints));
+        if (entry == listing.end())
+            rows.back().totalBytes = 0;
+    }
+    setRows(std::move(rows));
+    cancelListingLoads();
+    setIsBusy(true);
+    app->beginManualOperation();
+    m_progressWritten.invalidate();
+    refreshBatchProgress(prefix);
+    auto run = [self, request, access = *access,
+                prefix](std::stop_token stop) -> QCoro::Task<void> {
+        if (!self)
+            co_return;
+        auto running = self->runTransfer(request, access, prefix, stop);
+        co_await running;
+    };
+    m_operationTask = TaskHandle::start(std::move(run));
+}
+
+ManualTransferEventHandler ManualDeploymentModel::eventForwarder(const QString& prefix) {
+    QPointer<ManualDeploymentModel> self(this);
+    // The service reports on the thread that called it, the main thread, so each event is
+    // applied before the run goes on.
+    return [self, prefix](ManualTransferEvent event) -> QCoro::Task<void> {
+        if (self)
+            self->applyTransferEvent(event, prefix);
+        co_return;
+    };
+}
+
+QCoro::Task<void> ManualDeploymentModel::runTransfer(ManualTransferRequest request,
+                                                     ManualAccess access, QString prefix,
+                                                     std::stop_token stop) {
+    QPointer<ManualDeploymentModel> self(this);
+    QPointer<AppModel> app = m_appModel;
+    const SyncProfile& profile = access.profile;
+    const AppLanguage language = app->appLanguage();
+    std::exception_ptr failure;
+    const std::shared_ptr<ManualTransferService> service = m_service;
+    const std::shared_ptr<WorkerPool> workers = app->workers();
+    const std::shared_ptr<DestinationTransportFactory> transports = app->transportFactory();
+    try {
+        ManualTransferArguments arguments;
+        arguments.language = language;
+        arguments.destinationProtocol = profile.connectionProtocol;
+        arguments.report = eventForwarder(prefix);
+        if (request.copiesLocally && request.sourceRootOverride) {
+            // Items dropped from the file manager: the other folder plays the destination
+            // side, read-only, and nothing of the destination is needed.
+            ManualRemoteAccess reading =
+                makeReadOnlyLocalAccess(*workers, *request.sourceRootOverride, stop);
+            arguments.from = ManualPaneSide::remote;
+            arguments.paths = request.paths;
+            arguments.destinationDirectory = request.destinationDirectory;
+            arguments.localRoot = access.source;
+            arguments.remoteAccess = &reading;
+            arguments.protection = manualpaths::unrestrictedProtection();
+            arguments.fileConcurrency = 1;
+            auto running = service->transfer(std::move(arguments), stop);
+            co_await running;
+        } else {
+            validateRelativePath(request.destinationDirectory, true);
+            const QStringList items = normalizedSelection(request.paths);
+            if (!items.isEmpty()) {
+                const ExclusionPolicy profileExclusions(profile.exclusionRules);
+                const ExclusionPolicy remoteExclusions =
+                    manualpaths::destinationExclusions(profile);
+                arguments.from = request.from;
+                arguments.paths = items;
+                arguments.destinationDirectory = request.destinationDirectory;
+                arguments.preserveRelativePaths = request.preserveRelativePaths;
+                arguments.destinationName = request.destinationName;
+                arguments.localRoot = request.sourceRootOverride.value_or(access.source);
+                arguments.protection = access.policy;
+                arguments.fileConcurrency = 3;
+                if (request.from == ManualPaneSide::local) {
+                    arguments.collectionExclusions = profileExclusions;
+                    arguments.destinationExclusions = remoteExclusions;
+                } else {
+                    arguments.collectionExclusions = remoteExclusions;
+                }
+                throwIfStopRequested(stop);
+                std::function<QCoro::Task<void>(ManualRemoteAccess&)> body =
+                    [service, arguments, profile, stop](ManualRemoteAccess& remote) {
+                        return service->submitTransfer(remote, arguments, profile, stop);
+                    };
+                auto running =
+                    withDestinationAccess(*app, profile, access.password, std::move(body), stop);
+                co_await running;
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !app)
+        co_return;
+    bool cancelled = stop.stop_requested();
+    if (failure && isCancellation(failure)) {
+        cancelled = true;
+    } else if (failure) {
+        failBatch(prefix,
+                  failureMessage(failure, OperationContext::transfer, !request.copiesLocally));
+    }
+    if (cancelled)
+        cancelActiveRows(prefix);
+    refreshBatchProgress(prefix);
+    setIsBusy(false);
+    const bool hadFailures = batchHasFailures(prefix);
+    app->finishManualOperation(cancelled, hadFailures);
+    std::exception_ptr result;
+    if (cancelled)
+        result = std::make_exception_ptr(CancellationError());
+    else if (hadFailures)
+        result = std::make_exception_ptr(
+            ManualDeploymentError(ManualDeploymentError::Case::operationFailed));
+    completeExternalRequest(request, result);
+    if (!app->isTerminating()) {
+        if (!request.completionID)
+            reloadPane(request.from == ManualPaneSide::local && !request.copiesLocally
+                           ? ManualPaneSide::remote
+                           : ManualPaneSide::local,
+                       true);
+        processPendingWork();
+    }
+}
+
+void ManualDeploymentModel::setRowState(ManualTransferRow& row, ManualTransferRow::State state) {
+    row.setState(state, m_appModel ? m_appModel->clock()->now() : Date{});
+}
+
+void ManualDeploymentModel::applyTransferEvent(const ManualTransferEvent& event,
+                                               const QString& batchPrefix) {
+    const auto found = m_rowIndex.constFind(batchPrefix + event.id());
+    if (found == m_rowIndex.constEnd())
+        return;
+    ManualTransferRow& row = m_rows[std::size_t(found.value())];
+    const Date now = m_appModel ? m_appModel->clock()->now() : Date{};
+    std::optional<ManualSkipReason> reason;
+    if (const auto* skipped = event.as<ManualTransferEvent::Skipped>();
+        skipped && skipped->entireSelection && m_appModel) {
+        const SyncProfile& profile = m_appModel->profile();
+        if (row.from == ManualPaneSide::remote &&
+            manualpaths::destinationExclusions(profile).excludes(row.path))
+            reason = ManualSkipReason::excluded;
+        else
+            reason = m_appModel->manualSkipReason(row.destinationPath);
+    }
+    Q_EMIT objectWillChange();
+    row.apply(event, now, reason);
+    if (const auto* failed = event.as<ManualTransferEvent::Failed>()) {
+        if (m_appModel) {
+            row.message = localizedText(failed->message, m_appModel->appLanguage());
+            m_appModel->rememberShownError(row.message);
+        }
+    }
+    const bool succeededTransfer = event.as<ManualTransferEvent::Succeeded>() &&
+                                   row.operation == ManualTransferOperation::transfer;
+    const QString path = row.path;
+    Q_EMIT rowChanged(found.value());
+    if (!m_appModel)
+        return;
+    if (succeededTransfer)
+        m_appModel->recordManualTransfer();
+    // Byte counts arrive many times a second; the application's progress follows at most
+    // every 100 ms, and every other event at once.
+    if (event.as<ManualTransferEvent::Progress>() && m_progressWritten.isValid() &&
+        m_progressWritten.elapsed() < 100)
+        return;
+    TransferProgress progress = m_appModel->progress();
+    progress.currentPath = path;
+    m_appModel->setProgress(std::move(progress));
+    refreshBatchProgress(batchPrefix);
+    m_progressWritten.start();
+}
+
+void ManualDeploymentModel::failBatch(const QString& batchPrefix, const QString& message) {
+    setErrorMessage(message);
+    const Date now = m_appModel ? m_appModel->clock()->now() : Date{};
+    for (ManualTransferRow& row : m_rows) {
+        if (!row.id.startsWith(batchPrefix) || !ManualTransferRow::isActive(row.state))
+            continue;
+        Q_EMIT objectWillChange();
+        row.setState(ManualTransferRow::State::failed, now);
+        row.message = message;
+        rowWasChanged(row.id);
+    }
+}
+
+void ManualDeploymentModel::cancelActiveRows(const QString& prefix) {
+    const Date now = m_appModel ? m_appModel->clock()->now() : Date{};
+    for (ManualTransferRow& row : m_rows) {
+        if (!row.id.startsWith(prefix) || !ManualTransferRow::isActive(row.state))
+            continue;
+        Q_EMIT objectWillChange();
+        row.setState(ManualTransferRow::State::cancelled, now);
+        rowWasChanged(row.id);
+    }
+}
+
+bool ManualDeploymentModel::batchHasFailures(const QString& prefix) const {
+    return std::any_of(m_rows.begin(), m_rows.end(), [&](const ManualTransferRow& row) {
+        return row.id.startsWith(prefix) && row.state == ManualTransferRow::State::failed;
+    });
+}
+
+std::vector<ManualTransferRow> ManualDeploymentModel::batchRows(const QString& prefix) const {
+    std::vector<ManualTransferRow> batch;
+    std::copy_if(m_rows.begin(), m_rows.end(), std::back_inserter(batch),
+                 [&](const ManualTransferRow& row) { return row.id.startsWith(prefix); });
+    return batch;
+}
+
+bool ManualDeploymentModel::hasFinishedRows() const {
+    return std::any_of(m_rows.begin(), m_rows.end(),
+                       [](const ManualTransferRow& row) { return isFinishedState(row.state); });
+}
+
+void ManualDeploymentModel::clearFinishedRows() {
+    if (m_isBusy)
+        return;
+    std::vector<ManualTransferRow> rows = m_rows;
+    std::erase_if(rows, [](const ManualTransferRow& row) { return isFinishedState(row.state); });
+    setRows(std::move(rows));
+}
+
+} // namespace vistrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/FileSnapshot.h"
+#include "model/ManualRemoteAccess.h"
+
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include <vector>
+
+namespace vistrel {
+
+// One folder of the destination as the manual deployment's pane shows it: the access's
+// listing without links and the program's own items, in the destination's order. A listing
+// that names anything but a direct child of the folder is refused whole with
+// `ManualTransferError::invalidPath`, since the pane would otherwise offer an item elsewhere.
+QCoro::Task<std::vector<FileSnapshot>> listRemoteDirectory(ManualRemoteAccess& access,
+                                                           QString folder);
+
+} // namespace vistrel

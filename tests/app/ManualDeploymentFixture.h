@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/AppModel.h"
+#include "app/AppModelFixture.h"
+#include "app/AppTestSupport.h"
+#include "app/CompositionRoot.h"
+#include "app/FakeTransport.h"
+#include "app/ManualDeploymentModel.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vistrel::testing {
+
+// Answers the folder dialog with `answer`, and remembers how often it was asked.
+class FakeFolderChooser final : public FolderChooser {
+public:
+    std::optional<QString> answer;
+    int asked = 0;
+    QCoro::Task<std::optional<QString>> chooseFolder(QString, QString, QString, QString) override {
+        ++asked;
+        co_return std::optional<QString>(answer);
+    }
+};
+
+// A model with its manual deployment on a real source folder, and either the fake server of
+// FakeTransport or the real local-folder destination on a real target folder.
+class ManualDeploymentTest : public ::testing::Test {
+protected:
+    // Deleted items of a local target go to a Trash of the test's own.
+    const ScopedDataHome dataHome;
+    ModelServices fakes;
+    QTemporaryDir appFilesDir;
+    QTemporaryDir sourceDir;
+    QTemporaryDir targetDir;
+    std::shared_ptr<FakeDestination> destination = std::make_shared<FakeDestination>();
+    std::shared_ptr<FakeFolderChooser> chooser = std::make_shared<FakeFolderChooser>();
+    std::unique_ptr<AppModel> app;
+    ManualDeploymentModel* manual = nullptr;
+
+    QString source() const { return QFileInfo(sourceDir.path()).canonicalFilePath(); }
+    QString target() const { return QFileInfo(targetDir.path()).canonicalFilePath(); }
+    FakeManualAccess& server() { return *destination->manual; }
+
+    // A server profile whose destination is the in-memory one.
+    SyncProfile serverProfile() {
+        destination->manual = std::make_shared<FakeManualAccess>();
+        fakes.services.transportFactory = fakeTransportFactory(destination);
+        SyncProfile profile = completeProfile(QStringLiteral("Site"));
+        profile.sourcePath = source();
+        profile.sourceBookmark = folderBookmark(source());
+        return profile;
+    }
+    SyncProfile localProfile() {
+        // A local target keeps replaced versions in the application folder.
+        fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
+                                 folderBookmark(appFilesDir.path()));
+        fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
+            nullptr, nullptr, localTransportMaker(fakes.settings, fakes.clock));
+        return localTargetProfile(source(), target());
+    }
+    // Opens the profile as the selected, trusted one and shows the manual deployment.
+    void open(const SyncProfile& profile) {
+        fakes.services.folderChooser = chooser;
+        app = fakes.makeModel();
+        app->setPasswordInput(QStringLiteral("secret"));
+        openTrustedProfile(*app, profile);
+        manual = &app->manualDeployment();
+        manual->setVisible(true);
+    }
+    // Turns the event loop until `done` holds; false after 20 s.
+    static bool settle(const std::function<bool()>& done) {
+        return QTest::qWaitFor([&] { return done(); }, 20000);
+    }
+    bool idle() const {
+        return !manual->isBusy() && !manual->isLoadingLocal() && !manual->isLoadingRemote() &&
+               !manual->isInspectingDeletion() && !app->phase().isBusy();
+    }
+    // Lists both panes and waits for the listings.
+    void loadPanes() {
+        manual->reloadPane(ManualPaneSide::local, true);
+        manual->reloadPane(ManualPaneSide::remote, true);
+        ASSERT_TRUE(settle([&] { return idle(); }));
+        QTest::qWait(20);
+        ASSERT_TRUE(settle([&] { return idle(); }));
+    }
+    static QStringList paths(const std::vector<FileSnapshot>& entries) {
+        QStringList listed;
+        for (const FileSnapshot& entry : entries)
+            listed << entry.relativePath;
+        return listed;
+    }
+    QString text(const char* french) const { return QString::fromUtf8(french); }
+};
+
+} // namespace vistrel::testing

@@ -1,0 +1,302 @@
+// The manual deployment's binding, pane listings and access checks, on real folders.
+#include "app/ManualDeploymentFixture.h"
+#include "app/SourceBookmark.h"
+#include "core/Error.h"
+#include "core/Uuid.h"
+#include "model/ManualTransferError.h"
+#include "support/WaitFor.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vistrel::testing {
+namespace {
+
+using Side = ManualPaneSide;
+
+void touch(const QString& path, const QByteArray& bytes = "x") {
+    writeBytes(path, bytes);
+}
+
+TEST_F(ManualDeploymentTest, BindingTwiceKeepsOneSetOfReactions) {
+    open(serverProfile());
+    manual->bind(app.get());
+    manual->bind(app.get());
+    const QString connectionError = text("Le serveur ne répond pas.");
+    app->setConnectionErrorMessage(connectionError);
+    manual->setErrorMessage(QStringLiteral("  ") + connectionError + QStringLiteral("\n"));
+    manual->setRemoteDirectory(QStringLiteral("www"));
+    manual->setRemoteEntries({FileSnapshot{QStringLiteral("www/a"), 1, std::nullopt, std::nullopt,
+                                           SnapshotKind::regularFile}});
+    QSignalSpy cleared(manual, &ManualDeploymentModel::errorMessageChanged);
+    app->setConnectionState(ConnectionState::Kind::checking);
+    // One reaction: the equal message cleared once, the pane emptied, its folder kept.
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_FALSE(manual->errorMessage());
+    EXPECT_TRUE(manual->remoteEntries().empty());
+    EXPECT_FALSE(manual->isLoadingRemote());
+    EXPECT_EQ(manual->remoteDirectory(), QStringLiteral("www"));
+
+    manual->setErrorMessage(QStringLiteral("Autre chose."));
+    app->setConnectionState(ConnectionState::Kind::trusted);
+    EXPECT_EQ(manual->errorMessage(), QStringLiteral("Autre chose."));
+}
+
+TEST_F(ManualDeploymentTest, LocalListingKeepsOnlyWhatThePaneCanShow) {
+    const QString root = source();
+    for (const char* name :
+         {".DS_Store", "._a", "x.icloud", "a.vistrel-temp-1", ".htaccess", "file2", "File10",
+          "a\x07"
+          "b"})
+        touch(root + u'/' + QString::fromUtf8(name));
+    touch(root + u'/' + QStringLiteral("rtl\u200Emark"));
+    ASSERT_EQ(::symlink("file2", QFile::encodeName(root + QStringLiteral("/link")).constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root + QStringLiteral("/fifo")).constData(), 0600), 0);
+    const QByteArray invalid = QFile::encodeName(root) + "/bad\xff\xfe";
+    const int fd = ::open(invalid.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+
+    open(serverProfile());
+    loadPanes();
+    EXPECT_EQ(paths(manual->localEntries()),
+              (QStringList{QStringLiteral(".htaccess"), QStringLiteral("file2"),
+                           QStringLiteral("File10")}));
+    EXPECT_FALSE(manual->errorMessage());
+    ::unlink(invalid.constData());
+}
+
+TEST_F(ManualDeploymentTest, AFolderSwappedForALinkIsRefusedAndNothingIsFollowed) {
+    const QString root = source();
+    QDir(root).mkpath(QStringLiteral("a/b"));
+    QTemporaryDir elsewhere;
+    touch(elsewhere.path() + QStringLiteral("/sentinel"), "keep");
+    open(serverProfile());
+    manual->openDirectory(QStringLiteral("a/b"), Side::local);
+    ASSERT_TRUE(settle([&] { return idle(); }));
+    QDir(root + QStringLiteral("/a")).rmdir(QStringLiteral("b"));
+    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere.path()).constData(),
+                        QFile::encodeName(root + QStringLiteral("/a/b")).constData()),
+              0);
+    manual->setLocalEntries({FileSnapshot{QStringLiteral("a/b/old"), 1, std::nullopt, std::nullopt,
+                                          SnapshotKind::regularFile}});
+    manual->reloadPane(Side::local, true);
+    ASSERT_TRUE(settle([&] { return idle() && manual->errorMessage().has_value(); }));
+    EXPECT_EQ(manual->errorMessage(),
+              text("Le profil ou le dossier a changé. Actualisez puis sélectionnez à nouveau "
+                   "les éléments."));
+    EXPECT_TRUE(manual->localEntries().empty());
+    EXPECT_EQ(fileBytes(elsewhere.path() + QStringLiteral("/sentinel")), QByteArray("keep"));
+}
+
+TEST_F(ManualDeploymentTest, RemoteListingsThatNameAnotherPlaceAreRefused) {
+    const SyncProfile profile = serverProfile();
+    server().addFolder(QStringLiteral("www"));
+    server().addFile(QStringLiteral("www/index.html"), "<html>");
+    open(profile);
+    struct Case {
+        const char* name;
+        FileSnapshot extra;
+    };
+    const auto file = [](const char* path) {
+        return FileSnapshot{QString::fromUtf8(path), 1, std::nullopt, std::nullopt,
+                            SnapshotKind::regularFile};
+    };
+    for (const Case& c : {Case{"parent", file("../x")}, Case{"nested", file("a/b")},
+                          Case{"other folder", file("www/index.html")}}) {
+        SCOPED_TRACE(c.name);
+        server().extraEntries[QString()] = {c.extra};
+        manual->setErrorMessage(std::nullopt);
+        manual->setRemoteEntries({file("www")});
+        manual->reloadPane(Side::remote, true);
+        ASSERT_TRUE(settle([&] { return idle() && manual->errorMessage().has_value(); }));
+        EXPECT_EQ(*manual->errorMessage(),
+                  manual->failureMessage(std::make_exception_ptr(ManualTransferError::invalidPath(
+                                             c.extra.relativePath)),
+                                         OperationContext::fileOperation, false));
+        EXPECT_TRUE(manual->remoteEntries().empty());
+    }
+    server().extraEntries.clear();
+    server().addLink(QStringLiteral("shortcut"));
+    server().addFile(QStringLiteral(".vistrel-temp-1"), "x");
+    manual->reloadPane(Side::remote, true);
+    ASSERT_TRUE(settle([&] { return idle() && !manual->remoteEntries().empty(); }));
+    EXPECT_EQ(paths(manual->remoteEntries()), QStringList{QStringLiteral("www")});
+}
+
+TEST_F(ManualDeploymentTest, ReloadsAreDeduplicatedRestartedOrDropped) {
+    const SyncProfile profile = serverProfile();
+    server().addFile(QStringLiteral("a.txt"), "a");
+    Gate gate;
+    gate.close();
+    int listings = 0;
+    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
+        if (operation == FakeManualAccess::Operation::list) {
+            ++listings;
+            auto passing = gate.pass({});
+            co_await passing;
+        }
+    };
+    open(profile);
+    manual->reloadPane(Side::remote, false);
+    manual->reloadPane(Side::remote, false);
+    ASSERT_TRUE(settle([&] { return listings >= 1; }));
+    QTest::qWait(50);
+    EXPECT_EQ(listings, 1);
+    EXPECT_TRUE(manual->isLoadingRemote());
+
+    manual->reloadPane(Side::remote, true);
+    ASSERT_TRUE(settle([&] { return listings == 2; }));
+    manual->cancelListingLoads();
+    EXPECT_FALSE(manual->isLoadingRemote());
+    gate.open();
+    QTest::qWait(100);
+    EXPECT_TRUE(manual->remoteEntries().empty());
+    EXPECT_FALSE(manual->isLoadingRemote());
+
+    // A profile edit while the listing runs drops its result as well.
+    gate.close();
+    manual->reloadPane(Side::remote, true);
+    ASSERT_TRUE(settle([&] { return listings == 3; }));
+    SyncProfile renamed = app->profile();
+    renamed.name = QStringLiteral("Autre nom");
+    app->setProfile(renamed);
+    gate.open();
+    ASSERT_TRUE(settle([&] { return !manual->isLoadingRemote(); }));
+    QTest::qWait(50);
+    EXPECT_TRUE(manual->remoteEntries().empty());
+}
+
+TEST_F(ManualDeploymentTest, ADamagedExcludedChoiceReadsAsNone) {
+    SyncProfile profile = serverProfile();
+    profile.showsExcludedItems = true;
+    for (const QByteArray& stored :
+         {QByteArray("not json"), QByteArray("{\"x\": 3}"), QByteArray("[\"local\"]")}) {
+        fakes.settings->setValue(QStringLiteral("excludedItemsShown"), stored);
+        EXPECT_EQ(ManualDeploymentModel::storedRevealedSides(profile, *fakes.settings),
+                  (std::set<Side>{Side::local, Side::remote}));
+    }
+    fakes.settings->setValue(QStringLiteral("excludedItemsShown"), QStringLiteral("text"));
+    open(profile);
+    manual->toggleExcludedItemsRevealed(Side::local);
+    const auto stored = fakes.settings->value(QStringLiteral("excludedItemsShown"));
+    ASSERT_TRUE(stored && std::holds_alternative<QByteArray>(*stored));
+    EXPECT_EQ(std::get<QByteArray>(*stored),
+              "{\"" + uuidText(profile.id).toUtf8() + "\":[\"remote\"]}");
+}
+
+// The access checks, each case with the text the user reads.
+TEST_F(ManualDeploymentTest, AccessChecksRefuseWithTheirTexts) {
+    const QString stale = text("Le profil ou le dossier a changé. Actualisez puis sélectionnez "
+                               "à nouveau les éléments.");
+    const QString connection = text("Testez la connexion au profil sélectionné avant de parcourir "
+                                    "les fichiers distants.");
+    const QString localTarget = text("Vérifiez d’abord le dossier local cible du profil "
+                                     "sélectionné pour parcourir ses fichiers.");
+    struct Case {
+        const char* name;
+        bool local;
+        std::function<void(SyncProfile&)> editProfile;
+        std::function<void(AppModel&)> editModel;
+        bool requiresDestination;
+        QString expected;
+    };
+    const auto same = [](SyncProfile&) {};
+    const auto nothing = [](AppModel&) {};
+    const auto checking = [](AppModel& m) {
+        m.setConnectionState(ConnectionState::Kind::checking);
+    };
+    const auto noBookmark = [](SyncProfile& p) { p.sourceBookmark.reset(); };
+    const std::vector<Case> cases{
+        {"no profile", false, same, [](AppModel& m) { m.setSelectedProfileID({}); }, false, stale},
+        {"analysing", false, same, [](AppModel& m) { m.setPhase(AppPhase::Kind::analyzing); },
+         false, stale},
+        {"terminating", false, same, [](AppModel& m) { m.setIsTerminating(true); }, false, stale},
+        {"no bookmark, local target", true, noBookmark, nothing, false,
+         text("Choisissez le dossier local source dans Profils › Dossiers avant de continuer.")},
+        {"no bookmark, server", false, noBookmark, nothing, false,
+         text("Choisissez un dossier local autorisé avant de continuer.")},
+        {"incomplete", false, [](SyncProfile& p) { p.host.clear(); }, nothing, true, connection},
+        {"checking, server", false, same, checking, true, connection},
+        {"checking, local target", true, same, checking, true, localTarget},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncProfile profile = c.local ? localProfile() : serverProfile();
+        c.editProfile(profile);
+        open(profile);
+        c.editModel(*app);
+        try {
+            testing::waitFor(app->requireManualAccess(c.requiresDestination));
+            ADD_FAILURE() << "accepted";
+        } catch (...) {
+            EXPECT_EQ(manual->failureMessage(std::current_exception(),
+                                             OperationContext::fileOperation, false),
+                      c.expected);
+        }
+    }
+}
+
+TEST_F(ManualDeploymentTest, AStaleSourceBookmarkIsRefusedAndAValidOneGivesTheAccess) {
+    SyncProfile profile = serverProfile();
+    open(profile);
+    const ManualAccess local = testing::waitFor(app->requireManualAccess(false));
+    EXPECT_EQ(local.source, source());
+    EXPECT_TRUE(local.password.isEmpty());
+    const ManualAccess remote = testing::waitFor(app->requireManualAccess(true));
+    EXPECT_EQ(remote.password, QStringLiteral("secret"));
+
+    QTemporaryDir moved;
+    const QString replaced = moved.path() + QStringLiteral("/site");
+    QDir().mkpath(replaced);
+    profile.sourcePath = replaced;
+    profile.sourceBookmark = folderBookmark(replaced);
+    // Another folder now stands at the bookmarked path.
+    QDir().rename(replaced, moved.path() + QStringLiteral("/old"));
+    QDir().mkpath(replaced);
+    openTrustedProfile(*app, profile);
+    EXPECT_THROW(testing::waitFor(app->requireManualAccess(false)), SourceBookmark::BookmarkError);
+}
+
+TEST_F(ManualDeploymentTest, ConfirmingTheLocalFolderStoresOnlyTheSameFolder) {
+    SyncProfile server = serverProfile();
+    server.sourceAllowsWriting = false;
+    QDir(source()).mkdir(QStringLiteral("sub"));
+    open(server);
+    chooser->answer = source() + QStringLiteral("/sub");
+    EXPECT_FALSE(testing::waitFor(app->requestLocalWriteAccess()));
+    EXPECT_EQ(app->errorMessage(), text("Sélectionnez le dossier local actuel. Pour changer de "
+                                        "racine, utilisez Profils > Dossiers."));
+    EXPECT_FALSE(app->profile().sourceAllowsWriting);
+
+    chooser->answer = std::nullopt;
+    app->setErrorMessage(std::nullopt);
+    EXPECT_FALSE(testing::waitFor(app->requestLocalWriteAccess()));
+    EXPECT_FALSE(app->errorMessage());
+
+    chooser->answer = source() + QStringLiteral("/sub/..");
+    EXPECT_TRUE(testing::waitFor(app->requestLocalWriteAccess()));
+    EXPECT_TRUE(app->profile().sourceAllowsWriting);
+    EXPECT_TRUE(app->profile().sourceBookmark.has_value());
+    EXPECT_TRUE(app->profiles().front().sourceAllowsWriting);
+    EXPECT_EQ(chooser->asked, 3);
+    EXPECT_TRUE(testing::waitFor(app->requestLocalWriteAccess()));
+    EXPECT_EQ(chooser->asked, 3);
+
+    SyncProfile local = localProfile();
+    local.sourceAllowsWriting = false;
+    open(local);
+    chooser->answer = target();
+    EXPECT_FALSE(testing::waitFor(app->requestLocalWriteAccess()));
+    EXPECT_EQ(app->errorMessage(), text("Sélectionnez le dossier local source actuel. Pour "
+                                        "changer de racine, utilisez Profils › Dossiers."));
+    EXPECT_EQ(app->profile().sourceBookmark, local.sourceBookmark);
+}
+
+} // namespace
+} // namespace vistrel::testing
