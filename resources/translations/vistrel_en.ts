@@ -1759,5 +1759,507 @@
         <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
         <translation>The keyring could not save the account information.</translation>
     </message>
+    <message>
+        <source>Autoriser les modifications locales</source>
+        <translation>Allow local changes</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local source pour permettre les copies depuis le dossier local cible, les créations et les suppressions dans ce dossier.</source>
+        <translation>Confirm the local source folder to allow copies from the local target folder, and creations and deletions in this folder.</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local pour permettre les téléchargements, créations et suppressions dans ce dossier.</source>
+        <translation>Confirm the local folder to allow downloads, creations and deletions in this folder.</translation>
+    </message>
+    <message>
+        <source>Autoriser</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local source actuel. Pour changer de racine, utilisez Profils › Dossiers.</source>
+        <translation>Select the current local source folder. To change the root, use Profiles › Folders.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local actuel. Pour changer de racine, utilisez Profils &gt; Dossiers.</source>
+        <translation>Select the current local folder. To change the root, use Profiles &gt; Folders.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel en cours…</source>
+        <translation>Manual deployment in progress…</translation>
+    </message>
+    <message>
+        <source>Transfert manuel arrêté.</source>
+        <translation>Manual transfer stopped.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée avec des échecs.</source>
+        <translation>Manual operation finished with failures.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée.</source>
+        <translation>Manual operation finished.</translation>
+    </message>
+    <message>
+        <source>Suppression en cours…</source>
+        <translation>Deleting…</translation>
+    </message>
+    <message>
+        <source>Recherche des éléments protégés…</source>
+        <translation>Checking for protected items…</translation>
+    </message>
+    <message>
+        <source>Éléments protégés détectés</source>
+        <translation>Protected items found</translation>
+    </message>
+    <message>
+        <source>Cette sélection contient des éléments protégés. Choisissez de les conserver ou de les supprimer avec le reste de la sélection.</source>
+        <translation>This selection contains protected items. Choose whether to keep them or delete them with the rest of the selection.</translation>
+    </message>
+    <message>
+        <source>Ce choix concerne uniquement cette suppression. Les règles du profil restent inchangées. Si vous conservez les éléments protégés, leurs dossiers parents nécessaires seront également conservés.</source>
+        <translation>This choice applies only to this deletion. Profile rules stay unchanged. If you keep protected items, their required parent folders are also kept.</translation>
+    </message>
+    <message>
+        <source>Éléments internes conservés</source>
+        <translation>Internal items kept</translation>
+    </message>
+    <message>
+        <source>Les fichiers internes de Vistrel restent conservés dans les deux cas, ainsi que les dossiers nécessaires pour les contenir.</source>
+        <translation>Vistrel internal files are kept in either case, along with the folders needed to contain them.</translation>
+    </message>
+    <message>
+        <source>Éléments exclus conservés</source>
+        <translation>Excluded items kept</translation>
+    </message>
+    <message>
+        <source>Exclus par le profil (Profils &gt; Exclusions), ils ne sont jamais supprimés, pas plus que les dossiers nécessaires pour les contenir.</source>
+        <translation>Excluded by the profile (Profiles &gt; Exclusions), they are never deleted, nor are the folders needed to contain them.</translation>
+    </message>
+    <message>
+        <source>Supprimer sauf les éléments protégés</source>
+        <translation>Delete except protected items</translation>
+    </message>
+    <message>
+        <source>Supprimer aussi les éléments protégés</source>
+        <translation>Also delete protected items</translation>
+    </message>
+    <message>
+        <source>Collection complète</source>
+        <translation>Complete collection</translation>
+    </message>
+    <message>
+        <source>Premiers pas</source>
+        <translation>First steps</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Rigueur</source>
+        <translation>Rigour</translation>
+    </message>
+    <message>
+        <source>Fidélité</source>
+        <translation>Loyalty</translation>
+    </message>
+    <message>
+        <source>Polyvalence</source>
+        <translation>Versatility</translation>
+    </message>
+    <message>
+        <source>Sérénité</source>
+        <translation>Peace of mind</translation>
+    </message>
+    <message>
+        <source>Premier
+déploiement</source>
+        <translation>First
+deployment</translation>
+    </message>
+    <message>
+        <source>Premier
+transfert manuel</source>
+        <translation>First
+manual transfer</translation>
+    </message>
+    <message>
+        <source>Première
+protection</source>
+        <translation>First
+protection</translation>
+    </message>
+    <message>
+        <source>10
+déploiements</source>
+        <translation>10
+deployments</translation>
+    </message>
+    <message>
+        <source>100
+déploiements</source>
+        <translation>100
+deployments</translation>
+    </message>
+    <message>
+        <source>1&#xa0;000
+déploiements</source>
+        <translation>1,000
+deployments</translation>
+    </message>
+    <message>
+        <source>25
+sans échec</source>
+        <translation>25
+without failure</translation>
+    </message>
+    <message>
+        <source>50 transferts
+chiffrés</source>
+        <translation>50 encrypted
+transfers</translation>
+    </message>
+    <message>
+        <source>Règles
+partagées</source>
+        <translation>Shared
+rules</translation>
+    </message>
+    <message>
+        <source>1
+mois</source>
+        <translation>1
+month</translation>
+    </message>
+    <message>
+        <source>6
+mois</source>
+        <translation>6
+months</translation>
+    </message>
+    <message>
+        <source>1
+an</source>
+        <translation>1
+year</translation>
+    </message>
+    <message>
+        <source>Multi-
+sites</source>
+        <translation>Multi-
+site</translation>
+    </message>
+    <message>
+        <source>100 déploiements
+locaux</source>
+        <translation>100 local
+deployments</translation>
+    </message>
+    <message>
+        <source>Toujours
+prêt</source>
+        <translation>Always
+ready</translation>
+    </message>
+    <message>
+        <source>Plan
+relu</source>
+        <translation>Plan
+reviewed</translation>
+    </message>
+    <message>
+        <source>Conflit
+maîtrisé</source>
+        <translation>Conflict
+handled</translation>
+    </message>
+    <message>
+        <source>Filet de
+sécurité</source>
+        <translation>Safety
+net</translation>
+    </message>
+    <message>
+        <source>Binary
+master</source>
+        <translation>Binary
+master</translation>
+    </message>
+    <message>
+        <source>Réussir un premier transfert d’Auto-déploiement.</source>
+        <translation>Complete a first Auto-deployment transfer.</translation>
+    </message>
+    <message>
+        <source>Transférer un fichier dans Déploiement manuel.</source>
+        <translation>Transfer a file in Manual deployment.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection personnalisée à un profil.</source>
+        <translation>Add a custom protection to a profile.</translation>
+    </message>
+    <message>
+        <source>Réussir 10 transferts d’Auto-déploiement.</source>
+        <translation>Complete 10 Auto-deployment transfers.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement.</source>
+        <translation>Complete 100 Auto-deployment transfers.</translation>
+    </message>
+    <message>
+        <source>Réussir 1&#xa0;000 transferts d’Auto-déploiement.</source>
+        <translation>Complete 1,000 Auto-deployment transfers.</translation>
+    </message>
+    <message>
+        <source>Réussir 25 transferts d’Auto-déploiement à la suite, sans échec.</source>
+        <translation>Complete 25 Auto-deployment transfers in a row, without a failure.</translation>
+    </message>
+    <message>
+        <source>Réussir 50 transferts en SFTP ou FTPS.</source>
+        <translation>Complete 50 transfers over SFTP or FTPS.</translation>
+    </message>
+    <message>
+        <source>Appliquer des règles à un profil.</source>
+        <translation>Apply rules to a profile.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un mois après le premier.</source>
+        <translation>Complete a deployment one month after the first.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement six mois après le premier.</source>
+        <translation>Complete a deployment six months after the first.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un an après le premier.</source>
+        <translation>Complete a deployment one year after the first.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement avec trois profils différents.</source>
+        <translation>Complete a deployment with three different profiles.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement vers une destination locale.</source>
+        <translation>Complete 100 Auto-deployment transfers to a local destination.</translation>
+    </message>
+    <message>
+        <source>Lancer 10 transferts depuis la barre des menus ou le raccourci global.</source>
+        <translation>Start 10 transfers from the menu bar or the global shortcut.</translation>
+    </message>
+    <message>
+        <source>Décocher une opération dans « Détails des changements » avant un transfert.</source>
+        <translation>Uncheck an operation in “Change details” before a transfer.</translation>
+    </message>
+    <message>
+        <source>Choisir la version à conserver d’un fichier modifié sur le serveur.</source>
+        <translation>Choose which version to keep of a file changed on the server.</translation>
+    </message>
+    <message>
+        <source>Exporter une archive de configuration ou activer la sauvegarde automatique.</source>
+        <translation>Export a configuration archive or turn on automatic backup.</translation>
+    </message>
+    <message>
+        <source>Obtenir les dix-huit autres badges.</source>
+        <translation>Earn the eighteen other badges.</translation>
+    </message>
+    <message>
+        <source>Premier transfert d’Auto-déploiement réussi.</source>
+        <translation>First Auto-deployment transfer completed.</translation>
+    </message>
+    <message>
+        <source>Premier fichier transféré dans Déploiement manuel.</source>
+        <translation>First file transferred in Manual deployment.</translation>
+    </message>
+    <message>
+        <source>Première protection personnalisée ajoutée à un profil.</source>
+        <translation>First custom protection added to a profile.</translation>
+    </message>
+    <message>
+        <source>10 transferts d’Auto-déploiement réussis.</source>
+        <translation>10 Auto-deployment transfers completed.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis.</source>
+        <translation>100 Auto-deployment transfers completed.</translation>
+    </message>
+    <message>
+        <source>1 000 transferts d’Auto-déploiement réussis.</source>
+        <translation>1,000 Auto-deployment transfers completed.</translation>
+    </message>
+    <message>
+        <source>25 transferts d’Auto-déploiement réussis à la suite, sans échec.</source>
+        <translation>25 Auto-deployment transfers completed in a row, without a failure.</translation>
+    </message>
+    <message>
+        <source>50 transferts réussis en SFTP ou FTPS.</source>
+        <translation>50 transfers completed over SFTP or FTPS.</translation>
+    </message>
+    <message>
+        <source>Des règles appliquées à un profil.</source>
+        <translation>Rules applied to a profile.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un mois après le premier.</source>
+        <translation>A deployment completed one month after the first.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi six mois après le premier.</source>
+        <translation>A deployment completed six months after the first.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un an après le premier.</source>
+        <translation>A deployment completed one year after the first.</translation>
+    </message>
+    <message>
+        <source>Des déploiements réussis avec trois profils différents.</source>
+        <translation>Deployments completed with three different profiles.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis vers une destination locale.</source>
+        <translation>100 Auto-deployment transfers completed to a local destination.</translation>
+    </message>
+    <message>
+        <source>10 transferts lancés depuis la barre des menus ou le raccourci global.</source>
+        <translation>10 transfers started from the menu bar or the global shortcut.</translation>
+    </message>
+    <message>
+        <source>Une opération décochée dans « Détails des changements » avant un transfert.</source>
+        <translation>An operation unchecked in “Change details” before a transfer.</translation>
+    </message>
+    <message>
+        <source>La version à conserver choisie pour un fichier modifié sur le serveur.</source>
+        <translation>The version to keep chosen for a file changed on the server.</translation>
+    </message>
+    <message>
+        <source>Configuration mise à l’abri : archive exportée ou sauvegarde automatique activée.</source>
+        <translation>Configuration kept safe: archive exported or automatic backup turned on.</translation>
+    </message>
+    <message>
+        <source>Les dix-huit autres badges obtenus.</source>
+        <translation>The eighteen other badges earned.</translation>
+    </message>
+    <message>
+        <source>Déploiement web sécurisé</source>
+        <translation>Secure web deployment</translation>
+    </message>
+    <message>
+        <source>Conçu et développé par Dunmere</source>
+        <translation>Designed and developed by Dunmere</translation>
+    </message>
+    <message>
+        <source>Compatible avec les ordinateurs x86-64 et ARM64 • Linux avec Qt 6.4 ou version ultérieure</source>
+        <translation>Compatible with x86-64 and ARM64 computers • Linux with Qt 6.4 or later</translation>
+    </message>
+    <message>
+        <source>Site officiel de Vistrel</source>
+        <translation>Official Vistrel website</translation>
+    </message>
+    <message>
+        <source>Politique de confidentialité</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message>
+        <source>Licences et composants tiers</source>
+        <translation>Licences and third-party components</translation>
+    </message>
+    <message>
+        <source>Lettrage Cabin - SIL Open Font License 1.1</source>
+        <translation>Cabin lettering - SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Licence du lettrage</source>
+        <translation>Lettering licence</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Version %@</translation>
+    </message>
+    <message>
+        <source>Analysez les différences, vérifiez les changements puis envoyez vos fichiers.</source>
+        <translation>Analyse the differences, review the changes, then send your files.</translation>
+    </message>
+    <message>
+        <source>Deux volets, un geste</source>
+        <translation>Two panes, one gesture</translation>
+    </message>
+    <message>
+        <source>Transférez vos fichiers entre cet ordinateur et le serveur, par glisser-déposer ou double-clic.</source>
+        <translation>Transfer your files between this computer and the server by drag and drop or double-click.</translation>
+    </message>
+    <message>
+        <source>Vos profils à portée de main</source>
+        <translation>Your profiles at hand</translation>
+    </message>
+    <message>
+        <source>Retrouvez vos connexions et vos dossiers pour chaque projet. Vos profils sont chiffrés sur cet ordinateur.</source>
+        <translation>Find your connections and folders for each project. Your profiles are encrypted on this computer.</translation>
+    </message>
+    <message>
+        <source>Des protections sur mesure</source>
+        <translation>Tailored protections</translation>
+    </message>
+    <message>
+        <source>Préservez les fichiers sensibles et adaptez les règles à chaque profil.</source>
+        <translation>Protect sensitive files and adapt the rules to each profile.</translation>
+    </message>
+    <message>
+        <source>Gardez le fil des transferts</source>
+        <translation>Keep track of transfers</translation>
+    </message>
+    <message>
+        <source>Consultez les opérations réalisées et repérez rapidement les éventuels échecs.</source>
+        <translation>Review completed operations and quickly spot any failures.</translation>
+    </message>
+    <message>
+        <source>Un confort à votre mesure</source>
+        <translation>Comfort to suit you</translation>
+    </message>
+    <message>
+        <source>Apparence claire, sombre ou système, taille du texte et couleur des dossiers.</source>
+        <translation>Light, dark or system appearance, text size and folder colour.</translation>
+    </message>
+    <message>
+        <source>Modifiez vos fichiers en ligne</source>
+        <translation>Edit your files online</translation>
+    </message>
+    <message>
+        <source>Ouvrez plusieurs fichiers du serveur dans votre éditeur. Vistrel vérifie le serveur avant d’envoyer vos modifications.</source>
+        <translation>Open several server files in your editor. Vistrel checks the server before sending your changes.</translation>
+    </message>
+    <message>
+        <source>Sauvegardez votre configuration</source>
+        <translation>Back up your configuration</translation>
+    </message>
+    <message>
+        <source>Conservez automatiquement des copies chiffrées de vos profils et réglages.</source>
+        <translation>Automatically keep encrypted copies of your profiles and settings.</translation>
+    </message>
+    <message>
+        <source>Vos profils sur tous vos ordinateurs</source>
+        <translation>Your profiles on all your computers</translation>
+    </message>
+    <message>
+        <source>Retrouvez profils et réglages sur chaque ordinateur grâce à la synchronisation WebDAV, chiffrés de bout en bout. Les mots de passe restent sur chaque ordinateur.</source>
+        <translation>Find your profiles and settings on every computer with WebDAV sync, end-to-end encrypted. Passwords stay on each computer.</translation>
+    </message>
+    <message>
+        <source>Réutilisez vos règles</source>
+        <translation>Reuse your rules</translation>
+    </message>
+    <message>
+        <source>Appliquez vos protections et exclusions d’un profil à l’autre, ou partagez-les dans un fichier.</source>
+        <translation>Apply your protections and exclusions from one profile to another, or share them in a file.</translation>
+    </message>
+    <message>
+        <source>Vos fichiers locaux et votre serveur, en toute simplicité.</source>
+        <translation>Your local files and your server, made simple.</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Get Started</translation>
+    </message>
+    <message>
+        <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
+        <translation>You can find this screen at any time in the Help menu.</translation>
+    </message>
 </context>
 </TS>

@@ -1759,5 +1759,507 @@
         <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
         <translation>El llavero no ha podido guardar la información de la cuenta.</translation>
     </message>
+    <message>
+        <source>Autoriser les modifications locales</source>
+        <translation>Permitir cambios locales</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local source pour permettre les copies depuis le dossier local cible, les créations et les suppressions dans ce dossier.</source>
+        <translation>Confirme la carpeta local de origen para permitir copias desde la carpeta local de destino, creaciones y eliminaciones en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local pour permettre les téléchargements, créations et suppressions dans ce dossier.</source>
+        <translation>Confirme la carpeta local para permitir descargas, creaciones y eliminaciones en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Autoriser</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local source actuel. Pour changer de racine, utilisez Profils › Dossiers.</source>
+        <translation>Seleccione la carpeta local de origen actual. Para cambiar la raíz, use Perfiles › Carpetas.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local actuel. Pour changer de racine, utilisez Profils &gt; Dossiers.</source>
+        <translation>Seleccione la carpeta local actual. Para cambiar la raíz, use Perfiles &gt; Carpetas.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel en cours…</source>
+        <translation>Despliegue manual en curso…</translation>
+    </message>
+    <message>
+        <source>Transfert manuel arrêté.</source>
+        <translation>Transferencia manual detenida.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée avec des échecs.</source>
+        <translation>Operación manual terminada con errores.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée.</source>
+        <translation>Operación manual terminada.</translation>
+    </message>
+    <message>
+        <source>Suppression en cours…</source>
+        <translation>Eliminando…</translation>
+    </message>
+    <message>
+        <source>Recherche des éléments protégés…</source>
+        <translation>Buscando elementos protegidos…</translation>
+    </message>
+    <message>
+        <source>Éléments protégés détectés</source>
+        <translation>Elementos protegidos encontrados</translation>
+    </message>
+    <message>
+        <source>Cette sélection contient des éléments protégés. Choisissez de les conserver ou de les supprimer avec le reste de la sélection.</source>
+        <translation>Esta selección contiene elementos protegidos. Elija conservarlos o eliminarlos con el resto de la selección.</translation>
+    </message>
+    <message>
+        <source>Ce choix concerne uniquement cette suppression. Les règles du profil restent inchangées. Si vous conservez les éléments protégés, leurs dossiers parents nécessaires seront également conservés.</source>
+        <translation>Esta elección se aplica solo a esta eliminación. Las reglas del perfil no cambian. Si conserva los elementos protegidos, también se conservarán sus carpetas superiores necesarias.</translation>
+    </message>
+    <message>
+        <source>Éléments internes conservés</source>
+        <translation>Elementos internos conservados</translation>
+    </message>
+    <message>
+        <source>Les fichiers internes de Vistrel restent conservés dans les deux cas, ainsi que les dossiers nécessaires pour les contenir.</source>
+        <translation>Los archivos internos de Vistrel se conservan en ambos casos, así como las carpetas necesarias para contenerlos.</translation>
+    </message>
+    <message>
+        <source>Éléments exclus conservés</source>
+        <translation>Elementos excluidos conservados</translation>
+    </message>
+    <message>
+        <source>Exclus par le profil (Profils &gt; Exclusions), ils ne sont jamais supprimés, pas plus que les dossiers nécessaires pour les contenir.</source>
+        <translation>Excluidos por el perfil (Perfiles &gt; Exclusiones), nunca se eliminan, ni tampoco las carpetas necesarias para contenerlos.</translation>
+    </message>
+    <message>
+        <source>Supprimer sauf les éléments protégés</source>
+        <translation>Eliminar excepto los elementos protegidos</translation>
+    </message>
+    <message>
+        <source>Supprimer aussi les éléments protégés</source>
+        <translation>Eliminar también los elementos protegidos</translation>
+    </message>
+    <message>
+        <source>Collection complète</source>
+        <translation>Colección completa</translation>
+    </message>
+    <message>
+        <source>Premiers pas</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Rigueur</source>
+        <translation>Rigor</translation>
+    </message>
+    <message>
+        <source>Fidélité</source>
+        <translation>Fidelidad</translation>
+    </message>
+    <message>
+        <source>Polyvalence</source>
+        <translation>Polivalencia</translation>
+    </message>
+    <message>
+        <source>Sérénité</source>
+        <translation>Serenidad</translation>
+    </message>
+    <message>
+        <source>Premier
+déploiement</source>
+        <translation>Primer
+despliegue</translation>
+    </message>
+    <message>
+        <source>Premier
+transfert manuel</source>
+        <translation>Primera
+transferencia manual</translation>
+    </message>
+    <message>
+        <source>Première
+protection</source>
+        <translation>Primera
+protección</translation>
+    </message>
+    <message>
+        <source>10
+déploiements</source>
+        <translation>10
+despliegues</translation>
+    </message>
+    <message>
+        <source>100
+déploiements</source>
+        <translation>100
+despliegues</translation>
+    </message>
+    <message>
+        <source>1&#xa0;000
+déploiements</source>
+        <translation>1&#xa0;000
+despliegues</translation>
+    </message>
+    <message>
+        <source>25
+sans échec</source>
+        <translation>25
+sin fallos</translation>
+    </message>
+    <message>
+        <source>50 transferts
+chiffrés</source>
+        <translation>50 transferencias
+cifradas</translation>
+    </message>
+    <message>
+        <source>Règles
+partagées</source>
+        <translation>Reglas
+compartidas</translation>
+    </message>
+    <message>
+        <source>1
+mois</source>
+        <translation>1
+mes</translation>
+    </message>
+    <message>
+        <source>6
+mois</source>
+        <translation>6
+meses</translation>
+    </message>
+    <message>
+        <source>1
+an</source>
+        <translation>1
+año</translation>
+    </message>
+    <message>
+        <source>Multi-
+sites</source>
+        <translation>Multi-
+sitio</translation>
+    </message>
+    <message>
+        <source>100 déploiements
+locaux</source>
+        <translation>100 despliegues
+locales</translation>
+    </message>
+    <message>
+        <source>Toujours
+prêt</source>
+        <translation>Siempre
+listo</translation>
+    </message>
+    <message>
+        <source>Plan
+relu</source>
+        <translation>Plan
+revisado</translation>
+    </message>
+    <message>
+        <source>Conflit
+maîtrisé</source>
+        <translation>Conflicto
+controlado</translation>
+    </message>
+    <message>
+        <source>Filet de
+sécurité</source>
+        <translation>Red de
+seguridad</translation>
+    </message>
+    <message>
+        <source>Binary
+master</source>
+        <translation>Binary
+master</translation>
+    </message>
+    <message>
+        <source>Réussir un premier transfert d’Auto-déploiement.</source>
+        <translation>Completar una primera transferencia de Despliegue automático.</translation>
+    </message>
+    <message>
+        <source>Transférer un fichier dans Déploiement manuel.</source>
+        <translation>Transferir un archivo en Despliegue manual.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection personnalisée à un profil.</source>
+        <translation>Añadir una protección personalizada a un perfil.</translation>
+    </message>
+    <message>
+        <source>Réussir 10 transferts d’Auto-déploiement.</source>
+        <translation>Completar 10 transferencias de Despliegue automático.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement.</source>
+        <translation>Completar 100 transferencias de Despliegue automático.</translation>
+    </message>
+    <message>
+        <source>Réussir 1&#xa0;000 transferts d’Auto-déploiement.</source>
+        <translation>Completar 1&#xa0;000 transferencias de Despliegue automático.</translation>
+    </message>
+    <message>
+        <source>Réussir 25 transferts d’Auto-déploiement à la suite, sans échec.</source>
+        <translation>Completar 25 transferencias de Despliegue automático seguidas, sin fallos.</translation>
+    </message>
+    <message>
+        <source>Réussir 50 transferts en SFTP ou FTPS.</source>
+        <translation>Completar 50 transferencias por SFTP o FTPS.</translation>
+    </message>
+    <message>
+        <source>Appliquer des règles à un profil.</source>
+        <translation>Aplicar reglas a un perfil.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un mois après le premier.</source>
+        <translation>Completar un despliegue un mes después del primero.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement six mois après le premier.</source>
+        <translation>Completar un despliegue seis meses después del primero.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un an après le premier.</source>
+        <translation>Completar un despliegue un año después del primero.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement avec trois profils différents.</source>
+        <translation>Completar un despliegue con tres perfiles diferentes.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement vers une destination locale.</source>
+        <translation>Completar 100 transferencias de Despliegue automático hacia un destino local.</translation>
+    </message>
+    <message>
+        <source>Lancer 10 transferts depuis la barre des menus ou le raccourci global.</source>
+        <translation>Iniciar 10 transferencias desde la barra de menús o el atajo global.</translation>
+    </message>
+    <message>
+        <source>Décocher une opération dans « Détails des changements » avant un transfert.</source>
+        <translation>Desmarcar una operación en «Detalles de los cambios» antes de una transferencia.</translation>
+    </message>
+    <message>
+        <source>Choisir la version à conserver d’un fichier modifié sur le serveur.</source>
+        <translation>Elegir la versión que se conserva de un archivo modificado en el servidor.</translation>
+    </message>
+    <message>
+        <source>Exporter une archive de configuration ou activer la sauvegarde automatique.</source>
+        <translation>Exportar un archivo de configuración o activar la copia de seguridad automática.</translation>
+    </message>
+    <message>
+        <source>Obtenir les dix-huit autres badges.</source>
+        <translation>Obtener las otras dieciocho insignias.</translation>
+    </message>
+    <message>
+        <source>Premier transfert d’Auto-déploiement réussi.</source>
+        <translation>Primera transferencia de Despliegue automático completada.</translation>
+    </message>
+    <message>
+        <source>Premier fichier transféré dans Déploiement manuel.</source>
+        <translation>Primer archivo transferido en Despliegue manual.</translation>
+    </message>
+    <message>
+        <source>Première protection personnalisée ajoutée à un profil.</source>
+        <translation>Primera protección personalizada añadida a un perfil.</translation>
+    </message>
+    <message>
+        <source>10 transferts d’Auto-déploiement réussis.</source>
+        <translation>10 transferencias de Despliegue automático completadas.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis.</source>
+        <translation>100 transferencias de Despliegue automático completadas.</translation>
+    </message>
+    <message>
+        <source>1 000 transferts d’Auto-déploiement réussis.</source>
+        <translation>1 000 transferencias de Despliegue automático completadas.</translation>
+    </message>
+    <message>
+        <source>25 transferts d’Auto-déploiement réussis à la suite, sans échec.</source>
+        <translation>25 transferencias de Despliegue automático completadas seguidas, sin fallos.</translation>
+    </message>
+    <message>
+        <source>50 transferts réussis en SFTP ou FTPS.</source>
+        <translation>50 transferencias completadas por SFTP o FTPS.</translation>
+    </message>
+    <message>
+        <source>Des règles appliquées à un profil.</source>
+        <translation>Reglas aplicadas a un perfil.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un mois après le premier.</source>
+        <translation>Un despliegue completado un mes después del primero.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi six mois après le premier.</source>
+        <translation>Un despliegue completado seis meses después del primero.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un an après le premier.</source>
+        <translation>Un despliegue completado un año después del primero.</translation>
+    </message>
+    <message>
+        <source>Des déploiements réussis avec trois profils différents.</source>
+        <translation>Despliegues completados con tres perfiles diferentes.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis vers une destination locale.</source>
+        <translation>100 transferencias de Despliegue automático completadas hacia un destino local.</translation>
+    </message>
+    <message>
+        <source>10 transferts lancés depuis la barre des menus ou le raccourci global.</source>
+        <translation>10 transferencias iniciadas desde la barra de menús o el atajo global.</translation>
+    </message>
+    <message>
+        <source>Une opération décochée dans « Détails des changements » avant un transfert.</source>
+        <translation>Una operación desmarcada en «Detalles de los cambios» antes de una transferencia.</translation>
+    </message>
+    <message>
+        <source>La version à conserver choisie pour un fichier modifié sur le serveur.</source>
+        <translation>La versión que se conserva elegida para un archivo modificado en el servidor.</translation>
+    </message>
+    <message>
+        <source>Configuration mise à l’abri : archive exportée ou sauvegarde automatique activée.</source>
+        <translation>Configuración a salvo: archivo exportado o copia de seguridad automática activada.</translation>
+    </message>
+    <message>
+        <source>Les dix-huit autres badges obtenus.</source>
+        <translation>Las otras dieciocho insignias obtenidas.</translation>
+    </message>
+    <message>
+        <source>Déploiement web sécurisé</source>
+        <translation>Despliegue web seguro</translation>
+    </message>
+    <message>
+        <source>Conçu et développé par Dunmere</source>
+        <translation>Diseñado y desarrollado por Dunmere</translation>
+    </message>
+    <message>
+        <source>Compatible avec les ordinateurs x86-64 et ARM64 • Linux avec Qt 6.4 ou version ultérieure</source>
+        <translation>Compatible con ordenadores x86-64 y ARM64 • Linux con Qt 6.4 o posterior</translation>
+    </message>
+    <message>
+        <source>Site officiel de Vistrel</source>
+        <translation>Sitio oficial de Vistrel</translation>
+    </message>
+    <message>
+        <source>Politique de confidentialité</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Licences et composants tiers</source>
+        <translation>Licencias y componentes de terceros</translation>
+    </message>
+    <message>
+        <source>Lettrage Cabin - SIL Open Font License 1.1</source>
+        <translation>Tipografía Cabin - SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Licence du lettrage</source>
+        <translation>Licencia de la tipografía</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versión %@</translation>
+    </message>
+    <message>
+        <source>Analysez les différences, vérifiez les changements puis envoyez vos fichiers.</source>
+        <translation>Analice las diferencias, revise los cambios y envíe sus archivos.</translation>
+    </message>
+    <message>
+        <source>Deux volets, un geste</source>
+        <translation>Dos paneles, un gesto</translation>
+    </message>
+    <message>
+        <source>Transférez vos fichiers entre cet ordinateur et le serveur, par glisser-déposer ou double-clic.</source>
+        <translation>Transfiera sus archivos entre este ordenador y el servidor arrastrando y soltando o con doble clic.</translation>
+    </message>
+    <message>
+        <source>Vos profils à portée de main</source>
+        <translation>Sus perfiles a mano</translation>
+    </message>
+    <message>
+        <source>Retrouvez vos connexions et vos dossiers pour chaque projet. Vos profils sont chiffrés sur cet ordinateur.</source>
+        <translation>Encuentre sus conexiones y carpetas de cada proyecto. Sus perfiles están cifrados en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Des protections sur mesure</source>
+        <translation>Protecciones a medida</translation>
+    </message>
+    <message>
+        <source>Préservez les fichiers sensibles et adaptez les règles à chaque profil.</source>
+        <translation>Preserve los archivos sensibles y adapte las reglas a cada perfil.</translation>
+    </message>
+    <message>
+        <source>Gardez le fil des transferts</source>
+        <translation>Siga el hilo de las transferencias</translation>
+    </message>
+    <message>
+        <source>Consultez les opérations réalisées et repérez rapidement les éventuels échecs.</source>
+        <translation>Consulte las operaciones realizadas y detecte rápidamente posibles fallos.</translation>
+    </message>
+    <message>
+        <source>Un confort à votre mesure</source>
+        <translation>Una comodidad a su medida</translation>
+    </message>
+    <message>
+        <source>Apparence claire, sombre ou système, taille du texte et couleur des dossiers.</source>
+        <translation>Apariencia clara, oscura o del sistema, tamaño del texto y color de las carpetas.</translation>
+    </message>
+    <message>
+        <source>Modifiez vos fichiers en ligne</source>
+        <translation>Edite sus archivos en línea</translation>
+    </message>
+    <message>
+        <source>Ouvrez plusieurs fichiers du serveur dans votre éditeur. Vistrel vérifie le serveur avant d’envoyer vos modifications.</source>
+        <translation>Abra varios archivos del servidor en su editor. Vistrel comprueba el servidor antes de enviar sus cambios.</translation>
+    </message>
+    <message>
+        <source>Sauvegardez votre configuration</source>
+        <translation>Guarde una copia de su configuración</translation>
+    </message>
+    <message>
+        <source>Conservez automatiquement des copies chiffrées de vos profils et réglages.</source>
+        <translation>Conserve automáticamente copias cifradas de sus perfiles y ajustes.</translation>
+    </message>
+    <message>
+        <source>Vos profils sur tous vos ordinateurs</source>
+        <translation>Sus perfiles en todos sus ordenadores</translation>
+    </message>
+    <message>
+        <source>Retrouvez profils et réglages sur chaque ordinateur grâce à la synchronisation WebDAV, chiffrés de bout en bout. Les mots de passe restent sur chaque ordinateur.</source>
+        <translation>Encuentre perfiles y ajustes en cada ordenador gracias a la sincronización WebDAV, cifrados de extremo a extremo. Las contraseñas se quedan en cada ordenador.</translation>
+    </message>
+    <message>
+        <source>Réutilisez vos règles</source>
+        <translation>Reutilice sus reglas</translation>
+    </message>
+    <message>
+        <source>Appliquez vos protections et exclusions d’un profil à l’autre, ou partagez-les dans un fichier.</source>
+        <translation>Aplique sus protecciones y exclusiones de un perfil a otro, o compártalas en un archivo.</translation>
+    </message>
+    <message>
+        <source>Vos fichiers locaux et votre serveur, en toute simplicité.</source>
+        <translation>Sus archivos locales y su servidor, con toda sencillez.</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
+        <translation>Encuentre esta pantalla en cualquier momento en el menú Ayuda.</translation>
+    </message>
 </context>
 </TS>

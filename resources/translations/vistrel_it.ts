@@ -1759,5 +1759,507 @@
         <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
         <translation>Il portachiavi non è riuscito a salvare le informazioni dell’account.</translation>
     </message>
+    <message>
+        <source>Autoriser les modifications locales</source>
+        <translation>Consenti modifiche locali</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local source pour permettre les copies depuis le dossier local cible, les créations et les suppressions dans ce dossier.</source>
+        <translation>Conferma la cartella locale di origine per consentire copie dalla cartella locale di destinazione, creazioni ed eliminazioni in questa cartella.</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local pour permettre les téléchargements, créations et suppressions dans ce dossier.</source>
+        <translation>Conferma la cartella locale per consentire download, creazioni ed eliminazioni in questa cartella.</translation>
+    </message>
+    <message>
+        <source>Autoriser</source>
+        <translation>Consenti</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local source actuel. Pour changer de racine, utilisez Profils › Dossiers.</source>
+        <translation>Seleziona la cartella locale di origine attuale. Per cambiare radice, usa Profili › Cartelle.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local actuel. Pour changer de racine, utilisez Profils &gt; Dossiers.</source>
+        <translation>Seleziona la cartella locale attuale. Per cambiare radice, usa Profili &gt; Cartelle.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel en cours…</source>
+        <translation>Distribuzione manuale in corso…</translation>
+    </message>
+    <message>
+        <source>Transfert manuel arrêté.</source>
+        <translation>Trasferimento manuale interrotto.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée avec des échecs.</source>
+        <translation>Operazione manuale terminata con errori.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée.</source>
+        <translation>Operazione manuale terminata.</translation>
+    </message>
+    <message>
+        <source>Suppression en cours…</source>
+        <translation>Eliminazione in corso…</translation>
+    </message>
+    <message>
+        <source>Recherche des éléments protégés…</source>
+        <translation>Ricerca degli elementi protetti…</translation>
+    </message>
+    <message>
+        <source>Éléments protégés détectés</source>
+        <translation>Elementi protetti rilevati</translation>
+    </message>
+    <message>
+        <source>Cette sélection contient des éléments protégés. Choisissez de les conserver ou de les supprimer avec le reste de la sélection.</source>
+        <translation>Questa selezione contiene elementi protetti. Scegli se conservarli o eliminarli con il resto della selezione.</translation>
+    </message>
+    <message>
+        <source>Ce choix concerne uniquement cette suppression. Les règles du profil restent inchangées. Si vous conservez les éléments protégés, leurs dossiers parents nécessaires seront également conservés.</source>
+        <translation>Questa scelta riguarda solo questa eliminazione. Le regole del profilo restano invariate. Se conservi gli elementi protetti, verranno conservate anche le cartelle superiori necessarie.</translation>
+    </message>
+    <message>
+        <source>Éléments internes conservés</source>
+        <translation>Elementi interni conservati</translation>
+    </message>
+    <message>
+        <source>Les fichiers internes de Vistrel restent conservés dans les deux cas, ainsi que les dossiers nécessaires pour les contenir.</source>
+        <translation>I file interni di Vistrel restano conservati in entrambi i casi, insieme alle cartelle necessarie per contenerli.</translation>
+    </message>
+    <message>
+        <source>Éléments exclus conservés</source>
+        <translation>Elementi esclusi conservati</translation>
+    </message>
+    <message>
+        <source>Exclus par le profil (Profils &gt; Exclusions), ils ne sont jamais supprimés, pas plus que les dossiers nécessaires pour les contenir.</source>
+        <translation>Esclusi dal profilo (Profili &gt; Esclusioni), non vengono mai eliminati, né le cartelle necessarie per contenerli.</translation>
+    </message>
+    <message>
+        <source>Supprimer sauf les éléments protégés</source>
+        <translation>Elimina tranne gli elementi protetti</translation>
+    </message>
+    <message>
+        <source>Supprimer aussi les éléments protégés</source>
+        <translation>Elimina anche gli elementi protetti</translation>
+    </message>
+    <message>
+        <source>Collection complète</source>
+        <translation>Collezione completa</translation>
+    </message>
+    <message>
+        <source>Premiers pas</source>
+        <translation>Primi passi</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Rigueur</source>
+        <translation>Rigore</translation>
+    </message>
+    <message>
+        <source>Fidélité</source>
+        <translation>Fedeltà</translation>
+    </message>
+    <message>
+        <source>Polyvalence</source>
+        <translation>Versatilità</translation>
+    </message>
+    <message>
+        <source>Sérénité</source>
+        <translation>Serenità</translation>
+    </message>
+    <message>
+        <source>Premier
+déploiement</source>
+        <translation>Prima
+distribuzione</translation>
+    </message>
+    <message>
+        <source>Premier
+transfert manuel</source>
+        <translation>Primo
+trasferimento manuale</translation>
+    </message>
+    <message>
+        <source>Première
+protection</source>
+        <translation>Prima
+protezione</translation>
+    </message>
+    <message>
+        <source>10
+déploiements</source>
+        <translation>10
+distribuzioni</translation>
+    </message>
+    <message>
+        <source>100
+déploiements</source>
+        <translation>100
+distribuzioni</translation>
+    </message>
+    <message>
+        <source>1&#xa0;000
+déploiements</source>
+        <translation>1&#xa0;000
+distribuzioni</translation>
+    </message>
+    <message>
+        <source>25
+sans échec</source>
+        <translation>25
+senza errori</translation>
+    </message>
+    <message>
+        <source>50 transferts
+chiffrés</source>
+        <translation>50 trasferimenti
+cifrati</translation>
+    </message>
+    <message>
+        <source>Règles
+partagées</source>
+        <translation>Regole
+condivise</translation>
+    </message>
+    <message>
+        <source>1
+mois</source>
+        <translation>1
+mese</translation>
+    </message>
+    <message>
+        <source>6
+mois</source>
+        <translation>6
+mesi</translation>
+    </message>
+    <message>
+        <source>1
+an</source>
+        <translation>1
+anno</translation>
+    </message>
+    <message>
+        <source>Multi-
+sites</source>
+        <translation>Multi-
+sito</translation>
+    </message>
+    <message>
+        <source>100 déploiements
+locaux</source>
+        <translation>100 distribuzioni
+locali</translation>
+    </message>
+    <message>
+        <source>Toujours
+prêt</source>
+        <translation>Sempre
+pronto</translation>
+    </message>
+    <message>
+        <source>Plan
+relu</source>
+        <translation>Piano
+rivisto</translation>
+    </message>
+    <message>
+        <source>Conflit
+maîtrisé</source>
+        <translation>Conflitto
+gestito</translation>
+    </message>
+    <message>
+        <source>Filet de
+sécurité</source>
+        <translation>Rete di
+sicurezza</translation>
+    </message>
+    <message>
+        <source>Binary
+master</source>
+        <translation>Binary
+master</translation>
+    </message>
+    <message>
+        <source>Réussir un premier transfert d’Auto-déploiement.</source>
+        <translation>Completare un primo trasferimento di Distribuzione automatica.</translation>
+    </message>
+    <message>
+        <source>Transférer un fichier dans Déploiement manuel.</source>
+        <translation>Trasferire un file in Distribuzione manuale.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection personnalisée à un profil.</source>
+        <translation>Aggiungere una protezione personalizzata a un profilo.</translation>
+    </message>
+    <message>
+        <source>Réussir 10 transferts d’Auto-déploiement.</source>
+        <translation>Completare 10 trasferimenti di Distribuzione automatica.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement.</source>
+        <translation>Completare 100 trasferimenti di Distribuzione automatica.</translation>
+    </message>
+    <message>
+        <source>Réussir 1&#xa0;000 transferts d’Auto-déploiement.</source>
+        <translation>Completare 1&#xa0;000 trasferimenti di Distribuzione automatica.</translation>
+    </message>
+    <message>
+        <source>Réussir 25 transferts d’Auto-déploiement à la suite, sans échec.</source>
+        <translation>Completare 25 trasferimenti di Distribuzione automatica di seguito, senza errori.</translation>
+    </message>
+    <message>
+        <source>Réussir 50 transferts en SFTP ou FTPS.</source>
+        <translation>Completare 50 trasferimenti in SFTP o FTPS.</translation>
+    </message>
+    <message>
+        <source>Appliquer des règles à un profil.</source>
+        <translation>Applicare regole a un profilo.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un mois après le premier.</source>
+        <translation>Completare una distribuzione un mese dopo la prima.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement six mois après le premier.</source>
+        <translation>Completare una distribuzione sei mesi dopo la prima.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un an après le premier.</source>
+        <translation>Completare una distribuzione un anno dopo la prima.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement avec trois profils différents.</source>
+        <translation>Completare una distribuzione con tre profili diversi.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement vers une destination locale.</source>
+        <translation>Completare 100 trasferimenti di Distribuzione automatica verso una destinazione locale.</translation>
+    </message>
+    <message>
+        <source>Lancer 10 transferts depuis la barre des menus ou le raccourci global.</source>
+        <translation>Avviare 10 trasferimenti dalla barra dei menu o dalla scorciatoia globale.</translation>
+    </message>
+    <message>
+        <source>Décocher une opération dans « Détails des changements » avant un transfert.</source>
+        <translation>Deselezionare un’operazione in «Dettagli delle modifiche» prima di un trasferimento.</translation>
+    </message>
+    <message>
+        <source>Choisir la version à conserver d’un fichier modifié sur le serveur.</source>
+        <translation>Scegliere la versione da conservare di un file modificato sul server.</translation>
+    </message>
+    <message>
+        <source>Exporter une archive de configuration ou activer la sauvegarde automatique.</source>
+        <translation>Esportare un archivio di configurazione o attivare il backup automatico.</translation>
+    </message>
+    <message>
+        <source>Obtenir les dix-huit autres badges.</source>
+        <translation>Ottenere gli altri diciotto badge.</translation>
+    </message>
+    <message>
+        <source>Premier transfert d’Auto-déploiement réussi.</source>
+        <translation>Primo trasferimento di Distribuzione automatica completato.</translation>
+    </message>
+    <message>
+        <source>Premier fichier transféré dans Déploiement manuel.</source>
+        <translation>Primo file trasferito in Distribuzione manuale.</translation>
+    </message>
+    <message>
+        <source>Première protection personnalisée ajoutée à un profil.</source>
+        <translation>Prima protezione personalizzata aggiunta a un profilo.</translation>
+    </message>
+    <message>
+        <source>10 transferts d’Auto-déploiement réussis.</source>
+        <translation>10 trasferimenti di Distribuzione automatica completati.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis.</source>
+        <translation>100 trasferimenti di Distribuzione automatica completati.</translation>
+    </message>
+    <message>
+        <source>1 000 transferts d’Auto-déploiement réussis.</source>
+        <translation>1 000 trasferimenti di Distribuzione automatica completati.</translation>
+    </message>
+    <message>
+        <source>25 transferts d’Auto-déploiement réussis à la suite, sans échec.</source>
+        <translation>25 trasferimenti di Distribuzione automatica completati di seguito, senza errori.</translation>
+    </message>
+    <message>
+        <source>50 transferts réussis en SFTP ou FTPS.</source>
+        <translation>50 trasferimenti completati in SFTP o FTPS.</translation>
+    </message>
+    <message>
+        <source>Des règles appliquées à un profil.</source>
+        <translation>Regole applicate a un profilo.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un mois après le premier.</source>
+        <translation>Una distribuzione completata un mese dopo la prima.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi six mois après le premier.</source>
+        <translation>Una distribuzione completata sei mesi dopo la prima.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un an après le premier.</source>
+        <translation>Una distribuzione completata un anno dopo la prima.</translation>
+    </message>
+    <message>
+        <source>Des déploiements réussis avec trois profils différents.</source>
+        <translation>Distribuzioni completate con tre profili diversi.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis vers une destination locale.</source>
+        <translation>100 trasferimenti di Distribuzione automatica completati verso una destinazione locale.</translation>
+    </message>
+    <message>
+        <source>10 transferts lancés depuis la barre des menus ou le raccourci global.</source>
+        <translation>10 trasferimenti avviati dalla barra dei menu o dalla scorciatoia globale.</translation>
+    </message>
+    <message>
+        <source>Une opération décochée dans « Détails des changements » avant un transfert.</source>
+        <translation>Un’operazione deselezionata in «Dettagli delle modifiche» prima di un trasferimento.</translation>
+    </message>
+    <message>
+        <source>La version à conserver choisie pour un fichier modifié sur le serveur.</source>
+        <translation>La versione da conservare scelta per un file modificato sul server.</translation>
+    </message>
+    <message>
+        <source>Configuration mise à l’abri : archive exportée ou sauvegarde automatique activée.</source>
+        <translation>Configurazione al sicuro: archivio esportato o backup automatico attivato.</translation>
+    </message>
+    <message>
+        <source>Les dix-huit autres badges obtenus.</source>
+        <translation>Gli altri diciotto badge ottenuti.</translation>
+    </message>
+    <message>
+        <source>Déploiement web sécurisé</source>
+        <translation>Distribuzione web sicura</translation>
+    </message>
+    <message>
+        <source>Conçu et développé par Dunmere</source>
+        <translation>Progettato e sviluppato da Dunmere</translation>
+    </message>
+    <message>
+        <source>Compatible avec les ordinateurs x86-64 et ARM64 • Linux avec Qt 6.4 ou version ultérieure</source>
+        <translation>Compatibile con computer x86-64 e ARM64 • Linux con Qt 6.4 o successivo</translation>
+    </message>
+    <message>
+        <source>Site officiel de Vistrel</source>
+        <translation>Sito ufficiale di Vistrel</translation>
+    </message>
+    <message>
+        <source>Politique de confidentialité</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>Licences et composants tiers</source>
+        <translation>Licenze e componenti di terze parti</translation>
+    </message>
+    <message>
+        <source>Lettrage Cabin - SIL Open Font License 1.1</source>
+        <translation>Carattere Cabin - SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Licence du lettrage</source>
+        <translation>Licenza del carattere</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versione %@</translation>
+    </message>
+    <message>
+        <source>Analysez les différences, vérifiez les changements puis envoyez vos fichiers.</source>
+        <translation>Analizza le differenze, verifica le modifiche e poi invia i tuoi file.</translation>
+    </message>
+    <message>
+        <source>Deux volets, un geste</source>
+        <translation>Due pannelli, un gesto</translation>
+    </message>
+    <message>
+        <source>Transférez vos fichiers entre cet ordinateur et le serveur, par glisser-déposer ou double-clic.</source>
+        <translation>Trasferisci i tuoi file tra questo computer e il server con il trascinamento o il doppio clic.</translation>
+    </message>
+    <message>
+        <source>Vos profils à portée de main</source>
+        <translation>I tuoi profili a portata di mano</translation>
+    </message>
+    <message>
+        <source>Retrouvez vos connexions et vos dossiers pour chaque projet. Vos profils sont chiffrés sur cet ordinateur.</source>
+        <translation>Ritrova le connessioni e le cartelle di ogni progetto. I tuoi profili sono cifrati su questo computer.</translation>
+    </message>
+    <message>
+        <source>Des protections sur mesure</source>
+        <translation>Protezioni su misura</translation>
+    </message>
+    <message>
+        <source>Préservez les fichiers sensibles et adaptez les règles à chaque profil.</source>
+        <translation>Preserva i file sensibili e adatta le regole a ogni profilo.</translation>
+    </message>
+    <message>
+        <source>Gardez le fil des transferts</source>
+        <translation>Segui il filo dei trasferimenti</translation>
+    </message>
+    <message>
+        <source>Consultez les opérations réalisées et repérez rapidement les éventuels échecs.</source>
+        <translation>Consulta le operazioni eseguite e individua rapidamente eventuali errori.</translation>
+    </message>
+    <message>
+        <source>Un confort à votre mesure</source>
+        <translation>Un comfort su misura</translation>
+    </message>
+    <message>
+        <source>Apparence claire, sombre ou système, taille du texte et couleur des dossiers.</source>
+        <translation>Aspetto chiaro, scuro o di sistema, dimensione del testo e colore delle cartelle.</translation>
+    </message>
+    <message>
+        <source>Modifiez vos fichiers en ligne</source>
+        <translation>Modifica i tuoi file online</translation>
+    </message>
+    <message>
+        <source>Ouvrez plusieurs fichiers du serveur dans votre éditeur. Vistrel vérifie le serveur avant d’envoyer vos modifications.</source>
+        <translation>Apri più file del server nel tuo editor. Vistrel controlla il server prima di inviare le tue modifiche.</translation>
+    </message>
+    <message>
+        <source>Sauvegardez votre configuration</source>
+        <translation>Salva la tua configurazione</translation>
+    </message>
+    <message>
+        <source>Conservez automatiquement des copies chiffrées de vos profils et réglages.</source>
+        <translation>Conserva automaticamente copie cifrate dei tuoi profili e impostazioni.</translation>
+    </message>
+    <message>
+        <source>Vos profils sur tous vos ordinateurs</source>
+        <translation>I tuoi profili su tutti i tuoi computer</translation>
+    </message>
+    <message>
+        <source>Retrouvez profils et réglages sur chaque ordinateur grâce à la synchronisation WebDAV, chiffrés de bout en bout. Les mots de passe restent sur chaque ordinateur.</source>
+        <translation>Ritrova profili e impostazioni su ogni computer grazie alla sincronizzazione WebDAV, cifrati end-to-end. Le password restano su ogni computer.</translation>
+    </message>
+    <message>
+        <source>Réutilisez vos règles</source>
+        <translation>Riutilizza le tue regole</translation>
+    </message>
+    <message>
+        <source>Appliquez vos protections et exclusions d’un profil à l’autre, ou partagez-les dans un fichier.</source>
+        <translation>Applica protezioni ed esclusioni da un profilo all’altro, o condividile in un file.</translation>
+    </message>
+    <message>
+        <source>Vos fichiers locaux et votre serveur, en toute simplicité.</source>
+        <translation>I tuoi file locali e il tuo server, in tutta semplicità.</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
+        <translation>Ritrova questa schermata in qualsiasi momento nel menu Aiuto.</translation>
+    </message>
 </context>
 </TS>

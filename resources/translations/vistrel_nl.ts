@@ -1759,5 +1759,507 @@
         <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
         <translation>De sleutelhanger kon de accountgegevens niet bewaren.</translation>
     </message>
+    <message>
+        <source>Autoriser les modifications locales</source>
+        <translation>Lokale wijzigingen toestaan</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local source pour permettre les copies depuis le dossier local cible, les créations et les suppressions dans ce dossier.</source>
+        <translation>Bevestig de lokale bronmap om kopieën vanuit de lokale doelmap en het aanmaken en verwijderen in deze map toe te staan.</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local pour permettre les téléchargements, créations et suppressions dans ce dossier.</source>
+        <translation>Bevestig de lokale map om downloads en het aanmaken en verwijderen in deze map toe te staan.</translation>
+    </message>
+    <message>
+        <source>Autoriser</source>
+        <translation>Toestaan</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local source actuel. Pour changer de racine, utilisez Profils › Dossiers.</source>
+        <translation>Selecteer de huidige lokale bronmap. Gebruik Profielen › Mappen om de hoofdmap te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local actuel. Pour changer de racine, utilisez Profils &gt; Dossiers.</source>
+        <translation>Selecteer de huidige lokale map. Gebruik Profielen &gt; Mappen om de hoofdmap te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel en cours…</source>
+        <translation>Handmatige uitrol bezig…</translation>
+    </message>
+    <message>
+        <source>Transfert manuel arrêté.</source>
+        <translation>Handmatige overdracht gestopt.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée avec des échecs.</source>
+        <translation>Handmatige bewerking voltooid met fouten.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée.</source>
+        <translation>Handmatige bewerking voltooid.</translation>
+    </message>
+    <message>
+        <source>Suppression en cours…</source>
+        <translation>Bezig met verwijderen…</translation>
+    </message>
+    <message>
+        <source>Recherche des éléments protégés…</source>
+        <translation>Beveiligde onderdelen zoeken…</translation>
+    </message>
+    <message>
+        <source>Éléments protégés détectés</source>
+        <translation>Beveiligde onderdelen gevonden</translation>
+    </message>
+    <message>
+        <source>Cette sélection contient des éléments protégés. Choisissez de les conserver ou de les supprimer avec le reste de la sélection.</source>
+        <translation>Deze selectie bevat beveiligde onderdelen. Kies of u ze wilt behouden of samen met de rest van de selectie wilt verwijderen.</translation>
+    </message>
+    <message>
+        <source>Ce choix concerne uniquement cette suppression. Les règles du profil restent inchangées. Si vous conservez les éléments protégés, leurs dossiers parents nécessaires seront également conservés.</source>
+        <translation>Deze keuze geldt alleen voor deze verwijdering. De profielregels blijven ongewijzigd. Als u beveiligde onderdelen behoudt, blijven ook de nodige bovenliggende mappen behouden.</translation>
+    </message>
+    <message>
+        <source>Éléments internes conservés</source>
+        <translation>Interne onderdelen behouden</translation>
+    </message>
+    <message>
+        <source>Les fichiers internes de Vistrel restent conservés dans les deux cas, ainsi que les dossiers nécessaires pour les contenir.</source>
+        <translation>De interne bestanden van Vistrel blijven in beide gevallen behouden, net als de mappen die nodig zijn om ze te bevatten.</translation>
+    </message>
+    <message>
+        <source>Éléments exclus conservés</source>
+        <translation>Uitgesloten onderdelen behouden</translation>
+    </message>
+    <message>
+        <source>Exclus par le profil (Profils &gt; Exclusions), ils ne sont jamais supprimés, pas plus que les dossiers nécessaires pour les contenir.</source>
+        <translation>Uitgesloten door het profiel (Profielen &gt; Uitsluitingen), ze worden nooit verwijderd, net zomin als de mappen die nodig zijn om ze te bevatten.</translation>
+    </message>
+    <message>
+        <source>Supprimer sauf les éléments protégés</source>
+        <translation>Verwijderen behalve beveiligde onderdelen</translation>
+    </message>
+    <message>
+        <source>Supprimer aussi les éléments protégés</source>
+        <translation>Ook beveiligde onderdelen verwijderen</translation>
+    </message>
+    <message>
+        <source>Collection complète</source>
+        <translation>Volledige collectie</translation>
+    </message>
+    <message>
+        <source>Premiers pas</source>
+        <translation>Eerste stappen</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Rigueur</source>
+        <translation>Nauwkeurigheid</translation>
+    </message>
+    <message>
+        <source>Fidélité</source>
+        <translation>Trouw</translation>
+    </message>
+    <message>
+        <source>Polyvalence</source>
+        <translation>Veelzijdigheid</translation>
+    </message>
+    <message>
+        <source>Sérénité</source>
+        <translation>Gemoedsrust</translation>
+    </message>
+    <message>
+        <source>Premier
+déploiement</source>
+        <translation>Eerste
+uitrol</translation>
+    </message>
+    <message>
+        <source>Premier
+transfert manuel</source>
+        <translation>Eerste
+handmatige overdracht</translation>
+    </message>
+    <message>
+        <source>Première
+protection</source>
+        <translation>Eerste
+bescherming</translation>
+    </message>
+    <message>
+        <source>10
+déploiements</source>
+        <translation>10
+uitrollen</translation>
+    </message>
+    <message>
+        <source>100
+déploiements</source>
+        <translation>100
+uitrollen</translation>
+    </message>
+    <message>
+        <source>1&#xa0;000
+déploiements</source>
+        <translation>1.000
+uitrollen</translation>
+    </message>
+    <message>
+        <source>25
+sans échec</source>
+        <translation>25
+zonder fouten</translation>
+    </message>
+    <message>
+        <source>50 transferts
+chiffrés</source>
+        <translation>50 versleutelde
+overdrachten</translation>
+    </message>
+    <message>
+        <source>Règles
+partagées</source>
+        <translation>Gedeelde
+regels</translation>
+    </message>
+    <message>
+        <source>1
+mois</source>
+        <translation>1
+maand</translation>
+    </message>
+    <message>
+        <source>6
+mois</source>
+        <translation>6
+maanden</translation>
+    </message>
+    <message>
+        <source>1
+an</source>
+        <translation>1
+jaar</translation>
+    </message>
+    <message>
+        <source>Multi-
+sites</source>
+        <translation>Multi-
+site</translation>
+    </message>
+    <message>
+        <source>100 déploiements
+locaux</source>
+        <translation>100 lokale
+uitrollen</translation>
+    </message>
+    <message>
+        <source>Toujours
+prêt</source>
+        <translation>Altijd
+klaar</translation>
+    </message>
+    <message>
+        <source>Plan
+relu</source>
+        <translation>Plan
+nagelezen</translation>
+    </message>
+    <message>
+        <source>Conflit
+maîtrisé</source>
+        <translation>Conflict
+opgelost</translation>
+    </message>
+    <message>
+        <source>Filet de
+sécurité</source>
+        <translation>Vangnet
+ingesteld</translation>
+    </message>
+    <message>
+        <source>Binary
+master</source>
+        <translation>Binary
+master</translation>
+    </message>
+    <message>
+        <source>Réussir un premier transfert d’Auto-déploiement.</source>
+        <translation>Voltooi een eerste overdracht met Automatische uitrol.</translation>
+    </message>
+    <message>
+        <source>Transférer un fichier dans Déploiement manuel.</source>
+        <translation>Draag een bestand over in Handmatige uitrol.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection personnalisée à un profil.</source>
+        <translation>Voeg een eigen bescherming toe aan een profiel.</translation>
+    </message>
+    <message>
+        <source>Réussir 10 transferts d’Auto-déploiement.</source>
+        <translation>Voltooi 10 overdrachten met Automatische uitrol.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement.</source>
+        <translation>Voltooi 100 overdrachten met Automatische uitrol.</translation>
+    </message>
+    <message>
+        <source>Réussir 1&#xa0;000 transferts d’Auto-déploiement.</source>
+        <translation>Voltooi 1.000 overdrachten met Automatische uitrol.</translation>
+    </message>
+    <message>
+        <source>Réussir 25 transferts d’Auto-déploiement à la suite, sans échec.</source>
+        <translation>Voltooi 25 overdrachten met Automatische uitrol na elkaar, zonder fouten.</translation>
+    </message>
+    <message>
+        <source>Réussir 50 transferts en SFTP ou FTPS.</source>
+        <translation>Voltooi 50 overdrachten via SFTP of FTPS.</translation>
+    </message>
+    <message>
+        <source>Appliquer des règles à un profil.</source>
+        <translation>Pas regels toe op een profiel.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un mois après le premier.</source>
+        <translation>Voltooi een uitrol een maand na de eerste.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement six mois après le premier.</source>
+        <translation>Voltooi een uitrol zes maanden na de eerste.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un an après le premier.</source>
+        <translation>Voltooi een uitrol een jaar na de eerste.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement avec trois profils différents.</source>
+        <translation>Voltooi een uitrol met drie verschillende profielen.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement vers une destination locale.</source>
+        <translation>Voltooi 100 overdrachten met Automatische uitrol naar een lokale bestemming.</translation>
+    </message>
+    <message>
+        <source>Lancer 10 transferts depuis la barre des menus ou le raccourci global.</source>
+        <translation>Start 10 overdrachten vanuit de menubalk of met de globale sneltoets.</translation>
+    </message>
+    <message>
+        <source>Décocher une opération dans « Détails des changements » avant un transfert.</source>
+        <translation>Vink een bewerking uit in ‘Details van de wijzigingen’ vóór een overdracht.</translation>
+    </message>
+    <message>
+        <source>Choisir la version à conserver d’un fichier modifié sur le serveur.</source>
+        <translation>Kies welke versie je bewaart van een bestand dat op de server is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Exporter une archive de configuration ou activer la sauvegarde automatique.</source>
+        <translation>Exporteer een configuratiearchief of schakel automatische back-up in.</translation>
+    </message>
+    <message>
+        <source>Obtenir les dix-huit autres badges.</source>
+        <translation>Behaal de achttien andere badges.</translation>
+    </message>
+    <message>
+        <source>Premier transfert d’Auto-déploiement réussi.</source>
+        <translation>Eerste overdracht met Automatische uitrol voltooid.</translation>
+    </message>
+    <message>
+        <source>Premier fichier transféré dans Déploiement manuel.</source>
+        <translation>Eerste bestand overgedragen in Handmatige uitrol.</translation>
+    </message>
+    <message>
+        <source>Première protection personnalisée ajoutée à un profil.</source>
+        <translation>Eerste eigen bescherming toegevoegd aan een profiel.</translation>
+    </message>
+    <message>
+        <source>10 transferts d’Auto-déploiement réussis.</source>
+        <translation>10 overdrachten met Automatische uitrol voltooid.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis.</source>
+        <translation>100 overdrachten met Automatische uitrol voltooid.</translation>
+    </message>
+    <message>
+        <source>1 000 transferts d’Auto-déploiement réussis.</source>
+        <translation>1.000 overdrachten met Automatische uitrol voltooid.</translation>
+    </message>
+    <message>
+        <source>25 transferts d’Auto-déploiement réussis à la suite, sans échec.</source>
+        <translation>25 overdrachten met Automatische uitrol na elkaar voltooid, zonder fouten.</translation>
+    </message>
+    <message>
+        <source>50 transferts réussis en SFTP ou FTPS.</source>
+        <translation>50 overdrachten voltooid via SFTP of FTPS.</translation>
+    </message>
+    <message>
+        <source>Des règles appliquées à un profil.</source>
+        <translation>Regels toegepast op een profiel.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un mois après le premier.</source>
+        <translation>Een uitrol voltooid een maand na de eerste.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi six mois après le premier.</source>
+        <translation>Een uitrol voltooid zes maanden na de eerste.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un an après le premier.</source>
+        <translation>Een uitrol voltooid een jaar na de eerste.</translation>
+    </message>
+    <message>
+        <source>Des déploiements réussis avec trois profils différents.</source>
+        <translation>Uitrollen voltooid met drie verschillende profielen.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis vers une destination locale.</source>
+        <translation>100 overdrachten met Automatische uitrol voltooid naar een lokale bestemming.</translation>
+    </message>
+    <message>
+        <source>10 transferts lancés depuis la barre des menus ou le raccourci global.</source>
+        <translation>10 overdrachten gestart vanuit de menubalk of met de globale sneltoets.</translation>
+    </message>
+    <message>
+        <source>Une opération décochée dans « Détails des changements » avant un transfert.</source>
+        <translation>Een bewerking uitgevinkt in ‘Details van de wijzigingen’ vóór een overdracht.</translation>
+    </message>
+    <message>
+        <source>La version à conserver choisie pour un fichier modifié sur le serveur.</source>
+        <translation>De te bewaren versie gekozen voor een bestand dat op de server is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Configuration mise à l’abri : archive exportée ou sauvegarde automatique activée.</source>
+        <translation>Configuratie veiliggesteld: archief geëxporteerd of automatische back-up ingeschakeld.</translation>
+    </message>
+    <message>
+        <source>Les dix-huit autres badges obtenus.</source>
+        <translation>De achttien andere badges behaald.</translation>
+    </message>
+    <message>
+        <source>Déploiement web sécurisé</source>
+        <translation>Veilige webimplementatie</translation>
+    </message>
+    <message>
+        <source>Conçu et développé par Dunmere</source>
+        <translation>Ontworpen en ontwikkeld door Dunmere</translation>
+    </message>
+    <message>
+        <source>Compatible avec les ordinateurs x86-64 et ARM64 • Linux avec Qt 6.4 ou version ultérieure</source>
+        <translation>Compatibel met x86-64- en ARM64-computers • Linux met Qt 6.4 of later</translation>
+    </message>
+    <message>
+        <source>Site officiel de Vistrel</source>
+        <translation>Officiële website van Vistrel</translation>
+    </message>
+    <message>
+        <source>Politique de confidentialité</source>
+        <translation>Privacybeleid</translation>
+    </message>
+    <message>
+        <source>Licences et composants tiers</source>
+        <translation>Licenties en componenten van derden</translation>
+    </message>
+    <message>
+        <source>Lettrage Cabin - SIL Open Font License 1.1</source>
+        <translation>Letter Cabin - SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Licence du lettrage</source>
+        <translation>Licentie van de letter</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versie %@</translation>
+    </message>
+    <message>
+        <source>Analysez les différences, vérifiez les changements puis envoyez vos fichiers.</source>
+        <translation>Analyseer de verschillen, controleer de wijzigingen en verstuur dan je bestanden.</translation>
+    </message>
+    <message>
+        <source>Deux volets, un geste</source>
+        <translation>Twee panelen, één gebaar</translation>
+    </message>
+    <message>
+        <source>Transférez vos fichiers entre cet ordinateur et le serveur, par glisser-déposer ou double-clic.</source>
+        <translation>Zet je bestanden over tussen deze computer en de server met slepen en neerzetten of dubbelklikken.</translation>
+    </message>
+    <message>
+        <source>Vos profils à portée de main</source>
+        <translation>Je profielen binnen handbereik</translation>
+    </message>
+    <message>
+        <source>Retrouvez vos connexions et vos dossiers pour chaque projet. Vos profils sont chiffrés sur cet ordinateur.</source>
+        <translation>Vind je verbindingen en mappen voor elk project terug. Je profielen zijn versleuteld op deze computer.</translation>
+    </message>
+    <message>
+        <source>Des protections sur mesure</source>
+        <translation>Beveiliging op maat</translation>
+    </message>
+    <message>
+        <source>Préservez les fichiers sensibles et adaptez les règles à chaque profil.</source>
+        <translation>Bescherm gevoelige bestanden en pas de regels aan per profiel.</translation>
+    </message>
+    <message>
+        <source>Gardez le fil des transferts</source>
+        <translation>Houd de overdrachten bij</translation>
+    </message>
+    <message>
+        <source>Consultez les opérations réalisées et repérez rapidement les éventuels échecs.</source>
+        <translation>Bekijk de uitgevoerde bewerkingen en zie snel eventuele mislukkingen.</translation>
+    </message>
+    <message>
+        <source>Un confort à votre mesure</source>
+        <translation>Comfort op maat</translation>
+    </message>
+    <message>
+        <source>Apparence claire, sombre ou système, taille du texte et couleur des dossiers.</source>
+        <translation>Licht, donker of systeemweergave, tekstgrootte en mapkleur.</translation>
+    </message>
+    <message>
+        <source>Modifiez vos fichiers en ligne</source>
+        <translation>Bewerk je bestanden online</translation>
+    </message>
+    <message>
+        <source>Ouvrez plusieurs fichiers du serveur dans votre éditeur. Vistrel vérifie le serveur avant d’envoyer vos modifications.</source>
+        <translation>Open meerdere serverbestanden in je editor. Vistrel controleert de server voordat je wijzigingen worden verstuurd.</translation>
+    </message>
+    <message>
+        <source>Sauvegardez votre configuration</source>
+        <translation>Maak een back-up van je configuratie</translation>
+    </message>
+    <message>
+        <source>Conservez automatiquement des copies chiffrées de vos profils et réglages.</source>
+        <translation>Bewaar automatisch versleutelde kopieën van je profielen en instellingen.</translation>
+    </message>
+    <message>
+        <source>Vos profils sur tous vos ordinateurs</source>
+        <translation>Je profielen op al je computers</translation>
+    </message>
+    <message>
+        <source>Retrouvez profils et réglages sur chaque ordinateur grâce à la synchronisation WebDAV, chiffrés de bout en bout. Les mots de passe restent sur chaque ordinateur.</source>
+        <translation>Vind profielen en instellingen terug op elke computer dankzij WebDAV-synchronisatie, end-to-end versleuteld. Wachtwoorden blijven op elke computer.</translation>
+    </message>
+    <message>
+        <source>Réutilisez vos règles</source>
+        <translation>Hergebruik je regels</translation>
+    </message>
+    <message>
+        <source>Appliquez vos protections et exclusions d’un profil à l’autre, ou partagez-les dans un fichier.</source>
+        <translation>Pas je beveiligingen en uitsluitingen toe van het ene profiel op het andere, of deel ze in een bestand.</translation>
+    </message>
+    <message>
+        <source>Vos fichiers locaux et votre serveur, en toute simplicité.</source>
+        <translation>Je lokale bestanden en je server, heel eenvoudig.</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Aan de slag</translation>
+    </message>
+    <message>
+        <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
+        <translation>Je vindt dit scherm altijd terug in het menu Help.</translation>
+    </message>
 </context>
 </TS>

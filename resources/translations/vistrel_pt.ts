@@ -1759,5 +1759,507 @@
         <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
         <translation>O porta-chaves não conseguiu guardar as informações da conta.</translation>
     </message>
+    <message>
+        <source>Autoriser les modifications locales</source>
+        <translation>Permitir alterações locais</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local source pour permettre les copies depuis le dossier local cible, les créations et les suppressions dans ce dossier.</source>
+        <translation>Confirme a pasta local de origem para permitir cópias a partir da pasta local de destino, criações e eliminações nesta pasta.</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier local pour permettre les téléchargements, créations et suppressions dans ce dossier.</source>
+        <translation>Confirme a pasta local para permitir transferências, criações e eliminações nesta pasta.</translation>
+    </message>
+    <message>
+        <source>Autoriser</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local source actuel. Pour changer de racine, utilisez Profils › Dossiers.</source>
+        <translation>Selecione a pasta local de origem atual. Para mudar a raiz, use Perfis › Pastas.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez le dossier local actuel. Pour changer de racine, utilisez Profils &gt; Dossiers.</source>
+        <translation>Selecione a pasta local atual. Para mudar a raiz, use Perfis &gt; Pastas.</translation>
+    </message>
+    <message>
+        <source>Déploiement manuel en cours…</source>
+        <translation>Implementação manual em curso…</translation>
+    </message>
+    <message>
+        <source>Transfert manuel arrêté.</source>
+        <translation>Transferência manual interrompida.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée avec des échecs.</source>
+        <translation>Operação manual concluída com falhas.</translation>
+    </message>
+    <message>
+        <source>Opération manuelle terminée.</source>
+        <translation>Operação manual concluída.</translation>
+    </message>
+    <message>
+        <source>Suppression en cours…</source>
+        <translation>A eliminar…</translation>
+    </message>
+    <message>
+        <source>Recherche des éléments protégés…</source>
+        <translation>A procurar elementos protegidos…</translation>
+    </message>
+    <message>
+        <source>Éléments protégés détectés</source>
+        <translation>Elementos protegidos encontrados</translation>
+    </message>
+    <message>
+        <source>Cette sélection contient des éléments protégés. Choisissez de les conserver ou de les supprimer avec le reste de la sélection.</source>
+        <translation>Esta seleção contém elementos protegidos. Escolha mantê-los ou eliminá-los com o resto da seleção.</translation>
+    </message>
+    <message>
+        <source>Ce choix concerne uniquement cette suppression. Les règles du profil restent inchangées. Si vous conservez les éléments protégés, leurs dossiers parents nécessaires seront également conservés.</source>
+        <translation>Esta escolha aplica-se apenas a esta eliminação. As regras do perfil ficam inalteradas. Se mantiver os elementos protegidos, as pastas principais necessárias também serão mantidas.</translation>
+    </message>
+    <message>
+        <source>Éléments internes conservés</source>
+        <translation>Elementos internos mantidos</translation>
+    </message>
+    <message>
+        <source>Les fichiers internes de Vistrel restent conservés dans les deux cas, ainsi que les dossiers nécessaires pour les contenir.</source>
+        <translation>Os ficheiros internos do Vistrel são mantidos em ambos os casos, bem como as pastas necessárias para os conter.</translation>
+    </message>
+    <message>
+        <source>Éléments exclus conservés</source>
+        <translation>Elementos excluídos mantidos</translation>
+    </message>
+    <message>
+        <source>Exclus par le profil (Profils &gt; Exclusions), ils ne sont jamais supprimés, pas plus que les dossiers nécessaires pour les contenir.</source>
+        <translation>Excluídos pelo perfil (Perfis &gt; Exclusões), nunca são eliminados, tal como as pastas necessárias para os conter.</translation>
+    </message>
+    <message>
+        <source>Supprimer sauf les éléments protégés</source>
+        <translation>Eliminar exceto elementos protegidos</translation>
+    </message>
+    <message>
+        <source>Supprimer aussi les éléments protégés</source>
+        <translation>Eliminar também os elementos protegidos</translation>
+    </message>
+    <message>
+        <source>Collection complète</source>
+        <translation>Coleção completa</translation>
+    </message>
+    <message>
+        <source>Premiers pas</source>
+        <translation>Primeiros passos</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Rigueur</source>
+        <translation>Rigor</translation>
+    </message>
+    <message>
+        <source>Fidélité</source>
+        <translation>Fidelidade</translation>
+    </message>
+    <message>
+        <source>Polyvalence</source>
+        <translation>Polivalência</translation>
+    </message>
+    <message>
+        <source>Sérénité</source>
+        <translation>Serenidade</translation>
+    </message>
+    <message>
+        <source>Premier
+déploiement</source>
+        <translation>Primeira
+implementação</translation>
+    </message>
+    <message>
+        <source>Premier
+transfert manuel</source>
+        <translation>Primeira
+transferência manual</translation>
+    </message>
+    <message>
+        <source>Première
+protection</source>
+        <translation>Primeira
+proteção</translation>
+    </message>
+    <message>
+        <source>10
+déploiements</source>
+        <translation>10
+implementações</translation>
+    </message>
+    <message>
+        <source>100
+déploiements</source>
+        <translation>100
+implementações</translation>
+    </message>
+    <message>
+        <source>1&#xa0;000
+déploiements</source>
+        <translation>1&#xa0;000
+implementações</translation>
+    </message>
+    <message>
+        <source>25
+sans échec</source>
+        <translation>25
+sem falhas</translation>
+    </message>
+    <message>
+        <source>50 transferts
+chiffrés</source>
+        <translation>50 transferências
+cifradas</translation>
+    </message>
+    <message>
+        <source>Règles
+partagées</source>
+        <translation>Regras
+partilhadas</translation>
+    </message>
+    <message>
+        <source>1
+mois</source>
+        <translation>1
+mês</translation>
+    </message>
+    <message>
+        <source>6
+mois</source>
+        <translation>6
+meses</translation>
+    </message>
+    <message>
+        <source>1
+an</source>
+        <translation>1
+ano</translation>
+    </message>
+    <message>
+        <source>Multi-
+sites</source>
+        <translation>Multi-
+sites</translation>
+    </message>
+    <message>
+        <source>100 déploiements
+locaux</source>
+        <translation>100 implementações
+locais</translation>
+    </message>
+    <message>
+        <source>Toujours
+prêt</source>
+        <translation>Sempre
+pronto</translation>
+    </message>
+    <message>
+        <source>Plan
+relu</source>
+        <translation>Plano
+revisto</translation>
+    </message>
+    <message>
+        <source>Conflit
+maîtrisé</source>
+        <translation>Conflito
+resolvido</translation>
+    </message>
+    <message>
+        <source>Filet de
+sécurité</source>
+        <translation>Rede de
+segurança</translation>
+    </message>
+    <message>
+        <source>Binary
+master</source>
+        <translation>Binary
+master</translation>
+    </message>
+    <message>
+        <source>Réussir un premier transfert d’Auto-déploiement.</source>
+        <translation>Concluir uma primeira transferência de Implementação automática.</translation>
+    </message>
+    <message>
+        <source>Transférer un fichier dans Déploiement manuel.</source>
+        <translation>Transferir um ficheiro em Implementação manual.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection personnalisée à un profil.</source>
+        <translation>Adicionar uma proteção personalizada a um perfil.</translation>
+    </message>
+    <message>
+        <source>Réussir 10 transferts d’Auto-déploiement.</source>
+        <translation>Concluir 10 transferências de Implementação automática.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement.</source>
+        <translation>Concluir 100 transferências de Implementação automática.</translation>
+    </message>
+    <message>
+        <source>Réussir 1&#xa0;000 transferts d’Auto-déploiement.</source>
+        <translation>Concluir 1&#xa0;000 transferências de Implementação automática.</translation>
+    </message>
+    <message>
+        <source>Réussir 25 transferts d’Auto-déploiement à la suite, sans échec.</source>
+        <translation>Concluir 25 transferências de Implementação automática seguidas, sem falhas.</translation>
+    </message>
+    <message>
+        <source>Réussir 50 transferts en SFTP ou FTPS.</source>
+        <translation>Concluir 50 transferências em SFTP ou FTPS.</translation>
+    </message>
+    <message>
+        <source>Appliquer des règles à un profil.</source>
+        <translation>Aplicar regras a um perfil.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un mois après le premier.</source>
+        <translation>Concluir uma implementação um mês depois da primeira.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement six mois après le premier.</source>
+        <translation>Concluir uma implementação seis meses depois da primeira.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement un an après le premier.</source>
+        <translation>Concluir uma implementação um ano depois da primeira.</translation>
+    </message>
+    <message>
+        <source>Réussir un déploiement avec trois profils différents.</source>
+        <translation>Concluir uma implementação com três perfis diferentes.</translation>
+    </message>
+    <message>
+        <source>Réussir 100 transferts d’Auto-déploiement vers une destination locale.</source>
+        <translation>Concluir 100 transferências de Implementação automática para um destino local.</translation>
+    </message>
+    <message>
+        <source>Lancer 10 transferts depuis la barre des menus ou le raccourci global.</source>
+        <translation>Iniciar 10 transferências a partir da barra de menus ou do atalho global.</translation>
+    </message>
+    <message>
+        <source>Décocher une opération dans « Détails des changements » avant un transfert.</source>
+        <translation>Desmarcar uma operação em «Detalhes das alterações» antes de uma transferência.</translation>
+    </message>
+    <message>
+        <source>Choisir la version à conserver d’un fichier modifié sur le serveur.</source>
+        <translation>Escolher a versão a manter de um ficheiro modificado no servidor.</translation>
+    </message>
+    <message>
+        <source>Exporter une archive de configuration ou activer la sauvegarde automatique.</source>
+        <translation>Exportar um arquivo de configuração ou ativar a cópia de segurança automática.</translation>
+    </message>
+    <message>
+        <source>Obtenir les dix-huit autres badges.</source>
+        <translation>Obter os outros dezoito emblemas.</translation>
+    </message>
+    <message>
+        <source>Premier transfert d’Auto-déploiement réussi.</source>
+        <translation>Primeira transferência de Implementação automática concluída.</translation>
+    </message>
+    <message>
+        <source>Premier fichier transféré dans Déploiement manuel.</source>
+        <translation>Primeiro ficheiro transferido em Implementação manual.</translation>
+    </message>
+    <message>
+        <source>Première protection personnalisée ajoutée à un profil.</source>
+        <translation>Primeira proteção personalizada adicionada a um perfil.</translation>
+    </message>
+    <message>
+        <source>10 transferts d’Auto-déploiement réussis.</source>
+        <translation>10 transferências de Implementação automática concluídas.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis.</source>
+        <translation>100 transferências de Implementação automática concluídas.</translation>
+    </message>
+    <message>
+        <source>1 000 transferts d’Auto-déploiement réussis.</source>
+        <translation>1 000 transferências de Implementação automática concluídas.</translation>
+    </message>
+    <message>
+        <source>25 transferts d’Auto-déploiement réussis à la suite, sans échec.</source>
+        <translation>25 transferências de Implementação automática concluídas seguidas, sem falhas.</translation>
+    </message>
+    <message>
+        <source>50 transferts réussis en SFTP ou FTPS.</source>
+        <translation>50 transferências concluídas em SFTP ou FTPS.</translation>
+    </message>
+    <message>
+        <source>Des règles appliquées à un profil.</source>
+        <translation>Regras aplicadas a um perfil.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un mois après le premier.</source>
+        <translation>Uma implementação concluída um mês depois da primeira.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi six mois après le premier.</source>
+        <translation>Uma implementação concluída seis meses depois da primeira.</translation>
+    </message>
+    <message>
+        <source>Un déploiement réussi un an après le premier.</source>
+        <translation>Uma implementação concluída um ano depois da primeira.</translation>
+    </message>
+    <message>
+        <source>Des déploiements réussis avec trois profils différents.</source>
+        <translation>Implementações concluídas com três perfis diferentes.</translation>
+    </message>
+    <message>
+        <source>100 transferts d’Auto-déploiement réussis vers une destination locale.</source>
+        <translation>100 transferências de Implementação automática concluídas para um destino local.</translation>
+    </message>
+    <message>
+        <source>10 transferts lancés depuis la barre des menus ou le raccourci global.</source>
+        <translation>10 transferências iniciadas a partir da barra de menus ou do atalho global.</translation>
+    </message>
+    <message>
+        <source>Une opération décochée dans « Détails des changements » avant un transfert.</source>
+        <translation>Uma operação desmarcada em «Detalhes das alterações» antes de uma transferência.</translation>
+    </message>
+    <message>
+        <source>La version à conserver choisie pour un fichier modifié sur le serveur.</source>
+        <translation>A versão a manter escolhida para um ficheiro modificado no servidor.</translation>
+    </message>
+    <message>
+        <source>Configuration mise à l’abri : archive exportée ou sauvegarde automatique activée.</source>
+        <translation>Configuração protegida: arquivo exportado ou cópia de segurança automática ativada.</translation>
+    </message>
+    <message>
+        <source>Les dix-huit autres badges obtenus.</source>
+        <translation>Os outros dezoito emblemas obtidos.</translation>
+    </message>
+    <message>
+        <source>Déploiement web sécurisé</source>
+        <translation>Implementação web segura</translation>
+    </message>
+    <message>
+        <source>Conçu et développé par Dunmere</source>
+        <translation>Concebido e desenvolvido por Dunmere</translation>
+    </message>
+    <message>
+        <source>Compatible avec les ordinateurs x86-64 et ARM64 • Linux avec Qt 6.4 ou version ultérieure</source>
+        <translation>Compatível com computadores x86-64 e ARM64 • Linux com Qt 6.4 ou posterior</translation>
+    </message>
+    <message>
+        <source>Site officiel de Vistrel</source>
+        <translation>Site oficial do Vistrel</translation>
+    </message>
+    <message>
+        <source>Politique de confidentialité</source>
+        <translation>Política de privacidade</translation>
+    </message>
+    <message>
+        <source>Licences et composants tiers</source>
+        <translation>Licenças e componentes de terceiros</translation>
+    </message>
+    <message>
+        <source>Lettrage Cabin - SIL Open Font License 1.1</source>
+        <translation>Letra Cabin - SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Licence du lettrage</source>
+        <translation>Licença da letra</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versão %@</translation>
+    </message>
+    <message>
+        <source>Analysez les différences, vérifiez les changements puis envoyez vos fichiers.</source>
+        <translation>Analise as diferenças, verifique as alterações e depois envie os seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>Deux volets, un geste</source>
+        <translation>Dois painéis, um gesto</translation>
+    </message>
+    <message>
+        <source>Transférez vos fichiers entre cet ordinateur et le serveur, par glisser-déposer ou double-clic.</source>
+        <translation>Transfira os seus ficheiros entre este computador e o servidor, arrastando e largando ou com duplo clique.</translation>
+    </message>
+    <message>
+        <source>Vos profils à portée de main</source>
+        <translation>Os seus perfis à mão</translation>
+    </message>
+    <message>
+        <source>Retrouvez vos connexions et vos dossiers pour chaque projet. Vos profils sont chiffrés sur cet ordinateur.</source>
+        <translation>Encontre as suas ligações e pastas de cada projeto. Os seus perfis são cifrados neste computador.</translation>
+    </message>
+    <message>
+        <source>Des protections sur mesure</source>
+        <translation>Proteções à medida</translation>
+    </message>
+    <message>
+        <source>Préservez les fichiers sensibles et adaptez les règles à chaque profil.</source>
+        <translation>Preserve os ficheiros sensíveis e adapte as regras a cada perfil.</translation>
+    </message>
+    <message>
+        <source>Gardez le fil des transferts</source>
+        <translation>Acompanhe as transferências</translation>
+    </message>
+    <message>
+        <source>Consultez les opérations réalisées et repérez rapidement les éventuels échecs.</source>
+        <translation>Consulte as operações realizadas e identifique rapidamente eventuais falhas.</translation>
+    </message>
+    <message>
+        <source>Un confort à votre mesure</source>
+        <translation>Um conforto à sua medida</translation>
+    </message>
+    <message>
+        <source>Apparence claire, sombre ou système, taille du texte et couleur des dossiers.</source>
+        <translation>Aspeto claro, escuro ou do sistema, tamanho do texto e cor das pastas.</translation>
+    </message>
+    <message>
+        <source>Modifiez vos fichiers en ligne</source>
+        <translation>Edite os seus ficheiros online</translation>
+    </message>
+    <message>
+        <source>Ouvrez plusieurs fichiers du serveur dans votre éditeur. Vistrel vérifie le serveur avant d’envoyer vos modifications.</source>
+        <translation>Abra vários ficheiros do servidor no seu editor. O Vistrel verifica o servidor antes de enviar as suas alterações.</translation>
+    </message>
+    <message>
+        <source>Sauvegardez votre configuration</source>
+        <translation>Guarde a sua configuração</translation>
+    </message>
+    <message>
+        <source>Conservez automatiquement des copies chiffrées de vos profils et réglages.</source>
+        <translation>Guarde automaticamente cópias cifradas dos seus perfis e definições.</translation>
+    </message>
+    <message>
+        <source>Vos profils sur tous vos ordinateurs</source>
+        <translation>Os seus perfis em todos os seus computadores</translation>
+    </message>
+    <message>
+        <source>Retrouvez profils et réglages sur chaque ordinateur grâce à la synchronisation WebDAV, chiffrés de bout en bout. Les mots de passe restent sur chaque ordinateur.</source>
+        <translation>Encontre perfis e definições em cada computador graças à sincronização WebDAV, cifrados de ponta a ponta. As palavras-passe ficam em cada computador.</translation>
+    </message>
+    <message>
+        <source>Réutilisez vos règles</source>
+        <translation>Reutilize as suas regras</translation>
+    </message>
+    <message>
+        <source>Appliquez vos protections et exclusions d’un profil à l’autre, ou partagez-les dans un fichier.</source>
+        <translation>Aplique as suas proteções e exclusões de um perfil para outro, ou partilhe-as num ficheiro.</translation>
+    </message>
+    <message>
+        <source>Vos fichiers locaux et votre serveur, en toute simplicité.</source>
+        <translation>Os seus ficheiros locais e o seu servidor, com toda a simplicidade.</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
+        <translation>Encontre este ecrã a qualquer momento no menu Ajuda.</translation>
+    </message>
 </context>
 </TS>

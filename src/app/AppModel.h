@@ -796,8 +796,6 @@ public:
     void finishManualOperation(bool cancelled, bool hadFailures);
     bool confirmsManualUpload() const;
     bool confirmsManualDownload() const;
-    // The badge event of a manual transfer.
-    void recordManualTransfer();
 
     // Operations of features still to come (AppModelNeighbours.cpp).
     // Built on first use; nothing at start-up builds it.

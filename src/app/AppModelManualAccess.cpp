@@ -146,7 +146,4 @@ bool AppModel::confirmsManualDownload() const {
     return m_sessionManualDownloadConfirmation.value_or(m_profile.confirmManualDownload);
 }
 
-// Does nothing yet: the badges bring the manual-transfer badge event.
-void AppModel::recordManualTransfer() {}
-
 } // namespace vistrel
