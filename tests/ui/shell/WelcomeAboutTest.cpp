@@ -1,6 +1,6 @@
 #include "app/AppModelFixture.h"
-#include "app/CloudSyncTransport.h"
 #include "model/MakerSite.h"
+#include "sync/MemoryCloudTransport.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/BrandLinkButtonStyle.h"
 #include "ui/design/DesignPalette.h"
@@ -171,7 +171,8 @@ TEST_F(ShellWindowsTest, ReturnPressesCommencerWhichBringsTheOneMainWindowAndClo
 }
 
 TEST_F(ShellWindowsTest, TheTourFollowsTheTextSizeAndTheSyncTransport) {
-    services.services.cloudTransport = std::make_shared<CloudSyncTransport>();
+    services.services.cloudTransport =
+        std::make_shared<MemoryCloudTransport>(std::make_shared<MemoryCloudServer>());
     build();
     model->setAppTextSize(AppTextSize::large);
     QWidget* window = windows.open(QStringLiteral("welcome"));
