@@ -50,10 +50,8 @@ void AppModel::loadBadges() {
     // rebuilt from keeps only the newest records, or none when its file is damaged: the
     // unreadable value is kept aside first, once, so its dates and counts can still be had.
     if (stored.isPresent && !stored.progress &&
-        !preferences.keys().contains(settingsKeys::badgeProgressUnreadable)) {
-        if (const auto unreadable = preferences.value(settingsKeys::badgeProgress))
-            preferences.setValue(settingsKeys::badgeProgressUnreadable, *unreadable);
-    }
+        !preferences.keys().contains(settingsKeys::badgeProgressUnreadable))
+        preferences.copyEntry(settingsKeys::badgeProgress, settingsKeys::badgeProgressUnreadable);
     BadgeProgress progress =
         stored.progress ? *stored.progress
                         : BadgeProgress::initialProgress(m_history, hasCustomProtectionRule(), now);

@@ -17,6 +17,12 @@ void InMemorySettingsStore::remove(const QString& key) {
     m_values.remove(key);
 }
 
+void InMemorySettingsStore::copyEntry(const QString& from, const QString& to) {
+    const auto found = m_values.constFind(from);
+    if (found != m_values.constEnd())
+        m_values.insert(to, *found);
+}
+
 QStringList InMemorySettingsStore::keys() const {
     return m_values.keys();
 }

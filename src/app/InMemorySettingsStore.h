@@ -13,6 +13,7 @@ public:
     std::optional<SettingValue> value(const QString& key) const override;
     void setValue(const QString& key, const SettingValue& value) override;
     void remove(const QString& key) override;
+    void copyEntry(const QString& from, const QString& to) override;
     QStringList keys() const override;
 
 private:

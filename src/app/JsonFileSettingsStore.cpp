@@ -156,6 +156,15 @@ void JsonFileSettingsStore::remove(const QString& key) {
     scheduleWrite();
 }
 
+void JsonFileSettingsStore::copyEntry(const QString& from, const QString& to) {
+    const auto found = m_entries.constFind(from);
+    if (found == m_entries.constEnd())
+        return;
+    m_entries.insert(to, *found);
+    m_changedKeys.insert(to);
+    scheduleWrite();
+}
+
 void JsonFileSettingsStore::flush() {
     m_writer.waitForDone();
 }

@@ -50,6 +50,7 @@ public:
     std::optional<SettingValue> value(const QString& key) const override;
     void setValue(const QString& key, const SettingValue& value) override;
     void remove(const QString& key) override;
+    void copyEntry(const QString& from, const QString& to) override;
     QStringList keys() const override;
 
     // Waits until every change made so far is on disk (quitting, tests).

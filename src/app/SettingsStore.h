@@ -26,6 +26,9 @@ public:
     virtual std::optional<SettingValue> value(const QString& key) const = 0;
     virtual void setValue(const QString& key, const SettingValue& value) = 0;
     virtual void remove(const QString& key) = 0;
+    // Copies the entry under `from` to `to` as stored, even one this store cannot read, so
+    // it can be kept aside before `from` is written over. Nothing when `from` is missing.
+    virtual void copyEntry(const QString& from, const QString& to) = 0;
     // Every stored key, readable or not.
     virtual QStringList keys() const = 0;
 

@@ -44,7 +44,8 @@ QNetworkRequest versionRequest(const MakerSite& site, const UpdateFetchOptions& 
     request.setTransferTimeout(options.transferTimeoutMilliseconds);
     if (site.extraCertificatesFile()) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(QSslCertificate::fromPath(*site.extraCertificatesFile(), QSsl::Pem));
+        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
+                              QSslCertificate::fromPath(*site.extraCertificatesFile(), QSsl::Pem));
         request.setSslConfiguration(tls);
     }
     return request;

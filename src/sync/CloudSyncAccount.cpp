@@ -1,5 +1,7 @@
 #include "sync/CloudSyncAccount.h"
 
+#include "sync/CloudSyncSealing.h"
+
 #include <QJsonValue>
 
 namespace vistrel {
@@ -39,7 +41,10 @@ std::optional<CloudSyncAccount> CloudSyncAccount::fromJson(const QJsonObject& js
     const auto address = cloudSyncAddress(url.toString());
     const auto saltBytes = QByteArray::fromBase64Encoding(salt.toString().toLatin1(),
                                                           QByteArray::AbortOnBase64DecodingErrors);
-    if (!address || !saltBytes || iterations.toDouble() < 1 || iterations.toDouble() > 1e9)
+    // The zone's marker is written from these: one outside what a marker may hold could be
+    // written but never read back.
+    if (!address || !saltBytes ||
+        !isCloudKeyDerivation(saltBytes.decoded.size(), iterations.toDouble()))
         return std::nullopt;
     return CloudSyncAccount{*address, user.toString(), *saltBytes, quint32(iterations.toDouble())};
 }

@@ -78,14 +78,10 @@ std::optional<ZoneMarker> ZoneMarker::decode(const QByteArray& bytes) {
     const auto salt = base64(object.value(QStringLiteral("salt")));
     const auto check = base64(object.value(QStringLiteral("keyCheck")));
     if (!zone.isString() || zone.toString().isEmpty() || zone.toString().size() > 100 ||
-        !rounds.isDouble() || !salt || salt->size() < cloudKeySaltLength || salt->size() > 64 ||
-        !check)
+        !rounds.isDouble() || !salt || !check ||
+        !isCloudKeyDerivation(salt->size(), rounds.toDouble()))
         return std::nullopt;
-    const double iterations = rounds.toDouble();
-    if (iterations != double(qint64(iterations)) || iterations < cloudKeyMinimumIterations ||
-        iterations > cloudKeyMaximumIterations)
-        return std::nullopt;
-    return ZoneMarker{zone.toString(), quint32(iterations), *salt, *check};
+    return ZoneMarker{zone.toString(), quint32(rounds.toDouble()), *salt, *check};
 }
 
 std::optional<QByteArray> sealRecord(const CloudRecord& record, const QByteArray& key,

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cmath>
 #include <optional>
 
 namespace vistrel {
@@ -13,6 +14,15 @@ inline constexpr quint32 cloudKeyMinimumIterations = 100'000;
 inline constexpr quint32 cloudKeyMaximumIterations = 10'000'000;
 inline constexpr quint32 cloudKeyNewIterations = 600'000;
 inline constexpr qsizetype cloudKeySaltLength = 16;
+inline constexpr qsizetype cloudKeyMaximumSaltLength = 64;
+
+// Whether a key may be derived with a salt of this length and this many iterations: what
+// every marker read, and every account a marker is written from, must hold.
+inline bool isCloudKeyDerivation(qsizetype saltLength, double iterations) {
+    return saltLength >= cloudKeySaltLength && saltLength <= cloudKeyMaximumSaltLength &&
+           iterations >= cloudKeyMinimumIterations && iterations <= cloudKeyMaximumIterations &&
+           iterations == std::trunc(iterations);
+}
 
 // The marker of a zone: the resource "zone" in the collection. It names the zone, says how
 // the key is derived from the passphrase, and proves a key right or wrong without touching a

@@ -89,7 +89,8 @@ QCoro::Task<WebDavReply> WebDavClient::send(QByteArray verb, QUrl url, Headers h
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (m_extraCAFile)
-        tls.addCaCertificates(QSslCertificate::fromPath(*m_extraCAFile, QSsl::Pem));
+        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
+                              QSslCertificate::fromPath(*m_extraCAFile, QSsl::Pem));
     request.setSslConfiguration(tls);
 
     // The buffer goes with the reply, whichever of the two ends first.

@@ -264,14 +264,17 @@ QCoro::Task<CloudChanges> WebDavSyncTransport::fetchChanges() {
     co_return std::move(fetched.changes);
 }
 
-QCoro::Task<CloudRecord> WebDavSyncTransport::conflictingRecord(const QString& name,
-                                                                const Secrets& secrets,
-                                                                const ZoneMarker& zone) {
+QCoro::Task<std::optional<CloudRecord>>
+WebDavSyncTransport::conflictingRecord(const QString& name, const Secrets& secrets,
+                                       const ZoneMarker& zone) {
     const WebDavReply got =
         co_await send("GET", resource(name), noHeaders, QByteArray(), webDavRecordCap, secrets);
-    // Refused, then gone: nothing to merge with, and nothing this computer may overwrite.
+    if (got.is(404)) {
+        m_known.remove(name);
+        co_return std::nullopt;
+    }
     if (!got.is(200))
-        failFor(got.is(404) ? WebDavReply{} : got);
+        failFor(got);
     auto record = openRecord(got.body, name, secrets.key, zone.zoneID);
     if (!record) {
         qCWarning(syncLog) << "unreadable cloud record in the way of a save:" << name;
@@ -301,6 +304,12 @@ QCoro::Task<QList<CloudRecord>> WebDavSyncTransport::pushChanges(QList<CloudReco
         auto body = sealRecord(record, secrets.key, zone->zoneID);
         if (!body)
             fail(Case::network);
+        // The cap every fetch reads with: a larger record would be written and never read.
+        if (body->size() > webDavRecordCap) {
+            qCWarning(syncLog) << "record too large to save:" << record.recordName() << body->size()
+                               << "bytes";
+            fail(Case::network);
+        }
         bodies.append(std::move(*body));
     }
     const auto condition = [this](const QString& name) -> std::pair<QByteArray, QByteArray> {
@@ -319,7 +328,12 @@ QCoro::Task<QList<CloudRecord>> WebDavSyncTransport::pushChanges(QList<CloudReco
         const WebDavReply put =
             co_await send("PUT", resource(name), headers, bodies.at(i), webDavMarkerCap, secrets);
         if (put.is(412)) {
-            conflicts.append(co_await conflictingRecord(name, secrets, *zone));
+            auto conflicting = co_await conflictingRecord(name, secrets, *zone);
+            // Refused, then gone: nothing to merge with, and nothing this computer may
+            // overwrite unseen.
+            if (!conflicting)
+                fail(Case::network);
+            conflicts.append(std::move(*conflicting));
             continue;
         }
         if (!succeeded(put))
@@ -341,7 +355,9 @@ QCoro::Task<QList<CloudRecord>> WebDavSyncTransport::pushChanges(QList<CloudReco
         const WebDavReply removed = co_await send("DELETE", resource(name), headers, QByteArray(),
                                                   webDavMarkerCap, secrets);
         if (removed.is(412)) {
-            conflicts.append(co_await conflictingRecord(name, secrets, *zone));
+            // Deleted elsewhere meanwhile: what this deletion wanted.
+            if (auto conflicting = co_await conflictingRecord(name, secrets, *zone))
+                conflicts.append(std::move(*conflicting));
             continue;
         }
         if (!succeeded(removed) && !removed.is(404))

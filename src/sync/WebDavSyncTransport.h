@@ -69,9 +69,9 @@ private:
     // The collection and the marker, before the first write.
     QCoro::Task<ZoneMarker> createZone(const Secrets& secrets);
     QCoro::Task<Fetched> fetch(bool full);
-    // The server's record after a refused write, now known.
-    QCoro::Task<CloudRecord> conflictingRecord(const QString& name, const Secrets& secrets,
-                                               const ZoneMarker& zone);
+    // The server's record after a refused write, now known; nothing when it is gone.
+    QCoro::Task<std::optional<CloudRecord>>
+    conflictingRecord(const QString& name, const Secrets& secrets, const ZoneMarker& zone);
     QUrl resource(const QString& name) const;
     [[noreturn]] void deletedByUser();
 

@@ -309,6 +309,27 @@ TEST(AppModelBadgesTest, BadStoredValuesDecodeOrAreRebuilt) {
     }
 }
 
+// An entry the store cannot decode at all (a later version's kind, data that is not base64)
+// is kept aside as it was stored, not dropped by the rebuild that writes over it.
+TEST(AppModelBadgesTest, UndecodableProgressEntriesAreKeptAsideAsStored) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"broken base64", R"({"type": "data", "value": "e30=!!"})"},
+        {"unknown kind", R"({"type": "progress", "value": {"unlocked": {"ultime": 7}}})"},
+    };
+    for (const auto& [name, entry] : cases) {
+        SCOPED_TRACE(name);
+        BadgeModel fixture;
+        QDir().mkpath(fixture.fakes.folder.filePath(QStringLiteral("config")));
+        const QJsonObject original = QJsonDocument::fromJson(entry).object();
+        writeFile(fixture.settingsPath,
+                  QJsonDocument(QJsonObject{{QStringLiteral("badgeProgress"), original}}).toJson());
+        fixture.start();
+        fixture.model->loadBadges();
+        EXPECT_TRUE(storedBadgeProgress(*fixture.store).progress);
+        EXPECT_EQ(fixture.stored().value(QStringLiteral("badgeProgress.unreadable")), original);
+    }
+}
+
 TEST(AppModelBadgesTest, ADamagedSettingsFileMovedAsideStaysAsItWas) {
     BadgeModel fixture;
     const QString folder = fixture.fakes.folder.filePath(QStringLiteral("config"));

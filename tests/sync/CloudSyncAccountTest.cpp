@@ -4,6 +4,8 @@
 #include "sync/CloudSyncAccountSetup.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace vistrel {
 namespace {
@@ -27,12 +29,36 @@ TEST(CloudSyncAccountTest, TheStoredAccountKeepsNoSecretAndReadsBackWhole) {
     EXPECT_EQ(CloudSyncAccount::fromJson(json), account);
     EXPECT_EQ(account.collection(), QUrl(QStringLiteral("https://dav.example.org/d/Vistrel/")));
 
-    QJsonObject plain = json;
-    plain.insert(QStringLiteral("url"), QStringLiteral("http://dav.example.org/d/"));
-    EXPECT_FALSE(CloudSyncAccount::fromJson(plain));
-    QJsonObject noSalt = json;
-    noSalt.remove(QStringLiteral("salt"));
-    EXPECT_FALSE(CloudSyncAccount::fromJson(noSalt));
+    // Unreadable, or a key derivation no zone marker may hold (the marker is written from
+    // the account): no account. An undefined value removes the entry.
+    const auto base64 = [](qsizetype length) {
+        return QString::fromLatin1(QByteArray(length, 's').toBase64());
+    };
+    const std::vector<std::tuple<const char*, const char*, QJsonValue>> refused{
+        {"plain http", "url", QStringLiteral("http://dav.example.org/d/")},
+        {"no salt", "salt", QJsonValue(QJsonValue::Undefined)},
+        {"salt not base64", "salt", QStringLiteral("!!")},
+        {"short salt", "salt", base64(15)},
+        {"long salt", "salt", base64(65)},
+        {"too few iterations", "iterations", 99'999},
+        {"too many iterations", "iterations", 10'000'001},
+        {"fractional iterations", "iterations", 600'000.5},
+        {"iterations as text", "iterations", QStringLiteral("600000")},
+    };
+    for (const auto& [name, key, value] : refused) {
+        QJsonObject changed = json;
+        if (value.isUndefined())
+            changed.remove(QLatin1String(key));
+        else
+            changed.insert(QLatin1String(key), value);
+        EXPECT_FALSE(CloudSyncAccount::fromJson(changed)) << name;
+    }
+    for (const auto& [salt, iterations] :
+         {std::pair{16, 100'000}, std::pair{64, 10'000'000}, std::pair{32, 600'000}}) {
+        const CloudSyncAccount edge{account.address, account.user, QByteArray(salt, 's'),
+                                    quint32(iterations)};
+        EXPECT_EQ(CloudSyncAccount::fromJson(edge.toJson()), edge) << salt << " " << iterations;
+    }
 }
 
 TEST(CloudSyncAccountTest, TheFactoryBuildsATransportOnlyForAStoredAccountWhenAllowed) {

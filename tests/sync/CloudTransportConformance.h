@@ -132,6 +132,16 @@ TYPED_TEST_P(CloudTransportConformance, DeletingWhatTheCloudLacksIsNoError) {
     this->push(*this->a, {syncedProfile(firstID, QStringLiteral("Premier"))});
     EXPECT_TRUE(this->push(*this->a, {}, {profileRecordName(QUuid::createUuid())}).isEmpty());
     EXPECT_EQ(this->all(*this->b).records.size(), 1);
+
+    // Seen here, then deleted elsewhere: this deletion finds its work done.
+    const SyncedProfile seen = syncedProfile(secondID, QStringLiteral("Second"));
+    this->push(*this->a, {seen});
+    this->all(*this->b);
+    this->push(*this->b, {}, {profileRecordName(seen.id)});
+    EXPECT_TRUE(this->push(*this->a, {}, {profileRecordName(seen.id)}).isEmpty());
+    // Nothing of the deleted version is held against a new save of the name.
+    EXPECT_TRUE(this->push(*this->a, {seen}).isEmpty());
+    EXPECT_EQ(this->all(*this->b).records.size(), 2);
 }
 
 TYPED_TEST_P(CloudTransportConformance, AFullReadHoldsOnlyWhatIsThereAndRestartsThePosition) {

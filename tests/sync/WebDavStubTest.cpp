@@ -114,6 +114,41 @@ TEST_F(WebDavStubTest, AfterAWeakTagTheNextSaveMayOnlyCreate) {
     EXPECT_EQ(sent.at(2).headers.value("accept-encoding"), "identity");
 }
 
+// A server may refuse a conditional deletion of what is already gone with 412 rather than
+// 404: the record then reads as missing, which is what the deletion wanted.
+TEST_F(WebDavStubTest, ADeletionRefusedOverARecordGoneSinceIsDone) {
+    bool deleted = false;
+    serve([&](const StubRequest& request) -> std::optional<StubAnswer> {
+        if (request.method == "DELETE") {
+            deleted = true;
+            return httpAnswer(412);
+        }
+        if (deleted && request.method == "GET" && request.path != zonePath)
+            return httpAnswer(404);
+        return std::nullopt;
+    });
+    vistrel::testing::waitFor(transport->fetchAllRecords());
+    EXPECT_TRUE(vistrel::testing::waitFor(transport->pushChanges({}, {profileName()})).isEmpty());
+    ASSERT_EQ(requestsTo("DELETE").size(), 1);
+    EXPECT_EQ(requestsTo("DELETE").front().headers.value("if-match"), "\"r1\"");
+    // The version deleted elsewhere is forgotten: the next save of the name only creates.
+    vistrel::testing::waitFor(transport->pushChanges({profile}, {}));
+    ASSERT_EQ(requestsTo("PUT").size(), 1);
+    EXPECT_EQ(requestsTo("PUT").front().headers.value("if-none-match"), "*");
+}
+
+// Every fetch reads records up to the same cap, so a larger one is refused before anything
+// of the push is sent, rather than saved where no computer could read it back.
+TEST_F(WebDavStubTest, ARecordOverTheFetchCapIsNeverSent) {
+    serve();
+    SyncedProfile large = syncedProfile(secondID, QString(webDavRecordCap, QLatin1Char('a')));
+    EXPECT_EQ(failureOf([&] {
+                  vistrel::testing::waitFor(transport->pushChanges({profile, large}, {}));
+              }),
+              Case::network);
+    EXPECT_TRUE(requestsTo("PUT").isEmpty());
+}
+
 TEST_F(WebDavStubTest, SetUpRefusesAServerThatIgnoresIfMatch) {
     int probes = 0;
     server->handler = [&](const StubRequest& request) {

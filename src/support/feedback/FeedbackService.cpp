@@ -115,7 +115,8 @@ FeedbackService::Request FeedbackService::makeRequest(const FeedbackReport& repo
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (m_site.extraCertificatesFile())
-        tls.addCaCertificates(
+        tls.setCaCertificates(
+            QSslConfiguration::systemCaCertificates() +
             QSslCertificate::fromPath(*m_site.extraCertificatesFile(), QSsl::Pem));
     request.setSslConfiguration(tls);
     return result;
