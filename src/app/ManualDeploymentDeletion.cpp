@@ -52,6 +52,7 @@ QCoro::Task<void> ManualDeploymentModel::prepareDeletion(QStringList selection,
     } catch (...) {
         if (self) {
             self->m_isStartingOperation = false;
+            self->later([](ManualDeploymentModel& model) { model.processPendingWork(); });
             if (!isCancellation(std::current_exception()))
                 self->reportFailure(std::current_exception(), true);
         }
@@ -60,6 +61,8 @@ QCoro::Task<void> ManualDeploymentModel::prepareDeletion(QStringList selection,
     if (!self)
         co_return;
     m_isStartingOperation = false;
+    // Requests queued during the check get their turn unless the inspection starts.
+    later([](ManualDeploymentModel& model) { model.processPendingWork(); });
     if (refusesWork() || m_pendingTransfer || !(app->profile() == checked->profile))
         co_return;
     const ManualAccess access = *checked;
@@ -116,6 +119,9 @@ QCoro::Task<void> ManualDeploymentModel::prepareDeletion(QStringList selection,
         if (self->m_deletionInspectionRevision == revision) {
             self->setIsInspectingDeletion(false);
             self->m_deletionInspectionProfile.reset();
+            // Nothing waits for a confirmation: requests queued during the inspection go on.
+            if (!self->m_pendingDeletion)
+                self->later([](ManualDeploymentModel& model) { model.processPendingWork(); });
         }
     };
     m_deletionInspectionTask = TaskHandle::start(std::move(inspect));
@@ -128,6 +134,7 @@ void ManualDeploymentModel::cancelDeletion() {
     m_deletionInspectionProfile.reset();
     setPendingDeletion(std::nullopt);
     setIsInspectingDeletion(false);
+    later([](ManualDeploymentModel& model) { model.processPendingWork(); });
 }
 
 void ManualDeploymentModel::confirmDeletion(ManualDeletionMode mode) {
@@ -176,6 +183,8 @@ QCoro::Task<void> ManualDeploymentModel::runDeletionConfirmation(ManualDeletionR
     if (!self || !app)
         co_return;
     m_isStartingOperation = false;
+    // Requests queued during the checks get their turn unless the deletion starts.
+    later([](ManualDeploymentModel& model) { model.processPendingWork(); });
     if (!allowed)
         co_return;
     if (!refusal && (refusesWork() || !(app->profile() == access->profile) ||
@@ -223,7 +232,7 @@ QCoro::Task<void> ManualDeploymentModel::runDeletionConfirmation(ManualDeletionR
         auto running = self->runDeletion(request, mode, access, prefix, stop);
         co_await running;
     };
-    m_operationTask = TaskHandle::start(std::move(run));
+    holdOperation(TaskHandle::start(std::move(run)));
 }
 
 QCoro::Task<void> ManualDeploymentModel::runDeletion(ManualDeletionRequest request,

@@ -104,6 +104,9 @@ QCoro::Task<void> ManualDeploymentModel::startManualOperation(ManualPaneSide sid
     if (!self || !app)
         co_return;
     m_isStartingOperation = false;
+    // Requests that arrived during the checks were queued; whatever this one does next, they
+    // get their turn (a no-op once this operation runs).
+    later([](ManualDeploymentModel& model) { model.processPendingWork(); });
     if (!allowed)
         co_return;
     if (refusal) {
@@ -112,9 +115,8 @@ QCoro::Task<void> ManualDeploymentModel::startManualOperation(ManualPaneSide sid
         co_return;
     }
     // The checks may have waited for the keyring or the user: start only while nothing else
-    // did meanwhile, on the profile the access was made for.
-    if (m_isBusy || isDeletionPending() || app->phase().isBusy() ||
-        !(app->profile() == access->profile))
+    // did meanwhile, on the profile the access was made for, and not while quitting.
+    if (refusesWork() || !(app->profile() == access->profile))
         co_return;
     cancelListingLoads();
     setIsBusy(true);
@@ -146,7 +148,7 @@ QCoro::Task<void> ManualDeploymentModel::startManualOperation(ManualPaneSide sid
             self->processPendingWork();
         }
     };
-    m_operationTask = TaskHandle::start(std::move(run));
+    holdOperation(TaskHandle::start(std::move(run)));
 }
 
 } // namespace vistrel

@@ -207,9 +207,10 @@ void ManualDeploymentModel::reloadPane(ManualPaneSide side, bool force) {
                 self->reportFailure(std::current_exception(), true);
             co_return;
         }
-        // The checks awaited the keyring: start only while nothing changed meanwhile.
+        // The checks awaited the keyring: start only while nothing changed meanwhile, the
+        // pane still showing the folder asked for.
         if (!self || self->refusesWork() || !(self->m_appModel->profile() == access->profile) ||
-            access->profile != profile)
+            access->profile != profile || folder != self->directoryOf(side))
             co_return;
         const QString identity = self->m_contextIdentity + u'|' + folder;
         std::optional<QString>& loading = side == ManualPaneSide::local
@@ -279,9 +280,11 @@ QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid 
             self->applyListingFailure(side, revision, std::current_exception());
         co_return;
     }
-    if (self)
-        self->applyListing(side, revision, access.profile, std::move(entries),
-                           stop.stop_requested());
+    if (!self)
+        co_return;
+    // Dropped as well when the pane moved on to another folder meanwhile.
+    self->applyListing(side, revision, access.profile, std::move(entries),
+                       stop.stop_requested() || folder != self->directoryOf(side));
 }
 
 void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revision,
@@ -339,16 +342,24 @@ void ManualDeploymentModel::finishListingLoad(ManualPaneSide side, const QUuid& 
 }
 
 void ManualDeploymentModel::cancelListingLoads() {
-    if (m_localTask)
-        m_localTask->cancel();
-    if (m_remoteTask)
-        m_remoteTask->cancel();
-    m_localRevision = QUuid::createUuid();
-    m_remoteRevision = QUuid::createUuid();
-    setIsLoadingLocal(false);
-    setIsLoadingRemote(false);
-    m_localLoadingIdentity.reset();
-    m_remoteLoadingIdentity.reset();
+    cancelListingLoad(ManualPaneSide::local);
+    cancelListingLoad(ManualPaneSide::remote);
+}
+
+void ManualDeploymentModel::cancelListingLoad(ManualPaneSide side) {
+    if (side == ManualPaneSide::local) {
+        if (m_localTask)
+            m_localTask->cancel();
+        m_localRevision = QUuid::createUuid();
+        setIsLoadingLocal(false);
+        m_localLoadingIdentity.reset();
+    } else {
+        if (m_remoteTask)
+            m_remoteTask->cancel();
+        m_remoteRevision = QUuid::createUuid();
+        setIsLoadingRemote(false);
+        m_remoteLoadingIdentity.reset();
+    }
 }
 
 void ManualDeploymentModel::openDirectory(const QString& path, ManualPaneSide side) {
@@ -360,6 +371,9 @@ void ManualDeploymentModel::openDirectory(const QString& path, ManualPaneSide si
         reportFailure(std::current_exception(), true);
         return;
     }
+    // A load of the folder left must not land under the new one's name, even when the reload
+    // below is refused (a deletion waiting for its confirmation, say).
+    cancelListingLoad(side);
     if (side == ManualPaneSide::local) {
         setLocalDirectory(path);
         setLocalEntries({});

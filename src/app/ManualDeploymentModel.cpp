@@ -139,13 +139,9 @@ void ManualDeploymentModel::connectionStateDidChange() {
 }
 
 void ManualDeploymentModel::emptyRemotePane() {
-    if (m_remoteTask)
-        m_remoteTask->cancel();
-    m_remoteRevision = QUuid::createUuid();
+    cancelListingLoad(ManualPaneSide::remote);
     setRemoteEntries({});
     setRemoteExcludedCount(0);
-    setIsLoadingRemote(false);
-    m_remoteLoadingIdentity.reset();
 }
 
 void ManualDeploymentModel::phaseDidChange() {
@@ -201,6 +197,11 @@ void ManualDeploymentModel::failExternalRequests(const std::exception_ptr& error
 void ManualDeploymentModel::processPendingWork() {
     // Editing copies waiting to be sent join here once remote editing exists.
     startNextExternalRequest();
+}
+
+void ManualDeploymentModel::holdOperation(std::shared_ptr<TaskHandle> task) {
+    if (!task->isFinished())
+        m_operationTask = std::move(task);
 }
 
 QCoro::Task<void> ManualDeploymentModel::waitForOperation() {

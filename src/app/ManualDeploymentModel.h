@@ -151,6 +151,7 @@ public:
     // Pane listings and navigation (ManualDeploymentListing.cpp).
     void reloadPane(ManualPaneSide side, bool force);
     void cancelListingLoads();
+    void cancelListingLoad(ManualPaneSide side);
     void openDirectory(const QString& path, ManualPaneSide side);
     void openParentDirectory(ManualPaneSide side);
     void toggleExcludedItemsRevealed(ManualPaneSide side);
@@ -254,6 +255,9 @@ private:
     QUuid& revisionOf(ManualPaneSide side) {
         return side == ManualPaneSide::local ? m_localRevision : m_remoteRevision;
     }
+    const QString& directoryOf(ManualPaneSide side) const {
+        return side == ManualPaneSide::local ? m_localDirectory : m_remoteDirectory;
+    }
 
     // Transfers.
     QCoro::Task<void> prepareTransfer(QStringList paths, ManualPaneSide from,
@@ -280,6 +284,10 @@ private:
     QCoro::Task<void> runDeletion(ManualDeletionRequest request, ManualDeletionMode mode,
                                   ManualAccess access, QString prefix, std::stop_token stop);
     void performManualOperation(ManualPaneSide side, OperationBody body);
+    // Keeps a just started run as the running operation unless it has already ended: a run
+    // that ends before its first wait may have started the next operation, whose handle is
+    // the one stop() and waitForOperation() must reach.
+    void holdOperation(std::shared_ptr<TaskHandle> task);
     QCoro::Task<void> startManualOperation(ManualPaneSide side, OperationBody body);
 
     // Opens the profile's destination for `body` after the check of its remote root.
@@ -326,6 +334,8 @@ private:
     std::optional<QString> m_remoteLoadingIdentity;
     std::vector<ManualTransferRequest> m_externalQueue;
     QHash<QUuid, std::shared_ptr<Completion>> m_externalCompletions;
+    // Callers that withdrew their request while it awaited its access check.
+    QSet<QUuid> m_withdrawnCompletions;
     // When the application's progress was last written for a batch's byte counts.
     QElapsedTimer m_progressWritten;
 };

@@ -260,8 +260,13 @@ void ManualDeploymentModel::cancelExternalRequest(const QUuid& completionID) {
         completeExternalRequest(request, std::make_exception_ptr(CancellationError()));
         return;
     }
-    if (m_externalCompletions.contains(completionID) && m_operationTask)
+    if (!m_externalCompletions.contains(completionID))
+        return;
+    if (m_operationTask && !m_operationTask->isFinished())
         m_operationTask->cancel();
+    else
+        // Still awaiting its access check, with no run to stop yet: the run must not start.
+        m_withdrawnCompletions.insert(completionID);
 }
 
 void ManualDeploymentModel::completeExternalRequest(const ManualTransferRequest& request,

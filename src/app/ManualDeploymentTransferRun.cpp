@@ -73,7 +73,12 @@ QCoro::Task<void> ManualDeploymentModel::beginTransfer(ManualTransferRequest req
     if (!self)
         co_return;
     m_isStartingOperation = false;
-    if (!refusal && (refusesWork() || !(app->profile() == access->profile)))
+    // Removed in every case, so no id outlives its request.
+    const bool withdrawn =
+        request.completionID && m_withdrawnCompletions.remove(*request.completionID);
+    if (withdrawn)
+        refusal = std::make_exception_ptr(CancellationError());
+    else if (!refusal && (refusesWork() || !(app->profile() == access->profile)))
         refusal = std::make_exception_ptr(
             ManualDeploymentError(ManualDeploymentError::Case::staleSelection));
     if (refusal) {
@@ -124,7 +129,7 @@ QCoro::Task<void> ManualDeploymentModel::beginTransfer(ManualTransferRequest req
         auto running = self->runTransfer(request, access, prefix, stop);
         co_await running;
     };
-    m_operationTask = TaskHandle::start(std::move(run));
+    holdOperation(TaskHandle::start(std::move(run)));
 }
 
 ManualTransferEventHandler ManualDeploymentModel::eventForwarder(const QString& prefix) {

@@ -6,6 +6,7 @@
 #include "app/CompositionRoot.h"
 #include "app/FakeTransport.h"
 #include "app/ManualDeploymentModel.h"
+#include "support/Gate.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -17,13 +18,17 @@
 
 namespace vistrel::testing {
 
-// Answers the folder dialog with `answer`, and remembers how often it was asked.
+// Answers the folder dialog with `answer` once `gate` lets it, as a user would after a while,
+// and remembers how often it was asked.
 class FakeFolderChooser final : public FolderChooser {
 public:
     std::optional<QString> answer;
     int asked = 0;
+    Gate gate;
     QCoro::Task<std::optional<QString>> chooseFolder(QString, QString, QString, QString) override {
         ++asked;
+        auto passing = gate.pass({});
+        co_await passing;
         co_return std::optional<QString>(answer);
     }
 };

@@ -172,6 +172,39 @@ TEST_F(ManualDeploymentTest, ReloadsAreDeduplicatedRestartedOrDropped) {
     EXPECT_TRUE(manual->remoteEntries().empty());
 }
 
+// A folder opened while a load of the one left is under way and its own reload is refused (a
+// deletion waits): the late listing is dropped, never shown under the new folder's name.
+TEST_F(ManualDeploymentTest, ALateListingOfTheFolderLeftIsDropped) {
+    const SyncProfile profile = serverProfile();
+    server().addFolder(QStringLiteral("site"));
+    server().addFile(QStringLiteral("a.txt"), "a");
+    Gate gate;
+    int listings = 0;
+    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
+        if (operation == FakeManualAccess::Operation::list) {
+            ++listings;
+            auto passing = gate.pass({});
+            co_await passing;
+        }
+    };
+    open(profile);
+    loadPanes();
+    gate.close();
+    const int before = listings;
+    manual->reloadPane(Side::remote, true);
+    ASSERT_TRUE(settle([&] { return listings > before; }));
+    manual->requestDeletion({QStringLiteral("a.txt")}, Side::remote);
+    ASSERT_TRUE(settle([&] { return manual->isDeletionPending(); }));
+    manual->openDirectory(QStringLiteral("site"), Side::remote);
+    EXPECT_FALSE(manual->isLoadingRemote());
+    gate.open();
+    ASSERT_TRUE(settle([&] { return manual->pendingDeletion().has_value(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(manual->remoteDirectory(), QStringLiteral("site"));
+    EXPECT_TRUE(manual->remoteEntries().empty());
+    EXPECT_FALSE(manual->isLoadingRemote());
+}
+
 TEST_F(ManualDeploymentTest, ADamagedExcludedChoiceReadsAsNone) {
     SyncProfile profile = serverProfile();
     profile.showsExcludedItems = true;

@@ -1,5 +1,6 @@
 // Manual transfers: the run through the real local-folder destination, the queue rows and their
 // events, stopping, confirmations and the queue of requests from outside the panes.
+#include "app/ConnectionFixture.h"
 #include "app/ManualDeploymentFixture.h"
 #include "core/Error.h"
 #include "model/ManualDeploymentError.h"
@@ -399,6 +400,165 @@ TEST_F(ManualDeploymentTest, APaneTransferLeavesAWaitingExportPending) {
     EXPECT_EQ(caller.resumed, 1);
     EXPECT_TRUE(caller.cancelled());
     EXPECT_FALSE(manual->pendingTransfer());
+}
+
+// A request that arrives while another operation awaits its checks is queued behind it, and
+// goes on however that operation ends before running.
+TEST_F(ManualDeploymentTest, AQueuedRequestGoesOnWhenTheOperationBeforeItEndsEarly) {
+    using Op = FakeManualAccess::Operation;
+    SyncProfile profile = serverProfile();
+    profile.confirmManualUpload = false;
+    writeBytes(source() + QStringLiteral("/a.txt"), "a");
+    writeBytes(source() + QStringLiteral("/b.txt"), "b");
+    server().addFolder(QStringLiteral("old"));
+    server().addFile(QStringLiteral("old/x.txt"), "x");
+    Gate listing;
+    server().beforeCall = [&](Op operation, QString) -> QCoro::Task<void> {
+        if (operation == Op::list) {
+            auto passing = listing.pass({});
+            co_await passing;
+        }
+    };
+    open(profile);
+    loadPanes();
+    chooser->answer = std::nullopt;
+    const auto inspecting = [&] {
+        listing.close();
+        manual->requestDeletion({QStringLiteral("old")}, Side::remote);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        std::function<void()> end;
+    };
+    const std::vector<Case> cases{
+        {"folder dialog answered no",
+         [&] {
+             chooser->gate.close();
+             manual->createFolder(QStringLiteral("new"), Side::local);
+         },
+         [&] { chooser->gate.open(); }},
+        {"deletion dialog answered no",
+         [&] {
+             manual->requestDeletion({QStringLiteral("b.txt")}, Side::local);
+             ASSERT_TRUE(settle([&] { return manual->pendingDeletion().has_value(); }));
+             chooser->gate.close();
+             manual->confirmDeletion(ManualDeletionMode::keepProtected);
+         },
+         [&] { chooser->gate.open(); }},
+        {"inspection cancelled", inspecting,
+         [&] {
+             manual->cancelDeletion();
+             listing.open();
+         }},
+        {"inspection failed", inspecting,
+         [&] {
+             ASSERT_TRUE(settle([&] { return server().calls(Op::list) > 0; }));
+             server().failAt(Op::list, server().calls(Op::list));
+             listing.open();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.start();
+        ManualTransferRequest request = uploadRequest(app->profile(), QStringLiteral("a.txt"));
+        request.skipsConfirmation = true;
+        Caller caller;
+        auto waiting = caller.wait(manual->submitExternalRequest(request, QUuid::createUuid(), {}));
+        EXPECT_EQ(manual->externalQueueLength(), 1U);
+        c.end();
+        ASSERT_TRUE(settle([&] { return caller.resumed > 0 && idle(); }));
+        EXPECT_TRUE(caller.succeeded);
+        EXPECT_FALSE(manual->isDeletionPending());
+    }
+    EXPECT_TRUE(QFile::exists(source() + QStringLiteral("/b.txt")));
+    EXPECT_TRUE(server().hasFolder(QStringLiteral("old")));
+}
+
+// A run that fails before its first wait starts the next request from its end; that request's
+// run is the one a stop reaches.
+TEST_F(ManualDeploymentTest, StopReachesTheRequestARunEndedAtOnceHasStarted) {
+    SyncProfile profile = serverProfile();
+    profile.confirmManualUpload = true;
+    writeBytes(source() + QStringLiteral("/a.txt"), "a");
+    Gate gate;
+    gate.close();
+    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
+        if (operation == FakeManualAccess::Operation::upload) {
+            auto passing = gate.pass({});
+            co_await passing;
+        }
+    };
+    open(profile);
+    loadPanes();
+    Caller confirming;
+    auto confirmingWait = confirming.wait(manual->submitExternalRequest(
+        uploadRequest(app->profile(), QStringLiteral("a.txt")), QUuid::createUuid(), {}));
+    ASSERT_TRUE(manual->pendingTransfer().has_value());
+    ManualTransferRequest outside = uploadRequest(app->profile(), QStringLiteral("a.txt"));
+    outside.destinationDirectory = QStringLiteral("../out");
+    outside.skipsConfirmation = true;
+    Caller failing;
+    auto failingWait =
+        failing.wait(manual->submitExternalRequest(outside, QUuid::createUuid(), {}));
+    ManualTransferRequest next = uploadRequest(app->profile(), QStringLiteral("a.txt"));
+    next.skipsConfirmation = true;
+    Caller stopped;
+    auto stoppedWait = stopped.wait(manual->submitExternalRequest(next, QUuid::createUuid(), {}));
+    ASSERT_EQ(manual->externalQueueLength(), 2U);
+
+    manual->dismissPendingTransfer(manual->pendingTransfer()->id);
+    ASSERT_TRUE(settle([&] {
+        return failing.resumed > 0 && server().calls(FakeManualAccess::Operation::upload) == 1;
+    }));
+    EXPECT_FALSE(failing.succeeded);
+    ASSERT_TRUE(manual->operationTask());
+    EXPECT_FALSE(manual->operationTask()->isFinished());
+    manual->stop();
+    gate.open();
+    ASSERT_TRUE(settle([&] { return stopped.resumed > 0 && idle(); }));
+    EXPECT_TRUE(stopped.cancelled());
+    EXPECT_TRUE(confirming.cancelled());
+}
+
+// The keyring may hold the access check of a request for long: its caller may withdraw
+// meanwhile, and a quit that comes meanwhile stops a folder creation from starting.
+TEST_F(ManualDeploymentTest, WhatHappensDuringTheKeyringWaitIsHeeded) {
+    const auto keychain = std::make_shared<RecordingKeychain>();
+    fakes.services.keychain = keychain;
+    SyncProfile profile = serverProfile();
+    profile.confirmManualUpload = false;
+    writeBytes(source() + QStringLiteral("/a.txt"), "a");
+    open(profile);
+    keychain->put(QStringLiteral("secret"), app->profile().credentialAccount());
+    app->setPasswordInput(QString());
+    loadPanes();
+
+    keychain->hold = true;
+    ManualTransferRequest request = uploadRequest(app->profile(), QStringLiteral("a.txt"));
+    request.skipsConfirmation = true;
+    std::stop_source stop;
+    Caller caller;
+    auto waiting =
+        caller.wait(manual->submitExternalRequest(request, QUuid::createUuid(), stop.get_token()));
+    ASSERT_EQ(keychain->heldCount(), 1U);
+    stop.request_stop();
+    QCoreApplication::processEvents();
+    keychain->letAllGo();
+    ASSERT_TRUE(settle([&] { return caller.resumed > 0 && idle(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(caller.resumed, 1);
+    EXPECT_TRUE(caller.cancelled());
+    EXPECT_EQ(server().calls(FakeManualAccess::Operation::upload), 0);
+
+    keychain->hold = true;
+    manual->createFolder(QStringLiteral("new"), Side::remote);
+    ASSERT_EQ(keychain->heldCount(), 1U);
+    app->setIsTerminating(true);
+    keychain->letAllGo();
+    QTest::qWait(50);
+    EXPECT_FALSE(manual->isBusy());
+    EXPECT_FALSE(server().hasFolder(QStringLiteral("new")));
 }
 
 } // namespace
