@@ -314,7 +314,9 @@ TEST_F(SFTPServiceFaultTest, theManualListingRefusesAnEntryNoPathCanAddressAndNa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder.toStdString());
         ASSERT_TRUE(QDir(server.root()).mkdir(c.folder));
-        const auto* refused = findInChain<ManualTransferError>(listing(c.folder));
+        // The error lives in the exception the pointer held, so the pointer is kept.
+        const std::exception_ptr failure = listing(c.folder);
+        const auto* refused = findInChain<ManualTransferError>(failure);
         ASSERT_NE(refused, nullptr);
         EXPECT_EQ(refused->errorCase(), ManualTransferError::Case::invalidPath);
         EXPECT_EQ(refused->path(), c.entry);
