@@ -164,29 +164,12 @@ QCoro::Task<void> ManualDeploymentModel::runDeletionConfirmation(ManualDeletionR
     QPointer<ManualDeploymentModel> self(this);
     QPointer<AppModel> app = m_appModel;
     const ManualPaneSide side = request.plan.side;
-    m_isStartingOperation = true;
-    std::optional<ManualAccess> access;
-    std::exception_ptr refusal;
-    bool allowed = true;
-    try {
-        if (side == ManualPaneSide::local) {
-            auto asking = app->requestLocalWriteAccess();
-            allowed = co_await asking;
-        }
-        if (allowed && self && app) {
-            auto checking = app->requireManualAccess(side == ManualPaneSide::remote);
-            access = co_await checking;
-        }
-    } catch (...) {
-        refusal = std::current_exception();
-    }
-    if (!self || !app)
+    auto checking = checkOperationAccess(side);
+    std::optional<OperationAccess> checked = co_await checking;
+    if (!checked || !checked->allowed)
         co_return;
-    m_isStartingOperation = false;
-    // Requests queued during the checks get their turn unless the deletion starts.
-    later([](ManualDeploymentModel& model) { model.processPendingWork(); });
-    if (!allowed)
-        co_return;
+    std::optional<ManualAccess>& access = checked->access;
+    std::exception_ptr& refusal = checked->refusal;
     if (!refusal && (refusesWork() || !(app->profile() == access->profile) ||
                      access->source != request.sourceRoot))
         refusal = staleSelectionError();

@@ -81,34 +81,43 @@ void ManualDeploymentModel::performManualOperation(ManualPaneSide side, Operatio
     TaskHandle::start(std::move(starting));
 }
 
+QCoro::Task<std::optional<ManualDeploymentModel::OperationAccess>>
+ManualDeploymentModel::checkOperationAccess(ManualPaneSide side) {
+    QPointer<ManualDeploymentModel> self(this);
+    QPointer<AppModel> app = m_appModel;
+    m_isStartingOperation = true;
+    OperationAccess checked;
+    try {
+        if (side == ManualPaneSide::local) {
+            auto asking = app->requestLocalWriteAccess();
+            checked.allowed = co_await asking;
+        }
+        if (checked.allowed && self && app) {
+            auto checking = app->requireManualAccess(side == ManualPaneSide::remote);
+            checked.access = co_await checking;
+        }
+    } catch (...) {
+        checked.refusal = std::current_exception();
+    }
+    if (!self || !app)
+        co_return std::nullopt;
+    m_isStartingOperation = false;
+    // Requests that arrived during the checks were queued; whatever the operation does next,
+    // they get their turn (a no-op once it runs).
+    later([](ManualDeploymentModel& model) { model.processPendingWork(); });
+    co_return checked;
+}
+
 QCoro::Task<void> ManualDeploymentModel::startManualOperation(ManualPaneSide side,
                                                               OperationBody body) {
     QPointer<ManualDeploymentModel> self(this);
     QPointer<AppModel> app = m_appModel;
-    m_isStartingOperation = true;
-    bool allowed = true;
-    std::optional<ManualAccess> access;
-    std::exception_ptr refusal;
-    try {
-        if (side == ManualPaneSide::local) {
-            auto asking = app->requestLocalWriteAccess();
-            allowed = co_await asking;
-        }
-        if (allowed && self && app) {
-            auto checking = app->requireManualAccess(side == ManualPaneSide::remote);
-            access = co_await checking;
-        }
-    } catch (...) {
-        refusal = std::current_exception();
-    }
-    if (!self || !app)
+    auto checking = checkOperationAccess(side);
+    std::optional<OperationAccess> checked = co_await checking;
+    if (!checked || !checked->allowed)
         co_return;
-    m_isStartingOperation = false;
-    // Requests that arrived during the checks were queued; whatever this one does next, they
-    // get their turn (a no-op once this operation runs).
-    later([](ManualDeploymentModel& model) { model.processPendingWork(); });
-    if (!allowed)
-        co_return;
+    std::optional<ManualAccess>& access = checked->access;
+    std::exception_ptr& refusal = checked->refusal;
     if (refusal) {
         if (!isCancellation(refusal))
             reportFailure(refusal, true);

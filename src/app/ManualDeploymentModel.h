@@ -289,6 +289,16 @@ private:
     // the one stop() and waitForOperation() must reach.
     void holdOperation(std::shared_ptr<TaskHandle> task);
     QCoro::Task<void> startManualOperation(ManualPaneSide side, OperationBody body);
+    // What an operation on one side was granted: local write access when it writes locally
+    // (`allowed`), then the manual access, or the refusal that came instead.
+    struct OperationAccess {
+        bool allowed = true;
+        std::optional<ManualAccess> access;
+        std::exception_ptr refusal;
+    };
+    // Asks for both; requests arriving meanwhile are queued and get their turn afterwards.
+    // Nothing when this model or the application model went away during the wait.
+    QCoro::Task<std::optional<OperationAccess>> checkOperationAccess(ManualPaneSide side);
 
     // Opens the profile's destination for `body` after the check of its remote root.
     static QCoro::Task<void>

@@ -304,8 +304,9 @@ TEST(AppModelBadgesTest, BadStoredValuesDecodeOrAreRebuilt) {
             std::string(name) == "empty object" || std::string(name) == "negative counter";
         EXPECT_EQ(fixture.store->value(settingsKeys::badgeProgressUnreadable).has_value(),
                   !decodes);
-        if (!decodes)
+        if (!decodes) {
             EXPECT_EQ(fixture.store->value(settingsKeys::badgeProgressUnreadable), value);
+        }
     }
 }
 

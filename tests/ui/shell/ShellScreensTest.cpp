@@ -195,7 +195,9 @@ TEST_P(ShellScreensTest, TheWelcomeTourShowsNineCardsAndCommencer) {
     // The page column, insets included, keeps to 1200 points in the middle of 1440.
     const QWidget* panel = window->findChild<QWidget*>(QStringLiteral("features"));
     ASSERT_NE(panel, nullptr);
-    QTest::qWaitFor([&] { return panel->mapTo(window, QPoint(0, 0)).x() == 120 + 48; }, 5000);
+    // The layout settles over a few turns; the check below reports what it came to.
+    static_cast<void>(
+        QTest::qWaitFor([&] { return panel->mapTo(window, QPoint(0, 0)).x() == 120 + 48; }, 5000));
     const int left = panel->mapTo(window, QPoint(0, 0)).x();
     EXPECT_EQ(left, 120 + 48);
     EXPECT_NEAR(window->width() - (left + panel->width()), left, 20) << "centred";
