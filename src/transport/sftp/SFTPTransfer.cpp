@@ -200,8 +200,8 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
         auto rechecking = remoteSnapshot(sftp, remotePath, expected, relativePath, stop);
         co_await rechecking;
         throwIfStopRequested(stop);
-        const SFTPReply<void> renaming = expected ? sftp.posixRename(temporary, remotePath)
-                                                  : sftp.rename(temporary, remotePath);
+        const SFTPReply<void> renaming =
+            expected ? sftp.posixRename(temporary, remotePath) : sftp.rename(temporary, remotePath);
         if (renameSent)
             renameSent();
         co_await renaming;
@@ -245,10 +245,9 @@ SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer>
                 auto preparing = beforeAttempt();
                 co_await preparing;
             }
-            auto uploading =
-                uploadThroughTemporaryName(sftp, preparer, localFile, remotePath, relativePath,
-                                           *expectedDigest, expected, std::move(offer), stop,
-                                           renameSent);
+            auto uploading = uploadThroughTemporaryName(sftp, preparer, localFile, remotePath,
+                                                        relativePath, *expectedDigest, expected,
+                                                        std::move(offer), stop, renameSent);
             co_await uploading;
         } catch (...) {
             failure = std::current_exception();

@@ -157,10 +157,10 @@ TEST_F(SFTPServiceFaultTest, aCorruptedWriteIsTriedThreeTimesAndWithholdsEveryDe
 TEST_F(SFTPServiceFaultTest, aFailedCloseOfTheWrittenFileFailsTheAttemptAndLeavesNothingOpen) {
     FaultServer server({QStringLiteral("--fail-close"), QStringLiteral("page.html")});
     SFTPService sftp = service();
-    const TransferOutcome outcome = testing::waitFor(apply(
-        sftp, server,
-        {upload(m_source.path(), QStringLiteral("page.html"), "new page", std::nullopt),
-         upload(m_source.path(), QStringLiteral("other.html"), "other page", std::nullopt)}));
+    const TransferOutcome outcome = testing::waitFor(
+        apply(sftp, server,
+              {upload(m_source.path(), QStringLiteral("page.html"), "new page", std::nullopt),
+               upload(m_source.path(), QStringLiteral("other.html"), "other page", std::nullopt)}));
 
     const QString page = QStringLiteral("page.html");
     EXPECT_TRUE(outcome.failures.contains(page));
