@@ -161,23 +161,29 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
                                               sftpwire::openFlag::exclusive);
         std::int64_t written = 0;
         std::exception_ptr writeFailure;
+        // The close of a written file is part of the write: a server may report the failure
+        // to store it only there. It goes out right behind the last WRITE, and the read-back's
+        // OPEN with it, saving two round trips: the server takes a session's requests in
+        // order, so it closes after the last write and opens the closed file; a failed write
+        // or close discards what that OPEN gave.
+        std::optional<SFTPReply<void>> closing;
+        std::optional<SFTPReply<QByteArray>> reopening;
+        auto closeBehindWrites = [&sftp, &closing, &reopening, handle, temporary] {
+            closing = sftp.closeHandle(handle);
+            reopening = sftp.open(temporary, sftpwire::openFlag::read);
+        };
         try {
             SFTPRemoteFile file(sftp, handle);
-            auto writing =
-                sftpstream::uploadFile(*m_workers, local.descriptor(), file, progress, stop);
+            auto writing = sftpstream::uploadFile(*m_workers, local.descriptor(), file, progress,
+                                                  stop, closeBehindWrites);
             written = co_await writing;
         } catch (...) {
             writeFailure = std::current_exception();
         }
-        // The close of a written file is part of the write: a server may report the failure
-        // to store it only there. The read-back's open goes out with it, saving a round trip:
-        // the server takes the requests in order, and a failed close discards what it opened.
-        const SFTPReply<void> closing = sftp.closeHandle(handle);
-        std::optional<SFTPReply<QByteArray>> reopening;
-        if (!writeFailure)
-            reopening = sftp.open(temporary, sftpwire::openFlag::read);
+        if (!closing)
+            closing = sftp.closeHandle(handle);
         try {
-            co_await closing;
+            co_await *closing;
         } catch (...) {
             if (!writeFailure)
                 writeFailure = std::current_exception();
