@@ -5,7 +5,8 @@ It serves --root for the user "tester" with the password "secret", prints "port 
 "fingerprint SHA256:..." once it listens, then one line per event the tests count:
 "password USER" for each password attempt, "swapped SHA256:..." (with --key-swap, the
 key every connection after the first shows), "asked N" (the bytes asked of /endless so far), "connection" for each connection, and
-"open PATH", "rename PATH", "remove PATH" for each such request.
+"open PATH", "rename PATH", "remove PATH" for each such request and "close NAME" (the
+file's name alone) for each close of a file.
 Runs under Debian's /usr/bin/python3 with python3-asyncssh (2.10).
 """
 import argparse
@@ -56,6 +57,8 @@ def make_sftp_server(options):
     asked = [0]
     reads = [0]
     renames = [0]
+    # The files open for writing, whose close may be made to fail.
+    writing = set()
 
     class FaultServer(asyncssh.SFTPServer):
         def __init__(self, chan):
@@ -153,11 +156,21 @@ def make_sftp_server(options):
             say(f"open {path.decode()}")
             if options.endless_file and path == b"/endless":
                 return EndlessFile()
-            return super().open(path, pflags, attrs)
+            file_obj = super().open(path, pflags, attrs)
+            if pflags & asyncssh.FXF_WRITE:
+                writing.add(file_obj)
+            return file_obj
 
         def close(self, file_obj):
-            if not isinstance(file_obj, EndlessFile):
-                super().close(file_obj)
+            if isinstance(file_obj, EndlessFile):
+                return
+            name = os.path.basename(file_obj.name).decode()
+            say(f"close {name}")
+            super().close(file_obj)
+            if file_obj in writing:
+                writing.discard(file_obj)
+                if options.fail_close and name.startswith(options.fail_close + ".vistrel-temp-"):
+                    raise asyncssh.SFTPError(asyncssh.FX_FAILURE, "could not store the file")
 
         async def read(self, file_obj, offset, size):
             reads[0] += 1
@@ -188,6 +201,8 @@ async def main():
     parser.add_argument("--home")
     # The name of a file whose uploads get their first byte flipped.
     parser.add_argument("--flip-byte")
+    # The name of a file whose uploads fail at the close of the written file.
+    parser.add_argument("--fail-close")
     # Closes the channel right after the reply to this rename.
     parser.add_argument("--cut-after-renames", type=int, default=0)
     for flag in ("key-swap", "no-posix-rename", "refuse-root", "stall", "short-reads", "hostile-names",

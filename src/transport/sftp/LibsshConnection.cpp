@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <libssh/libssh.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -30,6 +32,9 @@ int connectOnce(const addrinfo& address, const HandshakeWait& wait) {
     try {
         const int on = 1;
         ::setsockopt(descriptor, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+        // A small request (a STAT behind a large WRITE) must not wait for the acknowledgement
+        // of what went before: SFTP is request and answer, never a stream of small writes.
+        ::setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         if (::connect(descriptor, address.ai_addr, address.ai_addrlen) != 0) {
             if (errno != EINPROGRESS)
                 throw SystemError(errno, QStringLiteral("connect"));
@@ -210,8 +215,15 @@ std::size_t LibsshConnection::readSome(char* buffer, std::size_t capacity) {
     if (ssh_get_poll_flags(m_session) & SSH_WRITE_PENDING)
         ssh_blocking_flush(m_session, 0);
     const int count = ssh_channel_read_nonblocking(m_channel, buffer, uint32_t(capacity), 0);
-    if (count > 0)
+    if (count > 0) {
+        // The server holds the tail of a long answer until the head is acknowledged
+        // (Nagle's rule, which sshd keeps for non-interactive sessions); a delayed
+        // acknowledgement would stall that answer for 40 ms. The kernel leaves the
+        // quick mode on its own, so it is asked for again after each read.
+        const int on = 1;
+        ::setsockopt(m_socket, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
         return std::size_t(count);
+    }
     if (count == 0 && !ssh_channel_is_eof(m_channel) && !ssh_channel_is_closed(m_channel) &&
         !(ssh_get_status(m_session) & (SSH_CLOSED | SSH_CLOSED_ERROR)))
         return 0;

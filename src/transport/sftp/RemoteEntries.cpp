@@ -39,6 +39,15 @@ RemoteEntry decodedEntry(const SFTPEntry& entry, const QString& path, UnusableNa
     return {std::move(*name), QString::fromUtf8(entry.longName), entry.attributes};
 }
 
+void addEntries(std::vector<RemoteEntry>& entries, const std::vector<SFTPEntry>& batch,
+                const QString& path, UnusableName unusable) {
+    for (const SFTPEntry& entry : batch) {
+        if (entry.name == "." || entry.name == "..")
+            continue;
+        entries.push_back(decodedEntry(entry, path, unusable));
+    }
+}
+
 } // namespace
 
 QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QString path,
@@ -48,20 +57,25 @@ QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QStrin
     std::vector<RemoteEntry> entries;
     std::exception_ptr failure;
     try {
+        // Two batches asked for at once: a folder that fits in one batch (OpenSSH sends up to
+        // 100 names) is read in one round trip instead of two. The server answers requests on
+        // one handle in order, and a batch asked for past the end is one more end.
         for (;;) {
-            const std::vector<SFTPEntry> batch = co_await sftp.readDirectory(handle);
-            if (batch.empty())
+            SFTPReply<std::vector<SFTPEntry>> first = sftp.readDirectory(handle);
+            SFTPReply<std::vector<SFTPEntry>> second = sftp.readDirectory(handle);
+            const std::vector<SFTPEntry> firstBatch = co_await first;
+            if (firstBatch.empty())
                 break;
-            for (const SFTPEntry& entry : batch) {
-                if (entry.name == "." || entry.name == "..")
-                    continue;
-                entries.push_back(decodedEntry(entry, path, unusable));
-            }
+            addEntries(entries, firstBatch, path, unusable);
+            const std::vector<SFTPEntry> secondBatch = co_await second;
+            if (secondBatch.empty())
+                break;
+            addEntries(entries, secondBatch, path, unusable);
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    co_await closeAfterReading(sftp, handle, failure);
+    closeAfterReading(sftp, handle, failure);
     QStringList names;
     names.reserve(qsizetype(entries.size()));
     for (const RemoteEntry& entry : entries)
@@ -71,13 +85,12 @@ QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QStrin
     co_return entries;
 }
 
-QCoro::Task<void> closeAfterReading(SFTPClient& sftp, QByteArray handle,
-                                    std::exception_ptr failure) {
-    try {
-        co_await sftp.closeHandle(handle);
-    } catch (...) {
-        // The reading is complete or already failed; a failed close changes neither.
-    }
+void closeAfterReading(SFTPClient& sftp, const QByteArray& handle,
+                       const std::exception_ptr& failure) {
+    // Not waited for: its outcome changes nothing, and the server takes the requests on the
+    // session in order, so nothing sent later finds the handle still open. A round trip per
+    // listing and per read file is saved.
+    sftp.closeHandle(handle);
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -37,10 +37,10 @@ QCoro::Task<std::vector<RemoteEntry>>
 listRemoteEntries(SFTPClient& sftp, QString path, std::optional<QString> label = {},
                   UnusableName unusable = UnusableName::remoteEntryError);
 
-// Closes a handle that was only read from, ignoring a failed close, then throws `failure`
-// when there is one.
-QCoro::Task<void> closeAfterReading(SFTPClient& sftp, QByteArray handle,
-                                    std::exception_ptr failure);
+// Sends the close of a handle that was only read from without waiting for it (a failed close
+// is ignored), then throws `failure` when there is one.
+void closeAfterReading(SFTPClient& sftp, const QByteArray& handle,
+                       const std::exception_ptr& failure);
 
 // The three kinds of the lenient rule, used where a folder must be told from the rest.
 enum class RemoteEntryKind { regularFile, directory, symbolicLink };

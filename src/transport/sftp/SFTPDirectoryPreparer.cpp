@@ -2,18 +2,50 @@
 
 #include <QStringList>
 
+#include <chrono>
+
 namespace vistrel {
 
-void SFTPDirectoryPreparer::ensurePath(const QString& itemPath) {
+namespace {
+
+// The folders above an item, from the top down.
+QStringList foldersAbove(const QString& itemPath) {
     QStringList components = itemPath.split(u'/', Qt::SkipEmptyParts);
+    QStringList folders;
     if (components.size() < 2)
-        return;
+        return folders;
     components.removeLast();
     QString folder;
     for (const QString& component : components) {
         folder += u'/' + component;
-        ensureDirectory(folder);
+        folders << folder;
     }
+    return folders;
+}
+
+} // namespace
+
+void SFTPDirectoryPreparer::ensurePath(const QString& itemPath) {
+    for (const QString& folder : foldersAbove(itemPath))
+        ensureDirectory(folder);
+}
+
+bool SFTPDirectoryPreparer::isPathPrepared(const QString& itemPath) const {
+    const QStringList folders = foldersAbove(itemPath);
+    const std::lock_guard lock(m_lock);
+    for (const QString& folder : folders) {
+        const auto found = m_confirmed.constFind(folder);
+        if (found == m_confirmed.cend() ||
+            found->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        try {
+            found->done.get();
+        } catch (...) {
+            // Failed, and about to be forgotten by the caller that ran it.
+            return false;
+        }
+    }
+    return true;
 }
 
 void SFTPDirectoryPreparer::ensureDirectory(const QString& path) {

@@ -23,6 +23,10 @@ public:
     // Ensures every folder above `itemPath`, from the top down (/a, then /a/b for /a/b/f);
     // nothing for an item at the root. Throws the first failure.
     void ensurePath(const QString& itemPath);
+    // Whether every folder above `itemPath` is already known to exist, so that ensurePath
+    // would send nothing and wait for nothing: a caller may then skip the worker thread.
+    // Never blocks.
+    bool isPathPrepared(const QString& itemPath) const;
     // One folder: a STAT, and a MKDIR (empty attribute set) when the STAT fails. A folder
     // that was made or found stays known; a failed check is forgotten by the caller that
     // started it, so the next call tries again, while every caller waiting on it gets its

@@ -111,7 +111,7 @@ QCoro::Task<QString> readRemoteFile(Context context, QString path, Read read) {
     } catch (...) {
         failure = std::current_exception();
     }
-    co_await closeAfterReading(sftp, handle, failure);
+    closeAfterReading(sftp, handle, failure);
     co_return digest;
 }
 

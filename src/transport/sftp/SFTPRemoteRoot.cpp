@@ -19,7 +19,7 @@ QCoro::Task<void> readRemoteFolder(SFTPClient& sftp, QString path) {
     } catch (...) {
         failure = std::current_exception();
     }
-    co_await closeAfterReading(sftp, handle, failure);
+    closeAfterReading(sftp, handle, failure);
 }
 
 QCoro::Task<QString> effectiveRemoteRoot(SFTPClient& sftp, SyncProfile profile) {

@@ -129,7 +129,15 @@ QCoro::Task<std::vector<FileSnapshot>> SFTPService::listDirectory(SyncProfile pr
 QCoro::Task<QString> SFTPService::digestOf(SFTPClient& sftp, QString serverPath,
                                            std::optional<std::int64_t> expectedSize,
                                            QString relativePath, std::stop_token stop) {
-    const QByteArray handle = co_await sftp.open(serverPath, sftpwire::openFlag::read);
+    auto digesting = digestOfOpening(sftp, sftp.open(serverPath, sftpwire::openFlag::read),
+                                     expectedSize, std::move(relativePath), std::move(stop));
+    co_return co_await digesting;
+}
+
+QCoro::Task<QString> SFTPService::digestOfOpening(SFTPClient& sftp, SFTPReply<QByteArray> opening,
+                                                  std::optional<std::int64_t> expectedSize,
+                                                  QString relativePath, std::stop_token stop) {
+    const QByteArray handle = co_await opening;
     std::exception_ptr failure;
     QString digest;
     try {
@@ -140,7 +148,7 @@ QCoro::Task<QString> SFTPService::digestOf(SFTPClient& sftp, QString serverPath,
     } catch (...) {
         failure = std::current_exception();
     }
-    co_await closeAfterReading(sftp, handle, failure);
+    closeAfterReading(sftp, handle, failure);
     co_return digest;
 }
 

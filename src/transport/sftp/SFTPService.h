@@ -83,12 +83,15 @@ public:
     // once more and renames the file into place: a plain rename for a new file, the
     // POSIX-rename extension over an existing one (refused as `replacementUnavailable` before
     // anything is sent when the server lacks it). A failure after the temporary name was
-    // chosen removes it and makes the preparer check the folders again.
+    // chosen removes it and makes the preparer check the folders again. `renameSent`, when
+    // given, is called as soon as the rename is on its way, so that a caller can send its
+    // next request on the target in the same round trip (it counts only once this returns).
     QCoro::Task<void>
     uploadThroughTemporaryName(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer> preparer,
                                QString localFile, QString remotePath, QString relativePath,
                                QString expectedDigest, std::optional<FileSnapshot> expected,
-                               std::function<void(std::int64_t)> progress, std::stop_token stop);
+                               std::function<void(std::int64_t)> progress, std::stop_token stop,
+                               std::function<void()> renameSent = {});
     // The same, up to three attempts with pauses of 0.4 s and 0.9 s, reporting the file's
     // events; `beforeAttempt`, when given, runs first in each attempt (it clears the path of
     // an item of the other kind). A refused change, a lost connection and a stop are never
@@ -99,7 +102,7 @@ public:
                                  std::optional<FileSnapshot> expected, AppLanguage language,
                                  TransferEventHandler report,
                                  std::function<QCoro::Task<void>()> beforeAttempt,
-                                 std::stop_token stop);
+                                 std::stop_token stop, std::function<void()> renameSent = {});
 
     // The digests a scan computes at once.
     static constexpr int scanDigests = 4;
@@ -134,6 +137,10 @@ private:
     QCoro::Task<QString> digestOf(SFTPClient& sftp, QString serverPath,
                                   std::optional<std::int64_t> expectedSize, QString relativePath,
                                   std::stop_token stop);
+    // The same for a file whose open was already sent; the handle is closed afterwards.
+    QCoro::Task<QString> digestOfOpening(SFTPClient& sftp, SFTPReply<QByteArray> opening,
+                                         std::optional<std::int64_t> expectedSize,
+                                         QString relativePath, std::stop_token stop);
 
     std::shared_ptr<WorkerPool> m_workers;
     std::shared_ptr<Clock> m_clock;

@@ -86,7 +86,8 @@ private:
 } // namespace
 
 std::int64_t streamUpload(int localDescriptor, RemoteFile& file, int window,
-                          const std::function<void(std::int64_t)>& progress, std::stop_token stop) {
+                          const std::function<void(std::int64_t)>& progress, std::stop_token stop,
+                          const std::function<void()>& allSent) {
     Window<void> writes(window);
     std::map<std::uint64_t, std::int64_t> lengths;
     std::uint64_t offset = 0;
@@ -115,6 +116,8 @@ std::int64_t streamUpload(int localDescriptor, RemoteFile& file, int window,
         writes.add(offset, file.write(offset, block.constData(), std::size_t(count)));
         offset += std::uint64_t(count);
     }
+    if (allSent)
+        allSent();
     while (!writes.isEmpty())
         finishOne();
     return total;

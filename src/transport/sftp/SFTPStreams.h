@@ -19,11 +19,13 @@ inline constexpr int window = 16;
 
 // Writes the file at `localDescriptor` (read from its position to its end) in blocks of
 // 32,000 bytes, at most max(1, window) writes outstanding. `progress` receives the total of
-// finished writes after each. At a failure or a stop, waits for the writes in flight, then
+// finished writes after each. `allSent`, when given, is called once the last block is on its
+// way and before its answer is awaited, so that the caller can send its next request on the
+// file (the close) behind it. At a failure or a stop, waits for the writes in flight, then
 // throws. Returns the bytes written.
 std::int64_t streamUpload(int localDescriptor, RemoteFile& file, int window,
                           const std::function<void(std::int64_t)>& progress,
-                          std::stop_token stop = {});
+                          std::stop_token stop = {}, const std::function<void()>& allSent = {});
 
 // Reads the file in blocks of `chunk` bytes, max(1, window) reads outstanding, and hands the
 // bytes to `consumer` strictly in file order. With `expectedSize`, reads past it are started

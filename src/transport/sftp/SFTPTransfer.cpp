@@ -53,6 +53,12 @@ QCoro::Task<FileSnapshot> uploadChange(const SyncChange& change, const SFTPRunCo
                                        std::stop_token stop) {
     const QString path = change.relativePath;
     const QString remotePath = context.served->remotePath(destinationPath(change));
+    // Sent right behind the rename: the server takes them in order, so it describes the
+    // placed file; only the attempt whose rename succeeded is read.
+    std::optional<SFTPReply<sftpwire::Attributes>> statting;
+    std::function<void()> statAfterRename = [&statting, &context, remotePath] {
+        statting = context.sftp->stat(remotePath);
+    };
     // Each attempt clears the path of the item of the other kind the plan deletes there.
     std::function<QCoro::Task<void>()> clearPath = [&context, change, stop] {
         return context.replaced->clearPathOf(*context.service, *context.sftp, *context.served,
@@ -61,9 +67,11 @@ QCoro::Task<FileSnapshot> uploadChange(const SyncChange& change, const SFTPRunCo
     auto uploading = context.service->uploadFile(
         *context.sftp, context.preparer, context.sourceFolder + u'/' + path, remotePath, path,
         change.local->sha256, change.remote, context.language, context.report, std::move(clearPath),
-        stop);
+        stop, statAfterRename);
     co_await uploading;
-    const sftpwire::Attributes placed = co_await context.sftp->stat(remotePath);
+    if (!statting)
+        statting = context.sftp->stat(remotePath);
+    const sftpwire::Attributes placed = co_await *statting;
     FileSnapshot snapshot;
     snapshot.relativePath = path;
     snapshot.size = placed.size.value_or(change.local->size);
@@ -127,12 +135,15 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
     SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer> preparer, QString localFile,
     QString remotePath, QString relativePath, QString expectedDigest,
     std::optional<FileSnapshot> expected, std::function<void(std::int64_t)> progress,
-    std::stop_token stop) {
+    std::stop_token stop, std::function<void()> renameSent) {
     // Refused before anything is sent: the plain rename cannot replace a file.
     if (expected && !sftp.hasExtension(posixRenameExtension, QByteArrayLiteral("1")))
         throw RemoteMutationError(RemoteMutationError::Case::replacementUnavailable, relativePath);
-    auto ensure = [preparer, remotePath] { preparer->ensurePath(remotePath); };
-    co_await m_workers->run(std::move(ensure));
+    // Once a run's folders are known, most uploads need neither a request nor the worker.
+    if (!preparer->isPathPrepared(remotePath)) {
+        auto ensure = [preparer, remotePath] { preparer->ensurePath(remotePath); };
+        co_await m_workers->run(std::move(ensure));
+    }
     auto checking = remoteSnapshot(sftp, remotePath, expected, relativePath, stop);
     co_await checking;
 
@@ -150,35 +161,56 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
                                               sftpwire::openFlag::exclusive);
         std::int64_t written = 0;
         std::exception_ptr writeFailure;
+        // The close of a written file is part of the write: a server may report the failure
+        // to store it only there. It goes out right behind the last WRITE, and the read-back's
+        // OPEN with it, saving two round trips: the server takes a session's requests in
+        // order, so it closes after the last write and opens the closed file; a failed write
+        // or close discards what that OPEN gave.
+        std::optional<SFTPReply<void>> closing;
+        std::optional<SFTPReply<QByteArray>> reopening;
+        auto closeBehindWrites = [&sftp, &closing, &reopening, handle, temporary] {
+            closing = sftp.closeHandle(handle);
+            reopening = sftp.open(temporary, sftpwire::openFlag::read);
+        };
         try {
             SFTPRemoteFile file(sftp, handle);
-            auto writing =
-                sftpstream::uploadFile(*m_workers, local.descriptor(), file, progress, stop);
+            auto writing = sftpstream::uploadFile(*m_workers, local.descriptor(), file, progress,
+                                                  stop, closeBehindWrites);
             written = co_await writing;
         } catch (...) {
             writeFailure = std::current_exception();
         }
-        // The close of a written file is part of the write: a server may report the failure
-        // to store it only there.
+        if (!closing)
+            closing = sftp.closeHandle(handle);
         try {
-            co_await sftp.closeHandle(handle);
+            co_await *closing;
         } catch (...) {
             if (!writeFailure)
                 writeFailure = std::current_exception();
         }
-        if (writeFailure)
+        if (writeFailure) {
+            if (reopening)
+                reopening->onSettled([&sftp, opened = *reopening] {
+                    try {
+                        sftp.closeHandle(opened.wait());
+                    } catch (...) {
+                        // Not opened: nothing to close.
+                    }
+                });
             std::rethrow_exception(writeFailure);
-        auto reading = digestOf(sftp, temporary, written, relativePath, stop);
+        }
+        auto reading = digestOfOpening(sftp, *reopening, written, relativePath, stop);
         const QString digest = co_await reading;
         if (digest != expectedDigest)
             throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, relativePath);
         auto rechecking = remoteSnapshot(sftp, remotePath, expected, relativePath, stop);
         co_await rechecking;
         throwIfStopRequested(stop);
-        if (expected)
-            co_await sftp.posixRename(temporary, remotePath);
-        else
-            co_await sftp.rename(temporary, remotePath);
+        const SFTPReply<void> renaming =
+            expected ? sftp.posixRename(temporary, remotePath) : sftp.rename(temporary, remotePath);
+        if (renameSent)
+            renameSent();
+        co_await renaming;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -199,7 +231,8 @@ SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer>
                         QString localFile, QString remotePath, QString relativePath,
                         std::optional<QString> expectedDigest, std::optional<FileSnapshot> expected,
                         AppLanguage language, TransferEventHandler report,
-                        std::function<QCoro::Task<void>()> beforeAttempt, std::stop_token stop) {
+                        std::function<QCoro::Task<void>()> beforeAttempt, std::stop_token stop,
+                        std::function<void()> renameSent) {
     for (int attempt = 1;; ++attempt) {
         throwIfStopRequested(stop);
         co_await emit(report, TransferEvent::started(relativePath, attempt));
@@ -218,9 +251,9 @@ SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer>
                 auto preparing = beforeAttempt();
                 co_await preparing;
             }
-            auto uploading =
-                uploadThroughTemporaryName(sftp, preparer, localFile, remotePath, relativePath,
-                                           *expectedDigest, expected, std::move(offer), stop);
+            auto uploading = uploadThroughTemporaryName(sftp, preparer, localFile, remotePath,
+                                                        relativePath, *expectedDigest, expected,
+                                                        std::move(offer), stop, renameSent);
             co_await uploading;
         } catch (...) {
             failure = std::current_exception();

@@ -7,7 +7,7 @@ namespace vistrel::sftpstream {
 
 QCoro::Task<std::int64_t> uploadFile(WorkerPool& workers, int localDescriptor, RemoteFile& file,
                                      std::function<void(std::int64_t)> progress,
-                                     std::stop_token stop) {
+                                     std::stop_token stop, std::function<void()> allSent) {
     ByteProgressHandler show;
     if (progress)
         show = [progress](qint64 total) -> QCoro::Task<void> {
@@ -18,8 +18,8 @@ QCoro::Task<std::int64_t> uploadFile(WorkerPool& workers, int localDescriptor, R
     // without `finish` at a failure, it drops the total still waiting.
     ByteProgressRelay relay(std::move(show));
     auto offer = [&relay](std::int64_t total) { relay.offer(total); };
-    auto upload = [localDescriptor, &file, offer, stop] {
-        return streamUpload(localDescriptor, file, window, offer, stop);
+    auto upload = [localDescriptor, &file, offer, stop, allSent] {
+        return streamUpload(localDescriptor, file, window, offer, stop, allSent);
     };
     const std::int64_t total = co_await workers.run(std::move(upload));
     auto delivering = relay.finish();

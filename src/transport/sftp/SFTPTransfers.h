@@ -20,10 +20,10 @@ namespace vistrel::sftpstream {
 // event loop) with the latest total, through a ByteProgressRelay: totals that arrive while
 // one is waiting to be shown replace it, so a fast upload costs the thread one update at a
 // time, not one per block. The last total is shown before the upload returns; none after a
-// failure.
+// failure. `allSent` is streamUpload's, called on the worker.
 QCoro::Task<std::int64_t> uploadFile(WorkerPool& workers, int localDescriptor, RemoteFile& file,
                                      std::function<void(std::int64_t)> progress,
-                                     std::stop_token stop = {});
+                                     std::stop_token stop = {}, std::function<void()> allSent = {});
 
 // remoteFileSHA256Hex with a window of 16.
 QCoro::Task<QString> remoteFileDigest(WorkerPool& workers, RemoteFile& file,

@@ -54,6 +54,7 @@ TEST(SFTPDirectoryPreparerTest, concurrentCallersShareOneCheckPerFolder) {
     SFTPDirectoryPreparer preparer(*client);
     Executor callers({.maxThreads = 2});
     std::exception_ptr failures[2];
+    EXPECT_FALSE(preparer.isPathPrepared(QStringLiteral("/t/a/b/c")));
     postCallers(callers, preparer, QStringLiteral("/t/a/b/c"), failures);
     EXPECT_EQ(answer(server, 6, 0, &preparer, 1),
               (QStringList{"stat /t", "mkdir /t", "stat /t/a", "mkdir /t/a", "stat /t/a/b",
@@ -63,11 +64,16 @@ TEST(SFTPDirectoryPreparerTest, concurrentCallersShareOneCheckPerFolder) {
     EXPECT_FALSE(failures[1]);
 
     // Known folders cost nothing; a root item or a bare name costs nothing either.
+    EXPECT_TRUE(preparer.isPathPrepared(QStringLiteral("/t/a/b/other")));
+    EXPECT_TRUE(preparer.isPathPrepared(QStringLiteral("/index.html")));
+    EXPECT_FALSE(preparer.isPathPrepared(QStringLiteral("/t/a/b/c/deeper")));
+    EXPECT_FALSE(preparer.isPathPrepared(QStringLiteral("/u/f")));
     preparer.ensurePath(QStringLiteral("/t/a/b/other"));
     preparer.ensurePath(QStringLiteral("/index.html"));
     preparer.ensurePath(QStringLiteral("name"));
     // Empty components are dropped; after forgetting, the levels above are checked again.
     preparer.forgetDirectories(QStringLiteral("/t/a/f"));
+    EXPECT_FALSE(preparer.isPathPrepared(QStringLiteral("/t/a/b/f")));
     callers.post([&preparer] { preparer.ensurePath(QStringLiteral("/t//a/b/f")); });
     EXPECT_EQ(answer(server, 4), (QStringList{"stat /t", "mkdir /t", "stat /t/a", "mkdir /t/a"}));
     callers.waitForDone();
@@ -89,6 +95,7 @@ TEST(SFTPDirectoryPreparerTest, aRefusedCreationFailsEveryWaiterAndIsTriedAgainL
         ASSERT_NE(error, nullptr);
         EXPECT_EQ(error->code(), 3);
     }
+    EXPECT_FALSE(preparer.isPathPrepared(QStringLiteral("/t/f")));
     callers.post([&preparer] { preparer.ensurePath(QStringLiteral("/t/f")); });
     EXPECT_EQ(answer(server, 2), (QStringList{"stat /t", "mkdir /t"}));
     callers.waitForDone();

@@ -152,6 +152,30 @@ TEST_F(SFTPServiceFaultTest, aCorruptedWriteIsTriedThreeTimesAndWithholdsEveryDe
               (QStringList{QStringLiteral("also-gone.txt"), QStringLiteral("gone.txt"), page}));
 }
 
+// The read-back's open goes out with the close of the written file: a close that fails must
+// still fail the attempt, and the file opened for reading must be closed again.
+TEST_F(SFTPServiceFaultTest, aFailedCloseOfTheWrittenFileFailsTheAttemptAndLeavesNothingOpen) {
+    FaultServer server({QStringLiteral("--fail-close"), QStringLiteral("page.html")});
+    SFTPService sftp = service();
+    const TransferOutcome outcome = testing::waitFor(
+        apply(sftp, server,
+              {upload(m_source.path(), QStringLiteral("page.html"), "new page", std::nullopt),
+               upload(m_source.path(), QStringLiteral("other.html"), "other page", std::nullopt)}));
+
+    const QString page = QStringLiteral("page.html");
+    EXPECT_TRUE(outcome.failures.contains(page));
+    EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("other.html")});
+    // Its attributes, asked for with the rename, describe the placed file.
+    EXPECT_EQ(outcome.snapshots.value(QStringLiteral("other.html")).size, 10);
+    ASSERT_FALSE(m_events.of(page).empty());
+    EXPECT_EQ(m_events.of(page).back().kind(), TransferEvent::Kind::failed);
+    EXPECT_EQ(filesBelow(server.root()), QStringList{QStringLiteral("other.html")});
+    // Every file opened was closed: the two of each attempt at page.html, and other.html's.
+    const QStringList opened = server.events(QStringLiteral("open "));
+    EXPECT_EQ(opened.size(), 3 * 2 + 2);
+    EXPECT_EQ(server.events(QStringLiteral("close ")).size(), opened.size());
+}
+
 TEST_F(SFTPServiceFaultTest, aConnectionCutAfterTwoUploadsStartsNothingMore) {
     FaultServer server({QStringLiteral("--cut-after-renames"), QStringLiteral("2")});
     server.write(QStringLiteral("old.txt"), "old");

@@ -246,8 +246,12 @@ TEST(StreamUploadTest, writesBlocksOf32000BytesAndReportsFinishedBytes) {
         ScriptedRemoteFile file;
         std::vector<std::int64_t> progress;
         auto report = [&progress](std::int64_t total) { progress.push_back(total); };
-        EXPECT_EQ(streamUpload(local.handle(), file, 16, report), c.size);
+        // The caller's close goes behind the last write, never before it.
+        std::vector<std::size_t> sentWhenDone;
+        auto allSent = [&] { sentWhenDone.push_back(file.requests().size()); };
+        EXPECT_EQ(streamUpload(local.handle(), file, 16, report, {}, allSent), c.size);
         EXPECT_EQ(file.requests(), c.writes);
+        EXPECT_EQ(sentWhenDone, std::vector<std::size_t>{c.writes.size()});
         EXPECT_EQ(file.content(), pattern(c.size));
         EXPECT_EQ(progress.size(), c.writes.size());
         if (!progress.empty()) {
