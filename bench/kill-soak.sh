@@ -10,6 +10,9 @@
 #
 #   bench/kill-soak.sh [WORK_DIR] [ROUNDS]
 # VISTREL_BENCH_BUILD: an already configured build folder to use instead of the bench preset.
+# VISTREL_SOAK_FROM=transfer: count the 0.2-0.7 s from the first file the run writes rather
+# than from its start. On a loaded machine the start-up and the analysis alone can outlast
+# 0.7 s, and then few kills fall among the copies.
 set -euo pipefail
 work=$(realpath -m -- "${1:-${TMPDIR:-/tmp}/vistrel-kill-soak}")
 rounds=${2:-30}
@@ -63,6 +66,15 @@ for ((round = 1; round <= rounds; round++)); do
     # and the kill would leave the deployment running on into the next rounds and the checks.
     "${deploy[@]}" >"$work/round.log" 2>&1 &
     pid=$!
+    if [[ ${VISTREL_SOAK_FROM:-} == transfer ]]; then
+        # Up to 20 s for the first temporary file of this run, in the target or the kept ones.
+        for ((tick = 0; tick < 1000; tick++)); do
+            [[ -z $(find "$target" "$kept" -newer "$work/round.log" \( "${temporary[@]}" \) \
+                -print -quit 2>/dev/null) ]] || break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.02
+        done
+    fi
     delay=0.$((2 + RANDOM % 6))
     sleep "$delay"
     if kill -9 "$pid" 2>/dev/null; then
