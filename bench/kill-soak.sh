@@ -144,5 +144,9 @@ echo "temporary files: $leftovers before the cleanup run, $remaining after"
 ((remaining == 0)) || { find "$target" "$kept" -type f \( "${temporary[@]}" \); status=1; }
 diff -r "$source" "$target" >/dev/null || { echo "target differs from source after cleanup"; status=1; }
 check_final_names
-echo "after $rounds kills: $([[ $status -eq 0 ]] && echo sound || echo FAULTS)"
+if ((inside == 0)); then
+    echo "no kill fell among the copies, so none was tested (VISTREL_SOAK_FROM=transfer helps)"
+    status=1
+fi
+echo "after $rounds kills, $inside among the copies: $([[ $status -eq 0 ]] && echo sound || echo FAULTS)"
 exit $status
