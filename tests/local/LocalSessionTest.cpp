@@ -1,8 +1,8 @@
 #include "local/LocalSession.h"
 
 #include "engine/SyncPlanner.h"
-#include "local/LocalCopy.h"
 #include "local/FolderNameCase.h"
+#include "local/LocalCopy.h"
 #include "local/MountTable.h"
 #include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"
@@ -479,15 +479,14 @@ TEST_F(LocalSessionTest, AFullApplicationFolderIsNamedWhenAnOldVersionCannotBeKe
         ASSERT_EQ(out.write(old), old.size());
     }
     const int result = inMountNamespace([&] {
-        if (::mount("tmpfs", QFile::encodeName(appFiles).constData(), "tmpfs", 0, "size=128k") !=
-            0)
+        if (::mount("tmpfs", QFile::encodeName(appFiles).constData(), "tmpfs", 0, "size=128k") != 0)
             return 10;
         try {
             const auto session = LocalSession::open(target(QStringLiteral("target")));
             LocalWork work;
             const LocalEntry entry = session->root()->entry(QStringLiteral("page.html"));
-            keepReplacedVersion(entry, *session->root(), QStringLiteral("page.html"),
-                                std::nullopt, *session, work,
+            keepReplacedVersion(entry, *session->root(), QStringLiteral("page.html"), std::nullopt,
+                                *session, work,
                                 QStringLiteral("Versions remplacées/Site/2026-01-02 03-04-05"));
             return 11;
         } catch (const LocalDestinationError& error) {
