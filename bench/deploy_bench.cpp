@@ -3,7 +3,8 @@
 // selected plan. The model works with in-memory keyring stand-ins and its own application
 // folder, so the user's profiles, settings and keyring are never read or written.
 //
-//   deploy_bench --profile FILE [--analyze-only] [--app-folder DIR] [--ca-file PEM]
+//   deploy_bench --profile FILE [--analyze-only] [--remove-leftovers] [--app-folder DIR]
+//                [--ca-file PEM]
 //
 // FILE holds one profile as the profile library stores it. A password, where the destination
 // needs one, comes from VISTREL_BENCH_PASSWORD. The application folder is a temporary one
@@ -12,6 +13,8 @@
 // source. Prints one JSON object on stdout; exits 0 once the run has ended, whatever its
 // outcome, and non-zero when it could not run. PEM is a CA certificate that FTPS servers may
 // be signed by beside the system's store (a test server's own CA); the application has none.
+// --remove-leftovers: after the analysis, remove the leftover temporary uploads it offers for
+// removal (those an hour old), as the user would from the deployment screen.
 
 #include "app/AppModel.h"
 #include "app/AppSettings.h"
@@ -45,6 +48,7 @@ namespace {
 struct Options {
     QString profileFile;
     bool analyzeOnly = false;
+    bool removeLeftovers = false;
     QString appFolder;
     std::optional<QString> caFile;
 };
@@ -64,6 +68,8 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
         const QString& argument = arguments.at(i);
         if (argument == u"--analyze-only")
             options.analyzeOnly = true;
+        else if (argument == u"--remove-leftovers")
+            options.removeLeftovers = true;
         else if (argument == u"--profile" && i + 1 < arguments.size())
             options.profileFile = arguments.at(++i);
         else if (argument == u"--app-folder" && i + 1 < arguments.size())
@@ -152,7 +158,8 @@ QJsonObject analysisReport(const std::vector<SyncChange>& plan, double seconds) 
     return report;
 }
 
-QCoro::Task<QJsonObject> deploy(AppModel& model, const SyncProfile& profile, bool analyzeOnly) {
+QCoro::Task<QJsonObject> deploy(AppModel& model, const SyncProfile& profile,
+                                const Options& options) {
     model.setProfiles({profile});
     model.selectProfile(profile.id);
 
@@ -172,9 +179,17 @@ QCoro::Task<QJsonObject> deploy(AppModel& model, const SyncProfile& profile, boo
     if (analyzed != AppPhase::Kind::awaitingConfirmation && analyzed != AppPhase::Kind::ready)
         cannotRun(QStringLiteral("the analysis ended in ") + phaseText(model.phase()));
 
-    QJsonObject result{
-        {QStringLiteral("analysis"), analysisReport(model.changes(), analysisSeconds)}};
-    if (analyzeOnly) {
+    QJsonObject analysis = analysisReport(model.changes(), analysisSeconds);
+    const std::vector<RemoteFinding> leftovers = model.remoteFindings().interruptedUploads;
+    analysis.insert(QStringLiteral("leftoverUploads"), qint64(leftovers.size()));
+    QJsonObject result{{QStringLiteral("analysis"), analysis}};
+    if (options.removeLeftovers && !leftovers.empty()) {
+        model.runRemoteHousekeeping(RemoteHousekeepingKind::interruptedUploads, leftovers);
+        co_await waitFor(model.operationTask());
+        result.insert(QStringLiteral("leftoversRemoved"),
+                      qint64(leftovers.size() - model.remoteFindings().interruptedUploads.size()));
+    }
+    if (options.analyzeOnly) {
         result.insert(QStringLiteral("transfer"), QJsonValue::Null);
         co_return result;
     }
@@ -235,7 +250,7 @@ QCoro::Task<std::optional<QJsonObject>> run(const Options& options, QString& fai
         model->preferences()->setValue(settingsKeys::appFilesRootBookmark,
                                        systemFolderBookmarks()->make(applicationSupportFolder()));
 
-        auto deployment = deploy(*model, profile, options.analyzeOnly);
+        auto deployment = deploy(*model, profile, options);
         result = co_await deployment;
         // The profile saved on selection and the history record are written in the
         // background; the temporary folder must outlive them.
@@ -265,8 +280,8 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = parseOptions(arguments);
     if (!options) {
         std::fprintf(stderr,
-                     "usage: %s --profile FILE [--analyze-only] [--app-folder DIR] "
-                     "[--ca-file PEM]\n",
+                     "usage: %s --profile FILE [--analyze-only] [--remove-leftovers] "
+                     "[--app-folder DIR] [--ca-file PEM]\n",
                      argv[0]);
         return 2;
     }

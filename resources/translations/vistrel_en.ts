@@ -2261,5 +2261,9 @@ master</translation>
         <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
         <translation>You can find this screen at any time in the Help menu.</translation>
     </message>
+    <message>
+        <source> Le disque du dossier des fichiers de Vistrel est plein : libérez-y de l’espace, puis réessayez.</source>
+        <translation> The disk of the Vistrel files folder is full: free up space on it, then try again.</translation>
+    </message>
 </context>
 </TS>

@@ -2261,5 +2261,9 @@ master</translation>
         <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
         <translation>Encuentre esta pantalla en cualquier momento en el menú Ayuda.</translation>
     </message>
+    <message>
+        <source> Le disque du dossier des fichiers de Vistrel est plein : libérez-y de l’espace, puis réessayez.</source>
+        <translation> El disco de la carpeta de archivos de Vistrel está lleno: libere espacio en él y vuelva a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -2261,5 +2261,9 @@ master</translation>
         <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
         <translation>Ritrova questa schermata in qualsiasi momento nel menu Aiuto.</translation>
     </message>
+    <message>
+        <source> Le disque du dossier des fichiers de Vistrel est plein : libérez-y de l’espace, puis réessayez.</source>
+        <translation> Il disco della cartella dei file di Vistrel è pieno: libera spazio, poi riprova.</translation>
+    </message>
 </context>
 </TS>

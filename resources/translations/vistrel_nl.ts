@@ -2261,5 +2261,9 @@ master</translation>
         <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
         <translation>Je vindt dit scherm altijd terug in het menu Help.</translation>
     </message>
+    <message>
+        <source> Le disque du dossier des fichiers de Vistrel est plein : libérez-y de l’espace, puis réessayez.</source>
+        <translation> De schijf van de map met de bestanden van Vistrel is vol: maak er ruimte vrij en probeer het opnieuw.</translation>
+    </message>
 </context>
 </TS>

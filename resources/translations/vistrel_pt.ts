@@ -2261,5 +2261,9 @@ master</translation>
         <source>Retrouvez cet écran à tout moment dans le menu Aide.</source>
         <translation>Encontre este ecrã a qualquer momento no menu Ajuda.</translation>
     </message>
+    <message>
+        <source> Le disque du dossier des fichiers de Vistrel est plein : libérez-y de l’espace, puis réessayez.</source>
+        <translation> O disco da pasta dos ficheiros do Vistrel está cheio: liberte espaço nele e tente novamente.</translation>
+    </message>
 </context>
 </TS>

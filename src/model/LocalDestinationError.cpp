@@ -1,9 +1,34 @@
 #include "model/LocalDestinationError.h"
 
+#include "model/ErrorChain.h"
 #include "model/MessageFormat.h"
 #include "model/NetworkMessages.h"
 
+#include <cerrno>
+
 namespace vistrel {
+
+namespace {
+
+// Kept versions are written only into the application's folder, so a full disk under them
+// is that folder's, which the user would otherwise look for on the target. The causes are
+// walked here, not through `errorChain`, which asks every link for its text, this one too.
+bool appFilesFolderIsFull(const Error& error) {
+    std::vector<std::exception_ptr> pending = error.underlyingErrors();
+    for (std::size_t i = 0; i < pending.size() && i < maximumErrorChainLength; ++i) {
+        const std::exception* link = exceptionObject(pending[i]);
+        if (const auto* system = dynamic_cast<const SystemError*>(link);
+            system && (system->errorNumber() == ENOSPC || system->errorNumber() == EDQUOT))
+            return true;
+        if (const auto* ours = dynamic_cast<const Error*>(link)) {
+            const auto more = ours->underlyingErrors();
+            pending.insert(pending.end(), more.begin(), more.end());
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 QString LocalDestinationError::unsafeTargetReasonText(UnsafeTarget reason) {
     switch (reason) {
@@ -65,15 +90,22 @@ QString LocalDestinationError::text(bool duringTransfer, AppLanguage language,
             localizedText(Fr::text("« %@ » est encore protégé : il n’a pas été modifié."), language,
                           tables),
             m_payload);
-    case Case::notMovedToSafety:
+    case Case::notMovedToSafety: {
         // "Versions remplacées" names the folder of kept versions, in every language.
-        return formatMessage(
+        QString message = formatMessage(
             localizedText(
                 Fr::text("L’ancienne version de « %@ » n’a pu être mise à l’abri ni dans la "
                          "Corbeille ni dans « Versions remplacées » : le fichier n’a été ni "
                          "remplacé ni supprimé."),
                 language, tables),
             m_payload);
+        if (appFilesFolderIsFull(*this))
+            message += localizedText(
+                Fr::text(" Le disque du dossier des fichiers de Vistrel est plein : libérez-y de "
+                         "l’espace, puis réessayez."),
+                language, tables);
+        return message;
+    }
     case Case::volumeUnavailable: {
         QString message = localizedText(
             Fr::text("Dossier cible introuvable : le disque ou le partage qui le contient n’est "

@@ -2,6 +2,7 @@
 
 #include "engine/SyncPlanner.h"
 #include "local/FolderNameCase.h"
+#include "local/LocalCopy.h"
 #include "local/MountTable.h"
 #include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"
@@ -463,6 +464,53 @@ TEST_F(LocalSessionTest, AReadOnlyVolumeGetsTheReadOnlyText) {
     if (result == -1)
         GTEST_SKIP() << "this system refuses user and mount namespaces (unshare), so no "
                         "read-only tmpfs can be mounted";
+    EXPECT_EQ(result, 0);
+}
+
+// The old version of a replaced file goes to the application's folder, not the target: when
+// that folder's disk is full the text sends the user there, and the file stays as it was.
+TEST_F(LocalSessionTest, AFullApplicationFolderIsNamedWhenAnOldVersionCannotBeKept) {
+    const QString appFiles = path(QStringLiteral("appfiles"));
+    const QString page = path(QStringLiteral("target/page.html"));
+    const QByteArray old(256 * 1024, 'o');
+    {
+        QFile out(page);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(old), old.size());
+    }
+    const int result = inMountNamespace([&] {
+        if (::mount("tmpfs", QFile::encodeName(appFiles).constData(), "tmpfs", 0, "size=128k") != 0)
+            return 10;
+        try {
+            const auto session = LocalSession::open(target(QStringLiteral("target")));
+            LocalWork work;
+            const LocalEntry entry = session->root()->entry(QStringLiteral("page.html"));
+            keepReplacedVersion(entry, *session->root(), QStringLiteral("page.html"), std::nullopt,
+                                *session, work,
+                                QStringLiteral("Versions remplacées/Site/2026-01-02 03-04-05"));
+            return 11;
+        } catch (const LocalDestinationError& error) {
+            if (error.errorCase() != Case::notMovedToSafety)
+                return 12;
+            const QString message =
+                userFacingErrorMessage(std::current_exception(), RemoteProtocol::local,
+                                       OperationContext::transfer, AppLanguage::english);
+            if (!message.contains(QStringLiteral("Vistrel files folder is full")) ||
+                message.contains(QStringLiteral("destination disk")))
+                return 13;
+        } catch (...) {
+            return 14;
+        }
+        QFile in(page);
+        if (!in.open(QIODevice::ReadOnly) || in.readAll() != old)
+            return 15;
+        // The staging file that found no room is gone with the failure.
+        const QDir kept(appFiles + QStringLiteral("/Versions remplacées/Site/2026-01-02 03-04-05"));
+        return kept.entryList(QDir::Files | QDir::Hidden).isEmpty() ? 0 : 16;
+    });
+    if (result == -1)
+        GTEST_SKIP() << "this system refuses user and mount namespaces (unshare), so no small "
+                        "tmpfs can be mounted";
     EXPECT_EQ(result, 0);
 }
 

@@ -384,6 +384,35 @@ TEST(LocalDestinationErrorTest, MessagesByCaseAndContext) {
                 error.message(OperationContext::transfer, language, TranslationTables::bundled()),
                 expected.in(language));
     }
+
+    // Kept versions are written only into the application's folder: a full disk found anywhere
+    // below the failure is that folder's, and the text says so; another cause adds nothing.
+    const Texts full = inAllLanguages(
+        " Le disque du dossier des fichiers de Vistrel est plein : libérez-y de l’espace, puis "
+        "réessayez.",
+        " The disk of the Vistrel files folder is full: free up space on it, then try again.",
+        " O disco da pasta dos ficheiros do Vistrel está cheio: liberte espaço nele e tente "
+        "novamente.",
+        " El disco de la carpeta de archivos de Vistrel está lleno: libere espacio en él y vuelva "
+        "a intentarlo.",
+        " Il disco della cartella dei file di Vistrel è pieno: libera spazio, poi riprova.",
+        " De schijf van de map met de bestanden van Vistrel is vol: maak er ruimte vrij en "
+        "probeer het opnieuw.");
+    const LocalDestinationError& plainFailure = cases[0].first;
+    const std::pair<std::exception_ptr, bool> causes[] = {
+        {errorPtr<SystemError>(ENOSPC), true},
+        {errorPtr<SystemError>(EIO, QString(), errorPtr<SystemError>(EDQUOT)), true},
+        {errorPtr<SystemError>(EACCES), false},
+    };
+    for (const auto& [cause, isFull] : causes) {
+        const LocalDestinationError error(Case::notMovedToSafety, QStringLiteral("a.txt"), cause);
+        for (AppLanguage language : allAppLanguages)
+            EXPECT_EQ(
+                error.message(OperationContext::transfer, language, TranslationTables::bundled()),
+                plainFailure.message(OperationContext::transfer, language,
+                                     TranslationTables::bundled()) +
+                    (isFull ? full.in(language) : QString()));
+    }
 }
 
 TEST(MessageFormatTest, FillsEachPlaceholderOnce) {
