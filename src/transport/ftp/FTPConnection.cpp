@@ -397,11 +397,17 @@ Attempt runAttempt(CURLM* multi, CURL* handle, const Request& request, Transfer&
             setPointer(handle, CURLOPT_QUOTE, commands->list());
         setLong(handle, CURLOPT_NOBODY, 1);
         break;
+    // No SIZE before RETR: over TLS, libcurl 7.88 waits for its reply on the data connection
+    // alone, whose handshake the server starts only at RETR, so each read lost a fraction of
+    // a second. A short read still fails: the server's closing reply says the transfer ended
+    // whole, and what a hash or a download feeds is checked against its digest by the caller.
     case Request::Kind::hash:
         transfer.sink = Transfer::Sink::hash;
+        setLong(handle, CURLOPT_IGNORE_CONTENT_LENGTH, 1);
         break;
     case Request::Kind::download:
         transfer.sink = Transfer::Sink::file;
+        setLong(handle, CURLOPT_IGNORE_CONTENT_LENGTH, 1);
         break;
     case Request::Kind::upload:
         transfer.uploads = true;
