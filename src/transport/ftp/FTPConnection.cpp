@@ -270,17 +270,20 @@ struct Attempt {
     QString message;
 };
 
-// The longest wait for a socket: the stop is looked at between waits too.
-constexpr long longestWaitMilliseconds = 1000;
+// The longest wait between two turns of libcurl's state machine (see `drive`).
+constexpr long longestWaitMilliseconds = 10;
 // The wait when libcurl names no socket to wait for but has work left.
 constexpr long idleWaitMilliseconds = 1;
 
 // Runs one request to its end, as curl_easy_perform would, through a multi handle kept for
 // the connection's life (which keeps the control connection and the TLS session between
-// requests). curl_easy_perform waits up to a second whenever libcurl names no socket to wait
-// for; libcurl 7.88 does so after every EPSV or PASV reply, opening the data connection only
-// on its next call, so that each listing and each transfer cost a second. Here such a wait is
-// cut short.
+// requests), but never waits long on the sockets libcurl names. libcurl 7.88 does not always
+// name the socket its next step needs: after an EPSV or PASV reply it names none and opens
+// the data connection only on its next turn (curl_easy_perform then sleeps a second, so each
+// listing and transfer cost one), and while a data connection's TLS handshake is pending it
+// waits on that connection alone, not on the control connection whose reply (150 to STOR or
+// RETR) must come first, until its 200 ms connect timer fires. A turn every few milliseconds
+// costs little beside either.
 CURLcode drive(CURLM* multi, CURL* handle) {
     if (curl_multi_add_handle(multi, handle) != CURLM_OK)
         return CURLE_FAILED_INIT;
