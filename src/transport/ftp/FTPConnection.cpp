@@ -288,6 +288,7 @@ CURLcode drive(CURLM* multi, CURL* handle) {
     if (curl_multi_add_handle(multi, handle) != CURLM_OK)
         return CURLE_FAILED_INIT;
     std::optional<CURLcode> result;
+    int idleTurns = 0;
     while (!result) {
         int running = 0;
         const CURLMcode performed = curl_multi_perform(multi, &running);
@@ -314,8 +315,11 @@ CURLcode drive(CURLM* multi, CURL* handle) {
         FD_ZERO(&failing);
         int highest = -1;
         curl_multi_fdset(multi, &reading, &writing, &failing, &highest);
+        // The first turn without a socket is taken at once: it opens the data connection.
         if (highest < 0)
-            wait = std::min(wait, idleWaitMilliseconds);
+            wait = std::min(wait, idleTurns++ == 0 ? 0L : idleWaitMilliseconds);
+        else
+            idleTurns = 0;
         if (curl_multi_poll(multi, nullptr, 0, int(wait), nullptr) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             break;
