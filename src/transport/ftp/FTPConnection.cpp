@@ -14,6 +14,8 @@
 #include <array>
 #include <cerrno>
 #include <curl/curl.h>
+#include <optional>
+#include <sys/select.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,19 +138,27 @@ struct Transfer {
 
 struct FTPConnection::Wire {
     CURL* handle = nullptr;
+    // Drives `handle` and keeps the control connection between requests (see `drive`).
+    CURLM* multi = nullptr;
     bool hasLoggedIn = false;
     bool isClosed = false;
 
     // The goodbye (QUIT) waits for the server's reply: never for long, and never on the main
-    // thread, since this runs on the session's.
+    // thread, since this runs on the session's. libcurl says it through the multi handle's
+    // own closing handle, which takes the timeouts of the handle added last.
     void close() {
         isClosed = true;
-        if (!handle)
-            return;
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT, 2L);
-        curl_easy_cleanup(std::exchange(handle, nullptr));
+        if (handle) {
+            curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
+            curl_easy_setopt(handle, CURLOPT_TIMEOUT, 2L);
+            if (multi && curl_multi_add_handle(multi, handle) == CURLM_OK)
+                curl_multi_remove_handle(multi, handle);
+        }
+        if (multi)
+            curl_multi_cleanup(std::exchange(multi, nullptr));
+        if (handle)
+            curl_easy_cleanup(std::exchange(handle, nullptr));
     }
 };
 
@@ -260,6 +270,65 @@ struct Attempt {
     QString message;
 };
 
+// The longest wait between two turns of libcurl's state machine (see `drive`).
+constexpr long longestWaitMilliseconds = 10;
+// The wait when libcurl names no socket to wait for but has work left.
+constexpr long idleWaitMilliseconds = 1;
+
+// Runs one request to its end, as curl_easy_perform would, through a multi handle kept for
+// the connection's life (which keeps the control connection and the TLS session between
+// requests), but never waits long on the sockets libcurl names. libcurl 7.88 does not always
+// name the socket its next step needs: after an EPSV or PASV reply it names none and opens
+// the data connection only on its next turn (curl_easy_perform then sleeps a second, so each
+// listing and transfer cost one), and while a data connection's TLS handshake is pending it
+// waits on that connection alone, not on the control connection whose reply (150 to STOR or
+// RETR) must come first, until its 200 ms connect timer fires. A turn every few milliseconds
+// costs little beside either.
+CURLcode drive(CURLM* multi, CURL* handle) {
+    if (curl_multi_add_handle(multi, handle) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    std::optional<CURLcode> result;
+    int idleTurns = 0;
+    while (!result) {
+        int running = 0;
+        const CURLMcode performed = curl_multi_perform(multi, &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left))
+            if (message->msg == CURLMSG_DONE && message->easy_handle == handle)
+                result = message->data.result;
+        if (result)
+            break;
+        if (performed != CURLM_OK || running == 0) {
+            result = performed == CURLM_OUT_OF_MEMORY ? CURLE_OUT_OF_MEMORY : CURLE_FAILED_INIT;
+            break;
+        }
+        long wait = -1;
+        curl_multi_timeout(multi, &wait);
+        if (wait < 0 || wait > longestWaitMilliseconds)
+            wait = longestWaitMilliseconds;
+        // A descriptor past FD_SETSIZE is left out too: the wait is then only shorter.
+        fd_set reading;
+        fd_set writing;
+        fd_set failing;
+        FD_ZERO(&reading);
+        FD_ZERO(&writing);
+        FD_ZERO(&failing);
+        int highest = -1;
+        curl_multi_fdset(multi, &reading, &writing, &failing, &highest);
+        // The first turn without a socket is taken at once: it opens the data connection.
+        if (highest < 0)
+            wait = std::min(wait, idleTurns++ == 0 ? 0L : idleWaitMilliseconds);
+        else
+            idleTurns = 0;
+        if (curl_multi_poll(multi, nullptr, 0, int(wait), nullptr) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi, handle);
+    return *result;
+}
+
 struct Login {
     const SyncProfile& profile;
     const QString& password;
@@ -267,8 +336,8 @@ struct Login {
     const FTPConnection::Options& options;
 };
 
-Attempt runAttempt(CURL* handle, const Request& request, Transfer& transfer, const Login& login,
-                   bool freshConnection) {
+Attempt runAttempt(CURLM* multi, CURL* handle, const Request& request, Transfer& transfer,
+                   const Login& login, bool freshConnection) {
     const ResetOnExit reset(handle);
 
     QString url;
@@ -335,11 +404,17 @@ Attempt runAttempt(CURL* handle, const Request& request, Transfer& transfer, con
             setPointer(handle, CURLOPT_QUOTE, commands->list());
         setLong(handle, CURLOPT_NOBODY, 1);
         break;
+    // No SIZE before RETR: over TLS, libcurl 7.88 waits for its reply on the data connection
+    // alone, whose handshake the server starts only at RETR, so each read lost a fraction of
+    // a second. A short read still fails: the server's closing reply says the transfer ended
+    // whole, and what a hash or a download feeds is checked against its digest by the caller.
     case Request::Kind::hash:
         transfer.sink = Transfer::Sink::hash;
+        setLong(handle, CURLOPT_IGNORE_CONTENT_LENGTH, 1);
         break;
     case Request::Kind::download:
         transfer.sink = Transfer::Sink::file;
+        setLong(handle, CURLOPT_IGNORE_CONTENT_LENGTH, 1);
         break;
     case Request::Kind::upload:
         transfer.uploads = true;
@@ -355,7 +430,7 @@ Attempt runAttempt(CURL* handle, const Request& request, Transfer& transfer, con
     }
 
     Attempt attempt;
-    attempt.code = curl_easy_perform(handle);
+    attempt.code = drive(multi, handle);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &attempt.reply);
     if (attempt.code != CURLE_OK) {
         attempt.message = QString::fromUtf8(transfer.errorBuffer.data());
@@ -516,6 +591,11 @@ void FTPConnection::runRequest(Wire& wire, const Request& request, Transfer& tra
         if (!wire.handle)
             throw FTPConnectionError::commandFailed(int(CURLE_FAILED_INIT), {});
     }
+    if (!wire.multi) {
+        wire.multi = curl_multi_init();
+        if (!wire.multi)
+            throw FTPConnectionError::commandFailed(int(CURLE_FAILED_INIT), {});
+    }
     if (request.kind == Request::Kind::download || request.kind == Request::Kind::upload)
         runTransfer(wire, request, transfer);
     else
@@ -541,7 +621,7 @@ void FTPConnection::runTransfer(Wire& wire, const Request& request, Transfer& tr
 
 void FTPConnection::runAttempts(Wire& wire, const Request& request, Transfer& transfer) const {
     const Login login{m_profile, m_password, m_policy, m_options};
-    const Attempt first = runAttempt(wire.handle, request, transfer, login, false);
+    const Attempt first = runAttempt(wire.multi, wire.handle, request, transfer, login, false);
     if (judge(first, transfer)) {
         wire.hasLoggedIn = true;
         return;
@@ -552,7 +632,7 @@ void FTPConnection::runAttempts(Wire& wire, const Request& request, Transfer& tr
         throw failureOf(first, request);
 
     transfer.resetForRetry();
-    const Attempt second = runAttempt(wire.handle, request, transfer, login, true);
+    const Attempt second = runAttempt(wire.multi, wire.handle, request, transfer, login, true);
     if (!judge(second, transfer))
         throw failureOf(second, request);
     wire.hasLoggedIn = true;

@@ -278,6 +278,19 @@ TEST_F(FTPFaultLiveTest, AStopWhileTheServerIsSilentEndsWithinTwoSeconds) {
     EXPECT_LT(elapsed.elapsed(), 2300);
 }
 
+// Reads ask for no size first, so only the server's closing reply tells a cut read from a
+// whole one: neither a digest nor a download may come of half a file.
+TEST_F(FTPFaultLiveTest, AReadCutShortFailsInsteadOfGivingWhatCame) {
+    FaultFTPServer server(m_servers, {QStringLiteral("--drop-data-on-retr")});
+    writeFile(server.root() + QStringLiteral("/cut.bin"), testing::randomBytes(1 << 20));
+    const QString remote = FaultFTPServer::remotePath(QStringLiteral("cut.bin"));
+    QTemporaryDir local;
+    auto ftp = connectionTo(server);
+    failureOf<FTPConnectionError>(ftp->hash(remote));
+    failureOf<FTPConnectionError>(ftp->download(remote, local.filePath(QStringLiteral("cut.bin"))));
+    EXPECT_EQ(server.count(QStringLiteral("RETR")), 2);
+}
+
 TEST_F(FTPFaultLiveTest, AListingMayFillSixtyFourMebibytesAndNotOneByteMore) {
     FaultFTPServer exact(
         m_servers, {QStringLiteral("--listing-bytes"), QString::number(mlsdListingSizeLimit)});
