@@ -49,22 +49,6 @@ bool isProtectionRefusal(const std::exception_ptr& error) {
     }
 }
 
-// The local item at a download's target: absent, or its snapshot with digest.
-std::optional<FileSnapshot> localTargetState(const QString& relativePath, const QString& path,
-                                             const QString& root, std::stop_token stop) {
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throwPosixError("lstat");
-    }
-    return snapshotLocalItem(relativePath, root, true, std::move(stop));
-}
-
-void removeQuietly(const QString& path) {
-    ::unlink(QFile::encodeName(path).constData());
-}
-
 ManualTransferEvent event(ManualTransferEvent::Payload payload) {
     return ManualTransferEvent{std::move(payload)};
 }
@@ -289,17 +273,12 @@ QCoro::Task<void> ManualTransferService::uploadOneFile(FileSnapshot item, QStrin
 QCoro::Task<void> ManualTransferService::downloadOneFile(
     FileSnapshot item, QString target, QString localRoot, ManualRemoteAccess* access,
     std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
-    struct Before {
-        std::optional<FileSnapshot> state;
-        QString temporary;
-    };
+    // The temporary file is held by the folder that receives it: the rename and the removal
+    // happen in that folder, whatever is done to the path above it meanwhile.
     auto preparing = [target, localRoot, stop] {
-        const QString path = resolveContainedLocalPath(target, localRoot, true);
-        Before before{localTargetState(target, path, localRoot, stop), QString()};
-        before.temporary = createTemporarySiblingFile(path);
-        return before;
+        return HeldTemporaryFile::create(target, localRoot, stop);
     };
-    const Before before = co_await m_pool.run(std::move(preparing));
+    const std::shared_ptr<HeldTemporaryFile> temporary = co_await m_pool.run(std::move(preparing));
 
     std::exception_ptr failure;
     try {
@@ -308,24 +287,17 @@ QCoro::Task<void> ManualTransferService::downloadOneFile(
             return progress->update(path, bytes, size);
         };
         auto downloading =
-            access->download(item.relativePath, before.temporary, item, std::move(onProgress));
+            access->download(item.relativePath, temporary->path(), item, std::move(onProgress));
         co_await downloading;
         throwIfStopRequested(stop);
         // Only an item nobody touched while the data arrived is replaced.
-        auto placing = [target, localRoot, stop, before] {
-            const QString path = resolveContainedLocalPath(target, localRoot, true);
-            if (localTargetState(target, path, localRoot, stop) != before.state)
-                throw ManualTransferError::changed(target);
-            if (::rename(QFile::encodeName(before.temporary).constData(),
-                         QFile::encodeName(path).constData()) != 0)
-                throwPosixError("rename");
-        };
+        auto placing = [temporary, stop] { temporary->placeOverTarget(stop); };
         co_await m_pool.run(std::move(placing));
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        removeQuietly(before.temporary);
+        temporary->discard();
         std::rethrow_exception(failure);
     }
     auto completing = progress->complete(item.relativePath, item.size);
