@@ -195,8 +195,13 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
         checkChangeable(entry.item.relativePath, protection);
         checkChangeable(entry.target, protection);
         if (uploads) {
+            // Kept order puts a folder after its parent: a parent this item made sure of is
+            // not listed again from the root.
+            const QString parent = parentOf(entry.target);
+            const bool parentMadeSure = createdFolders.contains(unicode::nfc(parent));
             auto creating =
-                ensureRemoteDirectories(entry.target, protection, *arguments.remoteAccess, stop);
+                ensureRemoteDirectories(entry.target, protection, *arguments.remoteAccess, stop,
+                                        parentMadeSure ? parent : QString());
             co_await creating;
         } else {
             auto creating = [target = entry.target, root = arguments.localRoot, protection, stop] {
