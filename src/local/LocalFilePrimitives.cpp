@@ -19,8 +19,8 @@
 #include <climits>
 #include <cstdio>
 #include <dirent.h>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,11 +83,10 @@ struct StoppableWork {
     std::stop_callback<std::function<void()>> cancel;
 };
 
-// Opens the root as the walks start from it.
-std::shared_ptr<LocalDirectory> openRoot(const QString& root) {
-    const QString path = resolvedRootPath(root);
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+// Opens the root, given as `resolvedRootPath` answers, as the walks start from it.
+std::shared_ptr<LocalDirectory> openRoot(const QString& path) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
         throw ManualTransferError::unsupportedEntry(lastComponent(path));
     return LocalDirectory::adopt(descriptor);
@@ -116,9 +115,8 @@ std::shared_ptr<LocalDirectory> openStep(const LocalDirectory& folder, const QSt
 // `relativePath` labels the errors.
 std::shared_ptr<LocalDirectory> openContainedFolder(const QStringList& folderPath,
                                                     const QString& root,
-                                                    const QString& relativePath,
-                                                    LocalWork& work) {
-    std::shared_ptr<LocalDirectory> folder = openRoot(root);
+                                                    const QString& relativePath, LocalWork& work) {
+    std::shared_ptr<LocalDirectory> folder = openRoot(resolvedRootPath(root));
     for (const QString& component : folderPath) {
         work.checkpoint();
         folder = openStep(*folder, component, relativePath);
@@ -149,50 +147,6 @@ QString digestOf(const LocalDirectory& folder, const QString& name, const struct
     return sha256OfDescriptor(file.descriptor(), work).sha256;
 }
 
-// The names of an open folder, in the system's order; a name that is not UTF-8 fails with
-// `unsupportedEntry`. Twins in two Unicode forms are both listed, as ext4 keeps them.
-QStringList namesIn(const LocalDirectory& folder, const QString& relativePath, LocalWork& work) {
-    const int second = ::openat(folder.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (second < 0)
-        throwPosixError("openat");
-    DIR* stream = ::fdopendir(second);
-    if (!stream) {
-        const int error = errno;
-        ::close(second);
-        errno = error;
-        throwPosixError("fdopendir");
-    }
-    QStringList names;
-    int error = 0;
-    try {
-        for (;;) {
-            work.checkpoint();
-            errno = 0;
-            const dirent* item = ::readdir(stream);
-            if (!item) {
-                error = errno;
-                break;
-            }
-            const QByteArray bytes(item->d_name);
-            if (bytes == "." || bytes == "..")
-                continue;
-            const QString name = QString::fromUtf8(bytes);
-            if (name.toUtf8() != bytes)
-                throw ManualTransferError::unsupportedEntry(childPath(relativePath, name));
-            names.push_back(name);
-        }
-    } catch (...) {
-        ::closedir(stream);
-        throw;
-    }
-    ::closedir(stream);
-    if (error != 0) {
-        errno = error;
-        throwPosixError("readdir");
-    }
-    return names;
-}
-
 } // namespace
 
 std::shared_ptr<HeldTemporaryFile> HeldTemporaryFile::create(const QString& targetRelativePath,
@@ -205,11 +159,7 @@ std::shared_ptr<HeldTemporaryFile> HeldTemporaryFile::create(const QString& targ
     held->m_targetRelativePath = targetRelativePath;
     held->m_targetName = components.takeLast();
     QString folderPath = resolvedRootPath(root);
-    const int rootDescriptor = ::open(QFile::encodeName(folderPath).constData(),
-                                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (rootDescriptor < 0)
-        throw ManualTransferError::unsupportedEntry(lastComponent(folderPath));
-    std::shared_ptr<LocalDirectory> folder = LocalDirectory::adopt(rootDescriptor);
+    std::shared_ptr<LocalDirectory> folder = openRoot(folderPath);
     for (const QString& component : components) {
         stoppable.work.checkpoint();
         folder = folder->child(component, false, stoppable.work);
@@ -223,9 +173,8 @@ std::shared_ptr<HeldTemporaryFile> HeldTemporaryFile::create(const QString& targ
     held->m_before = held->targetNow(stop);
 
     const QString name = temporarySiblingName();
-    const int descriptor =
-        openBeneath(held->m_folder->descriptor(), singleComponentName(name),
-                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int descriptor = openBeneath(held->m_folder->descriptor(), singleComponentName(name),
+                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0)
         throwPosixError("openat");
     const FileHandle file(descriptor);
@@ -332,7 +281,7 @@ FileSnapshot snapshotLocalItem(const QString& relativePath, const QString& root,
     StoppableWork stoppable(std::move(stop));
     QStringList components = relativePathComponents(relativePath);
     if (components.isEmpty()) {
-        const auto folder = openRoot(root);
+        const auto folder = openRoot(resolvedRootPath(root));
         return snapshotFromStat(relativePath, folder->info());
     }
     const QString name = components.takeLast();
@@ -352,7 +301,7 @@ std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath, const 
     const auto folder = openContainedFolder(relativePathComponents(relativePath), root,
                                             relativePath, stoppable.work);
     std::vector<FileSnapshot> snapshots;
-    for (const QString& name : namesIn(*folder, relativePath, stoppable.work)) {
+    for (const QString& name : folder->names(stoppable.work, relativePath, true)) {
         const QString child = childPath(relativePath, name);
         if (skipsInternalItems && isInternalItem(child))
             continue;
@@ -419,7 +368,7 @@ void createLocalDirectories(const QString& relativePath, const QString& root,
                             const ProtectionPolicy& protection, std::stop_token stop) {
     validateRelativePath(relativePath, true);
     StoppableWork stoppable(std::move(stop));
-    std::shared_ptr<LocalDirectory> folder = openRoot(root);
+    std::shared_ptr<LocalDirectory> folder = openRoot(resolvedRootPath(root));
     QString current;
     for (const QString& piece : relativePathComponents(relativePath)) {
         stoppable.work.checkpoint();

@@ -20,8 +20,8 @@ class WorkerPool;
 
 // The only way the manual transfers reach local files: a relative path under a root folder,
 // resolved without ever following a symbolic link. Each call opens the root once and walks
-// one component at a time beneath it, acting on the verified parent's descriptor. Failures are `ManualTransferError`,
-// `SystemError` with errno, or `CancellationError`.
+// one component at a time beneath it, acting on the verified parent's descriptor. Failures are
+// `ManualTransferError`, `SystemError` with errno, or `CancellationError`.
 
 // A new empty file "transfer.vistrel-temp-<uuid>" (mode 0600) beside `destinationPath`,
 // created exclusively; its path.
@@ -36,9 +36,8 @@ public:
     // Reads the state of the target (absent, or its snapshot with digest), then creates
     // "transfer.vistrel-temp-<uuid>" (mode 0600, exclusively) in the folder that holds
     // `targetRelativePath` under `root`. Every folder on the way must exist.
-    static std::shared_ptr<HeldTemporaryFile> create(const QString& targetRelativePath,
-                                                     const QString& root,
-                                                     std::stop_token stop = {});
+    static std::shared_ptr<HeldTemporaryFile>
+    create(const QString& targetRelativePath, const QString& root, std::stop_token stop = {});
     HeldTemporaryFile(const HeldTemporaryFile&) = delete;
     HeldTemporaryFile& operator=(const HeldTemporaryFile&) = delete;
     ~HeldTemporaryFile() { discard(); }

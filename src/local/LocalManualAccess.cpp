@@ -226,12 +226,11 @@ std::pair<std::shared_ptr<LocalCopy>, bool> beginUpload(LocalWork& work, LocalSe
         if (!S_ISREG(entry->info.st_mode))
             throw ManualTransferError(ManualTransferError::Case::unsupportedEntry, target.path);
         const FileHandle file = parent->openRegularFile(*entry);
-        target.before = FileSnapshot{target.path, qint64(entry->info.st_size),
-                                     Date::fromSecondsSince1970(
-                                         double(entry->info.st_mtim.tv_sec) +
-                                         double(entry->info.st_mtim.tv_nsec) / 1e9),
-                                     sha256OfDescriptor(file.descriptor(), work).sha256,
-                                     SnapshotKind::regularFile};
+        target.before = FileSnapshot{
+            target.path, qint64(entry->info.st_size),
+            Date::fromSecondsSince1970(double(entry->info.st_mtim.tv_sec) +
+                                       double(entry->info.st_mtim.tv_nsec) / 1e9),
+            sha256OfDescriptor(file.descriptor(), work).sha256, SnapshotKind::regularFile};
     }
     validateVerifiableTarget(target.path, target.before);
     if (target.sha256.isEmpty())
@@ -239,8 +238,8 @@ std::pair<std::shared_ptr<LocalCopy>, bool> beginUpload(LocalWork& work, LocalSe
     target.item = ItemForMutation{std::move(parent), std::move(entry)};
     // The bytes are verified by reading the staged file back against the caller's digest, so
     // the copy keeps no running digest of its own.
-    auto copy = LocalCopy::openForUpload(target.localFile, target.item.parent, target.staging,
-                                         work, false);
+    auto copy =
+        LocalCopy::openForUpload(target.localFile, target.item.parent, target.staging, work, false);
     try {
         return {copy, advanceUpload(work, session, target, *copy)};
     } catch (...) {
@@ -476,12 +475,8 @@ QCoro::Task<void> LocalTransport::runWithManualAccess(SyncProfile profile, QStri
     }
     // The names the body's uploads gave reach storage before the access is given back,
     // whether the body ended well or not; each file's data did before it took its name.
-    auto flush = [flushes = context->folderFlushes](LocalWork&) { flushes->flush(); };
-    auto flushing = io->run(stallTimeout, std::move(flush), {});
-    try {
-        co_await std::move(flushing);
-    } catch (...) {
-    }
+    auto flushing = flushOnWorker(*io, stallTimeout, context->folderFlushes);
+    co_await flushing;
     if (failure)
         std::rethrow_exception(failure);
 }
