@@ -158,18 +158,10 @@ std::shared_ptr<HeldTemporaryFile> HeldTemporaryFile::create(const QString& targ
     std::shared_ptr<HeldTemporaryFile> held(new HeldTemporaryFile());
     held->m_targetRelativePath = targetRelativePath;
     held->m_targetName = components.takeLast();
+    held->m_folder = openContainedFolder(components, root, targetRelativePath, stoppable.work);
     QString folderPath = resolvedRootPath(root);
-    std::shared_ptr<LocalDirectory> folder = openRoot(folderPath);
-    for (const QString& component : components) {
-        stoppable.work.checkpoint();
-        folder = folder->child(component, false, stoppable.work);
-        if (!folder) {
-            errno = ENOENT;
-            throwPosixError("openat");
-        }
+    for (const QString& component : std::as_const(components))
         folderPath += u'/' + component;
-    }
-    held->m_folder = std::move(folder);
     held->m_before = held->targetNow(stop);
 
     const QString name = temporarySiblingName();

@@ -100,7 +100,7 @@ TEST_F(LocalFilePrimitivesTest, DescriptorWalksStopAtAFifoAndAtALinkedFolder) {
          failure(Case::unsupportedEntry, "linked")},
         {"download file through a link",
          [&] { HeldTemporaryFile::create(QStringLiteral("linked/sentinel"), root()); },
-         failure(Case::unsupportedEntry, "linked")},
+         failure(Case::unsupportedEntry, "linked/sentinel")},
     };
     for (const auto& [name, action, expected] : cases)
         EXPECT_EQ(outcome(action), expected) << name;
