@@ -1,6 +1,7 @@
 // The manual transfer service on a generated site (bench/SiteTreeGenerator): one folder
 // uploaded to an empty local target three files at a time, downloaded back, then deleted
-// locally, beside `rsync -a` of the same tree and `openssl dgst -sha256` over its files.
+// locally, beside `rsync -a` of the same tree, `openssl dgst -sha256` over its files and
+// `rm -rf` of the rsync copy (the file system's own cost of removing the files).
 // Prints seconds, `list` calls and the peak resident memory.
 //
 //   manual_bench TREE WORK
@@ -131,6 +132,10 @@ int main(int argc, char** argv) {
     const double openssl = timedCommand(
         QStringLiteral("find %1 -type f -print0 | xargs -0 openssl dgst -sha256 >/dev/null")
             .arg(quotedTree));
+    // What removing the files alone costs on this file system: a deletion cannot beat it.
+    // The copy's files are flushed first, as the service's downloads flushed theirs.
+    timedCommand(QStringLiteral("find '%1/rsync-copy' -type f -print0 | xargs -0 sync").arg(work));
+    const double removalFloor = timedCommand(QStringLiteral("rm -rf '%1/rsync-copy'").arg(work));
 
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -138,8 +143,8 @@ int main(int argc, char** argv) {
                 rsync, upListings);
     std::printf("download  %8.3f s  (%.1f x rsync -a)  list calls %d\n", down, down / rsync,
                 downListings);
-    std::printf("delete    %8.3f s  (%.1f x openssl dgst -sha256 %.3f s)\n", removal,
-                removal / openssl, openssl);
+    std::printf("delete    %8.3f s  (%.1f x openssl dgst -sha256 %.3f s; rm -rf alone %.3f s)\n",
+                removal, removal / openssl, openssl, removalFloor);
     std::printf("events    %lld\npeak RSS  %.1f MiB\n", static_cast<long long>(events),
                 double(usage.ru_maxrss) / 1024.0);
     return 0;

@@ -186,6 +186,16 @@ void PendingFolderFlushes::flush() noexcept {
         (void)::fsync(folder->descriptor());
 }
 
+QCoro::Task<void> flushOnWorker(LocalIO& io, double stallTimeout,
+                                std::shared_ptr<PendingFolderFlushes> flushes) {
+    auto flush = [flushes](LocalWork&) { flushes->flush(); };
+    auto flushing = io.run(stallTimeout, std::move(flush), {});
+    try {
+        co_await std::move(flushing);
+    } catch (...) {
+    }
+}
+
 void LocalCopy::placeTemporary(const QString& name, bool replace, const QString& relativePath,
                                LocalWork& work, PendingFolderFlushes* deferredFlushes) {
     if (!m_parent || !m_temporary)

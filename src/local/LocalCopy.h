@@ -2,6 +2,7 @@
 
 #include "core/Sha256.h"
 #include "local/LocalDirectory.h"
+#include "local/LocalIO.h"
 #include "local/LocalSession.h"
 #include "local/LocalWork.h"
 #include "model/FileSnapshot.h"
@@ -9,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <memory>
@@ -36,6 +38,10 @@ private:
     std::mutex m_lock;
     std::vector<std::shared_ptr<LocalDirectory>> m_folders;
 };
+
+// `flush` run on a worker of `io` at the end of a run, stopped or not; never fails.
+QCoro::Task<void> flushOnWorker(LocalIO& io, double stallTimeout,
+                                std::shared_ptr<PendingFolderFlushes> flushes);
 
 // One file being written into the target under a temporary name. Owns both descriptors and
 // closes them whatever state it is in; used by one step at a time, so it has no lock.

@@ -112,7 +112,8 @@ std::optional<QString> LocalDirectory::currentPath() const {
     return QString::fromUtf8(buffer, length);
 }
 
-QStringList LocalDirectory::names(LocalWork& work, const QString& relativePath) const {
+QStringList LocalDirectory::names(LocalWork& work, const QString& relativePath,
+                                  bool allowsTwins) const {
     const int second = ::openat(m_descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (second < 0)
         throwPosixError("openat");
@@ -143,6 +144,8 @@ QStringList LocalDirectory::names(LocalWork& work, const QString& relativePath) 
     if (errno != 0)
         throwPosixError("readdir");
 
+    if (allowsTwins)
+        return names;
     if (const auto twin = unicode::firstCanonicalTwin(names)) {
         QString label = relativePath;
         if (label.isEmpty())

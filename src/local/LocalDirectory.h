@@ -43,8 +43,8 @@ public:
     // The names in the folder, without "." and "..", in the system's order. `relativePath`
     // (the folder's path below the target, empty for the root) only labels errors: a name
     // that is not UTF-8 fails with `ManualTransferError::unsupportedEntry`, two names in
-    // different Unicode forms with `RemoteNameError::twin`.
-    QStringList names(LocalWork& work, const QString& relativePath) const;
+    // different Unicode forms with `RemoteNameError::twin` unless `allowsTwins`.
+    QStringList names(LocalWork& work, const QString& relativePath, bool allowsTwins = false) const;
     // `names` with the `stat` record of each; names that vanished meanwhile are left out.
     std::vector<LocalEntry> entries(LocalWork& work, const QString& relativePath) const;
     LocalEntry entry(const QString& name) const;

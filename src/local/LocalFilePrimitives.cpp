@@ -5,6 +5,7 @@
 #include "core/Uuid.h"
 #include "core/WorkerPool.h"
 #include "local/LocalDirectory.h"
+#include "local/LocalWork.h"
 #include "model/LocalFileReading.h"
 #include "model/ManualTransferError.h"
 #include "model/PathSafety.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,13 +53,189 @@ QString childPath(const QString& folder, const QString& name) {
     return folder.isEmpty() ? name : folder + u'/' + name;
 }
 
+QString temporarySiblingName() {
+    return QStringLiteral("transfer") + QString::fromUtf16(temporaryNameMarker) +
+           uuidText(QUuid::createUuid(), UuidCase::lower);
+}
+
+// The root as the walks start from it: links above it (such as a temporary folder reached
+// through one) are the system's and resolved once; the root itself is not a link.
+QString resolvedRootPath(const QString& root) {
+    const QString standardized = QDir::cleanPath(root);
+    struct stat rootInfo {};
+    if (::lstat(QFile::encodeName(standardized).constData(), &rootInfo) != 0 ||
+        !S_ISDIR(rootInfo.st_mode))
+        throw ManualTransferError::unsupportedEntry(lastComponent(standardized));
+    const qsizetype slash = standardized.lastIndexOf(u'/');
+    if (slash > 0) {
+        char resolved[PATH_MAX];
+        if (::realpath(QFile::encodeName(standardized.left(slash)).constData(), resolved))
+            return QFile::decodeName(resolved) + standardized.mid(slash);
+    }
+    return standardized;
+}
+
+// Lets a stop request end the work at its next checkpoint.
+struct StoppableWork {
+    explicit StoppableWork(std::stop_token stop)
+        : cancel(std::move(stop), [this] { work.stopByUser(); }) {}
+    LocalWork work;
+    std::stop_callback<std::function<void()>> cancel;
+};
+
+// Opens the root, given as `resolvedRootPath` answers, as the walks start from it.
+std::shared_ptr<LocalDirectory> openRoot(const QString& path) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        throw ManualTransferError::unsupportedEntry(lastComponent(path));
+    return LocalDirectory::adopt(descriptor);
+}
+
+// One step of a walk: the folder `name` in `folder`, opened beneath it and never through a
+// link. A file on the way fails with `invalidPath`, a link or special file with
+// `unsupportedEntry`, both for `relativePath`; a missing one with ENOENT.
+std::shared_ptr<LocalDirectory> openStep(const LocalDirectory& folder, const QString& name,
+                                         const QString& relativePath) {
+    const QByteArray bytes = singleComponentName(name);
+    const int descriptor =
+        openBeneath(folder.descriptor(), bytes, O_RDONLY | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0)
+        return LocalDirectory::adopt(descriptor);
+    if (errno != ENOTDIR && errno != ELOOP)
+        throwPosixError("openat");
+    struct stat info {};
+    if (::fstatat(folder.descriptor(), bytes.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode))
+        throw ManualTransferError::invalidPath(relativePath);
+    throw ManualTransferError::unsupportedEntry(relativePath);
+}
+
+// The folder `folderPath` under `root`, walked one component at a time from the root.
+// `relativePath` labels the errors.
+std::shared_ptr<LocalDirectory> openContainedFolder(const QStringList& folderPath,
+                                                    const QString& root,
+                                                    const QString& relativePath, LocalWork& work) {
+    std::shared_ptr<LocalDirectory> folder = openRoot(resolvedRootPath(root));
+    for (const QString& component : folderPath) {
+        work.checkpoint();
+        folder = openStep(*folder, component, relativePath);
+    }
+    return folder;
+}
+
+// The item `name` of `folder`: a regular file or a folder, else `unsupportedEntry`.
+struct stat statContained(const LocalDirectory& folder, const QString& name,
+                          const QString& relativePath, bool allowsMissing, bool* missing) {
+    struct stat info {};
+    if (::fstatat(folder.descriptor(), singleComponentName(name).constData(), &info,
+                  AT_SYMLINK_NOFOLLOW) != 0) {
+        if (allowsMissing && errno == ENOENT) {
+            *missing = true;
+            return info;
+        }
+        throwPosixError("fstatat");
+    }
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        throw ManualTransferError::unsupportedEntry(relativePath);
+    return info;
+}
+
+QString digestOf(const LocalDirectory& folder, const QString& name, const struct stat& info,
+                 LocalWork& work) {
+    const FileHandle file = folder.openRegularFile(LocalEntry{name, info});
+    return sha256OfDescriptor(file.descriptor(), work).sha256;
+}
+
 } // namespace
+
+std::shared_ptr<HeldTemporaryFile> HeldTemporaryFile::create(const QString& targetRelativePath,
+                                                             const QString& root,
+                                                             std::stop_token stop) {
+    validateRelativePath(targetRelativePath);
+    StoppableWork stoppable(stop);
+    QStringList components = relativePathComponents(targetRelativePath);
+    std::shared_ptr<HeldTemporaryFile> held(new HeldTemporaryFile());
+    held->m_targetRelativePath = targetRelativePath;
+    held->m_targetName = components.takeLast();
+    held->m_folder = openContainedFolder(components, root, targetRelativePath, stoppable.work);
+    QString folderPath = resolvedRootPath(root);
+    for (const QString& component : std::as_const(components))
+        folderPath += u'/' + component;
+    held->m_before = held->targetNow(stop);
+
+    const QString name = temporarySiblingName();
+    const int descriptor = openBeneath(held->m_folder->descriptor(), singleComponentName(name),
+                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        throwPosixError("openat");
+    const FileHandle file(descriptor);
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0) {
+        const int error = errno;
+        (void)::unlinkat(held->m_folder->descriptor(), singleComponentName(name).constData(), 0);
+        errno = error;
+        throwPosixError("fstat");
+    }
+    held->m_name = name;
+    held->m_path = folderPath + u'/' + name;
+    held->m_device = info.st_dev;
+    held->m_inode = info.st_ino;
+    held->m_present = true;
+    return held;
+}
+
+std::optional<FileSnapshot> HeldTemporaryFile::targetNow(std::stop_token stop) const {
+    const QByteArray name = singleComponentName(m_targetName);
+    struct stat info {};
+    if (::fstatat(m_folder->descriptor(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throwPosixError("fstatat");
+    }
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        throw ManualTransferError::unsupportedEntry(m_targetRelativePath);
+    FileSnapshot snapshot = snapshotFromStat(m_targetRelativePath, info);
+    if (S_ISREG(info.st_mode)) {
+        StoppableWork stoppable(std::move(stop));
+        const FileHandle file = m_folder->openRegularFile(LocalEntry{m_targetName, info});
+        snapshot.sha256 = sha256OfDescriptor(file.descriptor(), stoppable.work).sha256;
+    }
+    return snapshot;
+}
+
+void HeldTemporaryFile::placeOverTarget(std::stop_token stop) {
+    if (targetNow(std::move(stop)) != m_before)
+        throw ManualTransferError::changed(m_targetRelativePath);
+    const QByteArray name = singleComponentName(m_name);
+    struct stat info {};
+    if (!m_present ||
+        ::fstatat(m_folder->descriptor(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode) || info.st_dev != m_device || info.st_ino != m_inode)
+        throw ManualTransferError::changed(m_targetRelativePath);
+    if (::renameat(m_folder->descriptor(), name.constData(), m_folder->descriptor(),
+                   singleComponentName(m_targetName).constData()) != 0)
+        throwPosixError("renameat");
+    m_present = false;
+}
+
+void HeldTemporaryFile::discard() noexcept {
+    if (!m_present)
+        return;
+    m_present = false;
+    try {
+        const QByteArray name = singleComponentName(m_name);
+        struct stat info {};
+        if (::fstatat(m_folder->descriptor(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_dev == m_device && info.st_ino == m_inode)
+            (void)::unlinkat(m_folder->descriptor(), name.constData(), 0);
+    } catch (...) {
+    }
+}
 
 QString createTemporarySiblingFile(const QString& destinationPath) {
     const QString folder = destinationPath.left(destinationPath.lastIndexOf(u'/'));
-    const QString path = folder + QStringLiteral("/transfer") +
-                         QString::fromUtf16(temporaryNameMarker) +
-                         uuidText(QUuid::createUuid(), UuidCase::lower);
+    const QString path = folder + u'/' + temporarySiblingName();
     const int descriptor = ::open(QFile::encodeName(path).constData(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0)
@@ -69,21 +247,7 @@ QString createTemporarySiblingFile(const QString& destinationPath) {
 QString resolveContainedLocalPath(const QString& relativePath, const QString& root,
                                   bool allowsMissingLeaf) {
     validateRelativePath(relativePath, true);
-    const QString standardized = QDir::cleanPath(root);
-    struct stat rootInfo {};
-    if (::lstat(QFile::encodeName(standardized).constData(), &rootInfo) != 0 ||
-        !S_ISDIR(rootInfo.st_mode))
-        throw ManualTransferError::unsupportedEntry(lastComponent(standardized));
-
-    // Links above the root (such as a temporary folder reached through one) are the
-    // system's, not the user's: they are resolved once, the root itself is not a link.
-    QString current = standardized;
-    const qsizetype slash = standardized.lastIndexOf(u'/');
-    if (slash > 0) {
-        char resolved[PATH_MAX];
-        if (::realpath(QFile::encodeName(standardized.left(slash)).constData(), resolved))
-            current = QFile::decodeName(resolved) + standardized.mid(slash);
-    }
+    QString current = resolvedRootPath(root);
 
     const QStringList pieces = relativePathComponents(relativePath);
     for (qsizetype i = 0; i < pieces.size(); ++i) {
@@ -105,48 +269,73 @@ QString resolveContainedLocalPath(const QString& relativePath, const QString& ro
 
 FileSnapshot snapshotLocalItem(const QString& relativePath, const QString& root, bool withDigest,
                                std::stop_token stop) {
-    const QString path = resolveContainedLocalPath(relativePath, root, false);
-    const struct stat info = lstatOrThrow(path);
+    validateRelativePath(relativePath, true);
+    StoppableWork stoppable(std::move(stop));
+    QStringList components = relativePathComponents(relativePath);
+    if (components.isEmpty()) {
+        const auto folder = openRoot(resolvedRootPath(root));
+        return snapshotFromStat(relativePath, folder->info());
+    }
+    const QString name = components.takeLast();
+    const auto folder = openContainedFolder(components, root, relativePath, stoppable.work);
+    const struct stat info = statContained(*folder, name, relativePath, false, nullptr);
     FileSnapshot snapshot = snapshotFromStat(relativePath, info);
     if (withDigest && S_ISREG(info.st_mode))
-        snapshot.sha256 = fileSHA256Hex(path, std::move(stop));
+        snapshot.sha256 = digestOf(*folder, name, info, stoppable.work);
     return snapshot;
 }
 
 std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath, const QString& root,
-                                             bool skipsInternalItems) {
-    const QString folder = resolveContainedLocalPath(relativePath, root, false);
-    QStringList names;
-    {
-        DIR* stream = ::opendir(QFile::encodeName(folder).constData());
-        if (!stream)
-            throwPosixError("opendir");
-        for (;;) {
-            errno = 0;
-            const dirent* item = ::readdir(stream);
-            if (!item)
-                break;
-            const QByteArray bytes(item->d_name);
-            if (bytes != "." && bytes != "..")
-                names.push_back(QFile::decodeName(bytes));
-        }
-        const int error = errno;
-        ::closedir(stream);
-        if (error != 0) {
-            errno = error;
-            throwPosixError("readdir");
-        }
-    }
+                                             bool skipsInternalItems, bool withDigests,
+                                             std::stop_token stop) {
+    validateRelativePath(relativePath, true);
+    StoppableWork stoppable(std::move(stop));
+    const auto folder = openContainedFolder(relativePathComponents(relativePath), root,
+                                            relativePath, stoppable.work);
     std::vector<FileSnapshot> snapshots;
-    for (const QString& name : names) {
+    for (const QString& name : folder->names(stoppable.work, relativePath, true)) {
         const QString child = childPath(relativePath, name);
         if (skipsInternalItems && isInternalItem(child))
             continue;
         validateRelativePath(name, false);
-        const QString path = resolveContainedLocalPath(child, root, false);
-        snapshots.push_back(snapshotFromStat(child, lstatOrThrow(path)));
+        stoppable.work.checkpoint();
+        const struct stat info = statContained(*folder, name, child, false, nullptr);
+        FileSnapshot snapshot = snapshotFromStat(child, info);
+        if (withDigests && S_ISREG(info.st_mode))
+            snapshot.sha256 = digestOf(*folder, name, info, stoppable.work);
+        snapshots.push_back(std::move(snapshot));
     }
     return snapshots;
+}
+
+void removeLocalItemIfUnchanged(const FileSnapshot& expected, const QString& root,
+                                std::stop_token stop) {
+    const QString& relativePath = expected.relativePath;
+    validateRelativePath(relativePath);
+    StoppableWork stoppable(std::move(stop));
+    QStringList components = relativePathComponents(relativePath);
+    const QString name = components.takeLast();
+    const auto folder = openContainedFolder(components, root, relativePath, stoppable.work);
+    const struct stat info = statContained(*folder, name, relativePath, false, nullptr);
+    const bool isFolder = expected.kind == SnapshotKind::directory;
+    FileSnapshot current = snapshotFromStat(relativePath, info);
+    if (S_ISREG(info.st_mode)) {
+        current.sha256 = digestOf(*folder, name, info, stoppable.work);
+        if (!isFolder)
+            ensureSnapshotUnchanged(expected, current);
+    }
+    if (current.kind != expected.kind)
+        throw ManualTransferError::changed(relativePath);
+    // The name must still be the item just examined when it goes.
+    const QByteArray bytes = singleComponentName(name);
+    struct stat now {};
+    if (::fstatat(folder->descriptor(), bytes.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+        now.st_dev != info.st_dev || now.st_ino != info.st_ino ||
+        (now.st_mode & S_IFMT) != (info.st_mode & S_IFMT))
+        throw ManualTransferError::changed(relativePath);
+    stoppable.work.checkpoint();
+    if (::unlinkat(folder->descriptor(), bytes.constData(), isFolder ? AT_REMOVEDIR : 0) != 0)
+        throwPosixError(isFolder ? "rmdir" : "unlink");
 }
 
 QCoro::Task<std::vector<FileSnapshot>> listLocalDirectoryAsync(WorkerPool& pool,
@@ -170,27 +359,25 @@ QCoro::Task<std::vector<FileSnapshot>> listVisibleRemoteItems(ManualRemoteAccess
 void createLocalDirectories(const QString& relativePath, const QString& root,
                             const ProtectionPolicy& protection, std::stop_token stop) {
     validateRelativePath(relativePath, true);
-    resolveContainedLocalPath(QString(), root, false);
+    StoppableWork stoppable(std::move(stop));
+    std::shared_ptr<LocalDirectory> folder = openRoot(resolvedRootPath(root));
     QString current;
     for (const QString& piece : relativePathComponents(relativePath)) {
-        throwIfStopRequested(stop);
+        stoppable.work.checkpoint();
         current = childPath(current, piece);
         validateRelativePath(current, false);
         if (isInternalItemPath(current) || !protection.allowsChange(current))
             throw ManualTransferError::protectedPath(current);
-        const QString path = resolveContainedLocalPath(current, root, true);
-        struct stat info {};
-        if (::lstat(QFile::encodeName(path).constData(), &info) == 0) {
-            if (snapshotLocalItem(current, root, false).kind != SnapshotKind::directory)
-                throw ManualTransferError::unsupportedEntry(current);
-            continue;
-        }
-        if (errno != ENOENT)
-            throwPosixError("lstat");
+        const QByteArray bytes = singleComponentName(piece);
+        bool missing = false;
+        const struct stat info = statContained(*folder, piece, current, true, &missing);
+        if (!missing && !S_ISDIR(info.st_mode))
+            throw ManualTransferError::unsupportedEntry(current);
         // Mode 0777 before the process's creation mask, as the file manager creates folders.
-        if (::mkdir(QFile::encodeName(resolveContainedLocalPath(current, root, true)).constData(),
-                    0777) != 0)
+        if (missing && ::mkdirat(folder->descriptor(), bytes.constData(), 0777) != 0 &&
+            errno != EEXIST)
             throwPosixError("mkdir");
+        folder = openStep(*folder, piece, current);
     }
 }
 

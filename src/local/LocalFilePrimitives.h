@@ -6,21 +6,67 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include <memory>
+#include <optional>
 #include <stop_token>
+#include <sys/types.h>
 #include <vector>
 
 namespace vistrel {
 
+class LocalDirectory;
 class ProtectionPolicy;
 class WorkerPool;
 
 // The only way the manual transfers reach local files: a relative path under a root folder,
-// resolved without ever following a symbolic link. Failures are `ManualTransferError`,
-// `SystemError` with errno, or `CancellationError`.
+// resolved without ever following a symbolic link. Each call opens the root once and walks
+// one component at a time beneath it, acting on the verified parent's descriptor. Failures are
+// `ManualTransferError`, `SystemError` with errno, or `CancellationError`.
 
 // A new empty file "transfer.vistrel-temp-<uuid>" (mode 0600) beside `destinationPath`,
 // created exclusively; its path.
 QString createTemporarySiblingFile(const QString& destinationPath);
+
+// A download's temporary file, held by the folder that receives it rather than by path: the
+// folder is reached from the root one component at a time (never through a link) when the
+// file is made, and the file is renamed or removed in that folder, by its one name, only while
+// that name is still the inode made here.
+class HeldTemporaryFile {
+public:
+    // Reads the state of the target (absent, or its snapshot with digest), then creates
+    // "transfer.vistrel-temp-<uuid>" (mode 0600, exclusively) in the folder that holds
+    // `targetRelativePath` under `root`. Every folder on the way must exist.
+    static std::shared_ptr<HeldTemporaryFile>
+    create(const QString& targetRelativePath, const QString& root, std::stop_token stop = {});
+    HeldTemporaryFile(const HeldTemporaryFile&) = delete;
+    HeldTemporaryFile& operator=(const HeldTemporaryFile&) = delete;
+    ~HeldTemporaryFile() { discard(); }
+
+    // The file's absolute path, for a writer that takes a path.
+    const QString& path() const { return m_path; }
+    // The target as it was when the file was made.
+    const std::optional<FileSnapshot>& targetBefore() const { return m_before; }
+    // The target as it is now, read in the held folder.
+    std::optional<FileSnapshot> targetNow(std::stop_token stop = {}) const;
+    // Renames the file onto the target in the held folder, replacing what is there, once the
+    // target is still as it was (`changed` otherwise) and the file is still the one made here.
+    void placeOverTarget(std::stop_token stop = {});
+    // Removes the file if it is still the one made here; never fails, never recursive.
+    void discard() noexcept;
+
+private:
+    HeldTemporaryFile() = default;
+
+    std::shared_ptr<LocalDirectory> m_folder;
+    QString m_targetRelativePath;
+    QString m_targetName;
+    QString m_name;
+    QString m_path;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    bool m_present = false;
+    std::optional<FileSnapshot> m_before;
+};
 
 // The absolute path of `relativePath` under `root`. No "." or ".." component, no link or
 // special file on the way; a missing last component only when `allowsMissingLeaf`.
@@ -30,10 +76,19 @@ QString resolveContainedLocalPath(const QString& relativePath, const QString& ro
 FileSnapshot snapshotLocalItem(const QString& relativePath, const QString& root, bool withDigest,
                                std::stop_token stop = {});
 
-// One snapshot per entry, in the system's order, without digests; a link or special file
-// among them fails the whole listing.
+// One snapshot per entry, in the system's order, with the digests of its files when
+// `withDigests`; a link or special file among them fails the whole listing, so does a name
+// that is not UTF-8 (`unsupportedEntry`). The folder is opened once and its entries read
+// through its descriptor.
 std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath, const QString& root,
-                                             bool skipsInternalItems);
+                                             bool skipsInternalItems, bool withDigests = false,
+                                             std::stop_token stop = {});
+
+// Removes the file or empty folder `expected` names, in its verified parent and by its one
+// name, only when it still matches: a file's kind, size, date and digest, a folder's kind
+// (`changed` otherwise).
+void removeLocalItemIfUnchanged(const FileSnapshot& expected, const QString& root,
+                                std::stop_token stop = {});
 // The same on a worker, internal items included: the `list` of a local manual access.
 QCoro::Task<std::vector<FileSnapshot>> listLocalDirectoryAsync(WorkerPool& pool,
                                                                QString relativePath, QString root);

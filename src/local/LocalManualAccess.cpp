@@ -22,6 +22,8 @@ struct ManualContext {
     std::shared_ptr<LocalAccessScope> scope;
     QString keptVersionsFolder;
     std::stop_token stop;
+    // The folders that received uploaded files, flushed once when the access is given back.
+    std::shared_ptr<PendingFolderFlushes> folderFlushes = std::make_shared<PendingFolderFlushes>();
 };
 
 [[noreturn]] void throwChanged(const QString& path) {
@@ -151,28 +153,100 @@ QCoro::Task<void> manualStep(std::shared_ptr<ManualContext> context, F body) {
     co_await context->transport->runGuarded(context->session, std::move(body), context->stop);
 }
 
-// The file now at an upload's destination, hashed; none when the name is free.
-std::optional<FileSnapshot> snapshotUploadTarget(LocalWork& work, const QString& path,
-                                                 const LocalSession& session) {
-    QStringList components = relativePathComponents(path);
-    const QString name = components.takeLast();
-    const auto parent = openFolder(work, session, components, path);
-    const QStringList names = parent->names(work, components.join(u'/'));
-    if (!names.contains(name)) {
-        for (const QString& other : names)
-            if (unicode::canonicallyEqual(other, name))
-                throwChanged(path);
-        return std::nullopt;
+// The bytes an upload or a download moves in one run before it hands back for a progress
+// report: a file smaller than this takes a single run from its checks to its last byte.
+constexpr qint64 bytesPerReport = 1024 * 1024;
+
+// One progress report per share of `bytesPerReport` and one at the end: a small file's copy
+// reports once.
+QCoro::Task<void> reportCopied(const ByteProgressHandler& progress, qint64 copied) {
+    if (progress) {
+        auto reporting = progress(copied);
+        co_await reporting;
     }
-    const LocalEntry entry = parent->entry(name);
-    if (!S_ISREG(entry.info.st_mode))
-        throw ManualTransferError(ManualTransferError::Case::unsupportedEntry, path);
-    const FileHandle file = parent->openRegularFile(entry);
-    return FileSnapshot{path, qint64(entry.info.st_size),
-                        Date::fromSecondsSince1970(double(entry.info.st_mtim.tv_sec) +
-                                                   double(entry.info.st_mtim.tv_nsec) / 1e9),
-                        sha256OfDescriptor(file.descriptor(), work).sha256,
-                        SnapshotKind::regularFile};
+}
+
+// The item now at an upload's destination, found by its exact name; none when the name is
+// free. The parent's names are consulted (once per run, through the session's index) only to
+// refuse a twin in another Unicode form.
+std::optional<LocalEntry> uploadTargetEntry(LocalWork& work, const LocalSession& session,
+                                            const LocalDirectory& parent, const QString& name,
+                                            const QString& path) {
+    struct stat info {};
+    if (::fstatat(parent.descriptor(), singleComponentName(name).constData(), &info,
+                  AT_SYMLINK_NOFOLLOW) == 0)
+        return LocalEntry{name, info};
+    if (errno != ENOENT)
+        throwPosixError("fstatat");
+    if (session.nameIndex().hasCanonicalTwin(work, parent, name, path))
+        throwChanged(path);
+    return std::nullopt;
+}
+
+// What the runs of one upload share.
+struct UploadTarget {
+    QString localFile;
+    QString path;
+    QString name;
+    QString parentPath;
+    QString sha256;
+    QString staging;
+    QString keptVersionsFolder;
+    std::function<void(const QString&)> beforeFinalCheck;
+    std::shared_ptr<PendingFolderFlushes> folderFlushes;
+    // Filled by the first run.
+    std::optional<FileSnapshot> before;
+    ItemForMutation item;
+};
+
+// Copies the next share and, once the source has ended, flushes, reads back, compares and
+// renames into place in the same run; true once placed.
+bool advanceUpload(LocalWork& work, const LocalSession& session, const UploadTarget& target,
+                   LocalCopy& copy) {
+    if (!copy.copyChunks(work, bytesPerReport))
+        return false;
+    commitStagedCopy(work, copy, target.item.entry, target.sha256, target.path, target.before,
+                     target.keptVersionsFolder, *target.item.parent, target.path, session,
+                     target.beforeFinalCheck, target.name, target.folderFlushes.get());
+    return true;
+}
+
+// The first run of an upload: the destination checked and the copy started, all of a small
+// file done.
+std::pair<std::shared_ptr<LocalCopy>, bool> beginUpload(LocalWork& work, LocalSession& session,
+                                                        UploadTarget& target) {
+    validateRelativePath(target.path);
+    session.ensureUnchanged();
+    QStringList components = relativePathComponents(target.path);
+    components.removeLast();
+    auto parent = openFolder(work, session, components, target.path);
+    std::optional<LocalEntry> entry =
+        uploadTargetEntry(work, session, *parent, target.name, target.path);
+    if (entry) {
+        if (!S_ISREG(entry->info.st_mode))
+            throw ManualTransferError(ManualTransferError::Case::unsupportedEntry, target.path);
+        const FileHandle file = parent->openRegularFile(*entry);
+        target.before = FileSnapshot{
+            target.path, qint64(entry->info.st_size),
+            Date::fromSecondsSince1970(double(entry->info.st_mtim.tv_sec) +
+                                       double(entry->info.st_mtim.tv_nsec) / 1e9),
+            sha256OfDescriptor(file.descriptor(), work).sha256, SnapshotKind::regularFile};
+    }
+    validateVerifiableTarget(target.path, target.before);
+    if (target.sha256.isEmpty())
+        throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, target.path);
+    target.item = ItemForMutation{std::move(parent), std::move(entry)};
+    // The bytes are verified by reading the staged file back against the caller's digest, so
+    // the copy keeps no running digest of its own.
+    auto copy =
+        LocalCopy::openForUpload(target.localFile, target.item.parent, target.staging, work, false);
+    try {
+        return {copy, advanceUpload(work, session, target, *copy)};
+    } catch (...) {
+        // The caller cannot reach a copy its run did not hand back.
+        copy->discardTemporary();
+        throw;
+    }
 }
 
 QCoro::Task<void> uploadSteps(std::shared_ptr<ManualContext> context, QString localFile,
@@ -180,56 +254,40 @@ QCoro::Task<void> uploadSteps(std::shared_ptr<ManualContext> context, QString lo
     const LocalTransport& transport = *context->transport;
     const auto& session = context->session;
     const auto stop = context->stop;
-    auto snapshotting = [path](LocalWork& work, LocalSession& opened) {
-        validateRelativePath(path);
-        return snapshotUploadTarget(work, path, opened);
-    };
-    const std::optional<FileSnapshot> before =
-        co_await transport.runGuarded(session, snapshotting, stop);
-    validateVerifiableTarget(path, before);
-    if (sha256.isEmpty())
-        throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, path);
-    auto ensure = [](LocalWork&, LocalSession& opened) { opened.ensureUnchanged(); };
-    co_await transport.runGuarded(session, ensure, stop);
+    auto target = std::make_shared<UploadTarget>();
+    target->localFile = std::move(localFile);
+    target->path = path;
     QStringList components = relativePathComponents(path);
-    const QString name = components.takeLast();
-    const QString parentPath = components.join(u'/');
-    auto resolve = [parentPath, path, name, before](LocalWork& work, LocalSession& opened) {
-        return resolveItemForMutation(work, opened, parentPath, false, path, name, before);
+    target->name = components.isEmpty() ? QString() : components.takeLast();
+    target->sha256 = std::move(sha256);
+    target->staging = temporaryUploadName(target->name);
+    target->keptVersionsFolder = context->keptVersionsFolder;
+    target->beforeFinalCheck = transport.beforeVerification2;
+    target->folderFlushes = context->folderFlushes;
+    auto begin = [target](LocalWork& work, LocalSession& opened) {
+        return beginUpload(work, opened, *target);
     };
-    const ItemForMutation item = co_await transport.runGuarded(session, resolve, stop);
-    const QString staging = temporaryUploadName(name);
-    const auto parent = item.parent;
-    auto open = [localFile, parent, staging](LocalWork& work, LocalSession&) {
-        return LocalCopy::openForUpload(localFile, parent, staging, work);
-    };
-    const std::shared_ptr<LocalCopy> copy = co_await transport.runGuarded(session, open, stop);
+    const auto started = co_await transport.runGuarded(session, begin, stop);
+    const std::shared_ptr<LocalCopy> copy = started.first;
+    if (started.second) {
+        co_await reportCopied(progress, copy->copied());
+        co_return;
+    }
     std::exception_ptr failure;
     try {
-        qint64 total = 0;
-        for (;;) {
-            auto chunk = [copy](LocalWork& work, LocalSession&) { return copy->copyChunk(work); };
-            const qint64 count = co_await transport.runGuarded(session, chunk, stop);
-            if (count == 0)
-                break;
-            total += count;
-            if (progress) {
-                auto reporting = progress(total);
-                co_await reporting;
-            }
+        for (bool placed = false; !placed;) {
+            co_await reportCopied(progress, copy->copied());
+            auto next = [target, copy](LocalWork& work, LocalSession& opened) {
+                return advanceUpload(work, opened, *target, *copy);
+            };
+            placed = co_await transport.runGuarded(session, next, stop);
         }
-        const auto entry = item.entry;
-        const QString kept = context->keptVersionsFolder;
-        const auto hook = transport.beforeVerification2;
-        auto commit = [copy, entry, sha256, path, before, kept, parent, hook,
-                       name](LocalWork& work, LocalSession& opened) {
-            commitStagedCopy(work, *copy, entry, sha256, path, before, kept, *parent, path, opened,
-                             hook, name);
-        };
-        co_await transport.runGuarded(session, commit, stop);
-        co_return;
     } catch (...) {
         failure = std::current_exception();
+    }
+    if (!failure) {
+        co_await reportCopied(progress, copy->copied());
+        co_return;
     }
     auto discard = [copy](LocalWork&) { copy->discardTemporary(); };
     try {
@@ -242,7 +300,6 @@ QCoro::Task<void> uploadSteps(std::shared_ptr<ManualContext> context, QString lo
 struct DownloadSource {
     std::shared_ptr<LocalDirectory> parent;
     LocalEntry entry;
-    QString sha256;
 };
 
 FileSnapshot currentSnapshot(const FileSnapshot& expected, const struct stat& info) {
@@ -252,36 +309,58 @@ FileSnapshot currentSnapshot(const FileSnapshot& expected, const struct stat& in
             std::nullopt, kindOf(info)};
 }
 
+bool sameInode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino &&
+           (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
+}
+
 DownloadSource openDownloadSource(LocalWork& work, const QString& path, const LocalSession& session,
                                   const FileSnapshot& expected) {
     QStringList components = relativePathComponents(path);
     const QString name = components.takeLast();
     auto parent = openFolder(work, session, components, path);
-    if (!parent->names(work, components.join(u'/')).contains(name))
-        throwChanged(path);
-    const LocalEntry entry = parent->entry(name);
-    if (!S_ISREG(entry.info.st_mode))
+    struct stat info {};
+    if (::fstatat(parent->descriptor(), singleComponentName(name).constData(), &info,
+                  AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            throwChanged(path);
+        throwPosixError("fstatat");
+    }
+    if (!S_ISREG(info.st_mode))
         throw ManualTransferError(ManualTransferError::Case::unsupportedEntry, path);
-    ensureSnapshotUnchanged(expected, currentSnapshot(expected, entry.info));
-    const FileHandle file = parent->openRegularFile(entry);
-    const QString digest = sha256OfDescriptor(file.descriptor(), work).sha256;
-    return {std::move(parent), entry, digest};
+    ensureSnapshotUnchanged(expected, currentSnapshot(expected, info));
+    return {std::move(parent), LocalEntry{name, info}};
 }
 
-// The local file must hold exactly the bytes the target file held before and still holds.
+// The local file must hold exactly the bytes the target file holds once the copy has ended,
+// and that file must still be the one opened, as the collection saw it. The digest of the
+// copied bytes is taken on the way and compared with a second reading of the target file.
 void verifyDownload(LocalWork& work, LocalCopy& copy, const DownloadSource& source,
                     const FileSnapshot& expected, const QString& path) {
     copy.finish(std::nullopt);
     const LocalEntry now = source.parent->entry(source.entry.name);
     ensureSnapshotUnchanged(expected, currentSnapshot(expected, now.info));
+    if (!sameInode(now.info, source.entry.info))
+        throwChanged(path);
     DescriptorDigest reread;
     {
         const FileHandle file = source.parent->openRegularFile(now);
         reread = sha256OfDescriptor(file.descriptor(), work);
     }
     if (reread.size != copy.copied() || copy.copied() != expected.size ||
-        copy.finishRunningDigest() != source.sha256 || reread.sha256 != source.sha256)
+        copy.finishRunningDigest() != reread.sha256 ||
+        (expected.sha256 && *expected.sha256 != reread.sha256))
         throwChanged(path);
+}
+
+// Copies the next share and, once the source has ended, verifies in the same run; true once
+// verified.
+bool advanceDownload(LocalWork& work, LocalCopy& copy, const DownloadSource& source,
+                     const FileSnapshot& expected, const QString& path) {
+    if (!copy.copyChunks(work, bytesPerReport))
+        return false;
+    verifyDownload(work, copy, source, expected, path);
+    return true;
 }
 
 QCoro::Task<void> downloadSteps(std::shared_ptr<ManualContext> context, QString path,
@@ -290,31 +369,23 @@ QCoro::Task<void> downloadSteps(std::shared_ptr<ManualContext> context, QString 
     const LocalTransport& transport = *context->transport;
     const auto& session = context->session;
     const auto stop = context->stop;
-    auto opening = [path, expected](LocalWork& work, LocalSession& opened) {
+    auto source = std::make_shared<DownloadSource>();
+    auto begin = [path, expected, localFile, source](LocalWork& work, LocalSession& opened) {
         validateRelativePath(path);
-        return openDownloadSource(work, path, opened, expected);
+        *source = openDownloadSource(work, path, opened, expected);
+        auto copy = LocalCopy::openForDownload(*source->parent, source->entry, localFile);
+        return std::pair{copy, advanceDownload(work, *copy, *source, expected, path)};
     };
-    const DownloadSource source = co_await transport.runGuarded(session, opening, stop);
-    auto open = [source, localFile](LocalWork&, LocalSession&) {
-        return LocalCopy::openForDownload(*source.parent, source.entry, localFile);
-    };
-    const std::shared_ptr<LocalCopy> copy = co_await transport.runGuarded(session, open, stop);
-    qint64 total = 0;
-    for (;;) {
-        auto chunk = [copy](LocalWork& work, LocalSession&) { return copy->copyChunk(work); };
-        const qint64 count = co_await transport.runGuarded(session, chunk, stop);
-        if (count == 0)
-            break;
-        total += count;
-        if (progress) {
-            auto reporting = progress(total);
-            co_await reporting;
-        }
+    const auto started = co_await transport.runGuarded(session, begin, stop);
+    const std::shared_ptr<LocalCopy> copy = started.first;
+    for (bool verified = started.second; !verified;) {
+        co_await reportCopied(progress, copy->copied());
+        auto next = [copy, source, expected, path](LocalWork& work, LocalSession&) {
+            return advanceDownload(work, *copy, *source, expected, path);
+        };
+        verified = co_await transport.runGuarded(session, next, stop);
     }
-    auto verify = [copy, source, expected, path](LocalWork& work, LocalSession&) {
-        verifyDownload(work, *copy, source, expected, path);
-    };
-    co_await transport.runGuarded(session, verify, stop);
+    co_await reportCopied(progress, copy->copied());
 }
 
 QCoro::Task<void> manualDownload(std::shared_ptr<ManualContext> context, QString path,
@@ -396,7 +467,18 @@ QCoro::Task<void> LocalTransport::runWithManualAccess(SyncProfile profile, QStri
     context->stop = stop;
     auto lending = lendManualAccess(makeAccess(context), std::move(body),
                                     [scope = context->scope] { scope->close(); });
-    co_await lending;
+    std::exception_ptr failure;
+    try {
+        co_await lending;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The names the body's uploads gave reach storage before the access is given back,
+    // whether the body ended well or not; each file's data did before it took its name.
+    auto flushing = flushOnWorker(*io, stallTimeout, context->folderFlushes);
+    co_await flushing;
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace vistrel

@@ -315,12 +315,8 @@ LocalTransport::applyChanges(std::vector<SyncChange> changes, QString localSourc
         failure = std::current_exception();
     }
     // The names given by this run reach storage before it reports, stopped or not.
-    auto flush = [flushes = context->folderFlushes](LocalWork&) { flushes->flush(); };
-    auto flushing = io->run(stallTimeout, std::move(flush), {});
-    try {
-        co_await std::move(flushing);
-    } catch (...) {
-    }
+    auto flushing = flushOnWorker(*io, stallTimeout, context->folderFlushes);
+    co_await flushing;
     auto clean = [session = context->session, kept = context->keptVersionsFolder,
                   now = clock->now()](LocalWork& work) {
         removeStaleKeptVersionStaging(work, *session, kept, now);

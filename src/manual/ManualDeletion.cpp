@@ -24,17 +24,11 @@ using namespace manualpaths;
 
 namespace {
 
-// A local folder's entries, each resolved again and, for a file, hashed: the plan must notice
-// a file whose contents changed after the confirmation.
+// A local folder's entries with the digests of its files: the plan must notice a file whose
+// contents changed after the confirmation.
 std::vector<FileSnapshot> inspectLocalFolder(const QString& path, const QString& root,
                                              std::stop_token stop) {
-    std::vector<FileSnapshot> entries = listLocalDirectory(path, root, false);
-    for (FileSnapshot& entry : entries) {
-        throwIfStopRequested(stop);
-        entry = snapshotLocalItem(entry.relativePath, root, entry.kind == SnapshotKind::regularFile,
-                                  stop);
-    }
-    return entries;
+    return listLocalDirectory(path, root, false, true, std::move(stop));
 }
 
 void sortCanonically(QStringList& paths) {
@@ -232,18 +226,8 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
                     throw ManualTransferError::protectedPath(p);
                 const bool folder = entry->kind == SnapshotKind::directory;
                 if (plan.side == ManualPaneSide::local) {
-                    auto removing = [expected = *entry, sourceRoot, stop, folder] {
-                        const FileSnapshot current =
-                            snapshotLocalItem(expected.relativePath, sourceRoot,
-                                              expected.kind == SnapshotKind::regularFile, stop);
-                        if (!folder)
-                            ensureSnapshotUnchanged(expected, current);
-                        if (current.kind != expected.kind)
-                            throw ManualTransferError::changed(expected.relativePath);
-                        const QByteArray path = QFile::encodeName(
-                            resolveContainedLocalPath(expected.relativePath, sourceRoot, false));
-                        if ((folder ? ::rmdir(path.constData()) : ::unlink(path.constData())) != 0)
-                            throwPosixError(folder ? "rmdir" : "unlink");
+                    auto removing = [expected = *entry, sourceRoot, stop] {
+                        removeLocalItemIfUnchanged(expected, sourceRoot, stop);
                     };
                     co_await m_pool.run(std::move(removing));
                 } else if (!access) {

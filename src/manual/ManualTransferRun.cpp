@@ -49,22 +49,6 @@ bool isProtectionRefusal(const std::exception_ptr& error) {
     }
 }
 
-// The local item at a download's target: absent, or its snapshot with digest.
-std::optional<FileSnapshot> localTargetState(const QString& relativePath, const QString& path,
-                                             const QString& root, std::stop_token stop) {
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throwPosixError("lstat");
-    }
-    return snapshotLocalItem(relativePath, root, true, std::move(stop));
-}
-
-void removeQuietly(const QString& path) {
-    ::unlink(QFile::encodeName(path).constData());
-}
-
 ManualTransferEvent event(ManualTransferEvent::Payload payload) {
     return ManualTransferEvent{std::move(payload)};
 }
@@ -211,8 +195,13 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
         checkChangeable(entry.item.relativePath, protection);
         checkChangeable(entry.target, protection);
         if (uploads) {
+            // Kept order puts a folder after its parent: a parent this item made sure of is
+            // not listed again from the root.
+            const QString parent = parentOf(entry.target);
+            const bool parentMadeSure = createdFolders.contains(unicode::nfc(parent));
             auto creating =
-                ensureRemoteDirectories(entry.target, protection, *arguments.remoteAccess, stop);
+                ensureRemoteDirectories(entry.target, protection, *arguments.remoteAccess, stop,
+                                        parentMadeSure ? parent : QString());
             co_await creating;
         } else {
             auto creating = [target = entry.target, root = arguments.localRoot, protection, stop] {
@@ -289,17 +278,12 @@ QCoro::Task<void> ManualTransferService::uploadOneFile(FileSnapshot item, QStrin
 QCoro::Task<void> ManualTransferService::downloadOneFile(
     FileSnapshot item, QString target, QString localRoot, ManualRemoteAccess* access,
     std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
-    struct Before {
-        std::optional<FileSnapshot> state;
-        QString temporary;
-    };
+    // The temporary file is held by the folder that receives it: the rename and the removal
+    // happen in that folder, whatever is done to the path above it meanwhile.
     auto preparing = [target, localRoot, stop] {
-        const QString path = resolveContainedLocalPath(target, localRoot, true);
-        Before before{localTargetState(target, path, localRoot, stop), QString()};
-        before.temporary = createTemporarySiblingFile(path);
-        return before;
+        return HeldTemporaryFile::create(target, localRoot, stop);
     };
-    const Before before = co_await m_pool.run(std::move(preparing));
+    const std::shared_ptr<HeldTemporaryFile> temporary = co_await m_pool.run(std::move(preparing));
 
     std::exception_ptr failure;
     try {
@@ -308,24 +292,17 @@ QCoro::Task<void> ManualTransferService::downloadOneFile(
             return progress->update(path, bytes, size);
         };
         auto downloading =
-            access->download(item.relativePath, before.temporary, item, std::move(onProgress));
+            access->download(item.relativePath, temporary->path(), item, std::move(onProgress));
         co_await downloading;
         throwIfStopRequested(stop);
         // Only an item nobody touched while the data arrived is replaced.
-        auto placing = [target, localRoot, stop, before] {
-            const QString path = resolveContainedLocalPath(target, localRoot, true);
-            if (localTargetState(target, path, localRoot, stop) != before.state)
-                throw ManualTransferError::changed(target);
-            if (::rename(QFile::encodeName(before.temporary).constData(),
-                         QFile::encodeName(path).constData()) != 0)
-                throwPosixError("rename");
-        };
+        auto placing = [temporary, stop] { temporary->placeOverTarget(stop); };
         co_await m_pool.run(std::move(placing));
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        removeQuietly(before.temporary);
+        temporary->discard();
         std::rethrow_exception(failure);
     }
     auto completing = progress->complete(item.relativePath, item.size);

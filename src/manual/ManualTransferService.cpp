@@ -114,10 +114,17 @@ QCoro::Task<void> ManualTransferService::createFolder(ManualPaneSide side, QStri
 QCoro::Task<void> ManualTransferService::ensureRemoteDirectories(QString path,
                                                                  ProtectionPolicy protection,
                                                                  ManualRemoteAccess& access,
-                                                                 std::stop_token stop) {
+                                                                 std::stop_token stop,
+                                                                 QString madeSure) {
     validateRelativePath(path, true);
+    QStringList pieces = path.split(u'/', Qt::SkipEmptyParts);
     QString parent;
-    for (const QString& piece : path.split(u'/', Qt::SkipEmptyParts)) {
+    const qsizetype known = madeSure.split(u'/', Qt::SkipEmptyParts).size();
+    if (known > 0 && known < pieces.size() && path.startsWith(madeSure + u'/')) {
+        parent = madeSure;
+        pieces = pieces.mid(known);
+    }
+    for (const QString& piece : std::as_const(pieces)) {
         throwIfStopRequested(stop);
         const QString wanted = childOf(parent, piece);
         if (isInternalItemPath(wanted))

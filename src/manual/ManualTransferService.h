@@ -67,9 +67,12 @@ public:
 
     // Creates the missing folders of a destination path one level at a time, reusing an
     // existing level whose name differs only in its Unicode form under its own spelling.
+    // `madeSure`, a leading part of `path` spelled as the destination spells it, is a folder
+    // the caller has just made sure of: the levels below it are the only ones listed.
     static QCoro::Task<void> ensureRemoteDirectories(QString path, ProtectionPolicy protection,
                                                      ManualRemoteAccess& access,
-                                                     std::stop_token stop);
+                                                     std::stop_token stop,
+                                                     QString madeSure = QString());
 
     using FolderLister = std::function<QCoro::Task<std::vector<FileSnapshot>>(QString)>;
     // Examines everything inside a folder to be renamed under its present path and the path it

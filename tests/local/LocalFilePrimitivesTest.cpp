@@ -55,6 +55,60 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The walks that read, create and remove under a root, met with a FIFO where a file was and a
+// folder swapped for a link to a folder outside: each answers at once with the entry's error,
+// and nothing outside the root is read, made or removed.
+TEST_F(LocalFilePrimitivesTest, DescriptorWalksStopAtAFifoAndAtALinkedFolder) {
+    file(QStringLiteral("site/pipe"));
+    ASSERT_TRUE(QFile::remove(at(QStringLiteral("site/pipe"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("site/pipe"))).constData(), 0600), 0);
+    const QString outside = base() + QStringLiteral("/outside");
+    QDir().mkpath(outside);
+    QFile sentinel(outside + QStringLiteral("/sentinel"));
+    ASSERT_TRUE(sentinel.open(QIODevice::WriteOnly));
+    sentinel.write("keep");
+    sentinel.close();
+    ASSERT_TRUE(QFile::link(outside, at(QStringLiteral("linked"))));
+    const ProtectionPolicy open(std::vector<ProtectionRule>{});
+    const FileSnapshot sentinelSeen{QStringLiteral("linked/sentinel"), 4, Date(), std::nullopt,
+                                    SnapshotKind::regularFile};
+    const FileSnapshot pipeSeen{QStringLiteral("site/pipe"), 1, Date(), std::nullopt,
+                                SnapshotKind::regularFile};
+    const struct {
+        const char* name;
+        std::function<void()> action;
+        std::string expected;
+    } cases[] = {
+        {"snapshot of a FIFO",
+         [&] { snapshotLocalItem(QStringLiteral("site/pipe"), root(), true); },
+         failure(Case::unsupportedEntry, "site/pipe")},
+        {"listing holding a FIFO",
+         [&] { listLocalDirectory(QStringLiteral("site"), root(), false, true); },
+         failure(Case::unsupportedEntry, "site/pipe")},
+        {"removal of a FIFO", [&] { removeLocalItemIfUnchanged(pipeSeen, root()); },
+         failure(Case::unsupportedEntry, "site/pipe")},
+        {"listing through a link",
+         [&] { listLocalDirectory(QStringLiteral("linked"), root(), false); },
+         failure(Case::unsupportedEntry, "linked")},
+        {"snapshot through a link",
+         [&] { snapshotLocalItem(QStringLiteral("linked/sentinel"), root(), true); },
+         failure(Case::unsupportedEntry, "linked/sentinel")},
+        {"removal through a link", [&] { removeLocalItemIfUnchanged(sentinelSeen, root()); },
+         failure(Case::unsupportedEntry, "linked/sentinel")},
+        {"folder creation through a link",
+         [&] { createLocalDirectories(QStringLiteral("linked/new"), root(), open); },
+         failure(Case::unsupportedEntry, "linked")},
+        {"download file through a link",
+         [&] { HeldTemporaryFile::create(QStringLiteral("linked/sentinel"), root()); },
+         failure(Case::unsupportedEntry, "linked/sentinel")},
+    };
+    for (const auto& [name, action, expected] : cases)
+        EXPECT_EQ(outcome(action), expected) << name;
+    EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("sentinel")});
+    EXPECT_TRUE(QFileInfo(at(QStringLiteral("site/pipe"))).exists());
+}
+
 TEST_F(LocalFilePrimitivesTest, ResolutionNeverLeavesTheRootNorCrossesALink) {
     file(QStringLiteral("a"));
     QDir().mkpath(at(QStringLiteral("real")));

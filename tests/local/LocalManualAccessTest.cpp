@@ -184,7 +184,9 @@ TEST_F(LocalManualAccessTest, UploadsAreVerifiedAndKeepWhatTheyReplace) {
 }
 
 TEST_F(LocalManualAccessTest, DownloadsCopyTheFileAsListed) {
-    write(at(QStringLiteral("docs/page.txt")), QByteArray(300000, 'p'));
+    // Two and a half shares of a mebibyte: progress after each share and at the end.
+    const qsizetype size = 5 * 512 * 1024;
+    write(at(QStringLiteral("docs/page.txt")), QByteArray(size, 'p'));
     write(beside(QStringLiteral("copy.txt")), "");
     std::vector<FileSnapshot> listed;
     std::vector<qint64> totals;
@@ -199,8 +201,8 @@ TEST_F(LocalManualAccessTest, DownloadsCopyTheFileAsListed) {
                                            progress);
               }),
               nullptr);
-    EXPECT_EQ(readAll(beside(QStringLiteral("copy.txt"))), QByteArray(300000, 'p'));
-    EXPECT_EQ(totals, (std::vector<qint64>{262144, 300000}));
+    EXPECT_EQ(readAll(beside(QStringLiteral("copy.txt"))), QByteArray(size, 'p'));
+    EXPECT_EQ(totals, (std::vector<qint64>{1024 * 1024, 2 * 1024 * 1024, size}));
 
     // A file changed since it was listed is refused.
     write(at(QStringLiteral("docs/page.txt")), "shorter");

@@ -8,6 +8,9 @@
 
 #include <QProcess>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace vistrel::testing {
 namespace {
 
@@ -269,6 +272,63 @@ TEST_F(ManualTransferFakeTest, AFolderSwappedForALinkMidDownloadLeadsNothingOuts
               QStringList{QStringLiteral("sentinel")});
     EXPECT_EQ(read(outside + QStringLiteral("/sentinel")), QByteArray("keep"));
     EXPECT_EQ(fake.calls(Operation::download), 1);
+}
+
+// The download's temporary file is renamed or removed only while it is the file the run made:
+// whatever another program put under its name stays, a folder with all it holds.
+TEST_F(ManualTransferFakeTest, ATemporaryFileSwappedMidDownloadIsNeitherPlacedNorRemoved) {
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "folder" : "file");
+        const QString name = folder ? QStringLiteral("b.txt") : QStringLiteral("a.txt");
+        fake.addFile(name, "from the server");
+        QString impostor;
+        fake.midTransfer = [&](Operation, QString) -> QCoro::Task<void> {
+            const QStringList made = temporaryUploadsBelow(local());
+            EXPECT_EQ(made.size(), 1);
+            impostor = made.value(0);
+            EXPECT_TRUE(QFile::remove(impostor));
+            if (folder)
+                write(impostor + QStringLiteral("/inside.txt"), "keep");
+            else
+                write(impostor, "someone else's");
+            co_return;
+        };
+        log.events.clear();
+        EXPECT_EQ(run(download({name}, access)), nullptr);
+        ASSERT_EQ(log.all<ManualTransferEvent::Failed>().size(), 1u);
+        EXPECT_FALSE(QFile::exists(at(name)));
+        if (folder)
+            EXPECT_EQ(read(impostor + QStringLiteral("/inside.txt")), QByteArray("keep"));
+        else
+            EXPECT_EQ(read(impostor), QByteArray("someone else's"));
+        QDir(impostor).removeRecursively();
+        QFile::remove(impostor);
+    }
+}
+
+// A local name that is not UTF-8 cannot be named in a path: the item holding it is refused
+// whole, and nothing of it goes up.
+TEST_F(ManualTransferFakeTest, ALocalNameThatIsNotUtf8RefusesItsItem) {
+    write(at(QStringLiteral("site/good.txt")), "good");
+    const QByteArray odd = QFile::encodeName(at(QStringLiteral("site"))) + "/bad\xff.txt";
+    const int descriptor = ::open(odd.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(descriptor, 0);
+    ::close(descriptor);
+    EXPECT_EQ(run(upload({QStringLiteral("site")}, access)), nullptr);
+    const auto failed = log.all<ManualTransferEvent::Failed>();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(fake.calls(Operation::upload), 0);
+}
+
+// Each folder of an upload is listed once below a parent the item has already made sure of,
+// not again from the root.
+TEST_F(ManualTransferFakeTest, NestedFoldersAreListedOncePerLevel) {
+    write(at(QStringLiteral("site/a/b/c/d/f.txt")), "deep");
+    EXPECT_EQ(run(upload({QStringLiteral("site")}, access)), nullptr);
+    EXPECT_EQ(fake.fileContent(QStringLiteral("site/a/b/c/d/f.txt")), QByteArray("deep"));
+    EXPECT_EQ(fake.calls(Operation::createDirectory), 5);
+    // Target resolution lists the root once; then one listing per folder made.
+    EXPECT_EQ(fake.calls(Operation::list), 1 + 5);
 }
 
 // Listings that try to lead the walk elsewhere stop it before anything is written locally.
