@@ -250,10 +250,63 @@ QCoro::Task<void> pushCloudChanges(CloudSyncTransport& transport, CloudSyncIncom
     }
 }
 
+namespace {
+
+// Runs `pass`; when it throws, the transport forgets what it fetched since `kept`.
+template <class Pass>
+QCoro::Task<CloudSyncIncoming> keepingPosition(CloudSyncTransport& transport, QJsonObject kept,
+                                               Pass pass) {
+    std::exception_ptr failure;
+    try {
+        co_return co_await pass();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    transport.setPosition(kept);
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<CloudSyncIncoming> reconcile(CloudSyncTransport& transport, CloudSyncLocal local,
+                                         CloudSyncFirstChoice choice, CloudSyncState& state,
+                                         Date runDate);
+
+} // namespace
+
+QCoro::Task<CloudSyncIncoming> runCloudSyncPass(CloudSyncTransport& transport,
+                                                const CloudSyncLocal& local, CloudSyncState& state,
+                                                Date runDate, bool userEmptiedProfiles) {
+    co_return co_await keepingPosition(
+        transport, state.transportPosition.value_or(QJsonObject{}),
+        [&]() -> QCoro::Task<CloudSyncIncoming> {
+            const CloudChanges changes = co_await transport.fetchChanges();
+            CloudSyncIncoming incoming =
+                mergeCloudChanges(changes.changed, changes.deleted, local, state);
+            co_await pushCloudChanges(transport, incoming, state, runDate, userEmptiedProfiles);
+            state.lastSuccessAt = runDate;
+            state.transportPosition = transport.position();
+            co_return incoming;
+        });
+}
+
 QCoro::Task<CloudSyncIncoming> reconcileWithCloud(CloudSyncTransport& transport,
                                                   CloudSyncLocal local,
                                                   CloudSyncFirstChoice choice,
                                                   CloudSyncState& state, Date runDate) {
+    co_return co_await keepingPosition(
+        transport, state.transportPosition.value_or(QJsonObject{}),
+        [&]() -> QCoro::Task<CloudSyncIncoming> {
+            CloudSyncIncoming result =
+                co_await reconcile(transport, std::move(local), choice, state, runDate);
+            state.transportPosition = transport.position();
+            co_return result;
+        });
+}
+
+namespace {
+
+QCoro::Task<CloudSyncIncoming> reconcile(CloudSyncTransport& transport, CloudSyncLocal local,
+                                         CloudSyncFirstChoice choice, CloudSyncState& state,
+                                         Date runDate) {
     const CloudFetchAllResult all = co_await transport.fetchAllRecords();
 
     std::optional<SyncedSettings> cloudSettings;
@@ -348,5 +401,7 @@ QCoro::Task<CloudSyncIncoming> reconcileWithCloud(CloudSyncTransport& transport,
     state.lastSuccessAt = runDate;
     co_return result;
 }
+
+} // namespace
 
 } // namespace vistrel

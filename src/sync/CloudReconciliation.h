@@ -65,8 +65,17 @@ void commitPushedChanges(const QList<CloudRecord>& accepted, const QStringList& 
 QCoro::Task<void> pushCloudChanges(CloudSyncTransport& transport, CloudSyncIncoming& incoming,
                                    CloudSyncState& state, Date runDate, bool userEmptiedProfiles);
 
+// One regular pass: the changes since the kept position merged against the bases, then
+// pushed. On success `state` holds the transport's new position with the new bases; on an
+// error the transport goes back to the kept position, so the next pass fetches again what
+// this one fetched but never kept.
+QCoro::Task<CloudSyncIncoming> runCloudSyncPass(CloudSyncTransport& transport,
+                                                const CloudSyncLocal& local, CloudSyncState& state,
+                                                Date runDate, bool userEmptiedProfiles);
+
 // The first sync, with no agreed bases: a fresh state built from every record of the cloud
-// and this computer's side combined as `choice` says, then pushed.
+// and this computer's side combined as `choice` says, then pushed. Like a pass, it keeps the
+// transport's position in `state` on success and hands the kept one back on an error.
 QCoro::Task<CloudSyncIncoming> reconcileWithCloud(CloudSyncTransport& transport,
                                                   CloudSyncLocal local,
                                                   CloudSyncFirstChoice choice,
