@@ -47,7 +47,8 @@ std::vector<Rule> mergedRuleList(const std::optional<std::vector<Rule>>& base,
         }
         return byID;
     };
-    const QHash<QString, const Rule*> baseByID = base ? index(*base) : QHash<QString, const Rule*>{};
+    const QHash<QString, const Rule*> baseByID =
+        base ? index(*base) : QHash<QString, const Rule*>{};
     const QHash<QString, const Rule*> remoteByID = index(remote);
     QSet<QString> localIDs;
     for (const Rule& rule : local)
@@ -126,8 +127,8 @@ SyncedProfile SyncedProfile::merged(const std::optional<SyncedProfile>& base,
     const auto identity = [](const SyncedProfile& p) { return p.serverIdentity(); };
     const std::optional<QString> baseIdentity =
         base ? std::optional<QString>(identity(*base)) : std::nullopt;
-    const QString chosenIdentity = threeWay(baseIdentity, identity(local), identity(remote),
-                                            localIsNewer, sameText);
+    const QString chosenIdentity =
+        threeWay(baseIdentity, identity(local), identity(remote), localIsNewer, sameText);
     const SyncedProfile& destination =
         sameText(chosenIdentity, identity(localIsNewer ? local : remote))
             ? (localIsNewer ? local : remote)
@@ -139,17 +140,17 @@ SyncedProfile SyncedProfile::merged(const std::optional<SyncedProfile>& base,
 
     result.remoteRoot = threeWay(field(&SyncedProfile::remoteRoot), local.remoteRoot,
                                  remote.remoteRoot, localIsNewer, sameText);
-    result.name = threeWay(field(&SyncedProfile::name), local.name, remote.name, localIsNewer,
-                           sameText);
+    result.name =
+        threeWay(field(&SyncedProfile::name), local.name, remote.name, localIsNewer, sameText);
     result.requireLocalAuthentication =
         threeWay(field(&SyncedProfile::requireLocalAuthentication),
                  local.requireLocalAuthentication, remote.requireLocalAuthentication, localIsNewer);
     result.autoRemoteConflictPolicy =
         threeWay(field(&SyncedProfile::autoRemoteConflictPolicy), local.autoRemoteConflictPolicy,
                  remote.autoRemoteConflictPolicy, localIsNewer);
-    result.showsExcludedItems = threeWay(field(&SyncedProfile::showsExcludedItems),
-                                         local.showsExcludedItems, remote.showsExcludedItems,
-                                         localIsNewer);
+    result.showsExcludedItems =
+        threeWay(field(&SyncedProfile::showsExcludedItems), local.showsExcludedItems,
+                 remote.showsExcludedItems, localIsNewer);
     result.persistProtectionChoices =
         threeWay(field(&SyncedProfile::persistProtectionChoices), local.persistProtectionChoices,
                  remote.persistProtectionChoices, localIsNewer);
@@ -194,11 +195,10 @@ SyncedProfile SyncedProfile::merged(const std::optional<SyncedProfile>& base,
     result.showsRemoteExcludedItems = shows;
     result.build72ExcludesRemoteItems = !shows;
 
-    result.protectionRules =
-        mergedRules(field(&SyncedProfile::protectionRules), local.protectionRules,
-                    remote.protectionRules);
-    result.exclusionRules = mergedRules(field(&SyncedProfile::exclusionRules),
-                                        local.exclusionRules, remote.exclusionRules);
+    result.protectionRules = mergedRules(field(&SyncedProfile::protectionRules),
+                                         local.protectionRules, remote.protectionRules);
+    result.exclusionRules = mergedRules(field(&SyncedProfile::exclusionRules), local.exclusionRules,
+                                        remote.exclusionRules);
     result.modifiedAt = std::max(local.modifiedAt, remote.modifiedAt);
     return result;
 }
@@ -221,8 +221,8 @@ SyncedSettings SyncedSettings::merged(const std::optional<SyncedSettings>& base,
 
     SyncedSettings result = localIsNewer ? local : remote;
     const auto each = [&]<class T>(T SyncedSettings::*member) {
-        result.*member = threeWay(std::optional<T>((*base).*member), local.*member,
-                                  remote.*member, localIsNewer);
+        result.*member = threeWay(std::optional<T>((*base).*member), local.*member, remote.*member,
+                                  localIsNewer);
     };
     each(&SyncedSettings::languageRawValue);
     each(&SyncedSettings::appearanceRawValue);
@@ -255,12 +255,14 @@ CloudProfileChange::CloudProfileChange(const SyncedProfile& before, const Synced
             weakenedProtections.append(rule.pattern);
     }
     if (before.confirmManualUpload && !after.confirmManualUpload) {
-        weakenedProtections.append(nowLocal ? QStringLiteral("Dossier local source → Dossier local cible")
-                                            : QStringLiteral("Dossier local → Dossier distant"));
+        weakenedProtections.append(
+            nowLocal ? QStringLiteral("Dossier local source → Dossier local cible")
+                     : QStringLiteral("Dossier local → Dossier distant"));
     }
     if (before.confirmManualDownload && !after.confirmManualDownload) {
-        weakenedProtections.append(nowLocal ? QStringLiteral("Dossier local cible → Dossier local source")
-                                            : QStringLiteral("Dossier distant → Dossier local"));
+        weakenedProtections.append(
+            nowLocal ? QStringLiteral("Dossier local cible → Dossier local source")
+                     : QStringLiteral("Dossier distant → Dossier local"));
     }
     if (!before.showsRemoteExcludedItems.value_or(false) &&
         after.showsRemoteExcludedItems.value_or(false)) {
@@ -277,8 +279,9 @@ bool sameContentUnderAnyID(const SyncedProfile& a, const SyncedProfile& b) {
     return a.hasSameContent(renamed);
 }
 
-std::vector<std::pair<QUuid, QUuid>> matchingProfilePairs(const std::vector<SyncedProfile>& first,
-                                                          const std::vector<SyncedProfile>& second) {
+std::vector<std::pair<QUuid, QUuid>>
+matchingProfilePairs(const std::vector<SyncedProfile>& first,
+                     const std::vector<SyncedProfile>& second) {
     QSet<QUuid> secondIDs;
     for (const SyncedProfile& profile : second)
         secondIDs.insert(profile.id);

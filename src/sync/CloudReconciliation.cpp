@@ -143,9 +143,8 @@ void CloudSyncIncoming::absorb(const CloudSyncIncoming& later) {
     settingsChanged = settingsChanged || later.settingsChanged;
 }
 
-CloudSyncIncoming mergeCloudChanges(const QList<CloudRecord>& changed,
-                                    const QStringList& deleted, const CloudSyncLocal& local,
-                                    CloudSyncState& state) {
+CloudSyncIncoming mergeCloudChanges(const QList<CloudRecord>& changed, const QStringList& deleted,
+                                    const CloudSyncLocal& local, CloudSyncState& state) {
     CloudSyncIncoming result;
     result.local = local;
     for (const CloudRecord& record : changed) {
@@ -289,17 +288,15 @@ QCoro::Task<CloudSyncIncoming> runCloudSyncPass(CloudSyncTransport& transport,
 }
 
 QCoro::Task<CloudSyncIncoming> reconcileWithCloud(CloudSyncTransport& transport,
-                                                  CloudSyncLocal local,
-                                                  CloudSyncFirstChoice choice,
+                                                  CloudSyncLocal local, CloudSyncFirstChoice choice,
                                                   CloudSyncState& state, Date runDate) {
-    co_return co_await keepingPosition(
-        transport, state.transportPosition.value_or(QJsonObject{}),
-        [&]() -> QCoro::Task<CloudSyncIncoming> {
-            CloudSyncIncoming result =
-                co_await reconcile(transport, std::move(local), choice, state, runDate);
-            state.transportPosition = transport.position();
-            co_return result;
-        });
+    co_return co_await keepingPosition(transport, state.transportPosition.value_or(QJsonObject{}),
+                                       [&]() -> QCoro::Task<CloudSyncIncoming> {
+                                           CloudSyncIncoming result = co_await reconcile(
+                                               transport, std::move(local), choice, state, runDate);
+                                           state.transportPosition = transport.position();
+                                           co_return result;
+                                       });
 }
 
 namespace {

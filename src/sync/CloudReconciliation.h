@@ -35,8 +35,8 @@ struct CloudSyncIncoming {
     QHash<QUuid, QUuid> renamedProfiles;
 
     bool changesNothing() const {
-        return addedProfiles.isEmpty() && removedProfiles.isEmpty() &&
-               changedProfiles.isEmpty() && renamedProfiles.isEmpty() && !settingsChanged;
+        return addedProfiles.isEmpty() && removedProfiles.isEmpty() && changedProfiles.isEmpty() &&
+               renamedProfiles.isEmpty() && !settingsChanged;
     }
     // Folds a later merge of the same run into this one.
     void absorb(const CloudSyncIncoming& later);
@@ -51,9 +51,8 @@ struct CloudOutgoingChanges {
 
 // Merges fetched records and deletions into `local` against the bases of `state`, which it
 // moves to the cloud's versions. Invalid profile records are skipped.
-CloudSyncIncoming mergeCloudChanges(const QList<CloudRecord>& changed,
-                                    const QStringList& deleted, const CloudSyncLocal& local,
-                                    CloudSyncState& state);
+CloudSyncIncoming mergeCloudChanges(const QList<CloudRecord>& changed, const QStringList& deleted,
+                                    const CloudSyncLocal& local, CloudSyncState& state);
 // What differs from the bases, each stamped with the time it was first found waiting.
 // Profiles missing here are deleted only when some remain or the user emptied the list.
 CloudOutgoingChanges outgoingCloudChanges(const CloudSyncLocal& local, CloudSyncState& state,
@@ -77,8 +76,7 @@ QCoro::Task<CloudSyncIncoming> runCloudSyncPass(CloudSyncTransport& transport,
 // and this computer's side combined as `choice` says, then pushed. Like a pass, it keeps the
 // transport's position in `state` on success and hands the kept one back on an error.
 QCoro::Task<CloudSyncIncoming> reconcileWithCloud(CloudSyncTransport& transport,
-                                                  CloudSyncLocal local,
-                                                  CloudSyncFirstChoice choice,
+                                                  CloudSyncLocal local, CloudSyncFirstChoice choice,
                                                   CloudSyncState& state, Date runDate);
 
 } // namespace vistrel

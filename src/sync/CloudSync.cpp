@@ -1,6 +1,7 @@
 #include "sync/CloudSync.h"
 
 #include "core/Uuid.h"
+#include "sync/CloudSyncTransport.h"
 
 #include <QJsonArray>
 
@@ -81,6 +82,39 @@ CloudSyncState CloudSyncState::fromJson(const JsonReader& reader) {
     if (const auto position = reader.optionalChild(QStringLiteral("transportPosition")))
         state.transportPosition = position->object();
     return state;
+}
+
+CloudSyncFailure cloudSyncFailure(CloudAccountStatus status) {
+    switch (status) {
+    case CloudAccountStatus::noAccount:
+        return CloudSyncFailure::noAccount;
+    case CloudAccountStatus::restricted:
+        return CloudSyncFailure::disabledForApp;
+    case CloudAccountStatus::available:
+    case CloudAccountStatus::temporarilyUnavailable:
+        break;
+    }
+    return CloudSyncFailure::unavailable;
+}
+
+CloudSyncFailure cloudSyncFailure(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CloudSyncTransportError& transport) {
+        switch (transport.errorCase()) {
+        case CloudSyncTransportError::Case::quotaExceeded:
+            return CloudSyncFailure::quotaExceeded;
+        case CloudSyncTransportError::Case::deletedByUser:
+            return CloudSyncFailure::deletedByUser;
+        case CloudSyncTransportError::Case::keyMismatch:
+            return CloudSyncFailure::passphraseNeeded;
+        case CloudSyncTransportError::Case::unavailable:
+        case CloudSyncTransportError::Case::network:
+            break;
+        }
+    } catch (...) {
+    }
+    return CloudSyncFailure::unavailable;
 }
 
 QString rawValue(CloudSyncFirstChoice choice) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <exception>
 #include <optional>
 
 namespace vistrel {
@@ -22,7 +23,16 @@ enum class CloudSyncFailure {
     unavailable,    // unreachable now, or no more precise reason
     quotaExceeded,  // the user's storage is full
     deletedByUser,  // the user deleted the application's data
+    // The stored key does not open the cloud's data: the passphrase must be given again.
+    passphraseNeeded,
 };
+
+enum class CloudAccountStatus;
+
+// The failure shown for an account status other than available, and for what a sync
+// operation threw.
+CloudSyncFailure cloudSyncFailure(CloudAccountStatus status);
+CloudSyncFailure cloudSyncFailure(const std::exception_ptr& error);
 
 // What the sync is doing now; `failure` only means something for `failed`.
 struct CloudSyncActivity {
@@ -120,10 +130,13 @@ struct CloudSyncNotice {
     Kind kind = Kind::changed;
     // Only `changed` carries one.
     CloudProfileChange change;
+    // Whether a version of the configuration was written before the change was applied,
+    // so the notice may tell the user that one exists.
+    bool backupSaved = false;
 
     friend bool operator==(const CloudSyncNotice& a, const CloudSyncNotice& b) {
         return a.profileName == b.profileName && a.receivedAt == b.receivedAt && a.kind == b.kind &&
-               (a.kind != Kind::changed || a.change == b.change);
+               (a.kind != Kind::changed || a.change == b.change) && a.backupSaved == b.backupSaved;
     }
 };
 
@@ -134,8 +147,11 @@ struct CloudRestorePresentation {
     Kind kind = Kind::restoring;
     // Why the restore waits; only `waiting` carries one.
     CloudSyncFailure failure = CloudSyncFailure::unavailable;
-    // Only `restored` carries them.
+    // Only `restored` carries them: the profiles brought here, whether the settings changed,
+    // and which of those profiles already have their password in the keyring.
     QList<QUuid> restoredProfileIDs;
+    bool settingsChanged = false;
+    QSet<QUuid> passwordsFound;
 
     friend bool operator==(const CloudRestorePresentation&,
                            const CloudRestorePresentation&) = default;

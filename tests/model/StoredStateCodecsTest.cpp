@@ -75,7 +75,8 @@ CloudSyncState fullSyncState() {
     state.profilesToFinish = {profileA, profileB};
     state.profilesToReview = {profileB};
     state.restoredAt = Date{787000000};
-    state.transportPosition = QJsonObject{{"position", 12}, {"known", QJsonObject{{"settings", 3}}}};
+    state.transportPosition =
+        QJsonObject{{"position", 12}, {"known", QJsonObject{{"settings", 3}}}};
     return state;
 }
 

@@ -43,7 +43,8 @@ TEST(CloudMergeTest, SameContentGivesTheNewerSideWholeWithItsCompatibilityField)
 
 TEST(CloudMergeTest, OneSideUnchangedSinceTheBaseGivesTheOtherSideWhole) {
     const SyncedProfile base = payload(5);
-    const SyncedProfile edited = payload(1, [](SyncedProfile& p) { p.name = QStringLiteral("Ancien"); });
+    const SyncedProfile edited =
+        payload(1, [](SyncedProfile& p) { p.name = QStringLiteral("Ancien"); });
     // The unchanged side wins nothing, even with the later date.
     EXPECT_EQ(SyncedProfile::merged(base, payload(50), edited), edited);
     EXPECT_EQ(SyncedProfile::merged(base, edited, payload(50)), edited);
@@ -168,18 +169,32 @@ TEST(CloudMergeTest, RuleListsMergeRuleByRule) {
     };
     const std::vector<Case> cases{
         {"edited on both sides: remote, enabled if either was",
-         std::vector<Rule>{a}, {aEditedHere}, {aEditedThere},
+         std::vector<Rule>{a},
+         {aEditedHere},
+         {aEditedThere},
          {{"a", ProtectionRuleKind::directoryName, "build-there", false}}},
-        {"each side's edit of a rule the other left alone", std::vector<Rule>{a, b},
-         {a, bThere}, {aOff, b}, {aOff, bThere}},
+        {"each side's edit of a rule the other left alone",
+         std::vector<Rule>{a, b},
+         {a, bThere},
+         {aOff, b},
+         {aOff, bThere}},
         {"removed there, untouched here: gone", std::vector<Rule>{a, b}, {a, b}, {b}, {b}},
-        {"removed there, edited here: stays", std::vector<Rule>{a}, {aEditedHere}, {},
+        {"removed there, edited here: stays",
+         std::vector<Rule>{a},
+         {aEditedHere},
+         {},
          {aEditedHere}},
         {"removed here, untouched there: gone", std::vector<Rule>{a, b}, {b}, {a, b}, {b}},
-        {"removed here, edited there: comes back", std::vector<Rule>{a}, {}, {aEditedThere},
+        {"removed here, edited there: comes back",
+         std::vector<Rule>{a},
+         {},
+         {aEditedThere},
          {aEditedThere}},
-        {"added on both with one id: remote, enabled if either", std::vector<Rule>{}, {b},
-         {bThere}, {{"b", ProtectionRuleKind::fileName, ".env.local", true}}},
+        {"added on both with one id: remote, enabled if either",
+         std::vector<Rule>{},
+         {b},
+         {bThere},
+         {{"b", ProtectionRuleKind::fileName, ".env.local", true}}},
         {"no base: union, local order first", std::nullopt, {c, a}, {b, a}, {c, a, b}},
     };
     for (const Case& test : cases)
@@ -242,12 +257,14 @@ TEST(CloudMergeTest, AChangeReportsMovedDestinationsAndWeakenedProtections) {
     const std::vector<Case> cases{
         {"host letter case only", [](SyncedProfile& p) { p.host = p.host.toUpper(); },
          change(false, false, false, {})},
-        {"port and remote root", [](SyncedProfile& p) {
+        {"port and remote root",
+         [](SyncedProfile& p) {
              p.port = 2200;
              p.remoteRoot = QStringLiteral("/srv");
          },
          change(true, true, false, {})},
-        {"to a local folder", [](SyncedProfile& p) {
+        {"to a local folder",
+         [](SyncedProfile& p) {
              p.connectionProtocol = RemoteProtocol::local;
              p.confirmManualUpload = false;
              p.confirmManualDownload = false;
@@ -257,7 +274,8 @@ TEST(CloudMergeTest, AChangeReportsMovedDestinationsAndWeakenedProtections) {
                 {"Dossier local source → Dossier local cible",
                  "Dossier local cible → Dossier local source",
                  "Interdire la modification des éléments exclus du dossier local cible"})},
-        {"rules disabled or removed, in order", [](SyncedProfile& p) {
+        {"rules disabled or removed, in order",
+         [](SyncedProfile& p) {
              p.protectionRules.front().isEnabled = false;
              p.exclusionRules.clear();
              p.confirmManualUpload = false;
@@ -265,7 +283,8 @@ TEST(CloudMergeTest, AChangeReportsMovedDestinationsAndWeakenedProtections) {
          },
          change(false, false, false,
                 {"Config", "node_modules", "Dossier local → Dossier distant"})},
-        {"a kept rule edited, or others added, is no weakening", [](SyncedProfile& p) {
+        {"a kept rule edited, or others added, is no weakening",
+         [](SyncedProfile& p) {
              p.protectionRules.front().pattern = QStringLiteral("settings.php");
              p.protectionRules.back().isEnabled = true;
              p.requireLocalAuthentication = true;

@@ -2,12 +2,15 @@
 
 #include "core/Uuid.h"
 #include "support/WaitFor.h"
+#include "support/WatchedCloudTransport.h"
 #include "sync/MemoryCloudTransport.h"
 
 #include <gtest/gtest.h>
 
 namespace vistrel {
 namespace {
+
+using testing::WatchedTransport;
 
 // ADL finds QCoro's own waitFor too; this one rethrows a task's exception.
 template <class T>
@@ -50,39 +53,6 @@ CloudSyncState agreedOn(const std::vector<SyncedProfile>& bases) {
     state.settingsBase = SyncedSettings{};
     return state;
 }
-
-// Another transport's calls pass through; pushes fail while `failPushes` holds, and every
-// push is recorded.
-class WatchedTransport final : public CloudSyncTransport {
-public:
-    explicit WatchedTransport(std::shared_ptr<MemoryCloudServer> server)
-        : m_inner(std::move(server)) {}
-
-    bool failPushes = false;
-    QList<QList<CloudRecord>> pushedSaves;
-    // When set, every save is refused with this version of the record.
-    std::optional<CloudRecord> refuseWith;
-
-    QCoro::Task<CloudAccountStatus> accountStatus() override { return m_inner.accountStatus(); }
-    QCoro::Task<CloudFetchAllResult> fetchAllRecords() override {
-        return m_inner.fetchAllRecords();
-    }
-    QCoro::Task<CloudChanges> fetchChanges() override { return m_inner.fetchChanges(); }
-    QCoro::Task<QList<CloudRecord>> pushChanges(QList<CloudRecord> saves,
-                                                QStringList deletions) override {
-        pushedSaves.append(saves);
-        if (failPushes)
-            throw CloudSyncTransportError(CloudSyncTransportError::Case::network);
-        if (refuseWith)
-            co_return QList<CloudRecord>{*refuseWith};
-        co_return co_await m_inner.pushChanges(std::move(saves), std::move(deletions));
-    }
-    QJsonObject position() const override { return m_inner.position(); }
-    void setPosition(const QJsonObject& position) override { m_inner.setPosition(position); }
-
-private:
-    MemoryCloudTransport m_inner;
-};
 
 // One computer: its transport, saved side and kept state, run as the controller runs them
 // (on copies, kept only when the whole run succeeds, the result applied as it stands).
@@ -129,10 +99,11 @@ TEST(CloudReconciliationTest, DeletionsInTheCloudSpareWhatWasEditedHere) {
     const SyncedProfile editedHere =
         edited(kept, [](SyncedProfile& p) { p.remoteRoot = QStringLiteral("/ici"); });
 
-    const CloudSyncIncoming incoming = mergeCloudChanges(
-        {}, {profileRecordName(kept.id), profileRecordName(untouched.id), settingsRecordName,
-             QStringLiteral("profile.x")},
-        side({editedHere, untouched}), state);
+    const CloudSyncIncoming incoming =
+        mergeCloudChanges({},
+                          {profileRecordName(kept.id), profileRecordName(untouched.id),
+                           settingsRecordName, QStringLiteral("profile.x")},
+                          side({editedHere, untouched}), state);
     EXPECT_EQ(idsOf(incoming.local.profiles), QList<QUuid>{kept.id});
     EXPECT_EQ(incoming.removedProfiles, QList<QUuid>{untouched.id});
     EXPECT_TRUE(state.profileBases.isEmpty());
@@ -216,8 +187,7 @@ TEST(CloudReconciliationTest, OutgoingChangesKeepTheirFirstDateAndSkipDateOnlyDi
     ASSERT_EQ(outgoing.saves.size(), 1);
     EXPECT_EQ(outgoing.saves.front().profile()->modifiedAt, Date{41});
     EXPECT_FALSE(state.localModifiedAt.contains(profileRecordName(b.id)));
-    EXPECT_EQ(outgoing.deletions,
-              (QStringList{profileRecordName(a.id), profileRecordName(c.id)}));
+    EXPECT_EQ(outgoing.deletions, (QStringList{profileRecordName(a.id), profileRecordName(c.id)}));
 
     // No profile left: deleted only when the user emptied the list himself.
     EXPECT_TRUE(outgoingCloudChanges(side({}), state, Date{50}, false).deletions.isEmpty());
@@ -279,15 +249,30 @@ TEST(CloudReconciliationTest, FirstSyncCombinesOrTakesTheCloudsProfiles) {
         QHash<QUuid, QUuid> renamed;
     };
     const std::vector<Case> cases{
-        {"combine", CloudSyncFirstChoice::combine, {sharedHere, twin, own}, {shared.id, own.id},
-         {shared.id, own.id, cloudOnly.id, twinInCloud.id}, {cloudOnly.id}, {},
+        {"combine",
+         CloudSyncFirstChoice::combine,
+         {sharedHere, twin, own},
+         {shared.id, own.id},
+         {shared.id, own.id, cloudOnly.id, twinInCloud.id},
+         {cloudOnly.id},
+         {},
          {{twin.id, twinInCloud.id}}},
-        {"use the cloud", CloudSyncFirstChoice::useCloud, {sharedHere, twin, own}, {},
-         {shared.id, cloudOnly.id, twinInCloud.id}, {cloudOnly.id, twinInCloud.id},
-         {twin.id, own.id}, {}},
-        {"combine with nothing here", CloudSyncFirstChoice::combine, {}, {},
-         {shared.id, cloudOnly.id, twinInCloud.id}, {shared.id, cloudOnly.id, twinInCloud.id},
-         {}, {}},
+        {"use the cloud",
+         CloudSyncFirstChoice::useCloud,
+         {sharedHere, twin, own},
+         {},
+         {shared.id, cloudOnly.id, twinInCloud.id},
+         {cloudOnly.id, twinInCloud.id},
+         {twin.id, own.id},
+         {}},
+        {"combine with nothing here",
+         CloudSyncFirstChoice::combine,
+         {},
+         {},
+         {shared.id, cloudOnly.id, twinInCloud.id},
+         {shared.id, cloudOnly.id, twinInCloud.id},
+         {},
+         {}},
     };
     for (const Case& test : cases) {
         auto server = std::make_shared<MemoryCloudServer>();
@@ -314,8 +299,7 @@ TEST(CloudReconciliationTest, FirstSyncCombinesOrTakesTheCloudsProfiles) {
         EXPECT_EQ(here.state.lastSuccessAt, Date{100});
         EXPECT_FALSE(here.state.profileBases.contains(idNumber(99))) << "nothing old survives";
         // Nothing deleted in the cloud, and nothing left to send.
-        EXPECT_EQ(server->records().size(), 4 + (test.list.contains(own.id) ? 1 : 0))
-            << test.name;
+        EXPECT_EQ(server->records().size(), 4 + (test.list.contains(own.id) ? 1 : 0)) << test.name;
         const CloudOutgoingChanges after =
             outgoingCloudChanges(incoming.local, here.state, Date{101}, false);
         EXPECT_TRUE(after.saves.isEmpty() && after.deletions.isEmpty()) << test.name;
@@ -375,7 +359,8 @@ TEST(CloudReconciliationTest, TwoComputersKeepBothEditsOfOneProfile) {
         EXPECT_EQ(computer->find(1)->name, QStringLiteral("Vitrine 2"));
         EXPECT_EQ(computer->find(1)->host, QStringLiteral("new.example.org"));
     }
-    const SyncedProfile* stored = server->records().value(profileRecordName(idNumber(1))).record->profile();
+    const SyncedProfile* stored =
+        server->records().value(profileRecordName(idNumber(1))).record->profile();
     EXPECT_EQ(stored->name, QStringLiteral("Vitrine 2"));
     EXPECT_EQ(stored->host, QStringLiteral("new.example.org"));
 
@@ -412,7 +397,8 @@ TEST(CloudReconciliationTest, AFailedPassFetchesAgainWhatItNeverKept) {
     EXPECT_EQ(a.find(1)->host, QStringLiteral("b.example.org"));
     a.find(1)->name = QStringLiteral("P de A");
     a.run(500);
-    const SyncedProfile* stored = server->records().value(profileRecordName(idNumber(1))).record->profile();
+    const SyncedProfile* stored =
+        server->records().value(profileRecordName(idNumber(1))).record->profile();
     EXPECT_EQ(stored->name, QStringLiteral("P de A"));
     EXPECT_EQ(stored->host, QStringLiteral("b.example.org"));
     EXPECT_EQ(a.state.transportPosition, a.transport.position());
