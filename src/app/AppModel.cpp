@@ -109,6 +109,9 @@ AppModel::AppModel(AppServices services, QObject* parent)
     m_savedCombinedTransfer = editable.combinedTransferEnabled;
 
     m_cloudSyncState = loadCloudSyncState(*m_services.preferences);
+    handCloudPositionBack();
+    // Queued: a phase change inside a sync's own apply must not start another one there.
+    connect(this, &AppModel::phaseChanged, this, &AppModel::resumeCloudSync, Qt::QueuedConnection);
     if (auto stored = storedBadgeProgress(*m_services.preferences).progress)
         m_badgeProgress = std::move(*stored);
 

@@ -33,6 +33,7 @@
 #include "rules/RuleTemplate.h"
 #include "support/feedback/FeedbackImagePreparation.h"
 #include "support/feedback/FeedbackService.h"
+#include "sync/CloudReconciliation.h"
 #include "sync/CloudSync.h"
 
 #include <QHash>
@@ -810,8 +811,39 @@ public:
     QCoro::Task<void> waitForHistoryClearing();
     // Awaits the running deployment operation, then the manual deployment's.
     QCoro::Task<void> waitForRunningOperations();
+    // Configuration sync (AppModelCloudSync*.cpp). Every operation does nothing without a
+    // transport; runs work on copies and change the model only when they end.
+    bool isCloudSyncEnabled() const;
+    std::optional<CloudSyncLocal> makeCloudSyncLocal() const;
+    bool canRunCloudSync() const;
+    void setCloudSyncEnabled(bool enabled);
+    void activateCloudSync(std::optional<CloudSyncFirstChoice> choice);
+    // True when a version of the saved configuration was written; never throws.
+    QCoro::Task<bool> backupBeforeCloudChanges();
+    // Installs the transport of an account set up after start-up.
+    void setCloudTransport(std::shared_ptr<CloudSyncTransport> transport);
+    void syncCloudNow();
+    void startCloudSyncLoop();
     void scheduleCloudSync(double delaySeconds);
-    void switchCloudSync(bool enabled);
+    void handleCloudChangeNotification();
+    void registerForCloudPushes();
+    void resumeCloudSync();
+    void attemptCloudRestore();
+    // Applies a sync's result to the live model in one synchronous step. `passwords` holds the
+    // keyring passwords of re-identified profiles under their old ids, read beforehand.
+    void applyCloudIncoming(const CloudSyncIncoming& incoming, const CloudSyncLocal& start,
+                            bool regularRun, const QHash<QUuid, QString>& passwords = {},
+                            bool backupSaved = false);
+    void finishCloudApply();
+    // The wait standing in for the version made before cloud changes, for tests that need
+    // something to happen meanwhile.
+    std::function<QCoro::Task<bool>()> cloudBackupOverride;
+    const std::shared_ptr<TaskHandle>& cloudSyncTask() const { return m_cloudSyncTask; }
+    const std::shared_ptr<TaskHandle>& cloudSyncLoopTask() const { return m_cloudSyncLoopTask; }
+    const std::shared_ptr<TaskHandle>& cloudSyncDelayTask() const { return m_cloudSyncDelayTask; }
+    const std::shared_ptr<TaskHandle>& cloudRestoreRetryTask() const {
+        return m_cloudRestoreRetryTask;
+    }
     void saveCloudSyncState();
     void loadSelectedProfile(const QUuid& id);
     void resetForSelectedProfile();
@@ -1057,6 +1089,25 @@ private:
     std::shared_ptr<TaskHandle> m_cloudSyncLoopTask;
     std::shared_ptr<TaskHandle> m_cloudSyncDelayTask;
     std::shared_ptr<TaskHandle> m_cloudRestoreRetryTask;
+    QCoro::Task<void> runCloudActivation(std::shared_ptr<CloudSyncTransport> transport,
+                                         CloudSyncLocal local);
+    QCoro::Task<void> performFirstCloudSync(CloudSyncFirstChoice choice,
+                                            std::shared_ptr<CloudSyncTransport> transport,
+                                            CloudSyncLocal local);
+    QCoro::Task<void> runCloudSync(std::shared_ptr<CloudSyncTransport> transport,
+                                   CloudSyncLocal local, bool userEmptied);
+    QCoro::Task<void> runCloudRestore(std::shared_ptr<CloudSyncTransport> transport,
+                                      CloudSyncLocal local);
+    void cloudRestoreFailed(CloudSyncFailure failure);
+    QCoro::Task<std::optional<CloudRestorePresentation>>
+    makeCloudRestorePresentation(CloudSyncIncoming incoming);
+    // Keyring passwords of the profiles `renamedProfiles` gives new ids, by old id.
+    QCoro::Task<QHash<QUuid, QString>> renamedProfilePasswords(CloudSyncIncoming incoming);
+    // A run's failure: shown, and for a deleted cloud the bookkeeping emptied and sync off.
+    void cloudSyncRunFailed(std::exception_ptr error);
+    // Gives the transport the position kept with the state (an empty one when none).
+    void handCloudPositionBack();
+    bool cloudTaskRunning() const;
     std::unique_ptr<ManualDeploymentModel> m_manualDeployment;
     std::optional<ConfigurationArchive> m_backupConfigurationBaseline;
     FeedbackService m_feedbackService{m_services.makerSite};

@@ -46,10 +46,6 @@ const E* errorOf(const std::exception_ptr& error) {
 }
 } // namespace
 
-bool AppModel::isCloudSyncActive() const {
-    return m_services.cloudTransport && m_cloudSyncState.isEnabled;
-}
-
 QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
     if (m_phase.isBusy() || m_isLoadingConfiguration || m_isResettingConfiguration)
         co_return;
@@ -153,6 +149,7 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
         (m_profile.connectionProtocol != RemoteProtocol::local || m_profile.hasSourceBookmark()))
         testConnection(false);
     m_isLoadingConfiguration = false;
+    resumeCloudSync();
 }
 
 void AppModel::handleLoadFailure(const std::exception_ptr& failure) {

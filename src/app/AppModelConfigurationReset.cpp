@@ -55,11 +55,12 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
     const bool backupWasEnabled = m_backupEnabled;
     setBackupEnabledState(false);
 
-    switchCloudSync(false);
+    setCloudSyncEnabled(false);
     if (m_cloudSyncTask)
         m_cloudSyncTask->cancel();
     setCloudSyncState(CloudSyncState{});
     saveCloudSyncState();
+    handCloudPositionBack();
 
     ++m_backupRevision;
     if (auto backup = m_backupTask) {

@@ -95,37 +95,4 @@ ManualDeploymentModel& AppModel::manualDeployment() {
     return *m_manualDeployment;
 }
 
-void AppModel::scheduleCloudSync(double delaySeconds) {
-    Q_UNUSED(delaySeconds)
-    // Sync needs a sync service, which this build does not have: with none there is nothing
-    // to schedule, as the product does without one.
-    if (!m_services.cloudTransport || !m_cloudSyncState.isEnabled)
-        return;
-    qCWarning(configurationLog) << "configuration sync is not available in this build";
-}
-
-void AppModel::switchCloudSync(bool enabled) {
-    if (enabled) {
-        // Placeholder: no sync service exists in this build, so sync cannot be switched on.
-        return;
-    }
-    if (m_cloudSyncLoopTask) {
-        m_cloudSyncLoopTask->cancel();
-        m_cloudSyncLoopTask.reset();
-    }
-    CloudSyncState state = m_cloudSyncState;
-    state.isEnabled = false;
-    setCloudSyncState(std::move(state));
-    saveCloudSyncState();
-    setCloudSyncActivity(CloudSyncActivity{});
-    setCloudSyncNotice(std::nullopt);
-    if (m_cloudRestoreRetryTask)
-        m_cloudRestoreRetryTask->cancel();
-}
-
-void AppModel::saveCloudSyncState() {
-    const QByteArray json = QJsonDocument(m_cloudSyncState.toJson()).toJson(QJsonDocument::Compact);
-    m_services.preferences->setValue(settingsKeys::cloudSyncState, json);
-}
-
 } // namespace vistrel

@@ -25,6 +25,7 @@ QCoro::Task<void> AppModel::startUp() {
             testConnection(false);
     }
     checkForUpdatesIfDue(m_services.clock->now());
+    resumeCloudSync();
 }
 
 void AppModel::runPeriodicChecks() {
@@ -35,6 +36,7 @@ void AppModel::runPeriodicChecks() {
 
 void AppModel::periodicWake() {
     checkForUpdatesIfDue(m_services.clock->now());
+    resumeCloudSync();
     // Screens showing relative times re-read the model once a minute.
     Q_EMIT objectWillChange();
     runPeriodicChecks();

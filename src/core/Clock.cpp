@@ -3,11 +3,15 @@
 #include "core/Cancellation.h"
 
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <coroutine>
 #include <optional>
+#include <sys/timerfd.h>
+#include <unistd.h>
 #include <utility>
 
 namespace vistrel {
@@ -29,6 +33,54 @@ public:
 
 private:
     QTimer m_timer;
+};
+
+// A wake-up on CLOCK_BOOTTIME, which keeps counting while the computer sleeps: a wait of five
+// minutes ends five minutes later by the wall, however long the lid was closed meanwhile.
+// QTimer counts on CLOCK_MONOTONIC, which stops during suspend.
+class BootTimeClockTimer final : public ClockTimer {
+public:
+    // Takes ownership of `fd`, an armed timerfd.
+    BootTimeClockTimer(int fd, std::function<void()> wake)
+        : m_fd(fd)
+        , m_notifier(fd, QSocketNotifier::Read) {
+        QObject::connect(
+            &m_notifier, &QSocketNotifier::activated, &m_context, [this, wake = std::move(wake)] {
+                uint64_t expirations = 0;
+                if (::read(m_fd, &expirations, sizeof expirations) != sizeof expirations)
+                    return; // spurious: the timer has not expired yet
+                m_notifier.setEnabled(false);
+                // From the event loop, so the wake-up may drop this timer; gone
+                // with the timer before then, it never runs.
+                QMetaObject::invokeMethod(&m_context, wake, Qt::QueuedConnection);
+            });
+    }
+    ~BootTimeClockTimer() override {
+        m_notifier.setEnabled(false);
+        ::close(m_fd);
+    }
+
+    static std::unique_ptr<ClockTimer> make(double seconds, std::function<void()>& wake) {
+        const int fd = ::timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (fd < 0)
+            return nullptr;
+        // A zero value would disarm the timer: the shortest wait is one nanosecond.
+        const auto nanoseconds =
+            std::max<long long>(1, static_cast<long long>(std::ceil(std::max(0.0, seconds) * 1e9)));
+        itimerspec when{};
+        when.it_value.tv_sec = static_cast<time_t>(nanoseconds / 1'000'000'000);
+        when.it_value.tv_nsec = static_cast<long>(nanoseconds % 1'000'000'000);
+        if (::timerfd_settime(fd, 0, &when, nullptr) != 0) {
+            ::close(fd);
+            return nullptr;
+        }
+        return std::make_unique<BootTimeClockTimer>(fd, std::move(wake));
+    }
+
+private:
+    int m_fd;
+    QObject m_context;
+    QSocketNotifier m_notifier;
 };
 
 // One pause: whichever of the clock's wake-up and a stop comes first resumes the caller,
@@ -102,6 +154,9 @@ Date SystemClock::now() const {
 }
 
 std::unique_ptr<ClockTimer> SystemClock::schedule(double seconds, std::function<void()> wake) {
+    if (auto timer = BootTimeClockTimer::make(seconds, wake))
+        return timer;
+    // No timerfd (an unusual sandbox): Qt's timers, which pause while the computer sleeps.
     return std::make_unique<QtClockTimer>(seconds, std::move(wake));
 }
 

@@ -33,7 +33,7 @@ public:
     virtual QCoro::Task<void> sleep(double seconds, std::stop_token stop);
 };
 
-// Wall-clock dates and Qt timers on the thread that schedules.
+// Wall-clock dates, and wake-ups on the thread that schedules that count time asleep.
 class SystemClock final : public Clock {
 public:
     Date now() const override;

@@ -68,6 +68,10 @@ bool SyncProfile::isConnectionComplete() const {
 }
 
 QString SyncProfile::credentialAccount() const {
+    return profilePasswordAccount(id);
+}
+
+QString profilePasswordAccount(const QUuid& id) {
     return QStringLiteral("profile:") + id.toString(QUuid::WithoutBraces).toLower();
 }
 

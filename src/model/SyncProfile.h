@@ -79,4 +79,7 @@ struct SyncProfile {
     friend bool operator==(const SyncProfile& a, const SyncProfile& b);
 };
 
+// "profile:" and the lower-case id: the keyring account of that profile's password.
+QString profilePasswordAccount(const QUuid& id);
+
 } // namespace vistrel

@@ -1,10 +1,7 @@
 #include "sync/CloudSync.h"
 
 #include "core/Uuid.h"
-#include "model/RemoteProtocol.h"
-#include "rules/ArchiveProtectionRule.h"
-#include "rules/ExclusionRule.h"
-#include "rules/RuleTemplate.h"
+#include "sync/CloudSyncTransport.h"
 
 #include <QJsonArray>
 
@@ -13,51 +10,6 @@ namespace vistrel {
 namespace {
 
 constexpr DateForm dateForm = DateForm::referenceSeconds;
-
-// Reads every key a profile payload requires, in the form the payload gives it, and keeps
-// nothing: only whether the merge could read this base matters here.
-void checkProfilePayload(const JsonReader& payload) {
-    payload.uuid(QStringLiteral("id"));
-    payload.string(QStringLiteral("name"));
-    payload.enumeration(QStringLiteral("connectionProtocol"), &remoteProtocolFromRawValue);
-    payload.string(QStringLiteral("host"));
-    payload.integer(QStringLiteral("port"));
-    payload.string(QStringLiteral("username"));
-    payload.string(QStringLiteral("remoteRoot"));
-    payload.boolean(QStringLiteral("requireLocalAuthentication"));
-    payload.boolean(QStringLiteral("persistProtectionChoices"));
-    payload.objects<ArchiveProtectionRule>(QStringLiteral("protectionRules"),
-                                           &ArchiveProtectionRule::fromJson);
-    payload.enumeration(QStringLiteral("autoRemoteConflictPolicy"),
-                        &autoRemoteConflictPolicyFromRawValue);
-    payload.boolean(QStringLiteral("confirmManualUpload"));
-    payload.boolean(QStringLiteral("confirmManualDownload"));
-    payload.objects<ExclusionRule>(QStringLiteral("exclusionRules"), &ExclusionRule::fromJson);
-    payload.boolean(QStringLiteral("showsExcludedItems"));
-    payload.optionalBoolean(QStringLiteral("combinedTransferEnabled"));
-    payload.optionalBoolean(QStringLiteral("confirmAutoTransfer"));
-    payload.optionalBoolean(QStringLiteral("showsRemoteExcludedItems"));
-    payload.optionalBoolean(QStringLiteral("excludesRemoteItems"));
-    payload.date(QStringLiteral("modifiedAt"), dateForm);
-}
-
-// The manual-transfer settings keep their own form in the application layer; here they only
-// have to be an object.
-void checkSettingsPayload(const JsonReader& payload) {
-    payload.string(QStringLiteral("languageRawValue"));
-    payload.string(QStringLiteral("appearanceRawValue"));
-    payload.string(QStringLiteral("textSizeRawValue"));
-    payload.boolean(QStringLiteral("notificationsEnabled"));
-    payload.child(QStringLiteral("manualTransferSettings"));
-    const QString templatesKey = QStringLiteral("ruleTemplates");
-    if (const auto templates = payload.optionalArray(templatesKey)) {
-        const std::function<RuleTemplate(const JsonReader&)> decode = [](const JsonReader& r) {
-            return RuleTemplate::fromJson(r, dateForm);
-        };
-        payload.objectsOf<RuleTemplate>(*templates, templatesKey, decode);
-    }
-    payload.date(QStringLiteral("modifiedAt"), dateForm);
-}
 
 QJsonArray uuidArray(const QSet<QUuid>& ids) {
     QJsonArray result;
@@ -82,7 +34,7 @@ QSet<QUuid> uuidSet(const JsonReader& reader, const QString& key) {
 QJsonObject CloudSyncState::toJson() const {
     QJsonObject bases;
     for (auto it = profileBases.cbegin(); it != profileBases.cend(); ++it)
-        bases.insert(uuidText(it.key()), *it);
+        bases.insert(uuidText(it.key()), it->toJson());
     QJsonObject modified;
     for (auto it = localModifiedAt.cbegin(); it != localModifiedAt.cend(); ++it)
         modified.insert(it.key(), dateJson(*it, dateForm));
@@ -95,10 +47,12 @@ QJsonObject CloudSyncState::toJson() const {
         {QStringLiteral("profilesToReview"), uuidArray(profilesToReview)},
     };
     insertOptional(json, QStringLiteral("settingsBase"), settingsBase,
-                   [](const QJsonObject& payload) { return QJsonValue(payload); });
+                   [](const SyncedSettings& payload) { return QJsonValue(payload.toJson()); });
     const auto date = [](const Date& d) { return dateJson(d, dateForm); };
     insertOptional(json, QStringLiteral("lastSuccessAt"), lastSuccessAt, date);
     insertOptional(json, QStringLiteral("restoredAt"), restoredAt, date);
+    insertOptional(json, QStringLiteral("transportPosition"), transportPosition,
+                   [](const QJsonObject& position) { return QJsonValue(position); });
     return json;
 }
 
@@ -110,15 +64,11 @@ CloudSyncState CloudSyncState::fromJson(const JsonReader& reader) {
             const auto id = parseUuid(key);
             if (!id)
                 bases->fail(key, QStringLiteral("expected a profile UUID as key"));
-            const JsonReader payload = bases->child(key);
-            checkProfilePayload(payload);
-            state.profileBases.insert(*id, payload.object());
+            state.profileBases.insert(*id, SyncedProfile::fromJson(bases->child(key)));
         }
     }
-    if (const auto settings = reader.optionalChild(QStringLiteral("settingsBase"))) {
-        checkSettingsPayload(*settings);
-        state.settingsBase = settings->object();
-    }
+    if (const auto settings = reader.optionalChild(QStringLiteral("settingsBase")))
+        state.settingsBase = SyncedSettings::fromJson(*settings);
     if (const auto modified = reader.optionalChild(QStringLiteral("localModifiedAt"))) {
         for (const QString& recordName : modified->object().keys())
             state.localModifiedAt.insert(recordName, modified->date(recordName, dateForm));
@@ -129,7 +79,55 @@ CloudSyncState CloudSyncState::fromJson(const JsonReader& reader) {
     if (reader.isPresent(QStringLiteral("profilesToReview")))
         state.profilesToReview = uuidSet(reader, QStringLiteral("profilesToReview"));
     state.restoredAt = reader.optionalDate(QStringLiteral("restoredAt"), dateForm);
+    if (const auto position = reader.optionalChild(QStringLiteral("transportPosition")))
+        state.transportPosition = position->object();
     return state;
+}
+
+CloudSyncFailure cloudSyncFailure(CloudAccountStatus status) {
+    switch (status) {
+    case CloudAccountStatus::noAccount:
+        return CloudSyncFailure::noAccount;
+    case CloudAccountStatus::restricted:
+        return CloudSyncFailure::disabledForApp;
+    case CloudAccountStatus::available:
+    case CloudAccountStatus::temporarilyUnavailable:
+        break;
+    }
+    return CloudSyncFailure::unavailable;
+}
+
+CloudSyncFailure cloudSyncFailure(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CloudSyncTransportError& transport) {
+        switch (transport.errorCase()) {
+        case CloudSyncTransportError::Case::quotaExceeded:
+            return CloudSyncFailure::quotaExceeded;
+        case CloudSyncTransportError::Case::deletedByUser:
+            return CloudSyncFailure::deletedByUser;
+        case CloudSyncTransportError::Case::keyMismatch:
+            return CloudSyncFailure::passphraseNeeded;
+        case CloudSyncTransportError::Case::unavailable:
+        case CloudSyncTransportError::Case::network:
+            break;
+        }
+    } catch (...) {
+    }
+    return CloudSyncFailure::unavailable;
+}
+
+QString rawValue(CloudSyncFirstChoice choice) {
+    return choice == CloudSyncFirstChoice::combine ? QStringLiteral("combine")
+                                                   : QStringLiteral("useCloud");
+}
+
+std::optional<CloudSyncFirstChoice> cloudSyncFirstChoiceFromRawValue(const QString& raw) {
+    if (raw == u"combine")
+        return CloudSyncFirstChoice::combine;
+    if (raw == u"useCloud")
+        return CloudSyncFirstChoice::useCloud;
+    return std::nullopt;
 }
 
 } // namespace vistrel

@@ -2,6 +2,7 @@
 
 #include "core/Date.h"
 #include "core/Json.h"
+#include "sync/SyncedPayloads.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <exception>
 #include <optional>
 
 namespace vistrel {
@@ -21,7 +23,16 @@ enum class CloudSyncFailure {
     unavailable,    // unreachable now, or no more precise reason
     quotaExceeded,  // the user's storage is full
     deletedByUser,  // the user deleted the application's data
+    // The stored key does not open the cloud's data: the passphrase must be given again.
+    passphraseNeeded,
 };
+
+enum class CloudAccountStatus;
+
+// The failure shown for an account status other than available, and for what a sync
+// operation threw.
+CloudSyncFailure cloudSyncFailure(CloudAccountStatus status);
+CloudSyncFailure cloudSyncFailure(const std::exception_ptr& error);
 
 // What the sync is doing now; `failure` only means something for `failed`.
 struct CloudSyncActivity {
@@ -43,13 +54,11 @@ struct CloudSyncActivity {
 // never synced: sync off, no bases, nothing pending, no dates. It stays on this computer.
 struct CloudSyncState {
     bool isEnabled = false;
-    // Profile id → the profile payload this computer and the cloud last agreed on, the base of
-    // the profile's next merge. Bases are held in their payload JSON, exactly as the cloud
-    // records carry them, so they re-encode unchanged; decoding still checks every payload's
-    // shape, since a base the merge could not read must not be kept.
-    QHash<QUuid, QJsonObject> profileBases;
-    // The settings payload last agreed on, in its payload JSON as well.
-    std::optional<QJsonObject> settingsBase;
+    // Profile id → the payload this computer and the cloud last agreed on, the base of the
+    // profile's next merge.
+    QHash<QUuid, SyncedProfile> profileBases;
+    // The settings payload last agreed on.
+    std::optional<SyncedSettings> settingsBase;
     // Record name → when the change still to upload was first found.
     QHash<QString, Date> localModifiedAt;
     std::optional<Date> lastSuccessAt;
@@ -58,6 +67,10 @@ struct CloudSyncState {
     // Profiles whose destination, remote root or protections another computer changed.
     QSet<QUuid> profilesToReview;
     std::optional<Date> restoredAt;
+    // The transport's fetch position and known versions as of the bases above. It is kept
+    // with them, and only with them: a transport that moved past a change that was never
+    // merged would otherwise skip it for good.
+    std::optional<QJsonObject> transportPosition;
 
     // Every key is optional when read and takes the default value's field; a key of the
     // wrong form, or a base that is not a readable payload, fails the whole state.
@@ -66,6 +79,17 @@ struct CloudSyncState {
 
     friend bool operator==(const CloudSyncState&, const CloudSyncState&) = default;
 };
+
+// How a first sync treats this computer's profiles when the cloud already holds some.
+enum class CloudSyncFirstChoice {
+    // This computer's profiles join the cloud's; identical ones are taken as the cloud's.
+    combine,
+    // The cloud's profiles replace this computer's.
+    useCloud,
+};
+
+QString rawValue(CloudSyncFirstChoice choice);
+std::optional<CloudSyncFirstChoice> cloudSyncFirstChoiceFromRawValue(const QString& raw);
 
 // Asks the user how to start sync when both sides already hold profiles; a new `id` for
 // every request shows the question again.
@@ -82,6 +106,10 @@ struct CloudSyncActivationRequest {
 
 // What a change received from another computer alters here.
 struct CloudProfileChange {
+    CloudProfileChange() = default;
+    // From the payload replaced here to the one replacing it.
+    CloudProfileChange(const SyncedProfile& before, const SyncedProfile& after);
+
     bool serverChanged = false;
     bool remoteRootChanged = false;
     // The destination changed and is now a local folder.
@@ -102,10 +130,13 @@ struct CloudSyncNotice {
     Kind kind = Kind::changed;
     // Only `changed` carries one.
     CloudProfileChange change;
+    // Whether a version of the configuration was written before the change was applied,
+    // so the notice may tell the user that one exists.
+    bool backupSaved = false;
 
     friend bool operator==(const CloudSyncNotice& a, const CloudSyncNotice& b) {
         return a.profileName == b.profileName && a.receivedAt == b.receivedAt && a.kind == b.kind &&
-               (a.kind != Kind::changed || a.change == b.change);
+               (a.kind != Kind::changed || a.change == b.change) && a.backupSaved == b.backupSaved;
     }
 };
 
@@ -116,8 +147,11 @@ struct CloudRestorePresentation {
     Kind kind = Kind::restoring;
     // Why the restore waits; only `waiting` carries one.
     CloudSyncFailure failure = CloudSyncFailure::unavailable;
-    // Only `restored` carries them.
+    // Only `restored` carries them: the profiles brought here, whether the settings changed,
+    // and which of those profiles already have their password in the keyring.
     QList<QUuid> restoredProfileIDs;
+    bool settingsChanged = false;
+    QSet<QUuid> passwordsFound;
 
     friend bool operator==(const CloudRestorePresentation&,
                            const CloudRestorePresentation&) = default;

@@ -57,6 +57,10 @@ struct SyncedProfile {
     // The local profile this payload makes of `existing` (or of a new one); throws the
     // validation or rule normalisation error, and then nothing is changed.
     SyncProfile applied(const std::optional<SyncProfile>& existing) const;
+    // Three ways against the version both sides last agreed on; where both changed a value
+    // the later `modifiedAt` wins, and `local` an equal one. The three carry one id.
+    static SyncedProfile merged(const std::optional<SyncedProfile>& base,
+                                const SyncedProfile& local, const SyncedProfile& remote);
 
     QJsonObject toJson() const;
     // Throws JsonDecodingError on a missing or mistyped required key or an unknown raw value.
@@ -78,6 +82,11 @@ struct SyncedSettings {
 
     QJsonObject toJson() const;
     static SyncedSettings fromJson(const JsonReader& reader);
+
+    bool equalsApartFromDate(const SyncedSettings& other) const;
+    // Value by value, rule templates as one whole list.
+    static SyncedSettings merged(const std::optional<SyncedSettings>& base,
+                                 const SyncedSettings& local, const SyncedSettings& remote);
 
     friend bool operator==(const SyncedSettings&, const SyncedSettings&) = default;
 };

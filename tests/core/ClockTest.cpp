@@ -102,6 +102,25 @@ TEST(ClockTest, ASystemClockPauseElapsesAndAStopFromAnotherThreadEndsALongOne) {
     EXPECT_THROW(testing::waitFor(pausing()), CancellationError);
 }
 
+// The wake-ups count on the boot-time clock; whatever the clock, a dropped handle never wakes
+// and the wake-up may drop its own handle.
+TEST(ClockTest, ASystemClockWakeUpRunsOnceAndNeverAfterItsHandleIsGone) {
+    SystemClock clock;
+    int dropped = 0;
+    auto droppedTimer = clock.schedule(0.001, [&] { ++dropped; });
+    std::unique_ptr<ClockTimer> kept;
+    int woken = 0;
+    kept = clock.schedule(0.02, [&] {
+        ++woken;
+        kept.reset();
+    });
+    droppedTimer.reset();
+    testing::waitFor(clock.sleep(0.1, {}));
+    EXPECT_EQ(dropped, 0);
+    EXPECT_EQ(woken, 1);
+    EXPECT_FALSE(kept);
+}
+
 TEST(ClockTest, APassingFakeClockMovesOnByEachPauseAndFiresWhatFallsDue) {
     testing::FakeClock clock(Date{1000});
     clock.setPassesPauses(true);

@@ -32,6 +32,13 @@ QJsonObject objectOf(const QByteArray& json) {
     return QJsonDocument::fromJson(json).object();
 }
 
+SyncedProfile profileOf(const QJsonObject& json) {
+    return SyncedProfile::fromJson(JsonReader(json));
+}
+SyncedSettings settingsOf(const QJsonObject& json) {
+    return SyncedSettings::fromJson(JsonReader(json));
+}
+
 // A profile payload as another computer uploads it.
 const QByteArray profilePayload = R"({
     "id": "6F1C3A52-8B0E-4D7A-9C21-0A4E5B6C7D8E", "name": "Café du port",
@@ -59,8 +66,8 @@ const QByteArray settingsPayload = R"({
 CloudSyncState fullSyncState() {
     CloudSyncState state;
     state.isEnabled = true;
-    state.profileBases.insert(profileA, objectOf(profilePayload));
-    state.settingsBase = objectOf(settingsPayload);
+    state.profileBases.insert(profileA, profileOf(objectOf(profilePayload)));
+    state.settingsBase = settingsOf(objectOf(settingsPayload));
     state.localModifiedAt.insert(QStringLiteral("profile.6f1c3a52-8b0e-4d7a-9c21-0a4e5b6c7d8e"),
                                  Date{787654400.125});
     state.localModifiedAt.insert(QStringLiteral("settings"), Date{-3.5});
@@ -68,6 +75,8 @@ CloudSyncState fullSyncState() {
     state.profilesToFinish = {profileA, profileB};
     state.profilesToReview = {profileB};
     state.restoredAt = Date{787000000};
+    state.transportPosition =
+        QJsonObject{{"position", 12}, {"known", QJsonObject{{"settings", 3}}}};
     return state;
 }
 
@@ -107,6 +116,8 @@ TEST(CloudSyncStateCodecTest, WritesDatesAsReferenceSecondsAndLeavesOutAbsentOpt
                   .toObject()
                   .value(QStringLiteral("6F1C3A52-8B0E-4D7A-9C21-0A4E5B6C7D8E")),
               QJsonValue(objectOf(profilePayload)));
+    EXPECT_EQ(json.value(QStringLiteral("transportPosition")),
+              QJsonValue(*fullSyncState().transportPosition));
     EXPECT_EQ(json.value(QStringLiteral("profilesToReview")),
               QJsonValue(QJsonArray{QStringLiteral("0B9D8C7E-6A5F-4E3D-8C2B-1A0F9E8D7C6B")}));
 
@@ -133,8 +144,8 @@ TEST(CloudSyncStateCodecTest, DecodesAStoredDocumentFieldByField) {
     const auto state = decode<CloudSyncState>(json);
     EXPECT_TRUE(state.isEnabled);
     ASSERT_EQ(state.profileBases.size(), 1);
-    EXPECT_EQ(state.profileBases.value(profileA), objectOf(profilePayload));
-    EXPECT_EQ(state.settingsBase, objectOf(settingsPayload));
+    EXPECT_EQ(state.profileBases.value(profileA), profileOf(objectOf(profilePayload)));
+    EXPECT_EQ(state.settingsBase, settingsOf(objectOf(settingsPayload)));
     EXPECT_EQ(state.localModifiedAt,
               (QHash<QString, Date>{{QStringLiteral("settings"), Date{787654400.5}}}));
     EXPECT_EQ(state.lastSuccessAt, Date{787650000});
@@ -165,8 +176,8 @@ TEST(CloudSyncStateCodecTest, KeepsAProfileBaseWithoutItsOptionalKeys) {
         {QStringLiteral("profileBases"), QJsonObject{{uuidText(profileA), payload}}},
         {QStringLiteral("settingsBase"), settings}};
     const auto state = CloudSyncState::fromJson(JsonReader(stored));
-    EXPECT_EQ(state.profileBases.value(profileA), payload);
-    EXPECT_EQ(state.settingsBase, settings);
+    EXPECT_EQ(state.profileBases.value(profileA).toJson(), payload);
+    EXPECT_EQ(state.settingsBase->ruleTemplates, std::nullopt);
 }
 
 // A damaged document fails as a whole; the application then starts from the default state.
@@ -213,6 +224,8 @@ TEST(CloudSyncStateCodecTest, RefusesAnyValueOfTheWrongForm) {
         {"settings with damaged template",
          withSettings(set("ruleTemplates", QJsonArray{QJsonObject{{"id", "x"}}}))},
         {"settings as text", {{"settingsBase", "{}"}}},
+        {"transport position as text", {{"transportPosition", "12"}}},
+        {"transport position as array", {{"transportPosition", QJsonArray{12}}}},
     };
     for (const auto& [name, json] : cases)
         EXPECT_THROW(CloudSyncState::fromJson(JsonReader(json)), JsonDecodingError) << name;

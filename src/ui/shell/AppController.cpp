@@ -35,6 +35,15 @@ AppController::AppController(AppModel& model, WindowRegistry& windows, QuitFlow&
                         Qt::QueuedConnection);
             });
     m_quit.setShowMainWindow([this] { showMainWindow(); });
+    // Coming back to the application is when another computer's changes are most wanted.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive)
+                    return;
+                m_model.syncCloudNow();
+                m_model.attemptCloudRestore();
+                QTimer::singleShot(0, &m_model, &AppModel::resumeCloudSync);
+            });
 }
 
 void AppController::openWindow(const QString& identifier) {

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "sync/CloudSync.h"
+#include "sync/CloudSyncTransport.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <QUuid>
+#include <qcoro/qcorotask.h>
+
+#include <vector>
+
+namespace vistrel {
+
+// This computer's side of a sync: the saved profiles, in their order, and the settings.
+struct CloudSyncLocal {
+    std::vector<SyncedProfile> profiles;
+    SyncedSettings settings;
+
+    friend bool operator==(const CloudSyncLocal&, const CloudSyncLocal&) = default;
+};
+
+// What merging the cloud's side changed, for the model to apply.
+struct CloudSyncIncoming {
+    // The whole side this computer must have now: kept profiles in place, added ones at
+    // the end in arrival order, removed ones gone.
+    CloudSyncLocal local;
+    QList<QUuid> addedProfiles;
+    QList<QUuid> removedProfiles;
+    // Profiles that existed here and whose payload was replaced.
+    QHash<QUuid, CloudProfileChange> changedProfiles;
+    bool settingsChanged = false;
+    // First sync only: this computer's id → the cloud profile of the same content.
+    QHash<QUuid, QUuid> renamedProfiles;
+
+    bool changesNothing() const {
+        return addedProfiles.isEmpty() && removedProfiles.isEmpty() && changedProfiles.isEmpty() &&
+               renamedProfiles.isEmpty() && !settingsChanged;
+    }
+    // Folds a later merge of the same run into this one.
+    void absorb(const CloudSyncIncoming& later);
+
+    friend bool operator==(const CloudSyncIncoming&, const CloudSyncIncoming&) = default;
+};
+
+struct CloudOutgoingChanges {
+    QList<CloudRecord> saves;
+    QStringList deletions;
+};
+
+// Merges fetched records and deletions into `local` against the bases of `state`, which it
+// moves to the cloud's versions. Invalid profile records are skipped.
+CloudSyncIncoming mergeCloudChanges(const QList<CloudRecord>& changed, const QStringList& deleted,
+                                    const CloudSyncLocal& local, CloudSyncState& state);
+// What differs from the bases, each stamped with the time it was first found waiting.
+// Profiles missing here are deleted only when some remain or the user emptied the list.
+CloudOutgoingChanges outgoingCloudChanges(const CloudSyncLocal& local, CloudSyncState& state,
+                                          Date runDate, bool userEmptiedProfiles);
+void commitPushedChanges(const QList<CloudRecord>& accepted, const QStringList& deleted,
+                         CloudSyncState& state);
+// Pushes what differs, merging refused saves back into `incoming`; at most three transport
+// calls. Transport errors reach the caller, whose copies then hold a partial run.
+QCoro::Task<void> pushCloudChanges(CloudSyncTransport& transport, CloudSyncIncoming& incoming,
+                                   CloudSyncState& state, Date runDate, bool userEmptiedProfiles);
+
+// One regular pass: the changes since the kept position merged against the bases, then
+// pushed. On success `state` holds the transport's new position with the new bases; on an
+// error the transport goes back to the kept position, so the next pass fetches again what
+// this one fetched but never kept.
+QCoro::Task<CloudSyncIncoming> runCloudSyncPass(CloudSyncTransport& transport,
+                                                const CloudSyncLocal& local, CloudSyncState& state,
+                                                Date runDate, bool userEmptiedProfiles);
+
+// The first sync, with no agreed bases: a fresh state built from every record of the cloud
+// and this computer's side combined as `choice` says, then pushed. Like a pass, it keeps the
+// transport's position in `state` on success and hands the kept one back on an error.
+QCoro::Task<CloudSyncIncoming> reconcileWithCloud(CloudSyncTransport& transport,
+                                                  CloudSyncLocal local, CloudSyncFirstChoice choice,
+                                                  CloudSyncState& state, Date runDate);
+
+} // namespace vistrel

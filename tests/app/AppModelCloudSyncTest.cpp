@@ -1,0 +1,341 @@
+#include "AppModelFixture.h"
+#include "AppTestSupport.h"
+#include "app/AppSettings.h"
+#include "support/WaitFor.h"
+#include "support/WatchedCloudTransport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using testing::WatchedTransport;
+
+// One computer: a loaded headless model whose sync goes to `server`.
+struct Computer {
+    Computer(std::shared_ptr<MemoryCloudServer> server, std::vector<SyncProfile> profiles,
+             const std::function<void(testing::ModelServices&)>& prepare = {})
+        : transport(std::make_shared<WatchedTransport>(std::move(server))) {
+        fakes.services.cloudTransport = transport;
+        if (prepare)
+            prepare(fakes);
+        if (profiles.empty()) {
+            model = fakes.makeModel();
+            testing::waitFor(model->loadConfiguration(false));
+        } else {
+            model = fakes.makeLoadedModel(std::move(profiles));
+        }
+        settle();
+    }
+
+    // Lets queued calls, runs and the saves they start end.
+    void settle() {
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::processEvents();
+            testing::waitFor(waitFor(model->cloudSyncTask()));
+            testing::waitFor(model->waitForConfigurationSaves());
+        }
+    }
+    void passTime(double seconds) {
+        fakes.clock->advance(seconds);
+        settle();
+    }
+    void enable() {
+        model->setCloudSyncEnabled(true);
+        settle();
+    }
+    const SyncProfile* find(const QString& name) const {
+        for (const SyncProfile& p : model->profiles()) {
+            if (p.name == name)
+                return &p;
+        }
+        return nullptr;
+    }
+    void configureArchivePassword() {
+        ASSERT_TRUE(testing::waitFor(model->enableArchiveEncryption(
+            QStringLiteral("mot de passe sûr 42"), QStringLiteral("mot de passe sûr 42"))));
+    }
+
+    testing::ModelServices fakes;
+    std::shared_ptr<WatchedTransport> transport;
+    std::unique_ptr<AppModel> model;
+};
+
+SyncProfile named(const char* name) {
+    return testing::completeProfile(QString::fromUtf8(name));
+}
+
+std::shared_ptr<MemoryCloudServer> cloudWith(const std::vector<SyncProfile>& profiles) {
+    auto server = std::make_shared<MemoryCloudServer>();
+    MemoryCloudTransport other(server);
+    QList<CloudRecord> records;
+    for (const SyncProfile& p : profiles)
+        records.append(SyncedProfile(p, Date{10}));
+    testing::waitFor(other.pushChanges(records, {}));
+    return server;
+}
+
+TEST(AppModelCloudSyncTest, SwitchingOnAsksWhenBothSidesHoldProfilesAndElseSyncsAtOnce) {
+    testing::ScopedDataHome home;
+    auto server = cloudWith({named("Du cloud"), named("Autre du cloud")});
+    Computer here(server, {named("Ici")});
+    here.enable();
+    ASSERT_TRUE(here.model->cloudSyncActivation());
+    EXPECT_EQ(here.model->cloudSyncActivation()->cloudProfiles, 2);
+    EXPECT_EQ(here.model->cloudSyncActivation()->localProfiles, 1);
+    EXPECT_FALSE(here.model->cloudSyncState().isEnabled);
+    EXPECT_EQ(server->records().size(), 2); // nothing merged before the answer
+
+    here.model->activateCloudSync(std::nullopt);
+    EXPECT_FALSE(here.model->cloudSyncActivation());
+    EXPECT_FALSE(here.model->cloudSyncState().isEnabled);
+
+    here.enable();
+    here.model->activateCloudSync(CloudSyncFirstChoice::combine);
+    here.settle();
+    EXPECT_TRUE(here.model->cloudSyncState().isEnabled);
+    EXPECT_EQ(here.model->profiles().size(), 3u);
+    EXPECT_EQ(server->records().size(), 4); // the local profile and the settings went up
+    EXPECT_TRUE(here.model->cloudSyncLoopTask());
+
+    // An empty cloud needs no question.
+    auto empty = std::make_shared<MemoryCloudServer>();
+    Computer fresh(empty, {named("Seul")});
+    fresh.enable();
+    EXPECT_FALSE(fresh.model->cloudSyncActivation());
+    EXPECT_TRUE(fresh.model->cloudSyncState().isEnabled);
+    EXPECT_EQ(empty->records().size(), 2);
+}
+
+TEST(AppModelCloudSyncTest, RunsFollowSavesTheLoopAndDropTriggersDuringARun) {
+    testing::ScopedDataHome home;
+    auto server = std::make_shared<MemoryCloudServer>();
+    Computer here(server, {named("Vitrine")});
+    here.enable();
+    here.passTime(5); // the first sync's own save asked for a run
+    const int afterStart = here.transport->fetches;
+
+    here.model->scheduleCloudSync(2);
+    here.passTime(0.5);
+    here.model->scheduleCloudSync(2);
+    here.passTime(1.9);
+    EXPECT_EQ(here.transport->fetches, afterStart);
+    here.passTime(0.1);
+    EXPECT_EQ(here.transport->fetches, afterStart + 1);
+
+    // A run already under way drops a further trigger.
+    const std::shared_ptr<Clock> clock = here.fakes.clock;
+    here.transport->beforeFetch = [clock]() -> QCoro::Task<void> { co_await clock->sleep(1, {}); };
+    here.model->syncCloudNow();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(here.model->cloudSyncTask()->isFinished());
+    const int held = here.transport->fetches;
+    here.model->syncCloudNow();
+    EXPECT_EQ(here.transport->fetches, held);
+    here.fakes.clock->advance(1);
+    here.settle();
+    EXPECT_EQ(here.transport->fetches, held);
+    here.transport->beforeFetch = nullptr;
+
+    // The loop started with sync 8.5 s ago runs again at 300 s.
+    here.passTime(290);
+    EXPECT_EQ(here.transport->fetches, held);
+    here.passTime(2);
+    EXPECT_EQ(here.transport->fetches, held + 1);
+}
+
+TEST(AppModelCloudSyncTest, EditsOfOneProfileOnTwoComputersMeet) {
+    testing::ScopedDataHome home;
+    auto server = std::make_shared<MemoryCloudServer>();
+    Computer a(server, {named("Vitrine"), named("Blog")});
+    a.enable();
+    // A new computer without profiles rebuilds them from the cloud and turns sync on.
+    Computer b(server, {});
+    ASSERT_EQ(b.model->profiles().size(), 2u);
+    EXPECT_TRUE(b.model->cloudSyncState().isEnabled);
+    ASSERT_TRUE(b.model->cloudRestore());
+    EXPECT_EQ(b.model->cloudRestore()->kind, CloudRestorePresentation::Kind::restored);
+
+    const auto edit = [](Computer& c, const char* name,
+                         const std::function<void(SyncProfile&)>& f) {
+        c.model->selectProfile(c.find(QString::fromUtf8(name))->id);
+        SyncProfile p = c.model->profile();
+        f(p);
+        c.model->setProfile(p);
+        c.model->noteConfigurationChange();
+        c.settle();
+    };
+    edit(a, "Vitrine", [](SyncProfile& p) { p.name = QStringLiteral("Vitrine 2"); });
+    edit(b, "Vitrine", [](SyncProfile& p) { p.host = QStringLiteral("new.example.org"); });
+    for (int round = 0; round < 2; ++round) {
+        a.model->syncCloudNow();
+        a.settle();
+        b.model->syncCloudNow();
+        b.settle();
+    }
+    for (Computer* c : {&a, &b}) {
+        ASSERT_TRUE(c->find(QStringLiteral("Vitrine 2")));
+        EXPECT_EQ(c->find(QStringLiteral("Vitrine 2"))->host, QStringLiteral("new.example.org"));
+    }
+}
+
+// The notice of a removed profile may only speak of a version that exists, and a version
+// is never written without the archive password.
+TEST(AppModelCloudSyncTest, ARemovedSelectedProfileGetsANoticeAndAVersionOnlyWithThePassword) {
+    testing::ScopedDataHome home;
+    const QString versions = home.applicationFolder() + QStringLiteral("/Configuration");
+    for (bool withPassword : {false, true}) {
+        auto server = std::make_shared<MemoryCloudServer>();
+        Computer a(server, {named("Vitrine"), named("Blog")});
+        a.enable();
+        Computer b(server, {});
+        if (withPassword)
+            b.configureArchivePassword();
+        b.model->selectProfile(b.find(QStringLiteral("Vitrine"))->id);
+        b.settle();
+        const qsizetype before =
+            QDir(versions).entryList({QStringLiteral("settings_*")}, QDir::Files).size();
+
+        a.model->selectProfile(a.find(QStringLiteral("Vitrine"))->id);
+        a.model->deleteSelectedProfile();
+        a.settle();
+        a.model->syncCloudNow();
+        a.settle();
+        b.model->syncCloudNow();
+        b.settle();
+
+        ASSERT_TRUE(b.model->cloudSyncNotice()) << withPassword;
+        EXPECT_EQ(b.model->cloudSyncNotice()->kind, CloudSyncNotice::Kind::removed);
+        EXPECT_EQ(b.model->cloudSyncNotice()->profileName, QStringLiteral("Vitrine"));
+        EXPECT_EQ(b.model->cloudSyncNotice()->backupSaved, withPassword);
+        EXPECT_FALSE(b.find(QStringLiteral("Vitrine")));
+        EXPECT_EQ(b.model->selectedProfileID(), b.find(QStringLiteral("Blog"))->id);
+        const qsizetype after =
+            QDir(versions).entryList({QStringLiteral("settings_*")}, QDir::Files).size();
+        EXPECT_EQ(after - before, withPassword ? 1 : 0) << withPassword;
+    }
+}
+
+// A reset while the run waits for its version owns the state: the run's result is dropped.
+TEST(AppModelCloudSyncTest, AResetDuringTheVersionBeforeChangesDropsTheRun) {
+    testing::ScopedDataHome home;
+    auto server = std::make_shared<MemoryCloudServer>();
+    Computer a(server, {named("Vitrine"), named("Blog")});
+    a.enable();
+    Computer b(server, {});
+    a.model->selectProfile(a.find(QStringLiteral("Vitrine"))->id);
+    a.model->deleteSelectedProfile();
+    a.settle();
+    a.model->syncCloudNow();
+    a.settle();
+
+    bool backupStarted = false;
+    const std::shared_ptr<Clock> clock = b.fakes.clock;
+    b.model->cloudBackupOverride = [&backupStarted, clock]() -> QCoro::Task<bool> {
+        backupStarted = true;
+        co_await clock->sleep(10, {});
+        co_return true;
+    };
+    b.model->syncCloudNow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(backupStarted);
+    // What the configuration reset does to the sync.
+    b.model->setCloudSyncEnabled(false);
+    b.model->setCloudSyncState(CloudSyncState{});
+    b.model->saveCloudSyncState();
+    b.passTime(10);
+
+    EXPECT_FALSE(b.model->cloudSyncState().isEnabled);
+    EXPECT_EQ(b.model->cloudSyncState(), CloudSyncState{});
+    EXPECT_EQ(b.model->profiles().size(), 2u);
+    EXPECT_FALSE(b.model->cloudSyncNotice());
+}
+
+TEST(AppModelCloudSyncTest, ADeletedCloudEndsSyncButKeepsEveryProfile) {
+    testing::ScopedDataHome home;
+    auto server = std::make_shared<MemoryCloudServer>();
+    Computer here(server, {named("Vitrine")});
+    here.enable();
+    // The transport reports the deletion the way the store does.
+    class Deleted final : public CloudSyncTransport {
+    public:
+        QCoro::Task<CloudAccountStatus> accountStatus() override {
+            co_return CloudAccountStatus::available;
+        }
+        QCoro::Task<CloudFetchAllResult> fetchAllRecords() override { co_return {}; }
+        QCoro::Task<CloudChanges> fetchChanges() override {
+            throw CloudSyncTransportError(CloudSyncTransportError::Case::deletedByUser);
+            co_return {};
+        }
+        QCoro::Task<QList<CloudRecord>> pushChanges(QList<CloudRecord>, QStringList) override {
+            co_return {};
+        }
+        QJsonObject position() const override { return {}; }
+        void setPosition(const QJsonObject&) override {}
+    };
+    here.model->setCloudTransport(std::make_shared<Deleted>());
+    here.model->syncCloudNow();
+    here.settle();
+    EXPECT_EQ(here.model->cloudSyncActivity(),
+              CloudSyncActivity::failedWith(CloudSyncFailure::deletedByUser));
+    EXPECT_EQ(here.model->cloudSyncState(), CloudSyncState{});
+    EXPECT_EQ(here.model->profiles().size(), 1u);
+    EXPECT_FALSE(here.model->cloudSyncLoopTask());
+}
+
+TEST(AppModelCloudSyncTest, ACorruptStateIsSyncOffAndALostLibraryWithSyncOffStaysLost) {
+    testing::ScopedDataHome home;
+    for (const QByteArray& stored :
+         {QByteArray("not json"), QByteArray(R"({"isEnabled": true, "transportPosition": 3})"),
+          QByteArray(R"({"isEnabled": true, "settingsBase": {"languageRawValue": "french"}})")}) {
+        auto server = cloudWith({named("Du cloud")});
+        Computer here(server, {named("Ici")}, [&](testing::ModelServices& fakes) {
+            fakes.settings->setValue(settingsKeys::cloudSyncState, stored);
+        });
+        EXPECT_EQ(here.model->cloudSyncState(), CloudSyncState{}) << stored.toStdString();
+        EXPECT_EQ(here.model->profiles().size(), 1u);
+    }
+
+    // Bookkeeping from an earlier sync, now off, and no profile left: nothing is restored.
+    auto server = cloudWith({named("Du cloud")});
+    CloudSyncState off;
+    off.profileBases.insert(QUuid::createUuid(), SyncedProfile(named("Ancien"), Date{1}));
+    Computer here(server, {}, [&](testing::ModelServices& fakes) {
+        fakes.settings->setValue(settingsKeys::cloudSyncState,
+                                 QJsonDocument(off.toJson()).toJson(QJsonDocument::Compact));
+    });
+    here.model->setCloudLibraryLost(true);
+    here.model->attemptCloudRestore();
+    here.settle();
+    EXPECT_TRUE(here.model->profiles().empty());
+    EXPECT_FALSE(here.model->cloudRestore());
+}
+
+TEST(AppModelCloudSyncTest, ARestoreWithoutAnAccountWaitsRetriesAndStaysDismissed) {
+    testing::ScopedDataHome home;
+    auto server = cloudWith({named("Du cloud")});
+    server->setStatus(CloudAccountStatus::noAccount);
+    Computer here(server, {});
+    ASSERT_TRUE(here.model->cloudRestore());
+    EXPECT_EQ(here.model->cloudRestore()->kind, CloudRestorePresentation::Kind::waiting);
+    EXPECT_EQ(here.model->cloudSyncActivity(),
+              CloudSyncActivity::failedWith(CloudSyncFailure::noAccount));
+
+    here.model->setCloudRestoreWaitingDismissed(true);
+    here.model->setCloudRestore(std::nullopt);
+    here.passTime(300);
+    EXPECT_FALSE(here.model->cloudRestore()) << "a dismissed banner stays closed";
+    EXPECT_TRUE(here.model->cloudRestoreRetryTask());
+
+    server->setStatus(CloudAccountStatus::available);
+    here.passTime(300);
+    EXPECT_EQ(here.model->profiles().size(), 1u);
+    EXPECT_TRUE(here.model->cloudSyncState().isEnabled);
+}
+
+} // namespace
+} // namespace vistrel
