@@ -142,6 +142,8 @@ public:
     std::size_t externalQueueLength() const { return m_externalQueue.size(); }
     const std::shared_ptr<TaskHandle>& operationTask() const { return m_operationTask; }
     const std::shared_ptr<TaskHandle>& openingTask() const { return m_openingTask; }
+    // An operation is past its refusals and awaits its access check.
+    bool isStartingOperation() const { return m_isStartingOperation; }
     bool isComparing() const { return m_comparingEditingID.has_value(); }
     bool isRecoveringEditingWorkspace() const { return m_isRecoveringEditingWorkspace; }
     const QSet<QUuid>& finishingEditingIDs() const { return m_finishingEditingIDs; }
@@ -236,6 +238,9 @@ public:
                   const std::optional<QString>& application, bool revealsInFileManager);
     void editRemoteFile(const QString& path, const std::optional<QString>& application,
                         bool executableConfirmed);
+    // A file of the destination pane: an editing session for a server, a copy for a local
+    // target folder; a file that looks executable asks first either way.
+    void openRemoteFile(const QString& path, const std::optional<QString>& application);
     void confirmExecutableOpening();
     // Copies one item of the remote pane into the local file `destination` through the queue
     // and returns once its transfer has ended; throws its failure.

@@ -143,6 +143,10 @@ QCoro::Task<void> ManualDeploymentModel::runOpening(QString path, ManualPaneSide
     }
     if (!self)
         co_return;
+    // A switch of profile stops the download; the user is told why nothing opened.
+    if (failure && access && app && !(app->profile() == access->profile))
+        failure = std::make_exception_ptr(
+            ManualDeploymentError(ManualDeploymentError::Case::staleSelection));
     if (failure && !isCancellation(failure))
         reportFailure(failure, !accessGranted || side == ManualPaneSide::remote);
     endOpening();
@@ -204,9 +208,11 @@ QCoro::Task<void> ManualDeploymentModel::runEditingStart(QUuid id, QString path,
     QPointer<AppModel> app = m_appModel;
     const std::shared_ptr<RemoteEditingService> service = m_editingService;
     std::exception_ptr failure;
+    std::optional<SyncProfile> opened;
     try {
         auto checking = app->requireManualAccess(true);
         const ManualAccess access = co_await checking;
+        opened = access.profile;
         if (!self || !app)
             co_return;
         throwIfStopRequested(stop);
@@ -251,9 +257,28 @@ QCoro::Task<void> ManualDeploymentModel::runEditingStart(QUuid id, QString path,
     }
     if (!self)
         co_return;
+    if (failure && opened && app && !(app->profile() == *opened))
+        failure = std::make_exception_ptr(
+            ManualDeploymentError(ManualDeploymentError::Case::staleSelection));
     if (failure && !isCancellation(failure))
         reportFailure(failure, true);
     endOpening();
+}
+
+void ManualDeploymentModel::openRemoteFile(const QString& path,
+                                           const std::optional<QString>& application) {
+    if (!m_appModel)
+        return;
+    if (m_appModel->profile().connectionProtocol != RemoteProtocol::local) {
+        editRemoteFile(path, application, false);
+        return;
+    }
+    if (looksExecutable(path)) {
+        setExecutableOpeningRequest(
+            ExecutableOpeningRequest{QUuid::createUuid(), path, application, false});
+        return;
+    }
+    openFile(path, ManualPaneSide::remote, application, false);
 }
 
 void ManualDeploymentModel::confirmExecutableOpening() {
