@@ -200,7 +200,8 @@ QCoro::Task<void> ManualDeploymentModel::watchEditingSession(QUuid id, FileSnaps
 void ManualDeploymentModel::recordEditingSave(const FileSnapshot& snapshot, const QUuid& id) {
     if (!m_appModel)
         return;
-    if (!applyEditingEvent(id, {RemoteEditingEvent::SaveAccepted{snapshot, m_appModel->clock()->now()}}))
+    if (!applyEditingEvent(
+            id, {RemoteEditingEvent::SaveAccepted{snapshot, m_appModel->clock()->now()}}))
         return;
     const std::optional<RemoteEditingSession> session = editingSession(id);
     if (session && session->state == RemoteEditingSession::State::modified &&
@@ -281,8 +282,9 @@ QCoro::Task<void> ManualDeploymentModel::endEditingSessionsForQuit(bool discardU
     if (removed.isEmpty())
         co_return;
     std::vector<RemoteEditingSession> sessions = m_editingSessions;
-    std::erase_if(sessions,
-                  [&](const RemoteEditingSession& session) { return removed.contains(session.id); });
+    std::erase_if(sessions, [&](const RemoteEditingSession& session) {
+        return removed.contains(session.id);
+    });
     setEditingSessions(std::move(sessions));
 }
 

@@ -114,9 +114,8 @@ QCoro::Task<void> ManualDeploymentModel::startSending(QUuid id, bool replacesCom
         // Replacing expects exactly the compared version on the server; the stored session
         // keeps its baseline until the sending succeeds.
         sent.baselineDigest = session->comparison->remoteDigest;
-        updateEditingSession(id, [&](RemoteEditingSession& held) {
-            held.baselineDigest = storedBaseline;
-        });
+        updateEditingSession(
+            id, [&](RemoteEditingSession& held) { held.baselineDigest = storedBaseline; });
     }
     const QString prefix = newBatchPrefix();
     std::vector<ManualTransferRow> rows = m_rows;
@@ -178,7 +177,8 @@ QCoro::Task<void> ManualDeploymentModel::runSending(RemoteEditingSession session
     bool cancelled = false;
     bool hadFailures = false;
     if (!failure) {
-        applyEditingEvent(id, {RemoteEditingEvent::SendSucceeded{*digest, fresh, app->clock()->now()}});
+        applyEditingEvent(id,
+                          {RemoteEditingEvent::SendSucceeded{*digest, fresh, app->clock()->now()}});
     } else {
         m_finishingEditingIDs.remove(id);
         switch (classifySendFailure(failure)) {
@@ -323,9 +323,8 @@ QCoro::Task<void> ManualDeploymentModel::runComparison(QUuid id, std::stop_token
         co_return;
     if (!failure && !stop.stop_requested()) {
         if (profile && app->profile() == *profile)
-            updateEditingSession(id, [&](RemoteEditingSession& held) {
-                held.comparison = std::move(*comparison);
-            });
+            updateEditingSession(
+                id, [&](RemoteEditingSession& held) { held.comparison = std::move(*comparison); });
     } else if (failure && !isCancellation(failure)) {
         const QString message = failureMessage(failure, OperationContext::fileOperation, true);
         updateEditingSession(id, [&](RemoteEditingSession& held) { held.message = message; });

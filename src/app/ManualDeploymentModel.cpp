@@ -4,10 +4,10 @@
 #include "app/ManualDeploymentCompletion.h"
 #include "core/Error.h"
 #include "editing/RemoteEditingService.h"
-#include "platform/WorkspaceFileLauncher.h"
 #include "model/ErrorChain.h"
 #include "model/LocalDestinationError.h"
 #include "model/ManualTransferFailureMessage.h"
+#include "platform/WorkspaceFileLauncher.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -68,8 +68,8 @@ void ManualDeploymentModel::setEditingSessions(std::vector<RemoteEditingSession>
 
 namespace {
 
-std::shared_ptr<RemoteEditingService> editingServiceFor(AppModel* appModel,
-                                                        std::shared_ptr<RemoteEditingService> given) {
+std::shared_ptr<RemoteEditingService>
+editingServiceFor(AppModel* appModel, std::shared_ptr<RemoteEditingService> given) {
     if (given || !appModel)
         return given;
     return std::make_shared<RemoteEditingService>(appModel->workers(),
@@ -209,10 +209,10 @@ void ManualDeploymentModel::terminationDidChange() {
     stopEditingWatches();
     if (m_editingComparisonTask)
         m_editingComparisonTask->cancel();
-    const bool sending = std::any_of(
-        m_editingSessions.begin(), m_editingSessions.end(), [](const RemoteEditingSession& s) {
-            return s.state == RemoteEditingSession::State::sending;
-        });
+    const bool sending = std::any_of(m_editingSessions.begin(), m_editingSessions.end(),
+                                     [](const RemoteEditingSession& s) {
+                                         return s.state == RemoteEditingSession::State::sending;
+                                     });
     if (sending && m_operationTask)
         m_operationTask->cancel();
 }

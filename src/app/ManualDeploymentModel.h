@@ -150,7 +150,9 @@ public:
     const std::vector<RemoteEditingCopyRecord>& unrecoveredCopyRecords() const {
         return m_unrecoveredCopyRecords;
     }
-    bool isWatchingEditingSession(const QUuid& id) const { return m_editingWatchTasks.contains(id); }
+    bool isWatchingEditingSession(const QUuid& id) const {
+        return m_editingWatchTasks.contains(id);
+    }
 
     // Lifecycle, reactions and common follow-ups (ManualDeploymentModel.cpp).
     // Connects to the application model's profile, connection state, phase and termination
@@ -387,8 +389,8 @@ private:
     void stopEditingWatches();
     bool readsAutomaticSending() const;
     QCoro::Task<void> startSending(QUuid id, bool replacesComparedVersion);
-    QCoro::Task<void> runSending(RemoteEditingSession session, ManualAccess access,
-                                 QString prefix, std::stop_token stop);
+    QCoro::Task<void> runSending(RemoteEditingSession session, ManualAccess access, QString prefix,
+                                 std::stop_token stop);
     void refuseSending(const QUuid& id, const std::exception_ptr& error);
     QCoro::Task<void> runComparison(QUuid id, std::stop_token stop);
     AppLanguage language() const;

@@ -305,9 +305,8 @@ QCoro::Task<void> ManualDeploymentModel::exportRemoteFile(QString path, QString 
     if (!listed)
         throwStaleSelection();
     const QFileInfo place(QDir::cleanPath(destination));
-    ManualTransferRequest request{
-        QUuid::createUuid(), {path}, ManualPaneSide::remote, QString(), false,
-        m_appModel->profile()};
+    ManualTransferRequest request{QUuid::createUuid(), {path}, ManualPaneSide::remote,
+                                  QString(),           false,  m_appModel->profile()};
     request.sourceRootOverride = place.absolutePath();
     request.externalSources = {place.absoluteFilePath()};
     request.destinationName = place.fileName();

@@ -93,11 +93,11 @@ const QSet<QString>& executableFileExtensions() {
 
 const QSet<QString>& desktopExecutableFileExtensions() {
     static const QSet<QString> extensions{
-        QStringLiteral("desktop"), QStringLiteral("appimage"), QStringLiteral("bin"),
-        QStringLiteral("exe"),     QStringLiteral("msi"),      QStringLiteral("bat"),
-        QStringLiteral("cmd"),     QStringLiteral("com"),      QStringLiteral("py"),
-        QStringLiteral("pl"),      QStringLiteral("rb"),       QStringLiteral("deb"),
-        QStringLiteral("rpm"),     QStringLiteral("snap"),     QStringLiteral("flatpak"),
+        QStringLiteral("desktop"),   QStringLiteral("appimage"), QStringLiteral("bin"),
+        QStringLiteral("exe"),       QStringLiteral("msi"),      QStringLiteral("bat"),
+        QStringLiteral("cmd"),       QStringLiteral("com"),      QStringLiteral("py"),
+        QStringLiteral("pl"),        QStringLiteral("rb"),       QStringLiteral("deb"),
+        QStringLiteral("rpm"),       QStringLiteral("snap"),     QStringLiteral("flatpak"),
         QStringLiteral("flatpakref")};
     return extensions;
 }

@@ -48,7 +48,8 @@ protected:
     }
 
     QString workspace() const {
-        return QFileInfo(appFilesDir.path()).canonicalFilePath() + QStringLiteral("/Espace de travail");
+        return QFileInfo(appFilesDir.path()).canonicalFilePath() +
+               QStringLiteral("/Espace de travail");
     }
     // A server profile with the validated upload, its files listed at the root.
     void openServer(const std::vector<std::pair<QString, QByteArray>>& files,

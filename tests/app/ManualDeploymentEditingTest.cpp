@@ -21,13 +21,14 @@ QByteArray readBytes(const QString& path) {
 }
 
 QString digestOf(const QByteArray& content) {
-    return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
 }
 
 // The modification date of `file`, read and put back: content changes that keep the size and
 // the date are what the quick check of the watch cannot see.
 struct FileTimes {
-    struct timespec times[2] {};
+    struct timespec times[2]{};
     explicit FileTimes(const QString& file) {
         struct stat info {};
         ::stat(QFile::encodeName(file).constData(), &info);
@@ -39,7 +40,7 @@ struct FileTimes {
     }
 };
 
-const char* const openedNames[] = {"README",   "Setup.APP", "deploy.Sh", "x.desktop",
+const char* const openedNames[] = {"README",     "Setup.APP", "deploy.Sh", "x.desktop",
                                    "a.AppImage", "setup.exe", "a.tar.gz"};
 
 bool asksFirst(const QString& name) {
@@ -102,7 +103,8 @@ TEST_F(ManualEditingTest, LocalTargetFilesAskTheSameAndOpenAsNumberedPrivateCopi
         manual->openRemoteFile(QStringLiteral("a.txt"), std::nullopt);
         ASSERT_TRUE(settle([&] { return openingDone(); }));
     }
-    ASSERT_EQ(launcher->openings.size(), 2u) << manual->errorMessage().value_or(QString()).toStdString();
+    ASSERT_EQ(launcher->openings.size(), 2u)
+        << manual->errorMessage().value_or(QString()).toStdString();
     EXPECT_EQ(launcher->openings[0].file, workspace() + QStringLiteral("/a.txt"));
     EXPECT_EQ(launcher->openings[1].file, workspace() + QStringLiteral("/a (2).txt"));
     for (const auto& opening : launcher->openings) {
@@ -157,7 +159,8 @@ TEST_F(ManualEditingTest, ACopyAlreadyInPlaceIsKeptUnderADatedName) {
     ASSERT_TRUE(QDir().mkpath(workspace() + QStringLiteral("/Site/web")));
     writeBytes(workspace() + QStringLiteral("/Site/web/a.txt"), "old");
     edit(QStringLiteral("web/a.txt"));
-    ASSERT_EQ(manual->editingSessions().size(), 1u) << manual->errorMessage().value_or(QString()).toStdString();
+    ASSERT_EQ(manual->editingSessions().size(), 1u)
+        << manual->errorMessage().value_or(QString()).toStdString();
     const QString copy = workspace() + QStringLiteral("/Site/web/a.txt");
     EXPECT_EQ(readBytes(copy), QByteArray("new"));
     EXPECT_EQ(modeOf(copy), 0600);
@@ -165,10 +168,10 @@ TEST_F(ManualEditingTest, ACopyAlreadyInPlaceIsKeptUnderADatedName) {
     const QStringList kept = QDir(workspace() + QStringLiteral("/Site/web"))
                                  .entryList({QStringLiteral("a (*).txt")}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(readBytes(workspace() + QStringLiteral("/Site/web/") + kept.front()), QByteArray("old"));
-    EXPECT_EQ(session().message,
-              text("Une ancienne copie locale a été conservée sous le nom « ") + kept.front() +
-                  text(" »."));
+    EXPECT_EQ(readBytes(workspace() + QStringLiteral("/Site/web/") + kept.front()),
+              QByteArray("old"));
+    EXPECT_EQ(session().message, text("Une ancienne copie locale a été conservée sous le nom « ") +
+                                     kept.front() + text(" »."));
 }
 
 TEST_F(ManualEditingTest, TheWatchRecordsSettledSavesOnly) {
@@ -263,8 +266,9 @@ TEST_F(ManualEditingTest, AutomaticSendingConflictsAndReplacingTheComparedVersio
     const QUuid id = session().id;
     overwrite(session().localURL, "v2");
     poll(2);
-    ASSERT_TRUE(settle([&] { return idle() && session().state != State::sending &&
-                                    session().state != State::modified; }));
+    ASSERT_TRUE(settle([&] {
+        return idle() && session().state != State::sending && session().state != State::modified;
+    }));
     EXPECT_EQ(session().state, State::sent);
     EXPECT_EQ(server().fileContent(QStringLiteral("a.txt")), QByteArray("v2"));
     EXPECT_EQ(session().baselineDigest, digestOf("v2"));
@@ -379,8 +383,8 @@ TEST_F(ManualEditingTest, AnEditedProfileNeitherSendsNorComparesWithTheOldCopy) 
     };
     std::vector<std::pair<QString, QByteArray>> files;
     for (const auto& edit : edits)
-        files.emplace_back(QString::fromUtf8(edit.first).replace(u' ', u'-') + QStringLiteral(".txt"),
-                           "v1");
+        files.emplace_back(
+            QString::fromUtf8(edit.first).replace(u' ', u'-') + QStringLiteral(".txt"), "v1");
     openServer(files);
     const SyncProfile original = app->profile();
     for (std::size_t i = 0; i < edits.size(); ++i) {
@@ -517,7 +521,8 @@ TEST_F(ManualEditingTest, RecoveryRemovesUnchangedCopiesAndNothingOutsideTheWork
     EXPECT_EQ(readBytes(outside), QByteArray("outside"));
     EXPECT_EQ(recovering.errorMessage().value_or(QString()).toStdString(),
               text("Vistrel ne s’est pas fermé normalement. 2 copies modifiées et non envoyées "
-                   "ont été conservées dans l’Espace de travail.").toStdString());
+                   "ont été conservées dans l’Espace de travail.")
+                  .toStdString());
     EXPECT_TRUE(recovering.unrecoveredCopyRecords().empty());
     // The live model's session was not part of the recovering model: only what it tracks stays.
     EXPECT_TRUE(app->fileOpeningPreferences().remoteEditingCopies().empty());
@@ -544,7 +549,8 @@ TEST_F(ManualEditingTest, RenamingATrackedFileOrItsFolderIsRefused) {
     edit(QStringLiteral("web/a.txt"));
     const QString refusal = text("Terminez d’abord le suivi de ce fichier dans Édition distante, "
                                  "puis renommez-le.");
-    manual->renameItem(QStringLiteral("web/a.txt"), QStringLiteral("c.txt"), ManualPaneSide::remote);
+    manual->renameItem(QStringLiteral("web/a.txt"), QStringLiteral("c.txt"),
+                       ManualPaneSide::remote);
     EXPECT_EQ(manual->errorMessage(), refusal);
     openRemoteFolder(QString());
     manual->setErrorMessage(std::nullopt);

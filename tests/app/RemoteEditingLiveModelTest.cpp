@@ -41,7 +41,7 @@ public:
 int modeOf(const QString& path) {
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777)
-                                                                     : -1;
+                                                                    : -1;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -105,8 +105,9 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
     ManualDeploymentModel& manual = app->manualDeployment();
     manual.setVisible(true);
     manual.openDirectory(QStringLiteral("site"), ManualPaneSide::remote);
-    ASSERT_TRUE(settle([&] { return !manual.isLoadingRemote() && !manual.remoteEntries().empty(); }))
-        << manual.errorMessage().value_or(QString()).toStdString();
+    ASSERT_TRUE(settle([&] {
+        return !manual.isLoadingRemote() && !manual.remoteEntries().empty();
+    })) << manual.errorMessage().value_or(QString()).toStdString();
     manual.editRemoteFile(QStringLiteral("site/page.txt"), std::nullopt, false);
     ASSERT_TRUE(settle([&] { return !manual.isOpeningFile() && !manual.isBusy(); }));
     ASSERT_EQ(manual.editingSessions().size(), 1u)
