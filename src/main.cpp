@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 #include "app/AppVersion.h"
 #include "app/CompositionRoot.h"
+#include "core/TaskHandle.h"
 #include "model/MakerSiteError.h"
 #include "ui/design/ApplicationAppearance.h"
 #include "ui/design/DesignSetup.h"
@@ -143,5 +144,9 @@ int main(int argc, char* argv[]) {
                      [&](QSessionManager&) { controller.requestQuit(); });
 
     controller.showMainWindow();
+    // Copies an abnormal end left in the editing workspace are examined once per launch.
+    if (!model->fileOpeningPreferences().remoteEditingCopies().empty())
+        vistrel::TaskHandle::start(
+            [&](std::stop_token) { return model->manualDeployment().recoverEditingCopies(); });
     return QApplication::exec();
 }

@@ -90,7 +90,8 @@ ManualDeploymentModel& AppModel::manualDeployment() {
         std::shared_ptr<ManualTransferService> service = m_services.manualTransfers;
         if (!service)
             service = makeManualTransferService(m_services.workers, m_services.transportFactory);
-        m_manualDeployment = std::make_unique<ManualDeploymentModel>(this, std::move(service));
+        m_manualDeployment = std::make_unique<ManualDeploymentModel>(
+            this, std::move(service), m_services.remoteEditing, m_services.fileLauncher);
     }
     return *m_manualDeployment;
 }

@@ -30,7 +30,9 @@ class QMimeData;
 
 namespace vistrel {
 
+class FileOpeningApplicationLaunching;
 class ManualTransferService;
+class RemoteEditingService;
 
 // The long-lived stores and services the model works with, built once by the composition
 // root (the real ones) or by a test (fakes). The model keeps them for its whole life.
@@ -61,6 +63,10 @@ struct AppServices {
     // The manual deployment's transfer service; none: the model builds one on the workers and
     // the transport factory when the manual deployment is first used.
     std::shared_ptr<ManualTransferService> manualTransfers;
+    // The copies of server files being edited, and the desktop's applications that open files;
+    // none: the manual deployment builds the real ones when it is first used.
+    std::shared_ptr<RemoteEditingService> remoteEditing;
+    std::shared_ptr<FileOpeningApplicationLaunching> fileLauncher;
     // Asks the user for a folder (the local source folder the manual deployment may write
     // into); none answers as a cancelled dialog.
     std::shared_ptr<FolderChooser> folderChooser;

@@ -9,6 +9,7 @@
 #include "app/UpdateCheck.h"
 #include "core/Clock.h"
 #include "core/WorkerPool.h"
+#include "editing/RemoteEditingService.h"
 #include "local/LocalIO.h"
 #include "local/LocalScanner.h"
 #include "local/LocalTarget.h"
@@ -19,6 +20,7 @@
 #include "platform/SecretServiceProfileStorageKeyStore.h"
 #include "platform/SystemFolderBookmarks.h"
 #include "platform/SystemVolumeProperties.h"
+#include "platform/WorkspaceFileLauncher.h"
 #include "sync/CloudSyncAccountSetup.h"
 #include "transport/ftp/FTPService.h"
 #include "transport/sftp/SFTPService.h"
@@ -114,6 +116,10 @@ AppServices makeServices(const ServiceOptions& options) {
                              options.ftpExtraCAFile, services.workers);
     services.manualTransfers =
         makeManualTransferService(services.workers, services.transportFactory);
+    services.remoteEditing =
+        std::make_shared<RemoteEditingService>(services.workers, services.transportFactory);
+    services.fileLauncher = std::make_shared<WorkspaceFileLauncher>(
+        gioDesktopApplications(), [clock = services.clock] { return clock->now(); });
     // Until the screens bring the folder dialog, confirming the local folder is answered as a
     // cancelled dialog, so nothing is written into it without the user's choice.
     services.folderChooser = std::make_shared<NoFolderChooser>();

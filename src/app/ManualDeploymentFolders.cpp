@@ -58,7 +58,23 @@ void ManualDeploymentModel::renameItem(const QString& path, const QString& newNa
                                        OperationContext::fileOperation, false));
         return;
     }
-    // Items tracked by remote editing are refused here once remote editing exists.
+    // A server file being edited keeps its path: its copy would be sent back to a name that
+    // no longer exists. A folder holding one is refused as well.
+    if (side == ManualPaneSide::remote) {
+        const QUuid current = m_appModel->profile().id;
+        const bool tracked =
+            std::any_of(m_editingSessions.begin(), m_editingSessions.end(),
+                        [&](const RemoteEditingSession& session) {
+                            return session.profile.id == current &&
+                                   (session.path == path || session.path.startsWith(path + u'/'));
+                        });
+        if (tracked) {
+            setErrorMessage(localizedText(Fr::text("Terminez d’abord le suivi de ce fichier dans "
+                                                   "Édition distante, puis renommez-le."),
+                                          m_appModel->appLanguage()));
+            return;
+        }
+    }
     const std::shared_ptr<ManualTransferService> service = m_service;
     performManualOperation(
         side, [service, side, path, name](ManualAccess access, std::stop_token stop) {

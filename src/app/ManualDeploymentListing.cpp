@@ -431,6 +431,7 @@ void ManualDeploymentModel::profileDidChange() {
     if (!m_appModel)
         return;
     const SyncProfile& profile = m_appModel->profile();
+    pauseEditingSessionsOfOtherProfiles(profile);
     const std::optional<SyncProfile> deletionProfile =
         m_deletionInspectionProfile
             ? m_deletionInspectionProfile
@@ -466,6 +467,8 @@ void ManualDeploymentModel::profileDidChange() {
             storeExcludedChoices(preferences, choices);
         }
     }
+    if (m_openingTask)
+        m_openingTask->cancel();
     cancelListingLoads();
     setLocalDirectory(QString());
     setRemoteDirectory(QString());

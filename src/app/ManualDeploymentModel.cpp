@@ -3,11 +3,14 @@
 #include "app/AppModel.h"
 #include "app/ManualDeploymentCompletion.h"
 #include "core/Error.h"
+#include "editing/RemoteEditingService.h"
 #include "model/ErrorChain.h"
 #include "model/LocalDestinationError.h"
 #include "model/ManualTransferFailureMessage.h"
+#include "platform/WorkspaceFileLauncher.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QThread>
 
 namespace vistrel {
@@ -35,6 +38,9 @@ VISTREL_MANUAL_SETTER(isOpeningFile, IsOpeningFile, bool)
 VISTREL_MANUAL_SETTER(pendingTransfer, PendingTransfer, std::optional<ManualTransferRequest>)
 VISTREL_MANUAL_SETTER(pendingDeletion, PendingDeletion, std::optional<ManualDeletionRequest>)
 VISTREL_MANUAL_SETTER(isInspectingDeletion, IsInspectingDeletion, bool)
+VISTREL_MANUAL_SETTER(executableOpeningRequest, ExecutableOpeningRequest,
+                      std::optional<ExecutableOpeningRequest>)
+VISTREL_MANUAL_SETTER(comparingEditingID, ComparingEditingID, std::optional<QUuid>)
 
 #undef VISTREL_MANUAL_SETTER
 
@@ -53,12 +59,46 @@ void ManualDeploymentModel::setErrorMessage(std::optional<QString> value) {
         m_appModel->rememberShownError(m_errorMessage);
 }
 
-ManualDeploymentModel::ManualDeploymentModel(AppModel* appModel,
-                                             std::shared_ptr<ManualTransferService> service,
-                                             QObject* parent)
+void ManualDeploymentModel::setEditingSessions(std::vector<RemoteEditingSession> value) {
+    Q_EMIT objectWillChange();
+    m_editingSessions = std::move(value);
+    Q_EMIT editingSessionsChanged();
+    persistEditingCopyRecords();
+}
+
+namespace {
+
+std::shared_ptr<RemoteEditingService>
+editingServiceFor(AppModel* appModel, std::shared_ptr<RemoteEditingService> given) {
+    if (given || !appModel)
+        return given;
+    return std::make_shared<RemoteEditingService>(appModel->workers(),
+                                                  appModel->transportFactory());
+}
+
+std::shared_ptr<FileOpeningApplicationLaunching>
+launcherFor(AppModel* appModel, std::shared_ptr<FileOpeningApplicationLaunching> given) {
+    if (given)
+        return given;
+    std::shared_ptr<Clock> clock = appModel ? appModel->clock() : nullptr;
+    return std::make_shared<WorkspaceFileLauncher>(gioDesktopApplications(), [clock] {
+        return clock ? clock->now() : Date::fromDateTime(QDateTime::currentDateTimeUtc());
+    });
+}
+
+} // namespace
+
+ManualDeploymentModel::ManualDeploymentModel(
+    AppModel* appModel, std::shared_ptr<ManualTransferService> service,
+    std::shared_ptr<RemoteEditingService> editing,
+    std::shared_ptr<FileOpeningApplicationLaunching> launcher, QObject* parent)
     : QObject(parent)
-    , m_service(std::move(service)) {
+    , m_service(std::move(service))
+    , m_editingService(editingServiceFor(appModel, std::move(editing)))
+    , m_fileLauncher(launcherFor(appModel, std::move(launcher))) {
     m_progressWritten.invalidate();
+    if (appModel)
+        m_unrecoveredCopyRecords = appModel->fileOpeningPreferences().remoteEditingCopies();
     if (appModel)
         bind(appModel);
 }
@@ -69,9 +109,11 @@ ManualDeploymentModel::~ManualDeploymentModel() {
         completion->finish(std::make_exception_ptr(CancellationError()));
     m_externalCompletions.clear();
     for (const std::shared_ptr<TaskHandle>& task :
-         {m_localTask, m_remoteTask, m_operationTask, m_deletionInspectionTask})
+         {m_localTask, m_remoteTask, m_operationTask, m_deletionInspectionTask, m_openingTask,
+          m_editingComparisonTask})
         if (task)
             task->cancel();
+    stopEditingWatches();
 }
 
 void ManualDeploymentModel::bind(AppModel* appModel) {
@@ -151,10 +193,28 @@ void ManualDeploymentModel::phaseDidChange() {
 }
 
 void ManualDeploymentModel::terminationDidChange() {
-    if (!m_appModel || !m_appModel->isTerminating())
+    if (!m_appModel)
         return;
+    if (!m_appModel->isTerminating()) {
+        // A quit called off: the watches stopped by it start again.
+        for (const RemoteEditingSession& session : std::vector(m_editingSessions))
+            if (!m_editingWatchTasks.contains(session.id))
+                startWatchingEditingSession(session.id);
+        return;
+    }
+    if (m_openingTask)
+        m_openingTask->cancel();
     cancelDeletion();
     failExternalRequests(std::make_exception_ptr(CancellationError()));
+    stopEditingWatches();
+    if (m_editingComparisonTask)
+        m_editingComparisonTask->cancel();
+    const bool sending = std::any_of(m_editingSessions.begin(), m_editingSessions.end(),
+                                     [](const RemoteEditingSession& s) {
+                                         return s.state == RemoteEditingSession::State::sending;
+                                     });
+    if (sending && m_operationTask)
+        m_operationTask->cancel();
 }
 
 void ManualDeploymentModel::stop() {
@@ -195,8 +255,18 @@ void ManualDeploymentModel::failExternalRequests(const std::exception_ptr& error
 }
 
 void ManualDeploymentModel::processPendingWork() {
-    // Editing copies waiting to be sent join here once remote editing exists.
     startNextExternalRequest();
+    // One saved copy at a time goes back: the first that is changed and either sent
+    // automatically or waiting to be finished.
+    const bool automatic = readsAutomaticSending();
+    for (const RemoteEditingSession& session : m_editingSessions) {
+        if (session.state != RemoteEditingSession::State::modified || !session.hasUnsentChanges())
+            continue;
+        if (automatic || m_finishingEditingIDs.contains(session.id)) {
+            sendEditingSession(session.id, false);
+            return;
+        }
+    }
 }
 
 void ManualDeploymentModel::holdOperation(std::shared_ptr<TaskHandle> task) {
@@ -214,11 +284,6 @@ void ManualDeploymentModel::clearTransfers() {
     failExternalRequests(std::make_exception_ptr(CancellationError()));
     setRows({});
     setErrorMessage(std::nullopt);
-}
-
-QCoro::Task<void> ManualDeploymentModel::endEditingSessionsForQuit(bool discardUnsent) {
-    Q_UNUSED(discardUnsent)
-    co_return;
 }
 
 } // namespace vistrel

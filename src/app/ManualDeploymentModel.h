@@ -3,6 +3,7 @@
 #include "app/ManualAccess.h"
 #include "core/AppLanguage.h"
 #include "core/TaskHandle.h"
+#include "editing/RemoteEditingSession.h"
 #include "model/FileSnapshot.h"
 #include "model/ManualRemoteAccess.h"
 #include "model/ManualRowProgress.h"
@@ -37,7 +38,9 @@
 namespace vistrel {
 
 class AppModel;
+class FileOpeningApplicationLaunching;
 class ManualTransferService;
+class RemoteEditingService;
 class SettingsStore;
 
 // The texts of the deletion confirmation.
@@ -71,7 +74,11 @@ public:
     // One waiting caller of an external request, resumed exactly once.
     class Completion;
 
+    // `editing` and `launcher`: none builds the real ones (on the application model's workers
+    // and transports, and the desktop's applications).
     ManualDeploymentModel(AppModel* appModel, std::shared_ptr<ManualTransferService> service,
+                          std::shared_ptr<RemoteEditingService> editing = nullptr,
+                          std::shared_ptr<FileOpeningApplicationLaunching> launcher = nullptr,
                           QObject* parent = nullptr);
     ~ManualDeploymentModel() override;
 
@@ -117,6 +124,15 @@ public:
     void setPendingDeletion(std::optional<ManualDeletionRequest> value);
     bool isInspectingDeletion() const { return m_isInspectingDeletion; }
     void setIsInspectingDeletion(bool value);
+    const std::optional<ExecutableOpeningRequest>& executableOpeningRequest() const {
+        return m_executableOpeningRequest;
+    }
+    void setExecutableOpeningRequest(std::optional<ExecutableOpeningRequest> value);
+    const std::vector<RemoteEditingSession>& editingSessions() const { return m_editingSessions; }
+    // Stores the copy records of the new list afterwards.
+    void setEditingSessions(std::vector<RemoteEditingSession> value);
+    const std::optional<QUuid>& comparingEditingID() const { return m_comparingEditingID; }
+    void setComparingEditingID(std::optional<QUuid> value);
 
     // Plain state.
     bool isVisible() const { return m_isVisible; }
@@ -125,6 +141,18 @@ public:
     const QString& currentBatch() const { return m_currentBatch; }
     std::size_t externalQueueLength() const { return m_externalQueue.size(); }
     const std::shared_ptr<TaskHandle>& operationTask() const { return m_operationTask; }
+    const std::shared_ptr<TaskHandle>& openingTask() const { return m_openingTask; }
+    // An operation is past its refusals and awaits its access check.
+    bool isStartingOperation() const { return m_isStartingOperation; }
+    bool isComparing() const { return m_comparingEditingID.has_value(); }
+    bool isRecoveringEditingWorkspace() const { return m_isRecoveringEditingWorkspace; }
+    const QSet<QUuid>& finishingEditingIDs() const { return m_finishingEditingIDs; }
+    const std::vector<RemoteEditingCopyRecord>& unrecoveredCopyRecords() const {
+        return m_unrecoveredCopyRecords;
+    }
+    bool isWatchingEditingSession(const QUuid& id) const {
+        return m_editingWatchTasks.contains(id);
+    }
 
     // Lifecycle, reactions and common follow-ups (ManualDeploymentModel.cpp).
     // Connects to the application model's profile, connection state, phase and termination
@@ -144,9 +172,9 @@ public:
     QCoro::Task<void> waitForOperation();
     // Forgets the rows, the pending transfer and the message (the configuration reset).
     void clearTransfers();
-    // Remote editing comes later: nothing is tracked, so nothing is unsent or left to close.
-    int unsentEditingSessions() const { return 0; }
-    QCoro::Task<void> endEditingSessionsForQuit(bool discardUnsent);
+    // Stores the records of the sessions' copies behind those not yet recovered, when they
+    // differ from the stored ones.
+    void persistEditingCopyRecords();
 
     // Pane listings and navigation (ManualDeploymentListing.cpp).
     void reloadPane(ManualPaneSide side, bool force);
@@ -207,6 +235,43 @@ public:
     void renameItem(const QString& path, const QString& newName, ManualPaneSide side);
     static bool containsControlCharacters(const QString& name);
 
+    // Opening files (ManualDeploymentOpening.cpp). Failures go to `errorMessage`.
+    void openFile(const QString& path, ManualPaneSide side,
+                  const std::optional<QString>& application, bool revealsInFileManager);
+    void editRemoteFile(const QString& path, const std::optional<QString>& application,
+                        bool executableConfirmed);
+    // A file of the destination pane: an editing session for a server, a copy for a local
+    // target folder; a file that looks executable asks first either way.
+    void openRemoteFile(const QString& path, const std::optional<QString>& application);
+    void confirmExecutableOpening();
+    // Copies one item of the remote pane into the local file `destination` through the queue
+    // and returns once its transfer has ended; throws its failure.
+    QCoro::Task<void> exportRemoteFile(QString path, QString destination, bool skipsConfirmation,
+                                       std::stop_token stop);
+    void reopenEditingSession(const QUuid& id);
+
+    // Editing sessions: the watch, recovery and the end at quit (ManualDeploymentEditing.cpp).
+    std::optional<RemoteEditingSession> editingSession(const QUuid& id) const;
+    bool hasUnsentEditingChanges() const;
+    // Copies with unsent changes, and conflicts whose copy is still the baseline.
+    int unsentEditingSessions() const;
+    void startWatchingEditingSession(const QUuid& id);
+    void recordEditingSave(const FileSnapshot& snapshot, const QUuid& id);
+    // Removes the unchanged copies an abnormal end left behind and tells about the others.
+    QCoro::Task<void> recoverEditingCopies();
+    // The clean-up at quit: unchanged copies go, and with `discardUnsent` every copy not being
+    // sent.
+    QCoro::Task<void> endEditingSessionsForQuit(bool discardUnsent);
+
+    // Sending, finishing and comparing (ManualDeploymentEditingSend.cpp).
+    void sendEditingSession(const QUuid& id, bool replacesComparedVersion);
+    // Throws unless the session may still reach the destination with `profile`.
+    void validateEditingSession(const QUuid& id, const SyncProfile& profile) const;
+    void requestFinishEditing(const QUuid& id);
+    void finishEditing(const QUuid& id);
+    void finishAfterSendingIfRequested(const QUuid& id);
+    void compareEditingSession(const QUuid& id);
+
 Q_SIGNALS:
     void objectWillChange();
     void localEntriesChanged();
@@ -226,6 +291,9 @@ Q_SIGNALS:
     void pendingTransferChanged();
     void pendingDeletionChanged();
     void isInspectingDeletionChanged();
+    void executableOpeningRequestChanged();
+    void editingSessionsChanged();
+    void comparingEditingIDChanged();
 
 private:
     using OperationBody =
@@ -300,6 +368,33 @@ private:
     // Nothing when this model or the application model went away during the wait.
     QCoro::Task<std::optional<OperationAccess>> checkOperationAccess(ManualPaneSide side);
 
+    // Opening and editing.
+    // The refusals of an opening: no application model, busy, opening, busy phase, quitting.
+    bool refusesOpening() const;
+    QCoro::Task<void> runOpening(QString path, ManualPaneSide side,
+                                 std::optional<QString> application, bool revealsInFileManager,
+                                 std::stop_token stop);
+    QCoro::Task<void> runEditingStart(QUuid id, QString path, std::optional<QString> application,
+                                      std::stop_token stop);
+    void endOpening();
+    QCoro::Task<void> watchEditingSession(QUuid id, FileSnapshot initial, std::stop_token stop);
+    // Applies `event` to the session through the transition function; false when it does not
+    // apply or the session is gone.
+    bool applyEditingEvent(const QUuid& id, const RemoteEditingEvent& event);
+    // Changes the first session with `id`.
+    void updateEditingSession(const QUuid& id,
+                              const std::function<void(RemoteEditingSession&)>& change);
+    // Pauses the sessions opened with another profile value (the profile reaction).
+    void pauseEditingSessionsOfOtherProfiles(const SyncProfile& profile);
+    void stopEditingWatches();
+    bool readsAutomaticSending() const;
+    QCoro::Task<void> startSending(QUuid id, bool replacesComparedVersion);
+    QCoro::Task<void> runSending(RemoteEditingSession session, ManualAccess access, QString prefix,
+                                 std::stop_token stop);
+    void refuseSending(const QUuid& id, const std::exception_ptr& error);
+    QCoro::Task<void> runComparison(QUuid id, std::stop_token stop);
+    AppLanguage language() const;
+
     // Opens the profile's destination for `body` after the check of its remote root.
     static QCoro::Task<void>
     withDestinationAccess(AppModel& appModel, SyncProfile profile, QString password,
@@ -346,6 +441,17 @@ private:
     QHash<QUuid, std::shared_ptr<Completion>> m_externalCompletions;
     // Callers that withdrew their request while it awaited its access check.
     QSet<QUuid> m_withdrawnCompletions;
+    std::optional<ExecutableOpeningRequest> m_executableOpeningRequest;
+    std::vector<RemoteEditingSession> m_editingSessions;
+    std::optional<QUuid> m_comparingEditingID;
+    const std::shared_ptr<RemoteEditingService> m_editingService;
+    const std::shared_ptr<FileOpeningApplicationLaunching> m_fileLauncher;
+    std::shared_ptr<TaskHandle> m_openingTask;
+    std::shared_ptr<TaskHandle> m_editingComparisonTask;
+    QHash<QUuid, std::shared_ptr<TaskHandle>> m_editingWatchTasks;
+    QSet<QUuid> m_finishingEditingIDs;
+    std::vector<RemoteEditingCopyRecord> m_unrecoveredCopyRecords;
+    bool m_isRecoveringEditingWorkspace = false;
     // When the application's progress was last written for a batch's byte counts.
     QElapsedTimer m_progressWritten;
 };

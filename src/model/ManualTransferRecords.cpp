@@ -91,10 +91,21 @@ const QSet<QString>& executableFileExtensions() {
     return extensions;
 }
 
+const QSet<QString>& desktopExecutableFileExtensions() {
+    static const QSet<QString> extensions{
+        QStringLiteral("desktop"),   QStringLiteral("appimage"), QStringLiteral("bin"),
+        QStringLiteral("exe"),       QStringLiteral("msi"),      QStringLiteral("bat"),
+        QStringLiteral("cmd"),       QStringLiteral("com"),      QStringLiteral("py"),
+        QStringLiteral("pl"),        QStringLiteral("rb"),       QStringLiteral("deb"),
+        QStringLiteral("rpm"),       QStringLiteral("snap"),     QStringLiteral("flatpak"),
+        QStringLiteral("flatpakref")};
+    return extensions;
+}
+
 bool looksExecutable(const QString& path) {
-    const QString extension = QFileInfo(path).suffix();
-    return !extension.isEmpty() &&
-           executableFileExtensions().contains(unicode::lowercased(extension));
+    const QString extension = unicode::lowercased(QFileInfo(path).suffix());
+    return !extension.isEmpty() && (executableFileExtensions().contains(extension) ||
+                                    desktopExecutableFileExtensions().contains(extension));
 }
 
 } // namespace vistrel

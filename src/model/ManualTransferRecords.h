@@ -178,7 +178,10 @@ struct ExecutableOpeningRequest {
 
 // The 30 lower-case extensions that make opening a destination file ask first.
 const QSet<QString>& executableFileExtensions();
-// The path's extension, lower-cased, is one of them.
+// What a Linux desktop may run besides: launchers, images, installers, packages, scripts, and
+// the other systems' programs that a compatibility layer starts on a double-click.
+const QSet<QString>& desktopExecutableFileExtensions();
+// The path's last extension, lower-cased, is one of either set.
 bool looksExecutable(const QString& path);
 
 } // namespace vistrel

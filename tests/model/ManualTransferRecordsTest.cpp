@@ -169,9 +169,11 @@ TEST(ManualTransferRecordsTest, QueueShowsRunningThenQueuedThenMostRecentlyFinis
 
 TEST(ManualTransferRecordsTest, ExecutableLookingFilesAreRecognisedByLowerCasedExtension) {
     EXPECT_EQ(executableFileExtensions().size(), 30);
-    for (const char* path : {"Tool.APP", "deploy.Sh", "dir/run.Command", "a.b/x.jar"})
+    for (const char* path : {"Tool.APP", "deploy.Sh", "dir/run.Command", "a.b/x.jar", "x.desktop",
+                             "a.AppImage", "setup.exe", "tool.py", "pkg.FLATPAKREF"})
         EXPECT_TRUE(looksExecutable(QString::fromUtf8(path))) << path;
-    for (const char* path : {"site.zip", "README", "script.sh.txt", "dir.app/readme"})
+    for (const char* path :
+         {"site.zip", "README", "script.sh.txt", "dir.app/readme", "a.tar.gz", "exe"})
         EXPECT_FALSE(looksExecutable(QString::fromUtf8(path))) << path;
 }
 

@@ -1,0 +1,291 @@
+// Remote-editing sessions: their copy records, the once-a-second watch of each copy, recorded
+// saves, the pause of sessions opened with another profile value, the recovery of copies an
+// abnormal end left behind, and the clean-up at quit.
+#include "app/AppModel.h"
+#include "app/ManualDeploymentModel.h"
+#include "core/Cancellation.h"
+#include "core/LocalizedText.h"
+#include "editing/RemoteEditingService.h"
+#include "model/ErrorChain.h"
+#include "model/MessageFormat.h"
+
+#include <QSet>
+
+namespace vistrel {
+
+namespace {
+
+const QString automaticSendingKey = QStringLiteral("fileOpening.automaticallyUploadEdits");
+
+// Unreadable polls in a row before the session is paused.
+constexpr int unreadablePollLimit = 3;
+
+} // namespace
+
+std::optional<RemoteEditingSession> ManualDeploymentModel::editingSession(const QUuid& id) const {
+    for (const RemoteEditingSession& session : m_editingSessions)
+        if (session.id == id)
+            return session;
+    return std::nullopt;
+}
+
+bool ManualDeploymentModel::hasUnsentEditingChanges() const {
+    return std::any_of(m_editingSessions.begin(), m_editingSessions.end(),
+                       [](const RemoteEditingSession& session) {
+                           return session.hasUnsentChanges() &&
+                                  session.state != RemoteEditingSession::State::conflict;
+                       });
+}
+
+int ManualDeploymentModel::unsentEditingSessions() const {
+    // A conflict counts even when its copy is still the baseline: the server's version was
+    // never looked at, and quitting would drop the question.
+    return int(std::count_if(m_editingSessions.begin(), m_editingSessions.end(),
+                             [](const RemoteEditingSession& session) {
+                                 return session.hasUnsentChanges() ||
+                                        session.state == RemoteEditingSession::State::conflict;
+                             }));
+}
+
+bool ManualDeploymentModel::readsAutomaticSending() const {
+    return m_appModel && m_appModel->preferences()->boolean(automaticSendingKey);
+}
+
+void ManualDeploymentModel::persistEditingCopyRecords() {
+    if (!m_appModel)
+        return;
+    std::vector<RemoteEditingCopyRecord> records = m_unrecoveredCopyRecords;
+    for (const RemoteEditingCopyRecord& record : copyRecordsOfSessions(m_editingSessions)) {
+        std::erase_if(records, [&](const RemoteEditingCopyRecord& r) {
+            return r.relativePath == record.relativePath;
+        });
+        records.push_back(record);
+    }
+    FileOpeningPreferences& preferences = m_appModel->fileOpeningPreferences();
+    if (records != preferences.remoteEditingCopies())
+        preferences.setRemoteEditingCopies(records);
+}
+
+void ManualDeploymentModel::updateEditingSession(
+    const QUuid& id, const std::function<void(RemoteEditingSession&)>& change) {
+    std::vector<RemoteEditingSession> sessions = m_editingSessions;
+    const auto found = std::find_if(sessions.begin(), sessions.end(),
+                                    [&](const RemoteEditingSession& s) { return s.id == id; });
+    if (found == sessions.end())
+        return;
+    change(*found);
+    setEditingSessions(std::move(sessions));
+}
+
+bool ManualDeploymentModel::applyEditingEvent(const QUuid& id, const RemoteEditingEvent& event) {
+    const std::optional<RemoteEditingSession> session = editingSession(id);
+    if (!session)
+        return false;
+    std::optional<RemoteEditingSession> next = transitioned(*session, event, language());
+    if (!next)
+        return false;
+    updateEditingSession(id, [&](RemoteEditingSession& held) { held = std::move(*next); });
+    return true;
+}
+
+void ManualDeploymentModel::pauseEditingSessionsOfOtherProfiles(const SyncProfile& profile) {
+    const std::optional<QString> message =
+        m_appModel ? std::optional(localizedText(
+                         Fr::text("Le profil a changé. Votre fichier reste sur cet ordinateur. "
+                                  "Revenez au profil d’origine pour l’envoyer."),
+                         language()))
+                   : std::nullopt;
+    for (const RemoteEditingSession& session : std::vector(m_editingSessions)) {
+        // Any edit counts, not only a switch: the copy would reach another place or account.
+        if (session.profile == profile)
+            continue;
+        if (m_comparingEditingID == session.id && m_editingComparisonTask)
+            m_editingComparisonTask->cancel();
+        m_finishingEditingIDs.remove(session.id);
+        updateEditingSession(session.id, [&](RemoteEditingSession& held) {
+            held.state = RemoteEditingSession::State::paused;
+            held.message = message;
+        });
+        if (session.state == RemoteEditingSession::State::sending && m_operationTask)
+            m_operationTask->cancel();
+    }
+}
+
+void ManualDeploymentModel::stopEditingWatches() {
+    for (const std::shared_ptr<TaskHandle>& watch : std::as_const(m_editingWatchTasks))
+        watch->cancel();
+    m_editingWatchTasks.clear();
+}
+
+void ManualDeploymentModel::startWatchingEditingSession(const QUuid& id) {
+    if (const std::shared_ptr<TaskHandle> running = m_editingWatchTasks.take(id))
+        running->cancel();
+    const std::optional<RemoteEditingSession> session = editingSession(id);
+    if (!session || !m_appModel)
+        return;
+    QPointer<ManualDeploymentModel> self(this);
+    auto body = [self, id,
+                 initial = session->localSnapshot](std::stop_token stop) -> QCoro::Task<void> {
+        if (!self)
+            co_return;
+        auto watching = self->watchEditingSession(id, initial, stop);
+        co_await watching;
+    };
+    m_editingWatchTasks.insert(id, TaskHandle::start(std::move(body)));
+}
+
+QCoro::Task<void> ManualDeploymentModel::watchEditingSession(QUuid id, FileSnapshot initial,
+                                                             std::stop_token stop) {
+    QPointer<ManualDeploymentModel> self(this);
+    const std::shared_ptr<RemoteEditingService> service = m_editingService;
+    const std::shared_ptr<Clock> clock = m_appModel->clock();
+    // The quick check compares with the last poll's snapshot; the detector with the last
+    // accepted save.
+    FileSnapshot last = initial;
+    RemoteEditingSaveDetector detector(initial);
+    std::optional<FileSnapshot> pending;
+    bool recovering = false;
+    int failures = 0;
+    while (!stop.stop_requested()) {
+        try {
+            auto waiting = clock->sleep(1, stop);
+            co_await waiting;
+        } catch (...) {
+            co_return;
+        }
+        if (!self)
+            co_return;
+        const std::optional<RemoteEditingSession> session = self->editingSession(id);
+        if (!session)
+            co_return;
+        std::optional<FileSnapshot> seen;
+        try {
+            auto checking = service->checkLocalCopy(session->localURL, last, stop);
+            seen = co_await checking;
+        } catch (...) {
+            if (isCancellation(std::current_exception()) || stop.stop_requested())
+                co_return;
+        }
+        if (!self)
+            co_return;
+        if (!seen) {
+            if (++failures >= unreadablePollLimit) {
+                const std::optional<RemoteEditingSession> current = self->editingSession(id);
+                if (current && current->state != RemoteEditingSession::State::sending) {
+                    self->m_finishingEditingIDs.remove(id);
+                    self->applyEditingEvent(id, {RemoteEditingEvent::CopyUnreadable{}});
+                }
+                recovering = true;
+            }
+            continue;
+        }
+        last = *seen;
+        failures = 0;
+        if (!recovering) {
+            if (detector.observe(*seen))
+                self->recordEditingSave(*seen, id);
+        } else if (pending && *pending == *seen) {
+            // Back after being unreadable: two equal reads, and whatever the copy now holds is
+            // recorded, since the detector's last state may predate the gap.
+            pending.reset();
+            self->recordEditingSave(*seen, id);
+            detector = RemoteEditingSaveDetector(*seen);
+            recovering = false;
+        } else {
+            pending = *seen;
+        }
+    }
+}
+
+void ManualDeploymentModel::recordEditingSave(const FileSnapshot& snapshot, const QUuid& id) {
+    if (!m_appModel)
+        return;
+    if (!applyEditingEvent(
+            id, {RemoteEditingEvent::SaveAccepted{snapshot, m_appModel->clock()->now()}}))
+        return;
+    const std::optional<RemoteEditingSession> session = editingSession(id);
+    if (session && session->state == RemoteEditingSession::State::modified &&
+        session->hasUnsentChanges() &&
+        (readsAutomaticSending() || m_finishingEditingIDs.contains(id)))
+        sendEditingSession(id, false);
+}
+
+QCoro::Task<void> ManualDeploymentModel::recoverEditingCopies() {
+    if (m_unrecoveredCopyRecords.empty() || m_isRecoveringEditingWorkspace || !m_appModel)
+        co_return;
+    QString workspace;
+    try {
+        workspace = m_appModel->fileOpeningPreferences().workspaceDirectory();
+    } catch (...) {
+        // The records stay for a run that finds the workspace.
+        co_return;
+    }
+    QPointer<ManualDeploymentModel> self(this);
+    const std::shared_ptr<RemoteEditingService> service = m_editingService;
+    m_isRecoveringEditingWorkspace = true;
+    QSet<QString> held;
+    for (const RemoteEditingCopyRecord& record : copyRecordsOfSessions(m_editingSessions))
+        held.insert(record.relativePath);
+    QStringList kept;
+    for (const RemoteEditingCopyRecord& record : std::vector(m_unrecoveredCopyRecords)) {
+        if (held.contains(record.relativePath))
+            continue;
+        // The service validates the path below the workspace: a record naming anything
+        // outside, or not a path at all, fails here and is dropped.
+        try {
+            auto recovering =
+                service->recoverCopies(record.relativePath, record.baselineDigest, workspace);
+            const std::optional<bool> result = co_await recovering;
+            if (result && *result)
+                kept.append(record.relativePath);
+        } catch (...) {
+        }
+        if (!self)
+            co_return;
+    }
+    m_unrecoveredCopyRecords.clear();
+    persistEditingCopyRecords();
+    if (kept.size() == 1)
+        setErrorMessage(formatMessage(
+            localizedText(Fr::text("Vistrel ne s’est pas fermé normalement. Une copie modifiée et "
+                                   "non envoyée a été conservée dans l’Espace de travail : %@."),
+                          language()),
+            kept.front()));
+    else if (kept.size() > 1)
+        setErrorMessage(formatMessage(
+            localizedText(Fr::text("Vistrel ne s’est pas fermé normalement. %d copies modifiées "
+                                   "et non envoyées ont été conservées dans l’Espace de travail."),
+                          language()),
+            int(kept.size())));
+    m_isRecoveringEditingWorkspace = false;
+}
+
+QCoro::Task<void> ManualDeploymentModel::endEditingSessionsForQuit(bool discardUnsent) {
+    QPointer<ManualDeploymentModel> self(this);
+    const std::shared_ptr<RemoteEditingService> service = m_editingService;
+    stopEditingWatches();
+    QSet<QUuid> removed;
+    for (const RemoteEditingSession& session : std::vector(m_editingSessions)) {
+        if (session.state == RemoteEditingSession::State::sending)
+            continue;
+        try {
+            auto removing = service->removeLocalCopy(
+                session.localURL, session.scopeRoot,
+                discardUnsent ? std::nullopt : std::optional(session.baselineDigest));
+            if (co_await removing)
+                removed.insert(session.id);
+        } catch (...) {
+        }
+        if (!self)
+            co_return;
+    }
+    if (removed.isEmpty())
+        co_return;
+    std::vector<RemoteEditingSession> sessions = m_editingSessions;
+    std::erase_if(sessions, [&](const RemoteEditingSession& session) {
+        return removed.contains(session.id);
+    });
+    setEditingSessions(std::move(sessions));
+}
+
+} // namespace vistrel
