@@ -2265,5 +2265,25 @@ master</translation>
         <source> Le disque du dossier des fichiers de Vistrel est plein : libérez-y de l’espace, puis réessayez.</source>
         <translation> The disk of the Vistrel files folder is full: free up space on it, then try again.</translation>
     </message>
+    <message>
+        <source>Le profil a changé. Votre fichier reste sur cet ordinateur. Revenez au profil d’origine pour l’envoyer.</source>
+        <translation>The profile changed. Your file stays on this computer. Go back to the original profile to send it.</translation>
+    </message>
+    <message>
+        <source>Vistrel ne s’est pas fermé normalement. Une copie modifiée et non envoyée a été conservée dans l’Espace de travail : %@.</source>
+        <translation>Vistrel did not quit normally. A modified, unsent copy was kept in the Workspace: %@.</translation>
+    </message>
+    <message>
+        <source>Vistrel ne s’est pas fermé normalement. %d copies modifiées et non envoyées ont été conservées dans l’Espace de travail.</source>
+        <translation>Vistrel did not quit normally. %d modified, unsent copies were kept in the Workspace.</translation>
+    </message>
+    <message>
+        <source>Terminez d’abord le suivi de ce fichier dans Édition distante, puis renommez-le.</source>
+        <translation>First stop tracking this file in Remote Editing, then rename it.</translation>
+    </message>
+    <message>
+        <source>Une ancienne copie locale a été conservée sous le nom « %@ ».</source>
+        <translation>An older local copy was kept as “%@”.</translation>
+    </message>
 </context>
 </TS>

@@ -2265,5 +2265,25 @@ master</translation>
         <source> Le disque du dossier des fichiers de Vistrel est plein : libérez-y de l’espace, puis réessayez.</source>
         <translation> El disco de la carpeta de archivos de Vistrel está lleno: libere espacio en él y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>Le profil a changé. Votre fichier reste sur cet ordinateur. Revenez au profil d’origine pour l’envoyer.</source>
+        <translation>El perfil ha cambiado. Su archivo permanece en este ordenador. Vuelva al perfil original para enviarlo.</translation>
+    </message>
+    <message>
+        <source>Vistrel ne s’est pas fermé normalement. Une copie modifiée et non envoyée a été conservée dans l’Espace de travail : %@.</source>
+        <translation>Vistrel no se cerró correctamente. Se ha conservado una copia modificada y no enviada en el Espacio de trabajo: %@.</translation>
+    </message>
+    <message>
+        <source>Vistrel ne s’est pas fermé normalement. %d copies modifiées et non envoyées ont été conservées dans l’Espace de travail.</source>
+        <translation>Vistrel no se cerró correctamente. Se han conservado %d copias modificadas y no enviadas en el Espacio de trabajo.</translation>
+    </message>
+    <message>
+        <source>Terminez d’abord le suivi de ce fichier dans Édition distante, puis renommez-le.</source>
+        <translation>Termine primero el seguimiento de este archivo en Edición remota y luego cámbiele el nombre.</translation>
+    </message>
+    <message>
+        <source>Une ancienne copie locale a été conservée sous le nom « %@ ».</source>
+        <translation>Se ha conservado una copia local anterior con el nombre «%@».</translation>
+    </message>
 </context>
 </TS>

@@ -2265,5 +2265,25 @@ master</translation>
         <source> Le disque du dossier des fichiers de Vistrel est plein : libérez-y de l’espace, puis réessayez.</source>
         <translation> Il disco della cartella dei file di Vistrel è pieno: libera spazio, poi riprova.</translation>
     </message>
+    <message>
+        <source>Le profil a changé. Votre fichier reste sur cet ordinateur. Revenez au profil d’origine pour l’envoyer.</source>
+        <translation>Il profilo è cambiato. Il file resta su questo computer. Torna al profilo di origine per inviarlo.</translation>
+    </message>
+    <message>
+        <source>Vistrel ne s’est pas fermé normalement. Une copie modifiée et non envoyée a été conservée dans l’Espace de travail : %@.</source>
+        <translation>Vistrel non è stato chiuso correttamente. Una copia modificata e non inviata è stata conservata nello Spazio di lavoro: %@.</translation>
+    </message>
+    <message>
+        <source>Vistrel ne s’est pas fermé normalement. %d copies modifiées et non envoyées ont été conservées dans l’Espace de travail.</source>
+        <translation>Vistrel non è stato chiuso correttamente. %d copie modificate e non inviate sono state conservate nello Spazio di lavoro.</translation>
+    </message>
+    <message>
+        <source>Terminez d’abord le suivi de ce fichier dans Édition distante, puis renommez-le.</source>
+        <translation>Termina prima il monitoraggio di questo file in Modifica remota, poi rinominalo.</translation>
+    </message>
+    <message>
+        <source>Une ancienne copie locale a été conservée sous le nom « %@ ».</source>
+        <translation>Una copia locale precedente è stata conservata con il nome «%@».</translation>
+    </message>
 </context>
 </TS>

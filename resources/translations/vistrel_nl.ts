@@ -2265,5 +2265,25 @@ master</translation>
         <source> Le disque du dossier des fichiers de Vistrel est plein : libérez-y de l’espace, puis réessayez.</source>
         <translation> De schijf van de map met de bestanden van Vistrel is vol: maak er ruimte vrij en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>Le profil a changé. Votre fichier reste sur cet ordinateur. Revenez au profil d’origine pour l’envoyer.</source>
+        <translation>Het profiel is gewijzigd. Uw bestand blijft op deze computer. Ga terug naar het oorspronkelijke profiel om het te versturen.</translation>
+    </message>
+    <message>
+        <source>Vistrel ne s’est pas fermé normalement. Une copie modifiée et non envoyée a été conservée dans l’Espace de travail : %@.</source>
+        <translation>Vistrel is niet normaal afgesloten. Een gewijzigde, niet verstuurde kopie is bewaard in de Werkruimte: %@.</translation>
+    </message>
+    <message>
+        <source>Vistrel ne s’est pas fermé normalement. %d copies modifiées et non envoyées ont été conservées dans l’Espace de travail.</source>
+        <translation>Vistrel is niet normaal afgesloten. %d gewijzigde, niet verstuurde kopieën zijn bewaard in de Werkruimte.</translation>
+    </message>
+    <message>
+        <source>Terminez d’abord le suivi de ce fichier dans Édition distante, puis renommez-le.</source>
+        <translation>Beëindig eerst het volgen van dit bestand in Bewerken op afstand en wijzig daarna de naam.</translation>
+    </message>
+    <message>
+        <source>Une ancienne copie locale a été conservée sous le nom « %@ ».</source>
+        <translation>Een oudere lokale kopie is bewaard als ‘%@’.</translation>
+    </message>
 </context>
 </TS>

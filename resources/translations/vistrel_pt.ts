@@ -2265,5 +2265,25 @@ master</translation>
         <source> Le disque du dossier des fichiers de Vistrel est plein : libérez-y de l’espace, puis réessayez.</source>
         <translation> O disco da pasta dos ficheiros do Vistrel está cheio: liberte espaço nele e tente novamente.</translation>
     </message>
+    <message>
+        <source>Le profil a changé. Votre fichier reste sur cet ordinateur. Revenez au profil d’origine pour l’envoyer.</source>
+        <translation>O perfil mudou. O seu ficheiro fica neste computador. Volte ao perfil original para o enviar.</translation>
+    </message>
+    <message>
+        <source>Vistrel ne s’est pas fermé normalement. Une copie modifiée et non envoyée a été conservée dans l’Espace de travail : %@.</source>
+        <translation>O Vistrel não foi fechado normalmente. Uma cópia modificada e não enviada foi mantida no Espaço de trabalho: %@.</translation>
+    </message>
+    <message>
+        <source>Vistrel ne s’est pas fermé normalement. %d copies modifiées et non envoyées ont été conservées dans l’Espace de travail.</source>
+        <translation>O Vistrel não foi fechado normalmente. %d cópias modificadas e não enviadas foram mantidas no Espaço de trabalho.</translation>
+    </message>
+    <message>
+        <source>Terminez d’abord le suivi de ce fichier dans Édition distante, puis renommez-le.</source>
+        <translation>Termine primeiro o acompanhamento deste ficheiro em Edição remota e depois mude-lhe o nome.</translation>
+    </message>
+    <message>
+        <source>Une ancienne copie locale a été conservée sous le nom « %@ ».</source>
+        <translation>Uma cópia local anterior foi mantida com o nome «%@».</translation>
+    </message>
 </context>
 </TS>
