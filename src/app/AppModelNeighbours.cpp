@@ -4,16 +4,11 @@
 #include "core/LocalizedText.h"
 
 #include <QJsonDocument>
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
 
 namespace vistrel {
-
-namespace {
-Q_LOGGING_CATEGORY(configurationLog, "be.dunmere.Vistrel.configuration")
-} // namespace
 
 void AppModel::selectProfile(const QUuid& id) {
     // Interim until the profile operations: the session state of the profile left behind

@@ -243,8 +243,9 @@ TEST_F(RemoteEditingServiceTest, RecoversCopiesOfAnEarlierRunAndLeavesAnythingEl
             result = testing::waitFor(service.recoverCopies(row.path, baseline, workspace()));
         });
         EXPECT_EQ(error != nullptr, row.throws) << row.path.toStdString();
-        if (!row.throws)
+        if (!row.throws) {
             EXPECT_EQ(result, row.expected) << row.path.toStdString();
+        }
     }
     EXPECT_EQ(readFile(outside() + "/x"), "outside");
     QFile::remove(outside() + "/x");
