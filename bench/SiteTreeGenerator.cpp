@@ -38,7 +38,8 @@ void writeRandomFile(const fs::path& path, std::uint64_t size, std::mt19937_64& 
 int writeScaleTree(const fs::path& root, std::uint64_t count, std::mt19937_64& random) {
     constexpr std::uint64_t filesPerFolder = 200;
     constexpr std::uint64_t foldersPerTop = 37;
-    const std::uint64_t leafFolders = std::max<std::uint64_t>(1, (count + filesPerFolder - 1) / filesPerFolder);
+    const std::uint64_t leafFolders =
+        std::max<std::uint64_t>(1, (count + filesPerFolder - 1) / filesPerFolder);
     const char* kinds[] = {".php", ".js", ".css", ".json", ".html", ".txt", ".svg", ".md"};
     std::uniform_int_distribution<std::uint64_t> size(200, 2000);
     std::uint64_t total = 0;
@@ -55,8 +56,8 @@ int writeScaleTree(const fs::path& root, std::uint64_t count, std::mt19937_64& r
         }
     }
     std::printf("%s: %llu files in %llu folders, %.1f MB\n", root.c_str(),
-                static_cast<unsigned long long>(count), static_cast<unsigned long long>(leafFolders),
-                double(total) / 1e6);
+                static_cast<unsigned long long>(count),
+                static_cast<unsigned long long>(leafFolders), double(total) / 1e6);
     return 0;
 }
 

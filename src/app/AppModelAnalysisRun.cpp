@@ -202,9 +202,8 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     setChanges(applyAutoDeploymentAction(std::move(plan), run.profile.autoRemoteConflictPolicy));
     setExcludedItems(std::move(excludedItems));
     setRemoteFindings(RemoteFindingsProposal{
-        std::move(renamable),
-        removableInterruptedUploads(findings->interruptedFindings(), m_services.clock->now(),
-                                    protection)});
+        std::move(renamable), removableInterruptedUploads(findings->interruptedFindings(),
+                                                          m_services.clock->now(), protection)});
     setConnectionState(ConnectionState::Kind::trusted);
     setStatusDetail(analysisSummary(m_changes));
 

@@ -154,9 +154,9 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
         };
         manifestChanges.reserve(changes.size());
         for (const SyncChange& change : changes)
-            manifestChanges.push_back(
-                {change.relativePath, change.local ? change.local->sha256 : std::nullopt,
-                 change.action == ChangeAction::delete_});
+            manifestChanges.push_back({change.relativePath,
+                                       change.local ? change.local->sha256 : std::nullopt,
+                                       change.action == ChangeAction::delete_});
         auto applying = transport->applyChanges(std::move(changes), source, profile, run->password,
                                                 protection, language, std::move(report), stop);
         outcome = co_await applying;

@@ -118,9 +118,10 @@ QCoro::Task<TransferOutcome> runParallelTransfer(std::vector<SyncChange> pending
     sortInApplicationOrder(pending);
     // Each list sized once, and the emptied changes let go: with 100,000 changes, growing the
     // lists and keeping the moved-from ones would hold the plan up to three times over.
-    const auto deletionCount = std::size_t(std::count_if(
-        pending.cbegin(), pending.cend(),
-        [](const SyncChange& change) { return change.action == ChangeAction::delete_; }));
+    const auto deletionCount =
+        std::size_t(std::count_if(pending.cbegin(), pending.cend(), [](const SyncChange& change) {
+            return change.action == ChangeAction::delete_;
+        }));
     std::vector<TransferWorkItem> others;
     std::vector<TransferWorkItem> deletions;
     others.reserve(pending.size() - deletionCount);
