@@ -2,8 +2,13 @@
 // of 1 to 40 KB, 200 images of 50 to 500 KB and a few archives of 20 to 50 MB. The same seed
 // gives the same names, sizes and bytes on every machine.
 //
-//   site_tree_generator DIR [SEED]
+// With --scale N it writes instead N small files of 200 to 2,000 bytes, the shape of a site
+// with uploads and dependencies: top folders of 37 subfolders each, every folder holding
+// about 200 files and none more than a few hundred entries.
+//
+//   site_tree_generator [--scale N] DIR [SEED]
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -28,17 +33,53 @@ void writeRandomFile(const fs::path& path, std::uint64_t size, std::mt19937_64& 
     }
 }
 
+// 100,000 files land in 500 leaf folders of 200 files under 14 top folders; a smaller or
+// larger N keeps 200 files a folder, so only the number of folders changes.
+int writeScaleTree(const fs::path& root, std::uint64_t count, std::mt19937_64& random) {
+    constexpr std::uint64_t filesPerFolder = 200;
+    constexpr std::uint64_t foldersPerTop = 37;
+    const std::uint64_t leafFolders =
+        std::max<std::uint64_t>(1, (count + filesPerFolder - 1) / filesPerFolder);
+    const char* kinds[] = {".php", ".js", ".css", ".json", ".html", ".txt", ".svg", ".md"};
+    std::uniform_int_distribution<std::uint64_t> size(200, 2000);
+    std::uint64_t total = 0;
+    std::uint64_t written = 0;
+    for (std::uint64_t leaf = 0; leaf < leafFolders; ++leaf) {
+        const fs::path folder = root / ("pkg" + std::to_string(leaf / foldersPerTop)) /
+                                ("m" + std::to_string(leaf % foldersPerTop));
+        fs::create_directories(folder);
+        for (std::uint64_t i = 0; i < filesPerFolder && written < count; ++i, ++written) {
+            const std::uint64_t bytes = size(random);
+            writeRandomFile(folder / ("f" + std::to_string(i) + kinds[random() % std::size(kinds)]),
+                            bytes, random);
+            total += bytes;
+        }
+    }
+    std::printf("%s: %llu files in %llu folders, %.1f MB\n", root.c_str(),
+                static_cast<unsigned long long>(count),
+                static_cast<unsigned long long>(leafFolders), double(total) / 1e6);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s DIR [SEED]\n", argv[0]);
+    std::uint64_t scale = 0;
+    int first = 1;
+    if (argc > 2 && std::string(argv[1]) == "--scale") {
+        scale = std::stoull(argv[2]);
+        first = 3;
+    }
+    if (argc <= first || (first == 3 && scale == 0)) {
+        std::fprintf(stderr, "usage: %s [--scale N] DIR [SEED]\n", argv[0]);
         return 2;
     }
-    const fs::path root = argv[1];
-    std::mt19937_64 random(argc > 2 ? std::stoull(argv[2]) : 20260101);
+    const fs::path root = argv[first];
+    std::mt19937_64 random(argc > first + 1 ? std::stoull(argv[first + 1]) : 20260101);
     fs::remove_all(root);
     fs::create_directories(root);
+    if (scale > 0)
+        return writeScaleTree(root, scale, random);
 
     const char* sections[] = {"assets", "blog", "docs", "products", "wp-content", "lib"};
     std::vector<fs::path> folders;

@@ -10,6 +10,10 @@
 # a whole process, start-up included, and its target is then compared with the source.
 #
 #   bench/compare-peers.sh [WORK_DIR]
+#   bench/compare-peers.sh --scale N [WORK_DIR]
+# --scale N deploys instead a tree of N small files (site_tree_generator --scale) into a local
+# folder, (a) and (b) only, against `rclone sync --checksum --transfers 3`; the goals are those
+# of a deployment of 100,000 files (each run under 150 MiB).
 # VISTREL_BENCH_BUILD: an already configured build folder to use instead of the bench preset.
 #
 # VISTREL_BENCH_DESTINATION=sftp deploys to the loopback sshd of scripts/with-sshd instead
@@ -20,7 +24,12 @@
 # VISTREL_BENCH_PASSWORD.
 set -euo pipefail
 . "$(dirname "$0")/peers-common.sh"
-work=$(realpath -m -- "${1:-${TMPDIR:-/tmp}/vistrel-compare-peers}")
+scale=""
+if [[ ${1:-} == --scale ]]; then
+    scale=${2:?--scale needs a number of files}
+    shift 2
+fi
+work=$(realpath -m -- "${1:-${TMPDIR:-/tmp}/vistrel-compare-peers${scale:+-scale-$scale}}")
 cd "$(dirname "$0")/.."
 destination=${VISTREL_BENCH_DESTINATION:-local}
 if [[ $destination == sftp && -z "${VISTREL_SSHD_PORT:-}" ]]; then
@@ -28,7 +37,14 @@ if [[ $destination == sftp && -z "${VISTREL_SSHD_PORT:-}" ]]; then
     exec scripts/with-sshd "$0" "$work"
 fi
 
-if [[ $destination == sftp ]]; then
+if [[ -n $scale ]]; then
+    [[ $destination == local ]] || { echo "--scale measures the local destination only" >&2; exit 2; }
+    tools=(deploy_bench rclone)
+    scenarios=(a b)
+    declare -A title=([a]="(a) first deployment, $scale files" [b]="(b) nothing changed, $scale files")
+    declare -A peer=([a]=rclone [b]=rclone)
+    declare -A goal=([a]=2 [b]=0.5)
+elif [[ $destination == sftp ]]; then
     tools=(deploy_bench lftp rclone)
     scenarios=(a b)
     declare -A title=([a]="(a) first deployment" [b]="(b) nothing changed")
@@ -80,7 +96,7 @@ else
 fi
 # The generator is deterministic; a tree already generated is reused.
 if [[ ! -f "$work/reference.done" ]]; then
-    "$build/bench/site_tree_generator" "$pristine"
+    "$build/bench/site_tree_generator" ${scale:+--scale "$scale"} "$pristine"
     touch "$work/reference.done"
 fi
 touch "$work/rclone.conf"
@@ -171,6 +187,7 @@ for round in 1 2 3; do
         continue
     fi
     for tool in "${order[@]}"; do run_tool "$tool" b; done
+    [[ -n $scale ]] && continue
     mutate
     warm "$source"
     for tool in "${order[@]}"; do run_tool "$tool" c; done
@@ -178,21 +195,26 @@ done
 
 echo
 middle_of() { median "${seconds[$1,$2,1]}" "${seconds[$1,$2,2]}" "${seconds[$1,$2,3]}"; }
-printf '%-40s %12s %12s %12s %12s %8s\n' scenario deploy_bench peer ours/peer goal memory
+printf '%-40s %12s %12s %12s %12s %8s %12s\n' scenario deploy_bench peer ours/peer goal memory \
+    'peer memory'
 for scenario in "${scenarios[@]}"; do
     ours=$(middle_of deploy_bench "$scenario")
     theirs=$(middle_of "${peer[$scenario]}" "$scenario")
     ratio=$(echo "scale=3; $ours / $theirs" | bc)
     memory=$(median "${peak[deploy_bench,$scenario,1]}" "${peak[deploy_bench,$scenario,2]}" \
         "${peak[deploy_bench,$scenario,3]}")
-    printf '%-40s %10.3f s %8.3f s %-3s %10.3f %12s %4d MiB\n' "${title[$scenario]}" "$ours" \
-        "$theirs" "${peer[$scenario]}" "$ratio" "≤ ${goal[$scenario]}" $((memory / 1024))
+    other=${peer[$scenario]}
+    peer_memory=$(median "${peak[$other,$scenario,1]}" "${peak[$other,$scenario,2]}" \
+        "${peak[$other,$scenario,3]}")
+    printf '%-40s %10.3f s %8.3f s %-3s %10.3f %12s %4d MiB %8d MiB\n' "${title[$scenario]}" \
+        "$ours" "$theirs" "$other" "$ratio" "≤ ${goal[$scenario]}" $((memory / 1024)) \
+        $((peer_memory / 1024))
 done
 if [[ $destination == sftp ]]; then
     floor=$(middle_of hashsum b)
     printf 'floor of (b), rclone hashsum --download: %.3f s; deploy_bench (b) / floor: %.2f (goal ≤ 1.5)\n' \
         "$floor" "$(echo "scale=3; $(middle_of deploy_bench b) / $floor" | bc)"
-else
+elif [[ -z $scale ]]; then
     for scenario in "${scenarios[@]}"; do
         printf '%-40s rsync %8.3f s\n' "${title[$scenario]}" "$(middle_of rsync "$scenario")"
     done

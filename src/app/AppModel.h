@@ -1061,9 +1061,16 @@ private:
                                   std::optional<QString> message);
     QCoro::Task<void> runTransfer(std::vector<SyncChange> changes, SyncProfile profile,
                                   std::stop_token stop);
+    // What the manifest keeps of one change of a transfer, taken before the run so that the
+    // run can have the changes themselves.
+    struct ManifestChange {
+        QString relativePath;
+        std::optional<QString> localSHA256;
+        bool deletes = false;
+    };
     // Throws when the manifest cannot be read or saved; a missing one counts as empty.
     QCoro::Task<void> updateManifest(DeploymentRun run, TransferOutcome outcome,
-                                     std::vector<SyncChange> changes);
+                                     std::vector<ManifestChange> changes);
     QCoro::Task<void> completeTransfer(TransferOutcome outcome, SyncProfile profile);
     QCoro::Task<void> stopTransfer(SyncProfile profile);
     QCoro::Task<void> failTransfer(std::exception_ptr error, SyncProfile profile);

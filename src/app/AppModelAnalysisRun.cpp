@@ -46,17 +46,18 @@ struct ManifestLoad {
 };
 
 // Every identical file seen on both sides with its digest is verified again as of now; the
-// other entries stay as they are.
-void refreshManifest(ManifestEntriesByPath& manifest, const std::vector<SyncChange>& plan,
-                     Date now) {
+// other entries of the manifest stay as they are. Taken from the plan up front, so the save
+// holds these entries (whose texts the plan shares) rather than a copy of the whole plan.
+std::vector<ManifestEntry> verifiedAgain(const std::vector<SyncChange>& plan, Date now) {
+    std::vector<ManifestEntry> entries;
     for (const SyncChange& change : plan) {
         if (change.action != ChangeAction::identical || !change.local || !change.remote ||
             !change.local->sha256)
             continue;
-        manifest.insert(unicode::nfc(change.relativePath),
-                        ManifestEntry{change.relativePath, *change.local->sha256,
-                                      change.remote->size, change.remote->modifiedAt, now});
+        entries.push_back(ManifestEntry{change.relativePath, *change.local->sha256,
+                                        change.remote->size, change.remote->modifiedAt, now});
     }
+    return entries;
 }
 
 } // namespace
@@ -186,23 +187,32 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     transport.reset();
     ensureModel(self);
 
-    const std::vector<SyncChange> plan =
+    std::vector<SyncChange> plan =
         m_planner.plan(local, remote, manifest, protection, findings->serverFolderSpellings(),
                        run.isLocalTarget(), findings->namesIgnoreCase());
-    setChanges(applyAutoDeploymentAction(plan, run.profile.autoRemoteConflictPolicy));
-    setExcludedItems(excluded->items(unicode::systemOrderingLocale()));
+    // The plan shares the texts it needs; the scans and the manifest as read would otherwise
+    // stay in memory, beside the manifest that the save below reads again, until the run ends.
+    local = {};
+    remote = {};
+    manifest = {};
+    std::vector<ManifestEntry> verified = verifiedAgain(plan, m_services.clock->now());
+    std::vector<ExcludedItem> excludedItems = excluded->items(unicode::systemOrderingLocale());
+    std::vector<RemoteFinding> renamable =
+        renamableNames(findings->decomposedFindings(), plan, excludedItems, protection);
+    setChanges(applyAutoDeploymentAction(std::move(plan), run.profile.autoRemoteConflictPolicy));
+    setExcludedItems(std::move(excludedItems));
     setRemoteFindings(RemoteFindingsProposal{
-        renamableNames(findings->decomposedFindings(), plan, m_excludedItems, protection),
-        removableInterruptedUploads(findings->interruptedFindings(), m_services.clock->now(),
-                                    protection)});
+        std::move(renamable), removableInterruptedUploads(findings->interruptedFindings(),
+                                                          m_services.clock->now(), protection)});
     setConnectionState(ConnectionState::Kind::trusted);
     setStatusDetail(analysisSummary(m_changes));
 
     // Refreshed as it stands on disk now: another process may have recorded its own
     // transfers to this destination since the load.
-    auto save = [store, plan, now = m_services.clock->now(), profile = run.profile] {
+    auto save = [store, verified = std::move(verified), profile = run.profile] {
         store->update(profile, [&](ManifestEntriesByPath& manifest) {
-            refreshManifest(manifest, plan, now);
+            for (const ManifestEntry& entry : verified)
+                manifest.insert(unicode::nfc(entry.relativePath), entry);
         });
     };
     auto saving = m_services.workers->run(std::move(save));
@@ -216,9 +226,9 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     finished.finishedAt = m_services.clock->now();
     finished.currentPath.clear();
     setAnalysisProgress(std::move(finished));
-    const std::vector<SyncChange> pending = selectedPendingChanges(m_changes);
+    const qsizetype pending = countSelectedPendingChanges(m_changes);
     TransferProgress totals = m_progress;
-    totals.totalFiles = int(pending.size());
+    totals.totalFiles = int(pending);
     totals.totalBytes = selectedUploadBytes(m_changes);
     setProgress(std::move(totals));
     const std::vector<SyncChange> conflicts = conflictingChanges();
@@ -229,14 +239,14 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
                                 : Fr::text("Des modifications distantes nécessitent votre choix "
                                            "avant le transfert combiné."),
             m_appLanguage));
-    if (transferAfter && conflicts.empty() && !pending.empty()) {
+    if (transferAfter && conflicts.empty() && pending > 0) {
         startTransfer();
         co_return;
     }
     if (m_transferNotificationsEnabled)
         postAnalysisFinishedNotification(m_analysisProgress.localFiles +
                                              m_analysisProgress.remoteFiles,
-                                         qsizetype(pending.size()), qsizetype(conflicts.size()));
+                                         pending, qsizetype(conflicts.size()));
 }
 
 QCoro::Task<SnapshotsByPath> AppModel::scanSource(QString sourceFolder, ExclusionPolicy exclusion,

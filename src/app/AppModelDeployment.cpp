@@ -13,7 +13,7 @@ namespace {
 // Applying the choice for one conflict never changes what was chosen for another, so the
 // totals are those a transfer started now would count.
 void setPlanTotals(TransferProgress& progress, const std::vector<SyncChange>& changes) {
-    progress.totalFiles = int(selectedPendingChanges(changes).size());
+    progress.totalFiles = int(countSelectedPendingChanges(changes));
     progress.totalBytes = selectedUploadBytes(changes);
 }
 

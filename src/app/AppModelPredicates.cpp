@@ -23,7 +23,7 @@ bool AppModel::canAnalyze() const {
 bool AppModel::canTransfer() const {
     if (m_isPreparingAppFiles || !hasSelectedProfile() || m_isTerminating || m_isClearingHistory)
         return false;
-    if (selectedPendingChanges(m_changes).empty())
+    if (countSelectedPendingChanges(m_changes) == 0)
         return false;
     // A selected change whose destination moved since the analysis blocks the whole transfer.
     const bool blocked = std::any_of(m_changes.begin(), m_changes.end(), [](const SyncChange& c) {

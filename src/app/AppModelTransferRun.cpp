@@ -66,8 +66,10 @@ void AppModel::startTransfer() {
 
     // The run keeps this copy of the profile to its end: the profile may be edited meanwhile,
     // and the manifest must go to the destination the files went to.
-    auto body = [this, changes = std::move(changes), profile = m_profile](std::stop_token stop) {
-        return runTransfer(changes, profile, std::move(stop));
+    // The body runs once, so it hands its changes on instead of copying them.
+    auto body = [this, changes = std::move(changes),
+                 profile = m_profile](std::stop_token stop) mutable {
+        return runTransfer(std::move(changes), std::move(profile), std::move(stop));
     };
     m_operationTask = TaskHandle::start(std::move(body));
 }
@@ -135,6 +137,7 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
     QPointer<AppModel> self(this);
     std::optional<DeploymentRun> run;
     std::optional<TransferOutcome> outcome;
+    std::vector<ManifestChange> manifestChanges;
     std::exception_ptr failure;
     try {
         // What the run takes from the model is taken before the keyring is awaited.
@@ -149,8 +152,13 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
         TransferEventHandler report = [self](TransferEvent event) {
             return deliverTransferEvent(self, std::move(event));
         };
-        auto applying = transport->applyChanges(changes, source, profile, run->password, protection,
-                                                language, std::move(report), stop);
+        manifestChanges.reserve(changes.size());
+        for (const SyncChange& change : changes)
+            manifestChanges.push_back({change.relativePath,
+                                       change.local ? change.local->sha256 : std::nullopt,
+                                       change.action == ChangeAction::delete_});
+        auto applying = transport->applyChanges(std::move(changes), source, profile, run->password,
+                                                protection, language, std::move(report), stop);
         outcome = co_await applying;
     } catch (...) {
         failure = std::current_exception();
@@ -164,7 +172,7 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
             setErrorMessage(outcome->interruptionMessage);
         }
         try {
-            auto updating = updateManifest(*run, *outcome, changes);
+            auto updating = updateManifest(*run, *outcome, std::move(manifestChanges));
             co_await updating;
         } catch (...) {
             failure = std::current_exception();
@@ -186,7 +194,7 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
 }
 
 QCoro::Task<void> AppModel::updateManifest(DeploymentRun run, TransferOutcome outcome,
-                                           std::vector<SyncChange> changes) {
+                                           std::vector<ManifestChange> changes) {
     const std::shared_ptr<ManifestStore> store = m_services.manifestStore;
     const std::shared_ptr<WorkerPool> workers = m_services.workers;
     QSet<QString> succeeded;
@@ -200,18 +208,18 @@ QCoro::Task<void> AppModel::updateManifest(DeploymentRun run, TransferOutcome ou
                    changes = std::move(changes), snapshots = std::move(outcome.snapshots),
                    now = m_services.clock->now()] {
         store->update(profile, [&](ManifestEntriesByPath& manifest) {
-            for (const SyncChange& change : changes) {
+            for (const ManifestChange& change : changes) {
                 const QString key = unicode::nfc(change.relativePath);
                 if (!succeeded.contains(key))
                     continue;
-                if (change.action == ChangeAction::delete_) {
+                if (change.deletes) {
                     manifest.remove(key);
                     continue;
                 }
                 const auto placed = snapshots.constFind(key);
-                if (!change.local || !change.local->sha256 || placed == snapshots.constEnd())
+                if (!change.localSHA256 || placed == snapshots.constEnd())
                     continue;
-                manifest.insert(key, ManifestEntry{change.relativePath, *change.local->sha256,
+                manifest.insert(key, ManifestEntry{change.relativePath, *change.localSHA256,
                                                    placed->size, placed->modifiedAt, now});
             }
         });

@@ -127,8 +127,14 @@ size_t qHash(const SyncChange& change, size_t seed) {
 
 std::vector<SyncChange> selectedPendingChanges(const std::vector<SyncChange>& plan) {
     std::vector<SyncChange> pending;
+    // Sized once: a plan of 100,000 changes would otherwise leave up to as many slots unused.
+    pending.reserve(std::size_t(countSelectedPendingChanges(plan)));
     std::copy_if(plan.cbegin(), plan.cend(), std::back_inserter(pending), &isPending);
     return pending;
+}
+
+qsizetype countSelectedPendingChanges(const std::vector<SyncChange>& plan) {
+    return std::count_if(plan.cbegin(), plan.cend(), &isPending);
 }
 
 qsizetype countSelectedAdditions(const std::vector<SyncChange>& plan) {

@@ -55,6 +55,8 @@ void sortInApplicationOrder(std::vector<SyncChange>& changes);
 // What the next transfer carries out: the selected additions, modifications and deletions,
 // in plan order.
 std::vector<SyncChange> selectedPendingChanges(const std::vector<SyncChange>& plan);
+// How many changes `selectedPendingChanges` would return, without copying them.
+qsizetype countSelectedPendingChanges(const std::vector<SyncChange>& plan);
 qsizetype countSelectedAdditions(const std::vector<SyncChange>& plan);
 qsizetype countSelectedModifications(const std::vector<SyncChange>& plan);
 qsizetype countSelectedDeletions(const std::vector<SyncChange>& plan);

@@ -238,6 +238,7 @@ TEST(SyncChangeTest, SelectionCountsAndBytesCoverOnlySelectedMutations) {
     EXPECT_EQ(paths(selectedPendingChanges(plan)),
               (std::vector<std::string>{"add1:add", "add3:add", "mod1:modify", "del1:delete",
                                         "del2:delete"}));
+    EXPECT_EQ(countSelectedPendingChanges(plan), 5);
     EXPECT_EQ(countSelectedAdditions(plan), 2);
     EXPECT_EQ(countSelectedModifications(plan), 1);
     EXPECT_EQ(countSelectedDeletions(plan), 2);
@@ -252,6 +253,7 @@ TEST(SyncChangeTest, SelectionCountsAndBytesCoverOnlySelectedMutations) {
         change(QStringLiteral("prot"), A::protected_, true, 10),
     };
     EXPECT_TRUE(selectedPendingChanges(nothingToDo).empty());
+    EXPECT_EQ(countSelectedPendingChanges(nothingToDo), 0);
     EXPECT_EQ(selectedUploadBytes(nothingToDo), 0);
 }
 

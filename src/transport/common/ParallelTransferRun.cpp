@@ -116,12 +116,21 @@ QCoro::Task<TransferOutcome> runParallelTransfer(std::vector<SyncChange> pending
                                                  ParallelTransferSettings settings,
                                                  TransferChangeWork work, std::stop_token stop) {
     sortInApplicationOrder(pending);
+    // Each list sized once, and the emptied changes let go: with 100,000 changes, growing the
+    // lists and keeping the moved-from ones would hold the plan up to three times over.
+    const auto deletionCount =
+        std::size_t(std::count_if(pending.cbegin(), pending.cend(), [](const SyncChange& change) {
+            return change.action == ChangeAction::delete_;
+        }));
     std::vector<TransferWorkItem> others;
     std::vector<TransferWorkItem> deletions;
+    others.reserve(pending.size() - deletionCount);
+    deletions.reserve(deletionCount);
     for (std::size_t i = 0; i < pending.size(); ++i) {
         auto& target = pending[i].action == ChangeAction::delete_ ? deletions : others;
         target.push_back({qint64(i), std::move(pending[i])});
     }
+    pending = {};
 
     ParallelTransferRun run;
     auto firstPhase = runTransferPhase(run, std::move(others), settings.concurrency, work, stop);
