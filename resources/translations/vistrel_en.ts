@@ -1756,10 +1756,6 @@
         <translation>The sync data on the server cannot be read.</translation>
     </message>
     <message>
-        <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
-        <translation>The keyring could not save the account information.</translation>
-    </message>
-    <message>
         <source>Autoriser les modifications locales</source>
         <translation>Allow local changes</translation>
     </message>
@@ -2284,6 +2280,10 @@ master</translation>
     <message>
         <source>Une ancienne copie locale a été conservée sous le nom « %@ ».</source>
         <translation>An older local copy was kept as “%@”.</translation>
+    </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas pu enregistrer les informations du compte.</source>
+        <translation>The desktop keyring could not save the account information.</translation>
     </message>
 </context>
 </TS>

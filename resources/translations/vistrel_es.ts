@@ -1756,10 +1756,6 @@
         <translation>Los datos de sincronización del servidor son ilegibles.</translation>
     </message>
     <message>
-        <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
-        <translation>El llavero no ha podido guardar la información de la cuenta.</translation>
-    </message>
-    <message>
         <source>Autoriser les modifications locales</source>
         <translation>Permitir cambios locales</translation>
     </message>
@@ -2284,6 +2280,10 @@ master</translation>
     <message>
         <source>Une ancienne copie locale a été conservée sous le nom « %@ ».</source>
         <translation>Se ha conservado una copia local anterior con el nombre «%@».</translation>
+    </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas pu enregistrer les informations du compte.</source>
+        <translation>El depósito de claves del escritorio no ha podido guardar la información de la cuenta.</translation>
     </message>
 </context>
 </TS>

@@ -1756,10 +1756,6 @@
         <translation>I dati di sincronizzazione sul server sono illeggibili.</translation>
     </message>
     <message>
-        <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
-        <translation>Il portachiavi non è riuscito a salvare le informazioni dell’account.</translation>
-    </message>
-    <message>
         <source>Autoriser les modifications locales</source>
         <translation>Consenti modifiche locali</translation>
     </message>
@@ -2284,6 +2280,10 @@ master</translation>
     <message>
         <source>Une ancienne copie locale a été conservée sous le nom « %@ ».</source>
         <translation>Una copia locale precedente è stata conservata con il nome «%@».</translation>
+    </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas pu enregistrer les informations du compte.</source>
+        <translation>Il portachiavi del desktop non è riuscito a salvare le informazioni dell’account.</translation>
     </message>
 </context>
 </TS>

@@ -1756,10 +1756,6 @@
         <translation>De synchronisatiegegevens op de server zijn onleesbaar.</translation>
     </message>
     <message>
-        <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
-        <translation>De sleutelhanger kon de accountgegevens niet bewaren.</translation>
-    </message>
-    <message>
         <source>Autoriser les modifications locales</source>
         <translation>Lokale wijzigingen toestaan</translation>
     </message>
@@ -2284,6 +2280,10 @@ master</translation>
     <message>
         <source>Une ancienne copie locale a été conservée sous le nom « %@ ».</source>
         <translation>Een oudere lokale kopie is bewaard als ‘%@’.</translation>
+    </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas pu enregistrer les informations du compte.</source>
+        <translation>De sleutelbos van het bureaublad kon de accountgegevens niet bewaren.</translation>
     </message>
 </context>
 </TS>

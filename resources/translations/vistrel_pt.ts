@@ -1756,10 +1756,6 @@
         <translation>Os dados de sincronização do servidor estão ilegíveis.</translation>
     </message>
     <message>
-        <source>Le trousseau n’a pas pu enregistrer les informations du compte.</source>
-        <translation>O porta-chaves não conseguiu guardar as informações da conta.</translation>
-    </message>
-    <message>
         <source>Autoriser les modifications locales</source>
         <translation>Permitir alterações locais</translation>
     </message>
@@ -2284,6 +2280,10 @@ master</translation>
     <message>
         <source>Une ancienne copie locale a été conservée sous le nom « %@ ».</source>
         <translation>Uma cópia local anterior foi mantida com o nome «%@».</translation>
+    </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas pu enregistrer les informations du compte.</source>
+        <translation>O porta-chaves do ambiente de trabalho não conseguiu guardar as informações da conta.</translation>
     </message>
 </context>
 </TS>
