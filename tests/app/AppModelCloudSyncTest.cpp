@@ -183,6 +183,61 @@ TEST(AppModelCloudSyncTest, EditsOfOneProfileOnTwoComputersMeet) {
     }
 }
 
+// A removal elsewhere never takes a profile edited here: the edit wins on both computers and
+// in the cloud, whichever computer runs first, also when the edit lands between the deleting
+// computer's fetch and its push.
+TEST(AppModelCloudSyncTest, AnEditHereOutlivesADeletionElsewhere) {
+    testing::ScopedDataHome home;
+    enum class Order { deleterFirst, editorFirst, editDuringDeletion };
+    for (Order order : {Order::deleterFirst, Order::editorFirst, Order::editDuringDeletion}) {
+        SCOPED_TRACE(int(order));
+        auto server = std::make_shared<MemoryCloudServer>();
+        Computer a(server, {named("Vitrine"), named("Blog")});
+        a.enable();
+        Computer b(server, {});
+        ASSERT_EQ(b.model->profiles().size(), 2u);
+
+        a.model->selectProfile(a.find(QStringLiteral("Vitrine"))->id);
+        a.model->deleteSelectedProfile();
+        a.settle();
+        b.model->selectProfile(b.find(QStringLiteral("Vitrine"))->id);
+        SyncProfile edited = b.model->profile();
+        edited.remoteRoot = QStringLiteral("/blog");
+        b.model->setProfile(edited);
+        b.model->noteConfigurationChange();
+        b.settle();
+        bool editPushedMeanwhile = false;
+        if (order == Order::editDuringDeletion) {
+            // B's run pushes its edit while A's run has fetched but not yet deleted.
+            Computer* editor = &b;
+            a.transport->beforePush = [editor, &editPushedMeanwhile]() -> QCoro::Task<void> {
+                editor->model->syncCloudNow();
+                co_await waitFor(editor->model->cloudSyncTask());
+                editPushedMeanwhile = !editor->transport->pushedSaves.isEmpty();
+            };
+        }
+        for (int round = 0; round < 2; ++round) {
+            for (Computer* c : order == Order::editorFirst ? std::vector{&b, &a}
+                                                           : std::vector{&a, &b}) {
+                c->model->syncCloudNow();
+                c->settle();
+            }
+            a.transport->beforePush = nullptr;
+        }
+        EXPECT_EQ(editPushedMeanwhile, order == Order::editDuringDeletion);
+
+        for (Computer* c : {&a, &b}) {
+            const SyncProfile* kept = c->find(QStringLiteral("Vitrine"));
+            ASSERT_TRUE(kept) << (c == &a ? "A" : "B");
+            EXPECT_EQ(kept->remoteRoot, QStringLiteral("/blog")) << (c == &a ? "A" : "B");
+        }
+        const auto stored = server->records().constFind(profileRecordName(edited.id));
+        ASSERT_NE(stored, server->records().cend());
+        ASSERT_TRUE(stored->record && stored->record->profile());
+        EXPECT_EQ(stored->record->profile()->remoteRoot, QStringLiteral("/blog"));
+    }
+}
+
 // The notice of a removed profile may only speak of a version that exists, and a version
 // is never written without the archive password.
 TEST(AppModelCloudSyncTest, ARemovedSelectedProfileGetsANoticeAndAVersionOnlyWithThePassword) {
