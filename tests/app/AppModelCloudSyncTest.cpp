@@ -1,5 +1,4 @@
-#include "AppModelFixture.h"
-#include "AppTestSupport.h"
+#include "CloudComputer.h"
 #include "app/AppSettings.h"
 #include "support/WaitFor.h"
 #include "support/WatchedCloudTransport.h"
@@ -15,59 +14,21 @@ namespace {
 
 using testing::WatchedTransport;
 
-// One computer: a loaded headless model whose sync goes to `server`.
-struct Computer {
+using testing::named;
+
+// A computer on a memory cloud whose transport the test watches and steers.
+struct Computer : testing::CloudComputer {
     Computer(std::shared_ptr<MemoryCloudServer> server, std::vector<SyncProfile> profiles,
              const std::function<void(testing::ModelServices&)>& prepare = {})
-        : transport(std::make_shared<WatchedTransport>(std::move(server))) {
-        fakes.services.cloudTransport = transport;
-        if (prepare)
-            prepare(fakes);
-        if (profiles.empty()) {
-            model = fakes.makeModel();
-            testing::waitFor(model->loadConfiguration(false));
-        } else {
-            model = fakes.makeLoadedModel(std::move(profiles));
-        }
-        settle();
-    }
+        : Computer(std::make_shared<WatchedTransport>(std::move(server)), std::move(profiles),
+                   prepare) {}
+    Computer(std::shared_ptr<WatchedTransport> watched, std::vector<SyncProfile> profiles,
+             const std::function<void(testing::ModelServices&)>& prepare)
+        : CloudComputer(watched, std::move(profiles), prepare)
+        , transport(std::move(watched)) {}
 
-    // Lets queued calls, runs and the saves they start end.
-    void settle() {
-        for (int round = 0; round < 4; ++round) {
-            QCoreApplication::processEvents();
-            testing::waitFor(waitFor(model->cloudSyncTask()));
-            testing::waitFor(model->waitForConfigurationSaves());
-        }
-    }
-    void passTime(double seconds) {
-        fakes.clock->advance(seconds);
-        settle();
-    }
-    void enable() {
-        model->setCloudSyncEnabled(true);
-        settle();
-    }
-    const SyncProfile* find(const QString& name) const {
-        for (const SyncProfile& p : model->profiles()) {
-            if (p.name == name)
-                return &p;
-        }
-        return nullptr;
-    }
-    void configureArchivePassword() {
-        ASSERT_TRUE(testing::waitFor(model->enableArchiveEncryption(
-            QStringLiteral("mot de passe sûr 42"), QStringLiteral("mot de passe sûr 42"))));
-    }
-
-    testing::ModelServices fakes;
     std::shared_ptr<WatchedTransport> transport;
-    std::unique_ptr<AppModel> model;
 };
-
-SyncProfile named(const char* name) {
-    return testing::completeProfile(QString::fromUtf8(name));
-}
 
 std::shared_ptr<MemoryCloudServer> cloudWith(const std::vector<SyncProfile>& profiles) {
     auto server = std::make_shared<MemoryCloudServer>();
@@ -160,17 +121,9 @@ TEST(AppModelCloudSyncTest, EditsOfOneProfileOnTwoComputersMeet) {
     ASSERT_TRUE(b.model->cloudRestore());
     EXPECT_EQ(b.model->cloudRestore()->kind, CloudRestorePresentation::Kind::restored);
 
-    const auto edit = [](Computer& c, const char* name,
-                         const std::function<void(SyncProfile&)>& f) {
-        c.model->selectProfile(c.find(QString::fromUtf8(name))->id);
-        SyncProfile p = c.model->profile();
-        f(p);
-        c.model->setProfile(p);
-        c.model->noteConfigurationChange();
-        c.settle();
-    };
-    edit(a, "Vitrine", [](SyncProfile& p) { p.name = QStringLiteral("Vitrine 2"); });
-    edit(b, "Vitrine", [](SyncProfile& p) { p.host = QStringLiteral("new.example.org"); });
+    a.edit(QStringLiteral("Vitrine"), [](SyncProfile& p) { p.name = QStringLiteral("Vitrine 2"); });
+    b.edit(QStringLiteral("Vitrine"),
+           [](SyncProfile& p) { p.host = QStringLiteral("new.example.org"); });
     for (int round = 0; round < 2; ++round) {
         a.model->syncCloudNow();
         a.settle();
