@@ -75,6 +75,31 @@ TEST_F(AppModelCloudSyncLiveTest, ARemovalOfTheSelectedProfileLeavesANoticeAndAV
               before.size() + 1);
 }
 
+// Over WebDAV a save over a record deleted meanwhile is refused and finds nothing: the edit
+// must still come through on a later run, on both computers.
+TEST_F(AppModelCloudSyncLiveTest, AnEditOutlivesADeletionOnTheOtherComputer) {
+    for (bool deleterFirst : {true, false}) {
+        SCOPED_TRACE(deleterFirst ? "A runs first" : "B runs first");
+        address = LiveWebDav::freshAddress();
+        auto a = computer({named("Vitrine"), named("Blog")});
+        a->enable();
+        auto b = computer({});
+        a->deleteProfile(QStringLiteral("Vitrine"));
+        b->edit(QStringLiteral("Vitrine"),
+                [](SyncProfile& p) { p.remoteRoot = QStringLiteral("/blog"); });
+        for (int round = 0; round < 2; ++round) {
+            for (CloudComputer* c : deleterFirst ? std::vector{a.get(), b.get()}
+                                                 : std::vector{b.get(), a.get()})
+                c->syncNow();
+        }
+        for (CloudComputer* c : {a.get(), b.get()}) {
+            const SyncProfile* kept = c->find(QStringLiteral("Vitrine"));
+            ASSERT_TRUE(kept) << (c == a.get() ? "A" : "B");
+            EXPECT_EQ(kept->remoteRoot, QStringLiteral("/blog")) << (c == a.get() ? "A" : "B");
+        }
+    }
+}
+
 TEST_F(AppModelCloudSyncLiveTest, ADeletedCollectionEndsSyncAndKeepsEveryProfile) {
     auto a = computer({named("Vitrine"), named("Blog")});
     a->enable();
