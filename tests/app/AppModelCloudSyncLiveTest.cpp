@@ -19,11 +19,11 @@ protected:
     }
 
     // A computer of this test's account: its own transport and secure store, the shared key.
-    std::unique_ptr<CloudComputer> computer(std::vector<SyncProfile> profiles,
-                                            const std::function<void(testing::ModelServices&)>&
-                                                prepare = {}) {
-        std::shared_ptr<CloudSyncTransport> transport = testing::webDavTransport(
-            address, testing::secretsWith(key, LiveWebDav::password()));
+    std::unique_ptr<CloudComputer>
+    computer(std::vector<SyncProfile> profiles,
+             const std::function<void(testing::ModelServices&)>& prepare = {}) {
+        std::shared_ptr<CloudSyncTransport> transport =
+            testing::webDavTransport(address, testing::secretsWith(key, LiveWebDav::password()));
         return std::make_unique<CloudComputer>(std::move(transport), std::move(profiles), prepare);
     }
 
@@ -40,7 +40,8 @@ TEST_F(AppModelCloudSyncLiveTest, ARenameReachesTheOtherComputerOnItsNextRun) {
     ASSERT_EQ(b->model->profiles().size(), 2u);
     ASSERT_TRUE(b->model->cloudSyncState().isEnabled);
 
-    a->edit(QStringLiteral("Vitrine"), [](SyncProfile& p) { p.name = QStringLiteral("Vitrine 2"); });
+    a->edit(QStringLiteral("Vitrine"),
+            [](SyncProfile& p) { p.name = QStringLiteral("Vitrine 2"); });
     a->syncNow();
     EXPECT_EQ(a->model->cloudSyncActivity(), CloudSyncActivity{});
     b->syncNow();
@@ -88,8 +89,8 @@ TEST_F(AppModelCloudSyncLiveTest, AnEditOutlivesADeletionOnTheOtherComputer) {
         b->edit(QStringLiteral("Vitrine"),
                 [](SyncProfile& p) { p.remoteRoot = QStringLiteral("/blog"); });
         for (int round = 0; round < 2; ++round) {
-            for (CloudComputer* c : deleterFirst ? std::vector{a.get(), b.get()}
-                                                 : std::vector{b.get(), a.get()})
+            for (CloudComputer* c :
+                 deleterFirst ? std::vector{a.get(), b.get()} : std::vector{b.get(), a.get()})
                 c->syncNow();
         }
         for (CloudComputer* c : {a.get(), b.get()}) {
@@ -108,9 +109,9 @@ TEST_F(AppModelCloudSyncLiveTest, ADeletedCollectionEndsSyncAndKeepsEveryProfile
 
     // Removed the way another client of the server would.
     WebDavClient client(LiveWebDav::user(), LiveWebDav::caFile(), std::chrono::seconds(30));
-    const WebDavReply removed = testing::waitFor(
-        client.send("DELETE", address.resolved(QUrl(QStringLiteral("Vistrel/"))), {}, {},
-                    webDavMarkerCap, LiveWebDav::password()));
+    const WebDavReply removed =
+        testing::waitFor(client.send("DELETE", address.resolved(QUrl(QStringLiteral("Vistrel/"))),
+                                     {}, {}, webDavMarkerCap, LiveWebDav::password()));
     ASSERT_TRUE(removed.is(204) || removed.is(200)) << removed.status.value_or(-1);
 
     b->syncNow();

@@ -170,8 +170,8 @@ TEST(AppModelCloudSyncTest, AnEditHereOutlivesADeletionElsewhere) {
             };
         }
         for (int round = 0; round < 2; ++round) {
-            for (Computer* c : order == Order::editorFirst ? std::vector{&b, &a}
-                                                           : std::vector{&a, &b}) {
+            for (Computer* c :
+                 order == Order::editorFirst ? std::vector{&b, &a} : std::vector{&a, &b}) {
                 c->model->syncCloudNow();
                 c->settle();
             }

@@ -4,11 +4,10 @@
 #include "AppTestSupport.h"
 #include "support/WaitFor.h"
 
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace vistrel::testing {
