@@ -1,5 +1,4 @@
-#include "AppModelFixture.h"
-#include "AppTestSupport.h"
+#include "CloudComputer.h"
 #include "app/AppSettings.h"
 #include "support/WaitFor.h"
 #include "support/WatchedCloudTransport.h"
@@ -15,59 +14,21 @@ namespace {
 
 using testing::WatchedTransport;
 
-// One computer: a loaded headless model whose sync goes to `server`.
-struct Computer {
+using testing::named;
+
+// A computer on a memory cloud whose transport the test watches and steers.
+struct Computer : testing::CloudComputer {
     Computer(std::shared_ptr<MemoryCloudServer> server, std::vector<SyncProfile> profiles,
              const std::function<void(testing::ModelServices&)>& prepare = {})
-        : transport(std::make_shared<WatchedTransport>(std::move(server))) {
-        fakes.services.cloudTransport = transport;
-        if (prepare)
-            prepare(fakes);
-        if (profiles.empty()) {
-            model = fakes.makeModel();
-            testing::waitFor(model->loadConfiguration(false));
-        } else {
-            model = fakes.makeLoadedModel(std::move(profiles));
-        }
-        settle();
-    }
+        : Computer(std::make_shared<WatchedTransport>(std::move(server)), std::move(profiles),
+                   prepare) {}
+    Computer(std::shared_ptr<WatchedTransport> watched, std::vector<SyncProfile> profiles,
+             const std::function<void(testing::ModelServices&)>& prepare)
+        : CloudComputer(watched, std::move(profiles), prepare)
+        , transport(std::move(watched)) {}
 
-    // Lets queued calls, runs and the saves they start end.
-    void settle() {
-        for (int round = 0; round < 4; ++round) {
-            QCoreApplication::processEvents();
-            testing::waitFor(waitFor(model->cloudSyncTask()));
-            testing::waitFor(model->waitForConfigurationSaves());
-        }
-    }
-    void passTime(double seconds) {
-        fakes.clock->advance(seconds);
-        settle();
-    }
-    void enable() {
-        model->setCloudSyncEnabled(true);
-        settle();
-    }
-    const SyncProfile* find(const QString& name) const {
-        for (const SyncProfile& p : model->profiles()) {
-            if (p.name == name)
-                return &p;
-        }
-        return nullptr;
-    }
-    void configureArchivePassword() {
-        ASSERT_TRUE(testing::waitFor(model->enableArchiveEncryption(
-            QStringLiteral("mot de passe sûr 42"), QStringLiteral("mot de passe sûr 42"))));
-    }
-
-    testing::ModelServices fakes;
     std::shared_ptr<WatchedTransport> transport;
-    std::unique_ptr<AppModel> model;
 };
-
-SyncProfile named(const char* name) {
-    return testing::completeProfile(QString::fromUtf8(name));
-}
 
 std::shared_ptr<MemoryCloudServer> cloudWith(const std::vector<SyncProfile>& profiles) {
     auto server = std::make_shared<MemoryCloudServer>();
@@ -160,17 +121,9 @@ TEST(AppModelCloudSyncTest, EditsOfOneProfileOnTwoComputersMeet) {
     ASSERT_TRUE(b.model->cloudRestore());
     EXPECT_EQ(b.model->cloudRestore()->kind, CloudRestorePresentation::Kind::restored);
 
-    const auto edit = [](Computer& c, const char* name,
-                         const std::function<void(SyncProfile&)>& f) {
-        c.model->selectProfile(c.find(QString::fromUtf8(name))->id);
-        SyncProfile p = c.model->profile();
-        f(p);
-        c.model->setProfile(p);
-        c.model->noteConfigurationChange();
-        c.settle();
-    };
-    edit(a, "Vitrine", [](SyncProfile& p) { p.name = QStringLiteral("Vitrine 2"); });
-    edit(b, "Vitrine", [](SyncProfile& p) { p.host = QStringLiteral("new.example.org"); });
+    a.edit(QStringLiteral("Vitrine"), [](SyncProfile& p) { p.name = QStringLiteral("Vitrine 2"); });
+    b.edit(QStringLiteral("Vitrine"),
+           [](SyncProfile& p) { p.host = QStringLiteral("new.example.org"); });
     for (int round = 0; round < 2; ++round) {
         a.model->syncCloudNow();
         a.settle();
@@ -180,6 +133,61 @@ TEST(AppModelCloudSyncTest, EditsOfOneProfileOnTwoComputersMeet) {
     for (Computer* c : {&a, &b}) {
         ASSERT_TRUE(c->find(QStringLiteral("Vitrine 2")));
         EXPECT_EQ(c->find(QStringLiteral("Vitrine 2"))->host, QStringLiteral("new.example.org"));
+    }
+}
+
+// A removal elsewhere never takes a profile edited here: the edit wins on both computers and
+// in the cloud, whichever computer runs first, also when the edit lands between the deleting
+// computer's fetch and its push.
+TEST(AppModelCloudSyncTest, AnEditHereOutlivesADeletionElsewhere) {
+    testing::ScopedDataHome home;
+    enum class Order { deleterFirst, editorFirst, editDuringDeletion };
+    for (Order order : {Order::deleterFirst, Order::editorFirst, Order::editDuringDeletion}) {
+        SCOPED_TRACE(int(order));
+        auto server = std::make_shared<MemoryCloudServer>();
+        Computer a(server, {named("Vitrine"), named("Blog")});
+        a.enable();
+        Computer b(server, {});
+        ASSERT_EQ(b.model->profiles().size(), 2u);
+
+        a.model->selectProfile(a.find(QStringLiteral("Vitrine"))->id);
+        a.model->deleteSelectedProfile();
+        a.settle();
+        b.model->selectProfile(b.find(QStringLiteral("Vitrine"))->id);
+        SyncProfile edited = b.model->profile();
+        edited.remoteRoot = QStringLiteral("/blog");
+        b.model->setProfile(edited);
+        b.model->noteConfigurationChange();
+        b.settle();
+        bool editPushedMeanwhile = false;
+        if (order == Order::editDuringDeletion) {
+            // B's run pushes its edit while A's run has fetched but not yet deleted.
+            Computer* editor = &b;
+            a.transport->beforePush = [editor, &editPushedMeanwhile]() -> QCoro::Task<void> {
+                editor->model->syncCloudNow();
+                co_await waitFor(editor->model->cloudSyncTask());
+                editPushedMeanwhile = !editor->transport->pushedSaves.isEmpty();
+            };
+        }
+        for (int round = 0; round < 2; ++round) {
+            for (Computer* c :
+                 order == Order::editorFirst ? std::vector{&b, &a} : std::vector{&a, &b}) {
+                c->model->syncCloudNow();
+                c->settle();
+            }
+            a.transport->beforePush = nullptr;
+        }
+        EXPECT_EQ(editPushedMeanwhile, order == Order::editDuringDeletion);
+
+        for (Computer* c : {&a, &b}) {
+            const SyncProfile* kept = c->find(QStringLiteral("Vitrine"));
+            ASSERT_TRUE(kept) << (c == &a ? "A" : "B");
+            EXPECT_EQ(kept->remoteRoot, QStringLiteral("/blog")) << (c == &a ? "A" : "B");
+        }
+        const auto stored = server->records().constFind(profileRecordName(edited.id));
+        ASSERT_NE(stored, server->records().cend());
+        ASSERT_TRUE(stored->record && stored->record->profile());
+        EXPECT_EQ(stored->record->profile()->remoteRoot, QStringLiteral("/blog"));
     }
 }
 

@@ -22,6 +22,8 @@ public:
     int fetches = 0;
     // Awaited before each fetch of changes, to hold a run there.
     std::function<QCoro::Task<void>()> beforeFetch;
+    // Awaited before each push, to let another computer write between a fetch and a push.
+    std::function<QCoro::Task<void>()> beforePush;
 
     QCoro::Task<CloudAccountStatus> accountStatus() override { return m_inner.accountStatus(); }
     QCoro::Task<CloudFetchAllResult> fetchAllRecords() override {
@@ -36,6 +38,8 @@ public:
     }
     QCoro::Task<QList<CloudRecord>> pushChanges(QList<CloudRecord> saves,
                                                 QStringList deletions) override {
+        if (beforePush)
+            co_await beforePush();
         pushedSaves.append(saves);
         if (failPushes)
             throw CloudSyncTransportError(CloudSyncTransportError::Case::network);
