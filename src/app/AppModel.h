@@ -816,6 +816,8 @@ public:
     bool isCloudSyncEnabled() const;
     std::optional<CloudSyncLocal> makeCloudSyncLocal() const;
     bool canRunCloudSync() const;
+    // Whether a finished run's result may change the live profiles now (see its definition).
+    bool canTakeCloudResult() const;
     void setCloudSyncEnabled(bool enabled);
     void activateCloudSync(std::optional<CloudSyncFirstChoice> choice);
     // True when a version of the saved configuration was written; never throws.

@@ -79,6 +79,12 @@ QCoro::Task<void> AppModel::runCloudRestore(std::shared_ptr<CloudSyncTransport> 
         m_cloudSyncTask.reset();
         co_return;
     }
+    if (!canTakeCloudResult()) {
+        handCloudPositionBack();
+        cloudRestoreFailed(CloudSyncFailure::unavailable);
+        m_cloudSyncTask.reset();
+        co_return;
+    }
     state.restoredAt = m_services.clock->now();
     setCloudSyncState(std::move(state));
     m_cloudLibraryLost = false;

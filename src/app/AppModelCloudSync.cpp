@@ -68,6 +68,18 @@ bool AppModel::canRunCloudSync() const {
            !m_isTerminating && m_savedConfiguration.has_value();
 }
 
+// A result becomes the live profiles, and is saved with them, at once. While a deployment, a
+// manual operation, an archive operation or a save works on the profiles, or the application
+// quits, the configuration could not be saved with it, yet the sync state would be: a later run
+// would then take the profiles missing from the saved configuration for deletions made here and
+// remove them on every computer. Such a result is dropped, its position handed back, and the
+// next run fetches it again.
+bool AppModel::canTakeCloudResult() const {
+    return !m_phase.isBusy() && !(m_manualDeployment && m_manualDeployment->isBusy()) &&
+           !m_archiveOperationInProgress && !m_configurationLoadFailed && !m_isPreparingAppFiles &&
+           !m_isSavingChanges && !m_isTerminating;
+}
+
 void AppModel::setCloudSyncEnabled(bool enabled) {
     const std::shared_ptr<CloudSyncTransport> transport = m_services.cloudTransport;
     if (!transport)
@@ -195,6 +207,11 @@ QCoro::Task<void> AppModel::performFirstCloudSync(CloudSyncFirstChoice choice,
     // A reset meanwhile owns the state now; this result belongs to the state it replaced.
     if (m_cloudSyncState != before || m_isResettingConfiguration) {
         handCloudPositionBack();
+        co_return;
+    }
+    if (!canTakeCloudResult()) {
+        handCloudPositionBack();
+        setCloudSyncActivity(CloudSyncActivity::failedWith(CloudSyncFailure::unavailable));
         co_return;
     }
     setCloudSyncState(std::move(state));

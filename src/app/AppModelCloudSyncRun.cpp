@@ -80,8 +80,9 @@ QCoro::Task<void> AppModel::runCloudSync(std::shared_ptr<CloudSyncTransport> tra
         if (!self)
             co_return;
     }
-    if (!stillCurrent()) {
+    if (!stillCurrent() || !canTakeCloudResult()) {
         handCloudPositionBack();
+        setCloudSyncActivity(CloudSyncActivity{});
         m_cloudSyncTask.reset();
         co_return;
     }

@@ -68,7 +68,8 @@ QString CloudSyncAccountError::description() const {
     case Case::unreadableZone:
         return Fr::text("Les données de synchronisation du serveur sont illisibles.");
     case Case::secretsUnavailable:
-        return Fr::text("Le trousseau du bureau n’a pas pu enregistrer les informations du compte.");
+        return Fr::text(
+            "Le trousseau du bureau n’a pas pu enregistrer les informations du compte.");
     }
     return {};
 }

@@ -191,6 +191,37 @@ TEST(AppModelCloudSyncTest, AnEditHereOutlivesADeletionElsewhere) {
     }
 }
 
+// A result that arrives while the application quits (or a deployment runs) could not be saved
+// with the profiles, while its sync state would be: it is dropped, and the next run brings it.
+TEST(AppModelCloudSyncTest, AResultArrivingWhileTheModelCannotSaveItIsFetchedAgainLater) {
+    testing::ScopedDataHome home;
+    auto server = std::make_shared<MemoryCloudServer>();
+    Computer a(server, {named("Vitrine")});
+    a.enable();
+    Computer b(server, {});
+    ASSERT_TRUE(b.find(QStringLiteral("Vitrine")));
+    const QString before = b.find(QStringLiteral("Vitrine"))->host;
+    const std::optional<SettingValue> storedState =
+        b.fakes.settings->value(settingsKeys::cloudSyncState);
+
+    a.edit(QStringLiteral("Vitrine"),
+           [](SyncProfile& p) { p.host = QStringLiteral("new.example.org"); });
+    a.syncNow();
+    AppModel* quitting = b.model.get();
+    b.transport->beforeFetch = [quitting]() -> QCoro::Task<void> {
+        quitting->setIsTerminating(true);
+        co_return;
+    };
+    b.syncNow();
+    EXPECT_EQ(b.find(QStringLiteral("Vitrine"))->host, before);
+    EXPECT_EQ(b.fakes.settings->value(settingsKeys::cloudSyncState), storedState);
+
+    b.transport->beforeFetch = nullptr;
+    b.model->setIsTerminating(false);
+    b.syncNow();
+    EXPECT_EQ(b.find(QStringLiteral("Vitrine"))->host, QStringLiteral("new.example.org"));
+}
+
 // The notice of a removed profile may only speak of a version that exists, and a version
 // is never written without the archive password.
 TEST(AppModelCloudSyncTest, ARemovedSelectedProfileGetsANoticeAndAVersionOnlyWithThePassword) {
