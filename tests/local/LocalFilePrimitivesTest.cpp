@@ -210,8 +210,8 @@ TEST_F(LocalFilePrimitivesTest, TemporarySiblingsAreNewPrivateInternalFiles) {
 // its path, and it has the downloaded size and digest. Otherwise the target keeps its bytes.
 TEST_F(LocalFilePrimitivesTest, ADownloadedFileIsPlacedOnlyWhenItIsWhatArrived) {
     const QByteArray arrived = "from the server";
-    const FileSnapshot downloaded{QString(), qint64(arrived.size()), Date(),
-                                  Sha256::hex(arrived), SnapshotKind::regularFile};
+    const FileSnapshot downloaded{QString(), qint64(arrived.size()), Date(), Sha256::hex(arrived),
+                                  SnapshotKind::regularFile};
     FileSnapshot withoutDigest = downloaded;
     withoutDigest.sha256.reset();
     const struct {

@@ -334,8 +334,8 @@ TEST_F(ManualTransferFakeTest, AFolderSwappedBeforeTheWriteLeavesTheTargetAsItWa
         EXPECT_EQ(run(download({target}, access)), nullptr);
         const auto failed = log.all<ManualTransferEvent::Failed>();
         ASSERT_EQ(failed.size(), 1u);
-        EXPECT_EQ(failed[0].message, ManualTransferError::changed(target).localizedMessage(
-                                         AppLanguage::french, true));
+        EXPECT_EQ(failed[0].message,
+                  ManualTransferError::changed(target).localizedMessage(AppLanguage::french, true));
         EXPECT_EQ(read(away + QStringLiteral("/page.html")), QByteArray("old"));
         EXPECT_TRUE(temporaryUploadsBelow(away).isEmpty());
         EXPECT_FALSE(QFile::exists(at(target)));
