@@ -204,15 +204,24 @@ std::optional<FileSnapshot> HeldTemporaryFile::targetNow(std::stop_token stop) c
     return snapshot;
 }
 
-void HeldTemporaryFile::placeOverTarget(std::stop_token stop) {
-    if (targetNow(std::move(stop)) != m_before)
+void HeldTemporaryFile::placeOverTarget(const FileSnapshot& downloaded, std::stop_token stop) {
+    if (targetNow(stop) != m_before)
         throw ManualTransferError::changed(m_targetRelativePath);
     const QByteArray name = singleComponentName(m_name);
     struct stat info {};
+    struct stat written {};
     if (!m_present ||
         ::fstatat(m_folder->descriptor(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(info.st_mode) || info.st_dev != m_device || info.st_ino != m_inode)
+        !S_ISREG(info.st_mode) || info.st_dev != m_device || info.st_ino != m_inode ||
+        ::lstat(QFile::encodeName(m_path).constData(), &written) != 0 ||
+        written.st_dev != m_device || written.st_ino != m_inode || info.st_size != downloaded.size)
         throw ManualTransferError::changed(m_targetRelativePath);
+    if (downloaded.sha256) {
+        StoppableWork stoppable(std::move(stop));
+        const FileHandle file = m_folder->openRegularFile(LocalEntry{m_name, info});
+        if (sha256OfDescriptor(file.descriptor(), stoppable.work).sha256 != *downloaded.sha256)
+            throw ManualTransferError::changed(m_targetRelativePath);
+    }
     if (::renameat(m_folder->descriptor(), name.constData(), m_folder->descriptor(),
                    singleComponentName(m_targetName).constData()) != 0)
         throwPosixError("renameat");

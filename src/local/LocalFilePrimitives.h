@@ -49,8 +49,11 @@ public:
     // The target as it is now, read in the held folder.
     std::optional<FileSnapshot> targetNow(std::stop_token stop = {}) const;
     // Renames the file onto the target in the held folder, replacing what is there, once the
-    // target is still as it was (`changed` otherwise) and the file is still the one made here.
-    void placeOverTarget(std::stop_token stop = {});
+    // target is still as it was and the file is still the one made here, still reached by
+    // `path()`, and holds `downloaded`: its size, and its digest when it has one (`changed`
+    // otherwise). A writer that takes a path may have written elsewhere if the folders above
+    // were swapped after the file was made; then this file is not what arrived.
+    void placeOverTarget(const FileSnapshot& downloaded, std::stop_token stop = {});
     // Removes the file if it is still the one made here; never fails, never recursive.
     void discard() noexcept;
 

@@ -295,8 +295,9 @@ QCoro::Task<void> ManualTransferService::downloadOneFile(
             access->download(item.relativePath, temporary->path(), item, std::move(onProgress));
         co_await downloading;
         throwIfStopRequested(stop);
-        // Only an item nobody touched while the data arrived is replaced.
-        auto placing = [temporary, stop] { temporary->placeOverTarget(stop); };
+        // Only an item nobody touched while the data arrived is replaced, and only by what
+        // arrived.
+        auto placing = [temporary, item, stop] { temporary->placeOverTarget(item, stop); };
         co_await m_pool.run(std::move(placing));
     } catch (...) {
         failure = std::current_exception();

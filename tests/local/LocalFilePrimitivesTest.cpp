@@ -1,6 +1,7 @@
 #include "local/LocalFilePrimitives.h"
 
 #include "core/Error.h"
+#include "core/Sha256.h"
 #include "core/WorkerPool.h"
 #include "model/ManualTransferError.h"
 #include "rules/ProtectionPolicy.h"
@@ -50,6 +51,10 @@ protected:
         out.write(contents);
     }
     QString base() const { return m_dir.path(); }
+    static QByteArray readAll(const QString& path) {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -198,6 +203,55 @@ TEST_F(LocalFilePrimitivesTest, TemporarySiblingsAreNewPrivateInternalFiles) {
         struct stat info {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+}
+
+// A download's file is placed only when the held file is what arrived: the writer reached it by
+// its path, and it has the downloaded size and digest. Otherwise the target keeps its bytes.
+TEST_F(LocalFilePrimitivesTest, ADownloadedFileIsPlacedOnlyWhenItIsWhatArrived) {
+    const QByteArray arrived = "from the server";
+    const FileSnapshot downloaded{QString(), qint64(arrived.size()), Date(), Sha256::hex(arrived),
+                                  SnapshotKind::regularFile};
+    FileSnapshot withoutDigest = downloaded;
+    withoutDigest.sha256.reset();
+    const struct {
+        const char* name;
+        QByteArray written;
+        bool swapsFolder;
+        FileSnapshot expected;
+        bool placed;
+    } cases[] = {
+        {"whole", arrived, false, downloaded, true},
+        {"whole, no digest known", arrived, false, withoutDigest, true},
+        {"short", arrived.left(4), false, downloaded, false},
+        {"same size, other bytes", arrived.toUpper(), false, downloaded, false},
+        {"folder swapped before the write", arrived, true, downloaded, false},
+        {"folder swapped, no digest known", arrived, true, withoutDigest, false},
+    };
+    int i = 0;
+    for (const auto& [name, written, swapsFolder, expected, placed] : cases) {
+        SCOPED_TRACE(name);
+        const QString folder = QStringLiteral("case%1/d").arg(i++);
+        const QString target = folder + QStringLiteral("/page.html");
+        file(target, "old");
+        auto held = HeldTemporaryFile::create(target, root());
+        const QString away = at(folder + QStringLiteral("-away"));
+        if (swapsFolder) {
+            ASSERT_TRUE(QDir().rename(at(folder), away));
+            ASSERT_TRUE(QDir().mkpath(at(folder)));
+        }
+        QFile out(held->path());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(written);
+        out.close();
+        EXPECT_EQ(outcome([&] { held->placeOverTarget(expected); }),
+                  placed ? "ok" : failure(Case::changed, target.toUtf8().constData()));
+        held.reset();
+        const QString heldFolder = swapsFolder ? away : at(folder);
+        EXPECT_EQ(readAll(heldFolder + QStringLiteral("/page.html")),
+                  placed ? arrived : QByteArray("old"));
+        EXPECT_EQ(QDir(heldFolder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("page.html")});
     }
 }
 

@@ -306,6 +306,42 @@ TEST_F(ManualTransferFakeTest, ATemporaryFileSwappedMidDownloadIsNeitherPlacedNo
     }
 }
 
+// The writer takes the temporary file's path, the placing acts in the folder held since that
+// file was made: a folder swapped in between (for a new one, or a link to one) gets what
+// arrives, and the held file, still empty, must not replace the user's file.
+TEST_F(ManualTransferFakeTest, AFolderSwappedBeforeTheWriteLeavesTheTargetAsItWas) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "link" : "folder");
+        const QString top = linked ? QStringLiteral("l") : QStringLiteral("f");
+        const QString target = top + QStringLiteral("/d/page.html");
+        fake.addFolder(top);
+        fake.addFolder(top + QStringLiteral("/d"));
+        fake.addFile(target, "from the server");
+        write(at(target), "old");
+        const QString away = beside(top + QStringLiteral("-away"));
+        const QString elsewhere = beside(top + QStringLiteral("-elsewhere"));
+        QDir().mkpath(elsewhere);
+        fake.beforeCall = [&](Operation operation, QString) -> QCoro::Task<void> {
+            if (operation != Operation::download)
+                co_return;
+            EXPECT_TRUE(QDir().rename(at(top + QStringLiteral("/d")), away));
+            if (linked)
+                EXPECT_TRUE(QFile::link(elsewhere, at(top + QStringLiteral("/d"))));
+            else
+                EXPECT_TRUE(QDir().mkpath(at(top + QStringLiteral("/d"))));
+        };
+        log.events.clear();
+        EXPECT_EQ(run(download({target}, access)), nullptr);
+        const auto failed = log.all<ManualTransferEvent::Failed>();
+        ASSERT_EQ(failed.size(), 1u);
+        EXPECT_EQ(failed[0].message,
+                  ManualTransferError::changed(target).localizedMessage(AppLanguage::french, true));
+        EXPECT_EQ(read(away + QStringLiteral("/page.html")), QByteArray("old"));
+        EXPECT_TRUE(temporaryUploadsBelow(away).isEmpty());
+        EXPECT_FALSE(QFile::exists(at(target)));
+    }
+}
+
 // A local name that is not UTF-8 cannot be named in a path: the item holding it is refused
 // whole, and nothing of it goes up.
 TEST_F(ManualTransferFakeTest, ALocalNameThatIsNotUtf8RefusesItsItem) {
