@@ -47,6 +47,17 @@ int ManualDeploymentModel::unsentEditingSessions() const {
                              }));
 }
 
+RemoteEditingQuitDigests ManualDeploymentModel::editingDigestsAtQuitPrompt() const {
+    RemoteEditingQuitDigests digests;
+    for (const RemoteEditingSession& session : m_editingSessions) {
+        const bool counted =
+            session.hasUnsentChanges() || session.state == RemoteEditingSession::State::conflict;
+        digests.insert(session.id, counted ? session.localSnapshot.sha256
+                                           : std::optional(session.baselineDigest));
+    }
+    return digests;
+}
+
 bool ManualDeploymentModel::readsAutomaticSending() const {
     return m_appModel && m_appModel->preferences()->boolean(automaticSendingKey);
 }
@@ -88,13 +99,16 @@ bool ManualDeploymentModel::applyEditingEvent(const QUuid& id, const RemoteEditi
     return true;
 }
 
-void ManualDeploymentModel::pauseEditingSessionsOfOtherProfiles(const SyncProfile& profile) {
-    const std::optional<QString> message =
-        m_appModel ? std::optional(localizedText(
-                         Fr::text("Le profil a changé. Votre fichier reste sur cet ordinateur. "
+std::optional<QString> ManualDeploymentModel::profileChangedEditingMessage() const {
+    if (!m_appModel)
+        return std::nullopt;
+    return localizedText(Fr::text("Le profil a changé. Votre fichier reste sur cet ordinateur. "
                                   "Revenez au profil d’origine pour l’envoyer."),
-                         language()))
-                   : std::nullopt;
+                         language());
+}
+
+void ManualDeploymentModel::pauseEditingSessionsOfOtherProfiles(const SyncProfile& profile) {
+    const std::optional<QString> message = profileChangedEditingMessage();
     for (const RemoteEditingSession& session : std::vector(m_editingSessions)) {
         // Any edit counts, not only a switch: the copy would reach another place or account.
         if (session.profile == profile)
@@ -102,12 +116,17 @@ void ManualDeploymentModel::pauseEditingSessionsOfOtherProfiles(const SyncProfil
         if (m_comparingEditingID == session.id && m_editingComparisonTask)
             m_editingComparisonTask->cancel();
         m_finishingEditingIDs.remove(session.id);
+        if (session.state == RemoteEditingSession::State::sending) {
+            // The upload may already be past its last check and land on the server: the
+            // sending run records its result (a success's new baseline) and pauses after.
+            if (m_operationTask)
+                m_operationTask->cancel();
+            continue;
+        }
         updateEditingSession(session.id, [&](RemoteEditingSession& held) {
             held.state = RemoteEditingSession::State::paused;
             held.message = message;
         });
-        if (session.state == RemoteEditingSession::State::sending && m_operationTask)
-            m_operationTask->cancel();
     }
 }
 
@@ -260,7 +279,8 @@ QCoro::Task<void> ManualDeploymentModel::recoverEditingCopies() {
     m_isRecoveringEditingWorkspace = false;
 }
 
-QCoro::Task<void> ManualDeploymentModel::endEditingSessionsForQuit(bool discardUnsent) {
+QCoro::Task<void>
+ManualDeploymentModel::endEditingSessionsForQuit(RemoteEditingQuitDigests digests) {
     QPointer<ManualDeploymentModel> self(this);
     const std::shared_ptr<RemoteEditingService> service = m_editingService;
     stopEditingWatches();
@@ -268,10 +288,13 @@ QCoro::Task<void> ManualDeploymentModel::endEditingSessionsForQuit(bool discardU
     for (const RemoteEditingSession& session : std::vector(m_editingSessions)) {
         if (session.state == RemoteEditingSession::State::sending)
             continue;
+        // A save noticed after the prompt (two equal polls, then the wait for running work)
+        // was never counted: its copy no longer holds the digest and stays, with its record.
+        const std::optional<QString> expected = digests.contains(session.id)
+                                                    ? digests.value(session.id)
+                                                    : std::optional(session.baselineDigest);
         try {
-            auto removing = service->removeLocalCopy(
-                session.localURL, session.scopeRoot,
-                discardUnsent ? std::nullopt : std::optional(session.baselineDigest));
+            auto removing = service->removeLocalCopy(session.localURL, session.scopeRoot, expected);
             if (co_await removing)
                 removed.insert(session.id);
         } catch (...) {

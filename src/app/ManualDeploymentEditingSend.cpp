@@ -198,6 +198,15 @@ QCoro::Task<void> ManualDeploymentModel::runSending(RemoteEditingSession session
         }
         }
     }
+    // The profile changed while sending: the result above is recorded first, so a copy that
+    // reached the server has its new baseline, then the session waits for its profile.
+    if (!(app->profile() == profile)) {
+        m_finishingEditingIDs.remove(id);
+        updateEditingSession(id, [&](RemoteEditingSession& held) {
+            held.state = RemoteEditingSession::State::paused;
+            held.message = profileChangedEditingMessage();
+        });
+    }
     setIsBusy(false);
     refreshBatchProgress(prefix);
     app->finishManualOperation(cancelled, hadFailures);

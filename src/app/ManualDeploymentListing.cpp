@@ -432,6 +432,11 @@ void ManualDeploymentModel::profileDidChange() {
         return;
     const SyncProfile& profile = m_appModel->profile();
     pauseEditingSessionsOfOtherProfiles(profile);
+    if (m_executableOpeningRequest &&
+        !(m_executableOpeningProfile && *m_executableOpeningProfile == profile)) {
+        m_executableOpeningProfile.reset();
+        setExecutableOpeningRequest(std::nullopt);
+    }
     const std::optional<SyncProfile> deletionProfile =
         m_deletionInspectionProfile
             ? m_deletionInspectionProfile

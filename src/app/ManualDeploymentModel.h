@@ -259,9 +259,12 @@ public:
     void recordEditingSave(const FileSnapshot& snapshot, const QUuid& id);
     // Removes the unchanged copies an abnormal end left behind and tells about the others.
     QCoro::Task<void> recoverEditingCopies();
-    // The clean-up at quit: unchanged copies go, and with `discardUnsent` every copy not being
-    // sent.
-    QCoro::Task<void> endEditingSessionsForQuit(bool discardUnsent);
+    // Read when the quit prompt counts: each copy's digest for a session counted as unsent,
+    // its baseline for the others.
+    RemoteEditingQuitDigests editingDigestsAtQuitPrompt() const;
+    // The clean-up at quit: every copy not being sent goes when it still holds what `digests`
+    // says (a session opened since: its baseline), so nothing changed after the prompt is lost.
+    QCoro::Task<void> endEditingSessionsForQuit(RemoteEditingQuitDigests digests);
 
     // Sending, finishing and comparing (ManualDeploymentEditingSend.cpp).
     void sendEditingSession(const QUuid& id, bool replacesComparedVersion);
@@ -385,7 +388,9 @@ private:
     void updateEditingSession(const QUuid& id,
                               const std::function<void(RemoteEditingSession&)>& change);
     // Pauses the sessions opened with another profile value (the profile reaction).
+    std::optional<QString> profileChangedEditingMessage() const;
     void pauseEditingSessionsOfOtherProfiles(const SyncProfile& profile);
+    void askExecutableOpening(ExecutableOpeningRequest request);
     void stopEditingWatches();
     bool readsAutomaticSending() const;
     QCoro::Task<void> startSending(QUuid id, bool replacesComparedVersion);
@@ -442,6 +447,9 @@ private:
     // Callers that withdrew their request while it awaited its access check.
     QSet<QUuid> m_withdrawnCompletions;
     std::optional<ExecutableOpeningRequest> m_executableOpeningRequest;
+    // The profile the executable opening was asked about with: the same path under another
+    // profile names another file.
+    std::optional<SyncProfile> m_executableOpeningProfile;
     std::vector<RemoteEditingSession> m_editingSessions;
     std::optional<QUuid> m_comparingEditingID;
     const std::shared_ptr<RemoteEditingService> m_editingService;

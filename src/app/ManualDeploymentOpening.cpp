@@ -159,7 +159,7 @@ void ManualDeploymentModel::editRemoteFile(const QString& path,
         m_appModel->profile().connectionProtocol == RemoteProtocol::local)
         return;
     if (!executableConfirmed && looksExecutable(path)) {
-        setExecutableOpeningRequest(
+        askExecutableOpening(
             ExecutableOpeningRequest{QUuid::createUuid(), path, application, true});
         return;
     }
@@ -274,18 +274,30 @@ void ManualDeploymentModel::openRemoteFile(const QString& path,
         return;
     }
     if (looksExecutable(path)) {
-        setExecutableOpeningRequest(
+        askExecutableOpening(
             ExecutableOpeningRequest{QUuid::createUuid(), path, application, false});
         return;
     }
     openFile(path, ManualPaneSide::remote, application, false);
 }
 
+void ManualDeploymentModel::askExecutableOpening(ExecutableOpeningRequest request) {
+    m_executableOpeningProfile = m_appModel->profile();
+    setExecutableOpeningRequest(std::move(request));
+}
+
 void ManualDeploymentModel::confirmExecutableOpening() {
-    if (!m_executableOpeningRequest)
+    if (!m_executableOpeningRequest || !m_appModel)
         return;
     const ExecutableOpeningRequest request = *m_executableOpeningRequest;
+    const bool sameProfile =
+        m_executableOpeningProfile && *m_executableOpeningProfile == m_appModel->profile();
+    m_executableOpeningProfile.reset();
     setExecutableOpeningRequest(std::nullopt);
+    // The answer was about the file of the profile asked with, not about whatever the same path
+    // names now.
+    if (!sameProfile)
+        return;
     if (request.editing)
         editRemoteFile(request.path, request.application, true);
     else

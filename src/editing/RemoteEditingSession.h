@@ -7,6 +7,7 @@
 #include "model/SyncProfile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QUuid>
 
@@ -108,6 +109,11 @@ struct RemoteEditingSession {
 };
 
 QString rawValue(RemoteEditingSession::State state);
+
+// What the quit may remove, by session: the content each copy held when the quit prompt
+// counted the unsent ones. A copy saved since then no longer matches and is kept; no value
+// stands for a copy that could not be read then, which the user agreed to drop.
+using RemoteEditingQuitDigests = QHash<QUuid, std::optional<QString>>;
 
 // The record of each session whose copy lies strictly inside its scope root, in order.
 std::vector<RemoteEditingCopyRecord>

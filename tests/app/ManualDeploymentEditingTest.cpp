@@ -153,6 +153,28 @@ TEST_F(ManualEditingTest, AProfileSwitchDuringTheDownloadOpensNothing) {
     EXPECT_TRUE(manual->editingSessions().empty());
 }
 
+// The answer was about the file of the profile asked with; the same path under another profile
+// is another file.
+TEST_F(ManualEditingTest, AProfileSwitchDropsThePendingExecutableQuestion) {
+    openServer({{QStringLiteral("x.sh"), "#!/bin/sh\n"}});
+    const int downloads = server().calls(Operation::download);
+    manual->openRemoteFile(QStringLiteral("x.sh"), std::nullopt);
+    ASSERT_TRUE(manual->executableOpeningRequest());
+    SyncProfile other = app->profile();
+    other.host = QStringLiteral("elsewhere.example");
+    app->setProfile(other);
+    app->setConnectionState(ConnectionState(ConnectionState::Kind::trusted));
+    // The other server lists a file of the same name.
+    loadPanes();
+    ASSERT_FALSE(manual->remoteEntries().empty());
+    EXPECT_FALSE(manual->executableOpeningRequest());
+    manual->confirmExecutableOpening();
+    ASSERT_TRUE(settle([&] { return openingDone(); }));
+    EXPECT_TRUE(launcher->openings.empty());
+    EXPECT_TRUE(manual->editingSessions().empty());
+    EXPECT_EQ(server().calls(Operation::download), downloads);
+}
+
 TEST_F(ManualEditingTest, ACopyAlreadyInPlaceIsKeptUnderADatedName) {
     openServer({{QStringLiteral("web/a.txt"), "new"}});
     openRemoteFolder(QStringLiteral("web"));
@@ -437,6 +459,40 @@ TEST_F(ManualEditingTest, AHostEditedWhileTheServerIsCheckedStopsTheUpload) {
     EXPECT_EQ(manual->editingSession(id)->state, State::paused);
 }
 
+// A switch that comes too late to stop the upload: the server holds the new content, so the
+// session must hold it as its baseline, or the next sending reports a conflict that is not one.
+TEST_F(ManualEditingTest, AnUploadPastItsLastCheckWhenTheProfileChangesKeepsItsNewBaseline) {
+    openServer({{QStringLiteral("a.txt"), "v1"}});
+    edit(QStringLiteral("a.txt"));
+    const QUuid id = session().id;
+    const SyncProfile original = app->profile();
+    server().beforeCall = [&](Operation operation, QString) -> QCoro::Task<void> {
+        if (operation == Operation::uploadValidated) {
+            SyncProfile other = original;
+            other.host = QStringLiteral("elsewhere.example");
+            app->setProfile(other);
+        }
+        co_return;
+    };
+    overwrite(session().localURL, "v2");
+    poll(2);
+    sendAndWait(id);
+    EXPECT_EQ(server().fileContent(QStringLiteral("a.txt")), QByteArray("v2"));
+    EXPECT_EQ(session().baselineDigest, digestOf("v2"));
+    EXPECT_EQ(session().state, State::paused);
+    EXPECT_EQ(session().message, text("Le profil a changé. Votre fichier reste sur cet "
+                                      "ordinateur. Revenez au profil d’origine pour l’envoyer."));
+
+    server().beforeCall = nullptr;
+    app->setProfile(original);
+    app->setConnectionState(ConnectionState(ConnectionState::Kind::trusted));
+    overwrite(session().localURL, "v3");
+    poll(2);
+    sendAndWait(id);
+    EXPECT_EQ(session().state, State::sent) << session().message.value_or(QString()).toStdString();
+    EXPECT_EQ(server().fileContent(QStringLiteral("a.txt")), QByteArray("v3"));
+}
+
 TEST_F(ManualEditingTest, FinishingRemovesOnlyUnchangedCopies) {
     openServer({{QStringLiteral("d/a.txt"), "a"},
                 {QStringLiteral("d/b.txt"), "b"},
@@ -471,11 +527,13 @@ TEST_F(ManualEditingTest, QuittingRemovesUnchangedCopiesAndWithDiscardEveryOneNo
     edit(QStringLiteral("b.txt"));
     const RemoteEditingSession unchanged = session(0);
     const RemoteEditingSession modified = session(1);
+    // Counted while nothing was unsent: no question, and a save since then is kept.
+    const RemoteEditingQuitDigests nothingCounted = manual->editingDigestsAtQuitPrompt();
     overwrite(modified.localURL, "b changed");
     poll(2);
     EXPECT_EQ(manual->unsentEditingSessions(), 1);
     EXPECT_TRUE(manual->hasUnsentEditingChanges());
-    testing::waitFor(manual->endEditingSessionsForQuit(false));
+    testing::waitFor(manual->endEditingSessionsForQuit(nothingCounted));
     EXPECT_FALSE(QFile::exists(unchanged.localURL));
     EXPECT_TRUE(QFile::exists(modified.localURL));
     ASSERT_EQ(manual->editingSessions().size(), 1u);
@@ -484,10 +542,49 @@ TEST_F(ManualEditingTest, QuittingRemovesUnchangedCopiesAndWithDiscardEveryOneNo
         app->fileOpeningPreferences().remoteEditingCopies();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records.front().relativePath, QStringLiteral("Site/b.txt"));
-    testing::waitFor(manual->endEditingSessionsForQuit(true));
+    // Counted now, and the user agreed to drop it.
+    testing::waitFor(manual->endEditingSessionsForQuit(manual->editingDigestsAtQuitPrompt()));
     EXPECT_FALSE(QFile::exists(modified.localURL));
     EXPECT_TRUE(manual->editingSessions().empty());
     EXPECT_TRUE(app->fileOpeningPreferences().remoteEditingCopies().empty());
+}
+
+// The prompt counts, then the quit waits for running work: a save noticed meanwhile was never
+// part of what the user agreed to drop.
+TEST_F(ManualEditingTest, QuittingWithDiscardKeepsCopiesSavedAfterTheCount) {
+    openServer({{QStringLiteral("a.txt"), "a"},
+                {QStringLiteral("b.txt"), "b"},
+                {QStringLiteral("c.txt"), "c"},
+                {QStringLiteral("d.txt"), "d"}});
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        edit(QString::fromUtf8(name));
+    const RemoteEditingSession counted = session(0);
+    const RemoteEditingSession countedThenSaved = session(1);
+    const RemoteEditingSession savedAfter = session(2);
+    const RemoteEditingSession unchanged = session(3);
+    overwrite(counted.localURL, "a changed");
+    overwrite(countedThenSaved.localURL, "b changed");
+    poll(2);
+    ASSERT_EQ(manual->unsentEditingSessions(), 2);
+    const RemoteEditingQuitDigests digests = manual->editingDigestsAtQuitPrompt();
+    overwrite(countedThenSaved.localURL, "b changed again");
+    overwrite(savedAfter.localURL, "c changed");
+    poll(2);
+    ASSERT_EQ(manual->unsentEditingSessions(), 3);
+    testing::waitFor(manual->endEditingSessionsForQuit(digests));
+    EXPECT_FALSE(QFile::exists(counted.localURL));
+    EXPECT_FALSE(QFile::exists(unchanged.localURL));
+    EXPECT_EQ(readBytes(countedThenSaved.localURL), QByteArray("b changed again"));
+    EXPECT_EQ(readBytes(savedAfter.localURL), QByteArray("c changed"));
+    std::vector<QUuid> kept;
+    for (const RemoteEditingSession& s : manual->editingSessions())
+        kept.push_back(s.id);
+    EXPECT_EQ(kept, (std::vector<QUuid>{countedThenSaved.id, savedAfter.id}));
+    QStringList records;
+    for (const RemoteEditingCopyRecord& record :
+         app->fileOpeningPreferences().remoteEditingCopies())
+        records << record.relativePath;
+    EXPECT_EQ(records, (QStringList{QStringLiteral("Site/b.txt"), QStringLiteral("Site/c.txt")}));
 }
 
 TEST_F(ManualEditingTest, RecoveryRemovesUnchangedCopiesAndNothingOutsideTheWorkspace) {

@@ -168,7 +168,7 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
     ASSERT_TRUE(settle(sentAndIdle)) << session().message.value_or(QString()).toStdString();
     EXPECT_EQ(served->content(QStringLiteral("site/page.txt")), QByteArray("mine"));
 
-    testing::waitFor(manual.endEditingSessionsForQuit(false));
+    testing::waitFor(manual.endEditingSessionsForQuit(manual.editingDigestsAtQuitPrompt()));
     EXPECT_FALSE(QFile::exists(copy));
     qunsetenv("TMPDIR");
 }

@@ -42,6 +42,9 @@ void QuitFlow::requestQuit() {
     if (busy && !m_prompts.confirmStop(language))
         return cancel(false);
     const int unsent = m_model.manualDeployment().unsentEditingSessions();
+    // Read with the count, before the prompt: only what the user was told about may be dropped.
+    RemoteEditingQuitDigests editingDigests =
+        m_model.manualDeployment().editingDigestsAtQuitPrompt();
     if (unsent > 0 && !m_prompts.confirmDiscardUnsent(unsent, language))
         return cancel(true);
     bool saveBeforeQuit = false;
@@ -64,13 +67,15 @@ void QuitFlow::requestQuit() {
         m_model.stopOperation();
     setState(State::waiting);
     m_model.setIsTerminating(true);
-    TaskHandle::Body body = [this, saveBeforeQuit, discardUnsavedChanges, unsent](std::stop_token) {
-        return finish(saveBeforeQuit, discardUnsavedChanges, unsent);
+    TaskHandle::Body body = [this, saveBeforeQuit, discardUnsavedChanges,
+                             editingDigests = std::move(editingDigests)](std::stop_token) {
+        return finish(saveBeforeQuit, discardUnsavedChanges, editingDigests);
     };
     m_finishing = TaskHandle::start(std::move(body));
 }
 
-QCoro::Task<void> QuitFlow::finish(bool saveBeforeQuit, bool discardUnsavedChanges, int unsent) {
+QCoro::Task<void> QuitFlow::finish(bool saveBeforeQuit, bool discardUnsavedChanges,
+                                   RemoteEditingQuitDigests editingDigests) {
     QPointer<QuitFlow> self(this);
     QPointer<AppModel> model(&m_model);
     co_await m_model.waitForRunningOperations();
@@ -102,9 +107,9 @@ QCoro::Task<void> QuitFlow::finish(bool saveBeforeQuit, bool discardUnsavedChang
     // Both flags stay set while the editing copies end: a transfer started by the shortcut,
     // the tray or a menu meanwhile would be cut off by the quit without being confirmed.
     if (m_endEditingSessions) {
-        co_await m_endEditingSessions(unsent > 0);
+        co_await m_endEditingSessions(std::move(editingDigests));
     } else {
-        co_await m_model.manualDeployment().endEditingSessionsForQuit(unsent > 0);
+        co_await m_model.manualDeployment().endEditingSessionsForQuit(std::move(editingDigests));
     }
     if (!self)
         co_return;

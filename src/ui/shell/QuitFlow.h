@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/RemoteEditingSession.h"
+
 #include <QObject>
 #include <qcoro/qcorotask.h>
 
@@ -24,7 +26,7 @@ public:
     // is ending; quitting: told the application to quit.
     enum class State { running, confirming, waiting, quitting };
 
-    using EndEditingSessions = std::function<QCoro::Task<void>(bool discardUnsent)>;
+    using EndEditingSessions = std::function<QCoro::Task<void>(RemoteEditingQuitDigests digests)>;
 
     QuitFlow(AppModel& model, QuitPrompts& prompts, QObject* parent = nullptr);
     ~QuitFlow() override;
@@ -46,7 +48,8 @@ Q_SIGNALS:
 private:
     void cancel(bool showManualDeployment);
     void setState(State state);
-    QCoro::Task<void> finish(bool saveBeforeQuit, bool discardUnsavedChanges, int unsent);
+    QCoro::Task<void> finish(bool saveBeforeQuit, bool discardUnsavedChanges,
+                             RemoteEditingQuitDigests editingDigests);
 
     AppModel& m_model;
     QuitPrompts& m_prompts;

@@ -130,7 +130,7 @@ TEST_F(QuitFlowTest, TurnsAwayRequestsWhileAskingAndWhileWaiting) {
     prompts.whileAsking = [this] { flow.requestQuit(); };
     Gate gate;
     int ends = 0;
-    flow.setEndEditingSessions([&](bool) -> QCoro::Task<void> {
+    flow.setEndEditingSessions([&](RemoteEditingQuitDigests) -> QCoro::Task<void> {
         ++ends;
         co_await qCoro(&gate, &Gate::opened);
     });
@@ -152,7 +152,7 @@ TEST_F(QuitFlowTest, NothingStartsWhileTheEditingCopiesEnd) {
     ASSERT_TRUE(model->canAnalyze());
     Gate gate;
     bool ending = false;
-    flow.setEndEditingSessions([&](bool) -> QCoro::Task<void> {
+    flow.setEndEditingSessions([&](RemoteEditingQuitDigests) -> QCoro::Task<void> {
         ending = true;
         co_await qCoro(&gate, &Gate::opened);
     });
