@@ -10,7 +10,10 @@
 
 namespace vistrel {
 
-void AppModel::selectProfile(const QUuid& id) {
+void AppModel::selectProfile(const QUuid& chosen) {
+    // A copy: callers may pass the id of a profile in m_profiles, which the draft's commit
+    // below replaces.
+    const QUuid id = chosen;
     // Interim until the profile operations: the session state of the profile left behind
     // (unlocks, suspensions) is cleared by loading the new one.
     if (m_phase.isBusy() || m_isPreparingAppFiles || m_selectedProfileID == id)

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace vistrel::testing {
@@ -91,11 +93,14 @@ protected:
         return manual->editingSessions().at(index);
     }
     // One tick of the watch: a second passes and the poll it wakes has finished.
+    // One second on the clock, and back once every session's watch has checked its copy and
+    // waits again: with several sessions, the first watch back says nothing of the others.
     void poll(int times = 1) {
         for (int i = 0; i < times; ++i) {
+            const std::size_t watches = std::max<std::size_t>(1, manual->editingSessions().size());
             const std::size_t before = fakes.clock->pauses().size();
             fakes.clock->advance(1);
-            ASSERT_TRUE(settle([&] { return fakes.clock->pauses().size() > before; }));
+            ASSERT_TRUE(settle([&] { return fakes.clock->pauses().size() >= before + watches; }));
         }
     }
     // Writes the copy in place, keeping its inode, as an editor that saves in place.

@@ -359,8 +359,9 @@ TEST(CloudReconciliationTest, TwoComputersKeepBothEditsOfOneProfile) {
         EXPECT_EQ(computer->find(1)->name, QStringLiteral("Vitrine 2"));
         EXPECT_EQ(computer->find(1)->host, QStringLiteral("new.example.org"));
     }
+    // The stored entry itself: `value` would hand a copy whose profile dies with it.
     const SyncedProfile* stored =
-        server->records().value(profileRecordName(idNumber(1))).record->profile();
+        server->records().constFind(profileRecordName(idNumber(1)))->record->profile();
     EXPECT_EQ(stored->name, QStringLiteral("Vitrine 2"));
     EXPECT_EQ(stored->host, QStringLiteral("new.example.org"));
 
@@ -397,8 +398,9 @@ TEST(CloudReconciliationTest, AFailedPassFetchesAgainWhatItNeverKept) {
     EXPECT_EQ(a.find(1)->host, QStringLiteral("b.example.org"));
     a.find(1)->name = QStringLiteral("P de A");
     a.run(500);
+    // The stored entry itself: `value` would hand a copy whose profile dies with it.
     const SyncedProfile* stored =
-        server->records().value(profileRecordName(idNumber(1))).record->profile();
+        server->records().constFind(profileRecordName(idNumber(1)))->record->profile();
     EXPECT_EQ(stored->name, QStringLiteral("P de A"));
     EXPECT_EQ(stored->host, QStringLiteral("b.example.org"));
     EXPECT_EQ(a.state.transportPosition, a.transport.position());
