@@ -10,7 +10,6 @@
 #include <QFile>
 
 #include <algorithm>
-
 #include <sys/stat.h>
 
 namespace vistrel::testing {
