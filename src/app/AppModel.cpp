@@ -135,6 +135,14 @@ AppModel::AppModel(AppServices services, QObject* parent)
 
 // Only the periodic task stops with the model; the start-up task checks that the model still
 // exists each time it resumes.
-AppModel::~AppModel() = default;
+// The sync's waits would otherwise outlive the model: a released task handle neither stops nor
+// ends its work, and a pause no clock ends never resumes its coroutine.
+AppModel::~AppModel() {
+    for (const std::shared_ptr<TaskHandle>& task :
+         {m_cloudSyncTask, m_cloudSyncLoopTask, m_cloudSyncDelayTask, m_cloudRestoreRetryTask}) {
+        if (task)
+            task->cancel();
+    }
+}
 
 } // namespace vistrel

@@ -29,6 +29,12 @@ struct CloudComputer {
         settle();
     }
 
+    // The model cancels its sync's waits as it goes; their coroutines end on the queued resumption.
+    ~CloudComputer() {
+        model.reset();
+        QCoreApplication::processEvents();
+    }
+
     // Lets queued calls, runs and the saves they start end.
     void settle() {
         for (int round = 0; round < 4; ++round) {
