@@ -38,8 +38,9 @@ protected:
         ASSERT_TRUE(server->isListening());
         marker = *ZoneMarker::make(key, QByteArray(16, 's'), 600'000);
         record = *sealRecord(profile, key, marker.zoneID);
+        // Short enough that the stalled reply ends soon, long enough for a loaded sanitizer run.
         transport = webDavTransport(server->address(), secretsWith(key, QStringLiteral("pw")),
-                                    LiveWebDav::caFile(), std::chrono::milliseconds(1500));
+                                    LiveWebDav::caFile(), std::chrono::seconds(6));
     }
 
     // A well-behaved zone holding one record, unless `answer` says otherwise.
