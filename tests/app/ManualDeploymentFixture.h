@@ -51,6 +51,16 @@ protected:
     QString source() const { return QFileInfo(sourceDir.path()).canonicalFilePath(); }
     QString target() const { return QFileInfo(targetDir.path()).canonicalFilePath(); }
     FakeManualAccess& server() { return *destination->manual; }
+    // Holds every upload at `gate` until the test opens it.
+    void holdUploadsAt(Gate& gate) {
+        server().beforeCall = [&gate](FakeManualAccess::Operation operation,
+                                      QString) -> QCoro::Task<void> {
+            if (operation == FakeManualAccess::Operation::upload) {
+                auto passing = gate.pass({});
+                co_await passing;
+            }
+        };
+    }
 
     // A server profile whose destination is the in-memory one.
     SyncProfile serverProfile() {

@@ -198,12 +198,7 @@ TEST_F(ManualDeploymentTest, StopCancelsTheRunningRowsAndItsWaitingCaller) {
     writeBytes(source() + QStringLiteral("/b.txt"), "b");
     Gate gate;
     gate.close();
-    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
-        if (operation == FakeManualAccess::Operation::upload) {
-            auto passing = gate.pass({});
-            co_await passing;
-        }
-    };
+    holdUploadsAt(gate);
     open(profile);
     loadPanes();
     ManualTransferRequest request = uploadRequest(app->profile(), QStringLiteral("a.txt"));
@@ -276,12 +271,7 @@ TEST_F(ManualDeploymentTest, CancelledExternalRequestsResumeTheirCallerOnce) {
     profile.confirmManualUpload = true;
     writeBytes(source() + QStringLiteral("/a.txt"), "a");
     Gate gate;
-    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
-        if (operation == FakeManualAccess::Operation::upload) {
-            auto passing = gate.pass({});
-            co_await passing;
-        }
-    };
+    holdUploadsAt(gate);
     open(profile);
     loadPanes();
 
@@ -334,12 +324,7 @@ TEST_F(ManualDeploymentTest, ARequestForAnEarlierProfileValueIsStaleAndTheNextRu
     writeBytes(source() + QStringLiteral("/a.txt"), "a");
     Gate gate;
     gate.close();
-    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
-        if (operation == FakeManualAccess::Operation::upload) {
-            auto passing = gate.pass({});
-            co_await passing;
-        }
-    };
+    holdUploadsAt(gate);
     open(profile);
     loadPanes();
     Caller first;
@@ -483,12 +468,7 @@ TEST_F(ManualDeploymentTest, StopReachesTheRequestARunEndedAtOnceHasStarted) {
     writeBytes(source() + QStringLiteral("/a.txt"), "a");
     Gate gate;
     gate.close();
-    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
-        if (operation == FakeManualAccess::Operation::upload) {
-            auto passing = gate.pass({});
-            co_await passing;
-        }
-    };
+    holdUploadsAt(gate);
     open(profile);
     loadPanes();
     Caller confirming;
