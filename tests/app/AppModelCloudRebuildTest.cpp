@@ -19,6 +19,7 @@ namespace vistrel {
 namespace {
 
 using testing::CloudComputer;
+using testing::cloudWith;
 using testing::named;
 
 // Keeps the lines written to the restoration log channel while it lives.
@@ -52,16 +53,6 @@ private:
     QStringList m_lines;
     QtMessageHandler m_previous = nullptr;
 };
-
-std::shared_ptr<MemoryCloudServer> cloudWith(const std::vector<SyncProfile>& profiles) {
-    auto server = std::make_shared<MemoryCloudServer>();
-    MemoryCloudTransport other(server);
-    QList<CloudRecord> records;
-    for (const SyncProfile& p : profiles)
-        records.append(SyncedProfile(p, Date{10}));
-    testing::waitFor(other.pushChanges(records, {}));
-    return server;
-}
 
 // The application folder the user chose in an earlier session, its bookmark stored, and the
 // sync bookkeeping of that session.
