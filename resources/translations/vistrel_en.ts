@@ -2285,5 +2285,9 @@ master</translation>
         <source>Le trousseau du bureau n’a pas pu enregistrer les informations du compte.</source>
         <translation>The desktop keyring could not save the account information.</translation>
     </message>
+    <message>
+        <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
+        <translation>Profile changed on another computer: review the analysis before transferring.</translation>
+    </message>
 </context>
 </TS>

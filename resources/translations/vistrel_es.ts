@@ -2285,5 +2285,9 @@ master</translation>
         <source>Le trousseau du bureau n’a pas pu enregistrer les informations du compte.</source>
         <translation>El depósito de claves del escritorio no ha podido guardar la información de la cuenta.</translation>
     </message>
+    <message>
+        <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
+        <translation>Perfil modificado en otro ordenador: revise el análisis antes de transferir.</translation>
+    </message>
 </context>
 </TS>

@@ -2285,5 +2285,9 @@ master</translation>
         <source>Le trousseau du bureau n’a pas pu enregistrer les informations du compte.</source>
         <translation>Il portachiavi del desktop non è riuscito a salvare le informazioni dell’account.</translation>
     </message>
+    <message>
+        <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
+        <translation>Profilo modificato su un altro computer: verifica l’analisi prima di trasferire.</translation>
+    </message>
 </context>
 </TS>

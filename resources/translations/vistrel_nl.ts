@@ -2285,5 +2285,9 @@ master</translation>
         <source>Le trousseau du bureau n’a pas pu enregistrer les informations du compte.</source>
         <translation>De sleutelbos van het bureaublad kon de accountgegevens niet bewaren.</translation>
     </message>
+    <message>
+        <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
+        <translation>Profiel gewijzigd op een andere computer: controleer de analyse voordat u overzet.</translation>
+    </message>
 </context>
 </TS>

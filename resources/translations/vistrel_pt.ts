@@ -2285,5 +2285,9 @@ master</translation>
         <source>Le trousseau du bureau n’a pas pu enregistrer les informations du compte.</source>
         <translation>O porta-chaves do ambiente de trabalho não conseguiu guardar as informações da conta.</translation>
     </message>
+    <message>
+        <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
+        <translation>Perfil alterado noutro computador: verifique a análise antes de transferir.</translation>
+    </message>
 </context>
 </TS>

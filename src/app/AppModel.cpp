@@ -139,7 +139,8 @@ AppModel::AppModel(AppServices services, QObject* parent)
 // ends its work, and a pause no clock ends never resumes its coroutine.
 AppModel::~AppModel() {
     for (const std::shared_ptr<TaskHandle>& task :
-         {m_cloudSyncTask, m_cloudSyncLoopTask, m_cloudSyncDelayTask, m_cloudRestoreRetryTask}) {
+         {m_cloudSyncTask, m_cloudSyncLoopTask, m_cloudSyncDelayTask, m_cloudRestoreRetryTask,
+          m_profileHighlightTask}) {
         if (task)
             task->cancel();
     }

@@ -556,6 +556,9 @@ public:
         return m_configurationSaveTask;
     }
     QCoro::Task<ProfileConfiguration> readProfileConfiguration(bool allowKeychainInteraction);
+    // Moves the store to the private recovery library, for the sync to restore the profiles
+    // into, and returns what that library holds.
+    QCoro::Task<ProfileConfiguration> rebuildLibraryFromCloud(bool allowKeychainInteraction);
     // Newest first; a missing or damaged history is empty.
     QCoro::Task<std::vector<DeploymentRecord>> readHistory();
     bool isCloudSyncActive() const;
@@ -831,6 +834,14 @@ public:
     void registerForCloudPushes();
     void resumeCloudSync();
     void attemptCloudRestore();
+    // Profiles received from another computer (AppModelCloudProfiles.cpp).
+    bool profileNeedsFinishing(const SyncProfile& profile) const;
+    bool showsCloudProfileFinishBanner() const;
+    bool showsNoLocalFolderBanner() const;
+    void clearFinishedProfileMark();
+    void openProfileToFinish(const QUuid& id);
+    // True when it has just told the user to review the plan of a profile changed elsewhere.
+    bool consumeProfileReviewNotice();
     // Applies a sync's result to the live model in one synchronous step. `passwords` holds the
     // keyring passwords of re-identified profiles under their old ids, read beforehand.
     void applyCloudIncoming(const CloudSyncIncoming& incoming, const CloudSyncLocal& start,
@@ -1006,6 +1017,7 @@ private:
     std::vector<std::pair<QUuid, QString>> passwordDraftsToStore() const;
     QCoro::Task<void> runConfigurationSave(ConfigurationSaveSnapshot snapshot);
     void handleLoadFailure(const std::exception_ptr& failure);
+    QCoro::Task<void> retryConfigurationLoadThroughCloud();
     void finishReset();
     QCoro::Task<void> recoverFromFailedReset(bool backupWasEnabled);
 
@@ -1051,8 +1063,6 @@ private:
                                             std::shared_ptr<ExcludedItemsRecorder> excluded,
                                             ProtectionPolicy protection, std::stop_token stop);
     void failAnalysis(const std::exception_ptr& error, const DeploymentRun& run);
-    // Placeholder until configuration sync exists: no profile waits for review.
-    bool consumeProfileReviewNotice();
     void postAnalysisFinishedNotification(qint64 examinedFiles, qsizetype changesToTransfer,
                                           qsizetype conflictingChanges);
     void postAnalysisFailureNotification();
@@ -1098,6 +1108,7 @@ private:
     std::shared_ptr<TaskHandle> m_cloudSyncLoopTask;
     std::shared_ptr<TaskHandle> m_cloudSyncDelayTask;
     std::shared_ptr<TaskHandle> m_cloudRestoreRetryTask;
+    std::shared_ptr<TaskHandle> m_profileHighlightTask;
     QCoro::Task<void> runCloudActivation(std::shared_ptr<CloudSyncTransport> transport,
                                          CloudSyncLocal local);
     QCoro::Task<void> performFirstCloudSync(CloudSyncFirstChoice choice,
@@ -1117,6 +1128,13 @@ private:
     // Gives the transport the position kept with the state (an empty one when none).
     void handCloudPositionBack();
     bool cloudTaskRunning() const;
+    // The local side of an activation, run or restore that may start now: none without a
+    // transport, while something keeps the sync from starting, or with unsaved changes.
+    std::optional<CloudSyncLocal> cloudSyncLocalToStart() const;
+    // Whether the account lets a run go on. Otherwise the reason is shown (as a failed
+    // restore when `restoring`) and the run's slot freed; false too when the model went.
+    QCoro::Task<bool> cloudAccountLetsRun(std::shared_ptr<CloudSyncTransport> transport,
+                                          bool restoring);
     std::unique_ptr<ManualDeploymentModel> m_manualDeployment;
     std::optional<ConfigurationArchive> m_backupConfigurationBaseline;
     FeedbackService m_feedbackService{m_services.makerSite};

@@ -15,9 +15,7 @@ constexpr double cloudRestoreRetrySeconds = 300;
 
 void AppModel::attemptCloudRestore() {
     const std::shared_ptr<CloudSyncTransport> transport = m_services.cloudTransport;
-    if (!transport || !canRunCloudSync() || hasUnsavedChanges())
-        return;
-    std::optional<CloudSyncLocal> local = makeCloudSyncLocal();
+    std::optional<CloudSyncLocal> local = cloudSyncLocalToStart();
     if (!local)
         return;
     const bool newComputer =
@@ -41,14 +39,8 @@ void AppModel::attemptCloudRestore() {
 QCoro::Task<void> AppModel::runCloudRestore(std::shared_ptr<CloudSyncTransport> transport,
                                             CloudSyncLocal local) {
     QPointer<AppModel> self(this);
-    const CloudAccountStatus status = co_await transport->accountStatus();
-    if (!self)
+    if (!co_await cloudAccountLetsRun(transport, true))
         co_return;
-    if (status != CloudAccountStatus::available) {
-        cloudRestoreFailed(cloudSyncFailure(status));
-        m_cloudSyncTask.reset();
-        co_return;
-    }
     if (!local.profiles.empty()) {
         co_await backupBeforeCloudChanges();
         if (!self)

@@ -80,6 +80,28 @@ bool AppModel::canTakeCloudResult() const {
            !m_isSavingChanges && !m_isTerminating;
 }
 
+std::optional<CloudSyncLocal> AppModel::cloudSyncLocalToStart() const {
+    if (!m_services.cloudTransport || !canRunCloudSync() || hasUnsavedChanges())
+        return std::nullopt;
+    return makeCloudSyncLocal();
+}
+
+QCoro::Task<bool> AppModel::cloudAccountLetsRun(std::shared_ptr<CloudSyncTransport> transport,
+                                                bool restoring) {
+    QPointer<AppModel> self(this);
+    const CloudAccountStatus status = co_await transport->accountStatus();
+    if (!self)
+        co_return false;
+    if (status == CloudAccountStatus::available)
+        co_return true;
+    if (restoring)
+        cloudRestoreFailed(cloudSyncFailure(status));
+    else
+        setCloudSyncActivity(CloudSyncActivity::failedWith(cloudSyncFailure(status)));
+    m_cloudSyncTask.reset();
+    co_return false;
+}
+
 void AppModel::setCloudSyncEnabled(bool enabled) {
     const std::shared_ptr<CloudSyncTransport> transport = m_services.cloudTransport;
     if (!transport)
@@ -103,9 +125,7 @@ void AppModel::setCloudSyncEnabled(bool enabled) {
             setCloudRestore(std::nullopt);
         return;
     }
-    if (!canRunCloudSync() || hasUnsavedChanges())
-        return;
-    std::optional<CloudSyncLocal> local = makeCloudSyncLocal();
+    std::optional<CloudSyncLocal> local = cloudSyncLocalToStart();
     if (!local)
         return;
     setCloudSyncActivity({CloudSyncActivity::Kind::syncing});
@@ -118,14 +138,8 @@ void AppModel::setCloudSyncEnabled(bool enabled) {
 QCoro::Task<void> AppModel::runCloudActivation(std::shared_ptr<CloudSyncTransport> transport,
                                                CloudSyncLocal local) {
     QPointer<AppModel> self(this);
-    const CloudAccountStatus status = co_await transport->accountStatus();
-    if (!self)
+    if (!co_await cloudAccountLetsRun(transport, false))
         co_return;
-    if (status != CloudAccountStatus::available) {
-        setCloudSyncActivity(CloudSyncActivity::failedWith(cloudSyncFailure(status)));
-        m_cloudSyncTask.reset();
-        co_return;
-    }
     std::optional<CloudFetchAllResult> all;
     std::exception_ptr failure;
     try {
@@ -160,9 +174,9 @@ QCoro::Task<void> AppModel::runCloudActivation(std::shared_ptr<CloudSyncTranspor
 void AppModel::activateCloudSync(std::optional<CloudSyncFirstChoice> choice) {
     setCloudSyncActivation(std::nullopt);
     const std::shared_ptr<CloudSyncTransport> transport = m_services.cloudTransport;
-    if (!choice || !transport || !canRunCloudSync() || hasUnsavedChanges())
+    if (!choice)
         return;
-    std::optional<CloudSyncLocal> local = makeCloudSyncLocal();
+    std::optional<CloudSyncLocal> local = cloudSyncLocalToStart();
     if (!local)
         return;
     setCloudSyncActivity({CloudSyncActivity::Kind::syncing});

@@ -15,9 +15,9 @@ constexpr double cloudSyncLoopSeconds = 300;
 
 void AppModel::syncCloudNow() {
     const std::shared_ptr<CloudSyncTransport> transport = m_services.cloudTransport;
-    if (!transport || !m_cloudSyncState.isEnabled || !canRunCloudSync() || hasUnsavedChanges())
+    if (!m_cloudSyncState.isEnabled)
         return;
-    std::optional<CloudSyncLocal> local = makeCloudSyncLocal();
+    std::optional<CloudSyncLocal> local = cloudSyncLocalToStart();
     if (!local)
         return;
     if (m_cloudLibraryLost) {
@@ -31,6 +31,7 @@ void AppModel::syncCloudNow() {
         attemptCloudRestore();
         return;
     }
+    clearFinishedProfileMark();
     setCloudSyncActivity({CloudSyncActivity::Kind::syncing});
     m_cloudSyncTask = TaskHandle::start([this, transport, local = std::move(*local),
                                          emptied = m_userEmptiedProfiles](std::stop_token) mutable {
@@ -41,14 +42,8 @@ void AppModel::syncCloudNow() {
 QCoro::Task<void> AppModel::runCloudSync(std::shared_ptr<CloudSyncTransport> transport,
                                          CloudSyncLocal local, bool userEmptied) {
     QPointer<AppModel> self(this);
-    const CloudAccountStatus status = co_await transport->accountStatus();
-    if (!self)
+    if (!co_await cloudAccountLetsRun(transport, false))
         co_return;
-    if (status != CloudAccountStatus::available) {
-        setCloudSyncActivity(CloudSyncActivity::failedWith(cloudSyncFailure(status)));
-        m_cloudSyncTask.reset();
-        co_return;
-    }
     const CloudSyncState before = m_cloudSyncState;
     CloudSyncState state = before;
     std::optional<CloudSyncIncoming> incoming;

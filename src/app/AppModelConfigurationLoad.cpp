@@ -2,6 +2,7 @@
 // nothing is committed or saved until a load succeeds, so a library that could not be read
 // is never replaced by an empty one.
 #include "app/AppModel.h"
+#include "app/AppSettings.h"
 #include "app/ApplicationFolder.h"
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
@@ -237,13 +238,36 @@ AppModel::readProfileConfiguration(bool allowKeychainInteraction) {
                .arg(int(gone))
                .arg(int(cloud));
     if (cloud) {
-        // Rebuilding from the cloud needs the sync service, which this build does not have;
-        // the original error stands.
+        // Only a folder known to be gone gives way to a rebuilt library; one that may come
+        // back (an unmounted disk, a refused grant) keeps its library untouched.
+        if (bookmark && gone)
+            co_return co_await rebuildLibraryFromCloud(allowKeychainInteraction);
         std::rethrow_exception(failure);
     }
     if (gone)
         throw AppFileLocationError(AppFileLocationError::Case::vanished, failure);
     std::rethrow_exception(failure);
+}
+
+QCoro::Task<ProfileConfiguration> AppModel::rebuildLibraryFromCloud(bool allowKeychainInteraction) {
+    const std::shared_ptr<ConfigStore> store = m_services.configStore;
+    // From here on the store reads and writes the private recovery library: the folder that
+    // could not be read is left as it is, and the sync's restore fills the new library.
+    store->useRecoveryDirectory(m_recoveryLibraryDirectory);
+    SettingsStore& preferences = *m_services.preferences;
+    preferences.setValue(settingsKeys::appFilesRecoveryLibrary, true);
+    preferences.remove(settingsKeys::appFilesRootBookmark);
+    preferences.remove(settingsKeys::appFilesWorkspaceBookmark);
+    setAppFilesAuthorized(false);
+    setAppFilesNeedAuthorization(false);
+    setAppFilesRecovered(true);
+    setBackupEnabledState(false);
+    Q_EMIT fileOpeningPreferencesChanged();
+    m_fileOpeningPreferences.notifyChanged();
+    m_cloudLibraryLost = true;
+    qCInfo(restorationLog) << "App folder vanished: rebuilding from iCloud in the private library";
+    auto load = store->loadConfiguration(allowKeychainInteraction);
+    co_return co_await load;
 }
 
 QCoro::Task<std::vector<DeploymentRecord>> AppModel::readHistory() {
@@ -271,10 +295,31 @@ void AppModel::retryProfileStorageAccess() {
 }
 
 void AppModel::retryConfigurationLoadIfNeeded() {
-    // A retry through the cloud needs the sync service; without one there is nothing to try.
     if (!m_configurationLoadFailed || !isCloudSyncActive() || m_isLoadingConfiguration ||
         m_phase.isBusy())
         return;
+    auto retry = retryConfigurationLoadThroughCloud();
+    Q_UNUSED(retry) // runs to its end on its own
+}
+
+QCoro::Task<void> AppModel::retryConfigurationLoadThroughCloud() {
+    QPointer<AppModel> self(this);
+    std::exception_ptr failure;
+    try {
+        // What the recovery folder holds is read again by the load below.
+        co_await rebuildLibraryFromCloud(false);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        setErrorMessage(userFacingErrorMessage(failure, m_profile.connectionProtocol,
+                                               OperationContext::fileOperation, m_appLanguage));
+        co_return;
+    }
+    setErrorMessage(std::nullopt);
+    co_await loadConfiguration(false);
 }
 
 bool isSameMessage(const std::optional<QString>& shown, const std::optional<QString>& text) {

@@ -175,9 +175,4 @@ void AppModel::toggleChangeSelection(const QString& relativePath) {
         recordPlanReviewed();
 }
 
-bool AppModel::consumeProfileReviewNotice() {
-    // Without configuration sync no profile is ever changed on another computer.
-    return false;
-}
-
 } // namespace vistrel

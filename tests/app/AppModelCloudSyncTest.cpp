@@ -14,6 +14,7 @@ namespace {
 
 using testing::WatchedTransport;
 
+using testing::cloudWith;
 using testing::named;
 
 // A computer on a memory cloud whose transport the test watches and steers.
@@ -29,16 +30,6 @@ struct Computer : testing::CloudComputer {
 
     std::shared_ptr<WatchedTransport> transport;
 };
-
-std::shared_ptr<MemoryCloudServer> cloudWith(const std::vector<SyncProfile>& profiles) {
-    auto server = std::make_shared<MemoryCloudServer>();
-    MemoryCloudTransport other(server);
-    QList<CloudRecord> records;
-    for (const SyncProfile& p : profiles)
-        records.append(SyncedProfile(p, Date{10}));
-    testing::waitFor(other.pushChanges(records, {}));
-    return server;
-}
 
 TEST(AppModelCloudSyncTest, SwitchingOnAsksWhenBothSidesHoldProfilesAndElseSyncsAtOnce) {
     testing::ScopedDataHome home;

@@ -3,6 +3,7 @@
 #include "AppModelFixture.h"
 #include "AppTestSupport.h"
 #include "support/WaitFor.h"
+#include "sync/MemoryCloudTransport.h"
 
 #include <QCoreApplication>
 
@@ -87,6 +88,17 @@ struct CloudComputer {
 
 inline SyncProfile named(const char* name) {
     return completeProfile(QString::fromUtf8(name));
+}
+
+// A memory cloud that another computer filled with `profiles`.
+inline std::shared_ptr<MemoryCloudServer> cloudWith(const std::vector<SyncProfile>& profiles) {
+    auto server = std::make_shared<MemoryCloudServer>();
+    MemoryCloudTransport other(server);
+    QList<CloudRecord> records;
+    for (const SyncProfile& p : profiles)
+        records.append(SyncedProfile(p, Date{10}));
+    testing::waitFor(other.pushChanges(records, {}));
+    return server;
 }
 
 } // namespace vistrel::testing

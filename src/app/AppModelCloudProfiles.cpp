@@ -1,0 +1,116 @@
+// Profiles received from another computer: what this computer still has to give them before
+// they work here (their folders, their password), and the review asked for before the next
+// transfer of a profile changed elsewhere.
+#include "app/AppModel.h"
+#include "core/Cancellation.h"
+#include "core/LocalizedText.h"
+
+#include <QPointer>
+
+namespace vistrel {
+
+namespace {
+
+constexpr double profileHighlightSeconds = 4;
+
+} // namespace
+
+bool AppModel::profileNeedsFinishing(const SyncProfile& profile) const {
+    if (!m_cloudSyncState.profilesToFinish.contains(profile.id))
+        return false;
+    if (!profile.hasSourceBookmark())
+        return true;
+    if (profile.connectionProtocol == RemoteProtocol::local)
+        return !profile.hasTargetBookmark();
+    switch (m_passwordCredentialState) {
+    case PasswordCredentialState::storedUnverified:
+    case PasswordCredentialState::valid:
+    case PasswordCredentialState::invalid:
+        return false;
+    case PasswordCredentialState::checking:
+    case PasswordCredentialState::missing:
+    case PasswordCredentialState::inaccessible:
+        break;
+    }
+    // A profile that asks for its password each time needs none stored here.
+    return profile.rememberPassword;
+}
+
+bool AppModel::showsCloudProfileFinishBanner() const {
+    if (!hasSelectedProfile() || !profileNeedsFinishing(m_profile))
+        return false;
+    // The restore banner's row for this profile already leads to what is missing.
+    return !(m_cloudRestore && m_cloudRestore->kind == CloudRestorePresentation::Kind::restored &&
+             m_cloudRestore->restoredProfileIDs.contains(m_profile.id));
+}
+
+bool AppModel::showsNoLocalFolderBanner() const {
+    return hasSelectedProfile() && !m_profile.hasSourceBookmark() &&
+           !profileNeedsFinishing(m_profile);
+}
+
+void AppModel::clearFinishedProfileMark() {
+    if (!hasSelectedProfile() || !m_cloudSyncState.profilesToFinish.contains(m_profile.id) ||
+        profileNeedsFinishing(m_profile))
+        return;
+    CloudSyncState state = m_cloudSyncState;
+    state.profilesToFinish.remove(m_profile.id);
+    setCloudSyncState(std::move(state));
+    saveCloudSyncState();
+}
+
+void AppModel::openProfileToFinish(const QUuid& id) {
+    const auto found = std::find_if(m_profiles.cbegin(), m_profiles.cend(),
+                                    [&](const SyncProfile& p) { return p.id == id; });
+    if (found == m_profiles.cend())
+        return;
+    // Selecting may replace the profiles; what decides the page is read first.
+    const bool hasSource = found->hasSourceBookmark();
+    const bool local = found->connectionProtocol == RemoteProtocol::local;
+    selectProfile(QUuid(id));
+    ProfileHighlight highlight;
+    highlight.id = QUuid::createUuid();
+    ProfilePage page = ProfilePage::location;
+    if (!hasSource) {
+        highlight.target = ProfileHighlight::Target::localFolder;
+    } else if (local) {
+        highlight.target = ProfileHighlight::Target::targetFolder;
+    } else {
+        highlight.target = ProfileHighlight::Target::password;
+        page = ProfilePage::connection;
+    }
+    setSelectedProfilePage(page);
+    setSelectedSection(Section::profiles);
+    setProfileHighlight(highlight);
+
+    if (m_profileHighlightTask)
+        m_profileHighlightTask->cancel();
+    const std::shared_ptr<Clock> clock = m_services.clock;
+    m_profileHighlightTask =
+        TaskHandle::start([this, clock, highlight](std::stop_token stop) -> QCoro::Task<void> {
+            QPointer<AppModel> self(this);
+            try {
+                co_await clock->sleep(profileHighlightSeconds, stop);
+            } catch (const CancellationError&) {
+                // A newer highlight, or the model going: the check below decides.
+            }
+            // Only this highlight is cleared, never one set after it.
+            if (self && m_profileHighlight == highlight)
+                setProfileHighlight(std::nullopt);
+        });
+}
+
+bool AppModel::consumeProfileReviewNotice() {
+    if (!hasSelectedProfile() || !m_cloudSyncState.profilesToReview.contains(m_profile.id))
+        return false;
+    CloudSyncState state = m_cloudSyncState;
+    state.profilesToReview.remove(m_profile.id);
+    setCloudSyncState(std::move(state));
+    saveCloudSyncState();
+    setStatusDetail(localizedText(Fr::text("Profil modifié sur un autre ordinateur : vérifiez "
+                                           "l’analyse avant de transférer."),
+                                  m_appLanguage));
+    return true;
+}
+
+} // namespace vistrel
