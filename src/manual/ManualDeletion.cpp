@@ -129,34 +129,48 @@ QCoro::Task<void> addLocalDigests(WorkerPool& pool, QString root,
         entries[places[i]] = std::move((*files)[i]);
 }
 
-// Removes `items` in their order: the checks of all of them (every file read again) on several
-// workers first, then the removals one after the other on one worker, each by its one name
-// while it is still the inode its check examined. Stops at the first item whose check or
-// removal fails, or at a stop request; returns how many went and that failure.
-QCoro::Task<std::pair<std::size_t, std::exception_ptr>>
-removeLocalItems(WorkerPool& pool, std::shared_ptr<LocalDirectory> root,
-                 std::shared_ptr<const std::vector<FileSnapshot>> items, std::stop_token stop) {
+// A batch of items to remove, in removal order, with what the check of each found: the item
+// held in its folder, or the failure of its check.
+struct CheckedBatch {
+    std::shared_ptr<const std::vector<FileSnapshot>> items;
+    std::shared_ptr<std::vector<std::optional<LocalRemovalCheck>>> checks;
+    std::vector<std::exception_ptr> failures;
+};
+
+// The checks of a batch (every file read again and compared) on several workers.
+QCoro::Task<CheckedBatch> checkLocalItems(WorkerPool& pool, std::shared_ptr<LocalDirectory> root,
+                                          std::shared_ptr<const std::vector<FileSnapshot>> items,
+                                          std::stop_token stop) {
     auto checks = std::make_shared<std::vector<std::optional<LocalRemovalCheck>>>(items->size());
     auto bytesOf = [items](std::size_t i) { return (*items)[i].size; };
     auto check = [items, checks](LocalFolderCursor& folders, std::size_t i, std::stop_token token) {
         (*checks)[i] = checkLocalRemoval((*items)[i], folders, std::move(token));
     };
     auto checking = readOnWorkers(pool, std::move(root), items->size(), std::move(bytesOf),
-                                  std::move(check), stop);
+                                  std::move(check), std::move(stop));
     std::vector<std::exception_ptr> failures = co_await checking;
-    auto removing = [items, checks, failures = std::move(failures),
+    co_return CheckedBatch{std::move(items), std::move(checks), std::move(failures)};
+}
+
+// Removes a checked batch in its order on one worker, each item by its one name while it is
+// still the inode its check examined. Stops at the first item whose check or removal failed,
+// or at a stop request; returns how many went and that failure.
+QCoro::Task<std::pair<std::size_t, std::exception_ptr>>
+removeCheckedLocalItems(WorkerPool& pool, CheckedBatch batch, std::stop_token stop) {
+    auto removing = [batch = std::move(batch),
                      stop]() -> std::pair<std::size_t, std::exception_ptr> {
-        for (std::size_t i = 0; i < items->size(); ++i) {
+        const std::vector<FileSnapshot>& items = *batch.items;
+        for (std::size_t i = 0; i < items.size(); ++i) {
             try {
-                if (failures[i])
-                    std::rethrow_exception(failures[i]);
+                if (batch.failures[i])
+                    std::rethrow_exception(batch.failures[i]);
                 throwIfStopRequested(stop);
-                removeCheckedLocalItem(*(*checks)[i], (*items)[i]);
+                removeCheckedLocalItem(*(*batch.checks)[i], items[i]);
             } catch (...) {
                 return {i, std::current_exception()};
             }
         }
-        return {items->size(), nullptr};
+        return {items.size(), nullptr};
     };
     co_return co_await pool.run(std::move(removing));
 }
@@ -367,18 +381,13 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
         std::exception_ptr failure;
         int removed = 0;
         if (plan.side == ManualPaneSide::local) {
-            // Deepest first, in batches: the items of a batch are checked on several workers,
-            // then removed one by one; the queue hears of each removal after its batch.
+            // Deepest first, in batches: the items of a batch are checked on several workers
+            // while the batch before it is removed, then removed one by one in order; the queue
+            // hears of each removal after its batch.
             std::size_t next = removable.size();
-            while (next > 0 && !failure) {
-                try {
-                    throwIfStopRequested(stop);
-                } catch (...) {
-                    failure = std::current_exception();
-                    break;
-                }
+            // The next batch, up to the first item that may not be removed (`refusal`).
+            const auto takeBatch = [&](std::exception_ptr& refusal) {
                 auto batch = std::make_shared<std::vector<FileSnapshot>>();
-                std::exception_ptr refusal;
                 while (next > 0 && batch->size() < localRemovalBatch) {
                     try {
                         ensureMayRemove(removable[next - 1]);
@@ -388,15 +397,37 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
                     }
                     batch->push_back(removable[--next]);
                 }
-                std::size_t batchRemoved = 0;
-                try {
-                    if (batch->empty())
-                        std::rethrow_exception(refusal);
+                return batch;
+            };
+            std::optional<QCoro::Task<CheckedBatch>> checking;
+            std::exception_ptr refusal;
+            try {
+                throwIfStopRequested(stop);
+                auto batch = takeBatch(refusal);
+                if (!batch->empty()) {
                     if (!localRoot) {
                         auto opening = [sourceRoot] { return openLocalRoot(sourceRoot); };
                         localRoot = co_await m_pool.run(std::move(opening));
                     }
-                    auto removing = removeLocalItems(m_pool, localRoot, batch, stop);
+                    checking.emplace(checkLocalItems(m_pool, localRoot, std::move(batch), stop));
+                }
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            while (checking && !failure) {
+                std::size_t batchRemoved = 0;
+                std::exception_ptr nextRefusal;
+                try {
+                    auto current = std::move(*checking);
+                    checking.reset();
+                    CheckedBatch checked = co_await current;
+                    if (!refusal && next > 0) {
+                        auto batch = takeBatch(nextRefusal);
+                        if (!batch->empty())
+                            checking.emplace(
+                                checkLocalItems(m_pool, localRoot, std::move(batch), stop));
+                    }
+                    auto removing = removeCheckedLocalItems(m_pool, std::move(checked), stop);
                     std::tie(batchRemoved, failure) = co_await removing;
                 } catch (...) {
                     failure = std::current_exception();
@@ -406,8 +437,20 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
                         event(ManualTransferEvent::ItemProgress{selected, ++removed, total}));
                     co_await reporting;
                 }
-                if (!failure)
+                if (!failure && refusal)
                     failure = refusal;
+                refusal = nextRefusal;
+            }
+            if (!failure && refusal)
+                failure = refusal;
+            // Checks started for a batch that will not be removed read only; they end first.
+            if (checking) {
+                try {
+                    auto ending = std::move(*checking);
+                    checking.reset();
+                    co_await ending;
+                } catch (...) {
+                }
             }
         } else {
             for (auto entry = removable.rbegin(); entry != removable.rend(); ++entry) {

@@ -115,6 +115,47 @@ TEST_F(ManualDeletionTest, AFileRewrittenUnnoticeablyFailsItsItemAndTheNextIsSti
     EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("two.txt"))));
 }
 
+// A local deletion checks and removes its items in batches; a file that fails its check in a
+// later batch still stops the item exactly there: everything after it in removal order was
+// removed and counted, nothing before it was touched.
+TEST_F(ManualDeletionTest, AFailureInALaterBatchStopsTheFolderAtThatFile) {
+    for (int i = 0; i < 600; ++i)
+        write(at(QStringLiteral("big/f%1").arg(i, 3, 10, QLatin1Char('0'))), "same");
+    const ManualDeletionPlan plan = inspect(ManualPaneSide::local, {QStringLiteral("big")});
+    const auto handler = log.handler();
+    const QByteArray file = QFile::encodeName(at(QStringLiteral("big/f100")));
+    const auto error = caught([&] {
+        ManualTransferEventHandler rewriting = [&](ManualTransferEvent event) -> QCoro::Task<void> {
+            if (event.as<ManualTransferEvent::Planned>()) {
+                struct stat before {};
+                ::stat(file.constData(), &before);
+                write(at(QStringLiteral("big/f100")), "diff");
+                const struct timespec times[2] = {before.st_atim, before.st_mtim};
+                ::utimensat(AT_FDCWD, file.constData(), times, 0);
+            }
+            auto reporting = handler(std::move(event));
+            co_await reporting;
+        };
+        testing::waitFor(service.deleteItems(
+            plan, ManualDeletionMode::keepProtected, local(), openPolicy(), nullptr,
+            ExclusionPolicy(), AppLanguage::french, RemoteProtocol::local, rewriting, {}));
+    });
+    ASSERT_TRUE(findInChain<ManualTransferError>(error));
+    const auto failed = log.all<ManualTransferEvent::Failed>();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].message, ManualTransferError::changed(QStringLiteral("big/f100"))
+                                     .localizedMessage(AppLanguage::french, true));
+    const auto progress = log.all<ManualTransferEvent::ItemProgress>();
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back().completedItems, 499);
+    EXPECT_EQ(progress.back().totalItems, 601);
+    for (int i = 0; i < 600; ++i)
+        EXPECT_EQ(QFileInfo::exists(at(QStringLiteral("big/f%1").arg(i, 3, 10, QLatin1Char('0')))),
+                  i <= 100)
+            << i;
+    EXPECT_EQ(read(at(QStringLiteral("big/f100"))), QByteArray("diff"));
+}
+
 TEST_F(ManualDeletionTest, APlanThatNoLongerHoldsIsRefusedBeforeAnythingIsRemoved) {
     write(at(QStringLiteral("a/x.txt")), "x");
     const ManualDeletionPlan plan = inspect(ManualPaneSide::local, {QStringLiteral("a")});
