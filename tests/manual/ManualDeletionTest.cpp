@@ -30,6 +30,29 @@ protected:
                 access, exclusions, AppLanguage::french, RemoteProtocol::sftp, log.handler(), {}));
         });
     }
+    // Deletes with a report that rewrites `path` at equal size when the item `id` is announced
+    // (any item when `id` is empty), its dates put back: only the digest tells.
+    std::exception_ptr removeRewriting(const ManualDeletionPlan& plan, const QString& id,
+                                       const QString& path, const QByteArray& contents) {
+        const auto handler = log.handler();
+        const QByteArray file = QFile::encodeName(at(path));
+        ManualTransferEventHandler rewriting = [&](ManualTransferEvent event) -> QCoro::Task<void> {
+            if (event.as<ManualTransferEvent::Planned>() && (id.isEmpty() || event.id() == id)) {
+                struct stat before {};
+                ::stat(file.constData(), &before);
+                write(at(path), contents);
+                const struct timespec times[2] = {before.st_atim, before.st_mtim};
+                ::utimensat(AT_FDCWD, file.constData(), times, 0);
+            }
+            auto reporting = handler(std::move(event));
+            co_await reporting;
+        };
+        return caught([&] {
+            testing::waitFor(service.deleteItems(
+                plan, ManualDeletionMode::keepProtected, local(), openPolicy(), nullptr,
+                ExclusionPolicy(), AppLanguage::french, RemoteProtocol::local, rewriting, {}));
+        });
+    }
     std::vector<int> progressOf(const QString& id) const {
         std::vector<int> done;
         for (const auto& progress : log.all<ManualTransferEvent::ItemProgress>())
@@ -84,25 +107,8 @@ TEST_F(ManualDeletionTest, AFileRewrittenUnnoticeablyFailsItsItemAndTheNextIsSti
     write(at(QStringLiteral("two.txt")), "bbbb");
     const ManualDeletionPlan plan =
         inspect(ManualPaneSide::local, {QStringLiteral("one.txt"), QStringLiteral("two.txt")});
-    const auto handler = log.handler();
-    const QByteArray file = QFile::encodeName(at(QStringLiteral("one.txt")));
-    const auto error = caught([&] {
-        ManualTransferEventHandler rewriting = [&](ManualTransferEvent event) -> QCoro::Task<void> {
-            if (event.as<ManualTransferEvent::Planned>() &&
-                event.id() == QStringLiteral("one.txt")) {
-                struct stat before {};
-                ::stat(file.constData(), &before);
-                write(at(QStringLiteral("one.txt")), "cccc");
-                const struct timespec times[2] = {before.st_atim, before.st_mtim};
-                ::utimensat(AT_FDCWD, file.constData(), times, 0);
-            }
-            auto reporting = handler(std::move(event));
-            co_await reporting;
-        };
-        testing::waitFor(service.deleteItems(
-            plan, ManualDeletionMode::keepProtected, local(), openPolicy(), nullptr,
-            ExclusionPolicy(), AppLanguage::french, RemoteProtocol::local, rewriting, {}));
-    });
+    const auto error =
+        removeRewriting(plan, QStringLiteral("one.txt"), QStringLiteral("one.txt"), "cccc");
     const auto* failures = findInChain<ManualTransferError>(error);
     ASSERT_TRUE(failures);
     EXPECT_EQ(failures->errorCase(), ManualTransferError::Case::failures);
@@ -122,24 +128,7 @@ TEST_F(ManualDeletionTest, AFailureInALaterBatchStopsTheFolderAtThatFile) {
     for (int i = 0; i < 600; ++i)
         write(at(QStringLiteral("big/f%1").arg(i, 3, 10, QLatin1Char('0'))), "same");
     const ManualDeletionPlan plan = inspect(ManualPaneSide::local, {QStringLiteral("big")});
-    const auto handler = log.handler();
-    const QByteArray file = QFile::encodeName(at(QStringLiteral("big/f100")));
-    const auto error = caught([&] {
-        ManualTransferEventHandler rewriting = [&](ManualTransferEvent event) -> QCoro::Task<void> {
-            if (event.as<ManualTransferEvent::Planned>()) {
-                struct stat before {};
-                ::stat(file.constData(), &before);
-                write(at(QStringLiteral("big/f100")), "diff");
-                const struct timespec times[2] = {before.st_atim, before.st_mtim};
-                ::utimensat(AT_FDCWD, file.constData(), times, 0);
-            }
-            auto reporting = handler(std::move(event));
-            co_await reporting;
-        };
-        testing::waitFor(service.deleteItems(
-            plan, ManualDeletionMode::keepProtected, local(), openPolicy(), nullptr,
-            ExclusionPolicy(), AppLanguage::french, RemoteProtocol::local, rewriting, {}));
-    });
+    const auto error = removeRewriting(plan, QString(), QStringLiteral("big/f100"), "diff");
     ASSERT_TRUE(findInChain<ManualTransferError>(error));
     const auto failed = log.all<ManualTransferEvent::Failed>();
     ASSERT_EQ(failed.size(), 1u);
