@@ -1,7 +1,8 @@
 // The manual transfer service on a generated site (bench/SiteTreeGenerator): one folder
 // uploaded to an empty local target three files at a time, downloaded back, then deleted
 // locally, beside `rsync -a` of the same tree, `openssl dgst -sha256` over its files and
-// `rm -rf` of the rsync copy (the file system's own cost of removing the files).
+// `rm -rf` of the rsync copy (the file system's own cost of removing the files), and the floor
+// a copy that flushes every file has on this disk (`flushedCopyFloor`).
 // Prints seconds, `list` calls and the peak resident memory.
 //
 //   manual_bench TREE WORK
@@ -21,14 +22,85 @@
 #include <QEventLoop>
 #include <QProcess>
 
+#include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
 #include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 using namespace vistrel;
 using vistrel::bench::timed;
 using vistrel::bench::timedCommand;
 
 namespace {
+
+// What the disk allows a copy that flushes each file: the tree copied three files at a time,
+// each written, flushed (fdatasync), dropped from the page cache and read back from the device
+// and compared, with nothing else (no digests, no checks, no temporary names). The service's
+// uploads and downloads do this much and more, so this is their floor on this disk.
+double flushedCopyFloor(const std::string& tree, const std::string& copy) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(tree)) {
+        const fs::path target = copy / fs::relative(entry.path(), tree);
+        if (entry.is_directory())
+            fs::create_directories(target);
+        else if (entry.is_regular_file())
+            files.push_back(entry.path());
+    }
+    fs::create_directories(copy);
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> failed = false;
+    const auto copyFiles = [&] {
+        std::vector<char> buffer(1 << 20);
+        std::vector<char> check(1 << 20);
+        for (std::size_t i = next++; i < files.size() && !failed; i = next++) {
+            const std::string target = (copy / fs::relative(files[i], tree)).string();
+            const int in = ::open(files[i].c_str(), O_RDONLY | O_CLOEXEC);
+            const int out = ::open(target.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            bool fine = in >= 0 && out >= 0;
+            for (ssize_t count; fine && (count = ::read(in, buffer.data(), buffer.size())) > 0;)
+                fine = ::write(out, buffer.data(), std::size_t(count)) == count;
+            fine = fine && ::fdatasync(out) == 0;
+            if (fine) {
+                ::posix_fadvise(out, 0, 0, POSIX_FADV_DONTNEED);
+                for (off_t offset = 0; fine;) {
+                    const ssize_t count = ::pread(in, buffer.data(), buffer.size(), offset);
+                    if (count <= 0) {
+                        fine = count == 0;
+                        break;
+                    }
+                    fine = ::pread(out, check.data(), std::size_t(count), offset) == count &&
+                           std::memcmp(buffer.data(), check.data(), std::size_t(count)) == 0;
+                    offset += count;
+                }
+            }
+            if (in >= 0)
+                ::close(in);
+            if (out >= 0)
+                ::close(out);
+            if (!fine)
+                failed = true;
+        }
+    };
+    const double seconds = timed([&] {
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 3; ++i)
+            threads.emplace_back(copyFiles);
+        for (std::thread& thread : threads)
+            thread.join();
+    });
+    if (failed) {
+        std::fprintf(stderr, "the floor copy failed\n");
+        std::exit(1);
+    }
+    return seconds;
+}
 
 // Runs the task to its end on this thread's event loop; exits on failure.
 void runToEnd(QCoro::Task<void> task) {
@@ -132,6 +204,9 @@ int main(int argc, char** argv) {
     const double openssl = timedCommand(
         QStringLiteral("find %1 -type f -print0 | xargs -0 openssl dgst -sha256 >/dev/null")
             .arg(quotedTree));
+    const std::string floorCopy = QString(work + QStringLiteral("/floor-copy")).toStdString();
+    const double floor = flushedCopyFloor(tree.absoluteFilePath().toStdString(), floorCopy);
+    std::filesystem::remove_all(floorCopy);
     // What removing the files alone costs on this file system: a deletion cannot beat it.
     // The copy's files are flushed first, as the service's downloads flushed theirs.
     timedCommand(QStringLiteral("find '%1/rsync-copy' -type f -print0 | xargs -0 sync").arg(work));
@@ -139,10 +214,11 @@ int main(int argc, char** argv) {
 
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
-    std::printf("upload    %8.3f s  (%.1f x rsync -a %.3f s)  list calls %d\n", up, up / rsync,
-                rsync, upListings);
-    std::printf("download  %8.3f s  (%.1f x rsync -a)  list calls %d\n", down, down / rsync,
-                downListings);
+    std::printf("upload    %8.3f s  (%.1f x rsync -a %.3f s; %.2f x flushed copy %.3f s)  list "
+                "calls %d\n",
+                up, up / rsync, rsync, up / floor, floor, upListings);
+    std::printf("download  %8.3f s  (%.1f x rsync -a; %.2f x flushed copy)  list calls %d\n", down,
+                down / rsync, down / floor, downListings);
     std::printf("delete    %8.3f s  (%.1f x openssl dgst -sha256 %.3f s; rm -rf alone %.3f s)\n",
                 removal, removal / openssl, openssl, removalFloor);
     std::printf("events    %lld\npeak RSS  %.1f MiB\n", static_cast<long long>(events),

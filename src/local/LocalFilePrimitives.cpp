@@ -32,13 +32,6 @@ QString lastComponent(const QString& path) {
     return path.section(u'/', -1, -1, QString::SectionSkipEmpty);
 }
 
-struct stat lstatOrThrow(const QString& path) {
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        throwPosixError("lstat");
-    return info;
-}
-
 FileSnapshot snapshotFromStat(const QString& relativePath, const struct stat& info) {
     FileSnapshot snapshot;
     snapshot.relativePath = relativePath;
@@ -319,12 +312,56 @@ std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath, const 
 
 void removeLocalItemIfUnchanged(const FileSnapshot& expected, const QString& root,
                                 std::stop_token stop) {
-    const QString& relativePath = expected.relativePath;
+    validateRelativePath(expected.relativePath);
+    LocalFolderCursor folders(openLocalRoot(root));
+    const LocalRemovalCheck checked = checkLocalRemoval(expected, folders, stop);
+    throwIfStopRequested(stop);
+    removeCheckedLocalItem(checked, expected);
+}
+
+std::shared_ptr<LocalDirectory> openLocalRoot(const QString& root) {
+    return openRoot(resolvedRootPath(root));
+}
+
+std::pair<std::shared_ptr<LocalDirectory>, QString>
+LocalFolderCursor::parentOf(const QString& relativePath, std::stop_token stop) {
     validateRelativePath(relativePath);
-    StoppableWork stoppable(std::move(stop));
     QStringList components = relativePathComponents(relativePath);
-    const QString name = components.takeLast();
-    const auto folder = openContainedFolder(components, root, relativePath, stoppable.work);
+    QString name = components.takeLast();
+    if (!m_folder || components != m_components) {
+        m_folder.reset();
+        StoppableWork stoppable(std::move(stop));
+        std::shared_ptr<LocalDirectory> folder = m_root;
+        for (const QString& component : std::as_const(components)) {
+            stoppable.work.checkpoint();
+            folder = openStep(*folder, component, relativePath);
+        }
+        m_folder = std::move(folder);
+        m_components = std::move(components);
+    }
+    return {m_folder, std::move(name)};
+}
+
+void addLocalDigest(FileSnapshot& file, LocalFolderCursor& folders, std::stop_token stop) {
+    const auto [folder, name] = folders.parentOf(file.relativePath, stop);
+    StoppableWork stoppable(std::move(stop));
+    const struct stat info = statContained(*folder, name, file.relativePath, false, nullptr);
+    if (!S_ISREG(info.st_mode))
+        throw ManualTransferError::changed(file.relativePath);
+    const FileHandle handle = folder->openRegularFile(LocalEntry{name, info});
+    struct stat opened {};
+    if (::fstat(handle.descriptor(), &opened) != 0)
+        throwPosixError("fstat");
+    FileSnapshot fresh = snapshotFromStat(file.relativePath, opened);
+    fresh.sha256 = sha256OfDescriptor(handle.descriptor(), stoppable.work).sha256;
+    file = std::move(fresh);
+}
+
+LocalRemovalCheck checkLocalRemoval(const FileSnapshot& expected, LocalFolderCursor& folders,
+                                    std::stop_token stop) {
+    const QString& relativePath = expected.relativePath;
+    auto [folder, name] = folders.parentOf(relativePath, stop);
+    StoppableWork stoppable(std::move(stop));
     const struct stat info = statContained(*folder, name, relativePath, false, nullptr);
     const bool isFolder = expected.kind == SnapshotKind::directory;
     FileSnapshot current = snapshotFromStat(relativePath, info);
@@ -335,15 +372,21 @@ void removeLocalItemIfUnchanged(const FileSnapshot& expected, const QString& roo
     }
     if (current.kind != expected.kind)
         throw ManualTransferError::changed(relativePath);
-    // The name must still be the item just examined when it goes.
-    const QByteArray bytes = singleComponentName(name);
+    return LocalRemovalCheck{std::move(folder), std::move(name), info};
+}
+
+void removeCheckedLocalItem(const LocalRemovalCheck& checked, const FileSnapshot& expected) {
+    const bool isFolder = expected.kind == SnapshotKind::directory;
+    // The name must still be the item examined when it goes.
+    const QByteArray bytes = singleComponentName(checked.name);
     struct stat now {};
-    if (::fstatat(folder->descriptor(), bytes.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
-        now.st_dev != info.st_dev || now.st_ino != info.st_ino ||
-        (now.st_mode & S_IFMT) != (info.st_mode & S_IFMT))
-        throw ManualTransferError::changed(relativePath);
-    stoppable.work.checkpoint();
-    if (::unlinkat(folder->descriptor(), bytes.constData(), isFolder ? AT_REMOVEDIR : 0) != 0)
+    if (::fstatat(checked.folder->descriptor(), bytes.constData(), &now, AT_SYMLINK_NOFOLLOW) !=
+            0 ||
+        now.st_dev != checked.info.st_dev || now.st_ino != checked.info.st_ino ||
+        (now.st_mode & S_IFMT) != (checked.info.st_mode & S_IFMT))
+        throw ManualTransferError::changed(expected.relativePath);
+    if (::unlinkat(checked.folder->descriptor(), bytes.constData(), isFolder ? AT_REMOVEDIR : 0) !=
+        0)
         throwPosixError(isFolder ? "rmdir" : "unlink");
 }
 
@@ -392,38 +435,47 @@ void createLocalDirectories(const QString& relativePath, const QString& root,
 
 void renameLocalItem(const QString& relativePath, const QString& newRelativePath,
                      const QString& root) {
-    const QString from = resolveContainedLocalPath(relativePath, root, false);
-    const QString to = resolveContainedLocalPath(newRelativePath, root, true);
-    const struct stat item = lstatOrThrow(from);
-    const QByteArray fromBytes = QFile::encodeName(from);
-    const QByteArray toBytes = QFile::encodeName(to);
-    struct stat there {};
-    if (::lstat(toBytes.constData(), &there) != 0) {
-        if (::renameat2(AT_FDCWD, fromBytes.constData(), AT_FDCWD, toBytes.constData(),
-                        RENAME_NOREPLACE) == 0)
+    validateRelativePath(relativePath);
+    validateRelativePath(newRelativePath);
+    const std::shared_ptr<LocalDirectory> rootFolder = openLocalRoot(root);
+    LocalFolderCursor fromFolders(rootFolder);
+    LocalFolderCursor toFolders(rootFolder);
+    const auto [fromFolder, fromName] = fromFolders.parentOf(relativePath, {});
+    const auto [toFolder, toName] = toFolders.parentOf(newRelativePath, {});
+    const struct stat item = statContained(*fromFolder, fromName, relativePath, false, nullptr);
+    bool missing = false;
+    const struct stat there = statContained(*toFolder, toName, newRelativePath, true, &missing);
+    const int from = fromFolder->descriptor();
+    const int to = toFolder->descriptor();
+    const QByteArray fromBytes = singleComponentName(fromName);
+    const QByteArray toBytes = singleComponentName(toName);
+    if (missing) {
+        if (::renameat2(from, fromBytes.constData(), to, toBytes.constData(), RENAME_NOREPLACE) ==
+            0)
             return;
         if (errno == EEXIST)
-            throw ManualTransferError::alreadyExists(lastComponent(to));
+            throw ManualTransferError::alreadyExists(toName);
         if (errno != EINVAL && errno != ENOSYS)
             throwPosixError("renameat2");
         // File systems without exclusive renames (some network shares): a hard link fails
         // when the name is taken, and only then is the old name dropped.
-        if (S_ISREG(item.st_mode) && ::link(fromBytes.constData(), toBytes.constData()) == 0) {
-            ::unlink(fromBytes.constData());
+        if (S_ISREG(item.st_mode) &&
+            ::linkat(from, fromBytes.constData(), to, toBytes.constData(), 0) == 0) {
+            ::unlinkat(from, fromBytes.constData(), 0);
             return;
         }
         if (errno == EEXIST)
-            throw ManualTransferError::alreadyExists(lastComponent(to));
-        if (::rename(fromBytes.constData(), toBytes.constData()) != 0)
+            throw ManualTransferError::alreadyExists(toName);
+        if (::renameat(from, fromBytes.constData(), to, toBytes.constData()) != 0)
             throwPosixError("rename");
         return;
     }
     if (there.st_dev == item.st_dev && there.st_ino == item.st_ino) {
-        if (::rename(fromBytes.constData(), toBytes.constData()) != 0)
+        if (::renameat(from, fromBytes.constData(), to, toBytes.constData()) != 0)
             throwPosixError("rename");
         return;
     }
-    throw ManualTransferError::alreadyExists(lastComponent(to));
+    throw ManualTransferError::alreadyExists(toName);
 }
 
 } // namespace vistrel

@@ -4,12 +4,15 @@
 #include "model/ManualRemoteAccess.h"
 
 #include <QString>
+#include <QStringList>
 #include <qcoro/qcorotask.h>
 
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace vistrel {
@@ -92,6 +95,47 @@ std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath, const 
 // (`changed` otherwise).
 void removeLocalItemIfUnchanged(const FileSnapshot& expected, const QString& root,
                                 std::stop_token stop = {});
+
+// An operation's root, opened once; the walks of the operation start from this descriptor.
+std::shared_ptr<LocalDirectory> openLocalRoot(const QString& root);
+
+// Reaches the folders that hold items below a held root, one component at a time and never
+// through a link, keeping the last one: a run of items of one folder opens it once. For one
+// thread at a time; several cursors may share the root.
+class LocalFolderCursor {
+public:
+    explicit LocalFolderCursor(std::shared_ptr<LocalDirectory> root)
+        : m_root(std::move(root)) {}
+
+    // The folder that holds `relativePath` (never empty) and the item's name in it.
+    std::pair<std::shared_ptr<LocalDirectory>, QString> parentOf(const QString& relativePath,
+                                                                 std::stop_token stop);
+
+private:
+    std::shared_ptr<LocalDirectory> m_root;
+    std::shared_ptr<LocalDirectory> m_folder;
+    QStringList m_components;
+};
+
+// Adds the digest of a listed regular file's contents to its snapshot, whose size and date are
+// read again from the opened file so that all three describe the same bytes. The item must
+// still be the listed kind of item (`changed` otherwise). Lets a walk list first and hash its
+// files on several workers afterwards.
+void addLocalDigest(FileSnapshot& file, LocalFolderCursor& folders, std::stop_token stop = {});
+
+// What a local removal has checked: the item in its folder and the identity it had then.
+struct LocalRemovalCheck {
+    std::shared_ptr<LocalDirectory> folder;
+    QString name;
+    struct stat info {};
+};
+
+// Everything `removeLocalItemIfUnchanged` checks before it removes, on the item read again now.
+LocalRemovalCheck checkLocalRemoval(const FileSnapshot& expected, LocalFolderCursor& folders,
+                                    std::stop_token stop = {});
+// Removes a checked item by its one name while that name is still the inode examined; a
+// folder only when empty.
+void removeCheckedLocalItem(const LocalRemovalCheck& checked, const FileSnapshot& expected);
 // The same on a worker, internal items included: the `list` of a local manual access.
 QCoro::Task<std::vector<FileSnapshot>> listLocalDirectoryAsync(WorkerPool& pool,
                                                                QString relativePath, QString root);

@@ -1,4 +1,6 @@
+#include "core/BoundedParallel.h"
 #include "core/Cancellation.h"
+#include "core/Executor.h"
 #include "core/RelativePath.h"
 #include "core/Unicode.h"
 #include "core/WorkerPool.h"
@@ -16,6 +18,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <tuple>
 #include <unistd.h>
 
 namespace vistrel {
@@ -24,12 +30,153 @@ using namespace manualpaths;
 
 namespace {
 
-// A local folder's entries with the digests of its files: the plan must notice a file whose
-// contents changed after the confirmation.
-std::vector<FileSnapshot> inspectLocalFolder(const QString& path, const QString& root,
-                                             std::stop_token stop) {
-    return listLocalDirectory(path, root, false, true, std::move(stop));
+// Reading every file of a deletion (its digest, three times over) is the processors' and the
+// disk's work, as the source scan's hashing is: half of the processors read at once.
+std::size_t readingLanes() {
+    return std::size_t(std::max(2, processorCount() / 2));
 }
+
+struct ReadingRun {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// Runs of consecutive items for one worker hop each: at most 64 items or 8 MiB of files, so a
+// lane that drew the large files does not hold up the end while the others wait.
+std::vector<ReadingRun> readingRuns(std::size_t count,
+                                    const std::function<qint64(std::size_t)>& bytesOf) {
+    constexpr std::size_t itemLimit = 64;
+    constexpr qint64 byteLimit = qint64(8) << 20;
+    std::vector<ReadingRun> runs;
+    std::size_t begin = 0;
+    qint64 bytes = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes += bytesOf(i);
+        if (i + 1 - begin >= itemLimit || bytes >= byteLimit) {
+            runs.push_back({begin, i + 1});
+            begin = i + 1;
+            bytes = 0;
+        }
+    }
+    if (begin < count)
+        runs.push_back({begin, count});
+    return runs;
+}
+
+using ItemReading = std::function<void(LocalFolderCursor&, std::size_t, std::stop_token)>;
+
+// Calls `read` for every index below `count` on the workers, `readingLanes()` runs at a time,
+// each run with a folder cursor of its own over `root` (items of one folder follow each other,
+// so each run opens its folders once). A run stops at its first failure; the failure of each
+// index that failed is kept at its index, so the caller reports the first one in its own
+// order, as a one-by-one pass would have.
+QCoro::Task<std::vector<std::exception_ptr>>
+readOnWorkers(WorkerPool& pool, std::shared_ptr<LocalDirectory> root, std::size_t count,
+              std::function<qint64(std::size_t)> bytesOf, ItemReading read, std::stop_token stop) {
+    auto runs = std::make_shared<const std::vector<ReadingRun>>(readingRuns(count, bytesOf));
+    auto failures = std::make_shared<std::vector<std::exception_ptr>>(count);
+    std::function<QCoro::Task<void>(std::size_t, std::stop_token)> job =
+        [&pool, root, runs, failures, read](std::size_t index,
+                                            std::stop_token token) -> QCoro::Task<void> {
+        auto work = [run = (*runs)[index], root, failures, read, token] {
+            LocalFolderCursor folders(root);
+            for (std::size_t i = run.begin; i < run.end; ++i) {
+                try {
+                    read(folders, i, token);
+                } catch (...) {
+                    (*failures)[i] = std::current_exception();
+                    return;
+                }
+            }
+        };
+        co_await pool.run(std::move(work));
+    };
+    auto running = forEachBounded(readingLanes(), runs->size(), std::move(job), std::move(stop));
+    co_await running;
+    co_return std::move(*failures);
+}
+
+void rethrowFirst(const std::vector<std::exception_ptr>& failures) {
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+
+// The digests of every regular file of a local plan, on several workers once the walk has
+// listed them: the plan must notice a file whose contents changed after the confirmation.
+QCoro::Task<void> addLocalDigests(WorkerPool& pool, QString root,
+                                  std::vector<FileSnapshot>& entries, std::stop_token stop) {
+    auto files = std::make_shared<std::vector<FileSnapshot>>();
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].kind == SnapshotKind::regularFile) {
+            places.push_back(i);
+            files->push_back(entries[i]);
+        }
+    if (files->empty())
+        co_return;
+    auto opening = [root] { return openLocalRoot(root); };
+    std::shared_ptr<LocalDirectory> folder = co_await pool.run(std::move(opening));
+    auto bytesOf = [files](std::size_t i) { return (*files)[i].size; };
+    auto read = [files](LocalFolderCursor& folders, std::size_t i, std::stop_token token) {
+        addLocalDigest((*files)[i], folders, std::move(token));
+    };
+    auto reading = readOnWorkers(pool, std::move(folder), files->size(), std::move(bytesOf),
+                                 std::move(read), stop);
+    rethrowFirst(co_await reading);
+    throwIfStopRequested(stop);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        entries[places[i]] = std::move((*files)[i]);
+}
+
+// A batch of items to remove, in removal order, with what the check of each found: the item
+// held in its folder, or the failure of its check.
+struct CheckedBatch {
+    std::shared_ptr<const std::vector<FileSnapshot>> items;
+    std::shared_ptr<std::vector<std::optional<LocalRemovalCheck>>> checks;
+    std::vector<std::exception_ptr> failures;
+};
+
+// The checks of a batch (every file read again and compared) on several workers.
+QCoro::Task<CheckedBatch> checkLocalItems(WorkerPool& pool, std::shared_ptr<LocalDirectory> root,
+                                          std::shared_ptr<const std::vector<FileSnapshot>> items,
+                                          std::stop_token stop) {
+    auto checks = std::make_shared<std::vector<std::optional<LocalRemovalCheck>>>(items->size());
+    auto bytesOf = [items](std::size_t i) { return (*items)[i].size; };
+    auto check = [items, checks](LocalFolderCursor& folders, std::size_t i, std::stop_token token) {
+        (*checks)[i] = checkLocalRemoval((*items)[i], folders, std::move(token));
+    };
+    auto checking = readOnWorkers(pool, std::move(root), items->size(), std::move(bytesOf),
+                                  std::move(check), std::move(stop));
+    std::vector<std::exception_ptr> failures = co_await checking;
+    co_return CheckedBatch{std::move(items), std::move(checks), std::move(failures)};
+}
+
+// Removes a checked batch in its order on one worker, each item by its one name while it is
+// still the inode its check examined. Stops at the first item whose check or removal failed,
+// or at a stop request; returns how many went and that failure.
+QCoro::Task<std::pair<std::size_t, std::exception_ptr>>
+removeCheckedLocalItems(WorkerPool& pool, CheckedBatch batch, std::stop_token stop) {
+    auto removing = [batch = std::move(batch),
+                     stop]() -> std::pair<std::size_t, std::exception_ptr> {
+        const std::vector<FileSnapshot>& items = *batch.items;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            try {
+                if (batch.failures[i])
+                    std::rethrow_exception(batch.failures[i]);
+                throwIfStopRequested(stop);
+                removeCheckedLocalItem(*(*batch.checks)[i], items[i]);
+            } catch (...) {
+                return {i, std::current_exception()};
+            }
+        }
+        return {items.size(), nullptr};
+    };
+    co_return co_await pool.run(std::move(removing));
+}
+
+// Items removed between two progress reports of a local deletion.
+constexpr std::size_t localRemovalBatch = 256;
 
 void sortCanonically(QStringList& paths) {
     std::sort(paths.begin(), paths.end(), unicode::canonicalLess);
@@ -76,7 +223,8 @@ ManualTransferService::inspectDeletion(ManualPaneSide side, QStringList paths, Q
     QSet<QString> reached;
     for (const QString& selected : std::as_const(plan.paths)) {
         std::vector<FileSnapshot> queue;
-        auto reading = selectedItem(side, selected, sourceRoot, access, true, stop);
+        // Local files get their digests once the whole selection is walked.
+        auto reading = selectedItem(side, selected, sourceRoot, access, false, stop);
         queue.push_back(co_await reading);
         for (std::size_t i = 0; i < queue.size(); ++i) {
             throwIfStopRequested(stop);
@@ -102,7 +250,7 @@ ManualTransferService::inspectDeletion(ManualPaneSide side, QStringList paths, Q
             std::vector<FileSnapshot> children;
             if (side == ManualPaneSide::local) {
                 auto work = [q, sourceRoot, stop] {
-                    return inspectLocalFolder(q, sourceRoot, stop);
+                    return listLocalDirectory(q, sourceRoot, false, false, stop);
                 };
                 children = co_await m_pool.run(std::move(work));
             } else {
@@ -116,6 +264,10 @@ ManualTransferService::inspectDeletion(ManualPaneSide side, QStringList paths, Q
                 queue.push_back(std::move(child));
             }
         }
+    }
+    if (side == ManualPaneSide::local) {
+        auto hashing = addLocalDigests(m_pool, sourceRoot, plan.entries, stop);
+        co_await hashing;
     }
     sortCanonically(plan.protectedPaths);
     sortCanonically(plan.mandatoryPreservedPaths);
@@ -173,6 +325,8 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
             fullKept.insert(parent);
 
     QHash<QString, QString> failures;
+    // The local root, opened once for every removal of the call.
+    std::shared_ptr<LocalDirectory> localRoot;
     for (const QString& selected : std::as_const(plan.paths)) {
         throwIfStopRequested(stop);
         std::vector<FileSnapshot> removable;
@@ -209,53 +363,129 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
         if (removable.empty())
             continue;
 
+        // What must hold before any item is touched: checked in order, just before the item's
+        // turn (the local batches check a batch's items before it goes).
+        const auto ensureMayRemove = [&](const FileSnapshot& entry) {
+            const QString& p = entry.relativePath;
+            const bool skipsProtection = mode == ManualDeletionMode::includeProtected &&
+                                         protectedSet.contains(unicode::nfc(p));
+            if (!skipsProtection) {
+                validateRelativePath(p);
+                if (isInternalItemPath(p) || !protection.allowsChange(p))
+                    throw ManualTransferError::protectedPath(p);
+            }
+            if (isInternalItemPath(p))
+                throw ManualTransferError::protectedPath(p);
+        };
+
         std::exception_ptr failure;
         int removed = 0;
-        for (auto entry = removable.rbegin(); entry != removable.rend(); ++entry) {
+        if (plan.side == ManualPaneSide::local) {
+            // Deepest first, in batches: the items of a batch are checked on several workers
+            // while the batch before it is removed, then removed one by one in order; the queue
+            // hears of each removal after its batch.
+            std::size_t next = removable.size();
+            // The next batch, up to the first item that may not be removed (`refusal`).
+            const auto takeBatch = [&](std::exception_ptr& refusal) {
+                auto batch = std::make_shared<std::vector<FileSnapshot>>();
+                while (next > 0 && batch->size() < localRemovalBatch) {
+                    try {
+                        ensureMayRemove(removable[next - 1]);
+                    } catch (...) {
+                        refusal = std::current_exception();
+                        break;
+                    }
+                    batch->push_back(removable[--next]);
+                }
+                return batch;
+            };
+            std::optional<QCoro::Task<CheckedBatch>> checking;
+            std::exception_ptr refusal;
             try {
                 throwIfStopRequested(stop);
-                const QString& p = entry->relativePath;
-                const bool skipsProtection = mode == ManualDeletionMode::includeProtected &&
-                                             protectedSet.contains(unicode::nfc(p));
-                if (!skipsProtection) {
-                    validateRelativePath(p);
-                    if (isInternalItemPath(p) || !protection.allowsChange(p))
-                        throw ManualTransferError::protectedPath(p);
-                }
-                if (isInternalItemPath(p))
-                    throw ManualTransferError::protectedPath(p);
-                const bool folder = entry->kind == SnapshotKind::directory;
-                if (plan.side == ManualPaneSide::local) {
-                    auto removing = [expected = *entry, sourceRoot, stop] {
-                        removeLocalItemIfUnchanged(expected, sourceRoot, stop);
-                    };
-                    co_await m_pool.run(std::move(removing));
-                } else if (!access) {
-                    throw ManualTransferError::invalidPath(p);
-                } else if (access->removeValidated) {
-                    auto removing = access->removeValidated(*entry);
-                    co_await removing;
-                } else {
-                    auto listing = access->list(parentOf(p));
-                    const std::vector<FileSnapshot> siblings = co_await listing;
-                    const FileSnapshot* current = findEntry(siblings, p);
-                    if (!current)
-                        throw ManualTransferError::changed(p);
-                    if (!folder)
-                        ensureSnapshotUnchanged(*entry, *current);
-                    if (current->kind != entry->kind)
-                        throw ManualTransferError::changed(p);
-                    auto removing = access->remove(p, folder);
-                    co_await removing;
+                auto batch = takeBatch(refusal);
+                if (!batch->empty()) {
+                    if (!localRoot) {
+                        auto opening = [sourceRoot] { return openLocalRoot(sourceRoot); };
+                        localRoot = co_await m_pool.run(std::move(opening));
+                    }
+                    checking.emplace(checkLocalItems(m_pool, localRoot, std::move(batch), stop));
                 }
             } catch (...) {
                 failure = std::current_exception();
             }
-            if (failure)
-                break;
-            auto reporting =
-                report(event(ManualTransferEvent::ItemProgress{selected, ++removed, total}));
-            co_await reporting;
+            while (checking && !failure) {
+                std::size_t batchRemoved = 0;
+                std::exception_ptr nextRefusal;
+                try {
+                    auto current = std::move(*checking);
+                    checking.reset();
+                    CheckedBatch checked = co_await current;
+                    if (!refusal && next > 0) {
+                        auto batch = takeBatch(nextRefusal);
+                        if (!batch->empty())
+                            checking.emplace(
+                                checkLocalItems(m_pool, localRoot, std::move(batch), stop));
+                    }
+                    auto removing = removeCheckedLocalItems(m_pool, std::move(checked), stop);
+                    std::tie(batchRemoved, failure) = co_await removing;
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                for (std::size_t i = 0; i < batchRemoved; ++i) {
+                    auto reporting = report(
+                        event(ManualTransferEvent::ItemProgress{selected, ++removed, total}));
+                    co_await reporting;
+                }
+                if (!failure && refusal)
+                    failure = refusal;
+                refusal = nextRefusal;
+            }
+            if (!failure && refusal)
+                failure = refusal;
+            // Checks started for a batch that will not be removed read only; they end first.
+            if (checking) {
+                try {
+                    auto ending = std::move(*checking);
+                    checking.reset();
+                    co_await ending;
+                } catch (...) {
+                }
+            }
+        } else {
+            for (auto entry = removable.rbegin(); entry != removable.rend(); ++entry) {
+                try {
+                    throwIfStopRequested(stop);
+                    ensureMayRemove(*entry);
+                    const QString& p = entry->relativePath;
+                    const bool folder = entry->kind == SnapshotKind::directory;
+                    if (!access) {
+                        throw ManualTransferError::invalidPath(p);
+                    } else if (access->removeValidated) {
+                        auto removing = access->removeValidated(*entry);
+                        co_await removing;
+                    } else {
+                        auto listing = access->list(parentOf(p));
+                        const std::vector<FileSnapshot> siblings = co_await listing;
+                        const FileSnapshot* current = findEntry(siblings, p);
+                        if (!current)
+                            throw ManualTransferError::changed(p);
+                        if (!folder)
+                            ensureSnapshotUnchanged(*entry, *current);
+                        if (current->kind != entry->kind)
+                            throw ManualTransferError::changed(p);
+                        auto removing = access->remove(p, folder);
+                        co_await removing;
+                    }
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                if (failure)
+                    break;
+                auto reporting =
+                    report(event(ManualTransferEvent::ItemProgress{selected, ++removed, total}));
+                co_await reporting;
+            }
         }
         if (!failure) {
             auto reporting = report(event(ManualTransferEvent::Succeeded{selected}));

@@ -12,8 +12,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace vistrel {
 namespace {
@@ -65,6 +68,7 @@ private:
 // and nothing outside the root is read, made or removed.
 TEST_F(LocalFilePrimitivesTest, DescriptorWalksStopAtAFifoAndAtALinkedFolder) {
     file(QStringLiteral("site/pipe"));
+    file(QStringLiteral("site/kept"), "mine");
     ASSERT_TRUE(QFile::remove(at(QStringLiteral("site/pipe"))));
     ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("site/pipe"))).constData(), 0600), 0);
     const QString outside = base() + QStringLiteral("/outside");
@@ -106,12 +110,67 @@ TEST_F(LocalFilePrimitivesTest, DescriptorWalksStopAtAFifoAndAtALinkedFolder) {
         {"download file through a link",
          [&] { HeldTemporaryFile::create(QStringLiteral("linked/sentinel"), root()); },
          failure(Case::unsupportedEntry, "linked/sentinel")},
+        {"rename of an item through a link",
+         [&] {
+             renameLocalItem(QStringLiteral("linked/sentinel"), QStringLiteral("taken"), root());
+         },
+         failure(Case::unsupportedEntry, "linked/sentinel")},
+        {"rename into a linked folder",
+         [&] {
+             renameLocalItem(QStringLiteral("site/kept"), QStringLiteral("linked/kept"), root());
+         },
+         failure(Case::unsupportedEntry, "linked/kept")},
+        {"rename within a linked folder",
+         [&] {
+             renameLocalItem(QStringLiteral("linked/sentinel"), QStringLiteral("linked/moved"),
+                             root());
+         },
+         failure(Case::unsupportedEntry, "linked/sentinel")},
     };
     for (const auto& [name, action, expected] : cases)
         EXPECT_EQ(outcome(action), expected) << name;
     EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("sentinel")});
     EXPECT_TRUE(QFileInfo(at(QStringLiteral("site/pipe"))).exists());
+    EXPECT_TRUE(QFileInfo(at(QStringLiteral("site/kept"))).isFile());
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("taken"))));
+}
+
+// A parent folder swapped for a link to a folder outside, back and forth while renames run in
+// it: every rename acts in the folder it verified, so the outside item keeps its name.
+TEST_F(LocalFilePrimitivesTest, RenamesInAParentSwappedForALinkStayInside) {
+    file(QStringLiteral("dir/a"), "inside");
+    const QString outside = base() + QStringLiteral("/outside");
+    QDir().mkpath(outside);
+    QFile sentinel(outside + QStringLiteral("/a"));
+    ASSERT_TRUE(sentinel.open(QIODevice::WriteOnly));
+    sentinel.write("keep");
+    sentinel.close();
+    const QByteArray dir = QFile::encodeName(at(QStringLiteral("dir")));
+    const QByteArray aside = QFile::encodeName(at(QStringLiteral("dir-aside")));
+    const QByteArray target = QFile::encodeName(outside);
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        while (!done) {
+            if (::rename(dir.constData(), aside.constData()) != 0)
+                continue;
+            (void)::symlink(target.constData(), dir.constData());
+            (void)::unlink(dir.constData());
+            (void)::rename(aside.constData(), dir.constData());
+        }
+    });
+    for (int i = 0; i < 3000; ++i) {
+        const bool forth = i % 2 == 0;
+        (void)outcome([&] {
+            renameLocalItem(forth ? QStringLiteral("dir/a") : QStringLiteral("dir/b"),
+                            forth ? QStringLiteral("dir/b") : QStringLiteral("dir/a"), root());
+        });
+    }
+    done = true;
+    swapper.join();
+    EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("a")});
+    EXPECT_EQ(readAll(outside + QStringLiteral("/a")), QByteArray("keep"));
 }
 
 TEST_F(LocalFilePrimitivesTest, ResolutionNeverLeavesTheRootNorCrossesALink) {

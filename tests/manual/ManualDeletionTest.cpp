@@ -30,6 +30,29 @@ protected:
                 access, exclusions, AppLanguage::french, RemoteProtocol::sftp, log.handler(), {}));
         });
     }
+    // Deletes with a report that rewrites `path` at equal size when the item `id` is announced
+    // (any item when `id` is empty), its dates put back: only the digest tells.
+    std::exception_ptr removeRewriting(const ManualDeletionPlan& plan, const QString& id,
+                                       const QString& path, const QByteArray& contents) {
+        const auto handler = log.handler();
+        const QByteArray file = QFile::encodeName(at(path));
+        ManualTransferEventHandler rewriting = [&](ManualTransferEvent event) -> QCoro::Task<void> {
+            if (event.as<ManualTransferEvent::Planned>() && (id.isEmpty() || event.id() == id)) {
+                struct stat before {};
+                ::stat(file.constData(), &before);
+                write(at(path), contents);
+                const struct timespec times[2] = {before.st_atim, before.st_mtim};
+                ::utimensat(AT_FDCWD, file.constData(), times, 0);
+            }
+            auto reporting = handler(std::move(event));
+            co_await reporting;
+        };
+        return caught([&] {
+            testing::waitFor(service.deleteItems(
+                plan, ManualDeletionMode::keepProtected, local(), openPolicy(), nullptr,
+                ExclusionPolicy(), AppLanguage::french, RemoteProtocol::local, rewriting, {}));
+        });
+    }
     std::vector<int> progressOf(const QString& id) const {
         std::vector<int> done;
         for (const auto& progress : log.all<ManualTransferEvent::ItemProgress>())
@@ -84,25 +107,8 @@ TEST_F(ManualDeletionTest, AFileRewrittenUnnoticeablyFailsItsItemAndTheNextIsSti
     write(at(QStringLiteral("two.txt")), "bbbb");
     const ManualDeletionPlan plan =
         inspect(ManualPaneSide::local, {QStringLiteral("one.txt"), QStringLiteral("two.txt")});
-    const auto handler = log.handler();
-    const QByteArray file = QFile::encodeName(at(QStringLiteral("one.txt")));
-    const auto error = caught([&] {
-        ManualTransferEventHandler rewriting = [&](ManualTransferEvent event) -> QCoro::Task<void> {
-            if (event.as<ManualTransferEvent::Planned>() &&
-                event.id() == QStringLiteral("one.txt")) {
-                struct stat before {};
-                ::stat(file.constData(), &before);
-                write(at(QStringLiteral("one.txt")), "cccc");
-                const struct timespec times[2] = {before.st_atim, before.st_mtim};
-                ::utimensat(AT_FDCWD, file.constData(), times, 0);
-            }
-            auto reporting = handler(std::move(event));
-            co_await reporting;
-        };
-        testing::waitFor(service.deleteItems(
-            plan, ManualDeletionMode::keepProtected, local(), openPolicy(), nullptr,
-            ExclusionPolicy(), AppLanguage::french, RemoteProtocol::local, rewriting, {}));
-    });
+    const auto error =
+        removeRewriting(plan, QStringLiteral("one.txt"), QStringLiteral("one.txt"), "cccc");
     const auto* failures = findInChain<ManualTransferError>(error);
     ASSERT_TRUE(failures);
     EXPECT_EQ(failures->errorCase(), ManualTransferError::Case::failures);
@@ -113,6 +119,30 @@ TEST_F(ManualDeletionTest, AFileRewrittenUnnoticeablyFailsItsItemAndTheNextIsSti
                                      .localizedMessage(AppLanguage::french, true));
     EXPECT_EQ(read(at(QStringLiteral("one.txt"))), QByteArray("cccc"));
     EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("two.txt"))));
+}
+
+// A local deletion checks and removes its items in batches; a file that fails its check in a
+// later batch still stops the item exactly there: everything after it in removal order was
+// removed and counted, nothing before it was touched.
+TEST_F(ManualDeletionTest, AFailureInALaterBatchStopsTheFolderAtThatFile) {
+    for (int i = 0; i < 600; ++i)
+        write(at(QStringLiteral("big/f%1").arg(i, 3, 10, QLatin1Char('0'))), "same");
+    const ManualDeletionPlan plan = inspect(ManualPaneSide::local, {QStringLiteral("big")});
+    const auto error = removeRewriting(plan, QString(), QStringLiteral("big/f100"), "diff");
+    ASSERT_TRUE(findInChain<ManualTransferError>(error));
+    const auto failed = log.all<ManualTransferEvent::Failed>();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].message, ManualTransferError::changed(QStringLiteral("big/f100"))
+                                     .localizedMessage(AppLanguage::french, true));
+    const auto progress = log.all<ManualTransferEvent::ItemProgress>();
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back().completedItems, 499);
+    EXPECT_EQ(progress.back().totalItems, 601);
+    for (int i = 0; i < 600; ++i)
+        EXPECT_EQ(QFileInfo::exists(at(QStringLiteral("big/f%1").arg(i, 3, 10, QLatin1Char('0')))),
+                  i <= 100)
+            << i;
+    EXPECT_EQ(read(at(QStringLiteral("big/f100"))), QByteArray("diff"));
 }
 
 TEST_F(ManualDeletionTest, APlanThatNoLongerHoldsIsRefusedBeforeAnythingIsRemoved) {
