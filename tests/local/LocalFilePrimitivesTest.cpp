@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -247,6 +248,35 @@ TEST_F(LocalFilePrimitivesTest, SnapshotsAndListings) {
     ASSERT_TRUE(QFile::link(at(QStringLiteral("a/sub")), at(QStringLiteral("a/shortcut"))));
     EXPECT_EQ(outcome([&] { listLocalDirectory(QStringLiteral("a"), root(), true); }),
               failure(Case::unsupportedEntry, "a/shortcut"));
+}
+
+// Removals wait in batches after their checks: a file rewritten in place meanwhile keeps its
+// inode (and here its size and date), yet it is not the file that was checked.
+TEST_F(LocalFilePrimitivesTest, ACheckedFileRewrittenInPlaceIsNotRemoved) {
+    file(QStringLiteral("a/page.html"), "abc");
+    file(QStringLiteral("a/other.html"), "def");
+    const FileSnapshot page = snapshotLocalItem(QStringLiteral("a/page.html"), root(), true);
+    const FileSnapshot other = snapshotLocalItem(QStringLiteral("a/other.html"), root(), true);
+    LocalFolderCursor folders(openLocalRoot(root()));
+    const LocalRemovalCheck pageCheck = checkLocalRemoval(page, folders);
+    const LocalRemovalCheck otherCheck = checkLocalRemoval(other, folders);
+
+    const QByteArray path = QFile::encodeName(at(QStringLiteral("a/page.html")));
+    struct stat before {};
+    ASSERT_EQ(::stat(path.constData(), &before), 0);
+    {
+        QFile out(at(QStringLiteral("a/page.html")));
+        ASSERT_TRUE(out.open(QIODevice::ReadWrite));
+        out.write("xyz");
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+
+    EXPECT_EQ(outcome([&] { removeCheckedLocalItem(pageCheck, page); }),
+              failure(Case::changed, "a/page.html"));
+    EXPECT_EQ(readAll(at(QStringLiteral("a/page.html"))), QByteArray("xyz"));
+    EXPECT_EQ(outcome([&] { removeCheckedLocalItem(otherCheck, other); }), "ok");
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("a/other.html"))));
 }
 
 TEST_F(LocalFilePrimitivesTest, TemporarySiblingsAreNewPrivateInternalFiles) {
