@@ -155,6 +155,40 @@ TEST_F(FTPTransferFaultTest, AFileChangedOnTheServerSinceTheAnalysisIsLeftAlone)
     EXPECT_FALSE(outcome.interruptionMessage);
 }
 
+// Once a check has listed the folder, the checks after it ask for the one name: a file found
+// there that the analysis did not see stops its upload before a byte is stored, and one found
+// as analysed is read for its digest. The listing before each rename stays.
+TEST_F(FTPTransferFaultTest, LaterChecksInAListedFolderAskForTheOneName) {
+    FaultFTPServer server(m_servers, {});
+    auto deployment = deploymentTo(server);
+    std::vector<SyncChange> plan;
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        plan.push_back(deployment->addition(QString::fromUtf8(name), name));
+    plan.push_back(deployment->modification(QStringLiteral("e.txt"), "as analysed", "new e"));
+    writeFile(deployment->destination(QStringLiteral("d.txt")), "placed since the analysis");
+    const TransferOutcome outcome = testing::waitFor(deployment->apply(plan));
+
+    const QString changed =
+        message(RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, "d.txt"));
+    EXPECT_EQ(outcome.transferredPaths,
+              (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                           QStringLiteral("c.txt"), QStringLiteral("e.txt")}));
+    EXPECT_EQ(outcome.failures.value(QStringLiteral("d.txt")), changed);
+    EXPECT_EQ(readFile(deployment->destination(QStringLiteral("d.txt"))),
+              "placed since the analysis");
+    EXPECT_EQ(readFile(deployment->destination(QStringLiteral("e.txt"))), "new e");
+    // The first three may start before any check has listed the folder, or after.
+    const QStringList asked = commands(server, QStringLiteral("MLST"));
+    EXPECT_TRUE(asked.contains(QStringLiteral("/d.txt")) &&
+                asked.contains(QStringLiteral("/e.txt")))
+        << asked.join(u' ').toStdString();
+    EXPECT_TRUE(
+        commands(server, QStringLiteral("STOR")).filter(QStringLiteral("/d.txt")).isEmpty());
+    // A listing for each check that did not ask for the name, one before each of 4 renames, and
+    // d.txt's, which looks for a folder of empty folders in the way before it gives up.
+    EXPECT_EQ(commands(server, QStringLiteral("MLSD")).size(), 5 - asked.size() + 4 + 1);
+}
+
 TEST_F(FTPTransferFaultTest, ALostServerStopsTheRunAndSharesOneMessage) {
     FaultFTPServer server(m_servers,
                           {QStringLiteral("--drop-all-after-upload"), QStringLiteral("2")});
