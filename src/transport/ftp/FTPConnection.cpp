@@ -63,12 +63,16 @@ struct Transfer {
     bool uploads = false;
     ByteProgressRelay* progress = nullptr;
     QByteArray data;
+    // The control connection's reply lines, kept only for a quote that asks for them.
+    std::optional<QByteArray> replies;
     std::optional<Sha256> hasher;
     // A failure inside a callback; it outranks libcurl's code for the abort it caused.
     std::exception_ptr failure;
 
     void resetForRetry() {
         data.clear();
+        if (replies)
+            replies->clear();
         if (sink == Sink::hash)
             hasher.emplace();
         failure = nullptr;
@@ -197,6 +201,17 @@ size_t writeCallback(char* bytes, size_t size, size_t count, void* context) {
     if (!bytes || !context || length == 0)
         return 0;
     return static_cast<Transfer*>(context)->receive(bytes, length);
+}
+
+// libcurl hands every reply line of the control connection to the header callback.
+size_t replyCallback(char* bytes, size_t size, size_t count, void* context) {
+    const size_t length = size * count;
+    if (!bytes || !context)
+        return 0;
+    auto* transfer = static_cast<Transfer*>(context);
+    if (transfer->replies)
+        transfer->replies->append(bytes, qsizetype(length));
+    return length;
 }
 
 size_t readCallback(char* buffer, size_t size, size_t count, void* context) {
@@ -403,6 +418,10 @@ Attempt runAttempt(CURLM* multi, CURL* handle, const Request& request, Transfer&
         if (commands->list())
             setPointer(handle, CURLOPT_QUOTE, commands->list());
         setLong(handle, CURLOPT_NOBODY, 1);
+        if (transfer.replies) {
+            check(curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, replyCallback));
+            setPointer(handle, CURLOPT_HEADERDATA, &transfer);
+        }
         break;
     // No SIZE before RETR: over TLS, libcurl 7.88 waits for its reply on the data connection
     // alone, whose handshake the server starts only at RETR, so each read lost a fraction of
@@ -529,6 +548,16 @@ QCoro::Task<void> FTPConnection::quote(QStringList commands, bool idempotent,
         .kind = Request::Kind::quote, .commands = std::move(commands), .idempotent = idempotent};
     Transfer transfer;
     co_await perform(request, transfer, {}, std::move(stop));
+}
+
+QCoro::Task<QByteArray> FTPConnection::quoteForReply(QString command, std::stop_token stop) {
+    Request request{.kind = Request::Kind::quote,
+                    .commands = {QStringLiteral("*") + command},
+                    .idempotent = true};
+    Transfer transfer;
+    transfer.replies.emplace();
+    co_await perform(request, transfer, {}, std::move(stop));
+    co_return std::move(*transfer.replies);
 }
 
 QCoro::Task<QString> FTPConnection::hash(QString remoteFile, ByteProgressHandler progress,

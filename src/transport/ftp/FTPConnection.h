@@ -67,6 +67,10 @@ public:
     // Sends raw commands after the login, in order, with no transfer. A command starting with
     // "*" may fail without failing the request.
     QCoro::Task<void> quote(QStringList commands, bool idempotent, std::stop_token stop = {});
+    // Sends one raw command after the login that changes nothing on the server and may be
+    // refused, and returns every reply line the request read, CR LF ends kept: the command's
+    // own reply comes last (the login's come first on a fresh connection).
+    QCoro::Task<QByteArray> quoteForReply(QString command, std::stop_token stop = {});
     // The SHA-256 of a remote file, read through without keeping it.
     QCoro::Task<QString> hash(QString remoteFile, ByteProgressHandler progress = {},
                               std::stop_token stop = {});

@@ -110,6 +110,30 @@ QCoro::Task<void> verifyRemoteItem(FTPConnection& connection, QString remotePath
     verifyRemoteUnchanged(expected, current, relativePath);
 }
 
+QCoro::Task<void> verifyRemoteItemByName(FTPConnection& connection, QString remotePath,
+                                         std::optional<FileSnapshot> expected, QString relativePath,
+                                         std::stop_token stop) {
+    refuseControlCharacters(remotePath);
+    const QString name = remotePath.mid(remotePath.lastIndexOf(u'/') + 1);
+    auto asking = connection.quoteForReply(QStringLiteral("MLST ") + remotePath, stop);
+    const MLSTAnswer answer = readMLSTReply(co_await asking, name);
+    if (answer.kind == MLSTAnswer::Kind::absent && !expected)
+        co_return;
+    if (answer.kind != MLSTAnswer::Kind::found) {
+        auto listing = verifyRemoteItem(connection, remotePath, expected, relativePath, stop);
+        co_await listing;
+        co_return;
+    }
+    const FTPEntry& entry = answer.entry;
+    FileSnapshot current{relativePath, entry.size, entry.modifiedAt, std::nullopt,
+                         snapshotKind(entry.kind)};
+    if (entry.kind == FTPEntryKind::file) {
+        auto hashing = connection.hash(remotePath, {}, stop);
+        current.sha256 = co_await hashing;
+    }
+    verifyRemoteUnchanged(expected, current, relativePath);
+}
+
 QCoro::Task<void> deleteFile(FTPConnection& connection, QString remotePath, std::stop_token stop) {
     refuseControlCharacters(remotePath);
     auto deleting = connection.quote({QStringLiteral("DELE ") + remotePath}, false, stop);

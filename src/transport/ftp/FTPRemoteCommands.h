@@ -36,6 +36,16 @@ QCoro::Task<void> verifyRemoteItem(FTPConnection& connection, QString remotePath
                                    std::optional<FileSnapshot> expected, QString relativePath,
                                    std::stop_token stop = {});
 
+// `verifyRemoteItem` through the one name (MLST on the control connection) instead of its
+// folder's listing, which costs a data connection and grows with the folder. A name held in
+// another Unicode form is missed, so this may only stand before a `verifyRemoteItem` that
+// guards the change itself; the listing's other checks are missed likewise. An answer it
+// cannot read whole, or an absence where an item is expected, is settled by
+// `verifyRemoteItem`.
+QCoro::Task<void> verifyRemoteItemByName(FTPConnection& connection, QString remotePath,
+                                         std::optional<FileSnapshot> expected, QString relativePath,
+                                         std::stop_token stop = {});
+
 QCoro::Task<void> deleteFile(FTPConnection& connection, QString remotePath,
                              std::stop_token stop = {});
 

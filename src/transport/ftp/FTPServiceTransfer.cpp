@@ -40,6 +40,8 @@ struct FTPRunContext {
     QHash<QString, KindReplacement> replacements;
     OperationQueue replacing;
     QSet<QString> replaced;
+    // The folders whose listing a check before an upload has read and trusted in this run.
+    QSet<QString> listedFolders;
 };
 
 QCoro::Task<void> emit(const FTPRunContext& context, TransferEvent event) {
@@ -92,12 +94,28 @@ QCoro::Task<void> removeReplacedFiles(FTPRunContext& context, FTPConnection& con
 // Checks that the upload's path is what the analysis saw. A new file may still find a folder
 // there, emptied by the replacements above or left empty by an earlier run (deletions leave
 // their folders): it gives way when it holds nothing but empty folders, else the upload fails.
-QCoro::Task<void> verifyUploadTarget(FTPConnection& connection, const SyncChange& change,
-                                     QString remotePath, std::stop_token stop) {
+//
+// The first check in a folder reads its listing, so a listing no reader may trust stops the
+// upload before anything is stored; later checks in that folder ask for the one name (MLST on
+// the control connection), which spares a data connection and a listing that grows with the
+// folder per file. What only a listing shows (the name held in another Unicode form, a listing
+// turned untrustworthy since) is still found by the listing before the rename, which guards
+// the replacement: the upload then ends with its temporary file removed and nothing replaced.
+QCoro::Task<void> verifyUploadTarget(FTPRunContext& context, FTPConnection& connection,
+                                     const SyncChange& change, QString remotePath,
+                                     std::stop_token stop) {
+    const QString folder = ftpCommands::remoteParent(remotePath);
     try {
-        auto checking = ftpCommands::verifyRemoteItem(connection, remotePath, change.remote,
-                                                      change.relativePath, stop);
-        co_await checking;
+        if (context.listedFolders.contains(folder)) {
+            auto asking = ftpCommands::verifyRemoteItemByName(connection, remotePath, change.remote,
+                                                              change.relativePath, stop);
+            co_await asking;
+        } else {
+            auto checking = ftpCommands::verifyRemoteItem(connection, remotePath, change.remote,
+                                                          change.relativePath, stop);
+            co_await checking;
+            context.listedFolders.insert(folder);
+        }
         co_return;
     } catch (const RemoteMutationError&) {
         if (change.remote)
@@ -145,7 +163,7 @@ QCoro::Task<QString> uploadAttempt(FTPRunContext& context, FTPConnection& connec
     }
     auto preparing = context.preparer.ensureDirectory(remotePath, connection, stop);
     co_await preparing;
-    auto checking = verifyUploadTarget(connection, change, remotePath, stop);
+    auto checking = verifyUploadTarget(context, connection, change, remotePath, stop);
     co_await checking;
     auto replacing = ftpCommands::replaceThroughTemporaryName(
         connection, context.sourceFolder + u'/' + path, temporarySibling(remotePath), remotePath,

@@ -233,4 +233,57 @@ std::vector<FTPEntry> parseMLSDListing(const QByteArray& reply) {
     return entries;
 }
 
+MLSTAnswer readMLSTReply(const QByteArray& replyLines, const QString& name) {
+    QList<QByteArray> lines = replyLines.split('\n');
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    // The request's last reply is the command's: "250-..." lines up to "250 ...", or one line.
+    const auto isFinal = [](const QByteArray& line, const char* code) {
+        return line.size() >= 4 && line.startsWith(code) && line[3] == ' ';
+    };
+    if (lines.isEmpty())
+        return {};
+    if (isFinal(lines.back(), "550"))
+        return {MLSTAnswer::Kind::absent, {}};
+    if (!isFinal(lines.back(), "250"))
+        return {};
+    qsizetype first = lines.size() - 2;
+    while (first >= 0 && !lines[first].startsWith("250-"))
+        --first;
+    if (first < 0)
+        return {};
+    // RFC 3659: exactly one fact line, which starts with a space, then the facts, a space and
+    // the pathname.
+    std::optional<QByteArray> factLine;
+    for (qsizetype index = first + 1; index < lines.size() - 1; ++index) {
+        if (!lines[index].startsWith(' '))
+            continue;
+        if (factLine)
+            return {};
+        factLine = lines[index].mid(1);
+    }
+    if (!factLine)
+        return {};
+    const qsizetype space = factLine->indexOf(' ');
+    if (space < 0)
+        return {};
+    const QByteArray pathname = factLine->mid(space + 1);
+    const QByteArray expected = name.toUtf8();
+    if (expected.isEmpty() || !pathname.endsWith(expected) ||
+        (pathname.size() > expected.size() &&
+         pathname[pathname.size() - expected.size() - 1] != '/'))
+        return {};
+    try {
+        std::vector<FTPEntry> entries = parseMLSDListing(factLine->left(space + 1) + expected);
+        if (entries.size() != 1)
+            return {};
+        return {MLSTAnswer::Kind::found, std::move(entries.front())};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 } // namespace vistrel

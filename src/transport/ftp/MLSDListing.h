@@ -21,4 +21,16 @@ inline constexpr qint64 mlsdListingSizeLimit = 67'108'864;
 // form throw `RemoteNameError::twin` with an empty folder, which the caller fills in.
 std::vector<FTPEntry> parseMLSDListing(const QByteArray& reply);
 
+// What the control connection's reply lines to "MLST path" say of the item named `name` (the
+// path's last component): its entry, its absence (550), or nothing trustworthy (another
+// reply, several fact lines, a pathname that does not end in exactly `name`, a fact line the
+// listing's reader would refuse), which the caller settles through a listing instead.
+struct MLSTAnswer {
+    enum class Kind { found, absent, unreadable };
+
+    Kind kind = Kind::unreadable;
+    FTPEntry entry;
+};
+MLSTAnswer readMLSTReply(const QByteArray& replyLines, const QString& name);
+
 } // namespace vistrel

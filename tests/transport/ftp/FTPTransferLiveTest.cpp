@@ -155,6 +155,40 @@ TEST_F(FTPTransferFaultTest, AFileChangedOnTheServerSinceTheAnalysisIsLeftAlone)
     EXPECT_FALSE(outcome.interruptionMessage);
 }
 
+// Once a check has listed the folder, the checks after it ask for the one name: a file found
+// there that the analysis did not see stops its upload before a byte is stored, and one found
+// as analysed is read for its digest. The listing before each rename stays.
+TEST_F(FTPTransferFaultTest, LaterChecksInAListedFolderAskForTheOneName) {
+    FaultFTPServer server(m_servers, {});
+    auto deployment = deploymentTo(server);
+    std::vector<SyncChange> plan;
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        plan.push_back(deployment->addition(QString::fromUtf8(name), name));
+    plan.push_back(deployment->modification(QStringLiteral("e.txt"), "as analysed", "new e"));
+    writeFile(deployment->destination(QStringLiteral("d.txt")), "placed since the analysis");
+    const TransferOutcome outcome = testing::waitFor(deployment->apply(plan));
+
+    const QString changed =
+        message(RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, "d.txt"));
+    EXPECT_EQ(outcome.transferredPaths,
+              (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                           QStringLiteral("c.txt"), QStringLiteral("e.txt")}));
+    EXPECT_EQ(outcome.failures.value(QStringLiteral("d.txt")), changed);
+    EXPECT_EQ(readFile(deployment->destination(QStringLiteral("d.txt"))),
+              "placed since the analysis");
+    EXPECT_EQ(readFile(deployment->destination(QStringLiteral("e.txt"))), "new e");
+    // The first three may start before any check has listed the folder, or after.
+    const QStringList asked = commands(server, QStringLiteral("MLST"));
+    EXPECT_TRUE(asked.contains(QStringLiteral("/d.txt")) &&
+                asked.contains(QStringLiteral("/e.txt")))
+        << asked.join(u' ').toStdString();
+    EXPECT_TRUE(
+        commands(server, QStringLiteral("STOR")).filter(QStringLiteral("/d.txt")).isEmpty());
+    // A listing for each check that did not ask for the name, one before each of 4 renames, and
+    // d.txt's, which looks for a folder of empty folders in the way before it gives up.
+    EXPECT_EQ(commands(server, QStringLiteral("MLSD")).size(), 5 - asked.size() + 4 + 1);
+}
+
 TEST_F(FTPTransferFaultTest, ALostServerStopsTheRunAndSharesOneMessage) {
     FaultFTPServer server(m_servers,
                           {QStringLiteral("--drop-all-after-upload"), QStringLiteral("2")});
@@ -289,6 +323,52 @@ TEST_P(FTPDeploymentLiveTest, APlanOfTwoHundredFilesLeavesTheSourceOnTheServer) 
     while (left.hasNext())
         EXPECT_FALSE(left.next().contains(QStringLiteral(".vistrel-temp-")))
             << left.filePath().toStdString();
+}
+
+// A check before an upload asks for the one name once its folder has been listed in the run,
+// and that answer misses the name held in another Unicode form; the listing before the rename
+// finds it, so the twin is neither replaced nor joined by a second spelling.
+TEST(FTPTwinLiveTest, ANameStoredInAnotherFormSinceTheAnalysisStopsTheUploadBeforeTheRename) {
+    const FTPServers servers = FTPServers::fromEnvironment();
+    const QString folder =
+        servers.root + QStringLiteral("/twin-") + QUuid::createUuid().toString(QUuid::Id128);
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/d")));
+    SyncProfile profile = servers.profile(RemoteProtocol::ftpPlain);
+    profile.remoteRoot = folder;
+    Deployment deployment(folder, profile, servers);
+    const QString composed = QStringLiteral("d/caf\u00e9.txt");
+    const QString twin = QStringLiteral("d/cafe\u0301.txt");
+
+    FTPConnection connection(profile, servers.password, servers.trustingTheTestCA());
+    writeFile(deployment.destination(twin), "placed on the server");
+    testing::waitFor(ftpCommands::verifyRemoteItemByName(connection, profile.remotePath(composed),
+                                                         std::nullopt, composed));
+    EXPECT_THROW(testing::waitFor(ftpCommands::verifyRemoteItem(
+                     connection, profile.remotePath(composed), std::nullopt, composed)),
+                 RemoteMutationError);
+    testing::waitFor(connection.closed());
+
+    // Three at a time: the fourth starts once a check before it has listed the folder.
+    std::vector<SyncChange> plan;
+    for (const char* name : {"d/a.txt", "d/b.txt", "d/c.txt"})
+        plan.push_back(deployment.addition(QString::fromUtf8(name), name));
+    plan.push_back(deployment.addition(composed, "the new page"));
+    const TransferOutcome outcome = testing::waitFor(deployment.apply(plan));
+
+    const QString changed =
+        message(RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, composed));
+    EXPECT_EQ(outcome.transferredPaths,
+              (QStringList{QStringLiteral("d/a.txt"), QStringLiteral("d/b.txt"),
+                           QStringLiteral("d/c.txt")}));
+    EXPECT_EQ(deployment.eventsOf(composed),
+              (QStringList{QStringLiteral("started %1 1").arg(composed),
+                           QStringLiteral("failed %1: %2").arg(composed, changed)}));
+    EXPECT_EQ(readFile(deployment.destination(twin)), "placed on the server");
+    QStringList names = QDir(folder + QStringLiteral("/d")).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                                  QStringLiteral("c.txt"), twin.mid(2)}))
+        << "no second spelling, no temporary file";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FTPDeploymentLiveTest,

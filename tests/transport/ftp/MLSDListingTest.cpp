@@ -281,5 +281,53 @@ TEST(MLSDListingTest, NamesInTwoUnicodeFormsAreTwinsNamedByTheLaterOne) {
         "type=file;size=1; caf\xC3\xA9\r\ntype=file;size=2; cafe\xCC\x81\r\ntype=file; x\r\n"));
 }
 
+// Only an answer read whole says something; everything else is left to a listing.
+TEST(MLSDListingTest, AnMLSTReplyNamesTheItemOnlyWhenReadWhole) {
+    using Answer = MLSTAnswer::Kind;
+    const struct {
+        const char* label;
+        std::string_view replies;
+        const char* name;
+        Answer kind;
+        std::optional<FTPEntry> entry;
+    } cases[] = {
+        {"ProFTPD's file",
+         "250-Start of list for /www/a.txt\r\n"
+         " modify=20240102030405;perm=adfrw;size=12;type=file;unique=FD01; /www/a.txt\r\n"
+         "250 End of list\r\n",
+         "a.txt", Answer::found, entry("a.txt", Kind::file, 12, utc("2024-01-02T03:04:05Z"))},
+        {"after the login's replies",
+         "220 Welcome\r\n230 Logged in\r\n257 \"/\"\r\n"
+         "250-Listing \"/a b\":\r\n type=dir;modify=20240102030405; /a b\r\n250 End MLST.\r\n",
+         "a b", Answer::found, entry("a b", Kind::directory, 0, utc("2024-01-02T03:04:05Z"))},
+        {"a name alone", "250-x\r\n type=file;size=3; a.txt\r\n250 x\r\n", "a.txt", Answer::found,
+         entry("a.txt", Kind::file, 3)},
+        {"absent", "220 Hi\r\n550 /www/a.txt: No such file or directory\r\n", "a.txt",
+         Answer::absent, std::nullopt},
+        {"unknown command", "500 Unknown command.\r\n", "a.txt", Answer::unreadable, std::nullopt},
+        {"no reply", "", "a.txt", Answer::unreadable, std::nullopt},
+        {"no fact line", "250-x\r\n250 x\r\n", "a.txt", Answer::unreadable, std::nullopt},
+        {"two fact lines",
+         "250-x\r\n type=file;size=3; /a.txt\r\n type=file;size=4; /a.txt\r\n250 x\r\n", "a.txt",
+         Answer::unreadable, std::nullopt},
+        {"another name", "250-x\r\n type=file;size=3; /b/xa.txt\r\n250 x\r\n", "a.txt",
+         Answer::unreadable, std::nullopt},
+        // The server's spelling must be the one asked for, byte for byte.
+        {"another Unicode form", "250-x\r\n type=file;size=3; /cafe\xCC\x81\r\n250 x\r\n",
+         "caf\xC3\xA9", Answer::unreadable, std::nullopt},
+        {"a fact line the listing refuses", "250-x\r\n type=file; /a.txt\r\n250 x\r\n", "a.txt",
+         Answer::unreadable, std::nullopt},
+        {"the name of a folder's own line", "250-x\r\n type=cdir; /www\r\n250 x\r\n", "www",
+         Answer::unreadable, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const MLSTAnswer answer = readMLSTReply(reply(c.replies), QString::fromUtf8(c.name));
+        EXPECT_EQ(answer.kind, c.kind);
+        if (c.entry)
+            EXPECT_EQ(answer.entry, *c.entry);
+    }
+}
+
 } // namespace
 } // namespace vistrel
