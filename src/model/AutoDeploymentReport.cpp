@@ -12,7 +12,8 @@ bool isFinal(AutoDeploymentReport::State state) {
 }
 
 AutoDeploymentReport::Change::Change(const SyncChange& change)
-    : relativePath(change.relativePath), action(change.action) {
+    : relativePath(change.relativePath)
+    , action(change.action) {
     const std::optional<FileSnapshot>& shown =
         change.action == ChangeAction::delete_ ? change.remote : change.local;
     const bool sized = change.action == ChangeAction::add ||

@@ -52,8 +52,8 @@ TEST(AutoDeploymentReportTest, StartsWithOneWaitingRowPerChange) {
 // A row keeps what it shows of its change: the path, the action and the size beside them.
 TEST(AutoDeploymentReportTest, RowsKeepThePathActionAndShownSize) {
     const auto snapshot = [](qint64 size) {
-        return FileSnapshot{QStringLiteral("x"), size, std::nullopt,
-                            QString(64, u'a'), SnapshotKind::regularFile};
+        return FileSnapshot{QStringLiteral("x"), size, std::nullopt, QString(64, u'a'),
+                            SnapshotKind::regularFile};
     };
     struct Case {
         ChangeAction action;
