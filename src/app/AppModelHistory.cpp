@@ -12,10 +12,11 @@ namespace vistrel {
 QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
                                              SyncProfile deployed) {
     QPointer<AppModel> self(this);
+    // Closed in place, as the transfer's events change it: a copy would hold the report twice.
     if (m_autoDeploymentReport) {
-        AutoDeploymentReport report = *m_autoDeploymentReport;
-        report.finishUnconfirmed();
-        setAutoDeploymentReport(std::move(report));
+        Q_EMIT objectWillChange();
+        m_autoDeploymentReport->finishUnconfirmed();
+        Q_EMIT autoDeploymentReportChanged();
     }
     if (outcome == DeploymentRecord::Outcome::partial) {
         const auto firstFailure = std::find_if(

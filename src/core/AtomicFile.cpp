@@ -47,6 +47,13 @@ QString FileWriteError::description() const {
 
 void writeFileAtomically(const QString& path, const QByteArray& data,
                          const std::function<void(const QString&)>& beforeReplacing) {
+    writeFileAtomicallyInParts(
+        path, [&data](const FilePartSink& write) { write(data); }, beforeReplacing);
+}
+
+void writeFileAtomicallyInParts(const QString& path,
+                                const std::function<void(const FilePartSink&)>& produce,
+                                const std::function<void(const QString&)>& beforeReplacing) {
     const QFileInfo info(path);
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(info.absolutePath());
@@ -61,17 +68,27 @@ void writeFileAtomically(const QString& path, const QByteArray& data,
     };
     if (::fchmod(fd.get(), 0600) != 0)
         fail(errno);
-    const char* cursor = data.constData();
-    qsizetype remaining = data.size();
-    while (remaining > 0) {
-        const ssize_t written = ::write(fd.get(), cursor, static_cast<size_t>(remaining));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
+    const FilePartSink write = [&](QByteArrayView part) {
+        const char* cursor = part.data();
+        qsizetype remaining = part.size();
+        while (remaining > 0) {
+            const ssize_t written = ::write(fd.get(), cursor, static_cast<size_t>(remaining));
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                fail(errno);
+            }
+            cursor += written;
+            remaining -= written;
         }
-        cursor += written;
-        remaining -= written;
+    };
+    try {
+        produce(write);
+    } catch (const FileWriteError&) {
+        throw;
+    } catch (...) {
+        ::unlink(temporary.constData());
+        throw;
     }
     if (::fsync(fd.get()) != 0)
         fail(errno);

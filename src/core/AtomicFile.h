@@ -4,6 +4,7 @@
 #include "core/Error.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -34,6 +35,14 @@ private:
 // exist. `beforeReplacing`, a seam for tests, sees the finished temporary file.
 void writeFileAtomically(
     const QString& path, const QByteArray& data,
+    const std::function<void(const QString& temporaryPath)>& beforeReplacing = {});
+
+// The same for a file written in parts: `produce` hands each part to the sink it is given, in
+// order, so a large file need never be held whole. An exception from `produce` leaves the
+// target as it was and reaches the caller.
+using FilePartSink = std::function<void(QByteArrayView part)>;
+void writeFileAtomicallyInParts(
+    const QString& path, const std::function<void(const FilePartSink& write)>& produce,
     const std::function<void(const QString& temporaryPath)>& beforeReplacing = {});
 
 // Moves a file of the application's that could not be decoded out of the way, beside it, as

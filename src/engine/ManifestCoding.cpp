@@ -67,6 +67,23 @@ public:
     explicit ManifestWriter(qsizetype expected) {
         m_data.resize(std::max<qsizetype>(expected, 64));
     }
+    // Hands the text on to `sink` a part at a time instead of holding all of it.
+    explicit ManifestWriter(const FilePartSink& sink)
+        : m_sink(&sink) {
+        m_data.resize(partSize + 4096);
+    }
+
+    // Between two members: a full part goes to the sink.
+    void passOnFullPart() {
+        if (m_sink && m_size >= partSize)
+            passOn();
+    }
+
+    // The rest, to the sink.
+    void finish() {
+        if (m_sink && m_size > 0)
+            passOn();
+    }
 
     template <std::size_t N>
     void literal(const char (&text)[N]) {
@@ -185,11 +202,19 @@ public:
     }
 
 private:
+    static constexpr qsizetype partSize = 1 << 20;
+
     void reserve(qsizetype more) {
         if (m_size + more > m_data.size())
             m_data.resize(std::max(m_data.size() * 2, m_size + more));
     }
 
+    void passOn() {
+        (*m_sink)(QByteArrayView(m_data.constData(), m_size));
+        m_size = 0;
+    }
+
+    const FilePartSink* m_sink = nullptr;
     QByteArray m_data;
     qsizetype m_size = 0;
 };
@@ -539,7 +564,9 @@ ManifestEntriesByPath decodeThroughDocument(const QByteArray& data) {
 
 } // namespace
 
-QByteArray encodeManifest(const ManifestEntriesByPath& manifest) {
+namespace {
+
+void writeManifest(const ManifestEntriesByPath& manifest, ManifestWriter& out) {
     // QJsonObject's member order, which is QString's: by UTF-16 units, a prefix first. Equal
     // paths keep the manifest's iteration order.
     std::vector<const ManifestEntry*> entries;
@@ -551,7 +578,6 @@ QByteArray encodeManifest(const ManifestEntriesByPath& manifest) {
                          return a->relativePath < b->relativePath;
                      });
 
-    ManifestWriter out(qsizetype(entries.size()) * 320 + 4);
     out.literal("{\n");
     bool first = true;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -577,11 +603,25 @@ QByteArray encodeManifest(const ManifestEntriesByPath& manifest) {
         out.literal(",\n        \"verifiedAt\": \"");
         out.date(entry.verifiedAt);
         out.literal("\"\n    }");
+        out.passOnFullPart();
     }
     if (!first)
         out.literal("\n");
     out.literal("}\n");
+    out.finish();
+}
+
+} // namespace
+
+QByteArray encodeManifest(const ManifestEntriesByPath& manifest) {
+    ManifestWriter out(manifest.size() * 320 + 4);
+    writeManifest(manifest, out);
     return out.take();
+}
+
+void encodeManifest(const ManifestEntriesByPath& manifest, const FilePartSink& write) {
+    ManifestWriter out(write);
+    writeManifest(manifest, out);
 }
 
 ManifestEntriesByPath decodeManifest(const QByteArray& data) {

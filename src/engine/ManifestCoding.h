@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AtomicFile.h"
 #include "model/ManifestEntry.h"
 
 #include <QByteArray>
@@ -13,6 +14,9 @@ namespace vistrel {
 // What QJsonDocument::toJson(Indented) writes for a QJsonObject of the entries, byte for byte:
 // members sorted as QJsonObject sorts them, two-level indentation, Qt's escaping.
 QByteArray encodeManifest(const ManifestEntriesByPath& manifest);
+// The same text, handed to `write` in parts of about a mebibyte: a manifest of 100,000 files
+// is some 30 MB, which the file need not hold whole beside the entries it was made from.
+void encodeManifest(const ManifestEntriesByPath& manifest, const FilePartSink& write);
 
 // Accepts and refuses exactly what QJsonDocument does (throws JsonDecodingError); keys are
 // stored under their NFC form.

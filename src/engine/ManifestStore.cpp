@@ -38,6 +38,10 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
         throw unreadable(errno);
     }
     QByteArray data;
+    // Sized once from the file's length: growing by doubling left up to a third unused.
+    struct stat status {};
+    if (::fstat(fd.descriptor(), &status) == 0 && status.st_size > 0)
+        data.reserve(qsizetype(status.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(fd.descriptor(), buffer, sizeof buffer);
@@ -51,6 +55,13 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
         data.append(buffer, count);
     }
     return data;
+}
+
+// Written as it is encoded: the whole text beside the entries would double the memory a
+// save of a large manifest takes.
+void writeInParts(const QString& path, const ManifestEntriesByPath& manifest) {
+    writeFileAtomicallyInParts(
+        path, [&manifest](const FilePartSink& write) { encodeManifest(manifest, write); });
 }
 
 // The folder "Manifests" itself: one lock for every destination's manifest, held only for
@@ -119,10 +130,9 @@ ManifestEntriesByPath ManifestStore::loadLocked(const QString& path) const {
 
 void ManifestStore::save(const ManifestEntriesByPath& manifest, const SyncProfile& profile) {
     std::lock_guard lock(m_mutex);
-    const QByteArray data = encode(manifest);
     const QString path = locate(profile);
     const ExclusiveFileLock fileLock(lockPath(path));
-    writeFileAtomically(path, data);
+    writeInParts(path, manifest);
 }
 
 void ManifestStore::update(const SyncProfile& profile,
@@ -132,7 +142,7 @@ void ManifestStore::update(const SyncProfile& profile,
     const ExclusiveFileLock fileLock(lockPath(path));
     ManifestEntriesByPath manifest = loadLocked(path);
     change(manifest);
-    writeFileAtomically(path, encode(manifest));
+    writeInParts(path, manifest);
 }
 
 void ManifestStore::removeAll() {

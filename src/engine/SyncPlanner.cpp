@@ -184,6 +184,15 @@ SyncChange SyncPlanner::planChange(const QString& path, const FileSnapshot* loca
         change.local = *local;
     if (remote)
         change.remote = *remote;
+    // A file deployed before reads the same on both sides: the plan then holds its path and
+    // its digest once, not once per scan.
+    if (local && remote) {
+        if (change.remote->relativePath == change.local->relativePath)
+            change.remote->relativePath = change.local->relativePath;
+        if (change.remote->sha256 && change.local->sha256 &&
+            *change.remote->sha256 == *change.local->sha256)
+            change.remote->sha256 = change.local->sha256;
+    }
     const QString& spelling = change.relativePath;
 
     if (hasKind(local, SnapshotKind::symbolicLink) || hasKind(remote, SnapshotKind::symbolicLink)) {
@@ -226,7 +235,9 @@ SyncChange SyncPlanner::planChange(const QString& path, const FileSnapshot* loca
         change.action = compareContents(*local, *remote);
     } else if (local) {
         change.action = ChangeAction::add;
-        change.serverPath = resolveServerPath(spelling, serverFolderSpellings);
+        QString serverPath = resolveServerPath(spelling, serverFolderSpellings);
+        // Mostly the path itself, which the change already holds.
+        change.serverPath = serverPath == spelling ? spelling : std::move(serverPath);
     } else if (manifest.contains(path)) {
         change.action = ChangeAction::delete_;
     } else {

@@ -282,7 +282,8 @@ LocalTransport::applyChanges(std::vector<SyncChange> changes, QString localSourc
         return std::make_exception_ptr(
             LocalDestinationError(LocalDestinationError::Case::stillProtected, path));
     };
-    std::vector<SyncChange> pending = validateTransferRequest(changes, protection, stillProtected);
+    std::vector<SyncChange> pending =
+        validateTransferRequest(std::move(changes), protection, stillProtected);
 
     auto opening = openSession(profile, stop);
     auto context = std::make_shared<LocalRunContext>();

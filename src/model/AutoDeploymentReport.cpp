@@ -11,13 +11,25 @@ bool isFinal(AutoDeploymentReport::State state) {
     return state == State::successful || state == State::failed || state == State::unconfirmed;
 }
 
+AutoDeploymentReport::Change::Change(const SyncChange& change)
+    : relativePath(change.relativePath)
+    , action(change.action) {
+    const std::optional<FileSnapshot>& shown =
+        change.action == ChangeAction::delete_ ? change.remote : change.local;
+    const bool sized = change.action == ChangeAction::add ||
+                       change.action == ChangeAction::modify ||
+                       change.action == ChangeAction::delete_;
+    if (sized && shown && shown->size != 0)
+        size = shown->size;
+}
+
 AutoDeploymentReport::AutoDeploymentReport(const std::vector<SyncChange>& changes) {
     rows.reserve(changes.size());
     for (const SyncChange& change : changes) {
         const QString key = unicode::nfc(change.relativePath);
         if (!rowIndices.contains(key))
             rowIndices.insert(key, qint64(rows.size()));
-        rows.push_back(Row{change, State::waiting, std::nullopt, std::nullopt});
+        rows.push_back(Row{Change(change), State::waiting, std::nullopt, std::nullopt});
     }
 }
 

@@ -16,8 +16,24 @@ struct AutoDeploymentReport {
     // `successful`, `failed` and `unconfirmed` are final: no event changes such a row again.
     enum class State { waiting, transferring, successful, failed, unconfirmed };
 
+    // What a row shows of its change: the path, the kind of change and the size beside it.
+    // A row keeps only these, not the whole change (snapshots, digests, conflict), so a
+    // report of 100,000 files costs a tenth of the plan it came from.
+    struct Change {
+        QString relativePath;
+        ChangeAction action = ChangeAction::identical;
+        // The local size for an addition or a modification, the destination's for a
+        // deletion; none for the other actions, for a missing snapshot or a size of 0.
+        std::optional<qint64> size;
+
+        Change() = default;
+        explicit Change(const SyncChange& change);
+
+        friend bool operator==(const Change&, const Change&) = default;
+    };
+
     struct Row {
-        SyncChange change;
+        Change change;
         State state = State::waiting;
         // The failure message of a failed row.
         std::optional<QString> message;

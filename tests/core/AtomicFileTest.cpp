@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <sys/stat.h>
 
 namespace vistrel {
@@ -50,6 +51,30 @@ TEST(AtomicFileTest, AFailedWriteLeavesTheTargetAndTheFolderAsTheyWere) {
     EXPECT_TRUE(QFileInfo(occupied).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("occupied")});
+}
+
+// Written in parts, the file holds the parts in order; a producer that fails half way leaves
+// the old file whole and no temporary one beside it.
+TEST(AtomicFileTest, WritesPartsInOrderAndKeepsTheOldFileWhenTheProducerFails) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("manifest.json"));
+    writeFileAtomicallyInParts(path, [](const FilePartSink& write) {
+        write("one, ");
+        write("");
+        write("two");
+    });
+    EXPECT_EQ(contentsOf(path), QByteArray("one, two"));
+    EXPECT_EQ(modeOf(path), 0600u);
+
+    EXPECT_THROW(writeFileAtomicallyInParts(path,
+                                            [](const FilePartSink& write) {
+                                                write("partial");
+                                                throw std::runtime_error("encoding failed");
+                                            }),
+                 std::runtime_error);
+    EXPECT_EQ(contentsOf(path), QByteArray("one, two"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("manifest.json")});
 }
 
 TEST(AtomicFileTest, CreatesMissingFoldersAsPrivateAndKeepsExistingOnes) {

@@ -49,6 +49,43 @@ TEST(AutoDeploymentReportTest, StartsWithOneWaitingRowPerChange) {
     EXPECT_EQ(report.state(QStringLiteral("z")), std::nullopt);
 }
 
+// A row keeps what it shows of its change: the path, the action and the size beside them.
+TEST(AutoDeploymentReportTest, RowsKeepThePathActionAndShownSize) {
+    const auto snapshot = [](qint64 size) {
+        return FileSnapshot{QStringLiteral("x"), size, std::nullopt, QString(64, u'a'),
+                            SnapshotKind::regularFile};
+    };
+    struct Case {
+        ChangeAction action;
+        std::optional<qint64> local;
+        std::optional<qint64> remote;
+        std::optional<qint64> shown;
+    };
+    const Case cases[] = {
+        {ChangeAction::add, 10, std::nullopt, 10},
+        {ChangeAction::modify, 10, 20, 10},
+        {ChangeAction::delete_, std::nullopt, 20, 20},
+        {ChangeAction::delete_, 10, std::nullopt, std::nullopt},
+        {ChangeAction::add, 0, std::nullopt, std::nullopt},
+        {ChangeAction::add, std::nullopt, 20, std::nullopt},
+        {ChangeAction::identical, 10, 10, std::nullopt},
+        {ChangeAction::protected_, 10, 10, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SyncChange planned = change(QStringLiteral("dir/file"), c.action);
+        if (c.local)
+            planned.local = snapshot(*c.local);
+        if (c.remote)
+            planned.remote = snapshot(*c.remote);
+        const AutoDeploymentReport report({planned});
+        ASSERT_EQ(report.rows.size(), 1u);
+        const AutoDeploymentReport::Change& row = report.rows[0].change;
+        EXPECT_EQ(row.relativePath, QStringLiteral("dir/file"));
+        EXPECT_EQ(row.action, c.action);
+        EXPECT_EQ(row.size, c.shown) << rawValue(c.action).toStdString();
+    }
+}
+
 // Each sequence is applied to a fresh report of p, q and r; then the rows are compared.
 TEST(AutoDeploymentReportTest, MovesRowsByTheirEvents) {
     struct Expected {

@@ -1,5 +1,6 @@
 #include "engine/ManifestStore.h"
 
+#include "engine/ManifestCoding.h"
 #include "engine/ManifestStoreError.h"
 #include "support/FakeClock.h"
 #include "support/ProcessesAtOnce.h"
@@ -379,6 +380,34 @@ TEST(ManifestEncodingTest, RandomManifestsKeepTheirBytesAndReadBack) {
         ASSERT_EQ(encoded, documentEncoding(manifest)) << "round " << round;
         ASSERT_EQ(exactly(ManifestStore::decode(encoded)), exactly(manifest)) << "round " << round;
     }
+}
+
+// A large manifest is written a part at a time; the file holds the very bytes the whole
+// encoding gives, after a save and after an update alike.
+TEST_F(ManifestStoreTest, LargeManifestsAreWrittenInPartsWithTheSameBytes) {
+    QRandomGenerator random(20261217);
+    ManifestEntriesByPath manifest = randomManifest(random, 12000);
+    const QByteArray whole = ManifestStore::encode(manifest);
+
+    QByteArray joined;
+    int parts = 0;
+    encodeManifest(manifest, [&](QByteArrayView part) {
+        joined.append(part);
+        ++parts;
+    });
+    EXPECT_GE(parts, 3);
+    EXPECT_EQ(joined, whole);
+
+    store.save(manifest, profile);
+    EXPECT_EQ(contents(store.fileURL(profile)), whole);
+
+    const ManifestEntry added = entry(QStringLiteral("zz/added.txt"));
+    store.update(profile, [&](ManifestEntriesByPath& stored) {
+        stored.insert(unicode::nfc(added.relativePath), added);
+    });
+    manifest.insert(unicode::nfc(added.relativePath), added);
+    EXPECT_EQ(contents(store.fileURL(profile)), ManifestStore::encode(manifest));
+    EXPECT_EQ(exactly(store.load(profile)), exactly(manifest));
 }
 
 // A refused manifest is moved aside and its record of verified files lost; an accepted one
