@@ -37,6 +37,17 @@ struct SFTPRunContext {
     TransferEventHandler report;
 };
 
+// For an OPEN whose handle nobody takes: closed when it arrives.
+void closeOnceOpened(SFTPClient& sftp, const SFTPReply<QByteArray>& opening) {
+    opening.onSettled([&sftp, opening] {
+        try {
+            sftp.closeHandle(opening.wait());
+        } catch (...) {
+            // Not opened: nothing to close.
+        }
+    });
+}
+
 QCoro::Task<void> emit(const TransferEventHandler& report, TransferEvent event) {
     if (report) {
         auto reporting = report(std::move(event));
@@ -144,21 +155,29 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
         auto ensure = [preparer, remotePath] { preparer->ensurePath(remotePath); };
         co_await m_workers->run(std::move(ensure));
     }
-    auto checking = remoteSnapshot(sftp, remotePath, expected, relativePath, stop);
-    co_await checking;
-
     // Beside its target, so the rename never moves a file between folders; shortened so that a
     // name of up to 255 bytes still has one.
     const qsizetype slash = remotePath.lastIndexOf(u'/');
     const QString temporary =
         remotePath.left(slash + 1) + temporaryUploadName(remotePath.mid(slash + 1));
+    // The first check reads the one name, and the temporary file's OPEN goes out with it: the
+    // check and the creation share one round trip instead of taking three. The temporary name
+    // is new and ours, so creating it changes nothing of the user's; when the check refuses,
+    // it is removed like any failed attempt's. A twin of the name in another Unicode spelling
+    // or a damaged neighbour, which only a listing shows, is still found by the second check,
+    // before anything is placed.
+    const SFTPReply<sftpwire::Attributes> statting = sftp.lstat(remotePath);
+    std::optional<SFTPReply<QByteArray>> creating =
+        sftp.open(temporary, sftpwire::openFlag::write | sftpwire::openFlag::create |
+                                 sftpwire::openFlag::exclusive);
     FileHandle local;
     std::exception_ptr failure;
     try {
+        auto checking =
+            remoteSnapshotByName(sftp, statting, remotePath, expected, relativePath, stop);
+        co_await checking;
         local = openRegularFileForReading(localFile);
-        const QByteArray handle =
-            co_await sftp.open(temporary, sftpwire::openFlag::write | sftpwire::openFlag::create |
-                                              sftpwire::openFlag::exclusive);
+        const QByteArray handle = co_await *std::exchange(creating, std::nullopt);
         std::int64_t written = 0;
         std::exception_ptr writeFailure;
         // The close of a written file is part of the write: a server may report the failure
@@ -190,13 +209,7 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
         }
         if (writeFailure) {
             if (reopening)
-                reopening->onSettled([&sftp, opened = *reopening] {
-                    try {
-                        sftp.closeHandle(opened.wait());
-                    } catch (...) {
-                        // Not opened: nothing to close.
-                    }
-                });
+                closeOnceOpened(sftp, *reopening);
             std::rethrow_exception(writeFailure);
         }
         auto reading = digestOfOpening(sftp, *reopening, written, relativePath, stop);
@@ -217,6 +230,8 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
     local.close();
     if (!failure)
         co_return;
+    if (creating)
+        closeOnceOpened(sftp, *creating);
     try {
         co_await sftp.remove(temporary);
     } catch (...) {
