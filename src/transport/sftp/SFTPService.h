@@ -80,7 +80,8 @@ public:
     // listing's two, for the check that precedes an upload. It sees neither a twin of the name
     // in another Unicode spelling nor the folder's other names, so it never stands alone: the
     // listing of `remoteSnapshot` still guards the rename.
-    QCoro::Task<void> remoteSnapshotByName(SFTPClient& sftp, SFTPReply<sftpwire::Attributes> statting,
+    QCoro::Task<void> remoteSnapshotByName(SFTPClient& sftp,
+                                           SFTPReply<sftpwire::Attributes> statting,
                                            QString serverPath, std::optional<FileSnapshot> expected,
                                            QString relativePath, std::stop_token stop);
 
