@@ -155,15 +155,19 @@ QCoro::Task<QString> SFTPService::digestOfOpening(SFTPClient& sftp, SFTPReply<QB
 
 QCoro::Task<void> SFTPService::remoteSnapshot(SFTPClient& sftp, QString serverPath,
                                               std::optional<FileSnapshot> expected,
-                                              QString relativePath, std::stop_token stop) {
+                                              QString relativePath, std::stop_token stop,
+                                              std::optional<SFTPReply<QByteArray>> openedParent) {
     QString trimmed = serverPath;
     while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
         trimmed.chop(1);
-    const qsizetype slash = trimmed.lastIndexOf(u'/');
-    const QString parent = slash <= 0 ? QStringLiteral("/") : trimmed.left(slash);
-    const QString name = trimmed.mid(slash + 1);
+    const QString parent = remoteParentFolder(trimmed);
+    const QString name = trimmed.mid(trimmed.lastIndexOf(u'/') + 1);
 
-    const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, parent);
+    // Named before it is awaited: with the conditional's temporary inside the co_await
+    // expression, this build corrupted the heap.
+    SFTPReply<QByteArray> opening = openedParent ? *openedParent : sftp.openDirectory(parent);
+    auto listing = listOpenedRemoteEntries(sftp, std::move(opening), parent);
+    const std::vector<RemoteEntry> entries = co_await listing;
     const RemoteEntry* entry = findEntry(entries, name);
     std::optional<FileSnapshot> current;
     if (entry) {

@@ -73,9 +73,11 @@ public:
     // Re-reads the item at `serverPath` (its parent's listing, and a regular file's digest)
     // and throws when it is not `expected` (none: the item must be absent), through
     // `verifyRemoteUnchanged`. An item found only under another Unicode spelling has changed.
+    // `openedParent`: the parent's OPENDIR when it was already sent.
     QCoro::Task<void> remoteSnapshot(SFTPClient& sftp, QString serverPath,
                                      std::optional<FileSnapshot> expected, QString relativePath,
-                                     std::stop_token stop);
+                                     std::stop_token stop,
+                                     std::optional<SFTPReply<QByteArray>> openedParent = {});
     // The same check from the LSTAT of the one name, already sent: a round trip instead of a
     // listing's two, for the check that precedes an upload. It sees neither a twin of the name
     // in another Unicode spelling nor the folder's other names, so it never stands alone: the

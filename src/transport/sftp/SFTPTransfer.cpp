@@ -12,6 +12,7 @@
 #include "transport/common/ParallelTransferRun.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/common/TemporaryUploadName.h"
+#include "transport/sftp/RemoteEntries.h"
 #include "transport/sftp/RemoteFile.h"
 #include "transport/sftp/SFTPRemoteRoot.h"
 #include "transport/sftp/SFTPReplacedItems.h"
@@ -170,6 +171,9 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
     std::optional<SFTPReply<QByteArray>> creating =
         sftp.open(temporary, sftpwire::openFlag::write | sftpwire::openFlag::create |
                                  sftpwire::openFlag::exclusive);
+    // The second check's OPENDIR, sent once the file is written; its entries are read only
+    // after the read-back matched.
+    std::optional<SFTPReply<QByteArray>> listing;
     FileHandle local;
     std::exception_ptr failure;
     try {
@@ -184,12 +188,16 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
         // to store it only there. It goes out right behind the last WRITE, and the read-back's
         // OPEN with it, saving two round trips: the server takes a session's requests in
         // order, so it closes after the last write and opens the closed file; a failed write
-        // or close discards what that OPEN gave.
+        // or close discards what that OPEN gave. The folder's OPENDIR goes with them: opening
+        // reads no entry, so the listing still shows the folder as it is after the read-back.
         std::optional<SFTPReply<void>> closing;
         std::optional<SFTPReply<QByteArray>> reopening;
-        auto closeBehindWrites = [&sftp, &closing, &reopening, handle, temporary] {
+        const QString parent = remoteParentFolder(remotePath);
+        auto closeBehindWrites = [&sftp, &closing, &reopening, &listing, handle, temporary,
+                                  parent] {
             closing = sftp.closeHandle(handle);
             reopening = sftp.open(temporary, sftpwire::openFlag::read);
+            listing = sftp.openDirectory(parent);
         };
         try {
             SFTPRemoteFile file(sftp, handle);
@@ -216,7 +224,8 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
         const QString digest = co_await reading;
         if (digest != expectedDigest)
             throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, relativePath);
-        auto rechecking = remoteSnapshot(sftp, remotePath, expected, relativePath, stop);
+        auto rechecking = remoteSnapshot(sftp, remotePath, expected, relativePath, stop,
+                                         std::exchange(listing, std::nullopt));
         co_await rechecking;
         throwIfStopRequested(stop);
         const SFTPReply<void> renaming =
@@ -230,8 +239,9 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
     local.close();
     if (!failure)
         co_return;
-    if (creating)
-        closeOnceOpened(sftp, *creating);
+    for (const std::optional<SFTPReply<QByteArray>>& opening : {creating, listing})
+        if (opening)
+            closeOnceOpened(sftp, *opening);
     try {
         co_await sftp.remove(temporary);
     } catch (...) {
