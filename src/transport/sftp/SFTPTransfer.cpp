@@ -38,15 +38,16 @@ struct SFTPRunContext {
     TransferEventHandler report;
 };
 
-// For an OPEN whose handle nobody takes: closed when it arrives.
-void closeOnceOpened(SFTPClient& sftp, const SFTPReply<QByteArray>& opening) {
-    opening.onSettled([&sftp, opening] {
-        try {
-            sftp.closeHandle(opening.wait());
-        } catch (...) {
-            // Not opened: nothing to close.
-        }
-    });
+// For an OPEN of a failed attempt whose handle nobody took: its CLOSE is sent once the handle
+// is there, and before the attempt goes on, so the server takes it ahead of what follows (the
+// temporary file's REMOVE, whose answer is awaited) and nothing of the attempt stays open.
+QCoro::Task<void> closeOpened(SFTPClient& sftp, SFTPReply<QByteArray> opening) {
+    try {
+        const QByteArray handle = co_await opening;
+        sftp.closeHandle(handle);
+    } catch (...) {
+        // Not opened: nothing to close.
+    }
 }
 
 QCoro::Task<void> emit(const TransferEventHandler& report, TransferEvent event) {
@@ -174,6 +175,7 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
     // The second check's OPENDIR, sent once the file is written; its entries are read only
     // after the read-back matched.
     std::optional<SFTPReply<QByteArray>> listing;
+    std::optional<SFTPReply<QByteArray>> reopening;
     FileHandle local;
     std::exception_ptr failure;
     try {
@@ -181,7 +183,9 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
             remoteSnapshotByName(sftp, statting, remotePath, expected, relativePath, stop);
         co_await checking;
         local = openRegularFileForReading(localFile);
-        const QByteArray handle = co_await *std::exchange(creating, std::nullopt);
+        const SFTPReply<QByteArray> created = *creating;
+        creating.reset();
+        const QByteArray handle = co_await created;
         std::int64_t written = 0;
         std::exception_ptr writeFailure;
         // The close of a written file is part of the write: a server may report the failure
@@ -191,7 +195,6 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
         // or close discards what that OPEN gave. The folder's OPENDIR goes with them: opening
         // reads no entry, so the listing still shows the folder as it is after the read-back.
         std::optional<SFTPReply<void>> closing;
-        std::optional<SFTPReply<QByteArray>> reopening;
         const QString parent = remoteParentFolder(remotePath);
         auto closeBehindWrites = [&sftp, &closing, &reopening, &listing, handle, temporary,
                                   parent] {
@@ -215,12 +218,10 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
             if (!writeFailure)
                 writeFailure = std::current_exception();
         }
-        if (writeFailure) {
-            if (reopening)
-                closeOnceOpened(sftp, *reopening);
+        if (writeFailure)
             std::rethrow_exception(writeFailure);
-        }
-        auto reading = digestOfOpening(sftp, *reopening, written, relativePath, stop);
+        auto reading = digestOfOpening(sftp, *std::exchange(reopening, std::nullopt), written,
+                                       relativePath, stop);
         const QString digest = co_await reading;
         if (digest != expectedDigest)
             throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, relativePath);
@@ -239,9 +240,13 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
     local.close();
     if (!failure)
         co_return;
-    for (const std::optional<SFTPReply<QByteArray>>& opening : {creating, listing})
-        if (opening)
-            closeOnceOpened(sftp, *opening);
+    std::optional<SFTPReply<QByteArray>>* const unclosed[] = {&creating, &reopening, &listing};
+    for (std::optional<SFTPReply<QByteArray>>* opening : unclosed) {
+        if (*opening) {
+            auto releasing = closeOpened(sftp, **opening);
+            co_await releasing;
+        }
+    }
     try {
         co_await sftp.remove(temporary);
     } catch (...) {
