@@ -53,7 +53,24 @@ void addEntries(std::vector<RemoteEntry>& entries, const std::vector<SFTPEntry>&
 QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QString path,
                                                         std::optional<QString> label,
                                                         UnusableName unusable) {
-    const QByteArray handle = co_await sftp.openDirectory(path);
+    SFTPReply<QByteArray> opening = sftp.openDirectory(path);
+    auto listing = listOpenedRemoteEntries(sftp, std::move(opening), std::move(path),
+                                           std::move(label), unusable);
+    co_return co_await listing;
+}
+
+QString remoteParentFolder(const QString& serverPath) {
+    QString trimmed = serverPath;
+    while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
+        trimmed.chop(1);
+    const qsizetype slash = trimmed.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : trimmed.left(slash);
+}
+
+QCoro::Task<std::vector<RemoteEntry>>
+listOpenedRemoteEntries(SFTPClient& sftp, SFTPReply<QByteArray> opening, QString path,
+                        std::optional<QString> label, UnusableName unusable) {
+    const QByteArray handle = co_await opening;
     std::vector<RemoteEntry> entries;
     std::exception_ptr failure;
     try {

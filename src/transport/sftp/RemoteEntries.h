@@ -36,6 +36,15 @@ enum class UnusableName {
 QCoro::Task<std::vector<RemoteEntry>>
 listRemoteEntries(SFTPClient& sftp, QString path, std::optional<QString> label = {},
                   UnusableName unusable = UnusableName::remoteEntryError);
+// The same for a folder whose OPENDIR was already sent.
+QCoro::Task<std::vector<RemoteEntry>>
+listOpenedRemoteEntries(SFTPClient& sftp, SFTPReply<QByteArray> opening, QString path,
+                        std::optional<QString> label = {},
+                        UnusableName unusable = UnusableName::remoteEntryError);
+
+// The folder holding the item at `serverPath` ("/" for an item at the top); a trailing "/"
+// is ignored.
+QString remoteParentFolder(const QString& serverPath);
 
 // Sends the close of a handle that was only read from without waiting for it (a failed close
 // is ignored), then throws `failure` when there is one.

@@ -100,9 +100,14 @@ void SFTPClient::submit(Request request) {
     bytes[6] = char(id >> 16);
     bytes[7] = char(id >> 8);
     bytes[8] = char(id);
+    // Only a request that finds the queue empty wakes the loop: one behind it is taken with
+    // it, since the loop takes the whole queue after clearing the signal. A pipelined window
+    // of requests then costs one wake instead of one each.
+    const bool wake = m_queue.empty();
     m_queue.push_back(std::move(request));
     lock.unlock();
-    m_wake.raise();
+    if (wake)
+        m_wake.raise();
 }
 
 template <class T, class Convert>

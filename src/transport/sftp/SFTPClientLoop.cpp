@@ -166,10 +166,13 @@ void SFTPClient::runSession(SFTPChannel& channel, const HandshakeWait& handshake
     QByteArray incoming;
     std::size_t consumed = 0;
     auto lastArrival = Clock::now();
+    // Whether the signal may be raised: cleared only then, which saves a read per turn.
+    bool wakeRaised = true;
 
     for (;;) {
         throwIfStopRequested(m_stop.get_token());
-        m_wake.clear();
+        if (wakeRaised)
+            m_wake.clear();
         if (m_versionSeen) {
             const bool wasIdle = m_outstanding.empty();
             takeQueued(outgoing);
@@ -238,8 +241,10 @@ void SFTPClient::runSession(SFTPChannel& channel, const HandshakeWait& handshake
         }
         pollfd fds[2] = {{channel.descriptor(), channel.pollEvents(!outgoing.empty()), 0},
                          {m_wake.descriptor(), POLLIN, 0}};
-        if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
+        const int ready = ::poll(fds, 2, timeout);
+        if (ready < 0 && errno != EINTR)
             throw SystemError(errno, QStringLiteral("poll"));
+        wakeRaised = ready < 0 || (fds[1].revents & POLLIN) != 0;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "model/RemoteMutationGuard.h"
 #include "transport/sftp/RemoteEntries.h"
 #include "transport/sftp/RemoteFile.h"
+#include "transport/sftp/SFTPError.h"
 #include "transport/sftp/SFTPHousekeeping.h"
 #include "transport/sftp/SFTPManualAccess.h"
 #include "transport/sftp/SFTPRemoteRoot.h"
@@ -154,37 +155,81 @@ QCoro::Task<QString> SFTPService::digestOfOpening(SFTPClient& sftp, SFTPReply<QB
 
 QCoro::Task<void> SFTPService::remoteSnapshot(SFTPClient& sftp, QString serverPath,
                                               std::optional<FileSnapshot> expected,
-                                              QString relativePath, std::stop_token stop) {
+                                              QString relativePath, std::stop_token stop,
+                                              std::optional<SFTPReply<QByteArray>> openedParent) {
     QString trimmed = serverPath;
     while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
         trimmed.chop(1);
-    const qsizetype slash = trimmed.lastIndexOf(u'/');
-    const QString parent = slash <= 0 ? QStringLiteral("/") : trimmed.left(slash);
-    const QString name = trimmed.mid(slash + 1);
+    const QString parent = remoteParentFolder(trimmed);
+    const QString name = trimmed.mid(trimmed.lastIndexOf(u'/') + 1);
 
-    const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, parent);
+    // Named before it is awaited: with the conditional's temporary inside the co_await
+    // expression, this build corrupted the heap.
+    SFTPReply<QByteArray> opening = openedParent ? *openedParent : sftp.openDirectory(parent);
+    auto listing = listOpenedRemoteEntries(sftp, std::move(opening), parent);
+    const std::vector<RemoteEntry> entries = co_await listing;
     const RemoteEntry* entry = findEntry(entries, name);
     std::optional<FileSnapshot> current;
     if (entry) {
         if (entry->name != name)
             throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis,
                                       relativePath);
-        FileSnapshot snapshot = remoteEntrySnapshot(
+        current = remoteEntrySnapshot(
             QString(), *entry, snapshotKindOf(remoteEntryKind(entry->attributes, entry->longName)));
-        snapshot.relativePath = relativePath;
+    }
+    auto verifying = verifyCurrent(sftp, trimmed, std::move(current),
+                                   entry ? entry->attributes.size : std::nullopt, expected,
+                                   relativePath, std::move(stop));
+    co_await verifying;
+}
+
+QCoro::Task<void> SFTPService::remoteSnapshotByName(SFTPClient& sftp,
+                                                    SFTPReply<sftpwire::Attributes> statting,
+                                                    QString serverPath,
+                                                    std::optional<FileSnapshot> expected,
+                                                    QString relativePath, std::stop_token stop) {
+    // SSH_FX_NO_SUCH_FILE: the name is absent; any other refusal ends the check.
+    constexpr int noSuchFile = 2;
+    std::optional<sftpwire::Attributes> attributes;
+    try {
+        attributes = co_await statting;
+    } catch (const SFTPError& error) {
+        if (error.errorCase() != SFTPError::Case::status || error.code() != noSuchFile)
+            throw;
+    }
+    std::optional<FileSnapshot> current;
+    if (attributes) {
+        RemoteEntry entry{QString(), QString(), *attributes};
+        current = remoteEntrySnapshot(
+            QString(), entry, snapshotKindOf(remoteEntryKind(entry.attributes, entry.longName)));
+    }
+    QString trimmed = serverPath;
+    while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
+        trimmed.chop(1);
+    auto verifying =
+        verifyCurrent(sftp, trimmed, std::move(current),
+                      attributes ? attributes->size : std::nullopt, expected, relativePath, stop);
+    co_await verifying;
+}
+
+QCoro::Task<void> SFTPService::verifyCurrent(SFTPClient& sftp, QString serverPath,
+                                             std::optional<FileSnapshot> current,
+                                             std::optional<std::int64_t> listedSize,
+                                             std::optional<FileSnapshot> expected,
+                                             QString relativePath, std::stop_token stop) {
+    if (current) {
+        current->relativePath = relativePath;
         // Only a file the caller knows by its digest is read: any other difference is
         // settled by the comparison without the content.
         const bool comparable = expected && expected->kind == SnapshotKind::regularFile &&
-                                expected->sha256 && snapshot.kind == SnapshotKind::regularFile;
-        if (comparable && expected->size != snapshot.size)
+                                expected->sha256 && current->kind == SnapshotKind::regularFile;
+        if (comparable && expected->size != current->size)
             throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis,
                                       relativePath);
         if (comparable) {
-            auto hashing =
-                digestOf(sftp, trimmed, entry->attributes.size, relativePath, std::move(stop));
-            snapshot.sha256 = co_await hashing;
+            auto hashing = digestOf(sftp, serverPath, listedSize, relativePath, std::move(stop));
+            current->sha256 = co_await hashing;
         }
-        current = std::move(snapshot);
     }
     verifyRemoteUnchanged(expected, current, relativePath);
 }

@@ -73,9 +73,19 @@ public:
     // Re-reads the item at `serverPath` (its parent's listing, and a regular file's digest)
     // and throws when it is not `expected` (none: the item must be absent), through
     // `verifyRemoteUnchanged`. An item found only under another Unicode spelling has changed.
+    // `openedParent`: the parent's OPENDIR when it was already sent.
     QCoro::Task<void> remoteSnapshot(SFTPClient& sftp, QString serverPath,
                                      std::optional<FileSnapshot> expected, QString relativePath,
-                                     std::stop_token stop);
+                                     std::stop_token stop,
+                                     std::optional<SFTPReply<QByteArray>> openedParent = {});
+    // The same check from the LSTAT of the one name, already sent: a round trip instead of a
+    // listing's two, for the check that precedes an upload. It sees neither a twin of the name
+    // in another Unicode spelling nor the folder's other names, so it never stands alone: the
+    // listing of `remoteSnapshot` still guards the rename.
+    QCoro::Task<void> remoteSnapshotByName(SFTPClient& sftp,
+                                           SFTPReply<sftpwire::Attributes> statting,
+                                           QString serverPath, std::optional<FileSnapshot> expected,
+                                           QString relativePath, std::stop_token stop);
 
     // Writes the local file under a fresh temporary name beside `remotePath` (shortened to fit
     // 255 bytes, `temporaryUploadName`), reads it back
@@ -134,6 +144,13 @@ private:
     scanReadAhead(SyncProfile profile, QString password, SnapshotsByPath localSnapshots,
                   ManifestEntriesByPath manifest, ProtectionPolicy protection,
                   ScanStatusHandler status, AnalysisEventHandler progress, std::stop_token stop);
+    // The end of both checks: `current` as read (none: absent), a regular file's content read
+    // when the comparison needs it, then `verifyRemoteUnchanged`.
+    QCoro::Task<void> verifyCurrent(SFTPClient& sftp, QString serverPath,
+                                    std::optional<FileSnapshot> current,
+                                    std::optional<std::int64_t> listedSize,
+                                    std::optional<FileSnapshot> expected, QString relativePath,
+                                    std::stop_token stop);
     QCoro::Task<QString> digestOf(SFTPClient& sftp, QString serverPath,
                                   std::optional<std::int64_t> expectedSize, QString relativePath,
                                   std::stop_token stop);

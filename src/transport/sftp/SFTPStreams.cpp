@@ -63,6 +63,7 @@ public:
         }
     }
     bool isFull() const { return m_inFlight.size() >= m_size; }
+    bool hasRoomFor(std::size_t more) const { return m_inFlight.size() + more <= m_size; }
     bool isEmpty() const { return m_inFlight.empty(); }
     void add(std::uint64_t offset, SFTPReply<T> reply) {
         m_inFlight.emplace(offset, reply);
@@ -143,15 +144,34 @@ std::int64_t streamDownload(RemoteFile& file, std::optional<std::int64_t> expect
     std::uint64_t deliveryOffset = 0;
     std::int64_t total = 0;
     bool grown = false;
+    // The read that proves the end of a file whose expected size falls inside a block: that
+    // block comes back short there, and the rest of its range is asked for, one more round
+    // trip. When the window has room, the block is asked for in two parts sent together, up to
+    // the expected size and the rest of its range: the same requests, only the second one
+    // earlier, and no byte asked for twice.
+    std::optional<SFTPReply<QByteArray>> endProbe;
     auto launch = [&] {
         while (!reads.isFull()) {
             if (expected && !grown && launchOffset > *expected && deliveryOffset < launchOffset)
                 return;
             if (launchOffset + chunk > limit)
                 return;
-            reads.add(launchOffset, ask(launchOffset, chunk));
-            launchOffset += chunk;
+            const std::uint64_t blockEnd = launchOffset + chunk;
+            if (expected && !grown && !endProbe && *expected > launchOffset &&
+                *expected < blockEnd && reads.hasRoomFor(2)) {
+                reads.add(launchOffset, ask(launchOffset, *expected - launchOffset));
+                endProbe = ask(*expected, blockEnd - *expected);
+            } else {
+                reads.add(launchOffset, ask(launchOffset, chunk));
+            }
+            launchOffset = blockEnd;
         }
+    };
+    // The rest of a short block's range from `from`: the second part when it asked for that.
+    auto askRest = [&](std::uint64_t from, std::uint64_t rangeEnd) {
+        if (endProbe && from == *expected)
+            return std::exchange(endProbe, std::nullopt)->wait();
+        return ask(from, rangeEnd - from).wait();
     };
     auto deliver = [&](const QByteArray& bytes) {
         consumer(bytes);
@@ -184,7 +204,7 @@ std::int64_t streamDownload(RemoteFile& file, std::optional<std::int64_t> expect
         std::uint64_t delivered = deliveryOffset + std::uint64_t(block.size());
         while (delivered < rangeEnd) {
             throwIfStopRequested(stop);
-            const QByteArray rest = ask(delivered, rangeEnd - delivered).wait();
+            const QByteArray rest = askRest(delivered, rangeEnd);
             if (rest.isEmpty())
                 return total;
             deliver(rest);
@@ -193,6 +213,17 @@ std::int64_t streamDownload(RemoteFile& file, std::optional<std::int64_t> expect
         throwIfStopRequested(stop);
         deliveryOffset = rangeEnd;
         grown = nowGrown;
+        // Past the expected end without the second part (a server's short read had its rest
+        // asked for from an earlier offset): its answer is not needed, and the window keeps
+        // its bound.
+        if (endProbe && deliveryOffset > *expected) {
+            try {
+                endProbe->wait();
+            } catch (...) {
+                // Only its round trip was wanted; the reads go on with their own outcome.
+            }
+            endProbe.reset();
+        }
         launch();
     }
 }

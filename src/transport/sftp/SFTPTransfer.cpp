@@ -12,6 +12,7 @@
 #include "transport/common/ParallelTransferRun.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/common/TemporaryUploadName.h"
+#include "transport/sftp/RemoteEntries.h"
 #include "transport/sftp/RemoteFile.h"
 #include "transport/sftp/SFTPRemoteRoot.h"
 #include "transport/sftp/SFTPReplacedItems.h"
@@ -36,6 +37,18 @@ struct SFTPRunContext {
     AppLanguage language = AppLanguage::french;
     TransferEventHandler report;
 };
+
+// For an OPEN of a failed attempt whose handle nobody took: its CLOSE is sent once the handle
+// is there, and before the attempt goes on, so the server takes it ahead of what follows (the
+// temporary file's REMOVE, whose answer is awaited) and nothing of the attempt stays open.
+QCoro::Task<void> closeOpened(SFTPClient& sftp, SFTPReply<QByteArray> opening) {
+    try {
+        const QByteArray handle = co_await opening;
+        sftp.closeHandle(handle);
+    } catch (...) {
+        // Not opened: nothing to close.
+    }
+}
 
 QCoro::Task<void> emit(const TransferEventHandler& report, TransferEvent event) {
     if (report) {
@@ -144,33 +157,50 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
         auto ensure = [preparer, remotePath] { preparer->ensurePath(remotePath); };
         co_await m_workers->run(std::move(ensure));
     }
-    auto checking = remoteSnapshot(sftp, remotePath, expected, relativePath, stop);
-    co_await checking;
-
     // Beside its target, so the rename never moves a file between folders; shortened so that a
     // name of up to 255 bytes still has one.
     const qsizetype slash = remotePath.lastIndexOf(u'/');
     const QString temporary =
         remotePath.left(slash + 1) + temporaryUploadName(remotePath.mid(slash + 1));
+    // The first check reads the one name, and the temporary file's OPEN goes out with it: the
+    // check and the creation share one round trip instead of taking three. The temporary name
+    // is new and ours, so creating it changes nothing of the user's; when the check refuses,
+    // it is removed like any failed attempt's. A twin of the name in another Unicode spelling
+    // or a damaged neighbour, which only a listing shows, is still found by the second check,
+    // before anything is placed.
+    const SFTPReply<sftpwire::Attributes> statting = sftp.lstat(remotePath);
+    std::optional<SFTPReply<QByteArray>> creating =
+        sftp.open(temporary, sftpwire::openFlag::write | sftpwire::openFlag::create |
+                                 sftpwire::openFlag::exclusive);
+    // The second check's OPENDIR, sent once the file is written; its entries are read only
+    // after the read-back matched.
+    std::optional<SFTPReply<QByteArray>> listing;
+    std::optional<SFTPReply<QByteArray>> reopening;
     FileHandle local;
     std::exception_ptr failure;
     try {
+        auto checking =
+            remoteSnapshotByName(sftp, statting, remotePath, expected, relativePath, stop);
+        co_await checking;
         local = openRegularFileForReading(localFile);
-        const QByteArray handle =
-            co_await sftp.open(temporary, sftpwire::openFlag::write | sftpwire::openFlag::create |
-                                              sftpwire::openFlag::exclusive);
+        const SFTPReply<QByteArray> created = *creating;
+        creating.reset();
+        const QByteArray handle = co_await created;
         std::int64_t written = 0;
         std::exception_ptr writeFailure;
         // The close of a written file is part of the write: a server may report the failure
         // to store it only there. It goes out right behind the last WRITE, and the read-back's
         // OPEN with it, saving two round trips: the server takes a session's requests in
         // order, so it closes after the last write and opens the closed file; a failed write
-        // or close discards what that OPEN gave.
+        // or close discards what that OPEN gave. The folder's OPENDIR goes with them: opening
+        // reads no entry, so the listing still shows the folder as it is after the read-back.
         std::optional<SFTPReply<void>> closing;
-        std::optional<SFTPReply<QByteArray>> reopening;
-        auto closeBehindWrites = [&sftp, &closing, &reopening, handle, temporary] {
+        const QString parent = remoteParentFolder(remotePath);
+        auto closeBehindWrites = [&sftp, &closing, &reopening, &listing, handle, temporary,
+                                  parent] {
             closing = sftp.closeHandle(handle);
             reopening = sftp.open(temporary, sftpwire::openFlag::read);
+            listing = sftp.openDirectory(parent);
         };
         try {
             SFTPRemoteFile file(sftp, handle);
@@ -188,22 +218,15 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
             if (!writeFailure)
                 writeFailure = std::current_exception();
         }
-        if (writeFailure) {
-            if (reopening)
-                reopening->onSettled([&sftp, opened = *reopening] {
-                    try {
-                        sftp.closeHandle(opened.wait());
-                    } catch (...) {
-                        // Not opened: nothing to close.
-                    }
-                });
+        if (writeFailure)
             std::rethrow_exception(writeFailure);
-        }
-        auto reading = digestOfOpening(sftp, *reopening, written, relativePath, stop);
+        auto reading = digestOfOpening(sftp, *std::exchange(reopening, std::nullopt), written,
+                                       relativePath, stop);
         const QString digest = co_await reading;
         if (digest != expectedDigest)
             throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, relativePath);
-        auto rechecking = remoteSnapshot(sftp, remotePath, expected, relativePath, stop);
+        auto rechecking = remoteSnapshot(sftp, remotePath, expected, relativePath, stop,
+                                         std::exchange(listing, std::nullopt));
         co_await rechecking;
         throwIfStopRequested(stop);
         const SFTPReply<void> renaming =
@@ -217,6 +240,13 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
     local.close();
     if (!failure)
         co_return;
+    std::optional<SFTPReply<QByteArray>>* const unclosed[] = {&creating, &reopening, &listing};
+    for (std::optional<SFTPReply<QByteArray>>* opening : unclosed) {
+        if (*opening) {
+            auto releasing = closeOpened(sftp, **opening);
+            co_await releasing;
+        }
+    }
     try {
         co_await sftp.remove(temporary);
     } catch (...) {

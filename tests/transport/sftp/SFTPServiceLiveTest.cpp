@@ -349,6 +349,50 @@ TEST_F(SFTPServiceLiveTest, anOldItemChangedSinceTheAnalysisIsNeitherReplacedNor
     EXPECT_TRUE(testing::temporaryUploadsBelow(m_served).isEmpty());
 }
 
+// The check before the write reads only the upload's own name; the one before the rename lists
+// the folder, so a twin in the other Unicode spelling, which only a listing shows, still stops
+// the upload before anything takes its place.
+TEST_F(SFTPServiceLiveTest, aTwinInAnotherUnicodeSpellingStopsTheUploadBeforeItIsPlaced) {
+    const QString composed = QStringLiteral("caf\u00e9.html");
+    const QString decomposed = QStringLiteral("cafe\u0301.html");
+    const QString tea = QStringLiteral("th\u00e9.html");
+    const QString teaDecomposed = QStringLiteral("the\u0301.html");
+    // An addition whose name now exists decomposed; a replacement whose expected file is still
+    // there, but with a decomposed twin beside it.
+    testing::writeFile(m_served, QStringLiteral("add/") + decomposed, "theirs");
+    testing::writeFile(m_served, QStringLiteral("modify/") + tea, "old");
+    testing::writeFile(m_served, QStringLiteral("modify/") + teaDecomposed, "twin");
+    handOver();
+    const QString added = QStringLiteral("add/") + composed;
+    const QString replaced = QStringLiteral("modify/") + tea;
+    const std::vector<SyncChange> plan{upload(m_source.path(), added, "ours"),
+                                       upload(m_source.path(), replaced, "new", "old")};
+    const TransferOutcome outcome = apply(plan);
+
+    EXPECT_TRUE(outcome.transferredPaths.isEmpty());
+    EXPECT_TRUE(outcome.failures.value(added).contains(QStringLiteral("depuis l’analyse")))
+        << outcome.failures.value(added).toStdString();
+    // The twin is not a change since the analysis but a folder the listing refuses: it is
+    // tried again like any such failure, and every attempt stops before the rename.
+    EXPECT_FALSE(outcome.failures.value(replaced).isEmpty());
+    const std::vector<TransferEvent> events = m_events.of(added);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), TransferEvent::started(added, 1));
+    EXPECT_EQ(events.back().kind(), TransferEvent::Kind::failed);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const TransferEvent& event) {
+                                return event.kind() == TransferEvent::Kind::started;
+                            }),
+              1)
+        << "never tried again";
+    EXPECT_EQ(QDir(m_served + QStringLiteral("/add")).entryList(QDir::Files),
+              QStringList{decomposed});
+    EXPECT_EQ(served(QStringLiteral("add/") + decomposed), "theirs");
+    EXPECT_EQ(served(replaced), "old");
+    EXPECT_EQ(served(QStringLiteral("modify/") + teaDecomposed), "twin");
+    EXPECT_TRUE(testing::temporaryUploadsBelow(m_served).isEmpty());
+}
+
 // Their temporary names are shortened to fit the server's 255 bytes.
 TEST_F(SFTPServiceLiveTest, namesUpToTheServersLimitAreAddedAndReplaced) {
     const QString names[] = {

@@ -128,7 +128,7 @@ TEST(StreamDownloadTest, startsTheReadsTheLaunchRuleAllowsAndDeliversInFileOrder
     const Case cases[] = {
         {"empty, expected 0", 0, 0, {{0, 32768}}},
         {"exactly two blocks", 65536, 65536, {{0, 32768}, {32768, 32768}, {65536, 32768}}},
-        {"one byte short", 65535, 65535, {{0, 32768}, {32768, 32768}, {65535, 1}}},
+        {"one byte short", 65535, 65535, {{0, 32768}, {32768, 32767}, {65535, 1}}},
         {"negative expected size as 0", 0, -5, {{0, 32768}}},
     };
     for (const Case& c : cases) {
@@ -192,6 +192,34 @@ TEST(StreamDownloadTest, blocksArrivingOutOfOrderReachTheConsumerInOrder) {
     EXPECT_EQ(total, 65536);
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0], pattern(32768));
+}
+
+// The read that proves the end goes out with the last block, not after its answer, when the
+// window has room for both.
+TEST(StreamDownloadTest, theEndIsAskedForWithTheLastBlockWhenTheWindowHasRoom) {
+    for (const int window : {16, 1}) {
+        SCOPED_TRACE(window);
+        ScriptedRemoteFile file(pattern(10), false);
+        auto ignore = [](const QByteArray&) {};
+        Executor worker({});
+        std::int64_t total = -1;
+        worker.post([&] { total = streamDownload(file, 10, window, downloadBlock, ignore, "f"); });
+        if (window == 16) {
+            file.waitOutstanding(2);
+            EXPECT_EQ(file.requests(), (Requests{{0, 10}, {10, 32758}}));
+            file.release(10);
+            file.release(0);
+        } else {
+            file.waitOutstanding(1);
+            EXPECT_EQ(file.requests(), (Requests{{0, 32768}}));
+            file.release(0);
+            file.waitOutstanding(1);
+            EXPECT_EQ(file.requests().back(), (std::pair<std::uint64_t, std::uint32_t>{10, 32758}));
+            file.release(10);
+        }
+        worker.waitForDone();
+        EXPECT_EQ(total, 10);
+    }
 }
 
 TEST(StreamDownloadTest, aWindowBelowOneActsAsOne) {
