@@ -292,7 +292,8 @@ FTPService::applyChanges(std::vector<SyncChange> changes, QString localSourceFol
     const StillProtectedError stillProtected = [](const QString& path) {
         return std::make_exception_ptr(ManualTransferError::protectedPath(path));
     };
-    std::vector<SyncChange> pending = validateTransferRequest(changes, protection, stillProtected);
+    std::vector<SyncChange> pending =
+        validateTransferRequest(std::move(changes), protection, stillProtected);
 
     // The pool connects on the first change that asks, so an empty plan reaches no server.
     auto context = std::make_shared<FTPRunContext>(profile);

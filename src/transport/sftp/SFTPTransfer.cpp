@@ -311,7 +311,8 @@ SFTPService::applyChanges(std::vector<SyncChange> changes, QString localSourceFo
     const StillProtectedError stillProtected = [](const QString& path) {
         return std::make_exception_ptr(ManualTransferError::protectedPath(path));
     };
-    std::vector<SyncChange> pending = validateTransferRequest(changes, protection, stillProtected);
+    std::vector<SyncChange> pending =
+        validateTransferRequest(std::move(changes), protection, stillProtected);
 
     auto context = std::make_shared<SFTPRunContext>();
     context->service = this;
