@@ -105,9 +105,15 @@ void ensurePrivateDirectory(const QString& path) {
     const QString absolute = QDir(path).absolutePath();
     QStringList missing;
     QString current = absolute;
-    while (!QFileInfo(current).isDir()) {
-        if (QFileInfo::exists(current))
+    // One stat per level: asking "is it a folder?" and then "does it exist?" took a folder
+    // another process made in between for a file in the way.
+    for (;;) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(current).constData(), &status) == 0) {
+            if (S_ISDIR(status.st_mode))
+                break;
             throw FileWriteError(current, ENOTDIR);
+        }
         missing.prepend(current);
         const QString parent = QFileInfo(current).absolutePath();
         if (parent == current)
