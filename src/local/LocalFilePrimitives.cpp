@@ -104,12 +104,12 @@ std::shared_ptr<LocalDirectory> openStep(const LocalDirectory& folder, const QSt
     throw ManualTransferError::unsupportedEntry(relativePath);
 }
 
-// The folder `folderPath` under `root`, walked one component at a time from the root.
-// `relativePath` labels the errors.
+// The folder `folderPath` under the root, walked one component at a time from the root, given
+// as `resolvedRootPath` answers. `relativePath` labels the errors.
 std::shared_ptr<LocalDirectory> openContainedFolder(const QStringList& folderPath,
-                                                    const QString& root,
+                                                    const QString& rootPath,
                                                     const QString& relativePath, LocalWork& work) {
-    std::shared_ptr<LocalDirectory> folder = openRoot(resolvedRootPath(root));
+    std::shared_ptr<LocalDirectory> folder = openRoot(rootPath);
     for (const QString& component : folderPath) {
         work.checkpoint();
         folder = openStep(*folder, component, relativePath);
@@ -151,8 +151,9 @@ std::shared_ptr<HeldTemporaryFile> HeldTemporaryFile::create(const QString& targ
     std::shared_ptr<HeldTemporaryFile> held(new HeldTemporaryFile());
     held->m_targetRelativePath = targetRelativePath;
     held->m_targetName = components.takeLast();
-    held->m_folder = openContainedFolder(components, root, targetRelativePath, stoppable.work);
     QString folderPath = resolvedRootPath(root);
+    held->m_folder =
+        openContainedFolder(components, folderPath, targetRelativePath, stoppable.work);
     for (const QString& component : std::as_const(components))
         folderPath += u'/' + component;
     held->m_before = held->targetNow(stop);
@@ -279,7 +280,8 @@ FileSnapshot snapshotLocalItem(const QString& relativePath, const QString& root,
         return snapshotFromStat(relativePath, folder->info());
     }
     const QString name = components.takeLast();
-    const auto folder = openContainedFolder(components, root, relativePath, stoppable.work);
+    const auto folder =
+        openContainedFolder(components, resolvedRootPath(root), relativePath, stoppable.work);
     const struct stat info = statContained(*folder, name, relativePath, false, nullptr);
     FileSnapshot snapshot = snapshotFromStat(relativePath, info);
     if (withDigest && S_ISREG(info.st_mode))
@@ -287,13 +289,32 @@ FileSnapshot snapshotLocalItem(const QString& relativePath, const QString& root,
     return snapshot;
 }
 
+LocalSourceFile examineLocalSourceFile(const QString& relativePath, const QString& root,
+                                       std::stop_token stop) {
+    validateRelativePath(relativePath);
+    StoppableWork stoppable(std::move(stop));
+    QStringList components = relativePathComponents(relativePath);
+    const QString name = components.takeLast();
+    LocalSourceFile source;
+    source.path = resolvedRootPath(root);
+    const auto folder = openContainedFolder(components, source.path, relativePath, stoppable.work);
+    const struct stat info = statContained(*folder, name, relativePath, false, nullptr);
+    source.snapshot = snapshotFromStat(relativePath, info);
+    if (S_ISREG(info.st_mode))
+        source.snapshot.sha256 = digestOf(*folder, name, info, stoppable.work);
+    for (const QString& component : std::as_const(components))
+        source.path += u'/' + component;
+    source.path += u'/' + name;
+    return source;
+}
+
 std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath, const QString& root,
                                              bool skipsInternalItems, bool withDigests,
                                              std::stop_token stop) {
     validateRelativePath(relativePath, true);
     StoppableWork stoppable(std::move(stop));
-    const auto folder = openContainedFolder(relativePathComponents(relativePath), root,
-                                            relativePath, stoppable.work);
+    const auto folder = openContainedFolder(relativePathComponents(relativePath),
+                                            resolvedRootPath(root), relativePath, stoppable.work);
     std::vector<FileSnapshot> snapshots;
     for (const QString& name : folder->names(stoppable.work, relativePath, true)) {
         const QString child = childPath(relativePath, name);

@@ -82,6 +82,15 @@ QString resolveContainedLocalPath(const QString& relativePath, const QString& ro
 FileSnapshot snapshotLocalItem(const QString& relativePath, const QString& root, bool withDigest,
                                std::stop_token stop = {});
 
+// A local file about to be sent: its absolute path, reached as `resolveContainedLocalPath`
+// reaches it, and its snapshot with digest, from one walk beneath the root.
+struct LocalSourceFile {
+    QString path;
+    FileSnapshot snapshot;
+};
+LocalSourceFile examineLocalSourceFile(const QString& relativePath, const QString& root,
+                                       std::stop_token stop = {});
+
 // One snapshot per entry, in the system's order, with the digests of its files when
 // `withDigests`; a link or special file among them fails the whole listing, so does a name
 // that is not UTF-8 (`unsupportedEntry`). The folder is opened once and its entries read

@@ -167,13 +167,36 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
             __builtin_add_overflow(total, entry.item.size, &total))
             throw ManualTransferError::unsupportedEntry(selected);
 
-    ManualListingCache listings;
-    for (KeptItem& entry : kept) {
-        checkChangeable(entry.destination, protection);
-        auto resolving =
-            resolveTargetPath(arguments.from, entry.destination, entry.item.kind,
-                              arguments.localRoot, arguments.remoteAccess, listings, stop);
-        entry.target = co_await resolving;
+    if (uploads) {
+        ManualListingCache listings;
+        for (KeptItem& entry : kept) {
+            checkChangeable(entry.destination, protection);
+            auto resolving =
+                resolveTargetPath(arguments.from, entry.destination, entry.item.kind,
+                                  arguments.localRoot, arguments.remoteAccess, listings, stop);
+            entry.target = co_await resolving;
+        }
+    } else {
+        // Every target of the item in one stretch on a worker rather than one trip each.
+        std::vector<std::pair<QString, SnapshotKind>> wanted;
+        wanted.reserve(kept.size());
+        for (const KeptItem& entry : kept)
+            wanted.emplace_back(entry.destination, entry.item.kind);
+        auto resolving = [wanted = std::move(wanted), root = arguments.localRoot, protection,
+                          stop] {
+            LocalTargetResolver resolver(root);
+            std::vector<QString> targets;
+            targets.reserve(wanted.size());
+            for (const auto& [destination, kind] : wanted) {
+                throwIfStopRequested(stop);
+                checkChangeable(destination, protection);
+                targets.push_back(resolver.resolve(destination, kind));
+            }
+            return targets;
+        };
+        const std::vector<QString> targets = co_await m_pool.run(std::move(resolving));
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            kept[i].target = targets[i];
     }
 
     {
@@ -259,10 +282,9 @@ QCoro::Task<void> ManualTransferService::uploadOneFile(FileSnapshot item, QStrin
                                                        std::shared_ptr<ManualRowProgress> progress,
                                                        std::stop_token stop) {
     auto examining = [item, localRoot, stop] {
-        const QString source = resolveContainedLocalPath(item.relativePath, localRoot, false);
-        const FileSnapshot fresh = snapshotLocalItem(item.relativePath, localRoot, true, stop);
-        ensureSnapshotUnchanged(item, fresh);
-        return std::pair(source, fresh.sha256.value_or(QString()));
+        const LocalSourceFile fresh = examineLocalSourceFile(item.relativePath, localRoot, stop);
+        ensureSnapshotUnchanged(item, fresh.snapshot);
+        return std::pair(fresh.path, fresh.snapshot.sha256.value_or(QString()));
     };
     const auto [source, digest] = co_await m_pool.run(std::move(examining));
     ByteProgressHandler onProgress = [progress, path = item.relativePath,
