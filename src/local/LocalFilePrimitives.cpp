@@ -145,15 +145,20 @@ QString digestOf(const LocalDirectory& folder, const QString& name, const struct
 std::shared_ptr<HeldTemporaryFile> HeldTemporaryFile::create(const QString& targetRelativePath,
                                                              const QString& root,
                                                              std::stop_token stop) {
+    LocalFolderCache folders(root);
+    return create(targetRelativePath, folders, std::move(stop));
+}
+
+std::shared_ptr<HeldTemporaryFile> HeldTemporaryFile::create(const QString& targetRelativePath,
+                                                             LocalFolderCache& folders,
+                                                             std::stop_token stop) {
     validateRelativePath(targetRelativePath);
-    StoppableWork stoppable(stop);
     QStringList components = relativePathComponents(targetRelativePath);
     std::shared_ptr<HeldTemporaryFile> held(new HeldTemporaryFile());
     held->m_targetRelativePath = targetRelativePath;
     held->m_targetName = components.takeLast();
-    QString folderPath = resolvedRootPath(root);
-    held->m_folder =
-        openContainedFolder(components, folderPath, targetRelativePath, stoppable.work);
+    held->m_folder = folders.folder(components, targetRelativePath, stop);
+    QString folderPath = folders.rootPath();
     for (const QString& component : std::as_const(components))
         folderPath += u'/' + component;
     held->m_before = held->targetNow(stop);
@@ -289,15 +294,49 @@ FileSnapshot snapshotLocalItem(const QString& relativePath, const QString& root,
     return snapshot;
 }
 
-LocalSourceFile examineLocalSourceFile(const QString& relativePath, const QString& root,
+std::shared_ptr<LocalDirectory> LocalFolderCache::folder(const QStringList& components,
+                                                         const QString& relativePath,
+                                                         std::stop_token stop) {
+    std::shared_ptr<LocalDirectory> start;
+    {
+        std::lock_guard guard(m_lock);
+        if (!m_rootFolder) {
+            const QString path = resolvedRootPath(m_root);
+            m_rootFolder = openRoot(path);
+            m_rootPath = path;
+        }
+        for (const auto& [kept, folder] : m_folders)
+            if (kept == components)
+                return folder;
+        start = m_rootFolder;
+    }
+    StoppableWork stoppable(std::move(stop));
+    std::shared_ptr<LocalDirectory> folder = std::move(start);
+    for (const QString& component : components) {
+        stoppable.work.checkpoint();
+        folder = openStep(*folder, component, relativePath);
+    }
+    std::lock_guard guard(m_lock);
+    if (m_folders.size() >= keptFolders)
+        m_folders.erase(m_folders.begin());
+    m_folders.emplace_back(components, folder);
+    return folder;
+}
+
+QString LocalFolderCache::rootPath() {
+    std::lock_guard guard(m_lock);
+    return m_rootPath;
+}
+
+LocalSourceFile examineLocalSourceFile(const QString& relativePath, LocalFolderCache& folders,
                                        std::stop_token stop) {
     validateRelativePath(relativePath);
-    StoppableWork stoppable(std::move(stop));
     QStringList components = relativePathComponents(relativePath);
     const QString name = components.takeLast();
+    const auto folder = folders.folder(components, relativePath, stop);
+    StoppableWork stoppable(std::move(stop));
     LocalSourceFile source;
-    source.path = resolvedRootPath(root);
-    const auto folder = openContainedFolder(components, source.path, relativePath, stoppable.work);
+    source.path = folders.rootPath();
     const struct stat info = statContained(*folder, name, relativePath, false, nullptr);
     source.snapshot = snapshotFromStat(relativePath, info);
     if (S_ISREG(info.st_mode))

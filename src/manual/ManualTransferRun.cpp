@@ -259,13 +259,15 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
         }
         createdFolders.insert(unicode::nfc(parent));
     };
+    // The files' local folders are walked to once for the whole item, not from the root each.
+    const auto localFolders = std::make_shared<LocalFolderCache>(arguments.localRoot);
     std::function<QCoro::Task<void>(std::size_t, std::stop_token)> move =
         [&](std::size_t index, std::stop_token token) -> QCoro::Task<void> {
         const KeptItem& file = *files[index];
         if (uploads)
-            return uploadOneFile(file.item, file.target, arguments.localRoot,
-                                 arguments.remoteAccess, progress, std::move(token));
-        return downloadOneFile(file.item, file.target, arguments.localRoot, arguments.remoteAccess,
+            return uploadOneFile(file.item, file.target, localFolders, arguments.remoteAccess,
+                                 progress, std::move(token));
+        return downloadOneFile(file.item, file.target, localFolders, arguments.remoteAccess,
                                progress, std::move(token));
     };
     auto moving = forEachBounded(std::size_t(std::max(arguments.fileConcurrency, 1)), files.size(),
@@ -276,13 +278,12 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
     co_await reporting;
 }
 
-QCoro::Task<void> ManualTransferService::uploadOneFile(FileSnapshot item, QString target,
-                                                       QString localRoot,
-                                                       ManualRemoteAccess* access,
-                                                       std::shared_ptr<ManualRowProgress> progress,
-                                                       std::stop_token stop) {
-    auto examining = [item, localRoot, stop] {
-        const LocalSourceFile fresh = examineLocalSourceFile(item.relativePath, localRoot, stop);
+QCoro::Task<void> ManualTransferService::uploadOneFile(
+    FileSnapshot item, QString target, std::shared_ptr<LocalFolderCache> localFolders,
+    ManualRemoteAccess* access, std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
+    auto examining = [item, localFolders, stop] {
+        const LocalSourceFile fresh =
+            examineLocalSourceFile(item.relativePath, *localFolders, stop);
         ensureSnapshotUnchanged(item, fresh.snapshot);
         return std::pair(fresh.path, fresh.snapshot.sha256.value_or(QString()));
     };
@@ -298,12 +299,12 @@ QCoro::Task<void> ManualTransferService::uploadOneFile(FileSnapshot item, QStrin
 }
 
 QCoro::Task<void> ManualTransferService::downloadOneFile(
-    FileSnapshot item, QString target, QString localRoot, ManualRemoteAccess* access,
-    std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
+    FileSnapshot item, QString target, std::shared_ptr<LocalFolderCache> localFolders,
+    ManualRemoteAccess* access, std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
     // The temporary file is held by the folder that receives it: the rename and the removal
     // happen in that folder, whatever is done to the path above it meanwhile.
-    auto preparing = [target, localRoot, stop] {
-        return HeldTemporaryFile::create(target, localRoot, stop);
+    auto preparing = [target, localFolders, stop] {
+        return HeldTemporaryFile::create(target, *localFolders, stop);
     };
     const std::shared_ptr<HeldTemporaryFile> temporary = co_await m_pool.run(std::move(preparing));
 

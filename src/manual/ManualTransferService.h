@@ -7,6 +7,7 @@
 namespace vistrel {
 
 class DestinationTransportFactory;
+class LocalFolderCache;
 class WorkerPool;
 
 // Resolves destination paths on the local side, in one blocking stretch: each level of a path
@@ -121,11 +122,15 @@ private:
                                    const ProtectionPolicy& protection,
                                    QSet<QString>& usedDestinations, bool& announced,
                                    std::stop_token stop);
-    QCoro::Task<void> uploadOneFile(FileSnapshot item, QString target, QString localRoot,
+    // `localFolders` reaches the local side's folders for every file of the item.
+    QCoro::Task<void> uploadOneFile(FileSnapshot item, QString target,
+                                    std::shared_ptr<LocalFolderCache> localFolders,
                                     ManualRemoteAccess* access,
                                     std::shared_ptr<ManualRowProgress> progress,
                                     std::stop_token stop);
-    QCoro::Task<void> downloadOneFile(FileSnapshot item, QString target, QString localRoot,
+    // `localFolders` reaches the local side's folders for every file of the item.
+    QCoro::Task<void> downloadOneFile(FileSnapshot item, QString target,
+                                      std::shared_ptr<LocalFolderCache> localFolders,
                                       ManualRemoteAccess* access,
                                       std::shared_ptr<ManualRowProgress> progress,
                                       std::stop_token stop);
