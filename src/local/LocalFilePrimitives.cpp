@@ -104,12 +104,12 @@ std::shared_ptr<LocalDirectory> openStep(const LocalDirectory& folder, const QSt
     throw ManualTransferError::unsupportedEntry(relativePath);
 }
 
-// The folder `folderPath` under `root`, walked one component at a time from the root.
-// `relativePath` labels the errors.
+// The folder `folderPath` under the root, walked one component at a time from the root, given
+// as `resolvedRootPath` answers. `relativePath` labels the errors.
 std::shared_ptr<LocalDirectory> openContainedFolder(const QStringList& folderPath,
-                                                    const QString& root,
+                                                    const QString& rootPath,
                                                     const QString& relativePath, LocalWork& work) {
-    std::shared_ptr<LocalDirectory> folder = openRoot(resolvedRootPath(root));
+    std::shared_ptr<LocalDirectory> folder = openRoot(rootPath);
     for (const QString& component : folderPath) {
         work.checkpoint();
         folder = openStep(*folder, component, relativePath);
@@ -145,14 +145,20 @@ QString digestOf(const LocalDirectory& folder, const QString& name, const struct
 std::shared_ptr<HeldTemporaryFile> HeldTemporaryFile::create(const QString& targetRelativePath,
                                                              const QString& root,
                                                              std::stop_token stop) {
+    LocalFolderCache folders(root);
+    return create(targetRelativePath, folders, std::move(stop));
+}
+
+std::shared_ptr<HeldTemporaryFile> HeldTemporaryFile::create(const QString& targetRelativePath,
+                                                             LocalFolderCache& folders,
+                                                             std::stop_token stop) {
     validateRelativePath(targetRelativePath);
-    StoppableWork stoppable(stop);
     QStringList components = relativePathComponents(targetRelativePath);
     std::shared_ptr<HeldTemporaryFile> held(new HeldTemporaryFile());
     held->m_targetRelativePath = targetRelativePath;
     held->m_targetName = components.takeLast();
-    held->m_folder = openContainedFolder(components, root, targetRelativePath, stoppable.work);
-    QString folderPath = resolvedRootPath(root);
+    held->m_folder = folders.folder(components, targetRelativePath, stop);
+    QString folderPath = folders.rootPath();
     for (const QString& component : std::as_const(components))
         folderPath += u'/' + component;
     held->m_before = held->targetNow(stop);
@@ -279,7 +285,8 @@ FileSnapshot snapshotLocalItem(const QString& relativePath, const QString& root,
         return snapshotFromStat(relativePath, folder->info());
     }
     const QString name = components.takeLast();
-    const auto folder = openContainedFolder(components, root, relativePath, stoppable.work);
+    const auto folder =
+        openContainedFolder(components, resolvedRootPath(root), relativePath, stoppable.work);
     const struct stat info = statContained(*folder, name, relativePath, false, nullptr);
     FileSnapshot snapshot = snapshotFromStat(relativePath, info);
     if (withDigest && S_ISREG(info.st_mode))
@@ -287,13 +294,66 @@ FileSnapshot snapshotLocalItem(const QString& relativePath, const QString& root,
     return snapshot;
 }
 
+std::shared_ptr<LocalDirectory> LocalFolderCache::folder(const QStringList& components,
+                                                         const QString& relativePath,
+                                                         std::stop_token stop) {
+    std::shared_ptr<LocalDirectory> start;
+    {
+        std::lock_guard guard(m_lock);
+        if (!m_rootFolder) {
+            const QString path = resolvedRootPath(m_root);
+            m_rootFolder = openRoot(path);
+            m_rootPath = path;
+        }
+        for (const auto& [kept, folder] : m_folders)
+            if (kept == components)
+                return folder;
+        start = m_rootFolder;
+    }
+    StoppableWork stoppable(std::move(stop));
+    std::shared_ptr<LocalDirectory> folder = std::move(start);
+    for (const QString& component : components) {
+        stoppable.work.checkpoint();
+        folder = openStep(*folder, component, relativePath);
+    }
+    std::lock_guard guard(m_lock);
+    if (m_folders.size() >= keptFolders)
+        m_folders.erase(m_folders.begin());
+    m_folders.emplace_back(components, folder);
+    return folder;
+}
+
+QString LocalFolderCache::rootPath() {
+    std::lock_guard guard(m_lock);
+    return m_rootPath;
+}
+
+LocalSourceFile examineLocalSourceFile(const QString& relativePath, LocalFolderCache& folders,
+                                       std::stop_token stop) {
+    validateRelativePath(relativePath);
+    QStringList components = relativePathComponents(relativePath);
+    const QString name = components.takeLast();
+    const auto folder = folders.folder(components, relativePath, stop);
+    StoppableWork stoppable(std::move(stop));
+    LocalSourceFile source;
+    source.path = folders.rootPath();
+    const struct stat info = statContained(*folder, name, relativePath, false, nullptr);
+    source.snapshot = snapshotFromStat(relativePath, info);
+    if (S_ISREG(info.st_mode))
+        source.snapshot.sha256 = digestOf(*folder, name, info, stoppable.work);
+    for (const QString& component : std::as_const(components))
+        source.path += u'/' + component;
+    source.path += u'/' + name;
+    return source;
+}
+
 std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath, const QString& root,
                                              bool skipsInternalItems, bool withDigests,
                                              std::stop_token stop) {
     validateRelativePath(relativePath, true);
     StoppableWork stoppable(std::move(stop));
-    const auto folder = openContainedFolder(relativePathComponents(relativePath), root,
-                                            relativePath, stoppable.work);
+    const auto folder = openContainedFolder(relativePathComponents(relativePath),
+                                            resolvedRootPath(root), relativePath, stoppable.work);
     std::vector<FileSnapshot> snapshots;
     for (const QString& name : folder->names(stoppable.work, relativePath, true)) {
         const QString child = childPath(relativePath, name);

@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <sys/stat.h>
@@ -26,6 +27,31 @@ class WorkerPool;
 // one component at a time beneath it, acting on the verified parent's descriptor. Failures are
 // `ManualTransferError`, `SystemError` with errno, or `CancellationError`.
 
+// The folders of one operation's local items, for steps that run at once on several workers:
+// the root is resolved and opened once, at the first use, and a folder reached beneath it (one
+// component at a time, never through a link) stays open for the items that follow in it, a
+// few folders at a time. Safe from any thread.
+class LocalFolderCache {
+public:
+    explicit LocalFolderCache(QString root)
+        : m_root(std::move(root)) {}
+
+    // The folder `components` below the root; `relativePath` labels the errors.
+    std::shared_ptr<LocalDirectory> folder(const QStringList& components,
+                                           const QString& relativePath, std::stop_token stop);
+    // The root's path as the walks start from it; valid once `folder` has answered.
+    QString rootPath();
+
+private:
+    static constexpr std::size_t keptFolders = 16;
+
+    std::mutex m_lock;
+    QString m_root;
+    QString m_rootPath;
+    std::shared_ptr<LocalDirectory> m_rootFolder;
+    std::vector<std::pair<QStringList, std::shared_ptr<LocalDirectory>>> m_folders;
+};
+
 // A new empty file "transfer.vistrel-temp-<uuid>" (mode 0600) beside `destinationPath`,
 // created exclusively; its path.
 QString createTemporarySiblingFile(const QString& destinationPath);
@@ -41,6 +67,9 @@ public:
     // `targetRelativePath` under `root`. Every folder on the way must exist.
     static std::shared_ptr<HeldTemporaryFile>
     create(const QString& targetRelativePath, const QString& root, std::stop_token stop = {});
+    // The same, reaching the folder through `folders`.
+    static std::shared_ptr<HeldTemporaryFile>
+    create(const QString& targetRelativePath, LocalFolderCache& folders, std::stop_token stop = {});
     HeldTemporaryFile(const HeldTemporaryFile&) = delete;
     HeldTemporaryFile& operator=(const HeldTemporaryFile&) = delete;
     ~HeldTemporaryFile() { discard(); }
@@ -81,6 +110,15 @@ QString resolveContainedLocalPath(const QString& relativePath, const QString& ro
 
 FileSnapshot snapshotLocalItem(const QString& relativePath, const QString& root, bool withDigest,
                                std::stop_token stop = {});
+
+// A local file about to be sent: its absolute path, reached as `resolveContainedLocalPath`
+// reaches it, and its snapshot with digest.
+struct LocalSourceFile {
+    QString path;
+    FileSnapshot snapshot;
+};
+LocalSourceFile examineLocalSourceFile(const QString& relativePath, LocalFolderCache& folders,
+                                       std::stop_token stop = {});
 
 // One snapshot per entry, in the system's order, with the digests of its files when
 // `withDigests`; a link or special file among them fails the whole listing, so does a name

@@ -58,8 +58,12 @@ ExclusionPolicy destinationExclusions(const SyncProfile& profile) {
 }
 
 ProtectionPolicy unrestrictedProtection() {
+    // An empty rule list rather than the legacy areas all unlocked: both allow every valid path
+    // outside the program's items, but the areas would be matched against every prefix of
+    // every path for nothing, thousands of times on the caller's thread in a large transfer.
     return ProtectionPolicy(
-        std::nullopt, std::set<ProtectedArea>(allProtectedAreas.begin(), allProtectedAreas.end()));
+        std::vector<ProtectionRule>{},
+        std::set<ProtectedArea>(allProtectedAreas.begin(), allProtectedAreas.end()));
 }
 
 bool holdsUnlockedItem(const ProtectionPolicy& protection, const QString& folder) {

@@ -167,13 +167,36 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
             __builtin_add_overflow(total, entry.item.size, &total))
             throw ManualTransferError::unsupportedEntry(selected);
 
-    ManualListingCache listings;
-    for (KeptItem& entry : kept) {
-        checkChangeable(entry.destination, protection);
-        auto resolving =
-            resolveTargetPath(arguments.from, entry.destination, entry.item.kind,
-                              arguments.localRoot, arguments.remoteAccess, listings, stop);
-        entry.target = co_await resolving;
+    if (uploads) {
+        ManualListingCache listings;
+        for (KeptItem& entry : kept) {
+            checkChangeable(entry.destination, protection);
+            auto resolving =
+                resolveTargetPath(arguments.from, entry.destination, entry.item.kind,
+                                  arguments.localRoot, arguments.remoteAccess, listings, stop);
+            entry.target = co_await resolving;
+        }
+    } else {
+        // Every target of the item in one stretch on a worker rather than one trip each.
+        std::vector<std::pair<QString, SnapshotKind>> wanted;
+        wanted.reserve(kept.size());
+        for (const KeptItem& entry : kept)
+            wanted.emplace_back(entry.destination, entry.item.kind);
+        auto resolving = [wanted = std::move(wanted), root = arguments.localRoot, protection,
+                          stop] {
+            LocalTargetResolver resolver(root);
+            std::vector<QString> targets;
+            targets.reserve(wanted.size());
+            for (const auto& [destination, kind] : wanted) {
+                throwIfStopRequested(stop);
+                checkChangeable(destination, protection);
+                targets.push_back(resolver.resolve(destination, kind));
+            }
+            return targets;
+        };
+        const std::vector<QString> targets = co_await m_pool.run(std::move(resolving));
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            kept[i].target = targets[i];
     }
 
     {
@@ -236,13 +259,15 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
         }
         createdFolders.insert(unicode::nfc(parent));
     };
+    // The files' local folders are walked to once for the whole item, not from the root each.
+    const auto localFolders = std::make_shared<LocalFolderCache>(arguments.localRoot);
     std::function<QCoro::Task<void>(std::size_t, std::stop_token)> move =
         [&](std::size_t index, std::stop_token token) -> QCoro::Task<void> {
         const KeptItem& file = *files[index];
         if (uploads)
-            return uploadOneFile(file.item, file.target, arguments.localRoot,
-                                 arguments.remoteAccess, progress, std::move(token));
-        return downloadOneFile(file.item, file.target, arguments.localRoot, arguments.remoteAccess,
+            return uploadOneFile(file.item, file.target, localFolders, arguments.remoteAccess,
+                                 progress, std::move(token));
+        return downloadOneFile(file.item, file.target, localFolders, arguments.remoteAccess,
                                progress, std::move(token));
     };
     auto moving = forEachBounded(std::size_t(std::max(arguments.fileConcurrency, 1)), files.size(),
@@ -253,16 +278,14 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
     co_await reporting;
 }
 
-QCoro::Task<void> ManualTransferService::uploadOneFile(FileSnapshot item, QString target,
-                                                       QString localRoot,
-                                                       ManualRemoteAccess* access,
-                                                       std::shared_ptr<ManualRowProgress> progress,
-                                                       std::stop_token stop) {
-    auto examining = [item, localRoot, stop] {
-        const QString source = resolveContainedLocalPath(item.relativePath, localRoot, false);
-        const FileSnapshot fresh = snapshotLocalItem(item.relativePath, localRoot, true, stop);
-        ensureSnapshotUnchanged(item, fresh);
-        return std::pair(source, fresh.sha256.value_or(QString()));
+QCoro::Task<void> ManualTransferService::uploadOneFile(
+    FileSnapshot item, QString target, std::shared_ptr<LocalFolderCache> localFolders,
+    ManualRemoteAccess* access, std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
+    auto examining = [item, localFolders, stop] {
+        const LocalSourceFile fresh =
+            examineLocalSourceFile(item.relativePath, *localFolders, stop);
+        ensureSnapshotUnchanged(item, fresh.snapshot);
+        return std::pair(fresh.path, fresh.snapshot.sha256.value_or(QString()));
     };
     const auto [source, digest] = co_await m_pool.run(std::move(examining));
     ByteProgressHandler onProgress = [progress, path = item.relativePath,
@@ -276,12 +299,12 @@ QCoro::Task<void> ManualTransferService::uploadOneFile(FileSnapshot item, QStrin
 }
 
 QCoro::Task<void> ManualTransferService::downloadOneFile(
-    FileSnapshot item, QString target, QString localRoot, ManualRemoteAccess* access,
-    std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
+    FileSnapshot item, QString target, std::shared_ptr<LocalFolderCache> localFolders,
+    ManualRemoteAccess* access, std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
     // The temporary file is held by the folder that receives it: the rename and the removal
     // happen in that folder, whatever is done to the path above it meanwhile.
-    auto preparing = [target, localRoot, stop] {
-        return HeldTemporaryFile::create(target, localRoot, stop);
+    auto preparing = [target, localFolders, stop] {
+        return HeldTemporaryFile::create(target, *localFolders, stop);
     };
     const std::shared_ptr<HeldTemporaryFile> temporary = co_await m_pool.run(std::move(preparing));
 

@@ -7,7 +7,32 @@
 namespace vistrel {
 
 class DestinationTransportFactory;
+class LocalFolderCache;
 class WorkerPool;
+
+// Resolves destination paths on the local side, in one blocking stretch: each level of a path
+// is its existing item (under its own spelling when only another Unicode form of the name
+// exists) until the first free name, below which the rest is kept as given. A folder level is
+// looked up once for all the paths below it, so a tree of n items costs n lookups, not one
+// walk from the root per item.
+class LocalTargetResolver {
+public:
+    explicit LocalTargetResolver(QString root)
+        : m_root(std::move(root)) {}
+
+    // The spelling to write `targetPath` at; an existing last level must be of `kind`, every
+    // other existing level a folder (`unsupportedEntry` otherwise).
+    QString resolve(const QString& targetPath, SnapshotKind kind);
+
+private:
+    // The existing folder reached by `piece` below `spelling`, none when the name is free;
+    // `wantedFolder` is the path as asked, the key of the memo.
+    std::optional<QString> folderStep(const QString& spelling, const QString& piece,
+                                      const QString& wantedFolder);
+
+    QString m_root;
+    QHash<QString, std::optional<QString>> m_folders;
+};
 
 // The only implementation of `ManualTransferServing`. It has no state: its coroutines run on
 // the caller's thread and every blocking stretch (walks, digests, copies) is awaited on the
@@ -97,11 +122,15 @@ private:
                                    const ProtectionPolicy& protection,
                                    QSet<QString>& usedDestinations, bool& announced,
                                    std::stop_token stop);
-    QCoro::Task<void> uploadOneFile(FileSnapshot item, QString target, QString localRoot,
+    // `localFolders` reaches the local side's folders for every file of the item.
+    QCoro::Task<void> uploadOneFile(FileSnapshot item, QString target,
+                                    std::shared_ptr<LocalFolderCache> localFolders,
                                     ManualRemoteAccess* access,
                                     std::shared_ptr<ManualRowProgress> progress,
                                     std::stop_token stop);
-    QCoro::Task<void> downloadOneFile(FileSnapshot item, QString target, QString localRoot,
+    // `localFolders` reaches the local side's folders for every file of the item.
+    QCoro::Task<void> downloadOneFile(FileSnapshot item, QString target,
+                                      std::shared_ptr<LocalFolderCache> localFolders,
                                       ManualRemoteAccess* access,
                                       std::shared_ptr<ManualRowProgress> progress,
                                       std::stop_token stop);

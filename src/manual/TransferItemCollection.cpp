@@ -39,33 +39,60 @@ std::optional<QString> localCanonicalTwin(const QString& folderPath, const QStri
     return twin;
 }
 
-// Target resolution on the local side, in one blocking stretch.
-QString resolveLocalTarget(const QString& targetPath, SnapshotKind kind, const QString& root) {
+// The step of a local target resolution at `pieces[i]` below `spelling`: the existing item's
+// spelling (its name in another Unicode form when only that exists), or none when the name is
+// free. An existing item must be of `kind`.
+std::optional<QString> resolveLocalStep(const QString& spelling, const QString& piece,
+                                        SnapshotKind kind, const QString& root) {
+    QString candidate = childOf(spelling, piece);
+    const QString path = resolveContainedLocalPath(candidate, root, true);
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno != ENOENT)
+            throwPosixError("lstat");
+        const QString folder = resolveContainedLocalPath(spelling, root, false);
+        const std::optional<QString> twin = localCanonicalTwin(folder, piece);
+        if (!twin)
+            return std::nullopt;
+        candidate = childOf(spelling, *twin);
+    }
+    const FileSnapshot existing = snapshotLocalItem(candidate, root, false);
+    if (existing.kind != kind)
+        throw ManualTransferError::unsupportedEntry(candidate);
+    return candidate;
+}
+
+} // namespace
+
+std::optional<QString> LocalTargetResolver::folderStep(const QString& spelling,
+                                                       const QString& piece,
+                                                       const QString& wantedFolder) {
+    const auto known = m_folders.constFind(wantedFolder);
+    if (known != m_folders.constEnd())
+        return *known;
+    std::optional<QString> found =
+        resolveLocalStep(spelling, piece, SnapshotKind::directory, m_root);
+    m_folders.insert(wantedFolder, found);
+    return found;
+}
+
+QString LocalTargetResolver::resolve(const QString& targetPath, SnapshotKind kind) {
     const QStringList pieces = targetPath.split(u'/', Qt::SkipEmptyParts);
     QString spelling;
+    QString wanted;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
-        QString candidate = childOf(spelling, pieces[i]);
-        const QString path = resolveContainedLocalPath(candidate, root, true);
-        struct stat info {};
-        if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
-            if (errno != ENOENT)
-                throwPosixError("lstat");
-            const QString folder = resolveContainedLocalPath(spelling, root, false);
-            const std::optional<QString> twin = localCanonicalTwin(folder, pieces[i]);
-            if (!twin)
-                return childOf(spelling, pieces.mid(i).join(u'/'));
-            candidate = childOf(spelling, *twin);
-        }
-        const FileSnapshot existing = snapshotLocalItem(candidate, root, false);
-        const bool isLast = i == pieces.size() - 1;
-        if (existing.kind != (isLast ? kind : SnapshotKind::directory))
-            throw ManualTransferError::unsupportedEntry(candidate);
-        spelling = candidate;
+        wanted = childOf(wanted, pieces[i]);
+        const std::optional<QString> found =
+            i == pieces.size() - 1 ? resolveLocalStep(spelling, pieces[i], kind, m_root)
+                                   : folderStep(spelling, pieces[i], wanted);
+        if (!found)
+            return childOf(spelling, pieces.mid(i).join(u'/'));
+        spelling = *found;
     }
     return spelling;
 }
 
-} // namespace
+namespace {} // namespace
 
 QCoro::Task<TransferItemCollection> ManualTransferService::collectTransferItems(
     ManualPaneSide sourceSide, QString path, QString localRoot, ProtectionPolicy protection,
@@ -129,7 +156,7 @@ QCoro::Task<QString> ManualTransferService::resolveTargetPath(
         co_return QString();
     if (sourceSide == ManualPaneSide::remote) {
         auto work = [targetPath, kind, localRoot] {
-            return resolveLocalTarget(targetPath, kind, localRoot);
+            return LocalTargetResolver(localRoot).resolve(targetPath, kind);
         };
         co_return co_await m_pool.run(std::move(work));
     }
