@@ -116,7 +116,8 @@ QCoro::Task<void> verifyRemoteItemByName(FTPConnection& connection, QString remo
     refuseControlCharacters(remotePath);
     const QString name = remotePath.mid(remotePath.lastIndexOf(u'/') + 1);
     auto asking = connection.quoteForReply(QStringLiteral("MLST ") + remotePath, stop);
-    const MLSTAnswer answer = readMLSTReply(co_await asking, name);
+    const QByteArray replies = co_await asking;
+    const MLSTAnswer answer = readMLSTReply(replies, name);
     if (answer.kind == MLSTAnswer::Kind::absent && !expected)
         co_return;
     if (answer.kind != MLSTAnswer::Kind::found) {

@@ -162,16 +162,22 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
     const qsizetype slash = remotePath.lastIndexOf(u'/');
     const QString temporary =
         remotePath.left(slash + 1) + temporaryUploadName(remotePath.mid(slash + 1));
-    // The first check reads the one name, and the temporary file's OPEN goes out with it: the
-    // check and the creation share one round trip instead of taking three. The temporary name
-    // is new and ours, so creating it changes nothing of the user's; when the check refuses,
-    // it is removed like any failed attempt's. A twin of the name in another Unicode spelling
-    // or a damaged neighbour, which only a listing shows, is still found by the second check,
-    // before anything is placed.
+    // The first check reads the one name, and for a new file the temporary file's OPEN goes
+    // out with it: the check and the creation share one round trip instead of taking three.
+    // The temporary name is new and ours, so creating it changes nothing of the user's; when
+    // the check refuses, it is removed like any failed attempt's. A replacement's check reads
+    // the whole file on the server, which a stop may cut short with the session, so its
+    // temporary file is made only once the check has passed. A twin of the name in another
+    // Unicode spelling or a damaged neighbour, which only a listing shows, is still found by
+    // the second check, before anything is placed.
     const SFTPReply<sftpwire::Attributes> statting = sftp.lstat(remotePath);
-    std::optional<SFTPReply<QByteArray>> creating =
-        sftp.open(temporary, sftpwire::openFlag::write | sftpwire::openFlag::create |
-                                 sftpwire::openFlag::exclusive);
+    const auto createTemporary = [&sftp, temporary] {
+        return sftp.open(temporary, sftpwire::openFlag::write | sftpwire::openFlag::create |
+                                        sftpwire::openFlag::exclusive);
+    };
+    std::optional<SFTPReply<QByteArray>> creating;
+    if (!expected)
+        creating = createTemporary();
     // The second check's OPENDIR, sent once the file is written; its entries are read only
     // after the read-back matched.
     std::optional<SFTPReply<QByteArray>> listing;
@@ -183,6 +189,8 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
             remoteSnapshotByName(sftp, statting, remotePath, expected, relativePath, stop);
         co_await checking;
         local = openRegularFileForReading(localFile);
+        if (!creating)
+            creating = createTemporary();
         const SFTPReply<QByteArray> created = *creating;
         creating.reset();
         const QByteArray handle = co_await created;
