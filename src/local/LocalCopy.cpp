@@ -99,7 +99,7 @@ std::shared_ptr<LocalCopy> LocalCopy::openForDownload(const LocalDirectory& pare
                                                       const QString& localFile) {
     FileHandle source = parent.openRegularFile(entry);
     const int destination =
-        ::open(localFile.toUtf8().constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+        ::open(localFile.toUtf8().constData(), O_RDWR | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
     if (destination < 0)
         throwPosixError("open");
     return std::shared_ptr<LocalCopy>(new LocalCopy(
@@ -156,6 +156,12 @@ QString LocalCopy::digestOfTemporary(LocalWork& work) const {
     const FileHandle file = m_parent->openRegularFile(entry);
     ::posix_fadvise(file.descriptor(), 0, 0, POSIX_FADV_DONTNEED);
     return sha256OfDescriptor(file.descriptor(), work, AfterHashing::keepPages).sha256;
+}
+
+QString LocalCopy::digestOfDestination(LocalWork& work) const {
+    // Flushed by finish; the dropped pages make the read come from the device.
+    ::posix_fadvise(m_destination, 0, 0, POSIX_FADV_DONTNEED);
+    return sha256OfDescriptor(m_destination, work, AfterHashing::keepPages).sha256;
 }
 
 void PendingFolderFlushes::add(const std::shared_ptr<LocalDirectory>& folder) {

@@ -73,6 +73,8 @@ public:
     void finish(std::optional<mode_t> mode);
     // The SHA-256 of the temporary file as read back from the disk, not from the cache.
     QString digestOfTemporary(LocalWork& work) const;
+    // The SHA-256 of a download's local file, read back from the disk as well.
+    QString digestOfDestination(LocalWork& work) const;
     // Renames the temporary file to `name`, then flushes the folder to storage, or leaves that
     // to `deferredFlushes` when given; without `replace`, an existing item is never
     // overwritten (`ManualTransferError::alreadyExists`).

@@ -334,7 +334,8 @@ DownloadSource openDownloadSource(LocalWork& work, const QString& path, const Lo
 
 // The local file must hold exactly the bytes the target file holds once the copy has ended,
 // and that file must still be the one opened, as the collection saw it. The digest of the
-// copied bytes is taken on the way and compared with a second reading of the target file.
+// copied bytes is taken on the way and compared with a second reading of the target file and
+// with the local file read back.
 void verifyDownload(LocalWork& work, LocalCopy& copy, const DownloadSource& source,
                     const FileSnapshot& expected, const QString& path) {
     copy.finish(std::nullopt);
@@ -350,6 +351,8 @@ void verifyDownload(LocalWork& work, LocalCopy& copy, const DownloadSource& sour
     if (reread.size != copy.copied() || copy.copied() != expected.size ||
         copy.finishRunningDigest() != reread.sha256 ||
         (expected.sha256 && *expected.sha256 != reread.sha256))
+        throwChanged(path);
+    if (copy.digestOfDestination(work) != reread.sha256)
         throwChanged(path);
 }
 
