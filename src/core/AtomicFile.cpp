@@ -84,9 +84,8 @@ void writeFileAtomicallyInParts(const QString& path,
     };
     try {
         produce(write);
-    } catch (const FileWriteError&) {
-        throw;
     } catch (...) {
+        // Whoever failed, the sink or the producer, no temporary file stays behind.
         ::unlink(temporary.constData());
         throw;
     }

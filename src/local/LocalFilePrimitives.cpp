@@ -446,15 +446,23 @@ void removeCheckedLocalItem(const LocalRemovalCheck& checked, const FileSnapshot
         (now.st_mode & S_IFMT) != (checked.info.st_mode & S_IFMT))
         throw ManualTransferError::changed(expected.relativePath);
     // Removals go in batches, so a file may wait a while after its check: a rewrite in place
-    // keeps the inode but moves the change time, which no read of ours does. A folder's times
-    // move with our own removals of its children, so only files are held to theirs.
+    // keeps the inode but moves the change time, which no read of ours does. The change time
+    // also moves when another link to the file goes (a hard-linked pair deleted together), so
+    // a moved change time alone sends the file to be read again. A folder's times move with
+    // our own removals of its children, so only files are held to theirs.
     const auto sameTime = [](const timespec& a, const timespec& b) {
         return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
     };
-    if (S_ISREG(now.st_mode) &&
-        (now.st_size != checked.info.st_size || !sameTime(now.st_mtim, checked.info.st_mtim) ||
-         !sameTime(now.st_ctim, checked.info.st_ctim)))
-        throw ManualTransferError::changed(expected.relativePath);
+    if (S_ISREG(now.st_mode)) {
+        if (now.st_size != checked.info.st_size || !sameTime(now.st_mtim, checked.info.st_mtim))
+            throw ManualTransferError::changed(expected.relativePath);
+        if (!sameTime(now.st_ctim, checked.info.st_ctim)) {
+            StoppableWork stoppable{std::stop_token{}};
+            if (!expected.sha256 ||
+                digestOf(*checked.folder, checked.name, now, stoppable.work) != *expected.sha256)
+                throw ManualTransferError::changed(expected.relativePath);
+        }
+    }
     if (::unlinkat(checked.folder->descriptor(), bytes.constData(), isFolder ? AT_REMOVEDIR : 0) !=
         0)
         throwPosixError(isFolder ? "rmdir" : "unlink");

@@ -156,8 +156,9 @@ QCoro::Task<CheckedBatch> checkLocalItems(WorkerPool& pool, std::shared_ptr<Loca
 // still the inode its check examined. Stops at the first item whose check or removal failed,
 // or at a stop request; returns how many went and that failure.
 QCoro::Task<std::pair<std::size_t, std::exception_ptr>>
-removeCheckedLocalItems(WorkerPool& pool, CheckedBatch batch, std::stop_token stop) {
-    auto removing = [batch = std::move(batch),
+removeCheckedLocalItems(WorkerPool& pool, std::shared_ptr<LocalDirectory> root, CheckedBatch batch,
+                        std::stop_token stop) {
+    auto removing = [root = std::move(root), batch = std::move(batch),
                      stop]() -> std::pair<std::size_t, std::exception_ptr> {
         const std::vector<FileSnapshot>& items = *batch.items;
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -165,7 +166,15 @@ removeCheckedLocalItems(WorkerPool& pool, CheckedBatch batch, std::stop_token st
                 if (batch.failures[i])
                     std::rethrow_exception(batch.failures[i]);
                 throwIfStopRequested(stop);
-                removeCheckedLocalItem(*(*batch.checks)[i], items[i]);
+                const LocalRemovalCheck& checked = *(*batch.checks)[i];
+                // The check's folder was reached a batch ago; moved out of the root since, it
+                // must not take the removal with it. Each item is reached from the root again.
+                LocalFolderCursor fromRoot(root);
+                const auto reached = fromRoot.parentOf(items[i].relativePath, stop).first;
+                if (reached->info().st_dev != checked.folder->info().st_dev ||
+                    reached->info().st_ino != checked.folder->info().st_ino)
+                    throw ManualTransferError::changed(items[i].relativePath);
+                removeCheckedLocalItem(checked, items[i]);
             } catch (...) {
                 return {i, std::current_exception()};
             }
@@ -427,7 +436,8 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
                             checking.emplace(
                                 checkLocalItems(m_pool, localRoot, std::move(batch), stop));
                     }
-                    auto removing = removeCheckedLocalItems(m_pool, std::move(checked), stop);
+                    auto removing =
+                        removeCheckedLocalItems(m_pool, localRoot, std::move(checked), stop);
                     std::tie(batchRemoved, failure) = co_await removing;
                 } catch (...) {
                     failure = std::current_exception();

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vistrel::testing {
 namespace {
@@ -143,6 +144,50 @@ TEST_F(ManualDeletionTest, AFailureInALaterBatchStopsTheFolderAtThatFile) {
                   i <= 100)
             << i;
     EXPECT_EQ(read(at(QStringLiteral("big/f100"))), QByteArray("diff"));
+}
+
+// Removing one of two hard links moves the other's change time: the pair still goes, since
+// its contents are what the plan showed.
+TEST_F(ManualDeletionTest, HardLinkedFilesInOneDeletionBothGo) {
+    write(at(QStringLiteral("h/a.txt")), "same");
+    ASSERT_EQ(::link(QFile::encodeName(at(QStringLiteral("h/a.txt"))).constData(),
+                     QFile::encodeName(at(QStringLiteral("h/b.txt"))).constData()),
+              0);
+    const ManualDeletionPlan plan = inspect(ManualPaneSide::local, {QStringLiteral("h")});
+    EXPECT_FALSE(remove(plan));
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("h"))));
+}
+
+// A folder the user moves out of the source folder while a deletion runs takes no removal
+// with it, although its files were checked (and their folder held) a batch earlier.
+TEST_F(ManualDeletionTest, AFolderMovedOutDuringTheDeletionKeepsItsFiles) {
+    for (int i = 0; i < 300; ++i)
+        write(at(QStringLiteral("big/sub/f%1").arg(i, 3, 10, QLatin1Char('0'))), "same");
+    const ManualDeletionPlan plan = inspect(ManualPaneSide::local, {QStringLiteral("big")});
+    const QString kept = beside(QStringLiteral("kept"));
+    const auto handler = log.handler();
+    bool moved = false;
+    ManualTransferEventHandler moving = [&](ManualTransferEvent event) -> QCoro::Task<void> {
+        const auto* progress = event.as<ManualTransferEvent::ItemProgress>();
+        if (!moved && progress && progress->completedItems > 0) {
+            moved = true;
+            EXPECT_TRUE(QDir().rename(at(QStringLiteral("big/sub")), kept));
+        }
+        auto reporting = handler(std::move(event));
+        co_await reporting;
+    };
+    const auto error = caught([&] {
+        testing::waitFor(service.deleteItems(
+            plan, ManualDeletionMode::keepProtected, local(), openPolicy(), nullptr,
+            ExclusionPolicy(), AppLanguage::french, RemoteProtocol::local, moving, {}));
+    });
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(error);
+    const qsizetype left = QDir(kept).entryList(QDir::Files).size();
+    const int removed = log.all<ManualTransferEvent::ItemProgress>().back().completedItems;
+    EXPECT_GT(removed, 0);
+    EXPECT_EQ(left, 300 - removed);
+    EXPECT_GT(left, 0);
 }
 
 TEST_F(ManualDeletionTest, APlanThatNoLongerHoldsIsRefusedBeforeAnythingIsRemoved) {
