@@ -122,7 +122,7 @@ private:
     // The I/O thread.
     void serve(std::stop_token closing);
     void runSession(SFTPChannel& channel, const HandshakeWait& handshake);
-    void takeQueued(std::deque<QByteArray>& outgoing);
+    void takeQueued(QByteArray& outgoing);
     bool handlePacket(const char* data, std::size_t length);
     void failEverything(std::exception_ptr error);
 

@@ -108,7 +108,7 @@ void SFTPClient::failEverything(std::exception_ptr error) {
         request.completion(nullptr, m_ended);
 }
 
-void SFTPClient::takeQueued(std::deque<QByteArray>& outgoing) {
+void SFTPClient::takeQueued(QByteArray& outgoing) {
     std::deque<Request> queued;
     {
         const std::lock_guard lock(m_lock);
@@ -116,7 +116,8 @@ void SFTPClient::takeQueued(std::deque<QByteArray>& outgoing) {
     }
     for (Request& request : queued) {
         const std::uint32_t id = request.id;
-        outgoing.push_back(std::move(request.packet));
+        outgoing.append(request.packet);
+        request.packet = QByteArray();
         m_outstanding.emplace(id, std::move(request));
     }
 }
@@ -160,9 +161,11 @@ bool SFTPClient::handlePacket(const char* data, std::size_t length) {
 }
 
 void SFTPClient::runSession(SFTPChannel& channel, const HandshakeWait& handshake) {
-    std::deque<QByteArray> outgoing;
-    outgoing.push_back(PacketWriter(type::init).u32(protocolVersion).finish());
-    std::size_t sentOfFirst = 0;
+    // Every request taken, in the order submitted, as one stream: the channel packs the small
+    // ones (a window of READs, a STAT behind a CLOSE) into one SSH packet and one socket write
+    // instead of one each, which the server then also reads at once.
+    QByteArray outgoing = PacketWriter(type::init).u32(protocolVersion).finish();
+    std::size_t sent = 0;
     QByteArray incoming;
     std::size_t consumed = 0;
     auto lastArrival = Clock::now();
@@ -175,22 +178,26 @@ void SFTPClient::runSession(SFTPChannel& channel, const HandshakeWait& handshake
             m_wake.clear();
         if (m_versionSeen) {
             const bool wasIdle = m_outstanding.empty();
+            if (sent > 0) {
+                outgoing.remove(0, qsizetype(sent));
+                sent = 0;
+            }
             takeQueued(outgoing);
             if (wasIdle && !m_outstanding.empty())
                 lastArrival = Clock::now();
         }
 
-        while (!outgoing.empty()) {
-            const QByteArray& front = outgoing.front();
-            const std::size_t sent = channel.writeSome(front.constData() + sentOfFirst,
-                                                       std::size_t(front.size()) - sentOfFirst);
-            if (sent == 0)
+        while (sent < std::size_t(outgoing.size())) {
+            const std::size_t taken =
+                channel.writeSome(outgoing.constData() + sent, std::size_t(outgoing.size()) - sent);
+            if (taken == 0)
                 break;
-            sentOfFirst += sent;
-            if (sentOfFirst == std::size_t(front.size())) {
-                outgoing.pop_front();
-                sentOfFirst = 0;
-            }
+            sent += taken;
+        }
+        // Emptied without giving the memory back: the next burst is written into it.
+        if (sent == std::size_t(outgoing.size()) && sent > 0) {
+            outgoing.resize(0);
+            sent = 0;
         }
 
         bool arrived = false;
@@ -239,7 +246,8 @@ void SFTPClient::runSession(SFTPChannel& channel, const HandshakeWait& handshake
                 lastArrival + m_options.idleLimit - Clock::now());
             timeout = int(std::max<std::int64_t>(left.count(), 0));
         }
-        pollfd fds[2] = {{channel.descriptor(), channel.pollEvents(!outgoing.empty()), 0},
+        const bool unsent = sent < std::size_t(outgoing.size());
+        pollfd fds[2] = {{channel.descriptor(), channel.pollEvents(unsent), 0},
                          {m_wake.descriptor(), POLLIN, 0}};
         const int ready = ::poll(fds, 2, timeout);
         if (ready < 0 && errno != EINTR)
