@@ -41,7 +41,7 @@ QCoro::Task<void> reportScanEvent(QPointer<AppModel> model, AnalysisEvent event)
 
 // The outcome of reading the manifest, kept until the run asks for it.
 struct ManifestLoad {
-    ManifestEntriesByPath entries;
+    ManifestStore::Known manifest;
     std::exception_ptr error;
 };
 
@@ -119,10 +119,10 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     const auto manifestLoad = std::make_shared<ManifestLoad>();
     TaskHandle::Body readManifest = [manifestLoad, store, workers = m_services.workers,
                                      profile = run.profile](std::stop_token) -> QCoro::Task<void> {
-        auto load = [store, profile] { return store->load(profile); };
+        auto load = [store, profile] { return store->loadKnown(profile); };
         auto reading = workers->run(std::move(load));
         try {
-            manifestLoad->entries = co_await reading;
+            manifestLoad->manifest = co_await reading;
         } catch (...) {
             manifestLoad->error = std::current_exception();
         }
@@ -135,7 +135,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         run.profile, run.password, sourceFolder, protection, exclusion, excluded, findings, stop);
 
     SnapshotsByPath local;
-    ManifestEntriesByPath manifest;
+    ManifestStore::Known manifest;
     std::exception_ptr failure;
     try {
         local = co_await sourceScan;
@@ -150,7 +150,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         ensureModel(self);
         if (manifestLoad->error)
             std::rethrow_exception(manifestLoad->error);
-        manifest = std::move(manifestLoad->entries);
+        manifest = std::move(manifestLoad->manifest);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -180,21 +180,21 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
             return reportScanEvent(self, std::move(event));
         };
         auto destinationScan = transport->scanDestination(
-            run.profile, run.password, local, manifest, protection, exclusion, excluded, findings,
-            std::move(status), std::move(progress), stop);
+            run.profile, run.password, local, manifest.entries, protection, exclusion, excluded,
+            findings, std::move(status), std::move(progress), stop);
         remote = co_await destinationScan;
     }
     transport.reset();
     ensureModel(self);
 
-    std::vector<SyncChange> plan =
-        m_planner.plan(local, remote, manifest, protection, findings->serverFolderSpellings(),
-                       run.isLocalTarget(), findings->namesIgnoreCase());
-    // The plan shares the texts it needs; the scans and the manifest as read would otherwise
-    // stay in memory, beside the manifest that the save below reads again, until the run ends.
+    std::vector<SyncChange> plan = m_planner.plan(local, remote, manifest.entries, protection,
+                                                  findings->serverFolderSpellings(),
+                                                  run.isLocalTarget(), findings->namesIgnoreCase());
+    // The plan shares the texts it needs; the scans would otherwise stay in memory until the
+    // run ends. The manifest as read goes to the save, which reads the file again only when
+    // it changed meanwhile.
     local = {};
     remote = {};
-    manifest = {};
     std::vector<ManifestEntry> verified = verifiedAgain(plan, m_services.clock->now());
     std::vector<ExcludedItem> excludedItems = excluded->items(unicode::systemOrderingLocale());
     std::vector<RemoteFinding> renamable =
@@ -209,8 +209,9 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
 
     // Refreshed as it stands on disk now: another process may have recorded its own
     // transfers to this destination since the load.
-    auto save = [store, verified = std::move(verified), profile = run.profile] {
-        store->update(profile, [&](ManifestEntriesByPath& manifest) {
+    auto save = [store, verified = std::move(verified), profile = run.profile,
+                 known = std::move(manifest)]() mutable {
+        store->update(profile, std::move(known), [&](ManifestEntriesByPath& manifest) {
             for (const ManifestEntry& entry : verified)
                 manifest.insert(unicode::nfc(entry.relativePath), entry);
         });

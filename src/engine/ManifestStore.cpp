@@ -107,8 +107,11 @@ ManifestEntriesByPath ManifestStore::load(const SyncProfile& profile) {
     return loadLocked(path);
 }
 
-ManifestEntriesByPath ManifestStore::loadLocked(const QString& path) const {
+ManifestEntriesByPath ManifestStore::loadLocked(const QString& path,
+                                                std::optional<QString>* sha256) const {
     const std::optional<QByteArray> data = readWholeFile(path);
+    if (sha256)
+        *sha256 = data ? std::optional(Sha256::hex(*data)) : std::nullopt;
     if (!data)
         return {};
     try {
@@ -141,6 +144,37 @@ void ManifestStore::update(const SyncProfile& profile,
     const QString path = locate(profile);
     const ExclusiveFileLock fileLock(lockPath(path));
     ManifestEntriesByPath manifest = loadLocked(path);
+    change(manifest);
+    writeInParts(path, manifest);
+}
+
+ManifestStore::Known ManifestStore::loadKnown(const SyncProfile& profile) {
+    std::lock_guard lock(m_mutex);
+    const QString path = locate(profile);
+    const ExclusiveFileLock fileLock(lockPath(path));
+    Known known;
+    known.entries = loadLocked(path, &known.sha256);
+    return known;
+}
+
+void ManifestStore::update(const SyncProfile& profile, Known known,
+                           const std::function<void(ManifestEntriesByPath&)>& change) {
+    std::lock_guard lock(m_mutex);
+    const QString path = locate(profile);
+    const ExclusiveFileLock fileLock(lockPath(path));
+    // Any doubt (a file that cannot be hashed, one that appeared or went) reads it again,
+    // which reports what is wrong with it as `update` does.
+    std::optional<QString> current;
+    bool unchanged = false;
+    try {
+        if (QFileInfo::exists(path))
+            current = fileSHA256Hex(path);
+        unchanged = current == known.sha256;
+    } catch (const std::exception&) {
+        unchanged = false;
+    }
+    ManifestEntriesByPath manifest = unchanged ? std::move(known.entries) : loadLocked(path);
+    known = {};
     change(manifest);
     writeInParts(path, manifest);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace vistrel {
 
@@ -48,6 +49,21 @@ public:
     void update(const SyncProfile& profile,
                 const std::function<void(ManifestEntriesByPath&)>& change);
 
+    // A manifest as `loadKnown` read it, with the SHA-256 of the bytes it was decoded from
+    // (none when there was no file).
+    struct Known {
+        ManifestEntriesByPath entries;
+        std::optional<QString> sha256;
+    };
+    // As `load`, keeping what `update` needs to tell whether the file has changed since.
+    Known loadKnown(const SyncProfile& profile);
+    // As `update`, but starts from `known` when the file still holds the bytes it was read
+    // from (or there is still no file), instead of reading and decoding it again: at many
+    // thousand files that second copy of the manifest and its text would be the largest
+    // allocation of an analysis. A file that changed meanwhile is read again.
+    void update(const SyncProfile& profile, Known known,
+                const std::function<void(ManifestEntriesByPath&)>& change);
+
     // Deletes "Manifests" with everything in it. A missing folder is no error; any other
     // failure is thrown.
     void removeAll();
@@ -59,7 +75,8 @@ public:
 
 private:
     QString locate(const SyncProfile& profile) const;
-    ManifestEntriesByPath loadLocked(const QString& path) const;
+    ManifestEntriesByPath loadLocked(const QString& path,
+                                     std::optional<QString>* sha256 = nullptr) const;
 
     std::function<QString()> m_baseFolder;
     std::shared_ptr<const Clock> m_clock;

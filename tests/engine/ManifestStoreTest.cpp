@@ -14,11 +14,13 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace vistrel {
 namespace {
@@ -408,6 +410,61 @@ TEST_F(ManifestStoreTest, LargeManifestsAreWrittenInPartsWithTheSameBytes) {
     manifest.insert(unicode::nfc(added.relativePath), added);
     EXPECT_EQ(contents(store.fileURL(profile)), ManifestStore::encode(manifest));
     EXPECT_EQ(exactly(store.load(profile)), exactly(manifest));
+}
+
+// The analysis hands its save the manifest it read: an update starts from it only while the
+// file holds the very bytes it was read from, so what another process recorded meanwhile,
+// or a file that went or came, is never written over. A marker entry added to the handed
+// copy tells which of the two the update started from.
+TEST_F(ManifestStoreTest, AnUpdateStartsFromTheManifestReadOnlyWhileTheFileIsUnchanged) {
+    const ManifestEntry first = entry(QStringLiteral("a.txt"));
+    const ManifestEntry other = entry(QStringLiteral("other/process.txt"));
+    const ManifestEntry marker = entry(QStringLiteral("only/in/memory.txt"));
+    const ManifestEntry added = entry(QStringLiteral("verified/again.txt"));
+    const QString path = store.fileURL(profile);
+    struct Case {
+        const char* name;
+        bool fileBefore;
+        // What happens to the file between the load and the update.
+        std::function<void()> meanwhile;
+        bool startsFromRead;
+    };
+    const std::vector<Case> cases{
+        {"unchanged file", true, [] {}, true},
+        {"still no file", false, [] {}, true},
+        {"another process saved", true,
+         [&] {
+             ManifestStore(base.path(), clock).update(profile, [&](ManifestEntriesByPath& m) {
+                 m.insert(other.relativePath, other);
+             });
+         },
+         false},
+        {"the file appeared", false,
+         [&] {
+             ManifestStore(base.path(), clock).save({{other.relativePath, other}}, profile);
+         },
+         false},
+        {"the file went", true, [&] { QFile::remove(path); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        if (c.fileBefore)
+            store.save({{first.relativePath, first}}, profile);
+        ManifestStore::Known known = store.loadKnown(profile);
+        EXPECT_EQ(known.entries.size(), c.fileBefore ? 1 : 0);
+        known.entries.insert(marker.relativePath, marker);
+        c.meanwhile();
+        const ManifestEntriesByPath onDisk = store.load(profile);
+        store.update(profile, std::move(known), [&](ManifestEntriesByPath& manifest) {
+            manifest.insert(added.relativePath, added);
+        });
+        ManifestEntriesByPath expected = onDisk;
+        if (c.startsFromRead)
+            expected.insert(marker.relativePath, marker);
+        expected.insert(added.relativePath, added);
+        EXPECT_EQ(exactly(store.load(profile)), exactly(expected));
+    }
 }
 
 // A refused manifest is moved aside and its record of verified files lost; an accepted one
