@@ -93,47 +93,57 @@ QCoro::Task<WebDavReply> WebDavClient::send(QByteArray verb, QUrl url, Headers h
                               QSslCertificate::fromPath(*m_extraCAFile, QSsl::Pem));
     request.setSslConfiguration(tls);
 
-    // The buffer goes with the reply, whichever of the two ends first.
-    QNetworkReply* reply = nullptr;
-    if (body.isEmpty() && verb != "PUT") {
-        reply = m_manager->sendCustomRequest(request, verb);
-    } else {
-        auto* buffer = new QBuffer;
-        buffer->setData(body);
-        buffer->open(QIODevice::ReadOnly);
-        reply = m_manager->sendCustomRequest(request, verb, buffer);
-        buffer->setParent(reply);
-    }
-    auto exchange = std::make_shared<Exchange>();
-    exchange->cap = bodyCap;
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [exchange, reply] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > exchange->cap) {
-            exchange->overCap = true;
-            reply->abort();
+    // An HTTP/2 server that closes its connection (GOAWAY) ends the streams it never took
+    // with ContentReSendError: nothing of those requests was processed, whatever the verb, so
+    // each is sent once more, on a new connection.
+    for (int attempt = 1;; ++attempt) {
+        // The buffer goes with the reply, whichever of the two ends first.
+        QNetworkReply* reply = nullptr;
+        if (body.isEmpty() && verb != "PUT") {
+            reply = m_manager->sendCustomRequest(request, verb);
+        } else {
+            auto* buffer = new QBuffer;
+            buffer->setData(body);
+            buffer->open(QIODevice::ReadOnly);
+            reply = m_manager->sendCustomRequest(request, verb, buffer);
+            buffer->setParent(reply);
         }
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply,
-                     [exchange, reply] { readBody(*exchange, *reply); });
-    const QPointer<QNetworkReply> guard(reply);
-    co_await reply;
-    if (!guard)
-        co_return WebDavReply{};
-    readBody(*exchange, *reply);
+        auto exchange = std::make_shared<Exchange>();
+        exchange->cap = bodyCap;
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [exchange, reply] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > exchange->cap) {
+                exchange->overCap = true;
+                reply->abort();
+            }
+        });
+        QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                         [exchange, reply] { readBody(*exchange, *reply); });
+        const QPointer<QNetworkReply> guard(reply);
+        co_await reply;
+        if (!guard)
+            co_return WebDavReply{};
+        if (attempt == 1 && reply->error() == QNetworkReply::ContentReSendError &&
+            !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+            reply->deleteLater();
+            continue;
+        }
+        readBody(*exchange, *reply);
 
-    WebDavReply result;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && !exchange->overCap && !brokeOff(reply->error())) {
-        result.status = status.toInt();
-        result.body = std::move(exchange->body);
-        result.entityTag = strongEntityTag(reply->rawHeader("ETag"));
+        WebDavReply result;
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid() && !exchange->overCap && !brokeOff(reply->error())) {
+            result.status = status.toInt();
+            result.body = std::move(exchange->body);
+            result.entityTag = strongEntityTag(reply->rawHeader("ETag"));
+        }
+        reply->deleteLater();
+        // The reply resumed this coroutine from inside its `finished` signal; what runs next may
+        // end the caller and delete this client, its manager and the reply with it, which must
+        // not happen while the reply is still emitting.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        co_return result;
     }
-    reply->deleteLater();
-    // The reply resumed this coroutine from inside its `finished` signal; what runs next may
-    // end the caller and delete this client, its manager and the reply with it, which must
-    // not happen while the reply is still emitting.
-    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-    co_return result;
 }
 
 } // namespace vistrel
