@@ -106,15 +106,21 @@ std::shared_ptr<LocalDirectory> openStep(const LocalDirectory& folder, const QSt
 
 // The folder `folderPath` under the root, walked one component at a time from the root, given
 // as `resolvedRootPath` answers. `relativePath` labels the errors.
+// The folder `folderPath` below `start`, one component at a time and never through a link.
+std::shared_ptr<LocalDirectory> openBeneathFolder(std::shared_ptr<LocalDirectory> start,
+                                                  const QStringList& folderPath,
+                                                  const QString& relativePath, LocalWork& work) {
+    for (const QString& component : folderPath) {
+        work.checkpoint();
+        start = openStep(*start, component, relativePath);
+    }
+    return start;
+}
+
 std::shared_ptr<LocalDirectory> openContainedFolder(const QStringList& folderPath,
                                                     const QString& rootPath,
                                                     const QString& relativePath, LocalWork& work) {
-    std::shared_ptr<LocalDirectory> folder = openRoot(rootPath);
-    for (const QString& component : folderPath) {
-        work.checkpoint();
-        folder = openStep(*folder, component, relativePath);
-    }
-    return folder;
+    return openBeneathFolder(openRoot(rootPath), folderPath, relativePath, work);
 }
 
 // The item `name` of `folder`: a regular file or a folder, else `unsupportedEntry`.
@@ -311,11 +317,8 @@ std::shared_ptr<LocalDirectory> LocalFolderCache::folder(const QStringList& comp
         start = m_rootFolder;
     }
     StoppableWork stoppable(std::move(stop));
-    std::shared_ptr<LocalDirectory> folder = std::move(start);
-    for (const QString& component : components) {
-        stoppable.work.checkpoint();
-        folder = openStep(*folder, component, relativePath);
-    }
+    std::shared_ptr<LocalDirectory> folder =
+        openBeneathFolder(std::move(start), components, relativePath, stoppable.work);
     std::lock_guard guard(m_lock);
     if (m_folders.size() >= keptFolders)
         m_folders.erase(m_folders.begin());
@@ -391,12 +394,7 @@ LocalFolderCursor::parentOf(const QString& relativePath, std::stop_token stop) {
     if (!m_folder || components != m_components) {
         m_folder.reset();
         StoppableWork stoppable(std::move(stop));
-        std::shared_ptr<LocalDirectory> folder = m_root;
-        for (const QString& component : std::as_const(components)) {
-            stoppable.work.checkpoint();
-            folder = openStep(*folder, component, relativePath);
-        }
-        m_folder = std::move(folder);
+        m_folder = openBeneathFolder(m_root, components, relativePath, stoppable.work);
         m_components = std::move(components);
     }
     return {m_folder, std::move(name)};
