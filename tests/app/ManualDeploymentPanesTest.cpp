@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/Uuid.h"
 #include "model/ManualTransferError.h"
+#include "support/UnreadableName.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
@@ -57,10 +58,8 @@ TEST_F(ManualDeploymentTest, LocalListingKeepsOnlyWhatThePaneCanShow) {
     touch(root + u'/' + QStringLiteral("rtl\u200Emark"));
     ASSERT_EQ(::symlink("file2", QFile::encodeName(root + QStringLiteral("/link")).constData()), 0);
     ASSERT_EQ(::mkfifo(QFile::encodeName(root + QStringLiteral("/fifo")).constData(), 0600), 0);
-    const QByteArray invalid = QFile::encodeName(root) + "/bad\xff\xfe";
-    const int fd = ::open(invalid.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
+    const testing::UnreadableName invalid(QFile::encodeName(root) + "/bad\xff\xfe");
+    ASSERT_TRUE(invalid.made());
 
     open(serverProfile());
     loadPanes();
@@ -68,7 +67,6 @@ TEST_F(ManualDeploymentTest, LocalListingKeepsOnlyWhatThePaneCanShow) {
               (QStringList{QStringLiteral(".htaccess"), QStringLiteral("file2"),
                            QStringLiteral("File10")}));
     EXPECT_FALSE(manual->errorMessage());
-    ::unlink(invalid.constData());
 }
 
 TEST_F(ManualDeploymentTest, AFolderSwappedForALinkIsRefusedAndNothingIsFollowed) {

@@ -6,6 +6,7 @@
 #include "model/RemoteMutationGuard.h"
 #include "support/DeepFile.h"
 #include "support/EventLoopTurn.h"
+#include "support/UnreadableName.h"
 #include "support/WaitFor.h"
 
 #include <QCryptographicHash>
@@ -397,10 +398,8 @@ TEST_F(LocalDestinationScanTest, ListingRefusesPathsItCannotVouchFor) {
 // naming it: the user has to find the item to rename or move it.
 TEST_F(LocalDestinationScanTest, AnItemTheScanCannotTakeIsNamedInTheFailure) {
     folder(QStringLiteral("sub"));
-    const QByteArray badName = at(QStringLiteral("sub")).toUtf8() + "/caf\xe9.html";
-    const int made = ::open(badName.constData(), O_CREAT | O_WRONLY, 0644);
-    ASSERT_GE(made, 0);
-    ::close(made);
+    const testing::UnreadableName bad(at(QStringLiteral("sub")).toUtf8() + "/caf\xe9.html");
+    ASSERT_TRUE(bad.made());
     const std::exception_ptr failure = failureOf([&] { scan(allowingEverything()); });
     ASSERT_TRUE(failure);
     for (const AppLanguage language : {AppLanguage::french, AppLanguage::english}) {
@@ -414,7 +413,8 @@ TEST_F(LocalDestinationScanTest, AnItemTheScanCannotTakeIsNamedInTheFailure) {
 // A path longer than the system's 4,096-byte limit is reached one folder at a time, never by
 // its whole text, so the target is read like any other.
 TEST_F(LocalDestinationScanTest, PathsLongerThanTheSystemLimitAreScanned) {
-    const QString relative = testing::makeDeepFile(targetPath(), 17, "deep");
+    const testing::DeepFile deep(targetPath(), 17, "deep");
+    const QString& relative = deep.relative();
     ASSERT_GT(relative.toUtf8().size(), 4096);
     const SnapshotsByPath result = scan(allowingEverything(), localFiles({relative}));
     ASSERT_TRUE(result.contains(relative));
@@ -587,10 +587,9 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
     EXPECT_EQ(walked.interrupted, 1);
 
     // A name the scan cannot carry ends both the same way.
-    const QByteArray bad = QFile::encodeName(at(QStringLiteral("section3"))) + "/bad\xff.html";
-    const int descriptor = ::open(bad.constData(), O_CREAT | O_WRONLY, 0644);
-    ASSERT_GE(descriptor, 0);
-    ::close(descriptor);
+    const testing::UnreadableName bad(QFile::encodeName(at(QStringLiteral("section3"))) +
+                                      "/bad\xff.html");
+    ASSERT_TRUE(bad.made());
     const Outcome failedWalk = run(false);
     const Outcome failedAhead = run(true);
     EXPECT_FALSE(failedWalk.failure.isEmpty());

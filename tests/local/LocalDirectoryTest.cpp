@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "model/ManualTransferError.h"
+#include "support/UnreadableName.h"
 #include "transport/common/RemoteNameError.h"
 
 #include <QByteArray>
@@ -215,8 +216,8 @@ TEST_F(LocalDirectoryTest, TwinNamesFailTheListingAndChildFindsTheOtherForm) {
 
 TEST_F(LocalDirectoryTest, ANameThatIsNotUtf8IsRefusedWithItsPath) {
     ASSERT_TRUE(QDir(targetPath()).mkdir(QStringLiteral("sub")));
-    const QByteArray raw = QFile::encodeName(targetPath()) + "/sub/bad\xff.txt";
-    ASSERT_GE(::close(::open(raw.constData(), O_CREAT | O_WRONLY, 0644)), 0);
+    const testing::UnreadableName bad(QFile::encodeName(targetPath()) + "/sub/bad\xff.txt");
+    ASSERT_TRUE(bad.made());
     const auto sub = root->child(QStringLiteral("sub"), false, work);
     try {
         sub->names(work, QStringLiteral("sub"));

@@ -6,6 +6,7 @@
 #include "rules/ExclusionRule.h"
 #include "rules/ProtectionPolicy.h"
 #include "support/DeepFile.h"
+#include "support/UnreadableName.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,8 +217,8 @@ TEST_F(LocalScannerTest, NamesThatCannotBeCarriedEndTheScan) {
     }
 
     QFile::remove(root() + QStringLiteral("/menu/cafe\u0301.html"));
-    const QByteArray raw = QFile::encodeName(root()) + "/menu/carte\xe9.html";
-    ::close(::open(raw.constData(), O_CREAT | O_WRONLY, 0644));
+    const testing::UnreadableName raw(QFile::encodeName(root()) + "/menu/carte\xe9.html");
+    ASSERT_TRUE(raw.made());
     try {
         scan();
         ADD_FAILURE() << "no error";
@@ -307,7 +308,8 @@ TEST_F(LocalScannerTest, AnUnreadableFolderEndsTheScanNamingIt) {
 
 TEST_F(LocalScannerTest, APathLongerThanTheSystemLimitEndsTheScanNamingIt) {
     QDir().mkpath(root());
-    const QString relative = testing::makeDeepFile(root(), 17, "deep");
+    const testing::DeepFile deep(root(), 17, "deep");
+    const QString& relative = deep.relative();
     ASSERT_GT(relative.toUtf8().size(), 4096);
     try {
         const SnapshotsByPath found = scan();

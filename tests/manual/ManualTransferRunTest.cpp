@@ -4,6 +4,7 @@
 #include "model/ErrorChain.h"
 #include "support/FakeManualAccess.h"
 #include "support/Gate.h"
+#include "support/UnreadableName.h"
 #include "support/WaitFor.h"
 
 #include <QProcess>
@@ -346,10 +347,9 @@ TEST_F(ManualTransferFakeTest, AFolderSwappedBeforeTheWriteLeavesTheTargetAsItWa
 // whole, and nothing of it goes up.
 TEST_F(ManualTransferFakeTest, ALocalNameThatIsNotUtf8RefusesItsItem) {
     write(at(QStringLiteral("site/good.txt")), "good");
-    const QByteArray odd = QFile::encodeName(at(QStringLiteral("site"))) + "/bad\xff.txt";
-    const int descriptor = ::open(odd.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    ASSERT_GE(descriptor, 0);
-    ::close(descriptor);
+    const testing::UnreadableName odd(QFile::encodeName(at(QStringLiteral("site"))) +
+                                      "/bad\xff.txt");
+    ASSERT_TRUE(odd.made());
     EXPECT_EQ(run(upload({QStringLiteral("site")}, access)), nullptr);
     const auto failed = log.all<ManualTransferEvent::Failed>();
     ASSERT_EQ(failed.size(), 1u);
