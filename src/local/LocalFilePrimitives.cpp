@@ -400,6 +400,35 @@ LocalFolderCursor::parentOf(const QString& relativePath, std::stop_token stop) {
     return {m_folder, std::move(name)};
 }
 
+std::shared_ptr<LocalDirectory> LocalRootDescent::parentOf(const QString& relativePath,
+                                                           std::stop_token stop) {
+    validateRelativePath(relativePath);
+    QStringList components = relativePathComponents(relativePath);
+    components.removeLast();
+    StoppableWork stoppable(std::move(stop));
+    std::shared_ptr<LocalDirectory> folder = m_root;
+    std::size_t level = 0;
+    for (const QString& component : std::as_const(components)) {
+        stoppable.work.checkpoint();
+        bool kept = false;
+        if (level < m_levels.size() && m_levels[level].first == component) {
+            const struct stat& held = m_levels[level].second->info();
+            struct stat now {};
+            kept = ::fstatat(folder->descriptor(), singleComponentName(component).constData(),
+                             &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                   S_ISDIR(now.st_mode) && now.st_dev == held.st_dev && now.st_ino == held.st_ino;
+        }
+        if (!kept) {
+            m_levels.resize(level);
+            m_levels.emplace_back(component, openStep(*folder, component, relativePath));
+        }
+        folder = m_levels[level].second;
+        ++level;
+    }
+    m_levels.resize(level);
+    return folder;
+}
+
 void addLocalDigest(FileSnapshot& file, LocalFolderCursor& folders, std::stop_token stop) {
     const auto [folder, name] = folders.parentOf(file.relativePath, stop);
     StoppableWork stoppable(std::move(stop));

@@ -156,9 +156,9 @@ QCoro::Task<CheckedBatch> checkLocalItems(WorkerPool& pool, std::shared_ptr<Loca
 // still the inode its check examined. Stops at the first item whose check or removal failed,
 // or at a stop request; returns how many went and that failure.
 QCoro::Task<std::pair<std::size_t, std::exception_ptr>>
-removeCheckedLocalItems(WorkerPool& pool, std::shared_ptr<LocalDirectory> root, CheckedBatch batch,
-                        std::stop_token stop) {
-    auto removing = [root = std::move(root), batch = std::move(batch),
+removeCheckedLocalItems(WorkerPool& pool, std::shared_ptr<LocalRootDescent> fromRoot,
+                        CheckedBatch batch, std::stop_token stop) {
+    auto removing = [fromRoot = std::move(fromRoot), batch = std::move(batch),
                      stop]() -> std::pair<std::size_t, std::exception_ptr> {
         const std::vector<FileSnapshot>& items = *batch.items;
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -169,8 +169,7 @@ removeCheckedLocalItems(WorkerPool& pool, std::shared_ptr<LocalDirectory> root, 
                 const LocalRemovalCheck& checked = *(*batch.checks)[i];
                 // The check's folder was reached a batch ago; moved out of the root since, it
                 // must not take the removal with it. Each item is reached from the root again.
-                LocalFolderCursor fromRoot(root);
-                const auto reached = fromRoot.parentOf(items[i].relativePath, stop).first;
+                const auto reached = fromRoot->parentOf(items[i].relativePath, stop);
                 if (reached->info().st_dev != checked.folder->info().st_dev ||
                     reached->info().st_ino != checked.folder->info().st_ino)
                     throw ManualTransferError::changed(items[i].relativePath);
@@ -409,6 +408,8 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
                 return batch;
             };
             std::optional<QCoro::Task<CheckedBatch>> checking;
+            // Reaches each removal's folder from the root; one batch removes at a time.
+            std::shared_ptr<LocalRootDescent> fromRoot;
             std::exception_ptr refusal;
             try {
                 throwIfStopRequested(stop);
@@ -419,6 +420,7 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
                         localRoot = co_await m_pool.run(std::move(opening));
                     }
                     checking.emplace(checkLocalItems(m_pool, localRoot, std::move(batch), stop));
+                    fromRoot = std::make_shared<LocalRootDescent>(localRoot);
                 }
             } catch (...) {
                 failure = std::current_exception();
@@ -437,7 +439,7 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
                                 checkLocalItems(m_pool, localRoot, std::move(batch), stop));
                     }
                     auto removing =
-                        removeCheckedLocalItems(m_pool, localRoot, std::move(checked), stop);
+                        removeCheckedLocalItems(m_pool, fromRoot, std::move(checked), stop);
                     std::tie(batchRemoved, failure) = co_await removing;
                 } catch (...) {
                     failure = std::current_exception();
