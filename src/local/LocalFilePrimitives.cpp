@@ -414,8 +414,8 @@ std::shared_ptr<LocalDirectory> LocalRootDescent::parentOf(const QString& relati
         if (level < m_levels.size() && m_levels[level].first == component) {
             const struct stat& held = m_levels[level].second->info();
             struct stat now {};
-            kept = ::fstatat(folder->descriptor(), singleComponentName(component).constData(),
-                             &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            kept = ::fstatat(folder->descriptor(), singleComponentName(component).constData(), &now,
+                             AT_SYMLINK_NOFOLLOW) == 0 &&
                    S_ISDIR(now.st_mode) && now.st_dev == held.st_dev && now.st_ino == held.st_ino;
         }
         if (!kept) {

@@ -162,7 +162,8 @@ private:
 // opened afresh, so the answer is the folder a walk from the root would open. For one thread.
 class LocalRootDescent {
 public:
-    explicit LocalRootDescent(std::shared_ptr<LocalDirectory> root) : m_root(std::move(root)) {}
+    explicit LocalRootDescent(std::shared_ptr<LocalDirectory> root)
+        : m_root(std::move(root)) {}
 
     std::shared_ptr<LocalDirectory> parentOf(const QString& relativePath, std::stop_token stop);
 

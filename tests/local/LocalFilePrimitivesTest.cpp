@@ -14,8 +14,8 @@
 #include <QTemporaryDir>
 
 #include <atomic>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -299,8 +299,7 @@ TEST_F(LocalFilePrimitivesTest, ADescentFromTheRootSeesEveryLevelAsItIsNow) {
              ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("a/b"))));
          },
          "ok"},
-        {"folder moved away",
-         [&] { ASSERT_TRUE(QDir().rename(at(QStringLiteral("a/b")), moved)); },
+        {"folder moved away", [&] { ASSERT_TRUE(QDir().rename(at(QStringLiteral("a/b")), moved)); },
          "errno:" + std::to_string(ENOENT)},
         {"parent turned into a link",
          [&] {

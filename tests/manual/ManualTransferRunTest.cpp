@@ -174,12 +174,14 @@ TEST_F(ManualTransferFakeTest, UploadsKeepToTheirLimitInFlightAndReachIt) {
         int expected;
     };
     for (const Case& width : {Case{3, 0, 3}, Case{3, 5, 5}, Case{5, 2, 5}, Case{1, 5, 1}}) {
-        SCOPED_TRACE(::testing::Message() << "asked " << width.asked << ", offered " << width.offered);
+        SCOPED_TRACE(::testing::Message()
+                     << "asked " << width.asked << ", offered " << width.offered);
         FakeManualAccess destination;
         ManualRemoteAccess lent = destination.access();
         lent.filesAtOnce = width.offered;
         for (int i = 0; i < 30; ++i)
-            write(at(QStringLiteral("site/d%1/f%2.txt").arg(i % 4).arg(i)), QByteArray(50 + i, 'x'));
+            write(at(QStringLiteral("site/d%1/f%2.txt").arg(i % 4).arg(i)),
+                  QByteArray(50 + i, 'x'));
         // The first uploads wait until the expected number is under way, whatever the
         // machine's speed.
         Gate allStarted;
