@@ -204,6 +204,11 @@ int main(int argc, char** argv) {
         runToEnd(deleting());
     });
 
+    // The service's own peak, before the comparisons below add theirs (the floor copy keeps
+    // two buffers per lane).
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+
     const QString quotedTree = QStringLiteral("'%1'").arg(tree.absoluteFilePath());
     const double rsync =
         timedCommand(QStringLiteral("rsync -a %1 '%2/rsync-copy'").arg(quotedTree, work));
@@ -219,8 +224,6 @@ int main(int argc, char** argv) {
     timedCommand(QStringLiteral("find '%1/rsync-copy' -type f -print0 | xargs -0 sync").arg(work));
     const double removalFloor = timedCommand(QStringLiteral("rm -rf '%1/rsync-copy'").arg(work));
 
-    struct rusage usage {};
-    ::getrusage(RUSAGE_SELF, &usage);
     std::printf("upload    %8.3f s  (%.1f x rsync -a %.3f s; %.2f x flushed copy %.3f s)  list "
                 "calls %d\n",
                 up, up / rsync, rsync, up / floor, floor, upListings);

@@ -354,9 +354,18 @@ std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath, const 
                                              bool skipsInternalItems, bool withDigests,
                                              std::stop_token stop) {
     validateRelativePath(relativePath, true);
+    return listLocalDirectory(relativePath, openRoot(resolvedRootPath(root)), skipsInternalItems,
+                              withDigests, std::move(stop));
+}
+
+std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath,
+                                             const std::shared_ptr<LocalDirectory>& root,
+                                             bool skipsInternalItems, bool withDigests,
+                                             std::stop_token stop) {
+    validateRelativePath(relativePath, true);
     StoppableWork stoppable(std::move(stop));
-    const auto folder = openContainedFolder(relativePathComponents(relativePath),
-                                            resolvedRootPath(root), relativePath, stoppable.work);
+    const auto folder =
+        openBeneathFolder(root, relativePathComponents(relativePath), relativePath, stoppable.work);
     std::vector<FileSnapshot> snapshots;
     for (const QString& name : folder->names(stoppable.work, relativePath, true)) {
         const QString child = childPath(relativePath, name);

@@ -128,6 +128,12 @@ std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath, const 
                                              bool skipsInternalItems, bool withDigests = false,
                                              std::stop_token stop = {});
 
+// The same below a root opened once by the caller (`openLocalRoot`).
+std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath,
+                                             const std::shared_ptr<LocalDirectory>& root,
+                                             bool skipsInternalItems, bool withDigests = false,
+                                             std::stop_token stop = {});
+
 // Removes the file or empty folder `expected` names, in its verified parent and by its one
 // name, only when it still matches: a file's kind, size, date and digest, a folder's kind
 // (`changed` otherwise).

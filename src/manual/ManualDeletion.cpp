@@ -23,6 +23,7 @@
 #include <optional>
 #include <tuple>
 #include <unistd.h>
+#include <variant>
 
 namespace vistrel {
 
@@ -94,6 +95,42 @@ readOnWorkers(WorkerPool& pool, std::shared_ptr<LocalDirectory> root, std::size_
     auto running = forEachBounded(readingLanes(), runs->size(), std::move(job), std::move(stop));
     co_await running;
     co_return std::move(*failures);
+}
+
+// The listings of a local item's folders, by folder path: each the listing or its failure.
+using LocalListings = QHash<QString, std::variant<std::vector<FileSnapshot>, std::exception_ptr>>;
+
+// Lists every folder below a local selected folder that the inspection will list (folders not
+// excluded), in one worker run from a root opened once, rather than one worker trip and one
+// walk from the root path per folder. Nothing below a folder whose listing failed is listed;
+// the inspection meets each failure in its own order.
+LocalListings listLocalTree(const QString& selected, const QString& root,
+                            const ExclusionPolicy& exclusions, std::stop_token stop) {
+    LocalListings listings;
+    std::shared_ptr<LocalDirectory> folder;
+    try {
+        folder = openLocalRoot(root);
+    } catch (...) {
+        listings.insert(selected, std::current_exception());
+        return listings;
+    }
+    std::vector<QString> folders{selected};
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        const QString q = folders[i];
+        try {
+            throwIfStopRequested(stop);
+            std::vector<FileSnapshot> children = listLocalDirectory(q, folder, false, false, stop);
+            for (const FileSnapshot& child : children)
+                if (child.kind == SnapshotKind::directory &&
+                    liesDirectlyIn(child.relativePath, q) &&
+                    !exclusions.excludes(child.relativePath))
+                    folders.push_back(child.relativePath);
+            listings.insert(q, std::move(children));
+        } catch (...) {
+            listings.insert(q, std::current_exception());
+        }
+    }
+    return listings;
 }
 
 void rethrowFirst(const std::vector<std::exception_ptr>& failures) {
@@ -234,6 +271,14 @@ ManualTransferService::inspectDeletion(ManualPaneSide side, QStringList paths, Q
         // Local files get their digests once the whole selection is walked.
         auto reading = selectedItem(side, selected, sourceRoot, access, false, stop);
         queue.push_back(co_await reading);
+        LocalListings listings;
+        if (side == ManualPaneSide::local && queue.front().kind == SnapshotKind::directory &&
+            !exclusions.excludes(queue.front().relativePath)) {
+            auto work = [top = queue.front().relativePath, sourceRoot, exclusions, stop] {
+                return listLocalTree(top, sourceRoot, exclusions, stop);
+            };
+            listings = co_await m_pool.run(std::move(work));
+        }
         for (std::size_t i = 0; i < queue.size(); ++i) {
             throwIfStopRequested(stop);
             const FileSnapshot entry = queue[i];
@@ -257,10 +302,17 @@ ManualTransferService::inspectDeletion(ManualPaneSide side, QStringList paths, Q
                 continue;
             std::vector<FileSnapshot> children;
             if (side == ManualPaneSide::local) {
-                auto work = [q, sourceRoot, stop] {
-                    return listLocalDirectory(q, sourceRoot, false, false, stop);
-                };
-                children = co_await m_pool.run(std::move(work));
+                const auto listed = listings.constFind(q);
+                if (listed == listings.cend()) {
+                    auto work = [q, sourceRoot, stop] {
+                        return listLocalDirectory(q, sourceRoot, false, false, stop);
+                    };
+                    children = co_await m_pool.run(std::move(work));
+                } else if (const auto* failure = std::get_if<std::exception_ptr>(&*listed)) {
+                    std::rethrow_exception(*failure);
+                } else {
+                    children = std::get<std::vector<FileSnapshot>>(*listed);
+                }
             } else {
                 auto listing = access->list(q);
                 children = co_await listing;
