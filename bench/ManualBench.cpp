@@ -1,5 +1,6 @@
 // The manual transfer service on a generated site (bench/SiteTreeGenerator): one folder
-// uploaded to an empty local target three files at a time, downloaded back, then deleted
+// uploaded to an empty local target (the run asks for three files at a time; the local access
+// moves `localTransferConcurrency`), downloaded back, then deleted
 // locally, beside `rsync -a` of the same tree, `openssl dgst -sha256` over its files and
 // `rm -rf` of the rsync copy (the file system's own cost of removing the files), and the floor
 // a copy that flushes every file has on this disk (`flushedCopyFloor`).
@@ -39,11 +40,11 @@ using vistrel::bench::timedCommand;
 
 namespace {
 
-// What the disk allows a copy that flushes each file: the tree copied three files at a time,
+// What the disk allows a copy that flushes each file: the tree copied `lanes` files at a time,
 // each written, flushed (fdatasync), dropped from the page cache and read back from the device
 // and compared, with nothing else (no digests, no checks, no temporary names). The service's
 // uploads and downloads do this much and more, so this is their floor on this disk.
-double flushedCopyFloor(const std::string& tree, const std::string& copy) {
+double flushedCopyFloor(const std::string& tree, const std::string& copy, int lanes) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(tree)) {
@@ -90,7 +91,7 @@ double flushedCopyFloor(const std::string& tree, const std::string& copy) {
     };
     const double seconds = timed([&] {
         std::vector<std::thread> threads;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < lanes; ++i)
             threads.emplace_back(copyFiles);
         for (std::thread& thread : threads)
             thread.join();
@@ -183,12 +184,17 @@ int main(int argc, char** argv) {
     listings = 0;
     const double down = timed([&] { transferOnce(ManualPaneSide::remote, back); });
     const int downListings = listings;
+    // The plan's inspection, then the deletion (which inspects again before it removes).
+    double inspection = 0;
     const double removal = timed([&] {
         auto deleting = [&]() -> QCoro::Task<void> {
             const ProtectionPolicy open(std::vector<ProtectionRule>{});
+            QElapsedTimer inspectionTimer;
+            inspectionTimer.start();
             auto inspecting = service.inspectDeletion(ManualPaneSide::local, {name}, back, open,
                                                       nullptr, ExclusionPolicy(), {});
             ManualDeletionPlan plan = co_await inspecting;
+            inspection = double(inspectionTimer.nsecsElapsed()) / 1e9;
             auto running = service.deleteItems(
                 std::move(plan), ManualDeletionMode::keepProtected, back, open, nullptr,
                 ExclusionPolicy(), AppLanguage::french, RemoteProtocol::local,
@@ -198,6 +204,11 @@ int main(int argc, char** argv) {
         runToEnd(deleting());
     });
 
+    // The service's own peak, before the comparisons below add theirs (the floor copy keeps
+    // two buffers per lane).
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+
     const QString quotedTree = QStringLiteral("'%1'").arg(tree.absoluteFilePath());
     const double rsync =
         timedCommand(QStringLiteral("rsync -a %1 '%2/rsync-copy'").arg(quotedTree, work));
@@ -205,22 +216,22 @@ int main(int argc, char** argv) {
         QStringLiteral("find %1 -type f -print0 | xargs -0 openssl dgst -sha256 >/dev/null")
             .arg(quotedTree));
     const std::string floorCopy = QString(work + QStringLiteral("/floor-copy")).toStdString();
-    const double floor = flushedCopyFloor(tree.absoluteFilePath().toStdString(), floorCopy);
+    const double floor = flushedCopyFloor(tree.absoluteFilePath().toStdString(), floorCopy,
+                                          localTransferConcurrency);
     std::filesystem::remove_all(floorCopy);
     // What removing the files alone costs on this file system: a deletion cannot beat it.
     // The copy's files are flushed first, as the service's downloads flushed theirs.
     timedCommand(QStringLiteral("find '%1/rsync-copy' -type f -print0 | xargs -0 sync").arg(work));
     const double removalFloor = timedCommand(QStringLiteral("rm -rf '%1/rsync-copy'").arg(work));
 
-    struct rusage usage {};
-    ::getrusage(RUSAGE_SELF, &usage);
     std::printf("upload    %8.3f s  (%.1f x rsync -a %.3f s; %.2f x flushed copy %.3f s)  list "
                 "calls %d\n",
                 up, up / rsync, rsync, up / floor, floor, upListings);
     std::printf("download  %8.3f s  (%.1f x rsync -a; %.2f x flushed copy)  list calls %d\n", down,
                 down / rsync, down / floor, downListings);
-    std::printf("delete    %8.3f s  (%.1f x openssl dgst -sha256 %.3f s; rm -rf alone %.3f s)\n",
-                removal, removal / openssl, openssl, removalFloor);
+    std::printf("delete    %8.3f s  (%.1f x openssl dgst -sha256 %.3f s; rm -rf alone %.3f s; "
+                "the plan's inspection %.3f s)\n",
+                removal, removal / openssl, openssl, removalFloor, inspection);
     std::printf("events    %lld\npeak RSS  %.1f MiB\n", static_cast<long long>(events),
                 double(usage.ru_maxrss) / 1024.0);
     return 0;

@@ -124,12 +124,17 @@ qint64 LocalCopy::copyChunk(LocalWork& work) {
 }
 
 bool LocalCopy::copyChunks(LocalWork& work, qint64 atLeast) {
+    const qint64 start = m_copied;
     for (qint64 done = 0; done < atLeast;) {
         const qint64 count = copyChunk(work);
         if (count == 0)
             return true;
         done += count;
     }
+    // A large file is flushed once, at its end: the bytes of this run start on their way to
+    // the device now, so that flush finds most of them written. Only a hint; the flush reports
+    // any failure.
+    (void)::sync_file_range(m_destination, start, m_copied - start, SYNC_FILE_RANGE_WRITE);
     return false;
 }
 

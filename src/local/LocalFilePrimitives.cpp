@@ -354,9 +354,18 @@ std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath, const 
                                              bool skipsInternalItems, bool withDigests,
                                              std::stop_token stop) {
     validateRelativePath(relativePath, true);
+    return listLocalDirectory(relativePath, openRoot(resolvedRootPath(root)), skipsInternalItems,
+                              withDigests, std::move(stop));
+}
+
+std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath,
+                                             const std::shared_ptr<LocalDirectory>& root,
+                                             bool skipsInternalItems, bool withDigests,
+                                             std::stop_token stop) {
+    validateRelativePath(relativePath, true);
     StoppableWork stoppable(std::move(stop));
-    const auto folder = openContainedFolder(relativePathComponents(relativePath),
-                                            resolvedRootPath(root), relativePath, stoppable.work);
+    const auto folder =
+        openBeneathFolder(root, relativePathComponents(relativePath), relativePath, stoppable.work);
     std::vector<FileSnapshot> snapshots;
     for (const QString& name : folder->names(stoppable.work, relativePath, true)) {
         const QString child = childPath(relativePath, name);
@@ -398,6 +407,35 @@ LocalFolderCursor::parentOf(const QString& relativePath, std::stop_token stop) {
         m_components = std::move(components);
     }
     return {m_folder, std::move(name)};
+}
+
+std::shared_ptr<LocalDirectory> LocalRootDescent::parentOf(const QString& relativePath,
+                                                           std::stop_token stop) {
+    validateRelativePath(relativePath);
+    QStringList components = relativePathComponents(relativePath);
+    components.removeLast();
+    StoppableWork stoppable(std::move(stop));
+    std::shared_ptr<LocalDirectory> folder = m_root;
+    std::size_t level = 0;
+    for (const QString& component : std::as_const(components)) {
+        stoppable.work.checkpoint();
+        bool kept = false;
+        if (level < m_levels.size() && m_levels[level].first == component) {
+            const struct stat& held = m_levels[level].second->info();
+            struct stat now {};
+            kept = ::fstatat(folder->descriptor(), singleComponentName(component).constData(), &now,
+                             AT_SYMLINK_NOFOLLOW) == 0 &&
+                   S_ISDIR(now.st_mode) && now.st_dev == held.st_dev && now.st_ino == held.st_ino;
+        }
+        if (!kept) {
+            m_levels.resize(level);
+            m_levels.emplace_back(component, openStep(*folder, component, relativePath));
+        }
+        folder = m_levels[level].second;
+        ++level;
+    }
+    m_levels.resize(level);
+    return folder;
 }
 
 void addLocalDigest(FileSnapshot& file, LocalFolderCursor& folders, std::stop_token stop) {

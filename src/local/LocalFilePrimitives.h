@@ -128,6 +128,12 @@ std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath, const 
                                              bool skipsInternalItems, bool withDigests = false,
                                              std::stop_token stop = {});
 
+// The same below a root opened once by the caller (`openLocalRoot`).
+std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath,
+                                             const std::shared_ptr<LocalDirectory>& root,
+                                             bool skipsInternalItems, bool withDigests = false,
+                                             std::stop_token stop = {});
+
 // Removes the file or empty folder `expected` names, in its verified parent and by its one
 // name, only when it still matches: a file's kind, size, date and digest, a folder's kind
 // (`changed` otherwise).
@@ -153,6 +159,24 @@ private:
     std::shared_ptr<LocalDirectory> m_root;
     std::shared_ptr<LocalDirectory> m_folder;
     QStringList m_components;
+};
+
+// Reaches the folder that holds an item below a held root as it stands now, each time: every
+// level is looked up again in its parent, one component at a time and never through a link.
+// A level the previous item shared is kept open and only compared (device and inode of the
+// name in its parent, `fstatat`) instead of opened again; a level that no longer matches is
+// opened afresh, so the answer is the folder a walk from the root would open. For one thread.
+class LocalRootDescent {
+public:
+    explicit LocalRootDescent(std::shared_ptr<LocalDirectory> root)
+        : m_root(std::move(root)) {}
+
+    std::shared_ptr<LocalDirectory> parentOf(const QString& relativePath, std::stop_token stop);
+
+private:
+    std::shared_ptr<LocalDirectory> m_root;
+    // The folders of the previous answer, from the root down, with their names.
+    std::vector<std::pair<QString, std::shared_ptr<LocalDirectory>>> m_levels;
 };
 
 // Adds the digest of a listed regular file's contents to its snapshot, whose size and date are

@@ -2,6 +2,7 @@
 #include "local/LocalCopy.h"
 #include "local/LocalRemoval.h"
 #include "local/LocalTransport.h"
+#include "model/DestinationTransportFactory.h"
 #include "model/ManualTransferError.h"
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
@@ -454,6 +455,7 @@ ManualRemoteAccess makeAccess(const std::shared_ptr<ManualContext>& context) {
         };
         return manualStep(context, std::move(body));
     };
+    access.filesAtOnce = localTransferConcurrency;
     return access;
 }
 

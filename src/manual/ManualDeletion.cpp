@@ -23,6 +23,7 @@
 #include <optional>
 #include <tuple>
 #include <unistd.h>
+#include <variant>
 
 namespace vistrel {
 
@@ -96,6 +97,42 @@ readOnWorkers(WorkerPool& pool, std::shared_ptr<LocalDirectory> root, std::size_
     co_return std::move(*failures);
 }
 
+// The listings of a local item's folders, by folder path: each the listing or its failure.
+using LocalListings = QHash<QString, std::variant<std::vector<FileSnapshot>, std::exception_ptr>>;
+
+// Lists every folder below a local selected folder that the inspection will list (folders not
+// excluded), in one worker run from a root opened once, rather than one worker trip and one
+// walk from the root path per folder. Nothing below a folder whose listing failed is listed;
+// the inspection meets each failure in its own order.
+LocalListings listLocalTree(const QString& selected, const QString& root,
+                            const ExclusionPolicy& exclusions, std::stop_token stop) {
+    LocalListings listings;
+    std::shared_ptr<LocalDirectory> folder;
+    try {
+        folder = openLocalRoot(root);
+    } catch (...) {
+        listings.insert(selected, std::current_exception());
+        return listings;
+    }
+    std::vector<QString> folders{selected};
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        const QString q = folders[i];
+        try {
+            throwIfStopRequested(stop);
+            std::vector<FileSnapshot> children = listLocalDirectory(q, folder, false, false, stop);
+            for (const FileSnapshot& child : children)
+                if (child.kind == SnapshotKind::directory &&
+                    liesDirectlyIn(child.relativePath, q) &&
+                    !exclusions.excludes(child.relativePath))
+                    folders.push_back(child.relativePath);
+            listings.insert(q, std::move(children));
+        } catch (...) {
+            listings.insert(q, std::current_exception());
+        }
+    }
+    return listings;
+}
+
 void rethrowFirst(const std::vector<std::exception_ptr>& failures) {
     for (const std::exception_ptr& failure : failures)
         if (failure)
@@ -156,9 +193,9 @@ QCoro::Task<CheckedBatch> checkLocalItems(WorkerPool& pool, std::shared_ptr<Loca
 // still the inode its check examined. Stops at the first item whose check or removal failed,
 // or at a stop request; returns how many went and that failure.
 QCoro::Task<std::pair<std::size_t, std::exception_ptr>>
-removeCheckedLocalItems(WorkerPool& pool, std::shared_ptr<LocalDirectory> root, CheckedBatch batch,
-                        std::stop_token stop) {
-    auto removing = [root = std::move(root), batch = std::move(batch),
+removeCheckedLocalItems(WorkerPool& pool, std::shared_ptr<LocalRootDescent> fromRoot,
+                        CheckedBatch batch, std::stop_token stop) {
+    auto removing = [fromRoot = std::move(fromRoot), batch = std::move(batch),
                      stop]() -> std::pair<std::size_t, std::exception_ptr> {
         const std::vector<FileSnapshot>& items = *batch.items;
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -169,8 +206,7 @@ removeCheckedLocalItems(WorkerPool& pool, std::shared_ptr<LocalDirectory> root, 
                 const LocalRemovalCheck& checked = *(*batch.checks)[i];
                 // The check's folder was reached a batch ago; moved out of the root since, it
                 // must not take the removal with it. Each item is reached from the root again.
-                LocalFolderCursor fromRoot(root);
-                const auto reached = fromRoot.parentOf(items[i].relativePath, stop).first;
+                const auto reached = fromRoot->parentOf(items[i].relativePath, stop);
                 if (reached->info().st_dev != checked.folder->info().st_dev ||
                     reached->info().st_ino != checked.folder->info().st_ino)
                     throw ManualTransferError::changed(items[i].relativePath);
@@ -235,6 +271,14 @@ ManualTransferService::inspectDeletion(ManualPaneSide side, QStringList paths, Q
         // Local files get their digests once the whole selection is walked.
         auto reading = selectedItem(side, selected, sourceRoot, access, false, stop);
         queue.push_back(co_await reading);
+        LocalListings listings;
+        if (side == ManualPaneSide::local && queue.front().kind == SnapshotKind::directory &&
+            !exclusions.excludes(queue.front().relativePath)) {
+            auto work = [top = queue.front().relativePath, sourceRoot, exclusions, stop] {
+                return listLocalTree(top, sourceRoot, exclusions, stop);
+            };
+            listings = co_await m_pool.run(std::move(work));
+        }
         for (std::size_t i = 0; i < queue.size(); ++i) {
             throwIfStopRequested(stop);
             const FileSnapshot entry = queue[i];
@@ -258,10 +302,17 @@ ManualTransferService::inspectDeletion(ManualPaneSide side, QStringList paths, Q
                 continue;
             std::vector<FileSnapshot> children;
             if (side == ManualPaneSide::local) {
-                auto work = [q, sourceRoot, stop] {
-                    return listLocalDirectory(q, sourceRoot, false, false, stop);
-                };
-                children = co_await m_pool.run(std::move(work));
+                const auto listed = listings.constFind(q);
+                if (listed == listings.cend()) {
+                    auto work = [q, sourceRoot, stop] {
+                        return listLocalDirectory(q, sourceRoot, false, false, stop);
+                    };
+                    children = co_await m_pool.run(std::move(work));
+                } else if (const auto* failure = std::get_if<std::exception_ptr>(&*listed)) {
+                    std::rethrow_exception(*failure);
+                } else {
+                    children = std::get<std::vector<FileSnapshot>>(*listed);
+                }
             } else {
                 auto listing = access->list(q);
                 children = co_await listing;
@@ -409,6 +460,8 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
                 return batch;
             };
             std::optional<QCoro::Task<CheckedBatch>> checking;
+            // Reaches each removal's folder from the root; one batch removes at a time.
+            std::shared_ptr<LocalRootDescent> fromRoot;
             std::exception_ptr refusal;
             try {
                 throwIfStopRequested(stop);
@@ -419,6 +472,7 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
                         localRoot = co_await m_pool.run(std::move(opening));
                     }
                     checking.emplace(checkLocalItems(m_pool, localRoot, std::move(batch), stop));
+                    fromRoot = std::make_shared<LocalRootDescent>(localRoot);
                 }
             } catch (...) {
                 failure = std::current_exception();
@@ -437,7 +491,7 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
                                 checkLocalItems(m_pool, localRoot, std::move(batch), stop));
                     }
                     auto removing =
-                        removeCheckedLocalItems(m_pool, localRoot, std::move(checked), stop);
+                        removeCheckedLocalItems(m_pool, fromRoot, std::move(checked), stop);
                     std::tie(batchRemoved, failure) = co_await removing;
                 } catch (...) {
                     failure = std::current_exception();

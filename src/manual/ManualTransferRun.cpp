@@ -53,6 +53,14 @@ ManualTransferEvent event(ManualTransferEvent::Payload payload) {
     return ManualTransferEvent{std::move(payload)};
 }
 
+// The run's own limit, widened to what the access moves well at once when the run allows more
+// than one file (a caller asking for one at a time, as the export does, keeps it).
+std::size_t filesAtOnce(const ManualTransferArguments& arguments) {
+    const int asked = std::max(arguments.fileConcurrency, 1);
+    const int offered = arguments.remoteAccess ? arguments.remoteAccess->filesAtOnce : 0;
+    return std::size_t(asked > 1 ? std::max(asked, offered) : asked);
+}
+
 } // namespace
 
 QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments arguments,
@@ -270,8 +278,8 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
         return downloadOneFile(file.item, file.target, localFolders, arguments.remoteAccess,
                                progress, std::move(token));
     };
-    auto moving = forEachBounded(std::size_t(std::max(arguments.fileConcurrency, 1)), files.size(),
-                                 std::move(prepare), std::move(move), stop);
+    auto moving = forEachBounded(filesAtOnce(arguments), files.size(), std::move(prepare),
+                                 std::move(move), stop);
     co_await moving;
 
     auto reporting = arguments.report(event(ManualTransferEvent::Succeeded{selected}));

@@ -50,6 +50,11 @@ struct ManualRemoteAccess {
                                     ByteProgressHandler progress)>
         uploadValidated;
     std::function<QCoro::Task<void>(QString relativePath, QString newRelativePath)> rename;
+
+    // How many files the access moves well at once, when that is more than a transfer run
+    // asks for (0: no more). A local target waits mostly for flushes, which the device
+    // confirms together when several are in flight.
+    int filesAtOnce = 0;
 };
 
 // Runs `body` with `access`, then drops the access and calls `afterBody` (which ends the

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Sha256.h"
 #include "core/WorkerPool.h"
+#include "local/LocalDirectory.h"
 #include "model/ManualTransferError.h"
 #include "rules/ProtectionPolicy.h"
 #include "support/WaitFor.h"
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -277,6 +279,64 @@ TEST_F(LocalFilePrimitivesTest, ACheckedFileRewrittenInPlaceIsNotRemoved) {
     EXPECT_EQ(readAll(at(QStringLiteral("a/page.html"))), QByteArray("xyz"));
     EXPECT_EQ(outcome([&] { removeCheckedLocalItem(otherCheck, other); }), "ok");
     EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("a/other.html"))));
+}
+
+// A descent keeps the folders the previous item shared, but answers what a walk from the root
+// would open now: a level moved away, replaced or turned into a link or a file is seen.
+TEST_F(LocalFilePrimitivesTest, ADescentFromTheRootSeesEveryLevelAsItIsNow) {
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        std::string expected;
+    };
+    const QString outside = base() + QStringLiteral("/outside");
+    const QString moved = base() + QStringLiteral("/moved");
+    const std::vector<Change> changes = {
+        {"nothing", [] {}, "ok"},
+        {"folder replaced",
+         [&] {
+             ASSERT_TRUE(QDir().rename(at(QStringLiteral("a/b")), moved));
+             ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("a/b"))));
+         },
+         "ok"},
+        {"folder moved away", [&] { ASSERT_TRUE(QDir().rename(at(QStringLiteral("a/b")), moved)); },
+         "errno:" + std::to_string(ENOENT)},
+        {"parent turned into a link",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("/b")));
+             ASSERT_TRUE(QDir().rename(at(QStringLiteral("a")), moved));
+             ASSERT_TRUE(QFile::link(outside, at(QStringLiteral("a"))));
+         },
+         failure(Case::unsupportedEntry, "a/b/g.txt")},
+        {"folder turned into a file",
+         [&] {
+             ASSERT_TRUE(QDir().rename(at(QStringLiteral("a/b")), moved));
+             file(QStringLiteral("a/b"));
+         },
+         failure(Case::invalidPath, "a/b/g.txt")},
+    };
+    const auto inodeOf = [](const QString& path) {
+        struct stat info {};
+        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
+        return info.st_ino;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        for (const QString& path : {root(), outside, moved}) {
+            QFile::remove(path);
+            QDir(path).removeRecursively();
+        }
+        file(QStringLiteral("a/b/f.txt"));
+        LocalRootDescent descent(openLocalRoot(root()));
+        ASSERT_EQ(descent.parentOf(QStringLiteral("a/b/f.txt"), {})->info().st_ino,
+                  inodeOf(at(QStringLiteral("a/b"))));
+        change.apply();
+        std::shared_ptr<LocalDirectory> reached;
+        EXPECT_EQ(outcome([&] { reached = descent.parentOf(QStringLiteral("a/b/g.txt"), {}); }),
+                  change.expected);
+        if (reached)
+            EXPECT_EQ(reached->info().st_ino, inodeOf(at(QStringLiteral("a/b"))));
+    }
 }
 
 TEST_F(LocalFilePrimitivesTest, TemporarySiblingsAreNewPrivateInternalFiles) {

@@ -166,24 +166,40 @@ protected:
     ManualRemoteAccess access = fake.access();
 };
 
-TEST_F(ManualTransferFakeTest, UploadsKeepAtMostThreeFilesInFlightAndReachThree) {
-    for (int i = 0; i < 30; ++i)
-        write(at(QStringLiteral("site/d%1/f%2.txt").arg(i % 4).arg(i)), QByteArray(50 + i, 'x'));
-    // The first uploads wait until three are under way, whatever the machine's speed.
-    Gate threeStarted;
-    threeStarted.close();
-    int started = 0;
-    fake.beforeCall = [&](Operation operation, QString) -> QCoro::Task<void> {
-        if (operation != Operation::upload)
-            co_return;
-        if (++started == 3)
-            threeStarted.open();
-        auto passing = threeStarted.pass();
-        co_await passing;
+// How many files move at once: the run's own limit, widened to what the access offers only
+// when the run allows more than one at a time.
+TEST_F(ManualTransferFakeTest, UploadsKeepToTheirLimitInFlightAndReachIt) {
+    struct Case {
+        int asked;
+        int offered;
+        int expected;
     };
-    EXPECT_EQ(run(upload({QStringLiteral("site")}, access)), nullptr);
-    EXPECT_EQ(fake.calls(Operation::upload), 30);
-    EXPECT_EQ(fake.peakTransfers(), 3);
+    for (const Case& width : {Case{3, 0, 3}, Case{3, 5, 5}, Case{5, 2, 5}, Case{1, 5, 1}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "asked " << width.asked << ", offered " << width.offered);
+        FakeManualAccess destination;
+        ManualRemoteAccess lent = destination.access();
+        lent.filesAtOnce = width.offered;
+        for (int i = 0; i < 30; ++i)
+            write(at(QStringLiteral("site/d%1/f%2.txt").arg(i % 4).arg(i)),
+                  QByteArray(50 + i, 'x'));
+        // The first uploads wait until the expected number is under way, whatever the
+        // machine's speed.
+        Gate allStarted;
+        allStarted.close();
+        int started = 0;
+        destination.beforeCall = [&](Operation operation, QString) -> QCoro::Task<void> {
+            if (operation != Operation::upload)
+                co_return;
+            if (++started == width.expected)
+                allStarted.open();
+            auto passing = allStarted.pass();
+            co_await passing;
+        };
+        EXPECT_EQ(run(upload({QStringLiteral("site")}, lent, width.asked)), nullptr);
+        EXPECT_EQ(destination.calls(Operation::upload), 30);
+        EXPECT_EQ(destination.peakTransfers(), width.expected);
+    }
 }
 
 TEST_F(ManualTransferFakeTest, ALostConnectionEndsTheRunAndLeavesLaterItemsUntouched) {
