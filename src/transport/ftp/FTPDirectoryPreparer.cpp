@@ -13,22 +13,23 @@ FTPDirectoryPreparer::FTPDirectoryPreparer(CreateFolder createFolder)
         };
 }
 
-QCoro::Task<void> FTPDirectoryPreparer::ensureDirectory(QString remoteFile,
+QCoro::Task<bool> FTPDirectoryPreparer::ensureDirectory(QString remoteFile,
                                                         FTPConnection& connection,
                                                         std::stop_token stop) {
     const QString folder = ftpCommands::remoteParent(remoteFile);
     if (folder == u"/")
-        co_return;
+        co_return false;
     std::shared_ptr<Creation>& prepared = m_prepared[folder];
     if (!prepared) {
         prepared = std::make_shared<Creation>();
         // The creation runs on the connection of the upload that started it, which awaits it
         // below and so keeps the connection meanwhile; the others only await the outcome.
-        TaskHandle::Body create = [error = prepared->error, createFolder = m_createFolder, folder,
-                                   &connection, stop](std::stop_token) -> QCoro::Task<void> {
+        TaskHandle::Body create = [error = prepared->error, created = prepared->created,
+                                   createFolder = m_createFolder, folder, &connection,
+                                   stop](std::stop_token) -> QCoro::Task<void> {
             try {
                 auto creating = createFolder(connection, folder, stop);
-                co_await creating;
+                *created = co_await creating;
             } catch (...) {
                 *error = std::current_exception();
             }
@@ -46,6 +47,7 @@ QCoro::Task<void> FTPDirectoryPreparer::ensureDirectory(QString remoteFile,
             m_prepared.erase(found);
         std::rethrow_exception(*creation->error);
     }
+    co_return *creation->created;
 }
 
 void FTPDirectoryPreparer::forgetDirectories(const QString& remotePath) {

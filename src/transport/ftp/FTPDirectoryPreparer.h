@@ -21,14 +21,16 @@ namespace vistrel {
 // thread of its run only.
 class FTPDirectoryPreparer {
 public:
+    // Returns whether the folder itself was new (see `ftpCommands::createDirectories`).
     using CreateFolder =
-        std::function<QCoro::Task<void>(FTPConnection&, QString remoteFolder, std::stop_token)>;
+        std::function<QCoro::Task<bool>(FTPConnection&, QString remoteFolder, std::stop_token)>;
 
     // By default the folders are made with `ftpCommands::createDirectories`.
     explicit FTPDirectoryPreparer(CreateFolder createFolder = {});
 
-    // Returns once the folder of `remoteFile` exists (or the server took it as existing).
-    QCoro::Task<void> ensureDirectory(QString remoteFile, FTPConnection& connection,
+    // Returns once the folder of `remoteFile` exists (or the server took it as existing):
+    // true when this run's creation of it made it new, so it was empty then.
+    QCoro::Task<bool> ensureDirectory(QString remoteFile, FTPConnection& connection,
                                       std::stop_token stop = {});
     // After a failed upload: the folders holding `remotePath` are made again by the next
     // upload into them, in case they went away meanwhile.
@@ -40,6 +42,7 @@ private:
         // Apart from the creation: the task's body writes it, and a body holding the creation
         // would keep itself alive.
         std::shared_ptr<std::exception_ptr> error = std::make_shared<std::exception_ptr>();
+        std::shared_ptr<bool> created = std::make_shared<bool>(false);
     };
 
     CreateFolder m_createFolder;

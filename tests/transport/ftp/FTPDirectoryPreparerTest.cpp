@@ -19,13 +19,14 @@ struct Creations {
     std::optional<QString> failWith;
 
     FTPDirectoryPreparer::CreateFolder creator() {
-        return [this](FTPConnection&, QString folder, std::stop_token) -> QCoro::Task<void> {
+        return [this](FTPConnection&, QString folder, std::stop_token) -> QCoro::Task<bool> {
             folders.push_back(folder);
             const std::optional<QString> failure = failWith;
             auto passing = gate.pass();
             co_await passing;
             if (failure)
                 throw SystemError(EIO, *failure);
+            co_return true;
         };
     }
 };
