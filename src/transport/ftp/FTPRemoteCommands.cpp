@@ -83,10 +83,16 @@ QCoro::Task<std::vector<FTPEntry>> listEntries(FTPConnection& connection, QStrin
 }
 
 QCoro::Task<bool> createDirectories(FTPConnection& connection, QString remoteFolder,
-                                    std::stop_token stop) {
+                                    QString existingAncestor, std::stop_token stop) {
     QString prefix = remoteFolder.startsWith(u'/') ? QStringLiteral("/") : QString();
+    QString missing = remoteFolder;
+    if (!existingAncestor.isEmpty() && existingAncestor != u"/" &&
+        remoteFolder.startsWith(existingAncestor + u'/')) {
+        prefix = existingAncestor;
+        missing = remoteFolder.mid(existingAncestor.size() + 1);
+    }
     QStringList commands;
-    for (const QString& part : remoteFolder.split(u'/', Qt::SkipEmptyParts)) {
+    for (const QString& part : missing.split(u'/', Qt::SkipEmptyParts)) {
         prefix = prefix == u"/" ? QString(prefix + part) : QString(prefix + u'/' + part);
         refuseControlCharacters(prefix);
         commands.push_back(QStringLiteral("*MKD ") + prefix);

@@ -44,12 +44,13 @@ QCoro::Task<std::vector<FTPEntry>> listEntries(FTPConnection& connection, QStrin
                                                std::optional<QString> label = std::nullopt,
                                                std::stop_token stop = {});
 
-// Creates every missing folder of the path in one request, from the top down. A folder that
-// already exists, or that cannot be made, fails nothing here: the upload into it says so.
-// Returns true when the server took `remoteFolder`'s own creation (257): the folder was new,
-// and empty when it was made.
+// Creates every missing folder of the path in one request, from the top down, or from below
+// `existingAncestor` when the caller knows that folder exists. A folder that already exists,
+// or that cannot be made, fails nothing here: the upload into it says so. Returns true when
+// the server took `remoteFolder`'s own creation (257): the folder was new, and empty when it
+// was made.
 QCoro::Task<bool> createDirectories(FTPConnection& connection, QString remoteFolder,
-                                    std::stop_token stop = {});
+                                    QString existingAncestor = {}, std::stop_token stop = {});
 
 // Reads the item at `remotePath` again (its folder's listing, then its digest when it is a
 // file) and throws `RemoteMutationError` when it is not what `expected` says (none: absent).

@@ -81,6 +81,14 @@ TEST_F(FTPRemoteCommandsLiveTest, FoldersAreCreatedTopDownInOneRequest) {
         testing::waitFor(ftpCommands::createDirectories(m_ftp, QStringLiteral("/www/a/b"))));
     EXPECT_TRUE(
         testing::waitFor(ftpCommands::createDirectories(m_ftp, QStringLiteral("/www/a/c"))));
+
+    // Below a folder known to exist, only what lies below it is asked for.
+    const qsizetype before = commands(QStringLiteral("MKD")).size();
+    EXPECT_TRUE(testing::waitFor(ftpCommands::createDirectories(
+        m_ftp, QStringLiteral("/www/a/c/d/e"), QStringLiteral("/www/a/c"))));
+    EXPECT_EQ(commands(QStringLiteral("MKD")).mid(before),
+              (QStringList{QStringLiteral("MKD /www/a/c/d"), QStringLiteral("MKD /www/a/c/d/e")}));
+    EXPECT_TRUE(QDir(m_server.root() + QStringLiteral("/www/a/c/d/e")).exists());
 }
 
 TEST_F(FTPRemoteCommandsLiveTest, VerifyingReadsOnlyWhatItMustAndRefusesAnotherSpelling) {
