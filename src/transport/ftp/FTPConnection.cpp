@@ -530,76 +530,67 @@ QCoro::Task<void> FTPConnection::closed() {
 }
 
 QCoro::Task<void> FTPConnection::connect(std::stop_token stop) {
-    Request request{.kind = Request::Kind::connect};
-    Transfer transfer;
-    co_await perform(request, transfer, {}, std::move(stop));
+    auto running = run([](FTPJob& job) { job.connect(); }, std::move(stop));
+    co_await running;
 }
 
 QCoro::Task<QByteArray> FTPConnection::list(QString remoteFolder, std::stop_token stop) {
-    Request request{.kind = Request::Kind::list, .remotePath = std::move(remoteFolder)};
-    Transfer transfer;
-    co_await perform(request, transfer, {}, std::move(stop));
-    co_return std::move(transfer.data);
+    QByteArray listing;
+    auto running = run([&](FTPJob& job) { listing = job.list(remoteFolder); }, std::move(stop));
+    co_await running;
+    co_return listing;
 }
 
 QCoro::Task<void> FTPConnection::quote(QStringList commands, bool idempotent,
                                        std::stop_token stop) {
-    Request request{
-        .kind = Request::Kind::quote, .commands = std::move(commands), .idempotent = idempotent};
-    Transfer transfer;
-    co_await perform(request, transfer, {}, std::move(stop));
+    auto running = run([&](FTPJob& job) { job.quote(commands, idempotent); }, std::move(stop));
+    co_await running;
 }
 
 QCoro::Task<QByteArray> FTPConnection::quoteForReply(QString command, std::stop_token stop) {
-    Request request{.kind = Request::Kind::quote,
-                    .commands = {QStringLiteral("*") + command},
-                    .idempotent = true};
-    Transfer transfer;
-    transfer.replies.emplace();
-    co_await perform(request, transfer, {}, std::move(stop));
-    co_return std::move(*transfer.replies);
+    QByteArray replies;
+    auto running = run([&](FTPJob& job) { replies = job.quoteForReply(command); }, std::move(stop));
+    co_await running;
+    co_return replies;
 }
 
 QCoro::Task<QString> FTPConnection::hash(QString remoteFile, ByteProgressHandler progress,
                                          std::stop_token stop) {
-    Request request{.kind = Request::Kind::hash, .remotePath = std::move(remoteFile)};
-    Transfer transfer;
-    transfer.hasher.emplace();
-    co_await perform(request, transfer, std::move(progress), std::move(stop));
-    co_return transfer.hasher->finishHex();
+    QString digest;
+    auto running = run([&](FTPJob& job) { digest = job.hash(remoteFile, true); }, std::move(stop),
+                       std::move(progress));
+    co_await running;
+    co_return digest;
 }
 
 QCoro::Task<void> FTPConnection::download(QString remoteFile, QString localFile,
                                           ByteProgressHandler progress, std::stop_token stop) {
-    Request request{.kind = Request::Kind::download,
-                    .remotePath = std::move(remoteFile),
-                    .localPath = std::move(localFile)};
-    Transfer transfer;
-    co_await perform(request, transfer, std::move(progress), std::move(stop));
+    auto running = run([&](FTPJob& job) { job.download(remoteFile, localFile, true); },
+                       std::move(stop), std::move(progress));
+    co_await running;
 }
 
 QCoro::Task<void> FTPConnection::upload(QString localFile, QString remoteFile,
                                         ByteProgressHandler progress, std::stop_token stop) {
-    Request request{.kind = Request::Kind::upload,
-                    .remotePath = std::move(remoteFile),
-                    .localPath = std::move(localFile)};
-    Transfer transfer;
-    co_await perform(request, transfer, std::move(progress), std::move(stop));
+    auto running = run([&](FTPJob& job) { job.upload(localFile, remoteFile, true); },
+                       std::move(stop), std::move(progress));
+    co_await running;
 }
 
-QCoro::Task<void> FTPConnection::perform(const Request& request, Transfer& transfer,
-                                         ByteProgressHandler progress, std::stop_token stop) {
+QCoro::Task<void> FTPConnection::run(std::function<void(FTPJob&)> steps, std::stop_token stop,
+                                     ByteProgressHandler progress) {
     throwIfStopRequested(stop);
     ByteProgressRelay relay(std::move(progress));
-    transfer.progress = &relay;
     Wire* wire = m_wire.get();
-    auto call = [this, wire, &request, &transfer](std::stop_token sessionStop) {
-        transfer.stop = std::move(sessionStop);
-        runRequest(*wire, request, transfer);
+    // The session's own token reports its closing only: the job joins the caller's stop to it,
+    // and may trade that stop for another one for a clean-up.
+    auto call = [this, wire, &relay, &steps, &stop](std::stop_token closing) {
+        FTPJob job(*this, *wire, relay, std::move(closing), stop);
+        steps(job);
     };
     std::exception_ptr failure;
     try {
-        co_await m_session.run(std::move(call), std::move(stop));
+        co_await m_session.run(std::move(call));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -665,6 +656,98 @@ void FTPConnection::runAttempts(Wire& wire, const Request& request, Transfer& tr
     if (!judge(second, transfer))
         throw failureOf(second, request);
     wire.hasLoggedIn = true;
+}
+
+struct FTPJob::StopLink {
+    struct Forward {
+        std::stop_source* source;
+        void operator()() const { source->request_stop(); }
+    };
+
+    StopLink(const std::stop_token& closing, const std::stop_token& stop)
+        : onClosing(closing, Forward{&source})
+        , onStop(stop, Forward{&source}) {}
+
+    std::stop_source source;
+    std::stop_callback<Forward> onClosing;
+    std::stop_callback<Forward> onStop;
+};
+
+FTPJob::FTPJob(const FTPConnection& connection, FTPConnection::Wire& wire, ByteProgressRelay& relay,
+               std::stop_token closing, std::stop_token stop)
+    : m_connection(connection)
+    , m_wire(wire)
+    , m_relay(relay)
+    , m_closing(std::move(closing))
+    , m_stop(std::make_unique<StopLink>(m_closing, stop)) {}
+
+FTPJob::~FTPJob() = default;
+
+void FTPJob::useStop(std::stop_token stop) {
+    m_stop.reset();
+    m_stop = std::make_unique<StopLink>(m_closing, stop);
+}
+
+void FTPJob::throwIfStopped() const {
+    throwIfStopRequested(m_stop->source.get_token());
+}
+
+void FTPJob::perform(const Request& request, Transfer& transfer, bool reportsProgress) {
+    transfer.stop = m_stop->source.get_token();
+    if (reportsProgress)
+        transfer.progress = &m_relay;
+    m_connection.runRequest(m_wire, request, transfer);
+}
+
+void FTPJob::connect() {
+    Transfer transfer;
+    perform(Request{.kind = Request::Kind::connect}, transfer, false);
+}
+
+QByteArray FTPJob::list(const QString& remoteFolder) {
+    Transfer transfer;
+    perform(Request{.kind = Request::Kind::list, .remotePath = remoteFolder}, transfer, false);
+    return std::move(transfer.data);
+}
+
+void FTPJob::quote(const QStringList& commands, bool idempotent) {
+    Transfer transfer;
+    perform(Request{.kind = Request::Kind::quote, .commands = commands, .idempotent = idempotent},
+            transfer, false);
+}
+
+QByteArray FTPJob::quoteForReply(const QString& command) {
+    return quoteForReplies({QStringLiteral("*") + command}, true);
+}
+
+QByteArray FTPJob::quoteForReplies(const QStringList& commands, bool idempotent) {
+    Transfer transfer;
+    transfer.replies.emplace();
+    perform(Request{.kind = Request::Kind::quote, .commands = commands, .idempotent = idempotent},
+            transfer, false);
+    return std::move(*transfer.replies);
+}
+
+QString FTPJob::hash(const QString& remoteFile, bool reportsProgress) {
+    Transfer transfer;
+    transfer.hasher.emplace();
+    perform(Request{.kind = Request::Kind::hash, .remotePath = remoteFile}, transfer,
+            reportsProgress);
+    return transfer.hasher->finishHex();
+}
+
+void FTPJob::download(const QString& remoteFile, const QString& localFile, bool reportsProgress) {
+    Transfer transfer;
+    perform(
+        Request{.kind = Request::Kind::download, .remotePath = remoteFile, .localPath = localFile},
+        transfer, reportsProgress);
+}
+
+void FTPJob::upload(const QString& localFile, const QString& remoteFile, bool reportsProgress) {
+    Transfer transfer;
+    perform(
+        Request{.kind = Request::Kind::upload, .remotePath = remoteFile, .localPath = localFile},
+        transfer, reportsProgress);
 }
 
 } // namespace vistrel

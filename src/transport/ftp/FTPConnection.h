@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -19,6 +20,9 @@ namespace ftp {
 struct Request;
 struct Transfer;
 } // namespace ftp
+
+class ByteProgressRelay;
+class FTPJob;
 
 // What a protocol asks of libcurl: the scheme it may speak and whether TLS is required.
 struct FTPTransportPolicy {
@@ -83,6 +87,14 @@ public:
     QCoro::Task<void> upload(QString localFile, QString remoteFile,
                              ByteProgressHandler progress = {}, std::stop_token stop = {});
 
+    // Runs `steps` on the connection's thread as one request of the caller: the requests it
+    // makes through the job follow one another there, each as the methods above would make
+    // it, with no hand-over to the caller's thread and back in between, which under load
+    // costs more than a short command on a loopback server. What `steps` throws is thrown
+    // here. Transfers that report progress report to `progress`.
+    QCoro::Task<void> run(std::function<void(FTPJob&)> steps, std::stop_token stop = {},
+                          ByteProgressHandler progress = {});
+
     // Returns at once. The clean-up (which may say goodbye to the server) is queued behind the
     // request that runs; every later request ends with `CancellationError`.
     void close();
@@ -90,11 +102,9 @@ public:
     QCoro::Task<void> closed();
 
 private:
+    friend class FTPJob;
     struct Wire;
 
-    // Runs the request on the session's thread; the caller reads what came back in `transfer`.
-    QCoro::Task<void> perform(const ftp::Request& request, ftp::Transfer& transfer,
-                              ByteProgressHandler progress, std::stop_token stop);
     // On the session's thread.
     void runRequest(Wire& wire, const ftp::Request& request, ftp::Transfer& transfer) const;
     void runTransfer(Wire& wire, const ftp::Request& request, ftp::Transfer& transfer) const;
@@ -107,6 +117,49 @@ private:
     // Touched only on the session's thread; released after the thread has ended.
     std::unique_ptr<Wire> m_wire;
     SessionThread m_session;
+};
+
+// The connection on its own thread, for the length of one `FTPConnection::run`: each method
+// is one request, run at once, blocking, with the failures of the connection's methods of the
+// same name. Never kept beyond the steps it was handed to.
+class FTPJob {
+public:
+    ~FTPJob();
+    FTPJob(const FTPJob&) = delete;
+    FTPJob& operator=(const FTPJob&) = delete;
+
+    QByteArray list(const QString& remoteFolder);
+    void quote(const QStringList& commands, bool idempotent);
+    QByteArray quoteForReply(const QString& command);
+    // `quote`, returning every reply line the request read, as `quoteForReply` does.
+    QByteArray quoteForReplies(const QStringList& commands, bool idempotent);
+    // `reportsProgress`: the byte count goes to the run's progress handler.
+    QString hash(const QString& remoteFile, bool reportsProgress = false);
+    void download(const QString& remoteFile, const QString& localFile,
+                  bool reportsProgress = false);
+    void upload(const QString& localFile, const QString& remoteFile, bool reportsProgress = false);
+    void connect();
+
+    // The requests made from now on stop on `stop` (or the connection's closing) instead of
+    // the run's own stop: for a clean-up after a stopped step.
+    void useStop(std::stop_token stop);
+    // Throws `CancellationError` when the requests' stop has been requested.
+    void throwIfStopped() const;
+
+private:
+    friend class FTPConnection;
+    FTPJob(const FTPConnection& connection, FTPConnection::Wire& wire, ByteProgressRelay& relay,
+           std::stop_token closing, std::stop_token stop);
+
+    void perform(const ftp::Request& request, ftp::Transfer& transfer, bool reportsProgress);
+
+    struct StopLink;
+
+    const FTPConnection& m_connection;
+    FTPConnection::Wire& m_wire;
+    ByteProgressRelay& m_relay;
+    std::stop_token m_closing;
+    std::unique_ptr<StopLink> m_stop;
 };
 
 } // namespace vistrel

@@ -7,28 +7,42 @@ namespace vistrel {
 FTPDirectoryPreparer::FTPDirectoryPreparer(CreateFolder createFolder)
     : m_createFolder(std::move(createFolder)) {
     if (!m_createFolder)
-        m_createFolder = [](FTPConnection& connection, QString remoteFolder, std::stop_token stop) {
+        m_createFolder = [](FTPConnection& connection, QString remoteFolder,
+                            QString existingAncestor, std::stop_token stop) {
             return ftpCommands::createDirectories(connection, std::move(remoteFolder),
-                                                  std::move(stop));
+                                                  std::move(existingAncestor), std::move(stop));
         };
 }
 
-QCoro::Task<void> FTPDirectoryPreparer::ensureDirectory(QString remoteFile,
+QString FTPDirectoryPreparer::madeAncestor(const QString& folder) const {
+    for (QString ancestor = ftpCommands::remoteParent(folder); ancestor != u"/";
+         ancestor = ftpCommands::remoteParent(ancestor)) {
+        const auto found = m_prepared.find(ancestor);
+        if (found != m_prepared.end() && found->second->task->isFinished() &&
+            !*found->second->error)
+            return ancestor;
+    }
+    return {};
+}
+
+QCoro::Task<bool> FTPDirectoryPreparer::ensureDirectory(QString remoteFile,
                                                         FTPConnection& connection,
                                                         std::stop_token stop) {
     const QString folder = ftpCommands::remoteParent(remoteFile);
     if (folder == u"/")
-        co_return;
+        co_return false;
     std::shared_ptr<Creation>& prepared = m_prepared[folder];
     if (!prepared) {
         prepared = std::make_shared<Creation>();
         // The creation runs on the connection of the upload that started it, which awaits it
         // below and so keeps the connection meanwhile; the others only await the outcome.
-        TaskHandle::Body create = [error = prepared->error, createFolder = m_createFolder, folder,
-                                   &connection, stop](std::stop_token) -> QCoro::Task<void> {
+        TaskHandle::Body create = [error = prepared->error, created = prepared->created,
+                                   createFolder = m_createFolder, folder,
+                                   ancestor = madeAncestor(folder), &connection,
+                                   stop](std::stop_token) -> QCoro::Task<void> {
             try {
-                auto creating = createFolder(connection, folder, stop);
-                co_await creating;
+                auto creating = createFolder(connection, folder, ancestor, stop);
+                *created = co_await creating;
             } catch (...) {
                 *error = std::current_exception();
             }
@@ -46,6 +60,7 @@ QCoro::Task<void> FTPDirectoryPreparer::ensureDirectory(QString remoteFile,
             m_prepared.erase(found);
         std::rethrow_exception(*creation->error);
     }
+    co_return *creation->created;
 }
 
 void FTPDirectoryPreparer::forgetDirectories(const QString& remotePath) {

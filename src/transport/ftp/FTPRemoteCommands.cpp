@@ -63,38 +63,55 @@ QString remoteParent(const QString& remotePath) {
     return remotePath.left(slash);
 }
 
-QCoro::Task<std::vector<FTPEntry>> listEntries(FTPConnection& connection, QString remoteFolder,
-                                               std::optional<QString> label, std::stop_token stop) {
-    auto listing = connection.list(remoteFolder, stop);
-    const QByteArray reply = co_await listing;
+std::vector<FTPEntry> listEntries(FTPJob& job, const QString& remoteFolder,
+                                  const std::optional<QString>& label) {
+    const QByteArray reply = job.list(remoteFolder);
     try {
-        co_return parseMLSDListing(reply);
+        return parseMLSDListing(reply);
     } catch (const RemoteNameError& twin) {
         throw RemoteNameError::twin(label ? *label : remoteFolder, twin.name());
     }
 }
 
-QCoro::Task<void> createDirectories(FTPConnection& connection, QString remoteFolder,
-                                    std::stop_token stop) {
+QCoro::Task<std::vector<FTPEntry>> listEntries(FTPConnection& connection, QString remoteFolder,
+                                               std::optional<QString> label, std::stop_token stop) {
+    std::vector<FTPEntry> entries;
+    auto running = connection.run(
+        [&](FTPJob& job) { entries = listEntries(job, remoteFolder, label); }, std::move(stop));
+    co_await running;
+    co_return entries;
+}
+
+QCoro::Task<bool> createDirectories(FTPConnection& connection, QString remoteFolder,
+                                    QString existingAncestor, std::stop_token stop) {
     QString prefix = remoteFolder.startsWith(u'/') ? QStringLiteral("/") : QString();
+    QString missing = remoteFolder;
+    if (!existingAncestor.isEmpty() && existingAncestor != u"/" &&
+        remoteFolder.startsWith(existingAncestor + u'/')) {
+        prefix = existingAncestor;
+        missing = remoteFolder.mid(existingAncestor.size() + 1);
+    }
     QStringList commands;
-    for (const QString& part : remoteFolder.split(u'/', Qt::SkipEmptyParts)) {
+    for (const QString& part : missing.split(u'/', Qt::SkipEmptyParts)) {
         prefix = prefix == u"/" ? QString(prefix + part) : QString(prefix + u'/' + part);
         refuseControlCharacters(prefix);
         commands.push_back(QStringLiteral("*MKD ") + prefix);
     }
     if (commands.isEmpty())
-        co_return;
-    auto creating = connection.quote(std::move(commands), true, stop);
+        co_return false;
+    QByteArray replies;
+    auto creating = connection.run(
+        [&](FTPJob& job) { replies = job.quoteForReplies(commands, true); }, std::move(stop));
     co_await creating;
+    // The last command's reply comes last: its final line, after any continuation lines.
+    const QList<QByteArray> lines = replies.trimmed().split('\n');
+    co_return !lines.isEmpty() && lines.last().startsWith("257 ");
 }
 
-QCoro::Task<void> verifyRemoteItem(FTPConnection& connection, QString remotePath,
-                                   std::optional<FileSnapshot> expected, QString relativePath,
-                                   std::stop_token stop) {
+void verifyRemoteItem(FTPJob& job, const QString& remotePath,
+                      const std::optional<FileSnapshot>& expected, const QString& relativePath) {
     const QString name = remotePath.mid(remotePath.lastIndexOf(u'/') + 1);
-    auto listing = listEntries(connection, remoteParent(remotePath), std::nullopt, stop);
-    const std::vector<FTPEntry> entries = co_await listing;
+    const std::vector<FTPEntry> entries = listEntries(job, remoteParent(remotePath));
     const FTPEntry* entry = findEntry(entries, name);
     if (entry && entry->name != name)
         throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
@@ -102,55 +119,70 @@ QCoro::Task<void> verifyRemoteItem(FTPConnection& connection, QString remotePath
     if (entry) {
         current = FileSnapshot{relativePath, entry->size, entry->modifiedAt, std::nullopt,
                                snapshotKind(entry->kind)};
-        if (entry->kind == FTPEntryKind::file) {
-            auto hashing = connection.hash(remotePath, {}, stop);
-            current->sha256 = co_await hashing;
-        }
+        if (entry->kind == FTPEntryKind::file)
+            current->sha256 = job.hash(remotePath);
     }
+    verifyRemoteUnchanged(expected, current, relativePath);
+}
+
+QCoro::Task<void> verifyRemoteItem(FTPConnection& connection, QString remotePath,
+                                   std::optional<FileSnapshot> expected, QString relativePath,
+                                   std::stop_token stop) {
+    auto running = connection.run(
+        [&](FTPJob& job) { verifyRemoteItem(job, remotePath, expected, relativePath); },
+        std::move(stop));
+    co_await running;
+}
+
+void verifyRemoteItemByName(FTPJob& job, const QString& remotePath,
+                            const std::optional<FileSnapshot>& expected,
+                            const QString& relativePath) {
+    refuseControlCharacters(remotePath);
+    const QString name = remotePath.mid(remotePath.lastIndexOf(u'/') + 1);
+    const MLSTAnswer answer =
+        readMLSTReply(job.quoteForReply(QStringLiteral("MLST ") + remotePath), name);
+    if (answer.kind == MLSTAnswer::Kind::absent && !expected)
+        return;
+    if (answer.kind != MLSTAnswer::Kind::found) {
+        verifyRemoteItem(job, remotePath, expected, relativePath);
+        return;
+    }
+    const FTPEntry& entry = answer.entry;
+    FileSnapshot current{relativePath, entry.size, entry.modifiedAt, std::nullopt,
+                         snapshotKind(entry.kind)};
+    if (entry.kind == FTPEntryKind::file)
+        current.sha256 = job.hash(remotePath);
     verifyRemoteUnchanged(expected, current, relativePath);
 }
 
 QCoro::Task<void> verifyRemoteItemByName(FTPConnection& connection, QString remotePath,
                                          std::optional<FileSnapshot> expected, QString relativePath,
                                          std::stop_token stop) {
+    auto running = connection.run(
+        [&](FTPJob& job) { verifyRemoteItemByName(job, remotePath, expected, relativePath); },
+        std::move(stop));
+    co_await running;
+}
+
+void deleteFile(FTPJob& job, const QString& remotePath) {
     refuseControlCharacters(remotePath);
-    const QString name = remotePath.mid(remotePath.lastIndexOf(u'/') + 1);
-    auto asking = connection.quoteForReply(QStringLiteral("MLST ") + remotePath, stop);
-    const QByteArray replies = co_await asking;
-    const MLSTAnswer answer = readMLSTReply(replies, name);
-    if (answer.kind == MLSTAnswer::Kind::absent && !expected)
-        co_return;
-    if (answer.kind != MLSTAnswer::Kind::found) {
-        auto listing = verifyRemoteItem(connection, remotePath, expected, relativePath, stop);
-        co_await listing;
-        co_return;
-    }
-    const FTPEntry& entry = answer.entry;
-    FileSnapshot current{relativePath, entry.size, entry.modifiedAt, std::nullopt,
-                         snapshotKind(entry.kind)};
-    if (entry.kind == FTPEntryKind::file) {
-        auto hashing = connection.hash(remotePath, {}, stop);
-        current.sha256 = co_await hashing;
-    }
-    verifyRemoteUnchanged(expected, current, relativePath);
+    job.quote({QStringLiteral("DELE ") + remotePath}, false);
 }
 
 QCoro::Task<void> deleteFile(FTPConnection& connection, QString remotePath, std::stop_token stop) {
-    refuseControlCharacters(remotePath);
-    auto deleting = connection.quote({QStringLiteral("DELE ") + remotePath}, false, stop);
-    co_await deleting;
+    auto running =
+        connection.run([&](FTPJob& job) { deleteFile(job, remotePath); }, std::move(stop));
+    co_await running;
 }
 
-QCoro::Task<bool> removeFolderOfEmptyFolders(FTPConnection& connection, QString remoteFolder,
-                                             std::stop_token stop) {
+bool removeFolderOfEmptyFolders(FTPJob& job, const QString& remoteFolder) {
     QStringList folders{remoteFolder};
     for (qsizetype next = 0; next < folders.size(); ++next) {
-        throwIfStopRequested(stop);
-        auto listing = listEntries(connection, folders[next], std::nullopt, stop);
-        const std::vector<FTPEntry> entries = co_await listing;
+        job.throwIfStopped();
+        const std::vector<FTPEntry> entries = listEntries(job, folders[next]);
         for (const FTPEntry& entry : entries) {
             if (entry.kind != FTPEntryKind::directory)
-                co_return false;
+                return false;
             folders.push_back(folders[next] + u'/' + entry.name);
         }
     }
@@ -160,18 +192,56 @@ QCoro::Task<bool> removeFolderOfEmptyFolders(FTPConnection& connection, QString 
         refuseControlCharacters(*folder);
         commands.push_back(QStringLiteral("RMD ") + *folder);
     }
-    auto removing = connection.quote(std::move(commands), false, stop);
-    co_await removing;
-    co_return true;
+    job.quote(commands, false);
+    return true;
+}
+
+QCoro::Task<bool> removeFolderOfEmptyFolders(FTPConnection& connection, QString remoteFolder,
+                                             std::stop_token stop) {
+    bool removed = false;
+    auto running = connection.run(
+        [&](FTPJob& job) { removed = removeFolderOfEmptyFolders(job, remoteFolder); },
+        std::move(stop));
+    co_await running;
+    co_return removed;
+}
+
+void renameItem(FTPJob& job, const QString& from, const QString& to) {
+    refuseControlCharacters(from);
+    refuseControlCharacters(to);
+    job.quote({QStringLiteral("RNFR ") + from, QStringLiteral("RNTO ") + to}, false);
 }
 
 QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to,
                              std::stop_token stop) {
-    refuseControlCharacters(from);
-    refuseControlCharacters(to);
-    auto renaming = connection.quote({QStringLiteral("RNFR ") + from, QStringLiteral("RNTO ") + to},
-                                     false, stop);
-    co_await renaming;
+    auto running = connection.run([&](FTPJob& job) { renameItem(job, from, to); }, std::move(stop));
+    co_await running;
+}
+
+void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QString& temporary,
+                                 const QString& remotePath, const QString& relativePath,
+                                 const QString& sha256, const std::optional<FileSnapshot>& expected,
+                                 const std::stop_token& cleanupStop) {
+    refuseControlCharacters(temporary);
+    std::exception_ptr failure;
+    try {
+        job.upload(localFile, temporary, true);
+        if (job.hash(temporary) != sha256)
+            throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, relativePath);
+        verifyRemoteItem(job, remotePath, expected, relativePath);
+        job.throwIfStopped();
+        renameItem(job, temporary, remotePath);
+        return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        job.useStop(cleanupStop);
+        deleteFile(job, temporary);
+    } catch (...) {
+        // The failed step is what the caller must hear about; the next analysis finds a leftover.
+    }
+    std::rethrow_exception(failure);
 }
 
 QCoro::Task<void> replaceThroughTemporaryName(FTPConnection& connection, QString localFile,
@@ -180,30 +250,13 @@ QCoro::Task<void> replaceThroughTemporaryName(FTPConnection& connection, QString
                                               std::optional<FileSnapshot> expected,
                                               ByteProgressHandler progress, std::stop_token stop,
                                               std::stop_token cleanupStop) {
-    refuseControlCharacters(temporary);
-    std::exception_ptr failure;
-    try {
-        auto uploading = connection.upload(localFile, temporary, std::move(progress), stop);
-        co_await uploading;
-        auto reading = connection.hash(temporary, {}, stop);
-        if (co_await reading != sha256)
-            throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, relativePath);
-        auto rechecking = verifyRemoteItem(connection, remotePath, expected, relativePath, stop);
-        co_await rechecking;
-        throwIfStopRequested(stop);
-        auto renaming = renameItem(connection, temporary, remotePath, stop);
-        co_await renaming;
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    try {
-        auto removing = deleteFile(connection, temporary, cleanupStop);
-        co_await removing;
-    } catch (...) {
-        // The failed step is what the caller must hear about; the next analysis finds a leftover.
-    }
-    std::rethrow_exception(failure);
+    auto running = connection.run(
+        [&](FTPJob& job) {
+            replaceThroughTemporaryName(job, localFile, temporary, remotePath, relativePath, sha256,
+                                        expected, cleanupStop);
+        },
+        std::move(stop), std::move(progress));
+    co_await running;
 }
 
 QCoro::Task<std::optional<std::vector<FTPEntry>>> listReachedFolder(FTPConnection& connection,

@@ -15,7 +15,27 @@
 // The few remote operations every FTP feature is made of, each on a connection the caller has
 // checked out and keeps until the operation ends. Paths are absolute on the server unless
 // named relative; a path goes to the server as it stands, after the control-character check.
+//
+// Each comes twice: awaited on the caller's thread (one `FTPConnection::run`, so its requests
+// follow one another on the connection's thread), and as a step of a job already running
+// there, for a caller that strings several together the same way. Both check alike.
 namespace vistrel::ftpCommands {
+
+std::vector<FTPEntry> listEntries(FTPJob& job, const QString& remoteFolder,
+                                  const std::optional<QString>& label = std::nullopt);
+void verifyRemoteItem(FTPJob& job, const QString& remotePath,
+                      const std::optional<FileSnapshot>& expected, const QString& relativePath);
+void verifyRemoteItemByName(FTPJob& job, const QString& remotePath,
+                            const std::optional<FileSnapshot>& expected,
+                            const QString& relativePath);
+void deleteFile(FTPJob& job, const QString& remotePath);
+bool removeFolderOfEmptyFolders(FTPJob& job, const QString& remoteFolder);
+void renameItem(FTPJob& job, const QString& from, const QString& to);
+// The upload reports to the job's progress handler; the clean-up runs under `cleanupStop`.
+void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QString& temporary,
+                                 const QString& remotePath, const QString& relativePath,
+                                 const QString& sha256, const std::optional<FileSnapshot>& expected,
+                                 const std::stop_token& cleanupStop);
 
 // The folder's entries in the server's order. The only reader of listings: every caller gets
 // the same checks. A name held twice in two Unicode forms throws `RemoteNameError::twin`
@@ -24,10 +44,13 @@ QCoro::Task<std::vector<FTPEntry>> listEntries(FTPConnection& connection, QStrin
                                                std::optional<QString> label = std::nullopt,
                                                std::stop_token stop = {});
 
-// Creates every missing folder of the path in one request, from the top down. A folder that
-// already exists, or that cannot be made, fails nothing here: the upload into it says so.
-QCoro::Task<void> createDirectories(FTPConnection& connection, QString remoteFolder,
-                                    std::stop_token stop = {});
+// Creates every missing folder of the path in one request, from the top down, or from below
+// `existingAncestor` when the caller knows that folder exists. A folder that already exists,
+// or that cannot be made, fails nothing here: the upload into it says so. Returns true when
+// the server took `remoteFolder`'s own creation (257): the folder was new, and empty when it
+// was made.
+QCoro::Task<bool> createDirectories(FTPConnection& connection, QString remoteFolder,
+                                    QString existingAncestor = {}, std::stop_token stop = {});
 
 // Reads the item at `remotePath` again (its folder's listing, then its digest when it is a
 // file) and throws `RemoteMutationError` when it is not what `expected` says (none: absent).

@@ -40,7 +40,8 @@ struct FTPRunContext {
     QHash<QString, KindReplacement> replacements;
     OperationQueue replacing;
     QSet<QString> replaced;
-    // The folders whose listing a check before an upload has read and trusted in this run.
+    // The folders whose listing a check before an upload has read and trusted in this run, and
+    // those the run made.
     QSet<QString> listedFolders;
 };
 
@@ -96,49 +97,37 @@ QCoro::Task<void> removeReplacedFiles(FTPRunContext& context, FTPConnection& con
 // their folders): it gives way when it holds nothing but empty folders, else the upload fails.
 //
 // The first check in a folder reads its listing, so a listing no reader may trust stops the
-// upload before anything is stored; later checks in that folder ask for the one name (MLST on
-// the control connection), which spares a data connection and a listing that grows with the
-// folder per file. What only a listing shows (the name held in another Unicode form, a listing
-// turned untrustworthy since) is still found by the listing before the rename, which guards
-// the replacement: the upload then ends with its temporary file removed and nothing replaced.
-QCoro::Task<void> verifyUploadTarget(FTPRunContext& context, FTPConnection& connection,
-                                     const SyncChange& change, QString remotePath,
-                                     std::stop_token stop) {
-    const QString folder = ftpCommands::remoteParent(remotePath);
+// upload before anything is stored; later checks in that folder (`folderListed`) ask for the
+// one name (MLST on the control connection), which spares a data connection and a listing that
+// grows with the folder per file. What only a listing shows (the name held in another Unicode
+// form, a listing turned untrustworthy since) is still found by the listing before the rename,
+// which guards the replacement: the upload then ends with its temporary file removed and
+// nothing replaced. Returns whether the folder's listing was read and trusted.
+bool verifyUploadTarget(FTPJob& job, const SyncChange& change, const QString& remotePath,
+                        bool folderListed) {
     try {
-        if (context.listedFolders.contains(folder)) {
-            auto asking = ftpCommands::verifyRemoteItemByName(connection, remotePath, change.remote,
-                                                              change.relativePath, stop);
-            co_await asking;
-        } else {
-            auto checking = ftpCommands::verifyRemoteItem(connection, remotePath, change.remote,
-                                                          change.relativePath, stop);
-            co_await checking;
-            context.listedFolders.insert(folder);
+        if (folderListed) {
+            ftpCommands::verifyRemoteItemByName(job, remotePath, change.remote,
+                                                change.relativePath);
+            return false;
         }
-        co_return;
+        ftpCommands::verifyRemoteItem(job, remotePath, change.remote, change.relativePath);
+        return true;
     } catch (const RemoteMutationError&) {
         if (change.remote)
             throw;
     }
     const QString name = remotePath.mid(remotePath.lastIndexOf(u'/') + 1);
-    auto listing = ftpCommands::listEntries(connection, ftpCommands::remoteParent(remotePath),
-                                            std::nullopt, stop);
-    const std::vector<FTPEntry> entries = co_await listing;
+    const std::vector<FTPEntry> entries =
+        ftpCommands::listEntries(job, ftpCommands::remoteParent(remotePath));
     const bool isFolder = std::any_of(entries.begin(), entries.end(), [&](const FTPEntry& entry) {
         return entry.name == name && entry.kind == FTPEntryKind::directory;
     });
-    bool removed = false;
-    if (isFolder) {
-        auto removing = ftpCommands::removeFolderOfEmptyFolders(connection, remotePath, stop);
-        removed = co_await removing;
-    }
-    if (!removed)
+    if (!isFolder || !ftpCommands::removeFolderOfEmptyFolders(job, remotePath))
         throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis,
                                   change.relativePath);
-    auto rechecking = ftpCommands::verifyRemoteItem(connection, remotePath, change.remote,
-                                                    change.relativePath, stop);
-    co_await rechecking;
+    ftpCommands::verifyRemoteItem(job, remotePath, change.remote, change.relativePath);
+    return false;
 }
 
 // The upload's sibling: the final name, shortened when needed, the marker and a new UUID.
@@ -149,7 +138,8 @@ QString temporarySibling(const QString& remotePath) {
 
 // Uploads under a temporary sibling name, reads it back through SHA-256 and only then renames
 // it over the destination, which must still be what the analysis saw, before and after. The
-// temporary file goes whenever a step after its creation fails.
+// temporary file goes whenever a step after its creation fails. The check and the replacement
+// are one job of the connection's thread, so no step waits for this thread in between.
 QCoro::Task<QString> uploadAttempt(FTPRunContext& context, FTPConnection& connection,
                                    SyncChange change, QString remotePath, std::stop_token stop) {
     const QString& path = change.relativePath;
@@ -162,13 +152,33 @@ QCoro::Task<QString> uploadAttempt(FTPRunContext& context, FTPConnection& connec
         co_await clearing;
     }
     auto preparing = context.preparer.ensureDirectory(remotePath, connection, stop);
-    co_await preparing;
-    auto checking = verifyUploadTarget(context, connection, change, remotePath, stop);
-    co_await checking;
-    auto replacing = ftpCommands::replaceThroughTemporaryName(
-        connection, context.sourceFolder + u'/' + path, temporarySibling(remotePath), remotePath,
-        path, expected, change.remote, {}, stop, stop);
-    co_await replacing;
+    const bool folderIsNew = co_await preparing;
+    const QString folder = ftpCommands::remoteParent(remotePath);
+    // A folder this run made held nothing then, which its first listing would only confirm:
+    // the listing before the rename still reads what came since.
+    if (folderIsNew)
+        context.listedFolders.insert(folder);
+    const bool folderListed = context.listedFolders.contains(folder);
+    const QString localFile = context.sourceFolder + u'/' + path;
+    const QString temporary = temporarySibling(remotePath);
+    bool listedNow = false;
+    std::exception_ptr failure;
+    try {
+        auto running = connection.run(
+            [&](FTPJob& job) {
+                listedNow = verifyUploadTarget(job, change, remotePath, folderListed);
+                ftpCommands::replaceThroughTemporaryName(job, localFile, temporary, remotePath,
+                                                         path, expected, change.remote, stop);
+            },
+            stop);
+        co_await running;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (listedNow)
+        context.listedFolders.insert(folder);
+    if (failure)
+        std::rethrow_exception(failure);
     // The digest read back is the analysed one.
     co_return expected;
 }
@@ -196,11 +206,14 @@ deleteChange(TransferWorkItem item, std::shared_ptr<FTPRunContext> context, std:
     const std::optional<FileSnapshot> expected = change.remote;
     std::function<QCoro::Task<bool>(FTPConnection&)> remove =
         [remotePath, expected, path, stop](FTPConnection& connection) -> QCoro::Task<bool> {
-        auto checking = ftpCommands::verifyRemoteItem(connection, remotePath, expected, path, stop);
-        co_await checking;
-        throwIfStopRequested(stop);
-        auto deleting = ftpCommands::deleteFile(connection, remotePath, stop);
-        co_await deleting;
+        auto removing = connection.run(
+            [&](FTPJob& job) {
+                ftpCommands::verifyRemoteItem(job, remotePath, expected, path);
+                job.throwIfStopped();
+                ftpCommands::deleteFile(job, remotePath);
+            },
+            stop);
+        co_await removing;
         co_return true;
     };
     std::exception_ptr error;

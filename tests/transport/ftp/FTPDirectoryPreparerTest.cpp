@@ -16,16 +16,21 @@ namespace {
 struct Creations {
     testing::Gate gate;
     QStringList folders;
+    // Each creation's known ancestor, "" for none.
+    QStringList ancestors;
     std::optional<QString> failWith;
 
     FTPDirectoryPreparer::CreateFolder creator() {
-        return [this](FTPConnection&, QString folder, std::stop_token) -> QCoro::Task<void> {
+        return [this](FTPConnection&, QString folder, QString ancestor,
+                      std::stop_token) -> QCoro::Task<bool> {
             folders.push_back(folder);
+            ancestors.push_back(ancestor);
             const std::optional<QString> failure = failWith;
             auto passing = gate.pass();
             co_await passing;
             if (failure)
                 throw SystemError(EIO, *failure);
+            co_return true;
         };
     }
 };
@@ -100,6 +105,36 @@ TEST(FTPDirectoryPreparerTest, ForgettingAFileDropsOnlyTheFoldersHoldingIt) {
         testing::waitFor(preparer.ensureDirectory(QString::fromUtf8(file), connection));
     EXPECT_EQ(creations.folders, (QStringList{QStringLiteral("/www/img"), QStringLiteral("/www"),
                                               QStringLiteral("/a/bc")}));
+}
+
+// Only a folder whose creation ended well spares its descendants' MKDs above it; a failed or
+// forgotten one does not.
+TEST(FTPDirectoryPreparerTest, AFolderIsMadeFromBelowTheDeepestAncestorMadeBefore) {
+    FTPConnection connection(anyProfile(), {});
+    Creations creations;
+    FTPDirectoryPreparer preparer(creations.creator());
+    const auto ensure = [&](const char* file) {
+        try {
+            testing::waitFor(preparer.ensureDirectory(QString::fromUtf8(file), connection));
+        } catch (const SystemError&) {
+        }
+    };
+    creations.failWith = QStringLiteral("refused");
+    ensure("/site/failed/a.png");
+    creations.failWith.reset();
+    ensure("/site/failed/deeper/a.png");
+    ensure("/site/img/a.png");
+    ensure("/site/img/thumbs/small/a.png");
+    ensure("/site/img/thumbs/small/tiny/a.png");
+    ensure("/site/css/a.css");
+    preparer.forgetDirectories(QStringLiteral("/site/img/thumbs/small/tiny/b.png"));
+    ensure("/site/img/thumbs/small/tiny/other/a.png");
+    EXPECT_EQ(creations.folders,
+              (QStringList{"/site/failed", "/site/failed/deeper", "/site/img",
+                           "/site/img/thumbs/small", "/site/img/thumbs/small/tiny", "/site/css",
+                           "/site/img/thumbs/small/tiny/other"}));
+    EXPECT_EQ(creations.ancestors,
+              (QStringList{"", "", "", "/site/img", "/site/img/thumbs/small", "", ""}));
 }
 
 } // namespace

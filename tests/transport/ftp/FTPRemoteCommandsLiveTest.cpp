@@ -56,12 +56,15 @@ protected:
 };
 
 TEST_F(FTPRemoteCommandsLiveTest, FoldersAreCreatedTopDownInOneRequest) {
-    testing::waitFor(ftpCommands::createDirectories(m_ftp, QStringLiteral("/")));
-    testing::waitFor(ftpCommands::createDirectories(m_ftp, QString()));
+    EXPECT_FALSE(testing::waitFor(ftpCommands::createDirectories(m_ftp, QStringLiteral("/"))));
+    EXPECT_FALSE(testing::waitFor(ftpCommands::createDirectories(m_ftp, QString())));
     EXPECT_TRUE(commands(QStringLiteral("MKD")).isEmpty());
 
     put(QStringLiteral("www/existing"));
-    testing::waitFor(ftpCommands::createDirectories(m_ftp, QStringLiteral("/www/a/b")));
+    // New, though the first MKD of the request (and the login's replies before it) were refused
+    // or said something else.
+    EXPECT_TRUE(
+        testing::waitFor(ftpCommands::createDirectories(m_ftp, QStringLiteral("/www/a/b"))));
     EXPECT_EQ(commands(QStringLiteral("MKD")),
               (QStringList{QStringLiteral("MKD /www"), QStringLiteral("MKD /www/a"),
                            QStringLiteral("MKD /www/a/b")}));
@@ -72,6 +75,20 @@ TEST_F(FTPRemoteCommandsLiveTest, FoldersAreCreatedTopDownInOneRequest) {
                   .text(),
               QStringLiteral("/www/b\nc"));
     EXPECT_EQ(commands(QStringLiteral("MKD")).size(), 3);
+
+    // There already: not new, though its parents' MKDs were refused just the same.
+    EXPECT_FALSE(
+        testing::waitFor(ftpCommands::createDirectories(m_ftp, QStringLiteral("/www/a/b"))));
+    EXPECT_TRUE(
+        testing::waitFor(ftpCommands::createDirectories(m_ftp, QStringLiteral("/www/a/c"))));
+
+    // Below a folder known to exist, only what lies below it is asked for.
+    const qsizetype before = commands(QStringLiteral("MKD")).size();
+    EXPECT_TRUE(testing::waitFor(ftpCommands::createDirectories(
+        m_ftp, QStringLiteral("/www/a/c/d/e"), QStringLiteral("/www/a/c"))));
+    EXPECT_EQ(commands(QStringLiteral("MKD")).mid(before),
+              (QStringList{QStringLiteral("MKD /www/a/c/d"), QStringLiteral("MKD /www/a/c/d/e")}));
+    EXPECT_TRUE(QDir(m_server.root() + QStringLiteral("/www/a/c/d/e")).exists());
 }
 
 TEST_F(FTPRemoteCommandsLiveTest, VerifyingReadsOnlyWhatItMustAndRefusesAnotherSpelling) {
