@@ -53,6 +53,19 @@ ManualTransferEvent event(ManualTransferEvent::Payload payload) {
     return ManualTransferEvent{std::move(payload)};
 }
 
+// A file's progress, which also ends its copy at the next report once a sibling failed (or the
+// run stopped): the access discards the temporary file of a copy that throws midway. The last
+// report, of every byte, may come after the file is placed, and is never refused.
+ByteProgressHandler fileProgress(std::shared_ptr<ManualRowProgress> progress,
+                                 const FileSnapshot& item, std::stop_token stop) {
+    return [progress = std::move(progress), path = item.relativePath, size = item.size,
+            stop = std::move(stop)](qint64 bytes) {
+        if (bytes < size)
+            throwIfStopRequested(stop);
+        return progress->update(path, bytes, size);
+    };
+}
+
 // The run's own limit, widened to what the access moves well at once when the run allows more
 // than one file (a caller asking for one at a time, as the export does, keeps it).
 std::size_t filesAtOnce(const ManualTransferArguments& arguments) {
@@ -296,11 +309,7 @@ QCoro::Task<void> ManualTransferService::uploadOneFile(
         return std::pair(fresh.path, fresh.snapshot.sha256.value_or(QString()));
     };
     const auto [source, digest] = co_await m_pool.run(std::move(examining));
-    ByteProgressHandler onProgress = [progress, path = item.relativePath,
-                                      size = item.size](qint64 bytes) {
-        return progress->update(path, bytes, size);
-    };
-    auto uploading = access->upload(source, target, digest, std::move(onProgress));
+    auto uploading = access->upload(source, target, digest, fileProgress(progress, item, stop));
     co_await uploading;
     auto completing = progress->complete(item.relativePath, item.size);
     co_await completing;
@@ -318,12 +327,8 @@ QCoro::Task<void> ManualTransferService::downloadOneFile(
 
     std::exception_ptr failure;
     try {
-        ByteProgressHandler onProgress = [progress, path = item.relativePath,
-                                          size = item.size](qint64 bytes) {
-            return progress->update(path, bytes, size);
-        };
-        auto downloading =
-            access->download(item.relativePath, temporary->path(), item, std::move(onProgress));
+        auto downloading = access->download(item.relativePath, temporary->path(), item,
+                                            fileProgress(progress, item, stop));
         co_await downloading;
         throwIfStopRequested(stop);
         // Only an item nobody touched while the data arrived is replaced, and only by what

@@ -63,12 +63,24 @@ public:
 
     Next next() { return Next(*this); }
 
+    void fail() {
+        const std::lock_guard lock(m_mutex);
+        m_failed = true;
+        m_finished = true;
+        m_pending.reset();
+    }
+    bool failed() const {
+        const std::lock_guard lock(m_mutex);
+        return m_failed;
+    }
+
 private:
     const ResumeContext m_context;
     mutable std::mutex m_mutex;
     qint64 m_offered = 0;
     std::optional<qint64> m_pending;
     bool m_finished = false;
+    bool m_failed = false;
     std::coroutine_handle<> m_reader;
 };
 
@@ -88,6 +100,10 @@ void ByteProgressRelay::offer(qint64 count) {
     m_slot->offer(count);
 }
 
+bool ByteProgressRelay::handlerFailed() const {
+    return m_slot->failed();
+}
+
 QCoro::Task<void> ByteProgressRelay::finish() {
     m_slot->finish();
     if (m_delivery)
@@ -96,8 +112,13 @@ QCoro::Task<void> ByteProgressRelay::finish() {
 
 QCoro::Task<void> ByteProgressRelay::deliver(std::shared_ptr<Slot> slot,
                                              ByteProgressHandler handler) {
-    while (const std::optional<qint64> count = co_await slot->next())
-        co_await handler(*count);
+    try {
+        while (const std::optional<qint64> count = co_await slot->next())
+            co_await handler(*count);
+    } catch (...) {
+        slot->fail();
+        throw;
+    }
 }
 
 } // namespace vistrel

@@ -31,6 +31,9 @@ public:
 
     // From any thread, as often as the transfer likes.
     void offer(qint64 count);
+    // From any thread: whether the handler has failed (it is called no more). A transfer asks
+    // before it places what it moved, so a caller that refused to go on finds nothing placed.
+    bool handlerFailed() const;
     // Delivers the last count offered, if not yet handled, and waits for the handler. A
     // handler's failure is thrown here.
     QCoro::Task<void> finish();

@@ -218,6 +218,34 @@ TEST_F(ManualTransferFakeTest, ALostConnectionEndsTheRunAndLeavesLaterItemsUntou
     EXPECT_EQ(fake.calls(Operation::upload), 2);
 }
 
+// A file's failure ends the copies of its siblings still under way at their next progress
+// report, rather than letting them run to their end and land.
+TEST_F(ManualTransferFakeTest, AFailedFileStopsItsSiblingsInFlight) {
+    write(at(QStringLiteral("site/a.txt")), "a");
+    write(at(QStringLiteral("site/b.txt")), QByteArray(4096, 'b'));
+    Gate aFailed;
+    aFailed.close();
+    fake.beforeCall = [&](Operation operation, QString path) -> QCoro::Task<void> {
+        if (operation == Operation::upload && path == QStringLiteral("site/b.txt")) {
+            auto passing = aFailed.pass();
+            co_await passing;
+        }
+    };
+    fake.midTransfer = [&](Operation, QString path) -> QCoro::Task<void> {
+        if (path == QStringLiteral("site/a.txt")) {
+            aFailed.open();
+            throw SystemError(EIO, QStringLiteral("write"));
+        }
+        co_return;
+    };
+    EXPECT_EQ(run(upload({QStringLiteral("site")}, access, 2)), nullptr);
+    EXPECT_EQ(fake.calls(Operation::upload), 2);
+    EXPECT_EQ(fake.fileContent(QStringLiteral("site/a.txt")), std::nullopt);
+    EXPECT_EQ(fake.fileContent(QStringLiteral("site/b.txt")), std::nullopt);
+    ASSERT_FALSE(log.events.empty());
+    EXPECT_TRUE(log.events.back().as<ManualTransferEvent::Failed>());
+}
+
 TEST_F(ManualTransferFakeTest, AnExistingFolderInAnotherUnicodeFormIsReusedNotTwinned) {
     fake.addFolder(QStringLiteral("cafe\u0301"));
     testing::waitFor(ManualTransferService::ensureRemoteDirectories(

@@ -5,9 +5,11 @@
 #include "support/WaitFor.h"
 
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <vector>
 
 namespace vistrel {
@@ -79,6 +81,31 @@ TEST(ByteProgressRelayTest, ARelayWithoutHandlerDropsEverything) {
         co_await relay.finish();
     };
     EXPECT_NO_THROW(testing::waitFor(running()));
+}
+
+// A handler that refuses to go on is told to the transfer, which may still be running, and
+// its error reaches the caller at the end; it is called no more.
+TEST(ByteProgressRelayTest, AFailedHandlerIsToldToTheTransferAndThrownAtTheEnd) {
+    int calls = 0;
+    auto running = [&]() -> QCoro::Task<void> {
+        ByteProgressRelay relay([&calls](qint64) -> QCoro::Task<void> {
+            ++calls;
+            throw std::runtime_error("refused");
+            co_return;
+        });
+        EXPECT_FALSE(relay.handlerFailed());
+        relay.offer(1);
+        // The handler runs on this thread, once the event loop has its turn.
+        testing::Gate later;
+        later.close();
+        QTimer::singleShot(0, [&later] { later.open(); });
+        co_await later.pass();
+        EXPECT_TRUE(relay.handlerFailed());
+        relay.offer(2);
+        co_await relay.finish();
+    };
+    EXPECT_THROW(testing::waitFor(running()), std::runtime_error);
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace

@@ -90,8 +90,11 @@ struct Transfer {
             failure = std::make_exception_ptr(FTPConnectionError::unsupportedListing());
             return 1;
         }
-        if (progress)
+        if (progress) {
+            if (progress->handlerFailed())
+                return 1;
             progress->offer(qint64(uploads ? uploaded : downloaded));
+        }
         return 0;
     }
 
@@ -690,6 +693,10 @@ void FTPJob::useStop(std::stop_token stop) {
 
 void FTPJob::throwIfStopped() const {
     throwIfStopRequested(m_stop->source.get_token());
+    // The caller's progress handler refused to go on: its error reaches the caller once the
+    // job has ended (`run` awaits the relay), and nothing more is done meanwhile.
+    if (m_relay.handlerFailed())
+        throw CancellationError();
 }
 
 void FTPJob::perform(const Request& request, Transfer& transfer, bool reportsProgress) {

@@ -96,7 +96,8 @@ public:
                           ByteProgressHandler progress = {});
 
     // Returns at once. The clean-up (which may say goodbye to the server) is queued behind the
-    // request that runs; every later request ends with `CancellationError`.
+    // job that runs, whose remaining requests still run; every later job ends with
+    // `CancellationError`.
     void close();
     // Closes and waits until the clean-up has run.
     QCoro::Task<void> closed();
@@ -143,7 +144,8 @@ public:
     // The requests made from now on stop on `stop` (or the connection's closing) instead of
     // the run's own stop: for a clean-up after a stopped step.
     void useStop(std::stop_token stop);
-    // Throws `CancellationError` when the requests' stop has been requested.
+    // Throws `CancellationError` when the requests' stop has been requested, or once the
+    // job's progress handler has failed.
     void throwIfStopped() const;
 
 private:

@@ -136,13 +136,29 @@ QCoro::Task<void> uploadItem(Context context, QString localFile, QString path, Q
     validateVerifiableTarget(path, expected);
     auto listing = listSnapshots(context, parentPath(path));
     co_await listing;
-    auto relay = std::make_shared<ByteProgressRelay>(std::move(progress));
+    // A caller whose progress handler refuses to go on (a manual transfer whose sibling file
+    // failed) ends the upload as a stop would, before anything is placed; counts reach the
+    // handler on this thread while the upload goes on, so its refusal is told through a stop.
+    auto refused = std::make_shared<std::stop_source>();
+    const std::stop_callback onStop(context->stop, [refused] { refused->request_stop(); });
+    ByteProgressHandler watched;
+    if (progress)
+        watched = [progress = std::move(progress), refused](qint64 total) -> QCoro::Task<void> {
+            try {
+                auto showing = progress(total);
+                co_await showing;
+            } catch (...) {
+                refused->request_stop();
+                throw;
+            }
+        };
+    auto relay = std::make_shared<ByteProgressRelay>(std::move(watched));
     auto offer = [relay](std::int64_t total) { relay->offer(total); };
     std::exception_ptr failure;
     try {
         auto uploading = context->service->uploadThroughTemporaryName(
             *context->sftp, context->preparer, localFile, context->itemPath(path), path, sha256,
-            expected, std::move(offer), context->stop);
+            expected, std::move(offer), refused->get_token());
         co_await uploading;
     } catch (...) {
         failure = std::current_exception();

@@ -1,6 +1,7 @@
 // One table of manual operations run on the local target, FTP (ProFTPD) and SFTP (OpenSSH):
 // each row arranges the served tree, runs one access, and says what the destination and the
 // local file hold afterwards and which error the operation ends with.
+#include "core/Cancellation.h"
 #include "core/Error.h"
 #include "core/Sha256.h"
 #include "model/ErrorChain.h"
@@ -203,6 +204,23 @@ std::vector<Row> rows() {
                                   sha256Of(newContent), {});
          },
          {fails(), manual(MC::changed), mismatch()},
+         [](const Scene& s) { EXPECT_EQ(s.destination.content("page.html"), oldContent); }});
+    // What a manual transfer does once a sibling file failed: its next report refuses.
+    table.push_back(
+        {"upload whose progress handler refuses to go on",
+         [](const Scene& s) {
+             s.destination.write(QStringLiteral("page.html"), oldContent);
+             s.writeLocal(QStringLiteral("up"), QByteArray(3 * 1024 * 1024, 'n'));
+         },
+         [](ManualRemoteAccess& access, const Scene& s) {
+             ByteProgressHandler refuse = [](qint64) -> QCoro::Task<void> {
+                 throw CancellationError();
+                 co_return;
+             };
+             return access.upload(s.localFile(QStringLiteral("up")), QStringLiteral("page.html"),
+                                  sha256Of(QByteArray(3 * 1024 * 1024, 'n')), std::move(refuse));
+         },
+         all(fails()),
          [](const Scene& s) { EXPECT_EQ(s.destination.content("page.html"), oldContent); }});
     table.push_back(
         {"uploadValidated without a digest",
