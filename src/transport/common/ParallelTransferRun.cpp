@@ -152,6 +152,9 @@ QCoro::Task<TransferOutcome> runParallelTransfer(std::vector<SyncChange> pending
     };
 
     ParallelTransferRun run;
+    // Sized once: grown by doubling, each list would leave its earlier copies behind as holes.
+    run.successes.reserve(changes->size());
+    run.snapshots.reserve(qsizetype(firstDeletion));
     auto firstPhase = runPhase(phaseOver(run, 0, firstDeletion), settings.concurrency, stop);
     co_await firstPhase;
 
