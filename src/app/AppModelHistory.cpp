@@ -56,9 +56,12 @@ QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
         record.isLocalDestination = true;
 
     if (const std::shared_ptr<HistoryStore> store = m_services.historyStore) {
-        auto append = [store, record]() -> std::optional<std::vector<DeploymentRecord>> {
+        // Moved along: the record holds a row per file.
+        auto append =
+            [store,
+             record = std::move(record)]() mutable -> std::optional<std::vector<DeploymentRecord>> {
             try {
-                return store->append(record);
+                return store->append(std::move(record));
             } catch (const std::exception&) {
                 // The history shown stays as it was; a deployment is not failed by its record.
                 return std::nullopt;

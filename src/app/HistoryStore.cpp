@@ -163,20 +163,94 @@ std::vector<DeploymentRecord> decodeHistory(const QByteArray& data) {
     return records;
 }
 
-// The layout QJsonDocument gives a whole array, written one record at a time so that no tree
-// of every record exists beside the records and the text.
-QByteArray encodeHistory(const std::vector<DeploymentRecord>& records) {
-    QByteArray text = QByteArrayLiteral("[\n");
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        QByteArray element = QJsonDocument(records[index].toJson()).toJson(QJsonDocument::Indented);
-        element.chop(1);
-        // A line break in the text is never inside a string, where it is written "\n".
-        text += "    ";
-        text += element.replace('\n', QByteArrayLiteral("\n    "));
-        text += index + 1 < records.size() ? ",\n" : "\n";
-    }
-    text += "]\n";
+// A record's text as QJsonDocument writes it on its own, without the final line break.
+QByteArray recordText(const DeploymentRecord& record) {
+    QByteArray text = QJsonDocument(record.toJson()).toJson(QJsonDocument::Indented);
+    text.chop(1);
     return text;
+}
+
+// Hands the history's text on in parts of about a mebibyte.
+class HistoryWriter {
+public:
+    explicit HistoryWriter(const FilePartSink& sink)
+        : m_sink(sink) {}
+
+    // Text of a record's own document, moved in by one level as the array's element.
+    void indented(QByteArrayView text) {
+        qsizetype from = 0;
+        for (qsizetype at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', from)) {
+            m_part += text.sliced(from, at + 1 - from);
+            m_part += "    ";
+            from = at + 1;
+        }
+        m_part += text.sliced(from);
+        if (m_part.size() >= partSize) {
+            m_sink(m_part);
+            m_part.clear();
+        }
+    }
+    void plain(QByteArrayView text) { m_part += text; }
+    void finish() {
+        if (!m_part.isEmpty())
+            m_sink(m_part);
+    }
+
+private:
+    static constexpr qsizetype partSize = 1 << 20;
+    const FilePartSink& m_sink;
+    QByteArray m_part;
+};
+
+// One file result as its record's document holds it: the result's own document, its lines
+// moved in by the two levels of the record and its array.
+QByteArray resultText(const DeploymentRecord::FileResult& result) {
+    QByteArray text = QJsonDocument(result.toJson()).toJson(QJsonDocument::Indented);
+    text.chop(1);
+    return QByteArray("        " + text.replace('\n', QByteArrayLiteral("\n        ")));
+}
+
+// A record of many file results is written one result at a time: its document is made with
+// the first result only, and the others are written in after it in the same layout, so that
+// no tree and no text of every result is ever held. The layout is checked on the first result
+// and the whole document made as before when it is not the one expected.
+void writeRecord(DeploymentRecord& record, HistoryWriter& out) {
+    if (!record.fileResults || record.fileResults->size() < 2) {
+        out.indented(recordText(record));
+        return;
+    }
+    std::vector<DeploymentRecord::FileResult> results = std::move(*record.fileResults);
+    record.fileResults = std::vector<DeploymentRecord::FileResult>{results.front()};
+    const QByteArray head = recordText(record);
+    record.fileResults = std::move(results);
+    const QByteArray first =
+        QByteArray("\n    \"fileResults\": [\n" + resultText(record.fileResults->front()));
+    const qsizetype at = head.indexOf(first);
+    if (at < 0 || !QByteArrayView(head).sliced(at + first.size()).startsWith("\n    ]")) {
+        out.indented(recordText(record));
+        return;
+    }
+    out.indented(QByteArrayView(head).first(at + first.size()));
+    for (std::size_t i = 1; i < record.fileResults->size(); ++i) {
+        out.plain(",");
+        out.indented(QByteArray("\n" + resultText((*record.fileResults)[i])));
+    }
+    out.indented(QByteArrayView(head).sliced(at + first.size()));
+}
+
+// The layout QJsonDocument gives a whole array, written one record at a time so that no tree
+// of every record exists beside the records and the text. The records are handed back as they
+// came.
+void writeHistory(std::vector<DeploymentRecord>& records, const FilePartSink& sink) {
+    HistoryWriter out(sink);
+    out.plain("[\n");
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        out.plain("    ");
+        writeRecord(records[index], out);
+        out.plain(index + 1 < records.size() ? ",\n" : "\n");
+    }
+    out.plain("]\n");
+    out.finish();
 }
 
 bool isMissingFile(const std::exception_ptr& error) {
@@ -208,7 +282,7 @@ std::vector<DeploymentRecord> HistoryStore::load() {
     return loadLocked(path);
 }
 
-std::vector<DeploymentRecord> HistoryStore::append(const DeploymentRecord& record) {
+std::vector<DeploymentRecord> HistoryStore::append(DeploymentRecord record) {
     QMutexLocker locker(&m_lock);
     const QString path = fileURL();
     const HistoryFileLock fileLock(path);
@@ -219,10 +293,10 @@ std::vector<DeploymentRecord> HistoryStore::append(const DeploymentRecord& recor
         if (!isMissingFile(std::current_exception()))
             throw;
     }
-    records.insert(records.begin(), record);
+    records.insert(records.begin(), std::move(record));
     if (records.size() > maximumRecords)
         records.resize(maximumRecords);
-    writeLocked(path, records);
+    writeInParts(path, records);
     return records;
 }
 
@@ -245,7 +319,13 @@ std::vector<DeploymentRecord> HistoryStore::loadLocked(const QString& path) {
 }
 
 void HistoryStore::writeLocked(const QString& path, const std::vector<DeploymentRecord>& records) {
-    writeFileAtomically(path, encodeHistory(records));
+    std::vector<DeploymentRecord> copy = records;
+    writeInParts(path, copy);
+}
+
+void HistoryStore::writeInParts(const QString& path, std::vector<DeploymentRecord>& records) {
+    writeFileAtomicallyInParts(
+        path, [&records](const FilePartSink& write) { writeHistory(records, write); });
 }
 
 } // namespace vistrel

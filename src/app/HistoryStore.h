@@ -41,13 +41,16 @@ public:
     // Puts `record` before the stored records, keeps the newest `maximumRecords` and writes
     // them; returns the list as written. Throws, leaving the file as it was, when the stored
     // history cannot be read or the new one not written.
-    std::vector<DeploymentRecord> append(const DeploymentRecord& record);
+    std::vector<DeploymentRecord> append(DeploymentRecord record);
     // Replaces the stored history with exactly `records` (mode 0600, atomically).
     virtual void write(const std::vector<DeploymentRecord>& records);
 
 private:
     std::vector<DeploymentRecord> loadLocked(const QString& path);
     void writeLocked(const QString& path, const std::vector<DeploymentRecord>& records);
+    // Writes the records' text as it is made; each record's file results are moved out and
+    // back on the way, so the records come back as they were.
+    void writeInParts(const QString& path, std::vector<DeploymentRecord>& records);
 
     std::optional<QString> m_directory;
     std::shared_ptr<const Clock> m_clock;

@@ -56,7 +56,28 @@ bool SyncChange::appliesBefore(const SyncChange& a, const SyncChange& b) {
 }
 
 void sortInApplicationOrder(std::vector<SyncChange>& changes) {
-    std::stable_sort(changes.begin(), changes.end(), &SyncChange::appliesBefore);
+    // A plan comes in path order: its deletions are moved behind the rest, each group keeping
+    // its order, and the sort is left out when that is all it takes. A sort would take a
+    // buffer the size of the changes, at 100,000 changes some 35 MB beside them.
+    const auto deletes = [](const SyncChange& change) {
+        return change.action == ChangeAction::delete_;
+    };
+    std::vector<SyncChange> deletions;
+    deletions.reserve(std::size_t(std::count_if(changes.cbegin(), changes.cend(), deletes)));
+    auto kept = changes.begin();
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        if (deletes(*it)) {
+            deletions.push_back(std::move(*it));
+        } else {
+            if (kept != it)
+                *kept = std::move(*it);
+            ++kept;
+        }
+    }
+    std::move(deletions.begin(), deletions.end(), kept);
+    deletions = {};
+    if (!std::is_sorted(changes.cbegin(), changes.cend(), &SyncChange::appliesBefore))
+        std::stable_sort(changes.begin(), changes.end(), &SyncChange::appliesBefore);
 }
 
 QJsonObject SyncChange::toJson(DateForm form) const {

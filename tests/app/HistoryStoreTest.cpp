@@ -120,6 +120,28 @@ TEST(HistoryStoreTest, WritesExactlyTheListGivenPrivatelyAndWithoutLeftovers) {
         QJsonDocument(QJsonArray{bare.toJson(), awkward.toJson()}).toJson(QJsonDocument::Indented));
     EXPECT_EQ(folder.store.load(), (std::vector<DeploymentRecord>{bare, awkward}));
 
+    // A record of several results is written one result at a time, in the same layout, also
+    // when a text within it reads like the layout's own lines.
+    using Status = DeploymentRecord::FileResult::Status;
+    DeploymentRecord many = record(1.5e9, QStringLiteral("\n    \"fileResults\": [\n"));
+    many.fileResults = {
+        {QStringLiteral("a.txt"), ChangeAction::add, Status::successful, std::nullopt},
+        {QStringLiteral("b/\"],\n.txt"), ChangeAction::modify, Status::failed,
+         QStringLiteral("disk full\n    ]")},
+        {QStringLiteral("c"), ChangeAction::delete_, Status::notTransferred, std::nullopt},
+    };
+    DeploymentRecord none = record(1.4e9);
+    none.fileResults = std::vector<DeploymentRecord::FileResult>{};
+    folder.store.write({many, bare, none});
+    EXPECT_EQ(readAll(folder.file()),
+              QJsonDocument(QJsonArray{many.toJson(), bare.toJson(), none.toJson()})
+                  .toJson(QJsonDocument::Indented));
+    folder.store.append(awkward);
+    EXPECT_EQ(readAll(folder.file()), QJsonDocument(QJsonArray{awkward.toJson(), bare.toJson(),
+                                                               many.toJson(), none.toJson()})
+                                          .toJson(QJsonDocument::Indented));
+    EXPECT_EQ(folder.store.load(), (std::vector<DeploymentRecord>{bare, awkward, many, none}));
+
     folder.store.write({});
     EXPECT_EQ(readAll(folder.file()), QJsonDocument(QJsonArray()).toJson());
     EXPECT_EQ(QFileInfo(folder.file()).permissions() & 0x7777,

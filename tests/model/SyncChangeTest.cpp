@@ -222,6 +222,28 @@ TEST(SyncChangeTest, SortingAMixedPlanKeepsTwinsInTheirOrder) {
     EXPECT_EQ(paths(plan), expected);
 }
 
+// A plan in path order only has its deletions moved behind the rest; the sort is then left
+// out, and must give what it would have given.
+TEST(SyncChangeTest, APlanInPathOrderOnlyMovesItsDeletionsBehind) {
+    std::vector<SyncChange> plan{
+        change(QStringLiteral("a"), A::delete_),   change(QStringLiteral("a/b"), A::add),
+        change(cafeComposed, A::delete_),          change(cafeDecomposed, A::delete_),
+        change(QStringLiteral("m"), A::identical), change(QStringLiteral("n"), A::delete_),
+        change(QStringLiteral("z"), A::modify),
+    };
+    sortInApplicationOrder(plan);
+    const std::vector<std::string> expected{
+        "a/b:add",
+        "m:identical",
+        "z:modify",
+        "a:delete",
+        QString(cafeComposed + u":delete").toStdString(),
+        QString(cafeDecomposed + u":delete").toStdString(),
+        "n:delete",
+    };
+    EXPECT_EQ(paths(plan), expected);
+}
+
 TEST(SyncChangeTest, SelectionCountsAndBytesCoverOnlySelectedMutations) {
     const std::vector<SyncChange> plan{
         change(QStringLiteral("add1"), A::add, true, 100),

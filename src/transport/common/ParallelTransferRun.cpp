@@ -21,12 +21,39 @@ bool meansTargetUnavailable(const std::exception_ptr& error) {
            local->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired;
 }
 
+// The items of one phase, handed out one at a time: `take` gives the work the item at a
+// position and lets go of it there, `leave` gives up an item that never started.
 struct Phase {
     ParallelTransferRun* run = nullptr;
-    std::vector<TransferWorkItem> items;
+    std::size_t count = 0;
+    std::function<TransferWorkItem(std::size_t)> take;
+    std::function<SyncChange(std::size_t)> leave;
     TransferChangeWork work;
     std::size_t firstNotStarted = 0;
 };
+
+QCoro::Task<void> runPhase(std::shared_ptr<Phase> phase, std::size_t concurrency,
+                           std::stop_token stop) {
+    phase->firstNotStarted = phase->count;
+    // Each lane of the bounded helper takes the next item only once its previous one has been
+    // folded in, so a stored connection failure is seen before anything else starts. Indices
+    // are taken in order and a failure is never cleared, so the items skipped form the tail.
+    std::function<QCoro::Task<void>(std::size_t, std::stop_token)> job =
+        [phase](std::size_t index, std::stop_token token) -> QCoro::Task<void> {
+        if (phase->run->connectionFailure) {
+            phase->firstNotStarted = std::min(phase->firstNotStarted, index);
+            co_return;
+        }
+        auto running = phase->work(phase->take(index), std::move(token));
+        const ParallelTransferRun::Result result = co_await running;
+        phase->run->record(result);
+    };
+    auto lanes = forEachBounded(concurrency, phase->count, std::move(job), std::move(stop));
+    co_await lanes;
+
+    for (std::size_t i = phase->firstNotStarted; i < phase->count; ++i)
+        phase->run->notStarted.push_back(phase->leave(i));
+}
 
 } // namespace
 
@@ -65,30 +92,15 @@ TransferOutcome ParallelTransferRun::outcome() const {
 QCoro::Task<void> runTransferPhase(ParallelTransferRun& run, std::vector<TransferWorkItem> items,
                                    std::size_t concurrency, TransferChangeWork work,
                                    std::stop_token stop) {
+    auto held = std::make_shared<std::vector<TransferWorkItem>>(std::move(items));
     auto phase = std::make_shared<Phase>();
     phase->run = &run;
-    phase->items = std::move(items);
+    phase->count = held->size();
+    phase->take = [held](std::size_t i) { return std::move((*held)[i]); };
+    phase->leave = [held](std::size_t i) { return std::move((*held)[i].change); };
     phase->work = std::move(work);
-    phase->firstNotStarted = phase->items.size();
-
-    // Each lane of the bounded helper takes the next item only once its previous one has been
-    // folded in, so a stored connection failure is seen before anything else starts. Indices
-    // are taken in order and a failure is never cleared, so the items skipped form the tail.
-    std::function<QCoro::Task<void>(std::size_t, std::stop_token)> job =
-        [phase](std::size_t index, std::stop_token token) -> QCoro::Task<void> {
-        if (phase->run->connectionFailure) {
-            phase->firstNotStarted = std::min(phase->firstNotStarted, index);
-            co_return;
-        }
-        auto running = phase->work(phase->items[index], std::move(token));
-        const ParallelTransferRun::Result result = co_await running;
-        phase->run->record(result);
-    };
-    auto lanes = forEachBounded(concurrency, phase->items.size(), std::move(job), std::move(stop));
-    co_await lanes;
-
-    for (std::size_t i = phase->firstNotStarted; i < phase->items.size(); ++i)
-        run.notStarted.push_back(phase->items[i].change);
+    auto running = runPhase(std::move(phase), concurrency, std::move(stop));
+    co_await running;
 }
 
 QCoro::Task<TransferOutcome> finishTransferRun(ParallelTransferRun run, RemoteProtocol protocol,
@@ -116,32 +128,42 @@ QCoro::Task<TransferOutcome> runParallelTransfer(std::vector<SyncChange> pending
                                                  ParallelTransferSettings settings,
                                                  TransferChangeWork work, std::stop_token stop) {
     sortInApplicationOrder(pending);
-    // Each list sized once, and the emptied changes let go: with 100,000 changes, growing the
-    // lists and keeping the moved-from ones would hold the plan up to three times over.
-    const auto deletionCount =
-        std::size_t(std::count_if(pending.cbegin(), pending.cend(), [](const SyncChange& change) {
-            return change.action == ChangeAction::delete_;
-        }));
-    std::vector<TransferWorkItem> others;
-    std::vector<TransferWorkItem> deletions;
-    others.reserve(pending.size() - deletionCount);
-    deletions.reserve(deletionCount);
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        auto& target = pending[i].action == ChangeAction::delete_ ? deletions : others;
-        target.push_back({qint64(i), std::move(pending[i])});
-    }
-    pending = {};
+    // The deletions close the application order. Both phases take their changes from this one
+    // list, each change moved to the work as it starts: with 100,000 changes, copying them into
+    // a list per phase held the plan a third time over while the copy was made.
+    const auto changes = std::make_shared<std::vector<SyncChange>>(std::move(pending));
+    const auto firstDeletion =
+        std::size_t(std::find_if(changes->cbegin(), changes->cend(),
+                                 [](const SyncChange& change) {
+                                     return change.action == ChangeAction::delete_;
+                                 }) -
+                    changes->cbegin());
+    const auto phaseOver = [&changes, &work](ParallelTransferRun& run, std::size_t first,
+                                             std::size_t end) {
+        auto phase = std::make_shared<Phase>();
+        phase->run = &run;
+        phase->count = end - first;
+        phase->take = [changes, first](std::size_t i) {
+            return TransferWorkItem{qint64(first + i), std::move((*changes)[first + i])};
+        };
+        phase->leave = [changes, first](std::size_t i) { return std::move((*changes)[first + i]); };
+        phase->work = work;
+        return phase;
+    };
 
     ParallelTransferRun run;
-    auto firstPhase = runTransferPhase(run, std::move(others), settings.concurrency, work, stop);
+    // Sized once: grown by doubling, each list would leave its earlier copies behind as holes.
+    run.successes.reserve(changes->size());
+    run.snapshots.reserve(qsizetype(firstDeletion));
+    auto firstPhase = runPhase(phaseOver(run, 0, firstDeletion), settings.concurrency, stop);
     co_await firstPhase;
 
     if (run.connectionFailure) {
-        for (TransferWorkItem& item : deletions)
-            run.notStarted.push_back(std::move(item.change));
+        for (std::size_t i = firstDeletion; i < changes->size(); ++i)
+            run.notStarted.push_back(std::move((*changes)[i]));
     } else if (run.uploadFailed) {
-        for (const TransferWorkItem& item : deletions) {
-            const QString& path = item.change.relativePath;
+        for (std::size_t i = firstDeletion; i < changes->size(); ++i) {
+            const QString& path = (*changes)[i].relativePath;
             run.failures.insert(unicode::nfc(path), settings.skippedDeletionMessage);
             if (settings.report) {
                 auto reporting =
@@ -152,9 +174,11 @@ QCoro::Task<TransferOutcome> runParallelTransfer(std::vector<SyncChange> pending
         co_return run.outcome();
     } else {
         auto secondPhase =
-            runTransferPhase(run, std::move(deletions), settings.concurrency, work, stop);
+            runPhase(phaseOver(run, firstDeletion, changes->size()), settings.concurrency, stop);
         co_await secondPhase;
     }
+    changes->clear();
+    changes->shrink_to_fit();
 
     auto finishing = finishTransferRun(std::move(run), settings.protocol, settings.language,
                                        std::move(settings.report));
