@@ -60,17 +60,6 @@ std::vector<ManifestEntry> verifiedAgain(const std::vector<SyncChange>& plan, Da
     return entries;
 }
 
-// The manifest's digest of a file unchanged since its transfer is the one the source scan has
-// just computed: the entry takes the scan's text instead of keeping its own copy.
-void shareDigestTexts(ManifestEntriesByPath& manifest, const SnapshotsByPath& local) {
-    for (auto it = manifest.begin(); it != manifest.end(); ++it) {
-        const auto counterpart = local.constFind(it.key());
-        if (counterpart != local.cend() && counterpart->sha256 &&
-            *counterpart->sha256 == it->localSHA256)
-            it->localSHA256 = *counterpart->sha256;
-    }
-}
-
 } // namespace
 
 void AppModel::applyAnalysisEvent(const AnalysisEvent& event) {
@@ -162,7 +151,6 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         if (manifestLoad->error)
             std::rethrow_exception(manifestLoad->error);
         manifest = std::move(manifestLoad->manifest);
-        shareDigestTexts(manifest.entries, local);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -197,8 +185,6 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         remote = co_await destinationScan;
     }
     transport.reset();
-    // Every file verified unchanged holds its digest once, not once per side.
-    shareDigestTexts(remote, local);
     ensureModel(self);
 
     std::vector<SyncChange> plan = m_planner.plan(local, remote, manifest.entries, protection,

@@ -80,15 +80,4 @@ void sortForPeople(std::vector<FileSnapshot>& snapshots) {
                      });
 }
 
-void shareDigestTexts(SnapshotsByPath& snapshots, const SnapshotsByPath& source) {
-    for (auto it = snapshots.begin(); it != snapshots.end(); ++it) {
-        if (!it->sha256)
-            continue;
-        const auto counterpart = source.constFind(it.key());
-        if (counterpart != source.cend() && counterpart->sha256 &&
-            *counterpart->sha256 == *it->sha256)
-            it->sha256 = counterpart->sha256;
-    }
-}
-
 } // namespace vistrel

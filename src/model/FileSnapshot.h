@@ -50,9 +50,4 @@ using SnapshotsByPath = QHash<QString, FileSnapshot>;
 // by their value (File1, file2, File10), under the system's locale.
 void sortForPeople(std::vector<FileSnapshot>& snapshots);
 
-// Each snapshot whose digest reads as the one `source` holds for the same path takes the
-// source's text of it: one copy instead of two (at 100,000 files a copy of the digests is
-// some 15 MB). What either side says is unchanged.
-void shareDigestTexts(SnapshotsByPath& snapshots, const SnapshotsByPath& source);
-
 } // namespace vistrel
