@@ -56,9 +56,13 @@ std::optional<QByteArray> strongEntityTag(const QByteArray& header) {
 WebDavClient::WebDavClient(QString user, std::optional<QString> extraCAFile,
                            std::chrono::milliseconds transferTimeout)
     : m_user(std::move(user))
-    , m_extraCAFile(std::move(extraCAFile))
+    , m_tls(QSslConfiguration::defaultConfiguration())
     , m_transferTimeout(transferTimeout)
     , m_manager(std::make_unique<QNetworkAccessManager>()) {
+    m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (extraCAFile)
+        m_tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
+                                QSslCertificate::fromPath(*extraCAFile, QSsl::Pem));
     m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_manager->setAutoDeleteReplies(false);
 }
@@ -86,12 +90,7 @@ QCoro::Task<WebDavReply> WebDavClient::send(QByteArray verb, QUrl url, Headers h
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
     request.setTransferTimeout(int(m_transferTimeout.count()));
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (m_extraCAFile)
-        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
-                              QSslCertificate::fromPath(*m_extraCAFile, QSsl::Pem));
-    request.setSslConfiguration(tls);
+    request.setSslConfiguration(m_tls);
 
     // An HTTP/2 server that closes its connection (GOAWAY) ends the streams it never took
     // with ContentReSendError: nothing of those requests was processed, whatever the verb, so

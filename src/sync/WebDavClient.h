@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
 #include <qcoro/qcorotask.h>
@@ -55,7 +56,9 @@ public:
 
 private:
     QString m_user;
-    std::optional<QString> m_extraCAFile;
+    // Made once: the system's roots are decoded anew at each call that lists them, and an
+    // equal configuration lets the manager reuse its connection.
+    QSslConfiguration m_tls;
     std::chrono::milliseconds m_transferTimeout;
     std::unique_ptr<QNetworkAccessManager> m_manager;
 };
