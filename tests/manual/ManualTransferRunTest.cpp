@@ -223,16 +223,22 @@ TEST_F(ManualTransferFakeTest, ALostConnectionEndsTheRunAndLeavesLaterItemsUntou
 TEST_F(ManualTransferFakeTest, AFailedFileStopsItsSiblingsInFlight) {
     write(at(QStringLiteral("site/a.txt")), "a");
     write(at(QStringLiteral("site/b.txt")), QByteArray(4096, 'b'));
+    // a fails only once b's upload is under way, and b goes on only once a has failed.
+    Gate bStarted;
+    bStarted.close();
     Gate aFailed;
     aFailed.close();
     fake.beforeCall = [&](Operation operation, QString path) -> QCoro::Task<void> {
         if (operation == Operation::upload && path == QStringLiteral("site/b.txt")) {
+            bStarted.open();
             auto passing = aFailed.pass();
             co_await passing;
         }
     };
     fake.midTransfer = [&](Operation, QString path) -> QCoro::Task<void> {
         if (path == QStringLiteral("site/a.txt")) {
+            auto waiting = bStarted.pass();
+            co_await waiting;
             aFailed.open();
             throw SystemError(EIO, QStringLiteral("write"));
         }
