@@ -304,7 +304,9 @@ void HistoryStore::write(const std::vector<DeploymentRecord>& records) {
     QMutexLocker locker(&m_lock);
     const QString path = fileURL();
     const HistoryFileLock fileLock(path);
-    writeLocked(path, records);
+    // The writing moves each record's results out and back, so it works on a copy.
+    std::vector<DeploymentRecord> copy = records;
+    writeInParts(path, copy);
 }
 
 std::vector<DeploymentRecord> HistoryStore::loadLocked(const QString& path) {
@@ -316,11 +318,6 @@ std::vector<DeploymentRecord> HistoryStore::loadLocked(const QString& path) {
         qCWarning(historyLog) << "damaged history moved to" << movedTo << ":" << error.what();
         return {};
     }
-}
-
-void HistoryStore::writeLocked(const QString& path, const std::vector<DeploymentRecord>& records) {
-    std::vector<DeploymentRecord> copy = records;
-    writeInParts(path, copy);
 }
 
 void HistoryStore::writeInParts(const QString& path, std::vector<DeploymentRecord>& records) {

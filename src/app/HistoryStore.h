@@ -47,7 +47,6 @@ public:
 
 private:
     std::vector<DeploymentRecord> loadLocked(const QString& path);
-    void writeLocked(const QString& path, const std::vector<DeploymentRecord>& records);
     // Writes the records' text as it is made; each record's file results are moved out and
     // back on the way, so the records come back as they were.
     void writeInParts(const QString& path, std::vector<DeploymentRecord>& records);
