@@ -22,6 +22,7 @@
 #include "app/CompositionRoot.h"
 #include "app/LibraryFiles.h"
 #include "core/Json.h"
+#include "core/MemoryUse.h"
 #include "core/TaskHandle.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/InMemoryCredentialStore.h"
@@ -195,7 +196,7 @@ QCoro::Task<QJsonObject> deploy(AppModel& model, const SyncProfile& profile,
     }
 
     QJsonObject transfer;
-    if (selectedPendingChanges(model.changes()).empty()) {
+    if (countSelectedPendingChanges(model.changes()) == 0) {
         transfer = {{QStringLiteral("seconds"), 0},
                     {QStringLiteral("outcome"), QStringLiteral("nothingToTransfer")},
                     {QStringLiteral("succeeded"), 0},
@@ -274,6 +275,8 @@ long peakResidentKiB() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the application does.
+    settleAllocator();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

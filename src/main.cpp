@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 #include "app/AppVersion.h"
 #include "app/CompositionRoot.h"
+#include "core/MemoryUse.h"
 #include "core/TaskHandle.h"
 #include "model/MakerSiteError.h"
 #include "ui/design/ApplicationAppearance.h"
@@ -53,6 +54,7 @@ void showLockFailure() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    vistrel::settleAllocator();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
     QApplication::setApplicationVersion(QStringLiteral(VISTREL_VERSION));

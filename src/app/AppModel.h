@@ -1077,7 +1077,7 @@ private:
     // run can have the changes themselves.
     struct ManifestChange {
         QString relativePath;
-        std::optional<QString> localSHA256;
+        std::optional<DigestText> localSHA256;
         bool deletes = false;
     };
     // Throws when the manifest cannot be read or saved; a missing one counts as empty.

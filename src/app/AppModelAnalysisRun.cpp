@@ -4,6 +4,7 @@
 #include "app/SourceBookmark.h"
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
+#include "core/MemoryUse.h"
 #include "core/ResumeContext.h"
 #include "core/TaskHandle.h"
 #include "core/Unicode.h"
@@ -187,6 +188,9 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     transport.reset();
     ensureModel(self);
 
+    // The scans' working memory is free now, spread over the heaps of the threads that used
+    // it; the plan about to be made is the analysis's largest block.
+    releaseFreedMemory();
     std::vector<SyncChange> plan = m_planner.plan(local, remote, manifest.entries, protection,
                                                   findings->serverFolderSpellings(),
                                                   run.isLocalTarget(), findings->namesIgnoreCase());

@@ -52,8 +52,10 @@ RemoteEditingQuitDigests ManualDeploymentModel::editingDigestsAtQuitPrompt() con
     for (const RemoteEditingSession& session : m_editingSessions) {
         const bool counted =
             session.hasUnsentChanges() || session.state == RemoteEditingSession::State::conflict;
-        digests.insert(session.id, counted ? session.localSnapshot.sha256
-                                           : std::optional(session.baselineDigest));
+        std::optional<QString> digest = session.baselineDigest;
+        if (counted)
+            digest = session.localSnapshot.sha256;
+        digests.insert(session.id, std::move(digest));
     }
     return digests;
 }

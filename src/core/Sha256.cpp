@@ -36,4 +36,11 @@ QString Sha256::finishHex() {
         QByteArray(reinterpret_cast<const char*>(digest), qsizetype(length)).toHex());
 }
 
+DigestText Sha256::finishDigest() {
+    DigestText::Bytes digest;
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(m_context->context, digest.data(), &length);
+    return DigestText::fromBytes(digest);
+}
+
 } // namespace vistrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DigestText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,6 +23,8 @@ public:
     void update(const void* bytes, std::size_t length);
     // The digest text; the object is spent afterwards.
     QString finishHex();
+    // The same digest, held as its bytes; the object is spent afterwards.
+    DigestText finishDigest();
 
     // The digest text of `bytes` in one step.
     static QString hex(const QByteArray& bytes);

@@ -429,6 +429,16 @@ private:
         return true;
     }
 
+    bool digest(DigestText& digest) {
+        const char *begin, *end;
+        bool escapes;
+        if (!rawString(begin, end, escapes))
+            return false;
+        digest = escapes ? DigestText(unescaped(begin, end))
+                         : DigestText::fromUtf8(QByteArrayView(begin, end));
+        return true;
+    }
+
     // The path is most often written as its key was: share the key's text.
     bool pathString(QString& text) {
         const char *begin, *end;
@@ -495,7 +505,7 @@ private:
             bool read;
             if (name == "localSHA256") {
                 field = sha;
-                read = token('"') && string(entry.localSHA256);
+                read = token('"') && digest(entry.localSHA256);
             } else if (name == "relativePath") {
                 field = path;
                 read = token('"') && pathString(entry.relativePath);
@@ -591,7 +601,10 @@ void writeManifest(const ManifestEntriesByPath& manifest, ManifestWriter& out) {
         out.literal("    \"");
         out.escaped(entry.relativePath);
         out.literal("\": {\n        \"localSHA256\": \"");
-        out.escaped(entry.localSHA256);
+        if (char digits[64]; entry.localSHA256.writeDigits(digits))
+            out.append(digits, sizeof digits);
+        else
+            out.escaped(entry.localSHA256.toString());
         out.literal("\",\n        \"relativePath\": \"");
         out.escaped(entry.relativePath);
         if (entry.remoteModifiedAt) {

@@ -148,7 +148,7 @@ void LocalCopy::finish(std::optional<mode_t> mode) {
         throwPosixError("fstat");
 }
 
-QString LocalCopy::digestOfTemporary(LocalWork& work) const {
+DigestText LocalCopy::digestOfTemporary(LocalWork& work) const {
     if (!m_parent || !m_temporary)
         throw ManualTransferError(ManualTransferError::Case::unsupportedEntry, QString());
     const LocalEntry entry = m_parent->entry(*m_temporary);
@@ -163,7 +163,7 @@ QString LocalCopy::digestOfTemporary(LocalWork& work) const {
     return sha256OfDescriptor(file.descriptor(), work, AfterHashing::keepPages).sha256;
 }
 
-QString LocalCopy::digestOfDestination(LocalWork& work) const {
+DigestText LocalCopy::digestOfDestination(LocalWork& work) const {
     // Flushed by finish; the dropped pages make the read come from the device.
     ::posix_fadvise(m_destination, 0, 0, POSIX_FADV_DONTNEED);
     return sha256OfDescriptor(m_destination, work, AfterHashing::keepPages).sha256;
@@ -321,7 +321,7 @@ ItemForMutation resolveItemForMutation(LocalWork& work, const LocalSession& sess
 
 FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
                               const std::optional<LocalEntry>& current,
-                              const QString& expectedSha256, const QString& relativePath,
+                              const DigestText& expectedSha256, const QString& relativePath,
                               const std::optional<FileSnapshot>& analysed,
                               const QString& keptVersionsFolder, const LocalDirectory& parent,
                               const QString& destinationPath, const LocalSession& session,

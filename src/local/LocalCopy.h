@@ -72,9 +72,9 @@ public:
     // identity.
     void finish(std::optional<mode_t> mode);
     // The SHA-256 of the temporary file as read back from the disk, not from the cache.
-    QString digestOfTemporary(LocalWork& work) const;
+    DigestText digestOfTemporary(LocalWork& work) const;
     // The SHA-256 of a download's local file, read back from the disk as well.
-    QString digestOfDestination(LocalWork& work) const;
+    DigestText digestOfDestination(LocalWork& work) const;
     // Renames the temporary file to `name`, then flushes the folder to storage, or leaves that
     // to `deferredFlushes` when given; without `replace`, an existing item is never
     // overwritten (`ManualTransferError::alreadyExists`).
@@ -86,7 +86,7 @@ public:
     const struct stat& info() const { return m_info; }
     // The SHA-256 of every byte copied so far; call once, after the last chunk, and only on a
     // copy that keeps its running digest.
-    QString finishRunningDigest() { return m_hasher.finishHex(); }
+    DigestText finishRunningDigest() { return m_hasher.finishDigest(); }
     qint64 copied() const { return m_copied; }
 
 private:
@@ -134,7 +134,7 @@ ItemForMutation resolveItemForMutation(LocalWork& work, const LocalSession& sess
 // `beforeFinalCheck` (may be empty) is called with the relative path before that last check.
 FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
                               const std::optional<LocalEntry>& current,
-                              const QString& expectedSha256, const QString& relativePath,
+                              const DigestText& expectedSha256, const QString& relativePath,
                               const std::optional<FileSnapshot>& analysed,
                               const QString& keptVersionsFolder, const LocalDirectory& parent,
                               const QString& destinationPath, const LocalSession& session,
@@ -146,8 +146,9 @@ FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
 // `LocalDestinationError::notMovedToSafety(destinationPath)`.
 void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
                          const QString& destinationPath,
-                         const std::optional<QString>& expectedSha256, const LocalSession& session,
-                         LocalWork& work, const QString& keptVersionsFolder);
+                         const std::optional<DigestText>& expectedSha256,
+                         const LocalSession& session, LocalWork& work,
+                         const QString& keptVersionsFolder);
 
 // Removes what interrupted runs left of their staged kept versions below the profile's part of
 // "Versions remplacées" (the folder above `keptVersionsFolder`): files named as the staging

@@ -126,8 +126,8 @@ private:
 // The digests of a run of files of the target. Every file is opened and its reading started
 // before the first one is hashed, so the disk has the whole run to fetch at once rather than
 // one small file after the other.
-QStringList digestsOfTargetFiles(LocalWork& work, const LocalSession& session,
-                                 const QStringList& relativePaths) {
+std::vector<DigestText> digestsOfTargetFiles(LocalWork& work, const LocalSession& session,
+                                             const QStringList& relativePaths) {
     TargetFileOpener opener(session);
     struct OpenedFile {
         FileHandle handle;
@@ -145,10 +145,10 @@ QStringList digestsOfTargetFiles(LocalWork& work, const LocalSession& session,
         }
         files.push_back({std::move(handle), after});
     }
-    QStringList digests;
-    digests.reserve(relativePaths.size());
+    std::vector<DigestText> digests;
+    digests.reserve(std::size_t(relativePaths.size()));
     for (OpenedFile& file : files) {
-        digests.append(sha256OfDescriptor(file.handle.descriptor(), work, file.after).sha256);
+        digests.push_back(sha256OfDescriptor(file.handle.descriptor(), work, file.after).sha256);
         file.handle = FileHandle();
     }
     return digests;
@@ -592,7 +592,7 @@ QCoro::Task<void> LocalTransport::verifyFiles(std::shared_ptr<LocalSession> sess
             return digestsOfTargetFiles(work, opened, batch);
         };
         auto hashing = runGuarded(session, std::move(digest), jobStop);
-        const QStringList digests = co_await hashing;
+        const std::vector<DigestText> digests = co_await hashing;
         // Resumed on the scan's thread: the map and the count need no lock. Each file of the
         // batch is then reported as if its digest had just completed.
         co_await gate->enter();
@@ -603,7 +603,7 @@ QCoro::Task<void> LocalTransport::verifyFiles(std::shared_ptr<LocalSession> sess
                 const qint64 count = ++*completed;
                 const auto found = result->find(unicode::nfc(path));
                 if (found != result->end())
-                    found->sha256 = digests.at(i);
+                    found->sha256 = digests.at(std::size_t(i));
                 if (status) {
                     auto showing = status(verificationStatus(count, total, path));
                     co_await showing;

@@ -267,7 +267,7 @@ DescriptorDigest sha256OfDescriptor(int descriptor, LocalWork& work, AfterHashin
     }
     if (after == AfterHashing::dropPages)
         ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
-    result.sha256 = digest.finishHex();
+    result.sha256 = digest.finishDigest();
     return result;
 }
 

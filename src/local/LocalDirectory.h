@@ -78,7 +78,7 @@ QByteArray singleComponentName(const QString& name);
 int openBeneath(int directory, const QByteArray& name, int flags, mode_t mode = 0);
 
 struct DescriptorDigest {
-    QString sha256;
+    DigestText sha256;
     qint64 size = 0;
 };
 

@@ -140,8 +140,8 @@ struct stat statContained(const LocalDirectory& folder, const QString& name,
     return info;
 }
 
-QString digestOf(const LocalDirectory& folder, const QString& name, const struct stat& info,
-                 LocalWork& work) {
+DigestText digestOf(const LocalDirectory& folder, const QString& name, const struct stat& info,
+                    LocalWork& work) {
     const FileHandle file = folder.openRegularFile(LocalEntry{name, info});
     return sha256OfDescriptor(file.descriptor(), work).sha256;
 }

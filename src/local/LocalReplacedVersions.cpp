@@ -143,10 +143,11 @@ bool placeKeptVersion(const LocalDirectory& folder, const QString& staging, cons
 
 void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
                          const QString& destinationPath,
-                         const std::optional<QString>& expectedSha256, const LocalSession& session,
-                         LocalWork& work, const QString& keptVersionsFolder) {
+                         const std::optional<DigestText>& expectedSha256,
+                         const LocalSession& session, LocalWork& work,
+                         const QString& keptVersionsFolder) {
     const FileHandle source = parent.openRegularFile(entry);
-    const QString digest = sha256OfDescriptor(source.descriptor(), work).sha256;
+    const DigestText digest = sha256OfDescriptor(source.descriptor(), work).sha256;
     if (expectedSha256 && *expectedSha256 != digest)
         throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, destinationPath);
     try {

@@ -110,7 +110,7 @@ public:
     }
 
     // The digest of file `index`, waiting for it; rethrows its error.
-    QString digest(std::size_t index) {
+    DigestText digest(std::size_t index) {
         std::unique_lock guard(m_lock);
         m_ready.wait(guard, m_outer, [&] { return m_slots[index].done; });
         throwIfStopRequested(m_outer);
@@ -124,7 +124,7 @@ private:
     struct Slot {
         QueuedFile file;
         bool done = false;
-        QString digest;
+        DigestText digest;
         std::exception_ptr error;
     };
 
@@ -146,7 +146,7 @@ private:
             const QString path = m_slots[index].file.path;
             const QString relativePath = m_slots[index].file.relativePath;
             guard.unlock();
-            QString digest;
+            DigestText digest;
             std::exception_ptr error;
             try {
                 digest = LocalScanner::hashFile(path, combined.get_token());
@@ -326,8 +326,8 @@ int LocalScanner::defaultHashingWorkers() {
     return std::max(2, processorCount() / 2);
 }
 
-QString LocalScanner::hashFile(const QString& path, std::stop_token stop) {
-    return fileSHA256Hex(path, std::move(stop));
+DigestText LocalScanner::hashFile(const QString& path, std::stop_token stop) {
+    return fileSHA256(path, std::move(stop));
 }
 
 SnapshotsByPath LocalScanner::scan(const QString& sourceFolder, const ExclusionPolicy& exclusions,
@@ -353,7 +353,7 @@ SnapshotsByPath LocalScanner::scan(const QString& sourceFolder, const ExclusionP
     for (std::size_t i = 0; i < count; ++i) {
         throwIfStopRequested(stop);
         const QString relativePath = hasher.relativePath(i);
-        QString digest = hasher.digest(i);
+        DigestText digest = hasher.digest(i);
         const auto entry = walk.result.find(unicode::nfc(relativePath));
         if (entry != walk.result.end())
             entry->sha256 = std::move(digest);

@@ -34,7 +34,7 @@ public:
     int hashingWorkers() const { return m_hashingWorkers; }
 
     // The SHA-256 of one file as lower-case hexadecimal.
-    static QString hashFile(const QString& path, std::stop_token stop = {});
+    static DigestText hashFile(const QString& path, std::stop_token stop = {});
 
 private:
     int m_hashingWorkers;

@@ -6,16 +6,6 @@
 
 namespace vistrel {
 
-namespace {
-
-bool canonicallyEqual(const std::optional<QString>& a, const std::optional<QString>& b) {
-    if (a.has_value() != b.has_value())
-        return false;
-    return !a || unicode::canonicallyEqual(*a, *b);
-}
-
-} // namespace
-
 QString rawValue(SnapshotKind kind) {
     switch (kind) {
     case SnapshotKind::regularFile:
@@ -44,7 +34,8 @@ QJsonObject FileSnapshot::toJson(DateForm form) const {
     };
     insertOptional(object, QStringLiteral("modifiedAt"), modifiedAt,
                    [form](const Date& date) { return dateJson(date, form); });
-    insertOptional(object, QStringLiteral("sha256"), sha256);
+    if (sha256)
+        object.insert(QStringLiteral("sha256"), sha256->toString());
     return object;
 }
 
@@ -60,8 +51,7 @@ FileSnapshot FileSnapshot::fromJson(const JsonReader& reader, DateForm form) {
 
 bool operator==(const FileSnapshot& a, const FileSnapshot& b) {
     return a.size == b.size && a.modifiedAt == b.modifiedAt && a.kind == b.kind &&
-           canonicallyEqual(a.sha256, b.sha256) &&
-           unicode::canonicallyEqual(a.relativePath, b.relativePath);
+           a.sha256 == b.sha256 && unicode::canonicallyEqual(a.relativePath, b.relativePath);
 }
 
 size_t qHash(const FileSnapshot& snapshot, size_t seed) {
@@ -69,7 +59,7 @@ size_t qHash(const FileSnapshot& snapshot, size_t seed) {
     const auto& digest = snapshot.sha256;
     return qHashMulti(seed, unicode::nfc(snapshot.relativePath), snapshot.size, date.has_value(),
                       date ? date->secondsSinceReferenceDate : 0.0, digest.has_value(),
-                      digest ? unicode::nfc(*digest) : QString(), rawValue(snapshot.kind));
+                      digest ? qHash(*digest) : 0, rawValue(snapshot.kind));
 }
 
 void sortForPeople(std::vector<FileSnapshot>& snapshots) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.h"
+#include "core/DigestText.h"
 #include "core/Json.h"
 
 #include <QHash>
@@ -27,7 +28,7 @@ struct FileSnapshot {
     qint64 size = 0;
     std::optional<Date> modifiedAt;
     // 64 lower-case hexadecimal digits, when the content was hashed.
-    std::optional<QString> sha256;
+    std::optional<DigestText> sha256;
     SnapshotKind kind = SnapshotKind::regularFile;
 
     // The enclosing file decides how dates are written.

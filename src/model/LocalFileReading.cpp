@@ -93,6 +93,10 @@ FileHandle openRegularFileForWriting(const QString& path) {
 }
 
 QString fileSHA256Hex(const QString& path, std::stop_token stop) {
+    return fileSHA256(path, std::move(stop)).toString();
+}
+
+DigestText fileSHA256(const QString& path, std::stop_token stop) {
     FileHandle handle = openRegularFileForReading(path);
     Sha256 digest;
     throwIfStopRequested(stop);
@@ -112,7 +116,7 @@ QString fileSHA256Hex(const QString& path, std::stop_token stop) {
     }
 
     closeQuietly(handle);
-    return digest.finishHex();
+    return digest.finishDigest();
 }
 
 } // namespace vistrel

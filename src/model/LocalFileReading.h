@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DigestText.h"
+
 #include <QString>
 
 #include <stop_token>
@@ -49,5 +51,7 @@ FileHandle openRegularFileForWriting(const QString& path);
 // 256 KiB so memory stays bounded. Blocking: run it on a worker. Stops with
 // `CancellationError` at the next chunk boundary once `stop` is requested.
 QString fileSHA256Hex(const QString& path, std::stop_token stop = {});
+// The same digest, held as its bytes.
+DigestText fileSHA256(const QString& path, std::stop_token stop = {});
 
 } // namespace vistrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.h"
+#include "core/DigestText.h"
 #include "core/Unicode.h"
 
 #include <QHash>
@@ -14,15 +15,14 @@ namespace vistrel {
 // destination held right after.
 struct ManifestEntry {
     QString relativePath;
-    QString localSHA256;
+    DigestText localSHA256;
     qint64 remoteSize = 0;
     std::optional<Date> remoteModifiedAt;
     Date verifiedAt;
 
     friend bool operator==(const ManifestEntry& a, const ManifestEntry& b) {
         return a.remoteSize == b.remoteSize && a.remoteModifiedAt == b.remoteModifiedAt &&
-               a.verifiedAt == b.verifiedAt &&
-               unicode::canonicallyEqual(a.localSHA256, b.localSHA256) &&
+               a.verifiedAt == b.verifiedAt && a.localSHA256 == b.localSHA256 &&
                unicode::canonicallyEqual(a.relativePath, b.relativePath);
     }
 };

@@ -74,7 +74,7 @@ QByteArray documentEncoding(const ManifestEntriesByPath& manifest) {
     QJsonObject object;
     for (const ManifestEntry& e : manifest) {
         QJsonObject member{
-            {QStringLiteral("localSHA256"), e.localSHA256},
+            {QStringLiteral("localSHA256"), e.localSHA256.toString()},
             {QStringLiteral("relativePath"), e.relativePath},
             {QStringLiteral("remoteSize"), QJsonValue(e.remoteSize)},
             {QStringLiteral("verifiedAt"), dateJson(e.verifiedAt, DateForm::iso8601)},
@@ -304,10 +304,11 @@ TEST(ManifestEncodingTest, WritesTheBytesQJsonDocumentWritesAndReadsThemBack) {
                      entry(QStringLiteral("\u00ffb")), entry(QStringLiteral("\u00ff\u0100")),
                      entry(QStringLiteral("a\u00e9\U0001F600")), entry(QString())})},
         {"JSON specials and control characters",
-         manifestOf({entry(QStringLiteral("say \"hi\"\\back\\slash/x.txt")),
-                     entry(QStringLiteral("c/") + controls),
-                     ManifestEntry{QStringLiteral("q"), QStringLiteral("\"\\/\n") + controls, 7,
-                                   std::nullopt, halfPastEight}})},
+         manifestOf(
+             {entry(QStringLiteral("say \"hi\"\\back\\slash/x.txt")),
+              entry(QStringLiteral("c/") + controls),
+              ManifestEntry{QStringLiteral("q"), QString(QStringLiteral("\"\\/\n") + controls), 7,
+                            std::nullopt, halfPastEight}})},
         {"unpaired surrogates",
          manifestOf({entry(units({0xD800, u'z'})), entry(units({0xDC00})),
                      entry(units({u'a', 0xD83D})), entry(units({0xD800, 0xD83D, 0xDE00})),
@@ -318,6 +319,14 @@ TEST(ManifestEncodingTest, WritesTheBytesQJsonDocumentWritesAndReadsThemBack) {
                      sized(QStringLiteral("2^53+1"), (qint64(1) << 53) + 1),
                      sized(QStringLiteral("minus one"), -1), sized(QStringLiteral("zero"), 0)})},
         {"no modification date", manifestOf({entry(QStringLiteral("a"), std::nullopt)})},
+        // Kept as written: a digest is only held as bytes when it reads as the system writes it.
+        {"digests in other forms",
+         manifestOf(
+             {ManifestEntry{QStringLiteral("upper"), QString(64, u'C'), 1, std::nullopt,
+                            halfPastEight},
+              ManifestEntry{QStringLiteral("short"), QString(63, u'c'), 1, std::nullopt,
+                            halfPastEight},
+              ManifestEntry{QStringLiteral("empty"), QString(), 1, std::nullopt, halfPastEight}})},
         {"whole-second dates from year 1 to 9999",
          manifestOf({dated(QStringLiteral("year 1"), -62135596800.0),
                      dated(QStringLiteral("year 9999"), 253402300799.0),
