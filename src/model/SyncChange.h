@@ -18,16 +18,18 @@ namespace vistrel {
 
 // One entry of a plan. Within a plan the relative paths are distinct, so the path is the
 // change's identity.
+// The small members lie together: a plan holds one change per file of the tree, twice while
+// a transfer runs (the plan and the transfer's own list).
 struct SyncChange {
     QString relativePath;
     ChangeAction action = ChangeAction::identical;
+    bool isSelected = false;
+    // The legacy areas behind the protection of this path; empty for most changes.
+    ProtectedAreaSet protectionAreas;
+    std::optional<RemoteConflict> remoteConflict;
     std::optional<FileSnapshot> local;
     std::optional<FileSnapshot> remote;
-    // The legacy areas behind the protection of this path; empty for most changes.
-    std::set<ProtectedArea> protectionAreas;
     std::optional<QString> reason;
-    bool isSelected = false;
-    std::optional<RemoteConflict> remoteConflict;
     // Where an addition goes: existing parent folders as the destination spells them, the
     // rest in NFC form. Without it the transports address the NFC form of the path.
     std::optional<QString> serverPath;

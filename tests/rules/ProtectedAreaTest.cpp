@@ -71,5 +71,31 @@ TEST(ProtectedAreaTest, TheMigratedSecretKeyRuleAgreesWithItsArea) {
             << path;
 }
 
+// Every subset of the areas, through the word and back, iterates and compares as the set.
+TEST(ProtectedAreaTest, TheCompactSetHoldsEverySubsetAsTheStandardSetDoes) {
+    for (unsigned mask = 0; mask < 1u << allProtectedAreas.size(); ++mask) {
+        std::set<A> expected;
+        for (std::size_t i = 0; i < allProtectedAreas.size(); ++i)
+            if (mask >> i & 1)
+                expected.insert(allProtectedAreas[i]);
+        const ProtectedAreaSet compact = expected;
+        ASSERT_EQ(std::set<A>(compact), expected) << mask;
+        ASSERT_EQ(std::vector<A>(compact.begin(), compact.end()),
+                  std::vector<A>(expected.begin(), expected.end()))
+            << mask;
+        ASSERT_EQ(compact.size(), expected.size()) << mask;
+        ASSERT_EQ(compact.empty(), expected.empty()) << mask;
+        for (const A area : allProtectedAreas) {
+            ProtectedAreaSet edited = compact;
+            edited.erase(area);
+            ASSERT_FALSE(edited.contains(area));
+            ASSERT_EQ(edited == compact, !expected.contains(area)) << mask;
+            edited.insert(area);
+            ASSERT_TRUE(edited.contains(area));
+            ASSERT_EQ(edited == compact, expected.contains(area)) << mask;
+        }
+    }
+}
+
 } // namespace
 } // namespace vistrel
