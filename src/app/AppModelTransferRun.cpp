@@ -4,6 +4,7 @@
 #include "app/SourceBookmark.h"
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
+#include "core/MemoryUse.h"
 #include "core/Unicode.h"
 #include "engine/DeploymentState.h"
 #include "engine/TransferEventHandling.h"
@@ -56,6 +57,9 @@ void AppModel::startTransfer() {
         break;
     }
 
+    // The analysis's working memory is free by now, in the heaps of the threads that used it;
+    // the transfer's lists follow.
+    releaseFreedMemory();
     std::vector<SyncChange> changes = selectedPendingChanges(m_changes);
     TransferProgress progress;
     progress.totalFiles = int(changes.size());
