@@ -2,7 +2,6 @@
 
 #include <QHashFunctions>
 
-#include <cstring>
 #include <new>
 #include <optional>
 #include <utility>
@@ -11,7 +10,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr char16_t hexDigits[] = u"0123456789abcdef";
+constexpr char hexDigits[] = "0123456789abcdef";
 
 int lowerHexValue(char16_t c) {
     if (c >= u'0' && c <= u'9')
@@ -125,15 +124,10 @@ void DigestText::destroy() noexcept {
 }
 
 QString DigestText::toString() const {
-    if (!m_isBytes)
+    char digits[64];
+    if (!writeDigits(digits))
         return m_text;
-    QString text(qsizetype(2 * m_bytes.size()), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (const std::uint8_t byte : m_bytes) {
-        *out++ = hexDigits[byte >> 4];
-        *out++ = hexDigits[byte & 0xf];
-    }
-    return text;
+    return QString::fromLatin1(digits, sizeof digits);
 }
 
 bool DigestText::writeDigits(char (&out)[64]) const {
@@ -141,8 +135,8 @@ bool DigestText::writeDigits(char (&out)[64]) const {
         return false;
     char* at = out;
     for (const std::uint8_t byte : m_bytes) {
-        *at++ = char(hexDigits[byte >> 4]);
-        *at++ = char(hexDigits[byte & 0xf]);
+        *at++ = hexDigits[byte >> 4];
+        *at++ = hexDigits[byte & 0xf];
     }
     return true;
 }

@@ -29,11 +29,7 @@ QString Sha256::hex(const QByteArray& bytes) {
 }
 
 QString Sha256::finishHex() {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(m_context->context, digest, &length);
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char*>(digest), qsizetype(length)).toHex());
+    return finishDigest().toString();
 }
 
 DigestText Sha256::finishDigest() {

@@ -11,7 +11,6 @@
 #include <QString>
 
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace vistrel {
