@@ -186,6 +186,10 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         remote = co_await destinationScan;
     }
     transport.reset();
+    // A task resumes its awaiter from inside its own last step, so the scan's frame, with its
+    // shares of the source snapshots and of the manifest, would live until this run next
+    // waits: the save below would then copy the whole manifest when it changes it.
+    co_await nextTurn();
     ensureModel(self);
 
     // The scans' working memory is free now, spread over the heaps of the threads that used

@@ -79,6 +79,20 @@ public:
 
     Result await_resume() { return m_outcome.take(); }
 
+    // GCC 12 copies the awaiter that a promise's `await_transform` hands back by reference,
+    // as QCoro's does for an awaitable awaited by name: the job and all it captured would be
+    // copied, the original kept in the frame until its scope ends. Awaiting goes through this
+    // handle instead, which the compiler may copy freely.
+    struct Handle {
+        JobAwaitable* awaitable;
+        bool await_ready() const noexcept { return false; }
+        bool await_suspend(std::coroutine_handle<> awaiting) {
+            return awaitable->await_suspend(awaiting);
+        }
+        Result await_resume() { return awaitable->await_resume(); }
+    };
+    Handle operator co_await() { return Handle{this}; }
+
 private:
     Executor* m_executor;
     F m_job;

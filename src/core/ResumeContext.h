@@ -47,4 +47,20 @@ inline ResumeContext resumeOnMainThread() {
     return ResumeContext::mainThread();
 }
 
+// Continues on the calling thread at its event loop's next turn. A task resumes its awaiter
+// from inside its own last step, so the task's frame, with everything it took by value, lives
+// until the awaiter next suspends; awaiting this lets such a frame go before the awaiter
+// goes on.
+struct NextTurn {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> awaiting) const {
+        ResumeContext::currentThread().resume(awaiting);
+    }
+    void await_resume() const noexcept {}
+};
+
+inline NextTurn nextTurn() {
+    return {};
+}
+
 } // namespace vistrel

@@ -1,5 +1,6 @@
 #include "core/BoundedParallel.h"
 #include "core/Cancellation.h"
+#include "core/ResumeContext.h"
 #include "core/TaskHandle.h"
 #include "core/WorkerPool.h"
 #include "support/WaitFor.h"
@@ -88,6 +89,54 @@ TEST(WorkerPoolTest, TheWorkIsReleasedOnItsThreadBeforeTheCoroutineContinues) {
     auto task = [&]() -> QCoro::Task<long> {
         auto work = [held] { return *held; };
         co_await pool.run(std::move(work));
+        co_return held.use_count();
+    };
+    EXPECT_EQ(testing::waitFor(task()), 1);
+}
+
+// A work awaited by name is neither copied nor kept by the awaiting frame: with GCC 12 the
+// awaiter QCoro hands back by reference was copied, job and captures included, and the
+// original stayed in the frame until its scope ended.
+TEST(WorkerPoolTest, WorkAwaitedByNameIsNeitherCopiedNorKeptInTheFrame) {
+    struct CountedCopies {
+        int* copies;
+        explicit CountedCopies(int* counter)
+            : copies(counter) {}
+        CountedCopies(const CountedCopies& other)
+            : copies(other.copies) {
+            ++*copies;
+        }
+        CountedCopies(CountedCopies&&) noexcept = default;
+    };
+    WorkerPool pool(2);
+    int copies = 0;
+    auto held = std::make_shared<int>(7);
+    auto task = [&]() -> QCoro::Task<long> {
+        auto work = [held, counted = CountedCopies(&copies)] { return *held; };
+        auto running = pool.run(std::move(work));
+        const int value = co_await running;
+        EXPECT_EQ(value, 7);
+        co_return held.use_count();
+    };
+    EXPECT_EQ(testing::waitFor(task()), 1);
+    EXPECT_EQ(copies, 0);
+}
+
+// A task resumes its awaiter from inside its own last step; what the task took by value is let
+// go once the awaiter has waited for the next turn.
+TEST(ResumeContextTest, TheNextTurnLetsTheFrameOfAnAwaitedTaskGo) {
+    auto held = std::make_shared<int>(7);
+    auto taking = [](std::shared_ptr<int> share) -> QCoro::Task<int> {
+        co_await nextTurn();
+        co_return *share;
+    };
+    auto task = [&]() -> QCoro::Task<long> {
+        {
+            auto reading = taking(held);
+            const int value = co_await reading;
+            EXPECT_EQ(value, 7);
+        }
+        co_await nextTurn();
         co_return held.use_count();
     };
     EXPECT_EQ(testing::waitFor(task()), 1);
