@@ -8,6 +8,8 @@ void settleAllocator() {
 #ifdef __GLIBC__
     constexpr int ownMappingFrom = 4 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+    constexpr int keptFreeTop = 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, keptFreeTop);
 #endif
 }
 

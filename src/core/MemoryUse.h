@@ -8,7 +8,11 @@ namespace vistrel {
 // 32 MiB), so after the first whole-tree list is let go every later list of a few megabytes
 // comes from the heap, and what the heap has grown by stays with the process. A fixed
 // threshold maps every block above 4 MiB on its own and gives it back when freed; the
-// per-file buffers stay below it and are reused. Call once, first thing in `main`.
+// per-file buffers stay below it and are reused. Fixing it also fixes the threshold above
+// which a heap gives back its free top (128 KiB unless set): every free of a file's 256 KiB
+// buffer then returned its pages and the next file's faulted them in again, a fifth of a
+// nothing-changed analysis's time; the heaps now keep up to 1 MiB free at their top. Call
+// once, first thing in `main`.
 void settleAllocator();
 
 // Gives the system back the whole pages of memory that was freed inside the allocator's heaps,
