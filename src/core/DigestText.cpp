@@ -1,5 +1,7 @@
 #include "core/DigestText.h"
 
+#include "core/Unicode.h"
+
 #include <QHashFunctions>
 
 #include <new>
@@ -152,6 +154,12 @@ bool operator==(const DigestText& a, QStringView b) {
         return QStringView(a.m_text) == b;
     const std::optional<DigestText::Bytes> bytes = bytesOf(QStringView(b));
     return bytes && *bytes == a.m_bytes;
+}
+
+bool canonicallyEqual(const DigestText& a, const DigestText& b) {
+    if (a.m_isBytes && b.m_isBytes)
+        return a.m_bytes == b.m_bytes;
+    return unicode::canonicallyEqual(a.toString(), b.toString());
 }
 
 size_t qHash(const DigestText& digest, size_t seed) {

@@ -43,6 +43,9 @@ public:
     friend bool operator==(const DigestText& a, const DigestText& b);
     friend bool operator==(const DigestText& a, QStringView b);
     friend bool operator==(const DigestText& a, const QString& b) { return a == QStringView(b); }
+    // As the other texts of a snapshot or a manifest entry compare: by canonical equivalence,
+    // which for the digests the system makes is equality of their bytes.
+    friend bool canonicallyEqual(const DigestText& a, const DigestText& b);
 
 private:
     void destroy() noexcept;
@@ -53,6 +56,8 @@ private:
     };
     bool m_isBytes;
 };
+
+bool canonicallyEqual(const DigestText& a, const DigestText& b);
 
 // Equal for equal texts, whichever way each is held.
 size_t qHash(const DigestText& digest, size_t seed = 0);

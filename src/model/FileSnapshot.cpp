@@ -6,6 +6,16 @@
 
 namespace vistrel {
 
+namespace {
+
+bool canonicallyEqual(const std::optional<DigestText>& a, const std::optional<DigestText>& b) {
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || vistrel::canonicallyEqual(*a, *b);
+}
+
+} // namespace
+
 QString rawValue(SnapshotKind kind) {
     switch (kind) {
     case SnapshotKind::regularFile:
@@ -51,7 +61,8 @@ FileSnapshot FileSnapshot::fromJson(const JsonReader& reader, DateForm form) {
 
 bool operator==(const FileSnapshot& a, const FileSnapshot& b) {
     return a.size == b.size && a.modifiedAt == b.modifiedAt && a.kind == b.kind &&
-           a.sha256 == b.sha256 && unicode::canonicallyEqual(a.relativePath, b.relativePath);
+           canonicallyEqual(a.sha256, b.sha256) &&
+           unicode::canonicallyEqual(a.relativePath, b.relativePath);
 }
 
 size_t qHash(const FileSnapshot& snapshot, size_t seed) {
@@ -59,7 +70,8 @@ size_t qHash(const FileSnapshot& snapshot, size_t seed) {
     const auto& digest = snapshot.sha256;
     return qHashMulti(seed, unicode::nfc(snapshot.relativePath), snapshot.size, date.has_value(),
                       date ? date->secondsSinceReferenceDate : 0.0, digest.has_value(),
-                      digest ? qHash(*digest) : 0, rawValue(snapshot.kind));
+                      digest ? unicode::nfc(digest->toString()) : QString(),
+                      rawValue(snapshot.kind));
 }
 
 void sortForPeople(std::vector<FileSnapshot>& snapshots) {

@@ -22,7 +22,7 @@ struct ManifestEntry {
 
     friend bool operator==(const ManifestEntry& a, const ManifestEntry& b) {
         return a.remoteSize == b.remoteSize && a.remoteModifiedAt == b.remoteModifiedAt &&
-               a.verifiedAt == b.verifiedAt && a.localSHA256 == b.localSHA256 &&
+               a.verifiedAt == b.verifiedAt && canonicallyEqual(a.localSHA256, b.localSHA256) &&
                unicode::canonicallyEqual(a.relativePath, b.relativePath);
     }
 };

@@ -133,6 +133,15 @@ TEST(SyncChangeTest, EqualityAndHashingFollowCanonicalEquivalence) {
     EXPECT_EQ(composed, decomposed);
     EXPECT_EQ(qHash(composed), qHash(decomposed));
 
+    // A digest text that is no digest compares as the other texts do.
+    FileSnapshot composedText = composed;
+    composedText.sha256 = DigestText(cafeComposed);
+    FileSnapshot decomposedText = composed;
+    decomposedText.sha256 = DigestText(cafeDecomposed);
+    EXPECT_EQ(composedText, decomposedText);
+    EXPECT_EQ(qHash(composedText), qHash(decomposedText));
+    EXPECT_NE(composedText, composed);
+
     FileSnapshot withoutDigest = composed;
     withoutDigest.sha256.reset();
     EXPECT_NE(composed, withoutDigest);
