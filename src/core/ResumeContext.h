@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <coroutine>
+#include <memory>
 
 namespace vistrel {
 
@@ -13,10 +14,16 @@ namespace vistrel {
 // It is also the awaitable that moves a coroutine to another thread:
 //   co_await resumeOnMainThread();   // the model may be touched from here on
 // which continues at once when the coroutine already runs there.
+//
+// A resumption that comes after the context's object is gone (a session that fails while the
+// application object is being torn down, a thread that ended) is dropped: the coroutine stays
+// suspended and its frame is left, which is all that can be done once nothing runs there.
 class ResumeContext {
 public:
-    explicit ResumeContext(QObject* context)
-        : m_context(context) {}
+    // No context: resumptions are dropped. For state that gets its context later.
+    ResumeContext() = default;
+    // The thread of `context`, for as long as `context` lives.
+    explicit ResumeContext(QObject* context);
 
     // The calling thread's context: the application object on the main thread, elsewhere an
     // object kept for the thread while it lives. The thread must run an event loop for the
@@ -33,8 +40,13 @@ public:
     void await_suspend(std::coroutine_handle<> awaiting) const { resume(awaiting); }
     void await_resume() const noexcept {}
 
+    struct Target;
+
 private:
-    QObject* m_context;
+    explicit ResumeContext(std::shared_ptr<Target> target)
+        : m_target(std::move(target)) {}
+
+    std::shared_ptr<Target> m_target;
 };
 
 // Continues on `context`'s thread.

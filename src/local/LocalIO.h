@@ -45,7 +45,7 @@ struct LocalRunState {
     std::mutex lock;
     bool resumed = false;
     std::coroutine_handle<> awaiting;
-    ResumeContext context{nullptr};
+    ResumeContext context;
     std::exception_ptr error;
     LocalRunOutcome<T> outcome;
 

@@ -129,8 +129,11 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
             ASSERT_TRUE(settle([&] { return fakes.clock->pauses().size() > before; }));
         }
     };
+    // Idle includes the reload of the server's pane that follows each send, so that no
+    // connection is still opening when the test ends.
     const auto sentAndIdle = [&] {
-        return !manual.isBusy() && !manual.isStartingOperation() && session().state == State::sent;
+        return !manual.isBusy() && !manual.isStartingOperation() && !manual.isLoadingRemote() &&
+               session().state == State::sent;
     };
 
     // Saved in place.

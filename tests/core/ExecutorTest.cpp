@@ -14,10 +14,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <coroutine>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <latch>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -259,6 +262,51 @@ TEST(ResumeContextTest, AwaitingTheThreadOneIsOnDoesNotSuspend) {
     // No event was processed in between.
     EXPECT_TRUE(continued);
     testing::waitFor(std::move(task));
+}
+
+// A session that fails while its awaiter's thread object is gone (the application torn down at
+// quit, a thread that ended) must not post to the freed object: the resumption is dropped.
+TEST(ResumeContextTest, AResumptionAfterTheContextIsGoneIsDropped) {
+    struct Parked {
+        std::coroutine_handle<>* handle;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> awaiting) const { *handle = awaiting; }
+        void await_resume() const noexcept {}
+    };
+    const auto deletedObject = [] {
+        auto* anchor = new QObject();
+        ResumeContext context(anchor);
+        delete anchor;
+        return context;
+    };
+    const auto endedThread = [] {
+        std::optional<ResumeContext> context;
+        QThread* thread = QThread::create([&context] { context = ResumeContext::currentThread(); });
+        thread->start();
+        thread->wait();
+        delete thread;
+        return *context;
+    };
+    const std::vector<std::pair<const char*, std::function<ResumeContext()>>> cases{
+        {"deleted object", deletedObject}, {"ended thread", endedThread}};
+    for (const auto& [name, makeContext] : cases) {
+        SCOPED_TRACE(name);
+        std::coroutine_handle<> parked;
+        bool continued = false;
+        auto scenario = [&]() -> QCoro::Task<void> {
+            co_await Parked{&parked};
+            continued = true;
+        };
+        QCoro::Task<void> task = scenario();
+        const ResumeContext context = makeContext();
+        EXPECT_FALSE(context.isCurrentThread());
+        context.resume(parked);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(continued);
+        // Finished here so that the frame does not outlive the test.
+        parked.resume();
+        EXPECT_TRUE(continued);
+    }
 }
 
 } // namespace
