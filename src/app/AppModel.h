@@ -15,6 +15,7 @@
 #include "model/AppPhase.h"
 #include "model/AutoDeploymentReport.h"
 #include "model/BadgeProgress.h"
+#include "model/ChangeSelection.h"
 #include "model/ConnectionState.h"
 #include "model/DeploymentRecord.h"
 #include "model/Feedback.h"
@@ -218,7 +219,7 @@ public:
         return m_transferNotificationMessage;
     }
     void setTransferNotificationMessage(std::optional<QString> value);
-    const std::vector<SyncChange>& changes() const { return m_changes; }
+    const std::vector<SyncChange>& changes() const { return *m_changes; }
     void setChanges(std::vector<SyncChange> value);
     const std::vector<ExcludedItem>& excludedItems() const { return m_excludedItems; }
     void setExcludedItems(std::vector<ExcludedItem> value);
@@ -1068,21 +1069,15 @@ private:
     void postAnalysisFailureNotification();
 
     // Private helpers of the transfer flow.
-    void prepareTransferResults(const std::vector<SyncChange>& changes);
+    void prepareTransferResults(const ChangeSelection& changes);
     void recordTransferFileResult(const QString& path, DeploymentRecord::FileResult::Status status,
                                   std::optional<QString> message);
-    QCoro::Task<void> runTransfer(std::vector<SyncChange> changes, SyncProfile profile,
+    QCoro::Task<void> runTransfer(ChangeSelection changes, SyncProfile profile,
                                   std::stop_token stop);
-    // What the manifest keeps of one change of a transfer, taken before the run so that the
-    // run can have the changes themselves.
-    struct ManifestChange {
-        QString relativePath;
-        std::optional<DigestText> localSHA256;
-        bool deletes = false;
-    };
-    // Throws when the manifest cannot be read or saved; a missing one counts as empty.
+    // Records the changes `outcome` lists as transferred. Throws when the manifest cannot be
+    // read or saved; a missing one counts as empty.
     QCoro::Task<void> updateManifest(DeploymentRun run, TransferOutcome outcome,
-                                     std::vector<ManifestChange> changes);
+                                     ChangeSelection changes);
     QCoro::Task<void> completeTransfer(TransferOutcome outcome, SyncProfile profile);
     QCoro::Task<void> stopTransfer(SyncProfile profile);
     QCoro::Task<void> failTransfer(std::exception_ptr error, SyncProfile profile);
@@ -1199,7 +1194,10 @@ private:
     std::optional<bool> m_sessionManualDownloadConfirmation;
     bool m_transferNotificationsEnabled{true};
     std::optional<QString> m_transferNotificationMessage;
-    std::vector<SyncChange> m_changes;
+    // Replaced whole, never changed in place: a running transfer shares the plan the user
+    // confirmed.
+    std::shared_ptr<const std::vector<SyncChange>> m_changes =
+        std::make_shared<const std::vector<SyncChange>>();
     std::vector<ExcludedItem> m_excludedItems;
     std::vector<RuleTemplate> m_ruleTemplates;
     std::optional<RuleChangeReport> m_ruleChange;

@@ -213,7 +213,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         std::move(renamable), removableInterruptedUploads(findings->interruptedFindings(),
                                                           m_services.clock->now(), protection)});
     setConnectionState(ConnectionState::Kind::trusted);
-    setStatusDetail(analysisSummary(m_changes));
+    setStatusDetail(analysisSummary(*m_changes));
 
     // Refreshed as it stands on disk now: another process may have recorded its own
     // transfers to this destination since the load.
@@ -235,10 +235,10 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     finished.finishedAt = m_services.clock->now();
     finished.currentPath.clear();
     setAnalysisProgress(std::move(finished));
-    const qsizetype pending = countSelectedPendingChanges(m_changes);
+    const qsizetype pending = countSelectedPendingChanges(*m_changes);
     TransferProgress totals = m_progress;
     totals.totalFiles = int(pending);
-    totals.totalBytes = selectedUploadBytes(m_changes);
+    totals.totalBytes = selectedUploadBytes(*m_changes);
     setProgress(std::move(totals));
     const std::vector<SyncChange> conflicts = conflictingChanges();
     if (!conflicts.empty())

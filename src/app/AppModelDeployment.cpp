@@ -144,7 +144,7 @@ QCoro::Task<void> AppModel::waitForRunningOperations() {
 void AppModel::setChangeSelected(const QString& relativePath, bool keep) {
     if (m_phase.isBusy())
         return;
-    auto changes = m_changes;
+    auto changes = *m_changes;
     const auto found = std::find_if(changes.begin(), changes.end(), [&](const SyncChange& change) {
         return change.relativePath == relativePath;
     });
@@ -162,7 +162,7 @@ void AppModel::setChangeSelected(const QString& relativePath, bool keep) {
 void AppModel::toggleChangeSelection(const QString& relativePath) {
     if (m_phase.isBusy())
         return;
-    auto changes = m_changes;
+    auto changes = *m_changes;
     const auto found = std::find_if(changes.begin(), changes.end(), [&](const SyncChange& change) {
         return change.relativePath == relativePath;
     });

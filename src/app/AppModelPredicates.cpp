@@ -23,10 +23,10 @@ bool AppModel::canAnalyze() const {
 bool AppModel::canTransfer() const {
     if (m_isPreparingAppFiles || !hasSelectedProfile() || m_isTerminating || m_isClearingHistory)
         return false;
-    if (countSelectedPendingChanges(m_changes) == 0)
+    if (countSelectedPendingChanges(*m_changes) == 0)
         return false;
     // A selected change whose destination moved since the analysis blocks the whole transfer.
-    const bool blocked = std::any_of(m_changes.begin(), m_changes.end(), [](const SyncChange& c) {
+    const bool blocked = std::any_of(m_changes->begin(), m_changes->end(), [](const SyncChange& c) {
         return c.isSelected && c.remoteConflict.has_value();
     });
     if (blocked)
@@ -61,7 +61,7 @@ bool AppModel::hasAutoDeploymentReport() const {
 
 std::vector<SyncChange> AppModel::conflictingChanges() const {
     std::vector<SyncChange> conflicting;
-    std::copy_if(m_changes.begin(), m_changes.end(), std::back_inserter(conflicting),
+    std::copy_if(m_changes->begin(), m_changes->end(), std::back_inserter(conflicting),
                  [](const SyncChange& c) { return c.remoteConflict.has_value(); });
     return conflicting;
 }

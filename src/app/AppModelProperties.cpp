@@ -63,7 +63,6 @@ VISTREL_PUBLISHED_SETTER(sessionManualDownloadConfirmation, SessionManualDownloa
 VISTREL_PUBLISHED_SETTER(transferNotificationsEnabled, TransferNotificationsEnabled, bool)
 VISTREL_PUBLISHED_SETTER(transferNotificationMessage, TransferNotificationMessage,
                          std::optional<QString>)
-VISTREL_PUBLISHED_SETTER(changes, Changes, std::vector<SyncChange>)
 VISTREL_PUBLISHED_SETTER(excludedItems, ExcludedItems, std::vector<ExcludedItem>)
 VISTREL_PUBLISHED_SETTER(ruleTemplates, RuleTemplates, std::vector<RuleTemplate>)
 VISTREL_PUBLISHED_SETTER(ruleChange, RuleChange, std::optional<RuleChangeReport>)
@@ -92,6 +91,12 @@ VISTREL_PUBLISHED_SETTER(vanishedLibraryPrompt, VanishedLibraryPrompt,
 VISTREL_PUBLISHED_SETTER(archiveImportRequest, ArchiveImportRequest, std::optional<QUuid>)
 
 #undef VISTREL_PUBLISHED_SETTER
+
+void AppModel::setChanges(std::vector<SyncChange> value) {
+    Q_EMIT objectWillChange();
+    m_changes = std::make_shared<const std::vector<SyncChange>>(std::move(value));
+    Q_EMIT changesChanged();
+}
 
 // Properties with observers: the observer runs after the new value is announced.
 

@@ -60,10 +60,11 @@ void AppModel::startTransfer() {
     // The analysis's working memory is free by now, in the heaps of the threads that used it;
     // the transfer's lists follow.
     releaseFreedMemory();
-    std::vector<SyncChange> changes = selectedPendingChanges(m_changes);
+    // Shares the plan: the model keeps it for what remains after the run.
+    ChangeSelection changes = selectedPendingChanges(m_changes);
     TransferProgress progress;
     progress.totalFiles = int(changes.size());
-    progress.totalBytes = selectedUploadBytes(m_changes);
+    progress.totalBytes = selectedUploadBytes(*m_changes);
     progress.startedAt = now;
     setProgress(std::move(progress));
     prepareTransferResults(changes);
@@ -78,7 +79,7 @@ void AppModel::startTransfer() {
     m_operationTask = TaskHandle::start(std::move(body));
 }
 
-void AppModel::prepareTransferResults(const std::vector<SyncChange>& changes) {
+void AppModel::prepareTransferResults(const ChangeSelection& changes) {
     setAutoDeploymentReport(AutoDeploymentReport(changes));
     std::vector<DeploymentRecord::FileResult> results;
     results.reserve(changes.size());
@@ -136,12 +137,14 @@ void AppModel::handleTransferEvent(const TransferEvent& event) {
     setProgress(std::move(progress));
 }
 
-QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncProfile profile,
+QCoro::Task<void> AppModel::runTransfer(ChangeSelection changes, SyncProfile profile,
                                         std::stop_token stop) {
     QPointer<AppModel> self(this);
     std::optional<DeploymentRun> run;
     std::optional<TransferOutcome> outcome;
-    std::vector<ManifestChange> manifestChanges;
+    // The plan is shared and never changed: what the manifest records of each change is read
+    // from it after the run, not copied out before.
+    ChangeSelection transferred = changes;
     std::exception_ptr failure;
     try {
         // What the run takes from the model is taken before the keyring is awaited.
@@ -156,11 +159,6 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
         TransferEventHandler report = [self](TransferEvent event) {
             return deliverTransferEvent(self, std::move(event));
         };
-        manifestChanges.reserve(changes.size());
-        for (const SyncChange& change : changes)
-            manifestChanges.push_back({change.relativePath,
-                                       change.local ? change.local->sha256 : std::nullopt,
-                                       change.action == ChangeAction::delete_});
         auto applying = transport->applyChanges(std::move(changes), source, profile, run->password,
                                                 protection, language, std::move(report), stop);
         outcome = co_await applying;
@@ -169,6 +167,10 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
     }
     if (!self)
         co_return;
+    // The transport's working memory (its listings of the target's folders, its per-file
+    // texts) is free by now, in the heaps of the threads that used it; its pages go back
+    // before the manifest and the record are built, which would otherwise come on top.
+    releaseFreedMemory();
 
     if (!failure) {
         if (outcome->interruptionMessage) {
@@ -176,7 +178,7 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
             setErrorMessage(outcome->interruptionMessage);
         }
         try {
-            auto updating = updateManifest(*run, *outcome, std::move(manifestChanges));
+            auto updating = updateManifest(*run, *outcome, std::move(transferred));
             co_await updating;
         } catch (...) {
             failure = std::current_exception();
@@ -198,7 +200,7 @@ QCoro::Task<void> AppModel::runTransfer(std::vector<SyncChange> changes, SyncPro
 }
 
 QCoro::Task<void> AppModel::updateManifest(DeploymentRun run, TransferOutcome outcome,
-                                           std::vector<ManifestChange> changes) {
+                                           ChangeSelection changes) {
     const std::shared_ptr<ManifestStore> store = m_services.manifestStore;
     const std::shared_ptr<WorkerPool> workers = m_services.workers;
     QSet<QString> succeeded;
@@ -212,18 +214,18 @@ QCoro::Task<void> AppModel::updateManifest(DeploymentRun run, TransferOutcome ou
                    changes = std::move(changes), snapshots = std::move(outcome.snapshots),
                    now = m_services.clock->now()] {
         store->update(profile, [&](ManifestEntriesByPath& manifest) {
-            for (const ManifestChange& change : changes) {
+            for (const SyncChange& change : changes) {
                 const QString key = unicode::nfc(change.relativePath);
                 if (!succeeded.contains(key))
                     continue;
-                if (change.deletes) {
+                if (change.action == ChangeAction::delete_) {
                     manifest.remove(key);
                     continue;
                 }
                 const auto placed = snapshots.constFind(key);
-                if (!change.localSHA256 || placed == snapshots.constEnd())
+                if (!change.local || !change.local->sha256 || placed == snapshots.constEnd())
                     continue;
-                manifest.insert(key, ManifestEntry{change.relativePath, *change.localSHA256,
+                manifest.insert(key, ManifestEntry{change.relativePath, *change.local->sha256,
                                                    placed->size, placed->modifiedAt, now});
             }
         });
@@ -240,7 +242,7 @@ QCoro::Task<void> AppModel::completeTransfer(TransferOutcome outcome, SyncProfil
     for (const QString& path : outcome.transferredPaths)
         succeeded.insert(unicode::nfc(path));
     std::vector<SyncChange> remaining;
-    for (const SyncChange& change : m_changes)
+    for (const SyncChange& change : *m_changes)
         if (!succeeded.contains(unicode::nfc(change.relativePath)))
             remaining.push_back(change);
     setChanges(std::move(remaining));

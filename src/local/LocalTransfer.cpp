@@ -274,7 +274,7 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
 } // namespace
 
 QCoro::Task<TransferOutcome>
-LocalTransport::applyChanges(std::vector<SyncChange> changes, QString localSourceFolder,
+LocalTransport::applyChanges(ChangeSelection changes, QString localSourceFolder,
                              SyncProfile profile, QString, ProtectionPolicy protection,
                              AppLanguage language, TransferEventHandler report,
                              std::stop_token stop) {
@@ -282,7 +282,7 @@ LocalTransport::applyChanges(std::vector<SyncChange> changes, QString localSourc
         return std::make_exception_ptr(
             LocalDestinationError(LocalDestinationError::Case::stillProtected, path));
     };
-    std::vector<SyncChange> pending =
+    ChangeSelection pending =
         validateTransferRequest(std::move(changes), protection, stillProtected);
 
     auto opening = openSession(profile, stop);

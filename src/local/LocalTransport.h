@@ -75,10 +75,10 @@ struct LocalTransport : DestinationTransport {
     QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile profile, QString password,
                                                          QString relativePath,
                                                          std::stop_token stop) override;
-    QCoro::Task<TransferOutcome> applyChanges(std::vector<SyncChange> changes,
-                                              QString localSourceFolder, SyncProfile profile,
-                                              QString password, ProtectionPolicy protection,
-                                              AppLanguage language, TransferEventHandler report,
+    QCoro::Task<TransferOutcome> applyChanges(ChangeSelection changes, QString localSourceFolder,
+                                              SyncProfile profile, QString password,
+                                              ProtectionPolicy protection, AppLanguage language,
+                                              TransferEventHandler report,
                                               std::stop_token stop) override;
     // Names on a local target are left as they are stored: always empty.
     QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding> findings,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ChangeSelection.h"
 #include "model/SyncChange.h"
 #include "model/TransferProgress.h"
 
@@ -56,6 +57,7 @@ struct AutoDeploymentReport {
     AutoDeploymentReport() = default;
     // One waiting row per change, in the order given (the changes the transfer receives).
     explicit AutoDeploymentReport(const std::vector<SyncChange>& changes);
+    explicit AutoDeploymentReport(const ChangeSelection& changes);
 
     // Nothing when no row has the path.
     std::optional<State> state(const QString& relativePath) const;

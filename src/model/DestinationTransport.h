@@ -4,6 +4,7 @@
 #include "core/LocalizableText.h"
 #include "core/TaskHandle.h"
 #include "model/AnalysisEvent.h"
+#include "model/ChangeSelection.h"
 #include "model/FileSnapshot.h"
 #include "model/ManifestEntry.h"
 #include "model/ManualRemoteAccess.h"
@@ -116,7 +117,7 @@ public:
     // Carries out the selected additions, modifications and deletions. The whole request is
     // checked with `validateTransferRequest` before the destination is touched.
     virtual QCoro::Task<TransferOutcome>
-    applyChanges(std::vector<SyncChange> changes, QString localSourceFolder, SyncProfile profile,
+    applyChanges(ChangeSelection changes, QString localSourceFolder, SyncProfile profile,
                  QString password, ProtectionPolicy protection, AppLanguage language,
                  TransferEventHandler report, std::stop_token stop) = 0;
 

@@ -4,14 +4,11 @@
 
 namespace vistrel {
 
-std::vector<SyncChange> validateTransferRequest(std::vector<SyncChange> changes,
-                                                const ProtectionPolicy& protection,
-                                                const StillProtectedError& stillProtected) {
-    // Filtered in place: a copy would hold every change twice for the whole transfer.
-    std::vector<SyncChange> pending = std::move(changes);
-    std::erase_if(pending, [](const SyncChange& change) {
-        return !change.isSelected || !isMutation(change.action);
-    });
+ChangeSelection validateTransferRequest(ChangeSelection changes, const ProtectionPolicy& protection,
+                                        const StillProtectedError& stillProtected) {
+    ChangeSelection pending = std::move(changes);
+    pending.keepIf(
+        [](const SyncChange& change) { return change.isSelected && isMutation(change.action); });
     for (const SyncChange& change : pending) {
         // The root itself passes the path check, but no change may address it.
         if (change.relativePath.isEmpty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/SyncChange.h"
+#include "model/ChangeSelection.h"
 #include "rules/ProtectionPolicy.h"
 
 #include <QString>
@@ -21,9 +21,8 @@ using StillProtectedError = std::function<std::exception_ptr(const QString& rela
 // `validateRemoteMutationPath` (`RemoteMutationError::cannotVerify`), no change may still carry
 // a remote conflict (`unresolvedConflict`), and the protections must allow every path (the
 // transport's own error). The first refusal is thrown; otherwise the kept changes are returned.
-// Takes the changes by value: a transport that hands its own over holds them only once.
-std::vector<SyncChange> validateTransferRequest(std::vector<SyncChange> changes,
-                                                const ProtectionPolicy& protection,
-                                                const StillProtectedError& stillProtected);
+// Filters positions only: the plan behind the selection is shared, never copied.
+ChangeSelection validateTransferRequest(ChangeSelection changes, const ProtectionPolicy& protection,
+                                        const StillProtectedError& stillProtected);
 
 } // namespace vistrel

@@ -52,9 +52,9 @@ public:
         std::vector<FileSnapshot> entries = calls->entries;
         co_return entries;
     }
-    QCoro::Task<TransferOutcome> applyChanges(std::vector<SyncChange>, QString, SyncProfile,
-                                              QString, ProtectionPolicy, AppLanguage,
-                                              TransferEventHandler, std::stop_token) override {
+    QCoro::Task<TransferOutcome> applyChanges(ChangeSelection, QString, SyncProfile, QString,
+                                              ProtectionPolicy, AppLanguage, TransferEventHandler,
+                                              std::stop_token) override {
         return unserved<TransferOutcome>();
     }
     QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding>, SyncProfile,

@@ -65,9 +65,9 @@ public:
         throw SystemError(ENOSYS);
         co_return {};
     }
-    QCoro::Task<TransferOutcome> applyChanges(std::vector<SyncChange>, QString, SyncProfile,
-                                              QString, ProtectionPolicy, AppLanguage,
-                                              TransferEventHandler, std::stop_token) override {
+    QCoro::Task<TransferOutcome> applyChanges(ChangeSelection, QString, SyncProfile, QString,
+                                              ProtectionPolicy, AppLanguage, TransferEventHandler,
+                                              std::stop_token) override {
         throw SystemError(ENOSYS);
         co_return {};
     }

@@ -62,9 +62,9 @@ public:
                                                          std::stop_token) override {
         throw std::logic_error("not served");
     }
-    QCoro::Task<TransferOutcome> applyChanges(std::vector<SyncChange>, QString, SyncProfile,
-                                              QString, ProtectionPolicy, AppLanguage,
-                                              TransferEventHandler, std::stop_token) override {
+    QCoro::Task<TransferOutcome> applyChanges(ChangeSelection, QString, SyncProfile, QString,
+                                              ProtectionPolicy, AppLanguage, TransferEventHandler,
+                                              std::stop_token) override {
         throw std::logic_error("not served");
     }
     QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding> findings,

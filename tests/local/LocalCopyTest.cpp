@@ -214,6 +214,43 @@ TEST_F(LocalCopyTest, ASessionListsEachFolderOnceForTheNamesItAdds) {
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
+// Either form refuses the other, whether the other stood in the folder when the session first
+// listed it or the session placed it since.
+TEST_F(LocalCopyTest, ATwinIsRefusedInEitherFormWhetherListedOrPlaced) {
+    openSession(appPath());
+    const QString composed = QStringLiteral("caf\u00e9.txt");
+    const QString decomposed = QStringLiteral("cafe\u0301.txt");
+    struct Case {
+        const char* name;
+        QString present;
+        bool placed;
+        QString uploaded;
+    };
+    const std::vector<Case> cases{
+        {"decomposed beside a listed composed", composed, false, decomposed},
+        {"decomposed beside a placed composed", composed, true, decomposed},
+        {"composed beside a listed decomposed", decomposed, false, composed},
+        {"composed beside a placed decomposed", decomposed, true, composed},
+    };
+    int folder = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString prefix = QStringLiteral("f%1/").arg(folder++);
+        if (c.placed) {
+            // The folder is listed by the first copy into it, then the other form is placed.
+            upload(prefix + QStringLiteral("first.txt"), "a", std::nullopt);
+            upload(prefix + c.present, "present", std::nullopt);
+        } else {
+            write(at(prefix + c.present), "present");
+            upload(prefix + QStringLiteral("first.txt"), "a", std::nullopt);
+        }
+        EXPECT_THROW(upload(prefix + c.uploaded, "twin", std::nullopt), RemoteMutationError);
+        EXPECT_EQ(QDir(at(prefix)).entryList(QDir::Files).size(), 2);
+        EXPECT_EQ(readAll(at(prefix + c.present)), "present");
+    }
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
 TEST_F(LocalCopyTest, WithoutAPlaceForTheOldVersionNothingIsReplaced) {
     openSession(std::nullopt);
     write(at(QStringLiteral("page.html")), "old");

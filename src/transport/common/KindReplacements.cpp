@@ -6,7 +6,7 @@
 
 namespace vistrel {
 
-QHash<QString, KindReplacement> kindReplacements(const std::vector<SyncChange>& pending) {
+QHash<QString, KindReplacement> kindReplacements(const ChangeSelection& pending) {
     QHash<QString, const SyncChange*> deletions;
     for (const SyncChange& change : pending)
         if (change.action == ChangeAction::delete_ && change.remote &&

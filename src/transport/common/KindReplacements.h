@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/SyncChange.h"
+#include "model/ChangeSelection.h"
 
 #include <QHash>
 #include <QString>
@@ -27,6 +27,6 @@ struct KindReplacement {
 };
 
 // By the relative path of the upload (an addition or modification of a file).
-QHash<QString, KindReplacement> kindReplacements(const std::vector<SyncChange>& pending);
+QHash<QString, KindReplacement> kindReplacements(const ChangeSelection& pending);
 
 } // namespace vistrel

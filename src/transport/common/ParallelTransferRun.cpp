@@ -124,29 +124,29 @@ QCoro::Task<TransferOutcome> finishTransferRun(ParallelTransferRun run, RemotePr
     co_return outcome;
 }
 
-QCoro::Task<TransferOutcome> runParallelTransfer(std::vector<SyncChange> pending,
+QCoro::Task<TransferOutcome> runParallelTransfer(ChangeSelection pending,
                                                  ParallelTransferSettings settings,
                                                  TransferChangeWork work, std::stop_token stop) {
     sortInApplicationOrder(pending);
     // The deletions close the application order. Both phases take their changes from this one
-    // list, each change moved to the work as it starts: with 100,000 changes, copying them into
-    // a list per phase held the plan a third time over while the copy was made.
-    const auto changes = std::make_shared<std::vector<SyncChange>>(std::move(pending));
+    // selection, each change copied for its work as it starts and let go when it ends: the
+    // plan itself is shared with the caller, and a list per phase would hold it again.
+    const auto changes = std::make_shared<ChangeSelection>(std::move(pending));
     const auto firstDeletion =
-        std::size_t(std::find_if(changes->cbegin(), changes->cend(),
+        std::size_t(std::find_if(changes->begin(), changes->end(),
                                  [](const SyncChange& change) {
                                      return change.action == ChangeAction::delete_;
                                  }) -
-                    changes->cbegin());
+                    changes->begin());
     const auto phaseOver = [&changes, &work](ParallelTransferRun& run, std::size_t first,
                                              std::size_t end) {
         auto phase = std::make_shared<Phase>();
         phase->run = &run;
         phase->count = end - first;
         phase->take = [changes, first](std::size_t i) {
-            return TransferWorkItem{qint64(first + i), std::move((*changes)[first + i])};
+            return TransferWorkItem{qint64(first + i), (*changes)[first + i]};
         };
-        phase->leave = [changes, first](std::size_t i) { return std::move((*changes)[first + i]); };
+        phase->leave = [changes, first](std::size_t i) { return (*changes)[first + i]; };
         phase->work = work;
         return phase;
     };
@@ -160,7 +160,7 @@ QCoro::Task<TransferOutcome> runParallelTransfer(std::vector<SyncChange> pending
 
     if (run.connectionFailure) {
         for (std::size_t i = firstDeletion; i < changes->size(); ++i)
-            run.notStarted.push_back(std::move((*changes)[i]));
+            run.notStarted.push_back((*changes)[i]);
     } else if (run.uploadFailed) {
         for (std::size_t i = firstDeletion; i < changes->size(); ++i) {
             const QString& path = (*changes)[i].relativePath;
@@ -178,7 +178,6 @@ QCoro::Task<TransferOutcome> runParallelTransfer(std::vector<SyncChange> pending
         co_await secondPhase;
     }
     changes->clear();
-    changes->shrink_to_fit();
 
     auto finishing = finishTransferRun(std::move(run), settings.protocol, settings.language,
                                        std::move(settings.report));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppLanguage.h"
+#include "model/ChangeSelection.h"
 #include "model/FileSnapshot.h"
 #include "model/RemoteProtocol.h"
 #include "model/SyncChange.h"
@@ -110,7 +111,7 @@ struct ParallelTransferSettings {
 // connection failure the deletions are never started; after a failed upload each deletion fails
 // with the skipped-deletion message and a `failed` event; otherwise the deletions run; then
 // `finishTransferRun`.
-QCoro::Task<TransferOutcome> runParallelTransfer(std::vector<SyncChange> pending,
+QCoro::Task<TransferOutcome> runParallelTransfer(ChangeSelection pending,
                                                  ParallelTransferSettings settings,
                                                  TransferChangeWork work, std::stop_token stop);
 

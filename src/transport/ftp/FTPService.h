@@ -45,10 +45,10 @@ public:
     QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile profile, QString password,
                                                          QString relativePath,
                                                          std::stop_token stop) override;
-    QCoro::Task<TransferOutcome> applyChanges(std::vector<SyncChange> changes,
-                                              QString localSourceFolder, SyncProfile profile,
-                                              QString password, ProtectionPolicy protection,
-                                              AppLanguage language, TransferEventHandler report,
+    QCoro::Task<TransferOutcome> applyChanges(ChangeSelection changes, QString localSourceFolder,
+                                              SyncProfile profile, QString password,
+                                              ProtectionPolicy protection, AppLanguage language,
+                                              TransferEventHandler report,
                                               std::stop_token stop) override;
     // One connection; each finding is checked against a fresh listing of its folder first.
     QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding> findings,

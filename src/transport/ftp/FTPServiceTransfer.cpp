@@ -299,13 +299,13 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
 } // namespace
 
 QCoro::Task<TransferOutcome>
-FTPService::applyChanges(std::vector<SyncChange> changes, QString localSourceFolder,
-                         SyncProfile profile, QString password, ProtectionPolicy protection,
-                         AppLanguage language, TransferEventHandler report, std::stop_token stop) {
+FTPService::applyChanges(ChangeSelection changes, QString localSourceFolder, SyncProfile profile,
+                         QString password, ProtectionPolicy protection, AppLanguage language,
+                         TransferEventHandler report, std::stop_token stop) {
     const StillProtectedError stillProtected = [](const QString& path) {
         return std::make_exception_ptr(ManualTransferError::protectedPath(path));
     };
-    std::vector<SyncChange> pending =
+    ChangeSelection pending =
         validateTransferRequest(std::move(changes), protection, stillProtected);
 
     // The pool connects on the first change that asks, so an empty plan reaches no server.

@@ -25,7 +25,7 @@ class SFTPService;
 // done. Lives on the thread that runs the transfer's coroutines.
 class SFTPReplacedItems {
 public:
-    explicit SFTPReplacedItems(const std::vector<SyncChange>& pending)
+    explicit SFTPReplacedItems(const ChangeSelection& pending)
         : m_byUpload(kindReplacements(pending)) {}
 
     // Clears the path of `upload` on the server before it is placed. Every deletion still to

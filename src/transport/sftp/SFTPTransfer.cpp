@@ -313,13 +313,13 @@ SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer>
 }
 
 QCoro::Task<TransferOutcome>
-SFTPService::applyChanges(std::vector<SyncChange> changes, QString localSourceFolder,
-                          SyncProfile profile, QString password, ProtectionPolicy protection,
-                          AppLanguage language, TransferEventHandler report, std::stop_token stop) {
+SFTPService::applyChanges(ChangeSelection changes, QString localSourceFolder, SyncProfile profile,
+                          QString password, ProtectionPolicy protection, AppLanguage language,
+                          TransferEventHandler report, std::stop_token stop) {
     const StillProtectedError stillProtected = [](const QString& path) {
         return std::make_exception_ptr(ManualTransferError::protectedPath(path));
     };
-    std::vector<SyncChange> pending =
+    ChangeSelection pending =
         validateTransferRequest(std::move(changes), protection, stillProtected);
 
     auto context = std::make_shared<SFTPRunContext>();
@@ -327,7 +327,7 @@ SFTPService::applyChanges(std::vector<SyncChange> changes, QString localSourceFo
     context->sourceFolder = localSourceFolder;
     context->language = language;
     context->report = report;
-    auto body = [](SFTPClient& sftp, SyncProfile profile, std::vector<SyncChange> pending,
+    auto body = [](SFTPClient& sftp, SyncProfile profile, ChangeSelection pending,
                    std::shared_ptr<SFTPRunContext> context,
                    std::stop_token stop) -> QCoro::Task<TransferOutcome> {
         context->sftp = &sftp;

@@ -69,16 +69,15 @@ public:
         co_return std::vector<FileSnapshot>{};
     }
 
-    QCoro::Task<TransferOutcome> applyChanges(std::vector<SyncChange> changes, QString,
-                                              SyncProfile profile, QString,
-                                              ProtectionPolicy protection, AppLanguage language,
-                                              TransferEventHandler report,
+    QCoro::Task<TransferOutcome> applyChanges(ChangeSelection changes, QString, SyncProfile profile,
+                                              QString, ProtectionPolicy protection,
+                                              AppLanguage language, TransferEventHandler report,
                                               std::stop_token stop) override {
         StillProtectedError stillProtected = [](const QString& path) {
             return std::make_exception_ptr(StillProtectedTestError(path));
         };
-        std::vector<SyncChange> pending =
-            validateTransferRequest(changes, protection, stillProtected);
+        ChangeSelection pending =
+            validateTransferRequest(std::move(changes), protection, stillProtected);
         operations.append(QStringLiteral("connect"));
         TransferChangeWork work =
             [this](TransferWorkItem item,
