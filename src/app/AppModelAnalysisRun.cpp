@@ -203,6 +203,9 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     // it changed meanwhile.
     local = {};
     remote = {};
+    // Their pages go back before the manifest is saved on a worker whose heap could not reuse
+    // them.
+    releaseFreedMemory();
     std::vector<ManifestEntry> verified = verifiedAgain(plan, m_services.clock->now());
     std::vector<ExcludedItem> excludedItems = excluded->items(unicode::systemOrderingLocale());
     std::vector<RemoteFinding> renamable =
