@@ -81,18 +81,16 @@ public:
     using iterator = const_iterator;
     using value_type = SyncChange;
 
-    ChangeSelection();
+    ChangeSelection() = default;
     // Every change of `changes`, in their order. Implicit: a caller with a list of its own
     // hands it over.
     ChangeSelection(std::vector<SyncChange> changes);
-    // The changes of `plan` at `positions`, in that order.
+    // The changes of `plan` at `positions`, in that order; no plan goes with no positions.
     ChangeSelection(std::shared_ptr<const std::vector<SyncChange>> plan,
                     std::vector<std::uint32_t> positions);
 
     std::size_t size() const { return m_positions.size(); }
-    bool empty() const { return m_positions.empty(); }
     const SyncChange& operator[](std::size_t i) const { return (*m_plan)[m_positions[i]]; }
-    const SyncChange& front() const { return (*this)[0]; }
     const_iterator begin() const { return {m_plan.get(), m_positions.cbegin()}; }
     const_iterator end() const { return {m_plan.get(), m_positions.cend()}; }
 
@@ -102,32 +100,12 @@ public:
         std::erase_if(m_positions,
                       [&](std::uint32_t position) { return !keep((*m_plan)[position]); });
     }
-    // The changes `first` accepts before the others, each group in its order.
-    template <class Predicate>
-    void stablePartition(Predicate first) {
-        std::stable_partition(m_positions.begin(), m_positions.end(),
-                              [&](std::uint32_t position) { return first((*m_plan)[position]); });
-    }
-    // Stable, so equivalent changes keep the order they came in.
-    template <class Compare>
-    void stableSort(Compare before) {
-        const auto byChange = [&](std::uint32_t a, std::uint32_t b) {
-            return before((*m_plan)[a], (*m_plan)[b]);
-        };
-        if (!std::is_sorted(m_positions.cbegin(), m_positions.cend(), byChange))
-            std::stable_sort(m_positions.begin(), m_positions.end(), byChange);
-    }
     // Lets go of the plan: its last holder frees it.
     void clear();
 
-    // Each change copied out, in order.
-    std::vector<SyncChange> toVector() const;
-
-    friend bool operator==(const ChangeSelection& a, const ChangeSelection& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end());
-    }
-
 private:
+    friend void sortInApplicationOrder(ChangeSelection& changes);
+
     std::shared_ptr<const std::vector<SyncChange>> m_plan;
     std::vector<std::uint32_t> m_positions;
 };
@@ -136,7 +114,8 @@ private:
 // `plan`, in plan order, sharing the plan.
 ChangeSelection selectedPendingChanges(std::shared_ptr<const std::vector<SyncChange>> plan);
 
-// Application order (`SyncChange::appliesBefore`), stable.
+// Application order (`SyncChange::appliesBefore`), stable, so canonically equal paths keep the
+// order they came in.
 void sortInApplicationOrder(ChangeSelection& changes);
 
 } // namespace vistrel

@@ -31,10 +31,6 @@ qsizetype countWhere(const std::vector<SyncChange>& plan, Predicate predicate) {
     return std::count_if(plan.cbegin(), plan.cend(), predicate);
 }
 
-bool isPending(const SyncChange& change) {
-    return change.isSelected && isMutation(change.action);
-}
-
 qsizetype countSelected(const std::vector<SyncChange>& plan, ChangeAction action) {
     return countWhere(plan, [action](const SyncChange& change) {
         return change.action == action && change.isSelected;
@@ -47,37 +43,16 @@ qsizetype countAll(const std::vector<SyncChange>& plan, ChangeAction action) {
 
 } // namespace
 
+bool isPending(const SyncChange& change) {
+    return change.isSelected && isMutation(change.action);
+}
+
 bool SyncChange::appliesBefore(const SyncChange& a, const SyncChange& b) {
     const bool aDeletes = a.action == ChangeAction::delete_;
     const bool bDeletes = b.action == ChangeAction::delete_;
     if (aDeletes != bDeletes)
         return bDeletes;
     return unicode::compareCanonicalCodePoints(a.relativePath, b.relativePath) < 0;
-}
-
-void sortInApplicationOrder(std::vector<SyncChange>& changes) {
-    // A plan comes in path order: its deletions are moved behind the rest, each group keeping
-    // its order, and the sort is left out when that is all it takes. A sort would take a
-    // buffer the size of the changes, at 100,000 changes some 35 MB beside them.
-    const auto deletes = [](const SyncChange& change) {
-        return change.action == ChangeAction::delete_;
-    };
-    std::vector<SyncChange> deletions;
-    deletions.reserve(std::size_t(std::count_if(changes.cbegin(), changes.cend(), deletes)));
-    auto kept = changes.begin();
-    for (auto it = changes.begin(); it != changes.end(); ++it) {
-        if (deletes(*it)) {
-            deletions.push_back(std::move(*it));
-        } else {
-            if (kept != it)
-                *kept = std::move(*it);
-            ++kept;
-        }
-    }
-    std::move(deletions.begin(), deletions.end(), kept);
-    deletions = {};
-    if (!std::is_sorted(changes.cbegin(), changes.cend(), &SyncChange::appliesBefore))
-        std::stable_sort(changes.begin(), changes.end(), &SyncChange::appliesBefore);
 }
 
 QJsonObject SyncChange::toJson(DateForm form) const {

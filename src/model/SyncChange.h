@@ -17,8 +17,7 @@ namespace vistrel {
 
 // One entry of a plan. Within a plan the relative paths are distinct, so the path is the
 // change's identity.
-// The small members lie together: a plan holds one change per file of the tree, twice while
-// a transfer runs (the plan and the transfer's own list).
+// The small members lie together: a plan holds one change per file of the tree.
 struct SyncChange {
     QString relativePath;
     ChangeAction action = ChangeAction::identical;
@@ -50,9 +49,9 @@ struct SyncChange {
 
 size_t qHash(const SyncChange& change, size_t seed = 0);
 
-// Stable, so canonically equal paths keep the order they came in.
-void sortInApplicationOrder(std::vector<SyncChange>& changes);
-
+// Whether the next transfer carries the change out: a selected addition, modification or
+// deletion.
+bool isPending(const SyncChange& change);
 // What the next transfer carries out: the selected additions, modifications and deletions,
 // in plan order.
 std::vector<SyncChange> selectedPendingChanges(const std::vector<SyncChange>& plan);

@@ -7,8 +7,7 @@ namespace vistrel {
 ChangeSelection validateTransferRequest(ChangeSelection changes, const ProtectionPolicy& protection,
                                         const StillProtectedError& stillProtected) {
     ChangeSelection pending = std::move(changes);
-    pending.keepIf(
-        [](const SyncChange& change) { return change.isSelected && isMutation(change.action); });
+    pending.keepIf(&isPending);
     for (const SyncChange& change : pending) {
         // The root itself passes the path check, but no change may address it.
         if (change.relativePath.isEmpty())

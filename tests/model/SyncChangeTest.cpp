@@ -1,5 +1,6 @@
 #include "model/SyncChange.h"
 
+#include "model/ChangeSelection.h"
 #include "rules/RuleFixtures.h"
 
 #include <QJsonDocument>
@@ -48,7 +49,8 @@ SyncChange decode(const QByteArray& json, DateForm form = DateForm::referenceSec
     return SyncChange::fromJson(JsonReader::parseObject(json, QStringLiteral("change")), form);
 }
 
-std::vector<std::string> paths(const std::vector<SyncChange>& changes) {
+template <class Changes>
+std::vector<std::string> paths(const Changes& changes) {
     std::vector<std::string> result;
     for (const SyncChange& c : changes)
         result.push_back(QString(c.relativePath + u':' + rawValue(c.action)).toStdString());
@@ -218,7 +220,8 @@ TEST(SyncChangeTest, SortingAMixedPlanKeepsTwinsInTheirOrder) {
         change(cafeComposed, A::protected_),
         change(QStringLiteral("a/b"), A::add),
     };
-    sortInApplicationOrder(plan);
+    ChangeSelection sorted(std::move(plan));
+    sortInApplicationOrder(sorted);
     const std::vector<std::string> expected{
         "a/b:add",
         QString(cafeDecomposed + u":add").toStdString(),
@@ -228,7 +231,7 @@ TEST(SyncChangeTest, SortingAMixedPlanKeepsTwinsInTheirOrder) {
         "a:delete",
         "b:delete",
     };
-    EXPECT_EQ(paths(plan), expected);
+    EXPECT_EQ(paths(sorted), expected);
 }
 
 // A plan in path order only has its deletions moved behind the rest; the sort is then left
@@ -240,7 +243,8 @@ TEST(SyncChangeTest, APlanInPathOrderOnlyMovesItsDeletionsBehind) {
         change(QStringLiteral("m"), A::identical), change(QStringLiteral("n"), A::delete_),
         change(QStringLiteral("z"), A::modify),
     };
-    sortInApplicationOrder(plan);
+    ChangeSelection sorted(std::move(plan));
+    sortInApplicationOrder(sorted);
     const std::vector<std::string> expected{
         "a/b:add",
         "m:identical",
@@ -250,7 +254,7 @@ TEST(SyncChangeTest, APlanInPathOrderOnlyMovesItsDeletionsBehind) {
         QString(cafeDecomposed + u":delete").toStdString(),
         "n:delete",
     };
-    EXPECT_EQ(paths(plan), expected);
+    EXPECT_EQ(paths(sorted), expected);
 }
 
 TEST(SyncChangeTest, SelectionCountsAndBytesCoverOnlySelectedMutations) {
