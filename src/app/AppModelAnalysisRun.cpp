@@ -198,9 +198,10 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     std::vector<SyncChange> plan = m_planner.plan(local, remote, manifest.entries, protection,
                                                   findings->serverFolderSpellings(),
                                                   run.isLocalTarget(), findings->namesIgnoreCase());
-    // The plan shares the texts it needs; the scans would otherwise stay in memory until the
-    // run ends. The manifest as read goes to the save, which reads the file again only when
-    // it changed meanwhile.
+    // The plan takes copies of its texts and lets the scans go, which would otherwise stay
+    // in memory until the run ends. The manifest as read goes to the save, which reads the file
+    // again only when it changed meanwhile.
+    takeOwnTexts(plan);
     local = {};
     remote = {};
     // Their pages go back before the manifest is saved on a worker whose heap could not reuse

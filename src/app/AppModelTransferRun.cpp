@@ -211,7 +211,7 @@ QCoro::Task<void> AppModel::updateManifest(DeploymentRun run, TransferOutcome ou
     // empty; one that exists but cannot be read is not replaced by this run's few entries, or
     // every other verified file would lose its record.
     auto record = [store, profile = run.profile, succeeded = std::move(succeeded),
-                   changes = std::move(changes), snapshots = std::move(outcome.snapshots),
+                   changes = std::move(changes), placed = std::move(outcome.placed),
                    now = m_services.clock->now()] {
         store->update(profile, [&](ManifestEntriesByPath& manifest) {
             for (const SyncChange& change : changes) {
@@ -222,11 +222,11 @@ QCoro::Task<void> AppModel::updateManifest(DeploymentRun run, TransferOutcome ou
                     manifest.remove(key);
                     continue;
                 }
-                const auto placed = snapshots.constFind(key);
-                if (!change.local || !change.local->sha256 || placed == snapshots.constEnd())
+                const auto file = placed.constFind(key);
+                if (!change.local || !change.local->sha256 || file == placed.constEnd())
                     continue;
                 manifest.insert(key, ManifestEntry{change.relativePath, *change.local->sha256,
-                                                   placed->size, placed->modifiedAt, now});
+                                                   file->size, file->modifiedAt, now});
             }
         });
     };

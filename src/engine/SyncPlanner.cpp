@@ -31,9 +31,9 @@ bool codePointLess(QStringView a, QStringView b) {
     return a.size() < b.size();
 }
 
+// A path of either map: the entries of 100,000 files live beside both maps and the plan.
 struct PathEntry {
-    // A view of the key held by one of the maps: sorting reads the characters directly.
-    QStringView key;
+    // The key held by one of the maps.
     const QString* path;
     const FileSnapshot* local;
     const FileSnapshot* remote;
@@ -147,19 +147,23 @@ std::vector<SyncChange> SyncPlanner::plan(const SnapshotsByPath& local,
                                           const ProtectionPolicy& policy,
                                           const ServerFolderSpellings& serverFolderSpellings,
                                           bool isLocalTarget, bool namesIgnoreCase) const {
+    qsizetype remoteOnly = 0;
+    for (auto it = remote.cbegin(); it != remote.cend(); ++it)
+        remoteOnly += local.contains(it.key()) ? 0 : 1;
     std::vector<PathEntry> entries;
-    entries.reserve(static_cast<std::size_t>(local.size() + remote.size()));
+    entries.reserve(static_cast<std::size_t>(local.size() + remoteOnly));
     for (auto it = local.cbegin(); it != local.cend(); ++it) {
         const auto match = remote.constFind(it.key());
         entries.push_back(
-            {it.key(), &it.key(), &it.value(), match == remote.cend() ? nullptr : &match.value()});
+            {&it.key(), &it.value(), match == remote.cend() ? nullptr : &match.value()});
     }
     for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
         if (!local.contains(it.key()))
-            entries.push_back({it.key(), &it.key(), nullptr, &it.value()});
+            entries.push_back({&it.key(), nullptr, &it.value()});
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const PathEntry& a, const PathEntry& b) { return codePointLess(a.key, b.key); });
+    std::sort(entries.begin(), entries.end(), [](const PathEntry& a, const PathEntry& b) {
+        return codePointLess(*a.path, *b.path);
+    });
 
     const UnscannedContainers containers =
         unscannedContainers(remote, policy, isLocalTarget, namesIgnoreCase);

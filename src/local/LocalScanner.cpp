@@ -17,7 +17,6 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
-#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -35,8 +34,10 @@ struct DirectoryStreamCloser {
 };
 using DirectoryStream = std::unique_ptr<DIR, DirectoryStreamCloser>;
 
+// The file's path below the source shares the snapshot's text. A queue entry lives until the
+// scan ends, made on the walk's thread among the snapshots: it holds nothing of its own that
+// would leave a hole between them when it goes.
 struct QueuedFile {
-    QString path;
     QString relativePath;
     qint64 size = 0;
 };
@@ -55,8 +56,9 @@ QString lastComponent(const QString& path) {
 // those of a one-by-one pass.
 class ParallelHasher {
 public:
-    ParallelHasher(int workers, std::stop_token stop)
-        : m_workers(std::size_t(std::max(workers, 1)))
+    ParallelHasher(QString root, int workers, std::stop_token stop)
+        : m_root(std::move(root))
+        , m_workers(std::size_t(std::max(workers, 1)))
         , m_outer(std::move(stop))
         , m_threads({m_workers, std::chrono::milliseconds(0), "vistrel-hashing"}) {}
 
@@ -143,9 +145,9 @@ private:
             if (combined.stop_requested() || m_nextPending == m_pending.size())
                 return;
             const std::size_t index = m_pending[m_nextPending++];
-            const QString path = m_slots[index].file.path;
             const QString relativePath = m_slots[index].file.relativePath;
             guard.unlock();
+            const QString path = m_root + u'/' + relativePath;
             DigestText digest;
             std::exception_ptr error;
             try {
@@ -167,12 +169,16 @@ private:
         }
     }
 
+    const QString m_root;
     const std::size_t m_workers;
     std::stop_token m_outer;
     std::stop_source m_inner;
     std::mutex m_lock;
     std::condition_variable_any m_ready;
-    std::deque<Slot> m_slots;
+    // One block, not a deque's many small ones: the slots live until the scan ends, and small
+    // blocks made among the snapshots would leave holes between them that hold their pages.
+    // Every access holds the lock, so the block may move as it grows.
+    std::vector<Slot> m_slots;
     std::vector<std::size_t> m_pending;
     std::size_t m_nextPending = 0;
     std::size_t m_idle = 0;
@@ -309,7 +315,7 @@ void Walk::scanFolder(int descriptor, const QString& relativePath) {
             record({path, qint64(info.st_size), modificationDate(info), std::nullopt,
                     SnapshotKind::regularFile});
             if (allowsChange)
-                m_hasher.add({m_root + u'/' + path, path, qint64(info.st_size)});
+                m_hasher.add({path, qint64(info.st_size)});
         }
         // Sockets, devices and FIFOs are not deployable and leave no trace.
     }
@@ -339,7 +345,7 @@ SnapshotsByPath LocalScanner::scan(const QString& sourceFolder, const ExclusionP
         throw LocalScanError(LocalScanError::Case::cannotEnumerate, lastComponent(sourceFolder));
     const QString root = QFile::decodeName(resolved);
 
-    ParallelHasher hasher(m_hashingWorkers, stop);
+    ParallelHasher hasher(root, m_hashingWorkers, stop);
     Walk walk(root, exclusions, recorder, protection, progress, hasher, stop);
     const int descriptor = ::open(resolved, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)

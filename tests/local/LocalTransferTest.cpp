@@ -149,7 +149,11 @@ TEST_F(LocalTransferTest, APlanOfAdditionsArrivesIntact) {
         struct stat info {};
         ASSERT_EQ(::stat(target.toUtf8().constData(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, 0644u);
-        EXPECT_EQ(outcome.snapshots.value(change.relativePath).sha256, change.local->sha256);
+        // What the manifest will record of the placed file is what the target holds.
+        const PlacedFile placed = outcome.placed.value(change.relativePath);
+        EXPECT_EQ(placed.size, info.st_size);
+        ASSERT_TRUE(placed.modifiedAt);
+        EXPECT_EQ(qint64(placed.modifiedAt->secondsSince1970()), qint64(info.st_mtime));
     }
     EXPECT_TRUE(temporaryNames().isEmpty());
 }

@@ -61,7 +61,8 @@ void ParallelTransferRun::record(const Result& result) {
     if (const auto* succeeded = std::get_if<Succeeded>(&result)) {
         successes.push_back({succeeded->index, succeeded->path});
         if (succeeded->snapshot)
-            snapshots.insert(unicode::nfc(succeeded->path), *succeeded->snapshot);
+            placed.insert(unicode::nfc(succeeded->path),
+                          {succeeded->snapshot->size, succeeded->snapshot->modifiedAt});
     } else if (const auto* failed = std::get_if<Failed>(&result)) {
         failures.insert(unicode::nfc(failed->path), failed->message);
         if (classifyTransportError(failed->error))
@@ -85,7 +86,7 @@ TransferOutcome ParallelTransferRun::outcome() const {
     for (const Success& success : ordered)
         result.transferredPaths.append(success.path);
     result.failures = failures;
-    result.snapshots = snapshots;
+    result.placed = placed;
     return result;
 }
 
@@ -154,7 +155,7 @@ QCoro::Task<TransferOutcome> runParallelTransfer(ChangeSelection pending,
     ParallelTransferRun run;
     // Sized once: grown by doubling, each list would leave its earlier copies behind as holes.
     run.successes.reserve(changes->size());
-    run.snapshots.reserve(qsizetype(firstDeletion));
+    run.placed.reserve(qsizetype(firstDeletion));
     auto firstPhase = runPhase(phaseOver(run, 0, firstDeletion), settings.concurrency, stop);
     co_await firstPhase;
 

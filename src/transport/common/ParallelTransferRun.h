@@ -57,7 +57,7 @@ struct ParallelTransferRun {
     // In completion order.
     std::vector<Success> successes;
     FailuresByPath failures;
-    SnapshotsByPath snapshots;
+    PlacedFilesByPath placed;
     // The first failure that stopped the run; once set, no further change starts.
     std::exception_ptr connectionFailure;
     // An upload failed for a reason other than the connection: deletions are then skipped.
@@ -72,7 +72,7 @@ struct ParallelTransferRun {
     // failure) but that the transport knows has cost it the destination. The first one stays.
     void recordConnectionFailure(std::exception_ptr error);
 
-    // Successes in plan order, failures and snapshots as they are, no interruption.
+    // Successes in plan order, failures and placed files as they are, no interruption.
     TransferOutcome outcome() const;
 };
 

@@ -142,7 +142,7 @@ TEST(ParallelTransferRunTest, AnEmptyRunEndsWithAnEmptyOutcome) {
 
 TEST(ParallelTransferRunTest, FoldsEachKindOfResult) {
     ParallelTransferRun run;
-    const FileSnapshot readBack{QStringLiteral("a.txt"), 3, std::nullopt, QString(64, u'a'),
+    const FileSnapshot readBack{QStringLiteral("a.txt"), 3, Date{800000000.0}, QString(64, u'a'),
                                 SnapshotKind::regularFile};
     run.record(Succeeded{1, QStringLiteral("a.txt"), readBack});
     run.record(Succeeded{0, QStringLiteral("b.txt"), std::nullopt});
@@ -161,8 +161,9 @@ TEST(ParallelTransferRunTest, FoldsEachKindOfResult) {
     const TransferOutcome outcome = run.outcome();
     EXPECT_EQ(outcome.transferredPaths,
               (QStringList{QStringLiteral("b.txt"), QStringLiteral("a.txt")}));
-    EXPECT_EQ(outcome.snapshots.size(), 1);
-    EXPECT_EQ(outcome.snapshots.value(QStringLiteral("a.txt")), readBack);
+    EXPECT_EQ(outcome.placed.size(), 1);
+    EXPECT_EQ(outcome.placed.value(QStringLiteral("a.txt")),
+              (PlacedFile{readBack.size, readBack.modifiedAt}));
     EXPECT_EQ(outcome.failures.value(QStringLiteral("c.txt")), QStringLiteral("second"));
     EXPECT_EQ(outcome.failures.size(), 2);
     EXPECT_FALSE(outcome.interruptionMessage);

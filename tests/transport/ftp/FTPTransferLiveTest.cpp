@@ -133,8 +133,8 @@ TEST_F(FTPTransferFaultTest, ARefusedDataConnectionIsRetriedNotTakenForALostServ
                      QStringLiteral("started a/b/c.txt 2"), QStringLiteral("transferred a/b/c.txt"),
                      QStringLiteral("succeeded a/b/c.txt")}));
     EXPECT_EQ(readFile(deployment->destination(QStringLiteral("a/b/c.txt"))), "abc");
-    EXPECT_EQ(outcome.snapshots.value(QStringLiteral("a/b/c.txt")).sha256,
-              std::optional(Sha256::hex("abc")));
+    ASSERT_TRUE(outcome.placed.contains(QStringLiteral("a/b/c.txt")));
+    EXPECT_EQ(outcome.placed.value(QStringLiteral("a/b/c.txt")).size, 3);
 }
 
 TEST_F(FTPTransferFaultTest, AFileChangedOnTheServerSinceTheAnalysisIsLeftAlone) {

@@ -166,7 +166,7 @@ TEST_F(SFTPServiceFaultTest, aFailedCloseOfTheWrittenFileFailsTheAttemptAndLeave
     EXPECT_TRUE(outcome.failures.contains(page));
     EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("other.html")});
     // Its attributes, asked for with the rename, describe the placed file.
-    EXPECT_EQ(outcome.snapshots.value(QStringLiteral("other.html")).size, 10);
+    EXPECT_EQ(outcome.placed.value(QStringLiteral("other.html")).size, 10);
     ASSERT_FALSE(m_events.of(page).empty());
     EXPECT_EQ(m_events.of(page).back().kind(), TransferEvent::Kind::failed);
     EXPECT_EQ(filesBelow(server.root()), QStringList{QStringLiteral("other.html")});
