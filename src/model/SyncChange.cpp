@@ -125,8 +125,8 @@ void takeOwnTexts(std::vector<SyncChange>& plan) {
     const auto ownCopy = [](const QString& text) { return QString(text.constData(), text.size()); };
     for (SyncChange& change : plan) {
         const QString path = ownCopy(change.relativePath);
-        // A snapshot's path spelled otherwise came from its scan too; a server path or a
-        // reason that differs was made by the planner, here.
+        // A snapshot's path spelled otherwise came from its scan too; a server path that
+        // differs was made by the planner, on this thread, as were the reasons.
         const auto rebind = [&](QString& text, bool scanned) {
             if (text == path)
                 text = path;
