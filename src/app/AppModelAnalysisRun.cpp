@@ -198,12 +198,13 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     std::vector<SyncChange> plan = m_planner.plan(local, remote, manifest.entries, protection,
                                                   findings->serverFolderSpellings(),
                                                   run.isLocalTarget(), findings->namesIgnoreCase());
-    // The plan takes copies of its texts and lets the scans go, which would otherwise stay
-    // in memory until the run ends. The manifest as read goes to the save, which reads the file
-    // again only when it changed meanwhile.
-    takeOwnTexts(plan);
+    // The scans go, which would otherwise stay in memory until the run ends; the plan then
+    // takes copies of the texts it shared with them, made in the room they left rather than
+    // beside them. The manifest as read goes to the save, which reads the file again only
+    // when it changed meanwhile.
     local = {};
     remote = {};
+    takeOwnTexts(plan);
     // Their pages go back before the manifest is saved on a worker whose heap could not reuse
     // them.
     releaseFreedMemory();

@@ -1,6 +1,7 @@
 #include "core/MemoryUse.h"
 
 #include <malloc.h>
+#include <memory>
 
 namespace vistrel {
 
@@ -11,6 +12,13 @@ void settleAllocator() {
     constexpr int keptFreeTop = 1024 * 1024;
     mallopt(M_TRIM_THRESHOLD, keptFreeTop);
 #endif
+}
+
+std::span<char> threadReadBuffer() {
+    // Not zero-filled: it is only ever read up to what was just read into it.
+    thread_local const std::unique_ptr<char[]> buffer =
+        std::make_unique_for_overwrite<char[]>(threadReadBufferSize);
+    return {buffer.get(), threadReadBufferSize};
 }
 
 void releaseFreedMemory() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace vistrel {
 
 // How the process asks the C library's allocator to hold memory. An analysis of 100,000 files
@@ -19,5 +21,13 @@ void settleAllocator();
 // which glibc otherwise keeps for later requests of that thread's heap. For the point where a
 // phase has let go of its working memory and a larger one starts.
 void releaseFreedMemory();
+
+// The size of `threadReadBuffer`.
+inline constexpr std::size_t threadReadBufferSize = 256 * 1024;
+
+// A buffer the calling thread keeps for reading files through, one after another: the threads
+// that hash or read back thousands of small files reuse it rather than taking a large block
+// from their heap and giving it back for each file. One use at a time on a thread.
+std::span<char> threadReadBuffer();
 
 } // namespace vistrel

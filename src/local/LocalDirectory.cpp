@@ -1,6 +1,7 @@
 #include "local/LocalDirectory.h"
 
 #include "core/Error.h"
+#include "core/MemoryUse.h"
 #include "core/Sha256.h"
 #include "core/Unicode.h"
 #include "model/ManualTransferError.h"
@@ -253,16 +254,15 @@ DescriptorDigest sha256OfDescriptor(int descriptor, LocalWork& work, AfterHashin
         after = isFirstPageCached(descriptor) ? AfterHashing::keepPages : AfterHashing::dropPages;
     if (::lseek(descriptor, 0, SEEK_SET) != 0)
         throwPosixError("lseek");
-    // Not zero-filled: it is only ever read up to what was just read into it.
-    const auto buffer = std::make_unique_for_overwrite<char[]>(chunkSize);
+    const std::span<char> buffer = threadReadBuffer();
     Sha256 digest;
     DescriptorDigest result;
     for (;;) {
         work.checkpoint();
-        const ssize_t count = readRetrying(descriptor, buffer.get(), chunkSize);
+        const ssize_t count = readRetrying(descriptor, buffer.data(), buffer.size());
         if (count == 0)
             break;
-        digest.update(buffer.get(), std::size_t(count));
+        digest.update(buffer.data(), std::size_t(count));
         result.size += count;
     }
     if (after == AfterHashing::dropPages)

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -34,9 +35,12 @@ struct DirectoryStreamCloser {
 };
 using DirectoryStream = std::unique_ptr<DIR, DirectoryStreamCloser>;
 
-// The file's path below the source shares the snapshot's text. A queue entry lives until the
-// scan ends, made on the walk's thread among the snapshots: it holds nothing of its own that
-// would leave a hole between them when it goes.
+// A verification event names every this many files, and the last one.
+constexpr std::size_t verificationEventStep = 16;
+
+// The file's path below the source shares the snapshot's text: a queue entry is made on the
+// walk's thread among the snapshots, and holds nothing of its own that would leave a hole
+// between them when it goes.
 struct QueuedFile {
     QString relativePath;
     qint64 size = 0;
@@ -72,11 +76,28 @@ public:
         m_threads.shutdown();
     }
 
-    void add(QueuedFile file) {
+    // A file whose hashing has ended, taken off the head of the queue.
+    struct Finished {
+        QString relativePath;
+        DigestText digest;
+        std::exception_ptr error;
+    };
+
+    // Queues a file, and moves into `finished` the files at the head of the queue whose hashing
+    // has ended, in queue order. The hashing keeps up with the walk, so the queue holds the few
+    // files being hashed rather than one entry per file of the tree until the walk ends.
+    void add(QueuedFile file, std::vector<Finished>& finished) {
         {
             std::lock_guard guard(m_lock);
+            while (!m_slots.empty() && m_slots.front().done) {
+                Slot& slot = m_slots.front();
+                finished.push_back(
+                    {std::move(slot.file.relativePath), std::move(slot.digest), slot.error});
+                m_slots.pop_front();
+                ++m_taken;
+            }
             m_slots.push_back(Slot{std::move(file)});
-            m_pending.push_back(m_slots.size() - 1);
+            m_pending.push_back(m_taken + m_slots.size() - 1);
             // Each worker is one job that takes files until none are left, on a thread of
             // its own: a job never waits for a thread.
             if (m_started < m_workers && m_pending.size() - m_nextPending > m_idle) {
@@ -95,31 +116,33 @@ public:
             m_closed = true;
             std::stable_sort(m_pending.begin() + std::ptrdiff_t(m_nextPending), m_pending.end(),
                              [this](std::size_t a, std::size_t b) {
-                                 return m_slots[a].file.size > m_slots[b].file.size;
+                                 return slot(a).file.size > slot(b).file.size;
                              });
         }
         m_ready.notify_all();
     }
 
+    // Every file queued, taken or not.
     std::size_t count() {
         std::lock_guard guard(m_lock);
-        return m_slots.size();
+        return m_taken + m_slots.size();
     }
 
+    // Of a file not taken by `add`.
     QString relativePath(std::size_t index) {
         std::lock_guard guard(m_lock);
-        return m_slots[index].file.relativePath;
+        return slot(index).file.relativePath;
     }
 
-    // The digest of file `index`, waiting for it; rethrows its error.
+    // The digest of file `index`, not taken by `add`, waiting for it; rethrows its error.
     DigestText digest(std::size_t index) {
         std::unique_lock guard(m_lock);
-        m_ready.wait(guard, m_outer, [&] { return m_slots[index].done; });
+        m_ready.wait(guard, m_outer, [&] { return slot(index).done; });
         throwIfStopRequested(m_outer);
-        Slot& slot = m_slots[index];
-        if (slot.error)
-            std::rethrow_exception(slot.error);
-        return std::move(slot.digest);
+        Slot& queued = slot(index);
+        if (queued.error)
+            std::rethrow_exception(queued.error);
+        return std::move(queued.digest);
     }
 
 private:
@@ -145,7 +168,7 @@ private:
             if (combined.stop_requested() || m_nextPending == m_pending.size())
                 return;
             const std::size_t index = m_pending[m_nextPending++];
-            const QString relativePath = m_slots[index].file.relativePath;
+            const QString relativePath = slot(index).file.relativePath;
             guard.unlock();
             const QString path = m_root + u'/' + relativePath;
             DigestText digest;
@@ -161,10 +184,11 @@ private:
                 error = std::current_exception();
             }
             guard.lock();
-            Slot& slot = m_slots[index];
-            slot.digest = std::move(digest);
-            slot.error = error;
-            slot.done = true;
+            // Still queued: only a finished file leaves the queue.
+            Slot& hashed = slot(index);
+            hashed.digest = std::move(digest);
+            hashed.error = error;
+            hashed.done = true;
             m_ready.notify_all();
         }
     }
@@ -175,10 +199,12 @@ private:
     std::stop_source m_inner;
     std::mutex m_lock;
     std::condition_variable_any m_ready;
-    // One block, not a deque's many small ones: the slots live until the scan ends, and small
-    // blocks made among the snapshots would leave holes between them that hold their pages.
-    // Every access holds the lock, so the block may move as it grows.
-    std::vector<Slot> m_slots;
+    // The queue from its first file not yet taken; under `m_lock`.
+    Slot& slot(std::size_t index) { return m_slots[index - m_taken]; }
+
+    std::deque<Slot> m_slots;
+    // Files taken off the head of the queue.
+    std::size_t m_taken = 0;
     std::vector<std::size_t> m_pending;
     std::size_t m_nextPending = 0;
     std::size_t m_idle = 0;
@@ -205,9 +231,24 @@ public:
 
     SnapshotsByPath result;
 
+    // The files the walk took from the hasher as they were hashed, their digests already in
+    // `result`, and what the verification events will say of them.
+    struct Verified {
+        std::size_t count = 0;
+        // The first file that could not be hashed, by its place in the queue: the pass ends
+        // there, so nothing after it is recorded.
+        std::optional<std::size_t> failedAt;
+        std::exception_ptr failure;
+        // The path of every `verificationEventStep`th file, and of the last one.
+        QStringList eventPaths;
+        QString lastPath;
+    };
+    Verified verified;
+
 private:
     QStringList listedNames(DIR* stream, const QString& relativePath) const;
     void record(FileSnapshot snapshot);
+    void queueForHashing(const QString& path, qint64 size);
     bool descends(const QString& relativePath, bool allowsChange) const;
 
     QString m_root;
@@ -216,6 +257,7 @@ private:
     const ProtectionPolicy& m_protection;
     const LocalScanner::Progress& m_progress;
     ParallelHasher& m_hasher;
+    std::vector<ParallelHasher::Finished> m_finished;
     std::stop_token m_stop;
 };
 
@@ -264,6 +306,27 @@ void Walk::record(FileSnapshot snapshot) {
     result.insert(unicode::nfc(path), std::move(snapshot));
     if (result.size() % 32 == 0)
         m_progress(AnalysisEvent::localInventory(result.size(), path));
+}
+
+void Walk::queueForHashing(const QString& path, qint64 size) {
+    m_hasher.add({path, size}, m_finished);
+    for (ParallelHasher::Finished& file : m_finished) {
+        const std::size_t index = verified.count++;
+        if (index % verificationEventStep == 0)
+            verified.eventPaths.push_back(file.relativePath);
+        verified.lastPath = std::move(file.relativePath);
+        if (verified.failedAt)
+            continue;
+        if (file.error) {
+            verified.failedAt = index;
+            verified.failure = file.error;
+            continue;
+        }
+        const auto entry = result.find(unicode::nfc(verified.lastPath));
+        if (entry != result.end())
+            entry->sha256 = std::move(file.digest);
+    }
+    m_finished.clear();
 }
 
 void Walk::scanFolder(int descriptor, const QString& relativePath) {
@@ -315,7 +378,7 @@ void Walk::scanFolder(int descriptor, const QString& relativePath) {
             record({path, qint64(info.st_size), modificationDate(info), std::nullopt,
                     SnapshotKind::regularFile});
             if (allowsChange)
-                m_hasher.add({path, qint64(info.st_size)});
+                queueForHashing(path, qint64(info.st_size));
         }
         // Sockets, devices and FIFOs are not deployable and leave no trace.
     }
@@ -356,14 +419,26 @@ SnapshotsByPath LocalScanner::scan(const QString& sourceFolder, const ExclusionP
     progress(AnalysisEvent::localInventory(walk.result.size(), QString()));
     const std::size_t count = hasher.count();
     progress(AnalysisEvent::localVerification(0, qint64(count), QString()));
+    // The events and the first error are those of a pass that hashes the files one by one in
+    // queue order, whether the walk already took a file's digest or it is awaited here.
+    const Walk::Verified& verified = walk.verified;
     for (std::size_t i = 0; i < count; ++i) {
         throwIfStopRequested(stop);
-        const QString relativePath = hasher.relativePath(i);
-        DigestText digest = hasher.digest(i);
-        const auto entry = walk.result.find(unicode::nfc(relativePath));
-        if (entry != walk.result.end())
-            entry->sha256 = std::move(digest);
-        if (i % 16 == 0 || i == count - 1)
+        QString relativePath;
+        if (i < verified.count) {
+            if (verified.failedAt == i)
+                std::rethrow_exception(verified.failure);
+            relativePath = i % verificationEventStep == 0
+                               ? verified.eventPaths.at(qsizetype(i / verificationEventStep))
+                               : verified.lastPath;
+        } else {
+            relativePath = hasher.relativePath(i);
+            DigestText digest = hasher.digest(i);
+            const auto entry = walk.result.find(unicode::nfc(relativePath));
+            if (entry != walk.result.end())
+                entry->sha256 = std::move(digest);
+        }
+        if (i % verificationEventStep == 0 || i == count - 1)
             progress(AnalysisEvent::localVerification(qint64(i + 1), qint64(count), relativePath));
     }
     throwIfStopRequested(stop);

@@ -2,6 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "core/Error.h"
+#include "core/MemoryUse.h"
 #include "core/Sha256.h"
 #include "model/ManualTransferError.h"
 
@@ -16,8 +17,6 @@
 namespace vistrel {
 
 namespace {
-
-constexpr qsizetype chunkSize = 262144;
 
 [[noreturn]] void throwErrno() {
     const int error = errno;
@@ -101,9 +100,9 @@ DigestText fileSHA256(const QString& path, std::stop_token stop) {
     Sha256 digest;
     throwIfStopRequested(stop);
 
-    QByteArray chunk(chunkSize, Qt::Uninitialized);
+    const std::span<char> chunk = threadReadBuffer();
     for (;;) {
-        const ssize_t count = ::read(handle.descriptor(), chunk.data(), size_t(chunk.size()));
+        const ssize_t count = ::read(handle.descriptor(), chunk.data(), chunk.size());
         if (count < 0) {
             if (errno == EINTR)
                 continue;
@@ -111,7 +110,7 @@ DigestText fileSHA256(const QString& path, std::stop_token stop) {
         }
         if (count == 0)
             break;
-        digest.update(chunk.constData(), size_t(count));
+        digest.update(chunk.data(), size_t(count));
         throwIfStopRequested(stop);
     }
 

@@ -1,6 +1,7 @@
 #include "local/LocalScanner.h"
 
 #include "core/Error.h"
+#include "core/Sha256.h"
 #include "local/LocalScanError.h"
 #include "rules/ExcludedItemsRecorder.h"
 #include "rules/ExclusionRule.h"
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <stop_token>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -122,6 +124,36 @@ TEST_F(LocalScannerTest, EventsComeAtTheGivenCountsAndDigestsMatchSha256sum) {
         EXPECT_EQ(result[name].size, QFileInfo(root() + u'/' + name).size());
         EXPECT_TRUE(result[name].modifiedAt.has_value());
     }
+}
+
+TEST_F(LocalScannerTest, AManyFileScanSaysWhatAOneByOnePassWouldWhileItTakesTheDigestsEarly) {
+    // Enough files that the walk takes digests off the queue while it still lists folders.
+    constexpr int count = 600;
+    std::map<QString, QByteArray> contents;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QStringLiteral("d%1/f%2.txt").arg(i % 3).arg(i);
+        contents[path] = QByteArray("file ") + QByteArray::number(i).repeated(i % 50);
+        file(path, contents[path]);
+    }
+    const SnapshotsByPath result = scan();
+    ASSERT_EQ(result.size(), count);
+    for (const auto& [path, bytes] : contents)
+        EXPECT_EQ(result[path].sha256, std::optional(Sha256::hex(bytes))) << path.toStdString();
+
+    const auto verification = eventsOf(Kind::localVerification);
+    std::vector<qint64> counts;
+    std::vector<qint64> expected{0};
+    for (qint64 i = 0; i < count; i += 16)
+        expected.push_back(i + 1);
+    expected.push_back(count);
+    for (const auto& event : verification) {
+        counts.push_back(event.completed);
+        EXPECT_EQ(event.total, count);
+    }
+    EXPECT_EQ(counts, expected);
+    // Each event names a file of the queue, and the last one the file the pass ends with.
+    for (std::size_t i = 1; i < verification.size(); ++i)
+        EXPECT_TRUE(result.contains(verification[i].path)) << verification[i].path.toStdString();
 }
 
 TEST_F(LocalScannerTest, InternalItemsAreAbsentAndNotReportedAsExcluded) {
@@ -273,8 +305,9 @@ TEST_F(LocalScannerTest, AStopDuringHashingDiscardsEverything) {
 
 // Runs the scan as an unprivileged user where the test runs as root, since root lists any
 // folder whatever its mode.
+// 0 when the scan fails with `expectedCase`, naming one of `expectedPaths`.
 int scanExitCodeWithoutPrivileges(const QString& root, LocalScanError::Case expectedCase,
-                                  const QString& expectedPath) {
+                                  const QStringList& expectedPaths) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
@@ -283,7 +316,8 @@ int scanExitCodeWithoutPrivileges(const QString& root, LocalScanError::Case expe
             LocalScanner(1).scan(root, ExclusionPolicy::none(), nullptr, allowingEverything(),
                                  [](const AnalysisEvent&) {});
         } catch (const LocalScanError& error) {
-            ::_exit(error.errorCase() == expectedCase && error.path() == expectedPath ? 0 : 1);
+            ::_exit(error.errorCase() == expectedCase && expectedPaths.contains(error.path()) ? 0
+                                                                                              : 1);
         } catch (...) {
             ::_exit(2);
         }
@@ -301,7 +335,7 @@ TEST_F(LocalScannerTest, AnUnreadableFolderEndsTheScanNamingIt) {
         ::chmod(QFile::encodeName(path).constData(), 0755);
     ::chmod(QFile::encodeName(root() + QStringLiteral("/public/private")).constData(), 0);
     EXPECT_EQ(scanExitCodeWithoutPrivileges(root(), LocalScanError::Case::cannotEnumerate,
-                                            QStringLiteral("public/private")),
+                                            {QStringLiteral("public/private")}),
               0);
     ::chmod(QFile::encodeName(root() + QStringLiteral("/public/private")).constData(), 0755);
 }
@@ -329,8 +363,26 @@ TEST_F(LocalScannerTest, AnUnreadableFileEndsTheScanNamingIt) {
         ::chmod(QFile::encodeName(path).constData(), 0755);
     ::chmod(QFile::encodeName(root() + QStringLiteral("/public/secret.txt")).constData(), 0);
     EXPECT_EQ(scanExitCodeWithoutPrivileges(root(), LocalScanError::Case::cannotReadFile,
-                                            QStringLiteral("public/secret.txt")),
+                                            {QStringLiteral("public/secret.txt")}),
               0);
+}
+
+TEST_F(LocalScannerTest, AmongManyFilesAnUnreadableOneStillEndsTheScan) {
+    // The walk takes most failures off the queue while it still lists the files after them;
+    // the scan must end on the first one all the same, not carry on past it.
+    QStringList unreadable;
+    for (int i = 0; i < 300; ++i) {
+        const QString path = QStringLiteral("public/page%1.html").arg(i);
+        file(path);
+        if (i % 30 == 7)
+            unreadable.append(path);
+    }
+    for (const QString& path : QStringList{base(), root(), root() + QStringLiteral("/public")})
+        ::chmod(QFile::encodeName(path).constData(), 0755);
+    for (const QString& path : unreadable)
+        ::chmod(QFile::encodeName(root() + u'/' + path).constData(), 0);
+    EXPECT_EQ(
+        scanExitCodeWithoutPrivileges(root(), LocalScanError::Case::cannotReadFile, unreadable), 0);
 }
 
 } // namespace
