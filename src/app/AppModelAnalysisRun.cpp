@@ -141,6 +141,9 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     try {
         local = co_await sourceScan;
         ensureModel(self);
+        // The scan's working memory (its walk's listings and its hashing queue) is free now,
+        // while the destination is still being read.
+        releaseFreedMemory();
         // A scan that ended before it noticed the stop leaves nothing worth reading the
         // destination for.
         throwIfStopRequested(stop);
