@@ -72,7 +72,8 @@ public:
             m_closed = true;
         }
         m_inner.request_stop();
-        m_ready.notify_all();
+        m_work.notify_all();
+        m_hashed.notify_all();
         m_threads.shutdown();
     }
 
@@ -87,6 +88,7 @@ public:
     // has ended, in queue order. The hashing keeps up with the walk, so the queue holds the few
     // files being hashed rather than one entry per file of the tree until the walk ends.
     void add(QueuedFile file, std::vector<Finished>& finished) {
+        bool wake = false;
         {
             std::lock_guard guard(m_lock);
             while (!m_slots.empty() && m_slots.front().done) {
@@ -104,8 +106,12 @@ public:
                 ++m_started;
                 m_threads.post([this] { work(); });
             }
+            wake = m_idle > 0;
         }
-        m_ready.notify_all();
+        // One file needs one worker; waking them all for each of 100,000 files costs more in
+        // the scheduler than the hashing of a small file.
+        if (wake)
+            m_work.notify_one();
     }
 
     // No more files. What is left is taken largest first: started last, one large file alone
@@ -119,7 +125,7 @@ public:
                                  return slot(a).file.size > slot(b).file.size;
                              });
         }
-        m_ready.notify_all();
+        m_work.notify_all();
     }
 
     // Every file queued, taken or not.
@@ -137,7 +143,9 @@ public:
     // The digest of file `index`, not taken by `add`, waiting for it; rethrows its error.
     DigestText digest(std::size_t index) {
         std::unique_lock guard(m_lock);
-        m_ready.wait(guard, m_outer, [&] { return slot(index).done; });
+        m_awaited = true;
+        m_hashed.wait(guard, m_outer, [&] { return slot(index).done; });
+        m_awaited = false;
         throwIfStopRequested(m_outer);
         Slot& queued = slot(index);
         if (queued.error)
@@ -161,7 +169,7 @@ private:
         std::unique_lock guard(m_lock);
         for (;;) {
             ++m_idle;
-            m_ready.wait(guard, [&] {
+            m_work.wait(guard, [&] {
                 return m_closed || m_nextPending < m_pending.size() || combined.stop_requested();
             });
             --m_idle;
@@ -189,7 +197,8 @@ private:
             hashed.digest = std::move(digest);
             hashed.error = error;
             hashed.done = true;
-            m_ready.notify_all();
+            if (m_awaited)
+                m_hashed.notify_all();
         }
     }
 
@@ -198,7 +207,11 @@ private:
     std::stop_token m_outer;
     std::stop_source m_inner;
     std::mutex m_lock;
-    std::condition_variable_any m_ready;
+    // Workers wait for files; `digest` waits for a file's hashing, and is woken only while it
+    // waits (`m_awaited`).
+    std::condition_variable_any m_work;
+    std::condition_variable_any m_hashed;
+    bool m_awaited = false;
     // The queue from its first file not yet taken; under `m_lock`.
     Slot& slot(std::size_t index) { return m_slots[index - m_taken]; }
 
