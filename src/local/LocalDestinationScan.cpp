@@ -19,6 +19,7 @@
 #include <coroutine>
 #include <deque>
 #include <fcntl.h>
+#include <span>
 #include <sys/stat.h>
 #include <utility>
 
@@ -367,7 +368,7 @@ namespace {
 
 // The regular files of the source at the paths of the target's regular files.
 SnapshotsByPath sourceCounterparts(LocalWork& work, const LocalSession& session,
-                                   const SnapshotsByPath& target) {
+                                   std::span<const FileSnapshot* const> targetFiles) {
     SnapshotsByPath counterparts;
     if (!session.target().sourceFolder)
         return counterparts;
@@ -375,9 +376,8 @@ SnapshotsByPath sourceCounterparts(LocalWork& work, const LocalSession& session,
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!source.isOpen())
         return counterparts;
-    for (const FileSnapshot& snapshot : target) {
-        if (snapshot.kind != SnapshotKind::regularFile)
-            continue;
+    for (const FileSnapshot* file : targetFiles) {
+        const FileSnapshot& snapshot = *file;
         work.checkpoint();
         struct stat info {};
         if (::fstatat(source.descriptor(), snapshot.relativePath.toUtf8().constData(), &info,
@@ -434,15 +434,37 @@ LocalTransport::readAhead(const SyncProfile& profile, const QString&, const QStr
         // in the source, whose scan is still hashing it: they are hashed meanwhile. The scan
         // verifies whatever this left out, and forgets what it did not need.
         try {
-            auto findCounterparts = [result = outcome->result](LocalWork& work,
-                                                               LocalSession& opened) {
-                return sourceCounterparts(work, opened, *result);
+            // In as many parts as the verification has lanes: one file at a time, looking
+            // 100,000 paths up in the source took longer than hashing the files.
+            auto files = std::make_shared<std::vector<const FileSnapshot*>>();
+            for (const FileSnapshot& snapshot : std::as_const(*outcome->result))
+                if (snapshot.kind == SnapshotKind::regularFile)
+                    files->push_back(&snapshot);
+            const std::size_t parts = std::size_t(std::max<qint64>(1, record->analysisConcurrency));
+            const std::size_t perPart = (files->size() + parts - 1) / parts;
+            std::function<QCoro::Task<SnapshotsByPath>(std::size_t, std::stop_token)> findPart =
+                [record, session = outcome->session, result = outcome->result, files,
+                 perPart](std::size_t part, std::stop_token token) -> QCoro::Task<SnapshotsByPath> {
+                const std::size_t first = std::min(files->size(), part * perPart);
+                const std::size_t end = std::min(files->size(), first + perPart);
+                auto find = [result, files, first, end](LocalWork& work, LocalSession& opened) {
+                    return sourceCounterparts(
+                        work, opened, std::span(files->data() + first, files->data() + end));
+                };
+                auto finding = record->runGuarded(session, std::move(find), std::move(token));
+                co_return co_await finding;
             };
-            auto finding = record->runGuarded(outcome->session, std::move(findCounterparts),
-                                              either.get_token());
-            const SnapshotsByPath counterparts = co_await finding;
-            const QStringList paths =
-                remotePathsToVerify(*outcome->result, counterparts, {}, protection);
+            auto findingAll = mapBounded(parts, parts, std::move(findPart), either.get_token());
+            QStringList paths;
+            {
+                // Let go before the hashing: a snapshot per file of the target, while the
+                // source's own scan is at its largest.
+                std::vector<SnapshotsByPath> found = co_await findingAll;
+                SnapshotsByPath counterparts = std::move(found.front());
+                for (std::size_t part = 1; part < found.size(); ++part)
+                    counterparts.insert(found[part]);
+                paths = remotePathsToVerify(*outcome->result, counterparts, {}, protection);
+            }
             AnalysisEventHandler noteVerified =
                 [outcome](AnalysisEvent event) -> QCoro::Task<void> {
                 if (!event.path.isEmpty())
