@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace vistrel::unicode {
 
 namespace {
@@ -61,6 +63,29 @@ int compareCanonicalCodePoints(const QString& a, const QString& b) {
     if (r.hasNext())
         return -1;
     return 0;
+}
+
+namespace {
+
+// The order of UTF-16 units is the order of code points except that surrogates (the
+// supplementary planes) must rise above U+E000..U+FFFF.
+int codePointRank(char16_t unit) {
+    if (unit < 0xD800)
+        return unit;
+    return unit >= 0xE000 ? unit - 0x800 : unit + 0x2000;
+}
+
+} // namespace
+
+bool codePointLess(QStringView nfcA, QStringView nfcB) {
+    const qsizetype common = std::min(nfcA.size(), nfcB.size());
+    const QChar* left = nfcA.data();
+    const QChar* right = nfcB.data();
+    for (qsizetype i = 0; i < common; ++i) {
+        if (left[i] != right[i])
+            return codePointRank(left[i].unicode()) < codePointRank(right[i].unicode());
+    }
+    return nfcA.size() < nfcB.size();
 }
 
 qsizetype graphemeCount(const QString& text) {

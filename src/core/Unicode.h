@@ -22,6 +22,9 @@ int compareCanonicalCodePoints(const QString& a, const QString& b);
 inline bool canonicalLess(const QString& a, const QString& b) {
     return compareCanonicalCodePoints(a, b) < 0;
 }
+// The same order for texts already in NFC form, such as the keys of a map keyed by path:
+// neither is normalised again, which sorting 100,000 paths would otherwise do millions of times.
+bool codePointLess(QStringView nfcA, QStringView nfcB);
 
 qsizetype graphemeCount(const QString& text);
 

@@ -11,26 +11,6 @@ namespace vistrel {
 
 namespace {
 
-// The order of UTF-16 units is the order of code points except that surrogates (the
-// supplementary planes) must rise above U+E000..U+FFFF.
-int codePointRank(char16_t unit) {
-    if (unit < 0xD800)
-        return unit;
-    return unit >= 0xE000 ? unit - 0x800 : unit + 0x2000;
-}
-
-// Both texts are NFC already: the keys were normalised once when the maps were filled.
-bool codePointLess(QStringView a, QStringView b) {
-    const qsizetype common = std::min(a.size(), b.size());
-    const QChar* left = a.data();
-    const QChar* right = b.data();
-    for (qsizetype i = 0; i < common; ++i) {
-        if (left[i] != right[i])
-            return codePointRank(left[i].unicode()) < codePointRank(right[i].unicode());
-    }
-    return a.size() < b.size();
-}
-
 // A path of either map: the entries of 100,000 files live beside both maps and the plan.
 struct PathEntry {
     // The key held by one of the maps.
@@ -162,7 +142,8 @@ std::vector<SyncChange> SyncPlanner::plan(const SnapshotsByPath& local,
             entries.push_back({&it.key(), nullptr, &it.value()});
     }
     std::sort(entries.begin(), entries.end(), [](const PathEntry& a, const PathEntry& b) {
-        return codePointLess(*a.path, *b.path);
+        // Both are keys, normalised once when the maps were filled.
+        return unicode::codePointLess(*a.path, *b.path);
     });
 
     const UnscannedContainers containers =

@@ -143,8 +143,9 @@ QStringList remotePathsToVerify(const SnapshotsByPath& remoteSnapshots,
         if (localFile || manifest.contains(it.key()))
             kept.push_back(it);
     }
+    // The keys are NFC forms already.
     std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
-        return unicode::compareCanonicalCodePoints(a.key(), b.key()) < 0;
+        return unicode::codePointLess(a.key(), b.key());
     });
     QStringList paths;
     paths.reserve(static_cast<qsizetype>(kept.size()));

@@ -25,6 +25,24 @@ TEST(UnicodeTest, OrdersByCodePointsNotUtf16Units) {
     EXPECT_FALSE(canonicalLess(emoji, replacement));
     EXPECT_TRUE(canonicalLess(QStringLiteral("a"), QStringLiteral("ab")));
     EXPECT_TRUE(canonicalLess(QStringLiteral("a/b"), QStringLiteral("ab")));
+
+    // Texts already in NFC form get the same order without being normalised again.
+    const QStringList texts{replacement,
+                            emoji,
+                            QStringLiteral("\ue000"),
+                            QString::fromUcs4(U"\U00010000"),
+                            QStringLiteral("a"),
+                            QStringLiteral("ab"),
+                            QStringLiteral("a/b"),
+                            composed,
+                            QStringLiteral("cafe"),
+                            QStringLiteral("caf")};
+    for (const QString& a : texts) {
+        for (const QString& b : texts) {
+            EXPECT_EQ(codePointLess(nfc(a), nfc(b)), canonicalLess(a, b))
+                << a.toStdString() << " / " << b.toStdString();
+        }
+    }
 }
 
 TEST(UnicodeTest, CountsGraphemeClusters) {
