@@ -23,30 +23,14 @@ AutoDeploymentReport::Change::Change(const SyncChange& change)
         size = shown->size;
 }
 
-namespace {
-
-template <class Changes>
-void addWaitingRows(AutoDeploymentReport& report, const Changes& changes) {
-    using Row = AutoDeploymentReport::Row;
-    report.rows.reserve(changes.size());
+AutoDeploymentReport::AutoDeploymentReport(const ChangeSelection& changes) {
+    rows.reserve(changes.size());
     for (const SyncChange& change : changes) {
         const QString key = unicode::nfc(change.relativePath);
-        if (!report.rowIndices.contains(key))
-            report.rowIndices.insert(key, qint64(report.rows.size()));
-        report.rows.push_back(Row{AutoDeploymentReport::Change(change),
-                                  AutoDeploymentReport::State::waiting, std::nullopt,
-                                  std::nullopt});
+        if (!rowIndices.contains(key))
+            rowIndices.insert(key, qint64(rows.size()));
+        rows.push_back(Row{Change(change), State::waiting, std::nullopt, std::nullopt});
     }
-}
-
-} // namespace
-
-AutoDeploymentReport::AutoDeploymentReport(const std::vector<SyncChange>& changes) {
-    addWaitingRows(*this, changes);
-}
-
-AutoDeploymentReport::AutoDeploymentReport(const ChangeSelection& changes) {
-    addWaitingRows(*this, changes);
 }
 
 std::optional<AutoDeploymentReport::State>

@@ -56,7 +56,6 @@ struct AutoDeploymentReport {
 
     AutoDeploymentReport() = default;
     // One waiting row per change, in the order given (the changes the transfer receives).
-    explicit AutoDeploymentReport(const std::vector<SyncChange>& changes);
     explicit AutoDeploymentReport(const ChangeSelection& changes);
 
     // Nothing when no row has the path.

@@ -77,7 +77,7 @@ TEST(AutoDeploymentReportTest, RowsKeepThePathActionAndShownSize) {
             planned.local = snapshot(*c.local);
         if (c.remote)
             planned.remote = snapshot(*c.remote);
-        const AutoDeploymentReport report({planned});
+        const AutoDeploymentReport report(std::vector{planned});
         ASSERT_EQ(report.rows.size(), 1u);
         const AutoDeploymentReport::Change& row = report.rows[0].change;
         EXPECT_EQ(row.relativePath, QStringLiteral("dir/file"));
