@@ -38,6 +38,11 @@ using DirectoryStream = std::unique_ptr<DIR, DirectoryStreamCloser>;
 // A verification event names every this many files, and the last one.
 constexpr std::size_t verificationEventStep = 16;
 
+// The walk hands the files it finds to the hasher a folder at a time, or this many at a time
+// in a larger folder: one hand-over per file had the walk and the workers contend for the
+// queue's lock 100,000 times.
+constexpr std::size_t queuedHandOverLimit = 64;
+
 // The file's path below the source shares the snapshot's text: a queue entry is made on the
 // walk's thread among the snapshots, and holds nothing of its own that would leave a hole
 // between them when it goes.
@@ -84,11 +89,11 @@ public:
         std::exception_ptr error;
     };
 
-    // Queues a file, and moves into `finished` the files at the head of the queue whose hashing
+    // Queues files, and moves into `finished` the files at the head of the queue whose hashing
     // has ended, in queue order. The hashing keeps up with the walk, so the queue holds the few
     // files being hashed rather than one entry per file of the tree until the walk ends.
-    void add(QueuedFile file, std::vector<Finished>& finished) {
-        bool wake = false;
+    void add(std::vector<QueuedFile>& files, std::vector<Finished>& finished) {
+        std::size_t wake = 0;
         {
             std::lock_guard guard(m_lock);
             while (!m_slots.empty() && m_slots.front().done) {
@@ -98,19 +103,24 @@ public:
                 m_slots.pop_front();
                 ++m_taken;
             }
-            m_slots.push_back(Slot{std::move(file)});
-            m_pending.push_back(m_taken + m_slots.size() - 1);
+            for (QueuedFile& file : files) {
+                m_slots.push_back(Slot{std::move(file)});
+                m_pending.push_back(m_taken + m_slots.size() - 1);
+            }
             // Each worker is one job that takes files until none are left, on a thread of
             // its own: a job never waits for a thread.
-            if (m_started < m_workers && m_pending.size() - m_nextPending > m_idle) {
+            const std::size_t unassigned = m_pending.size() - m_nextPending;
+            for (std::size_t starting = 0; m_started < m_workers && unassigned > m_idle + starting;
+                 ++starting) {
                 ++m_started;
                 m_threads.post([this] { work(); });
             }
-            wake = m_idle > 0;
+            wake = std::min(m_idle, files.size());
         }
+        files.clear();
         // One file needs one worker; waking them all for each of 100,000 files costs more in
         // the scheduler than the hashing of a small file.
-        if (wake)
+        for (std::size_t i = 0; i < wake; ++i)
             m_work.notify_one();
     }
 
@@ -262,6 +272,7 @@ private:
     QStringList listedNames(DIR* stream, const QString& relativePath) const;
     void record(FileSnapshot snapshot);
     void queueForHashing(const QString& path, qint64 size);
+    void handOverQueued();
     bool descends(const QString& relativePath, bool allowsChange) const;
 
     QString m_root;
@@ -270,6 +281,8 @@ private:
     const ProtectionPolicy& m_protection;
     const LocalScanner::Progress& m_progress;
     ParallelHasher& m_hasher;
+    // Files found since the last hand-over to the hasher, in walk order.
+    std::vector<QueuedFile> m_queued;
     std::vector<ParallelHasher::Finished> m_finished;
     std::stop_token m_stop;
 };
@@ -322,7 +335,15 @@ void Walk::record(FileSnapshot snapshot) {
 }
 
 void Walk::queueForHashing(const QString& path, qint64 size) {
-    m_hasher.add({path, size}, m_finished);
+    m_queued.push_back({path, size});
+    if (m_queued.size() >= queuedHandOverLimit)
+        handOverQueued();
+}
+
+void Walk::handOverQueued() {
+    if (m_queued.empty())
+        return;
+    m_hasher.add(m_queued, m_finished);
     for (ParallelHasher::Finished& file : m_finished) {
         const std::size_t index = verified.count++;
         if (index % verificationEventStep == 0)
@@ -377,6 +398,8 @@ void Walk::scanFolder(int descriptor, const QString& relativePath) {
                                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
                 if (child < 0)
                     throw LocalScanError(LocalScanError::Case::cannotEnumerate, path);
+                // The workers take this folder's files while the walk reads the next folder.
+                handOverQueued();
                 scanFolder(child, path);
             } else {
                 record({path, 0, modificationDate(info), std::nullopt, SnapshotKind::directory});
@@ -395,6 +418,7 @@ void Walk::scanFolder(int descriptor, const QString& relativePath) {
         }
         // Sockets, devices and FIFOs are not deployable and leave no trace.
     }
+    handOverQueued();
 }
 
 } // namespace

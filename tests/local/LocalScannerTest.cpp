@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <stop_token>
@@ -154,6 +156,48 @@ TEST_F(LocalScannerTest, AManyFileScanSaysWhatAOneByOnePassWouldWhileItTakesTheD
     // Each event names a file of the queue, and the last one the file the pass ends with.
     for (std::size_t i = 1; i < verification.size(); ++i)
         EXPECT_TRUE(result.contains(verification[i].path)) << verification[i].path.toStdString();
+}
+
+// The queue keeps the walk's order even though the walk hands its files over a folder (or a
+// run) at a time: a folder's files found before a subfolder come before the subfolder's.
+TEST_F(LocalScannerTest, VerificationEventsNameTheFilesInTheOrderOfTheWalk) {
+    for (int i = 0; i < 40; ++i)
+        file(QStringLiteral("top%1.txt").arg(i));
+    for (const QString& folder : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+        for (int i = 0; i < 30; ++i)
+            file(QStringLiteral("%1/f%2.txt").arg(folder).arg(i));
+    // More than one hand-over's worth in one folder.
+    for (int i = 0; i < 70; ++i)
+        file(QStringLiteral("a/deep/g%1.txt").arg(i));
+
+    // The walk's order: the names as the folder lists them, a subfolder entered where it is met.
+    QStringList walkOrder;
+    std::function<void(const QString&)> walk = [&](const QString& relative) {
+        DIR* stream = ::opendir(QFile::encodeName(root() + u'/' + relative).constData());
+        ASSERT_NE(stream, nullptr);
+        while (const dirent* item = ::readdir(stream)) {
+            const QString name = QFile::decodeName(item->d_name);
+            if (name == u"." || name == u"..")
+                continue;
+            const QString path = relative.isEmpty() ? name : relative + u'/' + name;
+            if (QFileInfo(root() + u'/' + path).isDir())
+                walk(path);
+            else
+                walkOrder.append(path);
+        }
+        ::closedir(stream);
+    };
+    walk(QString());
+    ASSERT_EQ(walkOrder.size(), 200);
+
+    const SnapshotsByPath result = scan();
+    ASSERT_EQ(result.size(), 200);
+    const auto verification = eventsOf(Kind::localVerification);
+    ASSERT_GT(verification.size(), 10u);
+    for (std::size_t i = 1; i < verification.size(); ++i) {
+        const qint64 completed = verification[i].completed;
+        EXPECT_EQ(verification[i].path, walkOrder.at(qsizetype(completed - 1))) << completed;
+    }
 }
 
 TEST_F(LocalScannerTest, InternalItemsAreAbsentAndNotReportedAsExcluded) {
