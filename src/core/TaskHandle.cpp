@@ -14,7 +14,7 @@ std::shared_ptr<TaskHandle> TaskHandle::start(Body body) {
     auto state = std::make_shared<State>();
     state->body = std::move(body);
     auto running = run(state);
-    Q_UNUSED(running) // runs to its end on its own; the state keeps the body alive
+    Q_UNUSED(running) // runs to its end on its own; the state keeps the body alive until then
     return std::shared_ptr<TaskHandle>(new TaskHandle(std::move(state)));
 }
 
@@ -26,6 +26,9 @@ QCoro::Task<void> TaskHandle::run(std::shared_ptr<State> state) {
     } catch (...) {
         qCWarning(taskLog) << "a background task ended with an unknown error";
     }
+    // What the work captured goes with it: a handle kept only to await or stop the work must
+    // not keep what it read, which can be a whole tree's worth.
+    state->body = nullptr;
     state->finished = true;
     // A waiter may start new work or release handles; take the list first.
     auto waiters = std::move(state->waiters);

@@ -316,6 +316,16 @@ TEST(TaskHandleTest, CancelReachesTheWorkAndAnEscapingErrorStillEndsIt) {
     EXPECT_TRUE(handle->isCancelled());
 }
 
+TEST(TaskHandleTest, AHandleKeptAfterTheWorkEndsNoLongerHoldsWhatTheWorkCaptured) {
+    auto read = std::make_shared<std::vector<int>>(1000);
+    const std::weak_ptr<std::vector<int>> watched = read;
+    auto body = [read = std::move(read)](std::stop_token) -> QCoro::Task<void> { co_return; };
+    const auto handle = TaskHandle::start(std::move(body));
+    testing::waitFor(handle->wait());
+    EXPECT_TRUE(handle->isFinished());
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST(ErrorTest, FindsAnErrorAnywhereInTheCauseChain) {
     class Wrapping : public Error {
     public:
