@@ -87,9 +87,9 @@ constexpr qsizetype batchFileLimit = 64;
 constexpr qint64 batchByteLimit = 4 * 1024 * 1024;
 
 // Opens the files of a run of target paths, each of which must still be the regular file the
-// walk saw. The paths come sorted, so neighbours mostly share their folder: the folder opened
-// for one path serves the next ones of the same run instead of being reached again from the
-// root.
+// walk saw. The paths come grouped by folder (sorted, or in the order of a walk), so neighbours
+// mostly share their folder: the folder opened for one path serves the next ones of the same run
+// instead of being reached again from the root.
 class TargetFileOpener {
 public:
     explicit TargetFileOpener(const LocalSession& session)
@@ -191,7 +191,7 @@ struct WalkRules {
 // enters into `pending`.
 void sortListedFolder(const WalkRules& walk, const QString& folder,
                       const std::vector<LocalEntry>& entries, SnapshotsByPath& result,
-                      QStringList& pending) {
+                      QStringList& pending, std::vector<LocalTransport::WalkedFile>* regularFiles) {
     for (const LocalEntry& entry : entries) {
         const QString path = childPath(folder, entry.name);
         if (isVolumeRootItem(folder, entry.name))
@@ -213,7 +213,10 @@ void sortListedFolder(const WalkRules& walk, const QString& folder,
             pending.push_back(path);
             continue;
         }
-        result.insert(unicode::nfc(path), snapshotOf(path, entry.info));
+        QString key = unicode::nfc(path);
+        if (regularFiles && kind == SnapshotKind::regularFile)
+            regularFiles->push_back({key, path, qint64(entry.info.st_size)});
+        result.insert(std::move(key), snapshotOf(path, entry.info));
     }
 }
 
@@ -226,17 +229,16 @@ struct VerificationBatch {
     qint64 bytes = 0;
 };
 
-std::vector<VerificationBatch> verificationBatches(const SnapshotsByPath& snapshots,
-                                                   const QStringList& paths) {
+// The batches of a list of `count` files, the size of file `i` being `sizeOf(i)`.
+template <class SizeOf>
+std::vector<VerificationBatch> verificationBatches(qsizetype count, SizeOf sizeOf) {
     std::vector<VerificationBatch> batches;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
+    for (qsizetype i = 0; i < count; ++i) {
         if (batches.empty() || batches.back().count == batchFileLimit ||
             batches.back().bytes >= batchByteLimit)
             batches.push_back({i, 0, 0});
         ++batches.back().count;
-        const auto found = snapshots.constFind(unicode::nfc(paths.at(i)));
-        if (found != snapshots.cend())
-            batches.back().bytes += std::max<qint64>(found->size, 0);
+        batches.back().bytes += std::max<qint64>(sizeOf(i), 0);
     }
     // The heaviest first: a large file started last would be hashed alone while the rest of
     // the window waits for it. Ties keep the list's order.
@@ -295,7 +297,8 @@ QCoro::Task<void> LocalTransport::walkTarget(std::shared_ptr<LocalSession> sessi
                                              std::shared_ptr<ExcludedItemsRecorder> excludedItems,
                                              std::shared_ptr<RemoteFindingsRecorder> findings,
                                              std::shared_ptr<SnapshotsByPath> result,
-                                             FolderWalked walked, std::stop_token stop) const {
+                                             FolderWalked walked, std::stop_token stop,
+                                             std::vector<WalkedFile>* regularFiles) const {
     const WalkRules walk{session->root()->info().st_dev, protection, exclusion, excludedItems.get(),
                          findings.get()};
     QStringList pending{QString()};
@@ -335,7 +338,8 @@ QCoro::Task<void> LocalTransport::walkTarget(std::shared_ptr<LocalSession> sessi
 
         for (qsizetype index = 0; index < folders.size(); ++index) {
             const QString& folder = folders.at(index);
-            sortListedFolder(walk, folder, listed[std::size_t(index)], *result, pending);
+            sortListedFolder(walk, folder, listed[std::size_t(index)], *result, pending,
+                             regularFiles);
             auto reporting = walked(result->size(), folder);
             co_await reporting;
         }
@@ -350,9 +354,12 @@ struct LocalTransport::ReadAhead {
         std::shared_ptr<SnapshotsByPath> result = std::make_shared<SnapshotsByPath>();
         std::vector<std::pair<qsizetype, QString>> walked;
         std::exception_ptr failure;
-        // Files hashed ahead, in the order their digests completed; their digests are in
-        // `result`.
-        QStringList verified;
+        // The regular files of `result` a scan may have to verify, in the walk's order; none
+        // when the read-ahead ended before it had sorted them out.
+        std::shared_ptr<const std::vector<WalkedFile>> candidates;
+        // Of `candidates`, the files hashed ahead, in the order their digests completed; their
+        // digests are in `result`.
+        std::vector<std::size_t> verified;
     };
     QString profileKey;
     std::shared_ptr<TaskHandle> task;
@@ -366,29 +373,37 @@ LocalTransport::ReadAheadSlot::~ReadAheadSlot() {
 
 namespace {
 
-// The regular files of the source at the paths of the target's regular files.
-SnapshotsByPath sourceCounterparts(LocalWork& work, const LocalSession& session,
-                                   std::span<const FileSnapshot* const> targetFiles) {
-    SnapshotsByPath counterparts;
+// Of a run of the target's files, those with a regular file at the same path in the source,
+// each with its index in `files` and its digest.
+std::vector<std::pair<std::size_t, DigestText>>
+digestsOfCounterparts(LocalWork& work, const LocalSession& session,
+                      const std::vector<LocalTransport::WalkedFile>& files,
+                      VerificationBatch batch) {
+    std::vector<std::pair<std::size_t, DigestText>> digests;
     if (!session.target().sourceFolder)
-        return counterparts;
+        return digests;
     const FileHandle source(::open(QFile::encodeName(*session.target().sourceFolder).constData(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!source.isOpen())
-        return counterparts;
-    for (const FileSnapshot* file : targetFiles) {
-        const FileSnapshot& snapshot = *file;
+        return digests;
+    QStringList paths;
+    std::vector<std::size_t> indices;
+    for (qsizetype i = batch.first; i < batch.first + batch.count; ++i) {
         work.checkpoint();
+        const LocalTransport::WalkedFile& file = files[std::size_t(i)];
         struct stat info {};
-        if (::fstatat(source.descriptor(), snapshot.relativePath.toUtf8().constData(), &info,
+        if (::fstatat(source.descriptor(), file.path.toUtf8().constData(), &info,
                       AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(info.st_mode))
-            counterparts.insert(unicode::nfc(snapshot.relativePath),
-                                FileSnapshot{snapshot.relativePath, qint64(info.st_size),
-                                             std::nullopt, std::nullopt,
-                                             SnapshotKind::regularFile});
+            S_ISREG(info.st_mode)) {
+            paths.append(file.path);
+            indices.push_back(std::size_t(i));
+        }
     }
-    return counterparts;
+    std::vector<DigestText> hashed = digestsOfTargetFiles(work, session, paths);
+    digests.reserve(hashed.size());
+    for (std::size_t k = 0; k < hashed.size(); ++k)
+        digests.emplace_back(indices[k], std::move(hashed[k]));
+    return digests;
 }
 
 QString readAheadKey(const SyncProfile& profile) {
@@ -414,6 +429,7 @@ LocalTransport::readAhead(const SyncProfile& profile, const QString&, const QStr
         std::stop_source either;
         const std::stop_callback byRun(stop, [&either] { either.request_stop(); });
         const std::stop_callback byOwner(own, [&either] { either.request_stop(); });
+        auto files = std::make_shared<std::vector<WalkedFile>>();
         try {
             auto opening = record->openSession(profile, either.get_token());
             outcome->session = co_await opening;
@@ -421,58 +437,82 @@ LocalTransport::readAhead(const SyncProfile& profile, const QString&, const QStr
                 outcome->walked.emplace_back(found, std::move(folder));
                 co_return;
             };
-            auto walking =
-                record->walkTarget(outcome->session, protection, exclusion, excludedItems, findings,
-                                   outcome->result, std::move(walked), either.get_token());
+            auto walking = record->walkTarget(outcome->session, protection, exclusion,
+                                              excludedItems, findings, outcome->result,
+                                              std::move(walked), either.get_token(), files.get());
             co_await walking;
         } catch (...) {
             outcome->failure = std::current_exception();
         }
         if (outcome->failure || either.stop_requested())
             co_return;
-        // The files that will be verified are, but for rare cases, those with a counterpart
-        // in the source, whose scan is still hashing it: they are hashed meanwhile. The scan
-        // verifies whatever this left out, and forgets what it did not need.
+        // The files that will be verified are, but for rare cases, those a change could touch
+        // that have a counterpart in the source, whose scan is still hashing it: they are
+        // hashed meanwhile, in the walk's order. The scan verifies whatever this left out, and
+        // forgets what it did not need.
         try {
-            // In as many parts as the verification has lanes: one file at a time, looking
-            // 100,000 paths up in the source took longer than hashing the files.
-            auto files = std::make_shared<std::vector<const FileSnapshot*>>();
-            for (const FileSnapshot& snapshot : std::as_const(*outcome->result))
-                if (snapshot.kind == SnapshotKind::regularFile)
-                    files->push_back(&snapshot);
-            const std::size_t parts = std::size_t(std::max<qint64>(1, record->analysisConcurrency));
-            const std::size_t perPart = (files->size() + parts - 1) / parts;
-            std::function<QCoro::Task<SnapshotsByPath>(std::size_t, std::stop_token)> findPart =
-                [record, session = outcome->session, result = outcome->result, files,
-                 perPart](std::size_t part, std::stop_token token) -> QCoro::Task<SnapshotsByPath> {
+            // The rules are checked in as many parts as the verification has lanes, each on a
+            // work thread: one by one on this thread, 100,000 paths took a third of the walk.
+            const std::size_t lanes = std::size_t(std::max<qint64>(1, record->analysisConcurrency));
+            const std::size_t perPart = (files->size() + lanes - 1) / lanes;
+            std::function<QCoro::Task<std::vector<WalkedFile>>(std::size_t, std::stop_token)>
+                sortOut = [record, files, perPart, protection](
+                              std::size_t part,
+                              std::stop_token token) -> QCoro::Task<std::vector<WalkedFile>> {
                 const std::size_t first = std::min(files->size(), part * perPart);
                 const std::size_t end = std::min(files->size(), first + perPart);
-                auto find = [result, files, first, end](LocalWork& work, LocalSession& opened) {
-                    return sourceCounterparts(
-                        work, opened, std::span(files->data() + first, files->data() + end));
+                auto keep = [files, first, end, protection](LocalWork& work) {
+                    std::vector<WalkedFile> kept;
+                    for (std::size_t i = first; i < end; ++i) {
+                        work.checkpoint();
+                        const WalkedFile& file = (*files)[i];
+                        if (isVerificationCandidate(FileSnapshot{file.path, file.size, std::nullopt,
+                                                                 std::nullopt,
+                                                                 SnapshotKind::regularFile},
+                                                    protection))
+                            kept.push_back(file);
+                    }
+                    return kept;
                 };
-                auto finding = record->runGuarded(session, std::move(find), std::move(token));
-                co_return co_await finding;
+                auto keeping =
+                    record->io->run(record->stallTimeout, std::move(keep), std::move(token));
+                co_return co_await std::move(keeping);
             };
-            auto findingAll = mapBounded(parts, parts, std::move(findPart), either.get_token());
-            QStringList paths;
-            {
-                // Let go before the hashing: a snapshot per file of the target, while the
-                // source's own scan is at its largest.
-                std::vector<SnapshotsByPath> found = co_await findingAll;
-                SnapshotsByPath counterparts = std::move(found.front());
-                for (std::size_t part = 1; part < found.size(); ++part)
-                    counterparts.insert(found[part]);
-                paths = remotePathsToVerify(*outcome->result, counterparts, {}, protection);
-            }
-            AnalysisEventHandler noteVerified =
-                [outcome](AnalysisEvent event) -> QCoro::Task<void> {
-                if (!event.path.isEmpty())
-                    outcome->verified.append(event.path);
-                co_return;
+            auto sortingOut = mapBounded(lanes, lanes, std::move(sortOut), either.get_token());
+            std::vector<std::vector<WalkedFile>> kept = co_await sortingOut;
+            files.reset();
+            auto candidates = std::make_shared<std::vector<WalkedFile>>(std::move(kept.front()));
+            for (std::size_t part = 1; part < kept.size(); ++part)
+                candidates->insert(candidates->end(), std::make_move_iterator(kept[part].begin()),
+                                   std::make_move_iterator(kept[part].end()));
+            kept.clear();
+            outcome->candidates = candidates;
+
+            const std::vector<VerificationBatch> batches =
+                verificationBatches(qsizetype(candidates->size()), [&candidates](qsizetype i) {
+                    return (*candidates)[std::size_t(i)].size;
+                });
+            std::function<QCoro::Task<void>(std::size_t, std::stop_token)> hashBatch =
+                [record, outcome, candidates, batches](std::size_t index,
+                                                       std::stop_token token) -> QCoro::Task<void> {
+                const VerificationBatch batch = batches[index];
+                auto digest = [candidates, batch](LocalWork& work, LocalSession& opened) {
+                    return digestsOfCounterparts(work, opened, *candidates, batch);
+                };
+                auto hashing =
+                    record->runGuarded(outcome->session, std::move(digest), std::move(token));
+                std::vector<std::pair<std::size_t, DigestText>> digests = co_await hashing;
+                // Resumed on the read-ahead's thread: the map needs no lock.
+                for (auto& [file, sha256] : digests) {
+                    const auto found = outcome->result->find((*candidates)[file].key);
+                    if (found == outcome->result->end())
+                        continue;
+                    found->sha256 = std::move(sha256);
+                    outcome->verified.push_back(file);
+                }
             };
-            auto verifying = record->verifyFiles(outcome->session, outcome->result, paths, {},
-                                                 std::move(noteVerified), either.get_token());
+            auto verifying =
+                forEachBounded(lanes, batches.size(), std::move(hashBatch), either.get_token());
             co_await verifying;
         } catch (...) {
             // What completed stays; the scan verifies the rest and meets any failure itself.
@@ -553,7 +593,28 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
             findings->recordNamesIgnoreCase(session->namesIgnoreCase());
     };
     co_await io->run(stallTimeout, std::move(check), stop);
-    const QStringList toVerify = remotePathsToVerify(*result, localSnapshots, manifest, protection);
+    // The read-ahead has sorted out the files a change could touch; the scan keeps those the
+    // source or the manifest knows. They are the files `remotePathsToVerify` returns, in the
+    // walk's order instead of sorted: what the read-ahead hashed is reported in the order its
+    // digests completed anyway, and the rest is usually nothing.
+    const std::shared_ptr<const std::vector<WalkedFile>> candidates =
+        ahead ? ahead->outcome->candidates : nullptr;
+    QStringList toVerify;
+    std::vector<bool> wanted;
+    if (candidates) {
+        wanted.resize(candidates->size());
+        for (std::size_t i = 0; i < candidates->size(); ++i) {
+            const WalkedFile& file = (*candidates)[i];
+            const auto local = localSnapshots.constFind(file.key);
+            if ((local != localSnapshots.cend() && local->kind == SnapshotKind::regularFile) ||
+                manifest.contains(file.key)) {
+                wanted[i] = true;
+                toVerify.append(file.path);
+            }
+        }
+    } else {
+        toVerify = remotePathsToVerify(*result, localSnapshots, manifest, protection);
+    }
     if (progress) {
         auto inventory = progress(AnalysisEvent::remoteInventory(result->size(), QString()));
         co_await inventory;
@@ -562,31 +623,35 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
     }
     QStringList remaining = toVerify;
     qint64 verifiedAhead = 0;
-    if (ahead) {
+    if (candidates) {
         // Reported as the pass would have reported them; a digest the pass would not have
         // computed is forgotten.
-        const QSet<QString> wanted(toVerify.begin(), toVerify.end());
-        QSet<QString> done;
-        for (const QString& path : std::as_const(ahead->outcome->verified)) {
-            if (!wanted.contains(path)) {
-                const auto found = result->find(unicode::nfc(path));
+        std::vector<bool> done(candidates->size());
+        for (const std::size_t index : ahead->outcome->verified) {
+            const WalkedFile& file = (*candidates)[index];
+            if (!wanted[index]) {
+                const auto found = result->find(file.key);
                 if (found != result->end())
                     found->sha256.reset();
                 continue;
             }
-            done.insert(path);
+            done[index] = true;
             ++verifiedAhead;
             if (status) {
-                auto showing = status(verificationStatus(verifiedAhead, toVerify.size(), path));
+                auto showing =
+                    status(verificationStatus(verifiedAhead, toVerify.size(), file.path));
                 co_await showing;
             }
             if (progress) {
-                auto reporting =
-                    progress(AnalysisEvent::verification(verifiedAhead, toVerify.size(), path));
+                auto reporting = progress(
+                    AnalysisEvent::verification(verifiedAhead, toVerify.size(), file.path));
                 co_await reporting;
             }
         }
-        remaining.removeIf([&done](const QString& path) { return done.contains(path); });
+        remaining.clear();
+        for (std::size_t i = 0; i < candidates->size(); ++i)
+            if (wanted[i] && !done[i])
+                remaining.append((*candidates)[i].path);
     }
     auto verifying = verifyFiles(session, result, remaining, status, progress, stop, verifiedAhead,
                                  toVerify.size());
@@ -601,7 +666,11 @@ QCoro::Task<void> LocalTransport::verifyFiles(std::shared_ptr<LocalSession> sess
                                               qint64 alreadyVerified, qint64 total) const {
     if (paths.isEmpty())
         co_return;
-    const std::vector<VerificationBatch> batches = verificationBatches(*result, paths);
+    const std::vector<VerificationBatch> batches =
+        verificationBatches(paths.size(), [&](qsizetype i) -> qint64 {
+            const auto found = result->constFind(unicode::nfc(paths.at(i)));
+            return found != result->cend() ? found->size : 0;
+        });
     auto completed = std::make_shared<qint64>(alreadyVerified);
     auto gate = std::make_shared<ReportGate>();
     if (total < 0)

@@ -105,6 +105,14 @@ struct LocalTransport : DestinationTransport {
     QCoro::Task<std::invoke_result_t<F&, LocalWork&, LocalSession&>>
     runGuarded(std::shared_ptr<LocalSession> session, F body, std::stop_token stop) const;
 
+    // A regular file a walk of the target found: its key in the walk's result, its path as the
+    // target spells it, and its size.
+    struct WalkedFile {
+        QString key;
+        QString path;
+        qint64 size = 0;
+    };
+
 private:
     // A walk done ahead of its scan: the session, what it found, the inventory it would have
     // reported after each folder, and the files it already hashed.
@@ -112,13 +120,15 @@ private:
     // Reports the snapshots found so far after each folder.
     using FolderWalked = std::function<QCoro::Task<void>(qsizetype found, QString folder)>;
 
-    // Walks the whole target into `result`.
+    // Walks the whole target into `result`; the regular files also go into `regularFiles`, when
+    // given, in the order of the walk, which keeps a folder's files together.
     QCoro::Task<void> walkTarget(std::shared_ptr<LocalSession> session, ProtectionPolicy protection,
                                  ExclusionPolicy exclusion,
                                  std::shared_ptr<ExcludedItemsRecorder> excludedItems,
                                  std::shared_ptr<RemoteFindingsRecorder> findings,
                                  std::shared_ptr<SnapshotsByPath> result, FolderWalked walked,
-                                 std::stop_token stop) const;
+                                 std::stop_token stop,
+                                 std::vector<WalkedFile>* regularFiles = nullptr) const;
 
     // Hashes the chosen files of a scan, a window of them at a time, into `result`. The files
     // are numbered after `alreadyVerified` others, out of `total` (the number of `paths` when

@@ -34,15 +34,6 @@ bool isProtected(const QString& path, const ProtectionPolicy& policy) {
     return false;
 }
 
-bool isCandidate(const FileSnapshot& remote, const ProtectionPolicy& policy) {
-    const QString& path = remote.relativePath;
-    if (path.isEmpty() || path.startsWith(u'/') || path.endsWith(u'/') || path.contains(u'\\') ||
-        unicode::containsControlCharacters(path) || hasMalformedPiece(path) ||
-        isInternalItemPath(path))
-        return false;
-    return remote.kind == SnapshotKind::regularFile && !isProtected(path, policy);
-}
-
 } // namespace
 
 QString rawValue(RemoteConflict conflict) {
@@ -127,6 +118,15 @@ void verifyRemoteUnchanged(const std::optional<FileSnapshot>& expected,
         throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
 }
 
+bool isVerificationCandidate(const FileSnapshot& remote, const ProtectionPolicy& policy) {
+    const QString& path = remote.relativePath;
+    if (policy.hasInvalidRules() || path.isEmpty() || path.startsWith(u'/') ||
+        path.endsWith(u'/') || path.contains(u'\\') || unicode::containsControlCharacters(path) ||
+        hasMalformedPiece(path) || isInternalItemPath(path))
+        return false;
+    return remote.kind == SnapshotKind::regularFile && !isProtected(path, policy);
+}
+
 QStringList remotePathsToVerify(const SnapshotsByPath& remoteSnapshots,
                                 const SnapshotsByPath& localSnapshots,
                                 const ManifestEntriesByPath& manifest,
@@ -135,7 +135,7 @@ QStringList remotePathsToVerify(const SnapshotsByPath& remoteSnapshots,
         return {};
     std::vector<SnapshotsByPath::const_iterator> kept;
     for (auto it = remoteSnapshots.cbegin(); it != remoteSnapshots.cend(); ++it) {
-        if (!isCandidate(it.value(), policy))
+        if (!isVerificationCandidate(it.value(), policy))
             continue;
         const auto local = localSnapshots.constFind(it.key());
         const bool localFile =

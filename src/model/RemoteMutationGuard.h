@@ -62,6 +62,10 @@ void validateRemoteMutationPath(const QString& relativePath);
 void verifyRemoteUnchanged(const std::optional<FileSnapshot>& expected,
                            const std::optional<FileSnapshot>& current, const QString& relativePath);
 
+// Whether a scan may have to hash this destination item: a well-formed, unprotected regular
+// file, under rules that are valid.
+bool isVerificationCandidate(const FileSnapshot& remote, const ProtectionPolicy& policy);
+
 // The destination files whose content a scan must hash, in ascending code-point order of
 // their NFC forms: well-formed, unprotected regular files that either exist as a regular file
 // in the source or were left by a verified transfer. Every map is keyed by the NFC form of the

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -564,9 +565,18 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
         paths.sort();
         return paths;
     };
-    const auto sortedStatuses = [](QStringList statuses) {
-        statuses.sort();
-        return statuses;
+    // The same statuses, each count in its place, but for which file each count names.
+    const auto sortedStatuses = [](const QStringList& statuses) {
+        static const QRegularExpression count(QStringLiteral("^(Vérification \\d+/\\d+ • ).*$"));
+        QStringList counts;
+        QStringList texts;
+        for (const QString& status : statuses) {
+            const QRegularExpressionMatch match = count.match(status);
+            counts.append(match.hasMatch() ? match.captured(1) : status);
+            texts.append(status.mid(match.hasMatch() ? match.capturedLength(1) : 0));
+        }
+        texts.sort();
+        return std::pair(counts, texts);
     };
 
     const Outcome walked = run(false);
