@@ -191,7 +191,7 @@ struct WalkRules {
 // enters into `pending`.
 void sortListedFolder(const WalkRules& walk, const QString& folder,
                       const std::vector<LocalEntry>& entries, SnapshotsByPath& result,
-                      QStringList& pending, std::vector<LocalTransport::WalkedFile>* regularFiles) {
+                      QStringList& pending, LocalTransport::WalkedFiles* regularFiles) {
     for (const LocalEntry& entry : entries) {
         const QString path = childPath(folder, entry.name);
         if (isVolumeRootItem(folder, entry.name))
@@ -298,7 +298,7 @@ QCoro::Task<void> LocalTransport::walkTarget(std::shared_ptr<LocalSession> sessi
                                              std::shared_ptr<RemoteFindingsRecorder> findings,
                                              std::shared_ptr<SnapshotsByPath> result,
                                              FolderWalked walked, std::stop_token stop,
-                                             std::vector<WalkedFile>* regularFiles) const {
+                                             WalkedFiles* regularFiles) const {
     const WalkRules walk{session->root()->info().st_dev, protection, exclusion, excludedItems.get(),
                          findings.get()};
     QStringList pending{QString()};
@@ -356,7 +356,7 @@ struct LocalTransport::ReadAhead {
         std::exception_ptr failure;
         // The regular files of `result` a scan may have to verify, in the walk's order; none
         // when the read-ahead ended before it had sorted them out.
-        std::shared_ptr<const std::vector<WalkedFile>> candidates;
+        std::shared_ptr<const WalkedFiles> candidates;
         // Of `candidates`, the files hashed ahead, in the order their digests completed; their
         // digests are in `result`.
         std::vector<std::size_t> verified;
@@ -377,8 +377,7 @@ namespace {
 // each with its index in `files` and its digest.
 std::vector<std::pair<std::size_t, DigestText>>
 digestsOfCounterparts(LocalWork& work, const LocalSession& session,
-                      const std::vector<LocalTransport::WalkedFile>& files,
-                      VerificationBatch batch) {
+                      const LocalTransport::WalkedFiles& files, VerificationBatch batch) {
     std::vector<std::pair<std::size_t, DigestText>> digests;
     if (!session.target().sourceFolder)
         return digests;
@@ -429,7 +428,7 @@ LocalTransport::readAhead(const SyncProfile& profile, const QString&, const QStr
         std::stop_source either;
         const std::stop_callback byRun(stop, [&either] { either.request_stop(); });
         const std::stop_callback byOwner(own, [&either] { either.request_stop(); });
-        auto files = std::make_shared<std::vector<WalkedFile>>();
+        auto files = std::make_shared<WalkedFiles>();
         try {
             auto opening = record->openSession(profile, either.get_token());
             outcome->session = co_await opening;
@@ -453,39 +452,50 @@ LocalTransport::readAhead(const SyncProfile& profile, const QString&, const QStr
         try {
             // The rules are checked in as many parts as the verification has lanes, each on a
             // work thread: one by one on this thread, 100,000 paths took a third of the walk.
+            // Each part keeps its files at the head of its own range, and the ranges are then
+            // closed up: the list is filtered where it lies, not copied while the source scan
+            // is at its largest.
             const std::size_t lanes = std::size_t(std::max<qint64>(1, record->analysisConcurrency));
             const std::size_t perPart = (files->size() + lanes - 1) / lanes;
-            std::function<QCoro::Task<std::vector<WalkedFile>>(std::size_t, std::stop_token)>
-                sortOut = [record, files, perPart, protection](
-                              std::size_t part,
-                              std::stop_token token) -> QCoro::Task<std::vector<WalkedFile>> {
+            std::function<QCoro::Task<std::size_t>(std::size_t, std::stop_token)> sortOut =
+                [record, files, perPart,
+                 protection](std::size_t part, std::stop_token token) -> QCoro::Task<std::size_t> {
                 const std::size_t first = std::min(files->size(), part * perPart);
                 const std::size_t end = std::min(files->size(), first + perPart);
                 auto keep = [files, first, end, protection](LocalWork& work) {
-                    std::vector<WalkedFile> kept;
+                    std::size_t kept = first;
                     for (std::size_t i = first; i < end; ++i) {
                         work.checkpoint();
-                        const WalkedFile& file = (*files)[i];
-                        if (isVerificationCandidate(FileSnapshot{file.path, file.size, std::nullopt,
-                                                                 std::nullopt,
-                                                                 SnapshotKind::regularFile},
-                                                    protection))
-                            kept.push_back(file);
+                        WalkedFile& file = (*files)[i];
+                        if (!isVerificationCandidate(FileSnapshot{file.path, file.size,
+                                                                  std::nullopt, std::nullopt,
+                                                                  SnapshotKind::regularFile},
+                                                     protection))
+                            continue;
+                        if (kept != i)
+                            (*files)[kept] = std::move(file);
+                        ++kept;
                     }
-                    return kept;
+                    return kept - first;
                 };
                 auto keeping =
                     record->io->run(record->stallTimeout, std::move(keep), std::move(token));
                 co_return co_await std::move(keeping);
             };
             auto sortingOut = mapBounded(lanes, lanes, std::move(sortOut), either.get_token());
-            std::vector<std::vector<WalkedFile>> kept = co_await sortingOut;
-            files.reset();
-            auto candidates = std::make_shared<std::vector<WalkedFile>>(std::move(kept.front()));
-            for (std::size_t part = 1; part < kept.size(); ++part)
-                candidates->insert(candidates->end(), std::make_move_iterator(kept[part].begin()),
-                                   std::make_move_iterator(kept[part].end()));
-            kept.clear();
+            const std::vector<std::size_t> kept = co_await sortingOut;
+            std::size_t count = 0;
+            for (std::size_t part = 0; part < kept.size(); ++part) {
+                if (kept[part] == 0)
+                    continue;
+                const auto from = files->begin() + std::ptrdiff_t(part * perPart);
+                if (count != part * perPart)
+                    std::move(from, from + std::ptrdiff_t(kept[part]),
+                              files->begin() + std::ptrdiff_t(count));
+                count += kept[part];
+            }
+            files->erase(files->begin() + std::ptrdiff_t(count), files->end());
+            const std::shared_ptr<const WalkedFiles> candidates = std::move(files);
             outcome->candidates = candidates;
 
             const std::vector<VerificationBatch> batches =
@@ -597,7 +607,7 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
     // source or the manifest knows. They are the files `remotePathsToVerify` returns, in the
     // walk's order instead of sorted: what the read-ahead hashed is reported in the order its
     // digests completed anyway, and the rest is usually nothing.
-    const std::shared_ptr<const std::vector<WalkedFile>> candidates =
+    const std::shared_ptr<const WalkedFiles> candidates =
         ahead ? ahead->outcome->candidates : nullptr;
     QStringList toVerify;
     std::vector<bool> wanted;

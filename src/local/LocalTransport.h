@@ -112,6 +112,7 @@ struct LocalTransport : DestinationTransport {
         QString path;
         qint64 size = 0;
     };
+    using WalkedFiles = std::vector<WalkedFile>;
 
 private:
     // A walk done ahead of its scan: the session, what it found, the inventory it would have
@@ -127,8 +128,7 @@ private:
                                  std::shared_ptr<ExcludedItemsRecorder> excludedItems,
                                  std::shared_ptr<RemoteFindingsRecorder> findings,
                                  std::shared_ptr<SnapshotsByPath> result, FolderWalked walked,
-                                 std::stop_token stop,
-                                 std::vector<WalkedFile>* regularFiles = nullptr) const;
+                                 std::stop_token stop, WalkedFiles* regularFiles = nullptr) const;
 
     // Hashes the chosen files of a scan, a window of them at a time, into `result`. The files
     // are numbered after `alreadyVerified` others, out of `total` (the number of `paths` when

@@ -499,15 +499,25 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
         return LocalTarget{targetPath(), std::nullopt, sourcePath(),
                            QFileInfo(targetPath()).path() + QStringLiteral("/app")};
     };
+    // Every page has a counterpart but the one only the manifest knows; the source scan
+    // reported all of them but five, which the scan must not verify.
     QStringList reported;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 70; ++i) {
+        if (i == 20)
+            continue;
         ASSERT_TRUE(QDir().mkpath(sourcePath() + u'/' + page(i).section(u'/', 0, -2)));
         QFile counterpart(sourcePath() + u'/' + page(i));
         ASSERT_TRUE(counterpart.open(QIODevice::WriteOnly));
-        if (i < 5)
+        if (i < 5 || i >= 10)
             reported.append(page(i));
     }
     const SnapshotsByPath local = localFiles(reported);
+    // Protected files are walked but never verified: the read-ahead sorts them out of the
+    // files it hashes, wherever they fall among them.
+    std::vector<ProtectionRule> rules;
+    for (int i = 2; i < 70; i += 10)
+        rules.push_back(rule(QStringLiteral("p%1").arg(i), ProtectionRuleKind::exactFile, page(i)));
+    const ProtectionPolicy protection(rules);
     manifest.insert(page(20),
                     ManifestEntry{page(20), QStringLiteral("x"), 7, std::nullopt, Date{800000000}});
 
@@ -526,14 +536,14 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
         findings = std::make_shared<RemoteFindingsRecorder>();
         Outcome outcome;
         if (readingAhead) {
-            const auto task = transport.readAhead(profile, {}, {}, allowingEverything(), exclusion,
-                                                  excluded, findings, {});
+            const auto task =
+                transport.readAhead(profile, {}, {}, protection, exclusion, excluded, findings, {});
             testing::waitFor(task->wait());
             EXPECT_TRUE(events.empty());
             EXPECT_TRUE(statuses.isEmpty());
         }
         try {
-            outcome.result = scan(allowingEverything(), local, exclusion);
+            outcome.result = scan(protection, local, exclusion);
         } catch (const std::exception& error) {
             outcome.failure = QString::fromUtf8(error.what());
         }
@@ -559,7 +569,7 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
             if (event.kind != AnalysisEvent::Kind::verification || event.path.isEmpty())
                 continue;
             EXPECT_EQ(event.completed, ++count);
-            EXPECT_EQ(event.total, 6);
+            EXPECT_EQ(event.total, 58);
             paths.append(event.path);
         }
         paths.sort();
@@ -586,6 +596,7 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
     EXPECT_EQ(walked.result.size(), 70);
     EXPECT_EQ(ahead.result, walked.result);
     EXPECT_TRUE(ahead.result[page(3)].sha256);
+    EXPECT_FALSE(ahead.result[page(2)].sha256);
     EXPECT_TRUE(ahead.result[page(20)].sha256);
     EXPECT_FALSE(ahead.result[page(7)].sha256);
     EXPECT_EQ(inventory(ahead), inventory(walked));
