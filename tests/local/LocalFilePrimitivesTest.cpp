@@ -334,8 +334,9 @@ TEST_F(LocalFilePrimitivesTest, ADescentFromTheRootSeesEveryLevelAsItIsNow) {
         std::shared_ptr<LocalDirectory> reached;
         EXPECT_EQ(outcome([&] { reached = descent.parentOf(QStringLiteral("a/b/g.txt"), {}); }),
                   change.expected);
-        if (reached)
+        if (reached) {
             EXPECT_EQ(reached->info().st_ino, inodeOf(at(QStringLiteral("a/b"))));
+        }
     }
 }
 
