@@ -615,9 +615,7 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
         wanted.resize(candidates->size());
         for (std::size_t i = 0; i < candidates->size(); ++i) {
             const WalkedFile& file = (*candidates)[i];
-            const auto local = localSnapshots.constFind(file.key);
-            if ((local != localSnapshots.cend() && local->kind == SnapshotKind::regularFile) ||
-                manifest.contains(file.key)) {
+            if (isKnownToSourceOrManifest(file.key, localSnapshots, manifest)) {
                 wanted[i] = true;
                 toVerify.append(file.path);
             }

@@ -127,6 +127,13 @@ bool isVerificationCandidate(const FileSnapshot& remote, const ProtectionPolicy&
     return remote.kind == SnapshotKind::regularFile && !isProtected(path, policy);
 }
 
+bool isKnownToSourceOrManifest(const QString& key, const SnapshotsByPath& localSnapshots,
+                               const ManifestEntriesByPath& manifest) {
+    const auto local = localSnapshots.constFind(key);
+    return (local != localSnapshots.cend() && local->kind == SnapshotKind::regularFile) ||
+           manifest.contains(key);
+}
+
 QStringList remotePathsToVerify(const SnapshotsByPath& remoteSnapshots,
                                 const SnapshotsByPath& localSnapshots,
                                 const ManifestEntriesByPath& manifest,
@@ -137,10 +144,7 @@ QStringList remotePathsToVerify(const SnapshotsByPath& remoteSnapshots,
     for (auto it = remoteSnapshots.cbegin(); it != remoteSnapshots.cend(); ++it) {
         if (!isVerificationCandidate(it.value(), policy))
             continue;
-        const auto local = localSnapshots.constFind(it.key());
-        const bool localFile =
-            local != localSnapshots.cend() && local->kind == SnapshotKind::regularFile;
-        if (localFile || manifest.contains(it.key()))
+        if (isKnownToSourceOrManifest(it.key(), localSnapshots, manifest))
             kept.push_back(it);
     }
     // The keys are NFC forms already.

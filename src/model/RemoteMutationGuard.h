@@ -65,6 +65,10 @@ void verifyRemoteUnchanged(const std::optional<FileSnapshot>& expected,
 // Whether a scan may have to hash this destination item: a well-formed, unprotected regular
 // file, under rules that are valid.
 bool isVerificationCandidate(const FileSnapshot& remote, const ProtectionPolicy& policy);
+// Whether a candidate, by the NFC form of its path, is a regular file in the source or was
+// left by a verified transfer: the candidates a scan hashes.
+bool isKnownToSourceOrManifest(const QString& key, const SnapshotsByPath& localSnapshots,
+                               const ManifestEntriesByPath& manifest);
 
 // The destination files whose content a scan must hash, in ascending code-point order of
 // their NFC forms: well-formed, unprotected regular files that either exist as a regular file
