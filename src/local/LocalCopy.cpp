@@ -138,12 +138,15 @@ bool LocalCopy::copyChunks(LocalWork& work, qint64 atLeast) {
     return false;
 }
 
-void LocalCopy::finish(std::optional<mode_t> mode) {
+void LocalCopy::finish(std::optional<mode_t> mode, DataFlushGroup::Writing* writing) {
     if (mode)
         (void)::fchmod(m_destination, *mode);
     // The data reaches storage before the file takes its final name: a crash after the rename
     // must never leave the name holding a file whose data was not written.
-    flushData(m_destination);
+    if (writing)
+        writing->flush(m_destination);
+    else
+        flushData(m_destination);
     if (::fstat(m_destination, &m_info) != 0)
         throwPosixError("fstat");
 }
@@ -326,8 +329,9 @@ FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
                               const QString& keptVersionsFolder, const LocalDirectory& parent,
                               const QString& destinationPath, const LocalSession& session,
                               const std::function<void(const QString&)>& beforeFinalCheck,
-                              const QString& name, PendingFolderFlushes* deferredFlushes) {
-    copy.finish(current ? mode_t(current->info.st_mode & 07777) : mode_t(0644));
+                              const QString& name, PendingFolderFlushes* deferredFlushes,
+                              DataFlushGroup::Writing* writing) {
+    copy.finish(current ? mode_t(current->info.st_mode & 07777) : mode_t(0644), writing);
     if (copy.digestOfTemporary(work) != expectedSha256)
         throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, relativePath);
     if (current && analysed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Sha256.h"
+#include "local/DataFlushGroup.h"
 #include "local/LocalDirectory.h"
 #include "local/LocalIO.h"
 #include "local/LocalSession.h"
@@ -68,9 +69,9 @@ public:
     // Copies chunks until at least `atLeast` more bytes are copied or the source ends; true
     // once it has ended.
     bool copyChunks(LocalWork& work, qint64 atLeast);
-    // Applies `mode` when given, flushes the data to storage and reads the destination's
-    // identity.
-    void finish(std::optional<mode_t> mode);
+    // Applies `mode` when given, flushes the data to storage (through `writing`'s group when
+    // given) and reads the destination's identity.
+    void finish(std::optional<mode_t> mode, DataFlushGroup::Writing* writing = nullptr);
     // The SHA-256 of the temporary file as read back from the disk, not from the cache.
     DigestText digestOfTemporary(LocalWork& work) const;
     // The SHA-256 of a download's local file, read back from the disk as well.
@@ -130,7 +131,8 @@ ItemForMutation resolveItemForMutation(LocalWork& work, const LocalSession& sess
 
 // Verifies the staged bytes against `expectedSha256`, keeps the old version when one is
 // replaced, checks the destination one last time and renames the file into place (the folder
-// flush left to `deferredFlushes` when given).
+// flush left to `deferredFlushes` when given). The copy's data is flushed through `writing`'s
+// group when given, else on its own.
 // `beforeFinalCheck` (may be empty) is called with the relative path before that last check.
 FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
                               const std::optional<LocalEntry>& current,
@@ -139,7 +141,8 @@ FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
                               const QString& keptVersionsFolder, const LocalDirectory& parent,
                               const QString& destinationPath, const LocalSession& session,
                               const std::function<void(const QString&)>& beforeFinalCheck,
-                              const QString& name, PendingFolderFlushes* deferredFlushes = nullptr);
+                              const QString& name, PendingFolderFlushes* deferredFlushes = nullptr,
+                              DataFlushGroup::Writing* writing = nullptr);
 
 // Copies the existing file `entry` of `parent` into the application folder under
 // `keptVersionsFolder` and the file's folders. Any failure but a cancellation is

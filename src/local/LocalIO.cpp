@@ -22,7 +22,9 @@ public:
 
 LocalIO::LocalIO(const StallClock& clock)
     : m_clock(clock)
-    , m_bodies({Executor::unbounded, std::chrono::milliseconds(0), "vistrel-local-io"})
+    // A deployment's copies can hold a hundred threads while they wait for their flushes;
+    // those end once idle for a minute instead of staying for the rest of the session.
+    , m_bodies({Executor::unbounded, std::chrono::minutes(1), "vistrel-local-io"})
     , m_watchdog("vistrel-watchdog") {
     auto watchdog = [this](std::stop_token stop) { watchdogLoop(std::move(stop)); };
     m_watchdog.post(std::move(watchdog));

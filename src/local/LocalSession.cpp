@@ -1,5 +1,6 @@
 #include "local/LocalSession.h"
 
+#include "local/DataFlushGroup.h"
 #include "local/FolderNameCase.h"
 #include "local/LocalTrash.h"
 #include "local/MountTable.h"
@@ -133,6 +134,8 @@ std::shared_ptr<LocalSession> LocalSession::open(LocalTarget target, VolumeUuidR
         new LocalSession(std::move(target), std::move(root), std::move(readUuid)));
     session->checkPlacement();
     session->checkVolume();
+    session->m_flushesFilesTogether =
+        DataFlushGroup::coversEveryFile(session->m_root->descriptor());
     return session;
 }
 

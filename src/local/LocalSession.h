@@ -56,6 +56,10 @@ public:
     // for one item (see `folderNamesIgnoreCase`).
     bool namesIgnoreCase() const;
 
+    // Whether copies into the target may be flushed in batches (`DataFlushGroup`): read once,
+    // on the root's file system, when the session opens.
+    bool flushesFilesTogether() const { return m_flushesFilesTogether; }
+
     // The entries of the folder at `relativePath`, reached one component at a time from
     // the root. A folder missing on the way throws `missingFolder(relativePath)`.
     std::vector<LocalEntry>
@@ -76,6 +80,7 @@ private:
     std::shared_ptr<LocalDirectory> m_root;
     VolumeUuidReader m_readUuid;
     bool m_isVolumeRoot = false;
+    bool m_flushesFilesTogether = false;
     std::shared_ptr<FolderNameIndex> m_nameIndex = std::make_shared<FolderNameIndex>();
 };
 

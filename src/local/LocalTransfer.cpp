@@ -38,6 +38,8 @@ struct LocalRunContext {
     QString sourceFolder;
     TransferEventHandler report;
     std::shared_ptr<PendingFolderFlushes> folderFlushes = std::make_shared<PendingFolderFlushes>();
+    // Absent where the target's file system does not allow flushing copies in batches.
+    std::shared_ptr<DataFlushGroup> dataFlushes;
     std::shared_ptr<ReplacedItems> replaced = std::make_shared<ReplacedItems>();
 };
 
@@ -73,6 +75,7 @@ struct CopyTarget {
     QString keptVersionsFolder;
     std::function<void(const QString&)> beforeFinalCheck;
     std::shared_ptr<PendingFolderFlushes> folderFlushes;
+    std::shared_ptr<DataFlushGroup> dataFlushes;
 };
 
 // Clears the upload's path of the items of the other kind that the plan deletes: a file where a
@@ -97,13 +100,14 @@ void removeReplacedItems(LocalWork& work, const LocalSession& session, ReplacedI
 // Copies the next share of the file and, once the source has ended, flushes, reads back,
 // compares and renames into place, all in the calling run.
 CopyStep advanceCopy(LocalWork& work, const LocalSession& session, const CopyTarget& target,
-                     const ItemForMutation& item, std::shared_ptr<LocalCopy> copy) {
+                     const ItemForMutation& item, std::shared_ptr<LocalCopy> copy,
+                     DataFlushGroup::Writing& writing) {
     CopyStep step{std::move(copy), std::nullopt};
     if (step.copy->copyChunks(work, bytesPerReport))
         step.placed = commitStagedCopy(work, *step.copy, item.entry, target.expected, target.path,
                                        target.remote, target.keptVersionsFolder, *item.parent,
                                        target.destination, session, target.beforeFinalCheck,
-                                       target.name, target.folderFlushes.get());
+                                       target.name, target.folderFlushes.get(), &writing);
     return step;
 }
 
@@ -124,6 +128,7 @@ QCoro::Task<FileSnapshot> copyChange(SyncChange change, const LocalRunContext& c
     target->keptVersionsFolder = context.keptVersionsFolder;
     target->beforeFinalCheck = context.transport->beforeVerification2;
     target->folderFlushes = context.folderFlushes;
+    target->dataFlushes = context.dataFlushes;
     QStringList components = relativePathComponents(target->destination);
     target->name = components.isEmpty() ? QString() : components.takeLast();
     const QString parentPath = components.join(u'/');
@@ -135,6 +140,7 @@ QCoro::Task<FileSnapshot> copyChange(SyncChange change, const LocalRunContext& c
     auto item = std::make_shared<ItemForMutation>();
     auto begin = [target, item, parentPath, source, staging, replaced,
                   trash](LocalWork& work, LocalSession& session) {
+        DataFlushGroup::Writing writing(target->dataFlushes.get());
         session.ensureUnchanged();
         const auto replacement = replaced->byUpload.constFind(target->path);
         if (replacement != replaced->byUpload.cend())
@@ -155,7 +161,7 @@ QCoro::Task<FileSnapshot> copyChange(SyncChange change, const LocalRunContext& c
         const std::shared_ptr<LocalCopy> copy =
             LocalCopy::openForUpload(source, item->parent, staging, work, false);
         try {
-            return advanceCopy(work, session, *target, *item, copy);
+            return advanceCopy(work, session, *target, *item, copy, writing);
         } catch (...) {
             // The caller cannot reach a copy its run did not hand back.
             copy->discardTemporary();
@@ -172,7 +178,8 @@ QCoro::Task<FileSnapshot> copyChange(SyncChange change, const LocalRunContext& c
         for (;;) {
             co_await emit(context, TransferEvent::transferred(path, copy->copied()));
             auto next = [target, item, copy](LocalWork& work, LocalSession& session) {
-                return advanceCopy(work, session, *target, *item, copy);
+                DataFlushGroup::Writing writing(target->dataFlushes.get());
+                return advanceCopy(work, session, *target, *item, copy, writing);
             };
             step = co_await transport.runGuarded(context.session, next, stop);
             if (step.placed)
@@ -295,6 +302,8 @@ LocalTransport::applyChanges(ChangeSelection changes, QString localSourceFolder,
     context->sourceFolder = localSourceFolder;
     context->report = report;
     context->replaced->byUpload = kindReplacements(pending);
+    if (context->session->flushesFilesTogether())
+        context->dataFlushes = std::make_shared<DataFlushGroup>();
 
     ParallelTransferSettings settings;
     settings.concurrency = std::size_t(std::max<qint64>(1, transferConcurrency));

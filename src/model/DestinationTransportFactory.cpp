@@ -32,7 +32,7 @@ TransportSettings transportSettings(TransportKind kind) {
     case TransportKind::sftp:
         return {3, 4, 16, std::nullopt};
     case TransportKind::local:
-        return {localTransferConcurrency, localAnalysisConcurrency(), std::nullopt, 60.0};
+        return {localDeploymentConcurrency, localAnalysisConcurrency(), std::nullopt, 60.0};
     }
     return {};
 }

@@ -36,10 +36,15 @@ struct TransportSettings {
 // flushes in flight together are confirmed together; its verifications are hashing, as fast
 // as the processors allow, two of which stay free for the walk and the interface.
 inline constexpr int localTransferConcurrency = 16;
+// A deployment's copies into a local target. Where the file system allows it, copies are
+// flushed in batches (`DataFlushGroup`): the more copies reach their flush while a batch is
+// written, the fewer flushes the device confirms, so the width is set by the batches, not by
+// the processors; waiting copies only hold an idle thread.
+inline constexpr int localDeploymentConcurrency = 128;
 // At least 3; the processors less two.
 int localAnalysisConcurrency();
 
-// FTP: 3 and 3; SFTP: 3, a window of 16 and 4; local: `localTransferConcurrency`,
+// FTP: 3 and 3; SFTP: 3, a window of 16 and 4; local: `localDeploymentConcurrency`,
 // `localAnalysisConcurrency()` and 60 s.
 TransportSettings transportSettings(TransportKind kind);
 

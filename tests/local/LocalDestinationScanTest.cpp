@@ -472,7 +472,7 @@ TEST_F(LocalDestinationScanTest, TheFactoryHandsOutAConfiguredLocalTransport) {
     const auto made = factory.makeDestinationTransport(RemoteProtocol::local);
     const auto* local = dynamic_cast<const LocalTransport*>(made.get());
     ASSERT_NE(local, nullptr);
-    EXPECT_EQ(local->transferConcurrency, localTransferConcurrency);
+    EXPECT_EQ(local->transferConcurrency, localDeploymentConcurrency);
     EXPECT_EQ(local->analysisConcurrency, localAnalysisConcurrency());
     EXPECT_GE(local->analysisConcurrency, 3);
     EXPECT_EQ(local->stallTimeout, 60.0);

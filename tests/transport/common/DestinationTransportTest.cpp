@@ -59,7 +59,7 @@ DestinationTransportFactory recordingFactory(std::vector<Built>& built) {
 TEST(DestinationTransportFactoryTest, EachProtocolGetsItsImplementationWithTheFixedSettings) {
     const TransportSettings ftp{3, 3, std::nullopt, std::nullopt};
     const TransportSettings sftp{3, 4, 16, std::nullopt};
-    const TransportSettings local{localTransferConcurrency, localAnalysisConcurrency(),
+    const TransportSettings local{localDeploymentConcurrency, localAnalysisConcurrency(),
                                   std::nullopt, 60.0};
     const struct {
         RemoteProtocol protocol;
