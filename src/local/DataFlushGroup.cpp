@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -145,6 +146,14 @@ void DataFlushGroup::flushBatch(const std::vector<Waiter*>& batch) {
             // flush tells whether it is the one.
             if (!synced)
                 batch[i]->error = dataSync(batch[i]->descriptor);
+            // `syncfs` reports the failures since its own descriptor was opened, which may be
+            // after another file of the batch failed to be written. Each file's waiting
+            // write-back reports that file's failures since it was opened, as its `fdatasync`
+            // would, without asking the device for another flush.
+            else if (::sync_file_range(batch[i]->descriptor, 0, 0,
+                                       SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                           SYNC_FILE_RANGE_WAIT_AFTER) != 0)
+                batch[i]->error = errno > 0 ? errno : EIO;
         }
     }
 }

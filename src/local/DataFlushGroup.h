@@ -12,7 +12,8 @@ namespace vistrel {
 // small copies then wait on the device one commit after another. Here the copies that reach
 // their flush while another batch is being flushed wait for the next batch, and one `syncfs`
 // covers each batch: every file of the file system, data and metadata, is on storage when it
-// returns, so each copy of the batch is flushed as its own `fdatasync` would have left it.
+// returns, so each copy of the batch is flushed as its own `fdatasync` would have left it, and
+// each copy's own write-back failures are still read from its descriptor.
 //
 // Only for file systems whose `syncfs` waits for every file's data and commits their metadata
 // (`coversEveryFile`); a copy on any other, or a batch whose `syncfs` reports a failure, is
