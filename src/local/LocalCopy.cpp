@@ -108,14 +108,20 @@ std::shared_ptr<LocalCopy> LocalCopy::openForDownload(const LocalDirectory& pare
 
 qint64 LocalCopy::copyChunk(LocalWork& work) {
     work.checkpoint();
+    if (!m_buffer)
+        return 0;
     ssize_t count = 0;
     do {
         count = ::read(m_source, m_buffer.get(), m_bufferSize);
     } while (count < 0 && errno == EINTR);
     if (count < 0)
         throwPosixError("read");
-    if (count == 0)
+    if (count == 0) {
+        // The source has ended. The copy may still wait for its flush among many others; the
+        // buffer is not held through that wait.
+        m_buffer.reset();
         return 0;
+    }
     if (m_runningDigest)
         m_hasher.update(m_buffer.get(), std::size_t(count));
     writeAll(m_destination, QByteArray::fromRawData(m_buffer.get(), qsizetype(count)));
