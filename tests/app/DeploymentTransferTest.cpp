@@ -3,6 +3,7 @@
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
 #include "local/LocalScanner.h"
+#include "model/DestinationTransportFactory.h"
 #include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 
@@ -244,8 +245,10 @@ TEST(DeploymentTransferTest, AStopEmptiesThePlanAndWritesNoManifest) {
 }
 
 TEST(DeploymentTransferTest, ALostTargetStillRecordsWhatArrived) {
+    // More files than copies in flight, so that some have yet to start when the target goes.
+    const int files = localDeploymentConcurrency + 30;
     LocalDeployment deployment;
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < files; ++i)
         writeBytes(deployment.source() + u'/' + relativeName(i), contentOf(i));
     deployment.plan();
     AppModel& model = *deployment.model;
@@ -269,7 +272,7 @@ TEST(DeploymentTransferTest, ALostTargetStillRecordsWhatArrived) {
     const int arrived = model.progress().successfulFiles;
     EXPECT_GT(arrived, 0);
     EXPECT_EQ(deployment.manifests().load(model.profile()).size(), arrived);
-    EXPECT_EQ(deployment.changedPaths().size(), std::size_t(30 - arrived));
+    EXPECT_EQ(deployment.changedPaths().size(), std::size_t(files - arrived));
     EXPECT_EQ(model.history().front().status, QStringLiteral("Partiel"));
 }
 
