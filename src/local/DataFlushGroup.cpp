@@ -77,12 +77,15 @@ void DataFlushGroup::enter() {
 }
 
 void DataFlushGroup::leave() {
+    bool last = false;
     {
         std::lock_guard guard(m_lock);
-        --m_writing;
+        last = --m_writing == 0 && !m_pending.empty();
     }
-    // The copies waiting may have been waiting for this run only.
-    m_changed.notify_all();
+    // The copies waiting may have been waiting for this run only. Waking them for every other
+    // run that ends would wake a hundred threads per file.
+    if (last)
+        m_changed.notify_all();
 }
 
 int DataFlushGroup::flush(int descriptor) {
