@@ -46,12 +46,6 @@ void renameExclusive(int folder, const QByteArray& from, const QByteArray& to,
         throwPosixError("renameat");
 }
 
-// Only the data and the metadata needed to read it back: the name is the folder's business.
-void flushData(int descriptor) {
-    if (::fdatasync(descriptor) != 0)
-        throwPosixError("fdatasync");
-}
-
 } // namespace
 
 LocalCopy::LocalCopy(int source, int destination, std::shared_ptr<LocalDirectory> parent,
@@ -149,10 +143,9 @@ void LocalCopy::finish(std::optional<mode_t> mode, DataFlushGroup::Writing* writ
         (void)::fchmod(m_destination, *mode);
     // The data reaches storage before the file takes its final name: a crash after the rename
     // must never leave the name holding a file whose data was not written.
-    if (writing)
-        writing->flush(m_destination);
-    else
-        flushData(m_destination);
+    // Only the data and the metadata needed to read it back: the name is the folder's business.
+    DataFlushGroup::Writing alone(nullptr);
+    (writing ? *writing : alone).flush(m_destination);
     if (::fstat(m_destination, &m_info) != 0)
         throwPosixError("fstat");
 }
