@@ -203,9 +203,17 @@ QCoro::Task<void> AppModel::updateManifest(DeploymentRun run, TransferOutcome ou
                                            ChangeSelection changes) {
     const std::shared_ptr<ManifestStore> store = m_services.manifestStore;
     const std::shared_ptr<WorkerPool> workers = m_services.workers;
+    // A file is placed only by a change that succeeded, so the successes are looked up only
+    // for deletions: a set of every success is some 5 MB at 100,000 files, held while the
+    // manifest is built, at the run's highest memory.
+    const bool deletes = std::any_of(changes.begin(), changes.end(), [](const SyncChange& change) {
+        return change.action == ChangeAction::delete_;
+    });
     QSet<QString> succeeded;
-    for (const QString& path : outcome.transferredPaths)
-        succeeded.insert(unicode::nfc(path));
+    if (deletes) {
+        for (const QString& path : outcome.transferredPaths)
+            succeeded.insert(unicode::nfc(path));
+    }
     // Applied to the manifest as it stands on disk, under its lock: another process deploying
     // to the same destination meanwhile keeps its entries. Only a missing manifest counts as
     // empty; one that exists but cannot be read is not replaced by this run's few entries, or
@@ -216,10 +224,9 @@ QCoro::Task<void> AppModel::updateManifest(DeploymentRun run, TransferOutcome ou
         store->update(profile, [&](ManifestEntriesByPath& manifest) {
             for (const SyncChange& change : changes) {
                 const QString key = unicode::nfc(change.relativePath);
-                if (!succeeded.contains(key))
-                    continue;
                 if (change.action == ChangeAction::delete_) {
-                    manifest.remove(key);
+                    if (succeeded.contains(key))
+                        manifest.remove(key);
                     continue;
                 }
                 const auto file = placed.constFind(key);

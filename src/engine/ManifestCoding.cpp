@@ -257,16 +257,31 @@ class QuickManifestReader {
 public:
     explicit QuickManifestReader(const QByteArray& data)
         : m_at(data.constData())
-        , m_end(data.constData() + data.size()) {}
+        , m_end(data.constData() + data.size())
+        , m_size(data.size()) {}
+
+    // Reads through `read` into a window of its own. An entry starts with at least
+    // `lookAhead` bytes of the text in the window, or the rest of it; a longer entry is not
+    // read here.
+    QuickManifestReader(const ManifestPartReader& read, qsizetype sizeHint)
+        : m_read(&read)
+        , m_window(windowSize, Qt::Uninitialized)
+        , m_inputEnded(false)
+        , m_size(sizeHint) {
+        m_at = m_end = m_window.constData();
+        fillAhead();
+    }
 
     std::optional<ManifestEntriesByPath> read() {
         ManifestEntriesByPath manifest;
         // Entries the encoder writes take about 250 bytes; growing the hash costs more.
-        manifest.reserve((m_end - m_at) / 256);
+        manifest.reserve(m_size / 256);
         if (!token('{'))
             return std::nullopt;
         if (!token('}')) {
             do {
+                // Only between entries: the key's text is read again at the entry's path.
+                fillAhead();
                 ManifestEntry entry;
                 if (!token('"') || !string(m_key, &m_keyText) || !token(':') || !member(entry))
                     return std::nullopt;
@@ -279,13 +294,40 @@ public:
             if (!token('}'))
                 return std::nullopt;
         }
-        skipSpace();
-        if (m_at != m_end)
-            return std::nullopt;
-        return manifest;
+        for (;;) {
+            skipSpace();
+            if (m_at != m_end)
+                return std::nullopt;
+            if (m_inputEnded)
+                return manifest;
+            fillAhead();
+        }
     }
 
 private:
+    static constexpr qsizetype windowSize = 1024 * 1024;
+    static constexpr qsizetype lookAhead = 256 * 1024;
+
+    // Moves what is left of the window to its front and fills the rest from the input.
+    void fillAhead() {
+        if (m_inputEnded || m_end - m_at >= lookAhead)
+            return;
+        char* const front = m_window.data();
+        const qsizetype kept = m_end - m_at;
+        std::memmove(front, m_at, std::size_t(kept));
+        qsizetype filled = kept;
+        while (filled < windowSize) {
+            const qsizetype count = (*m_read)(front + filled, windowSize - filled);
+            if (count == 0) {
+                m_inputEnded = true;
+                break;
+            }
+            filled += count;
+        }
+        m_at = front;
+        m_end = front + filled;
+    }
+
     static bool isHexDigit(unsigned char c) {
         return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
     }
@@ -537,7 +579,11 @@ private:
     }
 
     const char* m_at;
-    const char* const m_end;
+    const char* m_end;
+    const ManifestPartReader* m_read = nullptr;
+    QByteArray m_window;
+    bool m_inputEnded = true;
+    qsizetype m_size;
     QString m_key;
     QByteArrayView m_keyText;
 };
@@ -635,6 +681,11 @@ QByteArray encodeManifest(const ManifestEntriesByPath& manifest) {
 void encodeManifest(const ManifestEntriesByPath& manifest, const FilePartSink& write) {
     ManifestWriter out(write);
     writeManifest(manifest, out);
+}
+
+std::optional<ManifestEntriesByPath> decodeManifestInParts(const ManifestPartReader& read,
+                                                           qsizetype sizeHint) {
+    return QuickManifestReader(read, sizeHint).read();
 }
 
 ManifestEntriesByPath decodeManifest(const QByteArray& data) {

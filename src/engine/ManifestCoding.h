@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 
+#include <functional>
+#include <optional>
+
 namespace vistrel {
 
 // The manifest file's text, written and read directly: every analysis and every transfer reads
@@ -21,5 +24,18 @@ void encodeManifest(const ManifestEntriesByPath& manifest, const FilePartSink& w
 // Accepts and refuses exactly what QJsonDocument does (throws JsonDecodingError); keys are
 // stored under their NFC form.
 ManifestEntriesByPath decodeManifest(const QByteArray& data);
+
+// Fills up to `room` bytes at `into` with the text's next part and answers how many; 0 at its
+// end.
+using ManifestPartReader = std::function<qsizetype(char* into, qsizetype room)>;
+
+// The same entries, read a part at a time into a window of a mebibyte: a manifest of 100,000
+// files is some 30 MB of text, which the analysis read whole while the source was scanned
+// beside it. Answers nullopt where only the whole text can decide: the text is then read again
+// and given to `decodeManifest`, which accepts or refuses it. That is a text this reader does
+// not take (one QJsonDocument may still accept) or an entry longer than a quarter of the
+// window. `sizeHint` is the text's expected length.
+std::optional<ManifestEntriesByPath> decodeManifestInParts(const ManifestPartReader& read,
+                                                           qsizetype sizeHint);
 
 } // namespace vistrel

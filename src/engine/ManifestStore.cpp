@@ -23,37 +23,46 @@ namespace vistrel {
 
 namespace {
 
-// The whole file, or nothing when there is no file. Any other failure is an error: an empty
+ManifestStoreError unreadable(const QString& path, int errorNumber) {
+    return ManifestStoreError(
+        ManifestStoreError::Case::unreadable, path,
+        std::make_exception_ptr(SystemError(errorNumber, QStringLiteral("read"))));
+}
+
+// The opened file, or none when there is no file. Any other failure is an error: an empty
 // manifest in place of an unreadable one would be saved over it.
-std::optional<QByteArray> readWholeFile(const QString& path) {
-    auto unreadable = [&](int errorNumber) {
-        return ManifestStoreError(
-            ManifestStoreError::Case::unreadable, path,
-            std::make_exception_ptr(SystemError(errorNumber, QStringLiteral("read"))));
-    };
-    const FileHandle fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (!fd.isOpen()) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw unreadable(errno);
+FileHandle openManifest(const QString& path) {
+    FileHandle fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (!fd.isOpen() && errno != ENOENT)
+        throw unreadable(path, errno);
+    return fd;
+}
+
+qsizetype readPart(const QString& path, int fd, char* into, qsizetype room) {
+    for (;;) {
+        const ssize_t count = ::read(fd, into, std::size_t(room));
+        if (count >= 0)
+            return qsizetype(count);
+        if (errno != EINTR)
+            throw unreadable(path, errno);
     }
+}
+
+qsizetype fileLength(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 ? qsizetype(status.st_size) : 0;
+}
+
+// The whole file from its start.
+QByteArray readWholeFile(const QString& path, int fd) {
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        throw unreadable(path, errno);
     QByteArray data;
     // Sized once from the file's length: growing by doubling left up to a third unused.
-    struct stat status {};
-    if (::fstat(fd.descriptor(), &status) == 0 && status.st_size > 0)
-        data.reserve(qsizetype(status.st_size));
+    data.reserve(fileLength(fd));
     char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd.descriptor(), buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            throw unreadable(errno);
-        }
-        if (count == 0)
-            break;
+    while (const qsizetype count = readPart(path, fd, buffer, sizeof buffer))
         data.append(buffer, count);
-    }
     return data;
 }
 
@@ -109,13 +118,31 @@ ManifestEntriesByPath ManifestStore::load(const SyncProfile& profile) {
 
 ManifestEntriesByPath ManifestStore::loadLocked(const QString& path,
                                                 std::optional<QString>* sha256) const {
-    const std::optional<QByteArray> data = readWholeFile(path);
-    if (sha256)
-        *sha256 = data ? std::optional(Sha256::hex(*data)) : std::nullopt;
-    if (!data)
+    const FileHandle fd = openManifest(path);
+    if (!fd.isOpen()) {
+        if (sha256)
+            *sha256 = std::nullopt;
         return {};
+    }
+    // Read a part at a time, hashed as it comes; only a text the parts cannot decide is read
+    // again whole.
+    Sha256 hash;
+    const ManifestPartReader readHashed = [&](char* into, qsizetype room) {
+        const qsizetype count = readPart(path, fd.descriptor(), into, room);
+        hash.update(into, std::size_t(count));
+        return count;
+    };
+    if (std::optional<ManifestEntriesByPath> read =
+            decodeManifestInParts(readHashed, fileLength(fd.descriptor()))) {
+        if (sha256)
+            *sha256 = hash.finishHex();
+        return std::move(*read);
+    }
+    const QByteArray data = readWholeFile(path, fd.descriptor());
+    if (sha256)
+        *sha256 = Sha256::hex(data);
     try {
-        return decode(*data);
+        return decode(data);
     } catch (const JsonDecodingError&) {
         const auto decodingError = std::current_exception();
         QString movedTo;

@@ -38,7 +38,8 @@ struct TransferOutcome {
     // In plan order, whatever the order of completion.
     QStringList transferredPaths;
     FailuresByPath failures;
-    // What the destination holds after each change that read its result back.
+    // What the destination holds after each change that succeeded and read its result back;
+    // only paths of `transferredPaths`.
     PlacedFilesByPath placed;
     // The message of the connection failure that stopped the run.
     std::optional<QString> interruptionMessage;

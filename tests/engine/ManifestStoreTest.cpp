@@ -13,7 +13,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -419,6 +421,68 @@ TEST_F(ManifestStoreTest, LargeManifestsAreWrittenInPartsWithTheSameBytes) {
     manifest.insert(unicode::nfc(added.relativePath), added);
     EXPECT_EQ(contents(store.fileURL(profile)), ManifestStore::encode(manifest));
     EXPECT_EQ(exactly(store.load(profile)), exactly(manifest));
+}
+
+// A large manifest is read a window at a time, however the file's parts arrive: the entries
+// are those of the whole text, the digest is that of the file's bytes, and a text the window
+// cannot decide (an entry longer than its look-ahead, damage past the first window) is decided
+// on the whole text as before.
+TEST_F(ManifestStoreTest, LargeManifestsAreReadInPartsAsTheWholeTextReads) {
+    QRandomGenerator random(20261218);
+    const ManifestEntriesByPath manifest = randomManifest(random, 12000);
+    const QByteArray whole = ManifestStore::encode(manifest);
+    ASSERT_GT(whole.size(), 2 * 1024 * 1024 + 100) << "several windows";
+
+    auto sha256Hex = [](const QByteArray& bytes) {
+        return QString::fromLatin1(
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    };
+    auto inParts = [](const QByteArray& text, qsizetype partSize) {
+        qsizetype at = 0;
+        const ManifestPartReader read = [&, partSize](char* into, qsizetype room) {
+            const qsizetype count = std::min({partSize, room, text.size() - at});
+            std::memcpy(into, text.constData() + at, std::size_t(count));
+            at += count;
+            return count;
+        };
+        return decodeManifestInParts(read, text.size());
+    };
+    // Trailing white space longer than a window is accepted, as QJsonDocument accepts it.
+    const QByteArray trailing = whole + QByteArray(3 * 1024 * 1024, ' ');
+    for (const QByteArray* text : {&whole, &trailing}) {
+        for (const qsizetype partSize : {qsizetype(1), qsizetype(4093), text->size()}) {
+            SCOPED_TRACE(partSize);
+            const std::optional<ManifestEntriesByPath> read = inParts(*text, partSize);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(exactly(*read), exactly(manifest));
+        }
+    }
+
+    store.save(manifest, profile);
+    const ManifestStore::Known known = store.loadKnown(profile);
+    EXPECT_EQ(exactly(known.entries), exactly(manifest));
+    EXPECT_EQ(known.sha256, sha256Hex(whole));
+
+    // An entry longer than the window: the parts give up, the whole text reads it.
+    ManifestEntriesByPath withLongPath = manifest;
+    const ManifestEntry longPath = entry(QString(600 * 1024, u'a') + QStringLiteral(".txt"));
+    withLongPath.insert(longPath.relativePath, longPath);
+    const QByteArray longText = ManifestStore::encode(withLongPath);
+    EXPECT_FALSE(inParts(longText, longText.size()));
+    write(store.fileURL(profile), longText);
+    EXPECT_EQ(exactly(store.loadKnown(profile).entries), exactly(withLongPath));
+    EXPECT_EQ(store.loadKnown(profile).sha256, sha256Hex(longText));
+
+    // Cut short past its second mebibyte: refused and moved aside whole, as any damaged file.
+    const QByteArray cut = whole.left(2 * 1024 * 1024 + 100);
+    write(store.fileURL(profile), cut);
+    try {
+        store.load(profile);
+        ADD_FAILURE() << "the load succeeded";
+    } catch (const ManifestStoreError& error) {
+        EXPECT_EQ(error.errorCase(), ManifestStoreError::Case::damaged);
+        EXPECT_EQ(contents(error.path()), cut);
+    }
 }
 
 // The analysis hands its save the manifest it read: an update starts from it only while the
