@@ -33,8 +33,8 @@ using ManifestPartReader = std::function<qsizetype(char* into, qsizetype room)>;
 // files is some 30 MB of text, which the analysis read whole while the source was scanned
 // beside it. Answers nullopt where only the whole text can decide: the text is then read again
 // and given to `decodeManifest`, which accepts or refuses it. That is a text this reader does
-// not take (one QJsonDocument may still accept) or an entry longer than a quarter of the
-// window. `sizeHint` is the text's expected length.
+// not take (one QJsonDocument may still accept) or an entry that does not fit in the window
+// (one of up to a quarter of it always does). `sizeHint` is the text's expected length.
 std::optional<ManifestEntriesByPath> decodeManifestInParts(const ManifestPartReader& read,
                                                            qsizetype sizeHint);
 

@@ -425,7 +425,7 @@ TEST_F(ManifestStoreTest, LargeManifestsAreWrittenInPartsWithTheSameBytes) {
 
 // A large manifest is read a window at a time, however the file's parts arrive: the entries
 // are those of the whole text, the digest is that of the file's bytes, and a text the window
-// cannot decide (an entry longer than its look-ahead, damage past the first window) is decided
+// cannot decide (an entry longer than the window, damage past the first window) is decided
 // on the whole text as before.
 TEST_F(ManifestStoreTest, LargeManifestsAreReadInPartsAsTheWholeTextReads) {
     QRandomGenerator random(20261218);
