@@ -582,6 +582,7 @@ private:
     const char* m_end;
     const ManifestPartReader* m_read = nullptr;
     QByteArray m_window;
+    // True from the start when the whole text was given, or once `m_read` answered 0.
     bool m_inputEnded = true;
     qsizetype m_size;
     QString m_key;
