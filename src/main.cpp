@@ -1,6 +1,8 @@
 #include "app/AppModel.h"
 #include "app/AppVersion.h"
 #include "app/CompositionRoot.h"
+#include "app/viewmodels/ShellViewModel.h"
+#include "app/viewmodels/StatusViewModel.h"
 #include "core/MemoryUse.h"
 #include "core/TaskHandle.h"
 #include "model/MakerSiteError.h"
@@ -105,7 +107,10 @@ int main(int argc, char* argv[]) {
         qCritical().noquote() << error.description();
         return EXIT_FAILURE;
     }
-    const vistrel::InterfaceLanguage language(*model);
+    // Every window and view of the shell reads the model through these two.
+    vistrel::ShellViewModel shell(*model);
+    vistrel::StatusViewModel status(*model);
+    const vistrel::InterfaceLanguage language(shell);
     const vistrel::SystemColorScheme colorScheme;
     vistrel::ApplicationAppearance appearance(application, colorScheme);
     appearance.apply(model->appAppearance());
@@ -114,28 +119,27 @@ int main(int argc, char* argv[]) {
 
     vistrel::WindowRegistry windows;
     vistrel::MessageBoxQuitPrompts prompts([&] { return windows.window(QStringLiteral("main")); });
-    vistrel::QuitFlow quit(*model, prompts);
+    vistrel::QuitFlow quit(shell, prompts);
     vistrel::AppController controller(*model, windows, quit);
     windows.registerWindow(QStringLiteral("main"), [&] {
-        auto* window = new vistrel::MainWindow(*model);
-        new vistrel::AppMenus(*model, controller, *window->menuBar());
-        window->setCentralWidget(new vistrel::RootView(*model, controller));
+        auto* window = new vistrel::MainWindow(shell);
+        new vistrel::AppMenus(shell, controller, *window->menuBar());
+        window->setCentralWidget(new vistrel::RootView(*model, shell, controller));
         return window;
     });
-    vistrel::registerSecondaryWindows(windows, *model, controller);
+    vistrel::registerSecondaryWindows(windows, shell, controller);
     reopen.setReopenHandler([&] { controller.showMainWindow(); });
     // An opened notification leads to its section of the main window; one opened while the
     // application was starting is applied here.
     model->notificationService()->setDestinationHandler(
         [&](vistrel::OperationNotificationDestination destination) {
-            model->setSelectedSection(destination ==
-                                              vistrel::OperationNotificationDestination::history
-                                          ? vistrel::AppModel::Section::history
-                                          : vistrel::AppModel::Section::deployment);
+            model->selectSection(destination == vistrel::OperationNotificationDestination::history
+                                     ? vistrel::AppSection::history
+                                     : vistrel::AppSection::deployment);
             controller.showMainWindow();
         });
     vistrel::SystemTrayIcon tray;
-    const vistrel::StatusItem statusItem(*model, controller, tray);
+    const vistrel::StatusItem statusItem(status, controller, tray);
     vistrel::GlobalShortcut shortcut;
     controller.followGlobalShortcut(shortcut);
 

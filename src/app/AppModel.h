@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppNavigation.h"
 #include "app/AppServices.h"
 #include "app/AppSettings.h"
 #include "app/FileOpeningPreferences.h"
@@ -51,28 +52,23 @@
 
 namespace vistrel {
 
-// The hub every screen observes and every operation runs through. One per process, made by
-// the composition root, living on the main thread.
+// The hub every screen's view model observes and every operation runs through. One per
+// process, made by the composition root, living on the main thread.
 //
-// Published properties announce every assignment, also one that stores the value already
-// held: `objectWillChange` before the value is stored, then the property's own signal, then
-// the property's observer when it has one. Plain properties are not announced. The state is
-// declared here; the operations live in one AppModel*.cpp file per feature.
+// Its state changes only through its operations (the commands below); the setters are
+// private. A published property's signal goes out after the value is stored and only when
+// the value differs from the one held, so a field bound to a property is never re-set by its
+// own keystroke; the property's observer, when it has one, runs on every assignment. Plain
+// properties are not announced. The state is declared here; the operations live in one
+// AppModel*.cpp file per feature.
 class AppModel final : public QObject {
     Q_OBJECT
 
 public:
-    enum class Section { deployment, manualDeployment, history, profiles, settings };
-    enum class ProfilePage { connection, location, deployment, protections, exclusions, session };
-    enum class SettingsPage { general, deployment, quickAccess, data };
-    enum class PasswordCredentialState {
-        checking,
-        missing,
-        storedUnverified,
-        valid,
-        invalid,
-        inaccessible
-    };
+    using Section = AppSection;
+    using ProfilePage = vistrel::ProfilePage;
+    using SettingsPage = vistrel::SettingsPage;
+    using PasswordCredentialState = vistrel::PasswordCredentialState;
 
     static constexpr double periodicCheckInterval = 60;
 
@@ -82,361 +78,233 @@ public:
 
     // Published properties.
     bool automaticUpdateCheck() const { return m_automaticUpdateCheck; }
-    // Stores the choice and, when turned on, checks if a check is due (AppModelUpdates.cpp).
-    void setAutomaticUpdateCheck(bool value);
     const std::optional<Date>& lastUpdateCheck() const { return m_lastUpdateCheck; }
-    void setLastUpdateCheck(std::optional<Date> value);
     const std::optional<QString>& availableUpdate() const { return m_availableUpdate; }
-    void setAvailableUpdate(std::optional<QString> value);
     bool isCheckingForUpdates() const { return m_isCheckingForUpdates; }
-    void setIsCheckingForUpdates(bool value);
     Section selectedSection() const { return m_selectedSection; }
-    void setSelectedSection(Section value);
     SettingsPage selectedSettingsPage() const { return m_selectedSettingsPage; }
-    void setSelectedSettingsPage(SettingsPage value);
     ProfilePage selectedProfilePage() const { return m_selectedProfilePage; }
-    void setSelectedProfilePage(ProfilePage value);
     bool isTerminating() const { return m_isTerminating; }
-    void setIsTerminating(bool value);
     const std::vector<SyncProfile>& profiles() const { return m_profiles; }
-    void setProfiles(std::vector<SyncProfile> value);
     const std::optional<QUuid>& selectedProfileID() const { return m_selectedProfileID; }
-    void setSelectedProfileID(std::optional<QUuid> value);
     const std::optional<QUuid>& defaultProfileID() const { return m_defaultProfileID; }
-    void setDefaultProfileID(std::optional<QUuid> value);
     bool automaticConnectionEnabled() const { return m_automaticConnectionEnabled; }
-    void setAutomaticConnectionEnabled(bool value);
     const SyncProfile& profile() const { return m_profile; }
-    void setProfile(SyncProfile value);
     const QString& profileNameDraft() const { return m_profileNameDraft; }
-    void setProfileNameDraft(QString value);
     bool configurationNeedsSaving() const { return m_configurationNeedsSaving; }
-    void setConfigurationNeedsSaving(bool value);
     bool automaticSavingEnabled() const { return m_automaticSavingEnabled; }
-    void setAutomaticSavingEnabled(bool value);
     bool isSavingChanges() const { return m_isSavingChanges; }
-    void setIsSavingChanges(bool value);
     bool settingsNeedSaving() const { return m_settingsNeedSaving; }
-    void setSettingsNeedSaving(bool value);
     bool archiveOperationInProgress() const { return m_archiveOperationInProgress; }
-    void setArchiveOperationInProgress(bool value);
     bool isResettingConfiguration() const { return m_isResettingConfiguration; }
-    void setIsResettingConfiguration(bool value);
     const QUuid& configurationResetID() const { return m_configurationResetID; }
-    void setConfigurationResetID(QUuid value);
     const std::optional<QString>& configurationResetMessage() const {
         return m_configurationResetMessage;
     }
-    void setConfigurationResetMessage(std::optional<QString> value);
     bool backupEnabled() const { return m_backupEnabled; }
-    // Only the published value; the user's switch is `setBackupEnabled`.
-    void setBackupEnabledState(bool value);
     const QString& backupFolderName() const { return m_backupFolderName; }
-    void setBackupFolderName(QString value);
     const QString& backupFolderPath() const { return m_backupFolderPath; }
-    void setBackupFolderPath(QString value);
     const QString& appFilesRootPath() const { return m_appFilesRootPath; }
-    void setAppFilesRootPath(QString value);
     bool appFilesAuthorized() const { return m_appFilesAuthorized; }
-    void setAppFilesAuthorized(bool value);
     bool isPreparingAppFiles() const { return m_isPreparingAppFiles; }
-    void setIsPreparingAppFiles(bool value);
     const std::optional<QString>& appFilesError() const { return m_appFilesError; }
-    void setAppFilesError(std::optional<QString> value);
     bool backupInProgress() const { return m_backupInProgress; }
-    void setBackupInProgress(bool value);
     const std::optional<Date>& lastBackupDate() const { return m_lastBackupDate; }
-    void setLastBackupDate(std::optional<Date> value);
     const std::optional<QString>& backupError() const { return m_backupError; }
-    void setBackupError(std::optional<QString> value);
     bool archiveEncryptionEnabled() const { return m_archiveEncryptionEnabled; }
-    void setArchiveEncryptionEnabled(bool value);
     const std::optional<QString>& archiveEncryptionError() const {
         return m_archiveEncryptionError;
     }
-    void setArchiveEncryptionError(std::optional<QString> value);
     bool archiveImportNeedsPassword() const { return m_archiveImportNeedsPassword; }
-    void setArchiveImportNeedsPassword(bool value);
     const std::optional<QString>& archiveImportError() const { return m_archiveImportError; }
-    void setArchiveImportError(std::optional<QString> value);
     const ShortcutConfiguration& shortcutConfiguration() const { return m_shortcutConfiguration; }
-    void setShortcutConfiguration(ShortcutConfiguration value);
     const std::optional<QString>& shortcutError() const { return m_shortcutError; }
-    void setShortcutError(std::optional<QString> value);
     AppTextSize appTextSize() const { return m_appTextSize; }
-    void setAppTextSize(AppTextSize value);
     AppAppearance appAppearance() const { return m_appAppearance; }
-    void setAppAppearance(AppAppearance value);
     bool keepRunningWhenWindowClosed() const { return m_keepRunningWhenWindowClosed; }
-    void setKeepRunningWhenWindowClosed(bool value);
     bool combinedTransferEnabled() const { return m_combinedTransferEnabled; }
-    void setCombinedTransferEnabled(bool value);
     const ManualTransferSettings& manualTransferSettings() const {
         return m_manualTransferSettings;
     }
-    void setManualTransferSettings(ManualTransferSettings value);
     const QString& passwordInput() const { return m_passwordInput; }
-    void setPasswordInput(QString value);
     bool rememberPassword() const { return m_rememberPassword; }
-    void setRememberPassword(bool value);
     PasswordCredentialState passwordCredentialState() const { return m_passwordCredentialState; }
-    void setPasswordCredentialState(PasswordCredentialState value);
     bool hasStoredPasswordMetadata() const { return m_hasStoredPasswordMetadata; }
-    void setHasStoredPasswordMetadata(bool value);
     bool isEditingPassword() const { return m_isEditingPassword; }
-    void setIsEditingPassword(bool value);
     const std::set<ProtectedArea>& temporarilyUnlocked() const { return m_temporarilyUnlocked; }
-    void setTemporarilyUnlocked(std::set<ProtectedArea> value);
     bool sessionSuspensionEnabled() const { return m_sessionSuspensionEnabled; }
-    void setSessionSuspensionEnabled(bool value);
     bool sessionSuspensionConfirmationPending() const {
         return m_sessionSuspensionConfirmationPending;
     }
-    void setSessionSuspensionConfirmationPending(bool value);
     const QSet<QString>& temporarilySuspendedRuleIDs() const {
         return m_temporarilySuspendedRuleIDs;
     }
-    void setTemporarilySuspendedRuleIDs(QSet<QString> value);
     const std::vector<ProtectionRule>& sessionProtectionRules() const {
         return m_sessionProtectionRules;
     }
-    void setSessionProtectionRules(std::vector<ProtectionRule> value);
     const std::vector<SessionPathProtectionOverride>& sessionPathProtectionOverrides() const {
         return m_sessionPathProtectionOverrides;
     }
-    void setSessionPathProtectionOverrides(std::vector<SessionPathProtectionOverride> value);
     const std::optional<bool>& sessionManualUploadConfirmation() const {
         return m_sessionManualUploadConfirmation;
     }
-    void setSessionManualUploadConfirmation(std::optional<bool> value);
     const std::optional<bool>& sessionManualDownloadConfirmation() const {
         return m_sessionManualDownloadConfirmation;
     }
-    void setSessionManualDownloadConfirmation(std::optional<bool> value);
     bool transferNotificationsEnabled() const { return m_transferNotificationsEnabled; }
-    void setTransferNotificationsEnabled(bool value);
     const std::optional<QString>& transferNotificationMessage() const {
         return m_transferNotificationMessage;
     }
-    void setTransferNotificationMessage(std::optional<QString> value);
     const std::vector<SyncChange>& changes() const { return *m_changes; }
-    void setChanges(std::vector<SyncChange> value);
     const std::vector<ExcludedItem>& excludedItems() const { return m_excludedItems; }
-    void setExcludedItems(std::vector<ExcludedItem> value);
     const std::vector<RuleTemplate>& ruleTemplates() const { return m_ruleTemplates; }
-    void setRuleTemplates(std::vector<RuleTemplate> value);
     const std::optional<RuleChangeReport>& ruleChange() const { return m_ruleChange; }
-    void setRuleChange(std::optional<RuleChangeReport> value);
     const std::set<ProfilePage>& unseenRulePages() const { return m_unseenRulePages; }
-    void setUnseenRulePages(std::set<ProfilePage> value);
     const AppPhase& phase() const { return m_phase; }
-    void setPhase(AppPhase value);
     const ConnectionState& connectionState() const { return m_connectionState; }
-    void setConnectionState(ConnectionState value);
     const TransferProgress& progress() const { return m_progress; }
-    void setProgress(TransferProgress value);
     bool showsAnalysisProgress() const { return m_showsAnalysisProgress; }
-    void setShowsAnalysisProgress(bool value);
     const QString& statusDetail() const { return m_statusDetail; }
-    void setStatusDetail(QString value);
     const std::optional<QString>& pendingHostKeyFingerprint() const {
         return m_pendingHostKeyFingerprint;
     }
-    void setPendingHostKeyFingerprint(std::optional<QString> value);
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
-    void setErrorMessage(std::optional<QString> value);
     const std::optional<QString>& lastShownErrorMessage() const { return m_lastShownErrorMessage; }
-    void setLastShownErrorMessage(std::optional<QString> value);
     bool showsFeedback() const { return m_showsFeedback; }
-    void setShowsFeedback(bool value);
     bool isSendingFeedback() const { return m_isSendingFeedback; }
-    void setIsSendingFeedback(bool value);
     int feedbackImagesInPreparation() const { return m_feedbackImagesInPreparation; }
-    void setFeedbackImagesInPreparation(int value);
     const std::optional<QString>& feedbackImageMessage() const { return m_feedbackImageMessage; }
-    void setFeedbackImageMessage(std::optional<QString> value);
     bool showsBadges() const { return m_showsBadges; }
-    void setShowsBadges(bool value);
     const std::optional<QString>& connectionErrorMessage() const {
         return m_connectionErrorMessage;
     }
-    void setConnectionErrorMessage(std::optional<QString> value);
     bool showTransferConfirmation() const { return m_showTransferConfirmation; }
-    void setShowTransferConfirmation(bool value);
     const std::vector<DeploymentRecord>& history() const { return m_history; }
-    void setHistory(std::vector<DeploymentRecord> value);
     bool isClearingHistory() const { return m_isClearingHistory; }
-    void setIsClearingHistory(bool value);
     const std::optional<QString>& historyClearError() const { return m_historyClearError; }
-    void setHistoryClearError(std::optional<QString> value);
     AppLanguage appLanguage() const { return m_appLanguage; }
-    void setAppLanguage(AppLanguage value);
     bool profileStorageNeedsAuthorization() const { return m_profileStorageNeedsAuthorization; }
-    void setProfileStorageNeedsAuthorization(bool value);
     bool appFilesRecovered() const { return m_appFilesRecovered; }
-    void setAppFilesRecovered(bool value);
     bool appFilesNeedAuthorization() const { return m_appFilesNeedAuthorization; }
-    void setAppFilesNeedAuthorization(bool value);
     const std::optional<QUuid>& folderCheck() const { return m_folderCheck; }
-    void setFolderCheck(std::optional<QUuid> value);
     const std::optional<VanishedLibraryPrompt>& vanishedLibraryPrompt() const {
         return m_vanishedLibraryPrompt;
     }
-    void setVanishedLibraryPrompt(std::optional<VanishedLibraryPrompt> value);
     const std::optional<QUuid>& archiveImportRequest() const { return m_archiveImportRequest; }
-    void setArchiveImportRequest(std::optional<QUuid> value);
 
-    // Published state of features still to come (AppModelNeighbourState.cpp).
     const std::optional<UpdateNotice>& updateNotice() const { return m_updateNotice; }
-    void setUpdateNotice(std::optional<UpdateNotice> value);
     const RemoteFindingsProposal& remoteFindings() const { return m_remoteFindings; }
-    void setRemoteFindings(RemoteFindingsProposal value);
     const std::optional<RemoteHousekeepingKind>& remoteHousekeepingRequest() const {
         return m_remoteHousekeepingRequest;
     }
-    void setRemoteHousekeepingRequest(std::optional<RemoteHousekeepingKind> value);
     const std::optional<RemoteHousekeepingKind>& remoteHousekeeping() const {
         return m_remoteHousekeeping;
     }
-    void setRemoteHousekeeping(std::optional<RemoteHousekeepingKind> value);
     const std::optional<AutoDeploymentReport>& autoDeploymentReport() const {
         return m_autoDeploymentReport;
     }
-    void setAutoDeploymentReport(std::optional<AutoDeploymentReport> value);
     const AnalysisProgress& analysisProgress() const { return m_analysisProgress; }
-    void setAnalysisProgress(AnalysisProgress value);
     const FeedbackDraft& feedbackDraft() const { return m_feedbackDraft; }
-    void setFeedbackDraft(FeedbackDraft value);
     const std::optional<FeedbackSendResult>& feedbackResult() const { return m_feedbackResult; }
-    void setFeedbackResult(std::optional<FeedbackSendResult> value);
     const BadgeProgress& badgeProgress() const { return m_badgeProgress; }
-    void setBadgeProgress(BadgeProgress value);
     const std::optional<Badge>& badgeAnnouncement() const { return m_badgeAnnouncement; }
-    void setBadgeAnnouncement(std::optional<Badge> value);
     const std::optional<Badge>& selectedBadge() const { return m_selectedBadge; }
-    void setSelectedBadge(std::optional<Badge> value);
     const QSet<Badge>& unseenBadges() const { return m_unseenBadges; }
-    void setUnseenBadges(QSet<Badge> value);
     const CloudSyncState& cloudSyncState() const { return m_cloudSyncState; }
-    void setCloudSyncState(CloudSyncState value);
     const CloudSyncActivity& cloudSyncActivity() const { return m_cloudSyncActivity; }
-    void setCloudSyncActivity(CloudSyncActivity value);
     const std::optional<CloudSyncActivationRequest>& cloudSyncActivation() const {
         return m_cloudSyncActivation;
     }
-    void setCloudSyncActivation(std::optional<CloudSyncActivationRequest> value);
     const std::optional<CloudSyncNotice>& cloudSyncNotice() const { return m_cloudSyncNotice; }
-    void setCloudSyncNotice(std::optional<CloudSyncNotice> value);
     const std::optional<CloudRestorePresentation>& cloudRestore() const { return m_cloudRestore; }
-    void setCloudRestore(std::optional<CloudRestorePresentation> value);
     const std::optional<ProfileHighlight>& profileHighlight() const { return m_profileHighlight; }
-    void setProfileHighlight(std::optional<ProfileHighlight> value);
-    // Forgets the report and the progress of the last analysis and transfer.
-    void resetProgress();
 
     // Plain properties.
     const std::optional<Date>& lastUpdateAttempt() const { return m_lastUpdateAttempt; }
-    void setLastUpdateAttempt(std::optional<Date> value) { m_lastUpdateAttempt = std::move(value); }
     const std::optional<QString>& errorShownWhileSending() const {
         return m_errorShownWhileSending;
     }
-    void setErrorShownWhileSending(std::optional<QString> value) {
-        m_errorShownWhileSending = std::move(value);
-    }
     const std::optional<Date>& transferStartedAt() const { return m_transferStartedAt; }
-    void setTransferStartedAt(std::optional<Date> value) { m_transferStartedAt = std::move(value); }
     const std::vector<DeploymentRecord::FileResult>& transferFileResults() const {
         return m_transferFileResults;
     }
-    void setTransferFileResults(std::vector<DeploymentRecord::FileResult> value);
     int configurationRevision() const { return m_configurationRevision; }
-    void setConfigurationRevision(int value) { m_configurationRevision = std::move(value); }
     bool configurationLoadFailed() const { return m_configurationLoadFailed; }
-    void setConfigurationLoadFailed(bool value) { m_configurationLoadFailed = std::move(value); }
     bool isLoadingConfiguration() const { return m_isLoadingConfiguration; }
-    void setIsLoadingConfiguration(bool value) { m_isLoadingConfiguration = std::move(value); }
     const std::optional<QString>& lastStoredPassword() const { return m_lastStoredPassword; }
-    void setLastStoredPassword(std::optional<QString> value) {
-        m_lastStoredPassword = std::move(value);
-    }
     const std::optional<ProfileConfiguration>& savedConfiguration() const {
         return m_savedConfiguration;
     }
-    void setSavedConfiguration(std::optional<ProfileConfiguration> value) {
-        m_savedConfiguration = std::move(value);
-    }
     AppLanguage savedLanguage() const { return m_savedLanguage; }
-    void setSavedLanguage(AppLanguage value) { m_savedLanguage = std::move(value); }
     bool savedKeepRunningWhenWindowClosed() const { return m_savedKeepRunningWhenWindowClosed; }
-    void setSavedKeepRunningWhenWindowClosed(bool value) {
-        m_savedKeepRunningWhenWindowClosed = std::move(value);
-    }
     bool savedCombinedTransfer() const { return m_savedCombinedTransfer; }
-    void setSavedCombinedTransfer(bool value) { m_savedCombinedTransfer = std::move(value); }
     const ManualTransferSettings& savedManualTransferSettings() const {
         return m_savedManualTransferSettings;
     }
-    void setSavedManualTransferSettings(ManualTransferSettings value) {
-        m_savedManualTransferSettings = std::move(value);
-    }
     const ShortcutConfiguration& savedShortcut() const { return m_savedShortcut; }
-    void setSavedShortcut(ShortcutConfiguration value) { m_savedShortcut = std::move(value); }
     AppTextSize savedTextSize() const { return m_savedTextSize; }
-    void setSavedTextSize(AppTextSize value) { m_savedTextSize = std::move(value); }
     AppAppearance savedAppearance() const { return m_savedAppearance; }
-    void setSavedAppearance(AppAppearance value) { m_savedAppearance = std::move(value); }
     bool savedTransferNotificationsEnabled() const { return m_savedTransferNotificationsEnabled; }
-    void setSavedTransferNotificationsEnabled(bool value) {
-        m_savedTransferNotificationsEnabled = std::move(value);
-    }
     bool applyingArchiveSettings() const { return m_applyingArchiveSettings; }
-    void setApplyingArchiveSettings(bool value) { m_applyingArchiveSettings = std::move(value); }
     int backupRevision() const { return m_backupRevision; }
-    void setBackupRevision(int value) { m_backupRevision = std::move(value); }
     const QHash<QUuid, QString>& passwordDrafts() const { return m_passwordDrafts; }
-    void setPasswordDrafts(QHash<QUuid, QString> value) { m_passwordDrafts = std::move(value); }
     const QHash<QUuid, int>& credentialEpochs() const { return m_credentialEpochs; }
-    void setCredentialEpochs(QHash<QUuid, int> value) { m_credentialEpochs = std::move(value); }
     const QSet<QString>& pendingPasswordDeletes() const { return m_pendingPasswordDeletes; }
-    void setPendingPasswordDeletes(QSet<QString> value) {
-        m_pendingPasswordDeletes = std::move(value);
-    }
     int notificationPermissionRevision() const { return m_notificationPermissionRevision; }
-    void setNotificationPermissionRevision(int value) {
-        m_notificationPermissionRevision = std::move(value);
-    }
     bool didCheckStartupNotificationAuthorization() const {
         return m_didCheckStartupNotificationAuthorization;
     }
-    void setDidCheckStartupNotificationAuthorization(bool value) {
-        m_didCheckStartupNotificationAuthorization = std::move(value);
-    }
     bool vanishedLibraryChosen() const { return m_vanishedLibraryChosen; }
-    void setVanishedLibraryChosen(bool value) { m_vanishedLibraryChosen = std::move(value); }
     bool cloudLibraryLost() const { return m_cloudLibraryLost; }
-    void setCloudLibraryLost(bool value) { m_cloudLibraryLost = std::move(value); }
     bool userEmptiedProfiles() const { return m_userEmptiedProfiles; }
-    void setUserEmptiedProfiles(bool value) { m_userEmptiedProfiles = std::move(value); }
     bool cloudRestoreWaitingDismissed() const { return m_cloudRestoreWaitingDismissed; }
-    void setCloudRestoreWaitingDismissed(bool value) {
-        m_cloudRestoreWaitingDismissed = std::move(value);
-    }
     const std::optional<QString>& recoveryLibraryDirectory() const {
         return m_recoveryLibraryDirectory;
     }
-    void setRecoveryLibraryDirectory(std::optional<QString> value) {
-        m_recoveryLibraryDirectory = std::move(value);
-    }
     bool badgesLoaded() const { return m_badgesLoaded; }
-    void setBadgesLoaded(bool value) { m_badgesLoaded = value; }
     const QSet<Badge>& badgesShownInSheet() const { return m_badgesShownInSheet; }
-    void setBadgesShownInSheet(QSet<Badge> value) { m_badgesShownInSheet = std::move(value); }
     const std::optional<Date>& lastBadgeSoundAt() const { return m_lastBadgeSoundAt; }
-    void setLastBadgeSoundAt(std::optional<Date> value) { m_lastBadgeSoundAt = std::move(value); }
     const std::function<void()>& playBadgeSound() const { return m_playBadgeSound; }
-    void setPlayBadgeSound(std::function<void()> value) { m_playBadgeSound = std::move(value); }
 
     bool hasPeriodicCheckTask() const { return m_periodicCheckTask != nullptr; }
+
+    // Where a banner's text came from, so that dismissing it clears only those places.
+    enum class ErrorSource : unsigned {
+        application = 1 << 0,
+        connection = 1 << 1,
+        manual = 1 << 2,
+        appFiles = 1 << 3,
+        backup = 1 << 4,
+    };
+    Q_DECLARE_FLAGS(ErrorSources, ErrorSource)
+
+    // Navigation and the shell (AppModelShell.cpp).
+    void selectSection(Section section);
+    // Also marks the page's rule changes as seen, when it is the page already shown.
+    void selectProfilePage(ProfilePage page);
+    void selectSettingsPage(SettingsPage page);
+    // Opening the badges is `openBadge`; this moves between them inside the sheet.
+    void selectBadge(std::optional<Badge> badge);
+    void closeBadges();
+    void dismissVanishedLibraryPrompt();
+    void closeTransferConfirmation();
+    // The quit flow's confirmed quit: new work is refused from here on.
+    void beginQuitting();
+    // The quit was called off (a save failed or was refused): work may start again.
+    void cancelQuitting();
+    // Clears each of `sources` that still holds `text` (the same message once trimmed), and
+    // the status line when it repeats it; a source whose text changed meanwhile keeps it.
+    void dismissError(const QString& text, ErrorSources sources);
+    // Shows the notice of the newer version the last check found, if there is one.
+    void announceAvailableUpdate();
+    void dismissUpdateNotice();
+    // `failure`: the French text of why the global shortcut could not be registered, or
+    // nothing once it is.
+    void reportShortcutFailure(const std::optional<QString>& failure);
+    // The status line of a manual operation that shows no progress of its own.
+    void showStatusDetail(const QString& text);
+    // Forgets the report and the progress of the last analysis and transfer.
+    void resetProgress();
 
     // Services.
     const std::shared_ptr<ConfigStore>& configStore() const { return m_services.configStore; }
@@ -476,6 +344,7 @@ public:
     bool hasUnsavedChanges() const;
     bool hasAutoDeploymentReport() const;
     std::vector<SyncChange> conflictingChanges() const;
+    bool hasConflictingChanges() const;
     bool isCombinedTransferEnabled() const;
     bool transfersWithoutConfirmation() const;
     AutoRemoteConflictPolicy autoRemoteConflictPolicy() const;
@@ -802,19 +671,23 @@ public:
     bool confirmsManualUpload() const;
     bool confirmsManualDownload() const;
 
-    // Operations of features still to come (AppModelNeighbours.cpp).
-    // Built on first use; nothing at start-up builds it.
+    // The manual deployment's model, built on first use (AppModelManualAccess.cpp); nothing
+    // at start-up builds it.
     ManualDeploymentModel& manualDeployment();
     bool hasManualDeployment() const { return m_manualDeployment != nullptr; }
     const SyncPlanner& planner() const { return m_planner; }
     const FeedbackService& feedbackService() const { return m_feedbackService; }
+
+    // The running work the quit waits for.
     const std::shared_ptr<TaskHandle>& operationTask() const { return m_operationTask; }
     const std::shared_ptr<TaskHandle>& backupTask() const { return m_backupTask; }
     const std::shared_ptr<TaskHandle>& feedbackSendTask() const { return m_feedbackSendTask; }
     // Returns once the history is no longer being cleared (AppModelHistory.cpp); never throws.
     QCoro::Task<void> waitForHistoryClearing();
-    // Awaits the running deployment operation, then the manual deployment's.
+    // Awaits the running deployment operation, then the manual deployment's
+    // (AppModelDeployment.cpp).
     QCoro::Task<void> waitForRunningOperations();
+
     // Configuration sync (AppModelCloudSync*.cpp). Every operation does nothing without a
     // transport; runs work on copies and change the model only when they end.
     bool isCloudSyncEnabled() const;
@@ -859,14 +732,23 @@ public:
         return m_cloudRestoreRetryTask;
     }
     void saveCloudSyncState();
-    void loadSelectedProfile(const QUuid& id);
-    void resetForSelectedProfile();
-    QCoro::Task<void> loadConfiguration(bool allowKeychainInteraction);
+
+    // The edited profile and its selection (AppModelProfileSelection.cpp).
+    // Makes `id` the edited profile, keeping the draft of the one left in the list first;
+    // refused while an operation runs or the application folder is being prepared.
     void selectProfile(const QUuid& id);
+    // Writes the edited profile back into the list.
     void commitProfileDraft();
+    void loadSelectedProfile(const QUuid& id);
+    // Forgets the plan, the findings, the errors and the connection of the profile left.
+    void resetForSelectedProfile();
+    // Forgets the plan after the protections changed, saying so in the status line.
+    void protectionsChanged();
+
+    // Loading and change tracking (AppModelConfigurationLoad.cpp, AppModelConfiguration.cpp).
+    QCoro::Task<void> loadConfiguration(bool allowKeychainInteraction);
     void refreshNeedsSaving();
     void configurationDidChange();
-    void protectionsChanged();
 
     // Badges (AppModelBadges.cpp). Every event does nothing until `loadBadges` has run.
     void loadBadges();
@@ -892,8 +774,10 @@ public:
     void playBadgeSoundIfDue(Date now);
 
 Q_SIGNALS:
-    // Before any published property is assigned, and once a minute from the periodic task.
-    void objectWillChange();
+    // Once a minute from the periodic task, for what shows times relative to the present.
+    void minutePassed();
+    // The manual deployment started or ended an operation (`isBusy` reads it).
+    void manualDeploymentBusyChanged();
     void automaticUpdateCheckChanged();
     void lastUpdateCheckChanged();
     void availableUpdateChanged();
@@ -1004,6 +888,172 @@ Q_SIGNALS:
     void profileHighlightChanged();
 
 private:
+    // Tests set the state directly through AppModelTestAccess (tests/app/AppModelFixture.h).
+    friend struct AppModelTestAccess;
+    // The manual deployment drives the same phase, progress and error as the deployment.
+    friend class ManualDeploymentModel;
+
+    // Setters of the published and plain properties.
+    // Stores the choice and, when turned on, checks if a check is due (AppModelUpdates.cpp).
+    void setAutomaticUpdateCheck(bool value);
+    void setLastUpdateCheck(std::optional<Date> value);
+    void setAvailableUpdate(std::optional<QString> value);
+    void setIsCheckingForUpdates(bool value);
+    void setIsTerminating(bool value);
+    void setProfiles(std::vector<SyncProfile> value);
+    void setSelectedProfileID(std::optional<QUuid> value);
+    void setDefaultProfileID(std::optional<QUuid> value);
+    void setAutomaticConnectionEnabledState(bool value);
+    void setProfile(SyncProfile value);
+    void setProfileNameDraft(QString value);
+    void setConfigurationNeedsSaving(bool value);
+    void setAutomaticSavingEnabled(bool value);
+    void setIsSavingChanges(bool value);
+    void setSettingsNeedSaving(bool value);
+    void setArchiveOperationInProgress(bool value);
+    void setIsResettingConfiguration(bool value);
+    void setConfigurationResetID(QUuid value);
+    void setConfigurationResetMessage(std::optional<QString> value);
+    // Only the published value; the user's switch is `setBackupEnabled`.
+    void setBackupEnabledState(bool value);
+    void setBackupFolderName(QString value);
+    void setBackupFolderPath(QString value);
+    void setAppFilesRootPath(QString value);
+    void setAppFilesAuthorized(bool value);
+    void setIsPreparingAppFiles(bool value);
+    void setAppFilesError(std::optional<QString> value);
+    void setBackupInProgress(bool value);
+    void setLastBackupDate(std::optional<Date> value);
+    void setBackupError(std::optional<QString> value);
+    void setArchiveEncryptionEnabled(bool value);
+    void setArchiveEncryptionError(std::optional<QString> value);
+    void setArchiveImportNeedsPassword(bool value);
+    void setArchiveImportError(std::optional<QString> value);
+    void setShortcutConfiguration(ShortcutConfiguration value);
+    void setShortcutError(std::optional<QString> value);
+    void setAppTextSize(AppTextSize value);
+    void setAppAppearance(AppAppearance value);
+    void setKeepRunningWhenWindowClosed(bool value);
+    void setCombinedTransferEnabled(bool value);
+    void setManualTransferSettings(ManualTransferSettings value);
+    void setPasswordInput(QString value);
+    void setRememberPasswordState(bool value);
+    void setPasswordCredentialState(PasswordCredentialState value);
+    void setHasStoredPasswordMetadata(bool value);
+    void setIsEditingPassword(bool value);
+    void setTemporarilyUnlocked(std::set<ProtectedArea> value);
+    void setSessionSuspensionEnabled(bool value);
+    void setSessionSuspensionConfirmationPending(bool value);
+    void setTemporarilySuspendedRuleIDs(QSet<QString> value);
+    void setSessionProtectionRules(std::vector<ProtectionRule> value);
+    void setSessionPathProtectionOverrides(std::vector<SessionPathProtectionOverride> value);
+    void setSessionManualUploadConfirmation(std::optional<bool> value);
+    void setSessionManualDownloadConfirmation(std::optional<bool> value);
+    void setTransferNotificationsEnabled(bool value);
+    void setTransferNotificationMessage(std::optional<QString> value);
+    void setChanges(std::vector<SyncChange> value);
+    void setExcludedItems(std::vector<ExcludedItem> value);
+    void setRuleTemplates(std::vector<RuleTemplate> value);
+    void setRuleChange(std::optional<RuleChangeReport> value);
+    void setUnseenRulePages(std::set<ProfilePage> value);
+    void setPhase(AppPhase value);
+    void setConnectionState(ConnectionState value);
+    void setProgress(TransferProgress value);
+    void setShowsAnalysisProgress(bool value);
+    void setStatusDetail(QString value);
+    void setPendingHostKeyFingerprint(std::optional<QString> value);
+    void setErrorMessage(std::optional<QString> value);
+    void setLastShownErrorMessage(std::optional<QString> value);
+    void setShowsFeedback(bool value);
+    void setIsSendingFeedback(bool value);
+    void setFeedbackImagesInPreparation(int value);
+    void setFeedbackImageMessage(std::optional<QString> value);
+    void setShowsBadges(bool value);
+    void setConnectionErrorMessage(std::optional<QString> value);
+    void setShowTransferConfirmation(bool value);
+    void setHistory(std::vector<DeploymentRecord> value);
+    void setIsClearingHistory(bool value);
+    void setHistoryClearError(std::optional<QString> value);
+    void setAppLanguage(AppLanguage value);
+    void setProfileStorageNeedsAuthorization(bool value);
+    void setAppFilesRecovered(bool value);
+    void setAppFilesNeedAuthorization(bool value);
+    void setFolderCheck(std::optional<QUuid> value);
+    void setVanishedLibraryPrompt(std::optional<VanishedLibraryPrompt> value);
+    void setArchiveImportRequest(std::optional<QUuid> value);
+    void setUpdateNotice(std::optional<UpdateNotice> value);
+    void setRemoteFindings(RemoteFindingsProposal value);
+    void setRemoteHousekeepingRequest(std::optional<RemoteHousekeepingKind> value);
+    void setRemoteHousekeeping(std::optional<RemoteHousekeepingKind> value);
+    void setAutoDeploymentReport(std::optional<AutoDeploymentReport> value);
+    void setAnalysisProgress(AnalysisProgress value);
+    void setFeedbackDraft(FeedbackDraft value);
+    void setFeedbackResult(std::optional<FeedbackSendResult> value);
+    void setBadgeProgress(BadgeProgress value);
+    void setBadgeAnnouncement(std::optional<Badge> value);
+    void setUnseenBadges(QSet<Badge> value);
+    void setCloudSyncState(CloudSyncState value);
+    void setCloudSyncActivity(CloudSyncActivity value);
+    void setCloudSyncActivation(std::optional<CloudSyncActivationRequest> value);
+    void setCloudSyncNotice(std::optional<CloudSyncNotice> value);
+    void setCloudRestore(std::optional<CloudRestorePresentation> value);
+    void setProfileHighlight(std::optional<ProfileHighlight> value);
+    void setLastUpdateAttempt(std::optional<Date> value) { m_lastUpdateAttempt = std::move(value); }
+    void setErrorShownWhileSending(std::optional<QString> value) {
+        m_errorShownWhileSending = std::move(value);
+    }
+    void setTransferStartedAt(std::optional<Date> value) { m_transferStartedAt = std::move(value); }
+    void setTransferFileResults(std::vector<DeploymentRecord::FileResult> value);
+    void setConfigurationRevision(int value) { m_configurationRevision = std::move(value); }
+    void setConfigurationLoadFailed(bool value) { m_configurationLoadFailed = std::move(value); }
+    void setIsLoadingConfiguration(bool value) { m_isLoadingConfiguration = std::move(value); }
+    void setLastStoredPassword(std::optional<QString> value) {
+        m_lastStoredPassword = std::move(value);
+    }
+    void setSavedConfiguration(std::optional<ProfileConfiguration> value) {
+        m_savedConfiguration = std::move(value);
+    }
+    void setSavedLanguage(AppLanguage value) { m_savedLanguage = std::move(value); }
+    void setSavedKeepRunningWhenWindowClosed(bool value) {
+        m_savedKeepRunningWhenWindowClosed = std::move(value);
+    }
+    void setSavedCombinedTransfer(bool value) { m_savedCombinedTransfer = std::move(value); }
+    void setSavedManualTransferSettings(ManualTransferSettings value) {
+        m_savedManualTransferSettings = std::move(value);
+    }
+    void setSavedShortcut(ShortcutConfiguration value) { m_savedShortcut = std::move(value); }
+    void setSavedTextSize(AppTextSize value) { m_savedTextSize = std::move(value); }
+    void setSavedAppearance(AppAppearance value) { m_savedAppearance = std::move(value); }
+    void setSavedTransferNotificationsEnabled(bool value) {
+        m_savedTransferNotificationsEnabled = std::move(value);
+    }
+    void setApplyingArchiveSettings(bool value) { m_applyingArchiveSettings = std::move(value); }
+    void setBackupRevision(int value) { m_backupRevision = std::move(value); }
+    void setPasswordDrafts(QHash<QUuid, QString> value) { m_passwordDrafts = std::move(value); }
+    void setCredentialEpochs(QHash<QUuid, int> value) { m_credentialEpochs = std::move(value); }
+    void setPendingPasswordDeletes(QSet<QString> value) {
+        m_pendingPasswordDeletes = std::move(value);
+    }
+    void setNotificationPermissionRevision(int value) {
+        m_notificationPermissionRevision = std::move(value);
+    }
+    void setDidCheckStartupNotificationAuthorization(bool value) {
+        m_didCheckStartupNotificationAuthorization = std::move(value);
+    }
+    void setVanishedLibraryChosen(bool value) { m_vanishedLibraryChosen = std::move(value); }
+    void setCloudLibraryLost(bool value) { m_cloudLibraryLost = std::move(value); }
+    void setUserEmptiedProfiles(bool value) { m_userEmptiedProfiles = std::move(value); }
+    void setCloudRestoreWaitingDismissed(bool value) {
+        m_cloudRestoreWaitingDismissed = std::move(value);
+    }
+    void setRecoveryLibraryDirectory(std::optional<QString> value) {
+        m_recoveryLibraryDirectory = std::move(value);
+    }
+    void setBadgesLoaded(bool value) { m_badgesLoaded = value; }
+    void setBadgesShownInSheet(QSet<Badge> value) { m_badgesShownInSheet = std::move(value); }
+    void setLastBadgeSoundAt(std::optional<Date> value) { m_lastBadgeSoundAt = std::move(value); }
+    void setPlayBadgeSound(std::function<void()> value) { m_playBadgeSound = std::move(value); }
+
     void periodicWake();
     // Forgets the plan and everything the last analysis found, after rules changed.
     void discardPlan(const QString& statusDetail);
@@ -1086,6 +1136,12 @@ private:
                                       AppLanguage language, std::stop_token stop);
     QCoro::Task<void> postTransferNotification(AppLanguage language, int successful, int failed,
                                                int total, bool stopped);
+
+    // Private helpers of the badges.
+    // Marks `newBadges` unseen, plays the sound when due and announces the last one.
+    void announceBadges(const std::vector<Badge>& newBadges, Date now);
+    // A flag once set stays set, so a repeated event evaluates and saves nothing.
+    void recordBadgeFlag(bool BadgeProgress::*flag);
 
     // Private helpers of the rule features.
     bool rulesAreIdle() const;
@@ -1285,14 +1341,9 @@ private:
     std::function<void()> m_playBadgeSound{playBadgeUnlockSound};
 };
 
+Q_DECLARE_OPERATORS_FOR_FLAGS(AppModel::ErrorSources)
+
 // Whether `shown` displays `text`: both present, the first not blank, equal once trimmed.
 bool isSameMessage(const std::optional<QString>& shown, const std::optional<QString>& text);
-
-QString rawValue(AppModel::Section section);
-std::optional<AppModel::Section> sectionFromRawValue(const QString& raw);
-QString rawValue(AppModel::ProfilePage page);
-std::optional<AppModel::ProfilePage> profilePageFromRawValue(const QString& raw);
-QString rawValue(AppModel::SettingsPage page);
-std::optional<AppModel::SettingsPage> settingsPageFromRawValue(const QString& raw);
 
 } // namespace vistrel

@@ -31,7 +31,7 @@ void ensureModel(const QPointer<AppModel>& model) {
 QCoro::Task<void> showScanStatus(QPointer<AppModel> model, LocalizableText status) {
     co_await resumeOnMainThread();
     if (model)
-        model->setStatusDetail(status.in(model->appLanguage()));
+        model->showStatusDetail(status.in(model->appLanguage()));
 }
 
 QCoro::Task<void> reportScanEvent(QPointer<AppModel> model, AnalysisEvent event) {

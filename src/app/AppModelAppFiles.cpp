@@ -152,8 +152,8 @@ QCoro::Task<void> AppModel::recoverVanishedLibrary(bool openImport) {
     if (!self)
         co_return;
     if (!m_configurationLoadFailed && openImport) {
-        setSelectedSettingsPage(SettingsPage::data);
-        setSelectedSection(Section::settings);
+        selectSettingsPage(SettingsPage::data);
+        selectSection(Section::settings);
         setArchiveImportRequest(QUuid::createUuid());
     }
     m_vanishedLibraryChosen = false;

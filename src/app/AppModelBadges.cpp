@@ -9,36 +9,31 @@
 
 namespace vistrel {
 
-namespace {
-
 // The common end of every event that evaluated: the new badges become unseen, one sound at
 // most, and the banner shows the last one (`keysToTheCastle` when it is among them).
-void announce(AppModel& model, const std::vector<Badge>& newBadges, Date now) {
+void AppModel::announceBadges(const std::vector<Badge>& newBadges, Date now) {
     if (newBadges.empty())
         return;
-    QSet<Badge> unseen = model.unseenBadges();
+    QSet<Badge> unseen = m_unseenBadges;
     for (const Badge badge : newBadges)
         unseen.insert(badge);
-    model.setUnseenBadges(std::move(unseen));
-    model.saveUnseenBadges();
-    model.playBadgeSoundIfDue(now);
-    model.setBadgeAnnouncement(newBadges.back());
+    setUnseenBadges(std::move(unseen));
+    saveUnseenBadges();
+    playBadgeSoundIfDue(now);
+    setBadgeAnnouncement(newBadges.back());
 }
 
-// A flag once set stays set, so a repeated event evaluates and saves nothing.
-void recordFlag(AppModel& model, bool BadgeProgress::*flag, const Clock& clock) {
-    if (model.badgeProgress().*flag || !model.badgesLoaded())
+void AppModel::recordBadgeFlag(bool BadgeProgress::*flag) {
+    if (m_badgeProgress.*flag || !m_badgesLoaded)
         return;
-    const Date now = clock.now();
-    BadgeProgress progress = model.badgeProgress();
+    const Date now = m_services.clock->now();
+    BadgeProgress progress = m_badgeProgress;
     progress.*flag = true;
     const std::vector<Badge> newBadges = progress.evaluateUnlocks(now, std::nullopt);
-    model.setBadgeProgress(std::move(progress));
-    model.saveBadgeProgress();
-    announce(model, newBadges, now);
+    setBadgeProgress(std::move(progress));
+    saveBadgeProgress();
+    announceBadges(newBadges, now);
 }
-
-} // namespace
 
 void AppModel::loadBadges() {
     m_badgesLoaded = true;
@@ -136,34 +131,34 @@ void AppModel::recordDeploymentOutcome(DeploymentRecord::Outcome outcome,
     }
     setBadgeProgress(std::move(progress));
     saveBadgeProgress();
-    announce(*this, newBadges, now);
+    announceBadges(newBadges, now);
 }
 
 void AppModel::recordSafetyNet() {
-    recordFlag(*this, &BadgeProgress::hasSafetyNet, *m_services.clock);
+    recordBadgeFlag(&BadgeProgress::hasSafetyNet);
 }
 
 void AppModel::recordPlanReviewed() {
-    recordFlag(*this, &BadgeProgress::hasReviewedPlan, *m_services.clock);
+    recordBadgeFlag(&BadgeProgress::hasReviewedPlan);
 }
 
 void AppModel::recordConflictHandled() {
-    recordFlag(*this, &BadgeProgress::hasHandledConflict, *m_services.clock);
+    recordBadgeFlag(&BadgeProgress::hasHandledConflict);
 }
 
 void AppModel::recordManualTransfer() {
-    recordFlag(*this, &BadgeProgress::hasManualTransfer, *m_services.clock);
+    recordBadgeFlag(&BadgeProgress::hasManualTransfer);
 }
 
 void AppModel::recordAppliedRules() {
-    recordFlag(*this, &BadgeProgress::hasAppliedRules, *m_services.clock);
+    recordBadgeFlag(&BadgeProgress::hasAppliedRules);
 }
 
 void AppModel::recordCustomProtection() {
     // Rule changes also remove rules: only a rule of the user's own that is there counts.
     if (m_badgeProgress.hasCustomProtection || !hasCustomProtectionRule())
         return;
-    recordFlag(*this, &BadgeProgress::hasCustomProtection, *m_services.clock);
+    recordBadgeFlag(&BadgeProgress::hasCustomProtection);
 }
 
 void AppModel::recordQuickLaunch() {
@@ -176,7 +171,7 @@ void AppModel::recordQuickLaunch() {
     const std::vector<Badge> newBadges = progress.evaluateUnlocks(now, std::nullopt);
     setBadgeProgress(std::move(progress));
     saveBadgeProgress();
-    announce(*this, newBadges, now);
+    announceBadges(newBadges, now);
 }
 
 void AppModel::markShownBadgesSeen() {
@@ -189,7 +184,7 @@ void AppModel::markShownBadgesSeen() {
 
 void AppModel::openBadge(std::optional<Badge> badge) {
     setBadgeAnnouncement(std::nullopt);
-    setSelectedBadge(badge && m_badgeProgress.isUnlocked(*badge) ? badge : std::nullopt);
+    selectBadge(badge && m_badgeProgress.isUnlocked(*badge) ? badge : std::nullopt);
     setShowsBadges(true);
 }
 

@@ -121,7 +121,7 @@ void AppModel::applyCloudIncoming(const CloudSyncIncoming& incoming, const Cloud
             forget(id);
             if (m_defaultProfileID == id) {
                 setDefaultProfileID(std::nullopt);
-                setAutomaticConnectionEnabled(false);
+                setAutomaticConnectionEnabledState(false);
             }
             if (selectionBefore == id) {
                 CloudSyncNotice removed;

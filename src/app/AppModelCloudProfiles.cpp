@@ -79,8 +79,8 @@ void AppModel::openProfileToFinish(const QUuid& id) {
         highlight.target = ProfileHighlight::Target::password;
         page = ProfilePage::connection;
     }
-    setSelectedProfilePage(page);
-    setSelectedSection(Section::profiles);
+    selectProfilePage(page);
+    selectSection(Section::profiles);
     setProfileHighlight(highlight);
 
     if (m_profileHighlightTask)

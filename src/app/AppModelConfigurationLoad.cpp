@@ -93,7 +93,7 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
     }
     setProfiles(std::move(prepared));
     setRuleTemplates(loaded->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
-    setAutomaticConnectionEnabled(loaded->automaticConnectionEnabled);
+    setAutomaticConnectionEnabledState(loaded->automaticConnectionEnabled);
     setDefaultProfileID(loaded->defaultProfileID);
 
     const QUuid opened = m_automaticConnectionEnabled && m_defaultProfileID

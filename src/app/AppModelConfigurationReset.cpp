@@ -163,7 +163,7 @@ void AppModel::finishReset() {
     setRuleTemplates({});
     setSelectedProfileID(std::nullopt);
     setDefaultProfileID(std::nullopt);
-    setAutomaticConnectionEnabled(false);
+    setAutomaticConnectionEnabledState(false);
     m_passwordDrafts.clear();
     m_credentialEpochs.clear();
     m_pendingPasswordDeletes.clear();
@@ -171,7 +171,7 @@ void AppModel::finishReset() {
     m_configurationLoadFailed = false;
     loadSelectedProfile(zeroProfileID);
     resetForSelectedProfile();
-    setSelectedProfilePage(ProfilePage::connection);
+    selectProfilePage(ProfilePage::connection);
 
     setHistory({});
     setHistoryClearError(std::nullopt);
@@ -224,7 +224,7 @@ QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
         setRuleTemplates(stored->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
         m_savedConfiguration = stored;
         setDefaultProfileID(stored->defaultProfileID);
-        setAutomaticConnectionEnabled(stored->automaticConnectionEnabled);
+        setAutomaticConnectionEnabledState(stored->automaticConnectionEnabled);
         loadSelectedProfile(stored->selectedProfileID);
     }
     auto history = co_await readHistory();

@@ -43,8 +43,8 @@ void AppModel::testConnection(bool userInitiated) {
                       m_appLanguage);
         setErrorMessage(message);
         setConnectionErrorMessage(message);
-        setSelectedSection(Section::profiles);
-        setSelectedProfilePage(localTarget ? ProfilePage::location : ProfilePage::connection);
+        selectSection(Section::profiles);
+        selectProfilePage(localTarget ? ProfilePage::location : ProfilePage::connection);
         return;
     }
 

@@ -45,7 +45,7 @@ void AppModel::analyzeOrTransfer() {
         return;
     }
     if (!conflictingChanges().empty()) {
-        setSelectedSection(Section::deployment);
+        selectSection(Section::deployment);
         return;
     }
     if (isCombinedTransferEnabled())

@@ -14,7 +14,6 @@ QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
     QPointer<AppModel> self(this);
     // Closed in place, as the transfer's events change it: a copy would hold the report twice.
     if (m_autoDeploymentReport) {
-        Q_EMIT objectWillChange();
         m_autoDeploymentReport->finishUnconfirmed();
         Q_EMIT autoDeploymentReportChanged();
     }

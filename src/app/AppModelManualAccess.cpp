@@ -146,4 +146,17 @@ bool AppModel::confirmsManualDownload() const {
     return m_sessionManualDownloadConfirmation.value_or(m_profile.confirmManualDownload);
 }
 
+ManualDeploymentModel& AppModel::manualDeployment() {
+    if (!m_manualDeployment) {
+        std::shared_ptr<ManualTransferService> service = m_services.manualTransfers;
+        if (!service)
+            service = makeManualTransferService(m_services.workers, m_services.transportFactory);
+        m_manualDeployment = std::make_unique<ManualDeploymentModel>(
+            this, std::move(service), m_services.remoteEditing, m_services.fileLauncher);
+        connect(m_manualDeployment.get(), &ManualDeploymentModel::isBusyChanged, this,
+                &AppModel::manualDeploymentBusyChanged);
+    }
+    return *m_manualDeployment;
+}
+
 } // namespace vistrel

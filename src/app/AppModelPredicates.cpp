@@ -21,18 +21,19 @@ bool AppModel::canAnalyze() const {
 }
 
 bool AppModel::canTransfer() const {
+    // The phase first: during an analysis or a transfer, whose progress asks this many times a
+    // second, the plan is not read at all.
+    if (m_phase.kind() != AppPhase::Kind::awaitingConfirmation &&
+        m_phase.kind() != AppPhase::Kind::partialFailure)
+        return false;
     if (m_isPreparingAppFiles || !hasSelectedProfile() || m_isTerminating || m_isClearingHistory)
         return false;
     if (countSelectedPendingChanges(*m_changes) == 0)
         return false;
     // A selected change whose destination moved since the analysis blocks the whole transfer.
-    const bool blocked = std::any_of(m_changes->begin(), m_changes->end(), [](const SyncChange& c) {
+    return std::none_of(m_changes->begin(), m_changes->end(), [](const SyncChange& c) {
         return c.isSelected && c.remoteConflict.has_value();
     });
-    if (blocked)
-        return false;
-    return m_phase.kind() == AppPhase::Kind::awaitingConfirmation ||
-           m_phase.kind() == AppPhase::Kind::partialFailure;
 }
 
 bool AppModel::hasUnsavedChanges() const {
@@ -57,6 +58,11 @@ bool AppModel::hasUnsavedChanges() const {
 bool AppModel::hasAutoDeploymentReport() const {
     return !m_phase.isBusy() && !m_isTerminating && m_autoDeploymentReport &&
            !m_autoDeploymentReport->rows.empty();
+}
+
+bool AppModel::hasConflictingChanges() const {
+    return std::any_of(m_changes->begin(), m_changes->end(),
+                       [](const SyncChange& c) { return c.remoteConflict.has_value(); });
 }
 
 std::vector<SyncChange> AppModel::conflictingChanges() const {

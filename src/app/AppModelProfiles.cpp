@@ -36,7 +36,7 @@ void AppModel::deleteSelectedProfile() {
     setProfiles(std::move(profiles));
     if (m_defaultProfileID == selected) {
         setDefaultProfileID(std::nullopt);
-        setAutomaticConnectionEnabled(false);
+        setAutomaticConnectionEnabledState(false);
     }
     loadSelectedProfile(next);
     resetForSelectedProfile();

@@ -2,25 +2,35 @@
 
 namespace vistrel {
 
-// Screens re-render on every assignment, so the signals go out even when the value is the
-// one already held.
+namespace {
+
+// Stores `value` and tells whether it differs from what `member` held.
+template <class T>
+bool store(T& member, T&& value) {
+    if (member == value)
+        return false;
+    member = std::move(value);
+    return true;
+}
+
+} // namespace
+
+// A signal goes out only for a new value: a field bound to a property is not set again by
+// its own keystroke, and view models recompute only for what changed.
 #define VISTREL_PUBLISHED_SETTER(name, Name, ...)                                                  \
     void AppModel::set##Name(__VA_ARGS__ value) {                                                  \
-        Q_EMIT objectWillChange();                                                                 \
-        m_##name = std::move(value);                                                               \
-        Q_EMIT name##Changed();                                                                    \
+        if (store(m_##name, std::move(value)))                                                     \
+            Q_EMIT name##Changed();                                                                \
     }
 
 VISTREL_PUBLISHED_SETTER(lastUpdateCheck, LastUpdateCheck, std::optional<Date>)
 VISTREL_PUBLISHED_SETTER(availableUpdate, AvailableUpdate, std::optional<QString>)
 VISTREL_PUBLISHED_SETTER(isCheckingForUpdates, IsCheckingForUpdates, bool)
-VISTREL_PUBLISHED_SETTER(selectedSection, SelectedSection, Section)
-VISTREL_PUBLISHED_SETTER(selectedSettingsPage, SelectedSettingsPage, SettingsPage)
 VISTREL_PUBLISHED_SETTER(isTerminating, IsTerminating, bool)
 VISTREL_PUBLISHED_SETTER(profiles, Profiles, std::vector<SyncProfile>)
 VISTREL_PUBLISHED_SETTER(selectedProfileID, SelectedProfileID, std::optional<QUuid>)
 VISTREL_PUBLISHED_SETTER(defaultProfileID, DefaultProfileID, std::optional<QUuid>)
-VISTREL_PUBLISHED_SETTER(automaticConnectionEnabled, AutomaticConnectionEnabled, bool)
+VISTREL_PUBLISHED_SETTER(automaticConnectionEnabled, AutomaticConnectionEnabledState, bool)
 VISTREL_PUBLISHED_SETTER(profile, Profile, SyncProfile)
 VISTREL_PUBLISHED_SETTER(profileNameDraft, ProfileNameDraft, QString)
 VISTREL_PUBLISHED_SETTER(configurationNeedsSaving, ConfigurationNeedsSaving, bool)
@@ -43,7 +53,7 @@ VISTREL_PUBLISHED_SETTER(lastBackupDate, LastBackupDate, std::optional<Date>)
 VISTREL_PUBLISHED_SETTER(archiveEncryptionEnabled, ArchiveEncryptionEnabled, bool)
 VISTREL_PUBLISHED_SETTER(archiveImportNeedsPassword, ArchiveImportNeedsPassword, bool)
 VISTREL_PUBLISHED_SETTER(passwordInput, PasswordInput, QString)
-VISTREL_PUBLISHED_SETTER(rememberPassword, RememberPassword, bool)
+VISTREL_PUBLISHED_SETTER(rememberPassword, RememberPasswordState, bool)
 VISTREL_PUBLISHED_SETTER(passwordCredentialState, PasswordCredentialState, PasswordCredentialState)
 VISTREL_PUBLISHED_SETTER(hasStoredPasswordMetadata, HasStoredPasswordMetadata, bool)
 VISTREL_PUBLISHED_SETTER(isEditingPassword, IsEditingPassword, bool)
@@ -90,138 +100,135 @@ VISTREL_PUBLISHED_SETTER(vanishedLibraryPrompt, VanishedLibraryPrompt,
                          std::optional<VanishedLibraryPrompt>)
 VISTREL_PUBLISHED_SETTER(archiveImportRequest, ArchiveImportRequest, std::optional<QUuid>)
 
+VISTREL_PUBLISHED_SETTER(updateNotice, UpdateNotice, std::optional<UpdateNotice>)
+VISTREL_PUBLISHED_SETTER(remoteFindings, RemoteFindings, RemoteFindingsProposal)
+VISTREL_PUBLISHED_SETTER(remoteHousekeepingRequest, RemoteHousekeepingRequest,
+                         std::optional<RemoteHousekeepingKind>)
+VISTREL_PUBLISHED_SETTER(remoteHousekeeping, RemoteHousekeeping,
+                         std::optional<RemoteHousekeepingKind>)
+VISTREL_PUBLISHED_SETTER(autoDeploymentReport, AutoDeploymentReport,
+                         std::optional<AutoDeploymentReport>)
+VISTREL_PUBLISHED_SETTER(analysisProgress, AnalysisProgress, AnalysisProgress)
+VISTREL_PUBLISHED_SETTER(feedbackDraft, FeedbackDraft, FeedbackDraft)
+VISTREL_PUBLISHED_SETTER(feedbackResult, FeedbackResult, std::optional<FeedbackSendResult>)
+VISTREL_PUBLISHED_SETTER(badgeProgress, BadgeProgress, BadgeProgress)
+VISTREL_PUBLISHED_SETTER(badgeAnnouncement, BadgeAnnouncement, std::optional<Badge>)
+VISTREL_PUBLISHED_SETTER(unseenBadges, UnseenBadges, QSet<Badge>)
+VISTREL_PUBLISHED_SETTER(cloudSyncState, CloudSyncState, CloudSyncState)
+VISTREL_PUBLISHED_SETTER(cloudSyncActivity, CloudSyncActivity, CloudSyncActivity)
+VISTREL_PUBLISHED_SETTER(cloudSyncActivation, CloudSyncActivation,
+                         std::optional<CloudSyncActivationRequest>)
+VISTREL_PUBLISHED_SETTER(cloudSyncNotice, CloudSyncNotice, std::optional<CloudSyncNotice>)
+VISTREL_PUBLISHED_SETTER(cloudRestore, CloudRestore, std::optional<CloudRestorePresentation>)
+VISTREL_PUBLISHED_SETTER(profileHighlight, ProfileHighlight, std::optional<ProfileHighlight>)
+
 #undef VISTREL_PUBLISHED_SETTER
 
 void AppModel::setChanges(std::vector<SyncChange> value) {
-    Q_EMIT objectWillChange();
+    if (*m_changes == value)
+        return;
     m_changes = std::make_shared<const std::vector<SyncChange>>(std::move(value));
     Q_EMIT changesChanged();
 }
 
-// Properties with observers: the observer runs after the new value is announced.
-
-void AppModel::setSelectedProfilePage(ProfilePage value) {
-    Q_EMIT objectWillChange();
-    m_selectedProfilePage = std::move(value);
-    Q_EMIT selectedProfilePageChanged();
-    if (m_unseenRulePages.contains(m_selectedProfilePage)) {
-        auto unseen = m_unseenRulePages;
-        unseen.erase(m_selectedProfilePage);
-        setUnseenRulePages(std::move(unseen));
-    }
-}
+// Properties with observers: the observer runs after a new value is announced, and also
+// for a value assigned again (an error shown again is the last one shown).
 
 void AppModel::setAppFilesError(std::optional<QString> value) {
-    Q_EMIT objectWillChange();
-    m_appFilesError = std::move(value);
-    Q_EMIT appFilesErrorChanged();
+    if (store(m_appFilesError, std::move(value)))
+        Q_EMIT appFilesErrorChanged();
     rememberShownError(m_appFilesError);
 }
 
 void AppModel::setBackupError(std::optional<QString> value) {
-    Q_EMIT objectWillChange();
-    m_backupError = std::move(value);
-    Q_EMIT backupErrorChanged();
+    if (store(m_backupError, std::move(value)))
+        Q_EMIT backupErrorChanged();
     rememberShownError(m_backupError);
 }
 
 void AppModel::setArchiveEncryptionError(std::optional<QString> value) {
-    Q_EMIT objectWillChange();
-    m_archiveEncryptionError = std::move(value);
-    Q_EMIT archiveEncryptionErrorChanged();
+    if (store(m_archiveEncryptionError, std::move(value)))
+        Q_EMIT archiveEncryptionErrorChanged();
     rememberShownError(m_archiveEncryptionError);
 }
 
 void AppModel::setArchiveImportError(std::optional<QString> value) {
-    Q_EMIT objectWillChange();
-    m_archiveImportError = std::move(value);
-    Q_EMIT archiveImportErrorChanged();
+    if (store(m_archiveImportError, std::move(value)))
+        Q_EMIT archiveImportErrorChanged();
     rememberShownError(m_archiveImportError);
 }
 
 void AppModel::setShortcutConfiguration(ShortcutConfiguration value) {
-    Q_EMIT objectWillChange();
-    m_shortcutConfiguration = std::move(value);
-    Q_EMIT shortcutConfigurationChanged();
+    if (store(m_shortcutConfiguration, std::move(value)))
+        Q_EMIT shortcutConfigurationChanged();
     settingsDidChange();
 }
 
 void AppModel::setShortcutError(std::optional<QString> value) {
-    Q_EMIT objectWillChange();
-    m_shortcutError = std::move(value);
-    Q_EMIT shortcutErrorChanged();
+    if (store(m_shortcutError, std::move(value)))
+        Q_EMIT shortcutErrorChanged();
     rememberShownError(m_shortcutError);
 }
 
 void AppModel::setAppTextSize(AppTextSize value) {
-    Q_EMIT objectWillChange();
-    m_appTextSize = std::move(value);
-    Q_EMIT appTextSizeChanged();
+    if (store(m_appTextSize, std::move(value)))
+        Q_EMIT appTextSizeChanged();
     settingsDidChange();
 }
 
 void AppModel::setAppAppearance(AppAppearance value) {
-    Q_EMIT objectWillChange();
-    m_appAppearance = std::move(value);
-    Q_EMIT appAppearanceChanged();
+    if (store(m_appAppearance, std::move(value)))
+        Q_EMIT appAppearanceChanged();
     settingsDidChange();
 }
 
 void AppModel::setKeepRunningWhenWindowClosed(bool value) {
-    Q_EMIT objectWillChange();
-    m_keepRunningWhenWindowClosed = std::move(value);
-    Q_EMIT keepRunningWhenWindowClosedChanged();
+    if (store(m_keepRunningWhenWindowClosed, std::move(value)))
+        Q_EMIT keepRunningWhenWindowClosedChanged();
     settingsDidChange();
 }
 
 void AppModel::setCombinedTransferEnabled(bool value) {
-    Q_EMIT objectWillChange();
-    m_combinedTransferEnabled = std::move(value);
-    Q_EMIT combinedTransferEnabledChanged();
+    if (store(m_combinedTransferEnabled, std::move(value)))
+        Q_EMIT combinedTransferEnabledChanged();
     settingsDidChange();
 }
 
 void AppModel::setManualTransferSettings(ManualTransferSettings value) {
-    Q_EMIT objectWillChange();
-    m_manualTransferSettings = std::move(value);
-    Q_EMIT manualTransferSettingsChanged();
+    if (store(m_manualTransferSettings, std::move(value)))
+        Q_EMIT manualTransferSettingsChanged();
     settingsDidChange();
 }
 
 void AppModel::setErrorMessage(std::optional<QString> value) {
-    Q_EMIT objectWillChange();
-    m_errorMessage = std::move(value);
-    Q_EMIT errorMessageChanged();
+    if (store(m_errorMessage, std::move(value)))
+        Q_EMIT errorMessageChanged();
     rememberShownError(m_errorMessage);
 }
 
 void AppModel::setShowsBadges(bool value) {
     const bool sheetCloses = m_showsBadges && !value;
-    Q_EMIT objectWillChange();
-    m_showsBadges = value;
-    Q_EMIT showsBadgesChanged();
+    if (store(m_showsBadges, std::move(value)))
+        Q_EMIT showsBadgesChanged();
     if (sheetCloses)
         markShownBadgesSeen();
 }
 
 void AppModel::setConnectionErrorMessage(std::optional<QString> value) {
-    Q_EMIT objectWillChange();
-    m_connectionErrorMessage = std::move(value);
-    Q_EMIT connectionErrorMessageChanged();
+    if (store(m_connectionErrorMessage, std::move(value)))
+        Q_EMIT connectionErrorMessageChanged();
     rememberShownError(m_connectionErrorMessage);
 }
 
 void AppModel::setHistoryClearError(std::optional<QString> value) {
-    Q_EMIT objectWillChange();
-    m_historyClearError = std::move(value);
-    Q_EMIT historyClearErrorChanged();
+    if (store(m_historyClearError, std::move(value)))
+        Q_EMIT historyClearErrorChanged();
     rememberShownError(m_historyClearError);
 }
 
 void AppModel::setAppLanguage(AppLanguage value) {
-    Q_EMIT objectWillChange();
-    m_appLanguage = std::move(value);
-    Q_EMIT appLanguageChanged();
+    if (store(m_appLanguage, std::move(value)))
+        Q_EMIT appLanguageChanged();
     refreshStatusHint();
 }
 

@@ -37,8 +37,8 @@ void AppModel::runPeriodicChecks() {
 void AppModel::periodicWake() {
     checkForUpdatesIfDue(m_services.clock->now());
     resumeCloudSync();
-    // Screens showing relative times re-read the model once a minute.
-    Q_EMIT objectWillChange();
+    // Views showing relative times read the model again once a minute.
+    Q_EMIT minutePassed();
     runPeriodicChecks();
 }
 

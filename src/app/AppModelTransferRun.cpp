@@ -122,7 +122,6 @@ void AppModel::handleTransferEvent(const TransferEvent& event) {
         const bool alreadyShown = event.kind() == TransferEvent::Kind::transferred &&
                                   row == AutoDeploymentReport::State::transferring;
         if (row && !alreadyShown) {
-            Q_EMIT objectWillChange();
             m_autoDeploymentReport->apply(event);
             Q_EMIT autoDeploymentReportChanged();
         }

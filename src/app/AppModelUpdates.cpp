@@ -11,9 +11,10 @@ Q_LOGGING_CATEGORY(updatesLog, "be.dunmere.Vistrel.updates")
 } // namespace
 
 void AppModel::setAutomaticUpdateCheck(bool value) {
-    Q_EMIT objectWillChange();
-    m_automaticUpdateCheck = value;
-    Q_EMIT automaticUpdateCheckChanged();
+    if (m_automaticUpdateCheck != value) {
+        m_automaticUpdateCheck = value;
+        Q_EMIT automaticUpdateCheckChanged();
+    }
     m_services.preferences->setValue(settingsKeys::automaticUpdateCheck, value);
     if (value)
         checkForUpdatesIfDue(m_services.clock->now());

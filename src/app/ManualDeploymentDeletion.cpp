@@ -206,7 +206,7 @@ QCoro::Task<void> ManualDeploymentModel::runDeletionConfirmation(ManualDeletionR
     cancelListingLoads();
     setIsBusy(true);
     app->beginManualOperation();
-    app->setStatusDetail(localizedText(Fr::text("Suppression en cours…"), app->appLanguage()));
+    app->showStatusDetail(localizedText(Fr::text("Suppression en cours…"), app->appLanguage()));
     refreshBatchProgress(prefix);
     auto run = [self, request, mode, access = *access,
                 prefix](std::stop_token stop) -> QCoro::Task<void> {

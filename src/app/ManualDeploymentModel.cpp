@@ -15,11 +15,11 @@
 
 namespace vistrel {
 
-// Screens re-render on every assignment, so the signals go out even when the value is the
-// one already held.
+// As in the application model, a signal goes out only for a new value.
 #define VISTREL_MANUAL_SETTER(name, Name, ...)                                                     \
     void ManualDeploymentModel::set##Name(__VA_ARGS__ value) {                                     \
-        Q_EMIT objectWillChange();                                                                 \
+        if (m_##name == value)                                                                     \
+            return;                                                                                \
         m_##name = std::move(value);                                                               \
         Q_EMIT name##Changed();                                                                    \
     }
@@ -45,22 +45,21 @@ VISTREL_MANUAL_SETTER(comparingEditingID, ComparingEditingID, std::optional<QUui
 #undef VISTREL_MANUAL_SETTER
 
 void ManualDeploymentModel::setRows(std::vector<ManualTransferRow> value) {
-    Q_EMIT objectWillChange();
     m_rows = std::move(value);
     reindexRows();
     Q_EMIT rowsChanged();
 }
 
 void ManualDeploymentModel::setErrorMessage(std::optional<QString> value) {
-    Q_EMIT objectWillChange();
-    m_errorMessage = std::move(value);
-    Q_EMIT errorMessageChanged();
+    if (m_errorMessage != value) {
+        m_errorMessage = std::move(value);
+        Q_EMIT errorMessageChanged();
+    }
     if (m_appModel)
         m_appModel->rememberShownError(m_errorMessage);
 }
 
 void ManualDeploymentModel::setEditingSessions(std::vector<RemoteEditingSession> value) {
-    Q_EMIT objectWillChange();
     m_editingSessions = std::move(value);
     Q_EMIT editingSessionsChanged();
     persistEditingCopyRecords();

@@ -61,8 +61,9 @@ enum class ManualDeletionPromptKey {
 // queue, the requests waiting for a confirmation and the operations behind the screen. Built by
 // the application model on first use and kept for the application's life; main thread only.
 //
-// Published properties announce every assignment, as the application model's do. The state is
-// declared here; the operations live in one ManualDeployment<Feature>.cpp file per feature.
+// A published property's signal goes out only when its value changes, as the application
+// model's do (the queue's rows and the editing sessions announce each assignment). The state
+// is declared here; the operations live in one ManualDeployment<Feature>.cpp file per feature.
 // Every task holds the model through a QPointer and checks it after each wait; a result is
 // applied only while the revision or profile it was made for is still current.
 class ManualDeploymentModel final : public QObject {
@@ -276,7 +277,6 @@ public:
     void compareEditingSession(const QUuid& id);
 
 Q_SIGNALS:
-    void objectWillChange();
     void localEntriesChanged();
     void remoteEntriesChanged();
     void localExcludedCountChanged();

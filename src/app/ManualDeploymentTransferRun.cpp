@@ -260,7 +260,6 @@ void ManualDeploymentModel::applyTransferEvent(const ManualTransferEvent& event,
         else
             reason = m_appModel->manualSkipReason(row.destinationPath);
     }
-    Q_EMIT objectWillChange();
     row.apply(event, now, reason);
     if (const auto* failed = event.as<ManualTransferEvent::Failed>()) {
         if (m_appModel) {
@@ -294,7 +293,6 @@ void ManualDeploymentModel::failBatch(const QString& batchPrefix, const QString&
     for (ManualTransferRow& row : m_rows) {
         if (!row.id.startsWith(batchPrefix) || !ManualTransferRow::isActive(row.state))
             continue;
-        Q_EMIT objectWillChange();
         row.setState(ManualTransferRow::State::failed, now);
         row.message = message;
         rowWasChanged(row.id);
@@ -306,7 +304,6 @@ void ManualDeploymentModel::cancelActiveRows(const QString& prefix) {
     for (ManualTransferRow& row : m_rows) {
         if (!row.id.startsWith(prefix) || !ManualTransferRow::isActive(row.state))
             continue;
-        Q_EMIT objectWillChange();
         row.setState(ManualTransferRow::State::cancelled, now);
         rowWasChanged(row.id);
     }

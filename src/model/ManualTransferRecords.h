@@ -82,6 +82,8 @@ struct ManualTransferRequest {
     bool skipsConfirmation = false;
 
     ManualTransferEndpoints endpoints() const;
+
+    friend bool operator==(const ManualTransferRequest&, const ManualTransferRequest&) = default;
 };
 
 // What a deletion will do, as its inspection found it.
@@ -110,6 +112,8 @@ struct ManualDeletionRequest {
     // The local source folder the plan was made for.
     QString sourceRoot;
     ManualDeletionPlan plan;
+
+    friend bool operator==(const ManualDeletionRequest&, const ManualDeletionRequest&) = default;
 };
 
 // One progress report of a running manual operation. `id` is the selected item's relative

@@ -92,7 +92,7 @@ struct ArchiveModel {
     void rename(const QString& name) {
         auto profile = model->profile();
         profile.name = name;
-        model->setProfile(profile);
+        AppModelTestAccess(*model).setProfile(profile);
         model->noteConfigurationChange();
         testing::waitFor(model->waitForConfigurationSaves());
     }
@@ -140,7 +140,7 @@ TEST(ArchiveExportTest, ReportsSuccessOnlyOnceTheFileIsWritten) {
     EXPECT_EQ(model.errorMessage(), encryptionRequiredText());
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_FALSE(model.archiveOperationInProgress());
-    model.setErrorMessage(std::nullopt);
+    AppModelTestAccess(model).setErrorMessage(std::nullopt);
 
     loaded.configurePassword();
     // A folder that does not exist fails every time with the same text: the unchanged text
@@ -151,7 +151,7 @@ TEST(ArchiveExportTest, ReportsSuccessOnlyOnceTheFileIsWritten) {
         EXPECT_FALSE(testing::waitFor(model.exportConfiguration(unwritable))) << attempt;
         EXPECT_EQ(model.errorMessage(), archiveText(ConfigurationArchiveError::Case::unwritable));
     }
-    model.setErrorMessage(std::nullopt);
+    AppModelTestAccess(model).setErrorMessage(std::nullopt);
 
     // Unsaved changes refuse the export without a text.
     model.setAutomaticSaving(false);
@@ -203,7 +203,7 @@ TEST(ArchiveExportTest, ExportAndDeleteKeepsAProfileEditedDuringTheWrite) {
         if (editDuringWrite) {
             SyncProfile edited = model.profile();
             edited.host = QStringLiteral("elsewhere.example.org");
-            model.setProfile(edited);
+            AppModelTestAccess(model).setProfile(edited);
         }
         testing::waitFor(std::move(exporting));
         EXPECT_FALSE(model.archiveOperationInProgress());

@@ -46,9 +46,9 @@ struct BadgeModel {
             settingsPath, [clock = fakes.clock] { return clock->now(); });
         fakes.services.preferences = store;
         model = fakes.makeModel();
-        model->setPlayBadgeSound([this] { ++sounds; });
-        model->setProfiles({sftp, plain});
-        model->setProfile(sftp);
+        AppModelTestAccess(*model).setPlayBadgeSound([this] { ++sounds; });
+        AppModelTestAccess(*model).setProfiles({sftp, plain});
+        AppModelTestAccess(*model).setProfile(sftp);
     }
     QJsonObject stored() {
         store->flush();
@@ -130,8 +130,8 @@ TEST(AppModelBadgesTest, TwoUnlocksInOneEventShowTheLaterAndPlayOnce) {
     EXPECT_EQ(model.badgeProgress().consecutiveSuccesses, 9);
     BadgeProgress nearly = model.badgeProgress();
     nearly.consecutiveSuccesses = 24;
-    model.setBadgeProgress(nearly);
-    model.setUnseenBadges({});
+    AppModelTestAccess(model).setBadgeProgress(nearly);
+    AppModelTestAccess(model).setUnseenBadges({});
     fixture.fakes.clock->advance(10);
     const int soundsBefore = fixture.sounds;
 
@@ -152,7 +152,7 @@ TEST(AppModelBadgesTest, UnseenSlugsAreWrittenInStringOrder) {
     fixture.start();
     AppModel& model = *fixture.model;
     model.loadBadges();
-    model.setUnseenBadges({Badge::deployments10, Badge::month1});
+    AppModelTestAccess(model).setUnseenBadges({Badge::deployments10, Badge::month1});
     model.saveUnseenBadges();
     EXPECT_EQ(fixture.storedUnseen(),
               (QStringList{QStringLiteral("1-mois"), QStringLiteral("10-deploiements")}));
@@ -176,7 +176,7 @@ TEST(AppModelBadgesTest, SoundsAreSpacedByTwoSecondsAndFollowTheActiveState) {
     EXPECT_EQ(fixture.sounds, 2);
     // A flag already set evaluates, saves and plays nothing.
     fixture.fakes.clock->advance(5);
-    model.setBadgeAnnouncement(std::nullopt);
+    AppModelTestAccess(model).setBadgeAnnouncement(std::nullopt);
     model.recordSafetyNet();
     EXPECT_EQ(fixture.sounds, 2);
     EXPECT_EQ(model.badgeAnnouncement(), std::nullopt);
@@ -185,7 +185,7 @@ TEST(AppModelBadgesTest, SoundsAreSpacedByTwoSecondsAndFollowTheActiveState) {
     // plays, yet the time is taken.
     bool active = false;
     int played = 0;
-    model.setPlayBadgeSound(
+    AppModelTestAccess(model).setPlayBadgeSound(
         badgeUnlockSoundAction({[&] { return active; }, [] { return false; }, [&] { ++played; }}));
     fixture.fakes.clock->advance(5);
     model.recordManualTransfer();
@@ -196,7 +196,8 @@ TEST(AppModelBadgesTest, SoundsAreSpacedByTwoSecondsAndFollowTheActiveState) {
     model.playBadgeSoundIfDue(fixture.fakes.clock->now().addingSeconds(2));
     EXPECT_EQ(played, 1);
     // Under the test host the real action stays silent, active or not.
-    model.setPlayBadgeSound(badgeUnlockSoundAction({[] { return true; }, {}, [&] { ++played; }}));
+    AppModelTestAccess(model).setPlayBadgeSound(
+        badgeUnlockSoundAction({[] { return true; }, {}, [&] { ++played; }}));
     model.playBadgeSoundIfDue(fixture.fakes.clock->now().addingSeconds(10));
     EXPECT_EQ(played, 1);
 }
@@ -222,7 +223,7 @@ TEST(AppModelBadgesTest, CustomProtectionNeedsARuleOfTheUsersOwn) {
     model.loadBadges();
     SyncProfile edited = fixture.sftp;
     edited.protectionRules = builtInProtectionRules();
-    model.setProfile(edited);
+    AppModelTestAccess(model).setProfile(edited);
     model.recordCustomProtection();
     EXPECT_FALSE(model.badgeProgress().hasCustomProtection);
 
@@ -230,7 +231,7 @@ TEST(AppModelBadgesTest, CustomProtectionNeedsARuleOfTheUsersOwn) {
     own.id = QStringLiteral("rule-1");
     own.isEnabled = false; // a disabled rule counts too
     edited.protectionRules.push_back(own);
-    model.setProfile(edited);
+    AppModelTestAccess(model).setProfile(edited);
     model.recordAppliedRules();
     model.recordCustomProtection();
     EXPECT_TRUE(model.badgeProgress().hasCustomProtection);
@@ -255,7 +256,7 @@ TEST(AppModelBadgesTest, UnreadableProgressIsKeptAsideBeforeTheRebuild) {
     old.id = QUuid::createUuid();
     old.date = Date{720000000};
     old.outcome = Outcome::successful;
-    fixture.model->setHistory({old});
+    AppModelTestAccess(*fixture.model).setHistory({old});
     fixture.model->loadBadges();
 
     EXPECT_EQ(fixture.store->data(settingsKeys::badgeProgressUnreadable), damaged);
@@ -358,7 +359,7 @@ TEST(AppModelBadgesTest, AReloadKeepsTheProgressAndDropsDeletedProfiles) {
     const BadgeProgress before = model.badgeProgress();
     const QSet<Badge> unseen = model.unseenBadges();
 
-    model.setProfiles({fixture.sftp});
+    AppModelTestAccess(model).setProfiles({fixture.sftp});
     model.loadBadges();
     BadgeProgress expected = before;
     expected.deployedProfiles = {fixture.sftp.id};
@@ -388,8 +389,8 @@ TEST(AppModelBadgesTest, SheetNavigationAndSeenBadges) {
     EXPECT_EQ(model.neighbourBadge(Badge::safetyNet, 1), std::nullopt);
     EXPECT_EQ(model.neighbourBadge(Badge::year1, 1), std::nullopt);
 
-    model.setBadgesShownInSheet({Badge::firstDeployment, Badge::planReviewed});
-    model.setShowsBadges(false);
+    AppModelTestAccess(model).setBadgesShownInSheet({Badge::firstDeployment, Badge::planReviewed});
+    AppModelTestAccess(model).setShowsBadges(false);
     EXPECT_EQ(model.unseenBadges(), QSet<Badge>{Badge::safetyNet});
     EXPECT_EQ(fixture.storedUnseen(), QStringList{QStringLiteral("filet-de-securite")});
 }
@@ -408,19 +409,19 @@ TEST(AppModelBadgesTest, OneDecisionForAllConflicts) {
         changes.push_back(change);
     }
     changes[2].remoteConflict.reset();
-    model.setChanges(changes);
-    model.setPhase(AppPhase::Kind::awaitingConfirmation);
+    AppModelTestAccess(model).setChanges(changes);
+    AppModelTestAccess(model).setPhase(AppPhase::Kind::awaitingConfirmation);
 
     for (auto busy : {AppPhase::Kind::analyzing, AppPhase::Kind::transferring}) {
-        model.setPhase(busy);
+        AppModelTestAccess(model).setPhase(busy);
         model.setAllChangesSelected(true);
         EXPECT_EQ(model.conflictingChanges().size(), 2u);
     }
-    model.setPhase(AppPhase::Kind::awaitingConfirmation);
-    model.setIsTerminating(true);
+    AppModelTestAccess(model).setPhase(AppPhase::Kind::awaitingConfirmation);
+    AppModelTestAccess(model).setIsTerminating(true);
     model.setAllChangesSelected(true);
     EXPECT_EQ(model.conflictingChanges().size(), 2u);
-    model.setIsTerminating(false);
+    AppModelTestAccess(model).setIsTerminating(false);
 
     model.setAllChangesSelected(true);
     EXPECT_TRUE(model.conflictingChanges().empty());

@@ -25,7 +25,7 @@ TEST(AppModelCloudProfilesTest, AReceivedProfileNeedsWhatThisComputerLacks) {
     SyncProfile local = testing::localTargetProfile(home.applicationFolder(), "/tmp");
     CloudSyncState state;
     state.profilesToFinish = {network.id, local.id};
-    model->setCloudSyncState(state);
+    AppModelTestAccess(*model).setCloudSyncState(state);
 
     struct Case {
         const char* what;
@@ -57,7 +57,7 @@ TEST(AppModelCloudProfilesTest, AReceivedProfileNeedsWhatThisComputerLacks) {
         SyncProfile n = network;
         SyncProfile l = local;
         c.change(n, l);
-        model->setPasswordCredentialState(c.password);
+        AppModelTestAccess(*model).setPasswordCredentialState(c.password);
         EXPECT_EQ(model->profileNeedsFinishing(n), c.networkNeeds) << c.what;
         EXPECT_EQ(model->profileNeedsFinishing(l), c.localNeeds) << c.what;
     }
@@ -84,7 +84,7 @@ TEST(AppModelCloudProfilesTest, ARestoredProfileIsFinishedThroughItsBannersAndAR
     EXPECT_TRUE(model.cloudRestore()->restoredProfileIDs.contains(id));
     EXPECT_FALSE(model.showsCloudProfileFinishBanner());
     EXPECT_FALSE(model.showsNoLocalFolderBanner()) << "never both banners";
-    model.setCloudRestore(std::nullopt);
+    AppModelTestAccess(model).setCloudRestore(std::nullopt);
     EXPECT_TRUE(model.showsCloudProfileFinishBanner());
 
     model.openProfileToFinish(id);

@@ -171,7 +171,8 @@ TEST(AppModelCloudRebuildTest, AnUnreadableLibraryStaysUntouchedUntilTheRetryReb
         QFile file(notAFolder);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    here.model->setRecoveryLibraryDirectory(notAFolder + QStringLiteral("/Profils"));
+    AppModelTestAccess(*here.model)
+        .setRecoveryLibraryDirectory(notAFolder + QStringLiteral("/Profils"));
     const std::optional<QString> unreadable = here.model->errorMessage();
     here.model->retryConfigurationLoadIfNeeded();
     // The retry keeps no handle: its end shows in what the model says.
@@ -180,7 +181,7 @@ TEST(AppModelCloudRebuildTest, AnUnreadableLibraryStaysUntouchedUntilTheRetryReb
     EXPECT_TRUE(here.model->errorMessage());
     EXPECT_TRUE(here.model->profiles().empty());
 
-    here.model->setRecoveryLibraryDirectory(std::nullopt);
+    AppModelTestAccess(*here.model).setRecoveryLibraryDirectory(std::nullopt);
     here.model->retryConfigurationLoadIfNeeded();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

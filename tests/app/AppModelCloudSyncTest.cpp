@@ -147,7 +147,7 @@ TEST(AppModelCloudSyncTest, AnEditHereOutlivesADeletionElsewhere) {
         b.model->selectProfile(b.find(QStringLiteral("Vitrine"))->id);
         SyncProfile edited = b.model->profile();
         edited.remoteRoot = QStringLiteral("/blog");
-        b.model->setProfile(edited);
+        AppModelTestAccess(*b.model).setProfile(edited);
         b.model->noteConfigurationChange();
         b.settle();
         bool editPushedMeanwhile = false;
@@ -200,7 +200,7 @@ TEST(AppModelCloudSyncTest, AResultArrivingWhileTheModelCannotSaveItIsFetchedAga
     a.syncNow();
     AppModel* quitting = b.model.get();
     b.transport->beforeFetch = [quitting]() -> QCoro::Task<void> {
-        quitting->setIsTerminating(true);
+        AppModelTestAccess(*quitting).setIsTerminating(true);
         co_return;
     };
     b.syncNow();
@@ -208,7 +208,7 @@ TEST(AppModelCloudSyncTest, AResultArrivingWhileTheModelCannotSaveItIsFetchedAga
     EXPECT_EQ(b.fakes.settings->value(settingsKeys::cloudSyncState), storedState);
 
     b.transport->beforeFetch = nullptr;
-    b.model->setIsTerminating(false);
+    AppModelTestAccess(*b.model).setIsTerminating(false);
     b.syncNow();
     EXPECT_EQ(b.find(QStringLiteral("Vitrine"))->host, QStringLiteral("new.example.org"));
 }
@@ -275,7 +275,7 @@ TEST(AppModelCloudSyncTest, AResetDuringTheVersionBeforeChangesDropsTheRun) {
     ASSERT_TRUE(backupStarted);
     // What the configuration reset does to the sync.
     b.model->setCloudSyncEnabled(false);
-    b.model->setCloudSyncState(CloudSyncState{});
+    AppModelTestAccess(*b.model).setCloudSyncState(CloudSyncState{});
     b.model->saveCloudSyncState();
     b.passTime(10);
 
@@ -338,7 +338,7 @@ TEST(AppModelCloudSyncTest, ACorruptStateIsSyncOffAndALostLibraryWithSyncOffStay
         fakes.settings->setValue(settingsKeys::cloudSyncState,
                                  QJsonDocument(off.toJson()).toJson(QJsonDocument::Compact));
     });
-    here.model->setCloudLibraryLost(true);
+    AppModelTestAccess(*here.model).setCloudLibraryLost(true);
     here.model->attemptCloudRestore();
     here.settle();
     EXPECT_TRUE(here.model->profiles().empty());
@@ -355,8 +355,8 @@ TEST(AppModelCloudSyncTest, ARestoreWithoutAnAccountWaitsRetriesAndStaysDismisse
     EXPECT_EQ(here.model->cloudSyncActivity(),
               CloudSyncActivity::failedWith(CloudSyncFailure::noAccount));
 
-    here.model->setCloudRestoreWaitingDismissed(true);
-    here.model->setCloudRestore(std::nullopt);
+    AppModelTestAccess(*here.model).setCloudRestoreWaitingDismissed(true);
+    AppModelTestAccess(*here.model).setCloudRestore(std::nullopt);
     here.passTime(300);
     EXPECT_FALSE(here.model->cloudRestore()) << "a dismissed banner stays closed";
     EXPECT_TRUE(here.model->cloudRestoreRetryTask());

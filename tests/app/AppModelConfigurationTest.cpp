@@ -80,7 +80,7 @@ struct LoadedModel {
     void rename(const QString& name) {
         auto profile = model->profile();
         profile.name = name;
-        model->setProfile(profile);
+        AppModelTestAccess(*model).setProfile(profile);
         model->noteConfigurationChange();
     }
 };
@@ -136,7 +136,7 @@ TEST(ConfigurationSavingTest, AKeyringFailureKeepsThePasswordPendingAndShowsTheM
     loaded.keyring->failSaves = true;
     auto drafts = model.passwordDrafts();
     drafts.insert(id, QStringLiteral("s3cret"));
-    model.setPasswordDrafts(drafts);
+    AppModelTestAccess(model).setPasswordDrafts(drafts);
     loaded.rename(QStringLiteral("Renamed"));
     testing::waitFor(model.waitForConfigurationSaves());
 
@@ -162,13 +162,13 @@ TEST(ConfigurationSavingTest, DraftsOfProfilesThatForgetPasswordsOrWereSupersede
     const auto superseded = completeProfile(QStringLiteral("Superseded"));
     LoadedModel loaded({completeProfile(QStringLiteral("Site")), forgetful, superseded});
     auto& model = *loaded.model;
-    model.setPasswordDrafts(
+    AppModelTestAccess(model).setPasswordDrafts(
         {{forgetful.id, QStringLiteral("a")}, {superseded.id, QStringLiteral("b")}});
     loaded.rename(QStringLiteral("Renamed"));
     // An operation that deletes or replaces the stored password after the change wins.
     auto epochs = model.credentialEpochs();
     epochs[superseded.id] += 1;
-    model.setCredentialEpochs(epochs);
+    AppModelTestAccess(model).setCredentialEpochs(epochs);
     testing::waitFor(model.waitForConfigurationSaves());
     EXPECT_FALSE(testing::waitFor(loaded.keyring->hasPassword(forgetful.credentialAccount())));
     EXPECT_FALSE(testing::waitFor(loaded.keyring->hasPassword(superseded.credentialAccount())));
@@ -187,8 +187,8 @@ TEST(ConfigurationSavingTest, ASavedServerProfileTurnedLocalQueuesItsAccountsUnl
     auto profiles = model.profiles();
     profiles[0].connectionProtocol = RemoteProtocol::local;
     profiles[2].connectionProtocol = RemoteProtocol::local;
-    model.setProfiles(profiles);
-    model.setProfile(profiles[0]);
+    AppModelTestAccess(model).setProfiles(profiles);
+    AppModelTestAccess(model).setProfile(profiles[0]);
     model.configurationDidChange();
     testing::waitFor(model.waitForConfigurationSaves());
 
@@ -204,7 +204,7 @@ TEST(ConfigurationSavingTest, AFailedDeletionStaysPendingAndTheLibraryStaysWritt
     LoadedModel loaded;
     auto& model = *loaded.model;
     loaded.keyring->failDeletes = true;
-    model.setPendingPasswordDeletes({QStringLiteral("profile:gone")});
+    AppModelTestAccess(model).setPendingPasswordDeletes({QStringLiteral("profile:gone")});
     loaded.rename(QStringLiteral("Renamed"));
     testing::waitFor(model.waitForConfigurationSaves());
     EXPECT_EQ(model.errorMessage(), saveFailure);
@@ -229,7 +229,7 @@ TEST(ConfigurationLoadingTest, ADamagedLibraryIsNeverOverwritten) {
     // An edit, the save command and the save at quit all leave the file as it was.
     auto profile = model->profile();
     profile.name = QStringLiteral("Typed after the failure");
-    model->setProfile(profile);
+    AppModelTestAccess(*model).setProfile(profile);
     model->noteConfigurationChange();
     model->saveChanges();
     model->configurationDidChange();
@@ -318,7 +318,7 @@ TEST(ConfigurationResetTest, ResetDeletesTheKnownPasswordsAndLeavesAFirstLaunch)
     record.id = QUuid::createUuid();
     record.status = QStringLiteral("Réussi");
     loaded.fakes.services.historyStore->append(record);
-    model.setAppLanguage(AppLanguage::english);
+    AppModelTestAccess(model).setAppLanguage(AppLanguage::english);
     model.setAutomaticSaving(false);
 
     EXPECT_FALSE(testing::waitFor(model.resetConfiguration(true, false)));
@@ -361,7 +361,7 @@ TEST(ConfigurationResetTest, AFailedStepShowsWhatTheFilesStillHold) {
     // The model keeps the services it was made with: build a second one over the same files.
     auto failing = loaded.fakes.makeModel();
     testing::waitFor(failing->loadConfiguration(false));
-    failing->setBackupEnabledState(true);
+    AppModelTestAccess(*failing).setBackupEnabledState(true);
     EXPECT_FALSE(testing::waitFor(failing->resetConfiguration(true, true)));
     EXPECT_EQ(failing->profiles().size(), 1u);
     EXPECT_EQ(failing->profile().name, QStringLiteral("Kept"));
@@ -393,12 +393,12 @@ TEST(ConfigurationResetTest, ALibraryThatCannotBeWrittenKeepsTheProfilesListed) 
 TEST(ConfigurationResetTest, NoResetWhileBusy) {
     LoadedModel loaded;
     auto& model = *loaded.model;
-    model.setPhase(AppPhase::Kind::analyzing);
+    AppModelTestAccess(model).setPhase(AppPhase::Kind::analyzing);
     EXPECT_FALSE(model.canResetConfiguration());
     EXPECT_FALSE(testing::waitFor(model.resetConfiguration(true, true)));
     EXPECT_EQ(model.profiles().size(), 1u);
-    model.setPhase(AppPhase::Kind::ready);
-    model.setIsSavingChanges(true);
+    AppModelTestAccess(model).setPhase(AppPhase::Kind::ready);
+    AppModelTestAccess(model).setIsSavingChanges(true);
     EXPECT_FALSE(model.canResetConfiguration());
 }
 

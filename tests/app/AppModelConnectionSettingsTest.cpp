@@ -37,8 +37,8 @@ TEST(AppModelConnectionSettingsTest, PasswordFoundUnderTheOlderAccount) {
         Connection connection(profile, {twin});
         const QString older = profile.credentialKey();
         connection.keychain->put(QStringLiteral("secret"), older);
-        connection.model->setRememberPassword(c.rememberPassword);
-        connection.model->setConfigurationNeedsSaving(c.unsavedEdits);
+        AppModelTestAccess(*connection.model).setRememberPasswordState(c.rememberPassword);
+        AppModelTestAccess(*connection.model).setConfigurationNeedsSaving(c.unsavedEdits);
 
         EXPECT_EQ(testing::waitFor(connection.model->storedPassword(c.userInitiated)),
                   QStringLiteral("secret"));
@@ -57,11 +57,11 @@ TEST(AppModelConnectionSettingsTest, PasswordLookupOrder) {
     Connection connection(sftpProfile(QStringLiteral("SHA256:fake-host-key")));
     connection.storePassword(QStringLiteral("saved"));
     connection.keychain->put(QStringLiteral("older"), connection.profile().credentialKey());
-    connection.model->setPasswordInput(QStringLiteral("typed"));
+    AppModelTestAccess(*connection.model).setPasswordInput(QStringLiteral("typed"));
     EXPECT_EQ(testing::waitFor(connection.model->storedPassword(false)), QStringLiteral("typed"));
     EXPECT_TRUE(connection.keychain->reads.empty());
 
-    connection.model->setPasswordInput(QString());
+    AppModelTestAccess(*connection.model).setPasswordInput(QString());
     EXPECT_EQ(testing::waitFor(connection.model->storedPassword(false)), QStringLiteral("saved"));
     EXPECT_EQ(connection.model->lastStoredPassword(), QStringLiteral("saved"));
     ASSERT_EQ(connection.keychain->reads.size(), 1u);
@@ -74,8 +74,8 @@ TEST(AppModelConnectionSettingsTest, PasswordLookupOrder) {
 
     SyncProfile local = connection.profile();
     local.connectionProtocol = RemoteProtocol::local;
-    connection.model->setProfile(local);
-    connection.model->setPasswordInput(QStringLiteral("typed"));
+    AppModelTestAccess(*connection.model).setProfile(local);
+    AppModelTestAccess(*connection.model).setPasswordInput(QStringLiteral("typed"));
     EXPECT_TRUE(testing::waitFor(connection.model->storedPassword(true)).isEmpty());
 }
 
@@ -104,7 +104,7 @@ TEST(AppModelConnectionSettingsTest, StoredPasswordState) {
             connection.storePassword(QStringLiteral("secret"));
         if (c.older)
             connection.keychain->put(QStringLiteral("secret"), profile.credentialKey());
-        connection.model->setHasStoredPasswordMetadata(!c.metadata);
+        AppModelTestAccess(*connection.model).setHasStoredPasswordMetadata(!c.metadata);
         testing::waitFor(connection.model->refreshStoredPasswordState());
         EXPECT_EQ(connection.model->passwordCredentialState(), c.state);
         EXPECT_EQ(connection.model->hasStoredPasswordMetadata(), c.metadata);
@@ -138,18 +138,21 @@ TEST(AppModelConnectionSettingsTest, SwitchingTheProtocol) {
         profile.connectionProtocol = c.from;
         profile.port = c.port;
         Connection connection(profile);
-        connection.model->setPasswordInput(QStringLiteral("typed"));
-        connection.model->setPasswordDrafts({{profile.id, QStringLiteral("typed")}});
-        connection.model->setIsEditingPassword(true);
-        connection.model->setPasswordCredentialState(PasswordState::valid);
-        connection.model->setPendingHostKeyFingerprint(QStringLiteral("SHA256:offered"));
-        connection.model->setConnectionState(ConnectionState::Kind::trusted);
-        connection.model->setConnectionErrorMessage(QStringLiteral("Ancienne erreur."));
-        connection.model->setSessionManualUploadConfirmation(false);
+        AppModelTestAccess(*connection.model).setPasswordInput(QStringLiteral("typed"));
+        AppModelTestAccess(*connection.model)
+            .setPasswordDrafts({{profile.id, QStringLiteral("typed")}});
+        AppModelTestAccess(*connection.model).setIsEditingPassword(true);
+        AppModelTestAccess(*connection.model).setPasswordCredentialState(PasswordState::valid);
+        AppModelTestAccess(*connection.model)
+            .setPendingHostKeyFingerprint(QStringLiteral("SHA256:offered"));
+        AppModelTestAccess(*connection.model).setConnectionState(ConnectionState::Kind::trusted);
+        AppModelTestAccess(*connection.model)
+            .setConnectionErrorMessage(QStringLiteral("Ancienne erreur."));
+        AppModelTestAccess(*connection.model).setSessionManualUploadConfirmation(false);
         SyncChange change;
         change.relativePath = QStringLiteral("index.html");
-        connection.model->setChanges({change});
-        connection.model->setPhase(AppPhase::Kind::awaitingConfirmation);
+        AppModelTestAccess(*connection.model).setChanges({change});
+        AppModelTestAccess(*connection.model).setPhase(AppPhase::Kind::awaitingConfirmation);
 
         connection.model->changeProtocol(c.to);
 
@@ -184,10 +187,10 @@ TEST(AppModelConnectionSettingsTest, SwitchingTheProtocolEdgeCases) {
     Connection connection(local);
     connection.keychain->put(QStringLiteral("secret"), QStringLiteral("x"));
 
-    connection.model->setPhase(AppPhase::Kind::analyzing);
+    AppModelTestAccess(*connection.model).setPhase(AppPhase::Kind::analyzing);
     connection.model->changeProtocol(RemoteProtocol::sftp);
     EXPECT_EQ(connection.profile().connectionProtocol, RemoteProtocol::local);
-    connection.model->setPhase(AppPhase::Kind::ready);
+    AppModelTestAccess(*connection.model).setPhase(AppPhase::Kind::ready);
 
     // Back from a local target, the keyring says what is stored.
     connection.model->changeProtocol(RemoteProtocol::sftp);
@@ -202,15 +205,15 @@ TEST(AppModelConnectionSettingsTest, SwitchingTheProtocolEdgeCases) {
     EXPECT_TRUE(connection.model->hasStoredPasswordMetadata());
 
     // A password state that says nothing about the server stays.
-    connection.model->setPasswordCredentialState(PasswordState::inaccessible);
+    AppModelTestAccess(*connection.model).setPasswordCredentialState(PasswordState::inaccessible);
     connection.model->changeProtocol(RemoteProtocol::ftpPlain);
     EXPECT_EQ(connection.model->passwordCredentialState(), PasswordState::inaccessible);
 
     // The same protocol, or no saved profile: nothing.
     const int epochs = connection.model->credentialEpochs().value(connection.profile().id);
-    connection.model->setStatusDetail(QStringLiteral("inchangé"));
+    AppModelTestAccess(*connection.model).setStatusDetail(QStringLiteral("inchangé"));
     connection.model->changeProtocol(RemoteProtocol::ftpPlain);
-    connection.model->setProfiles({});
+    AppModelTestAccess(*connection.model).setProfiles({});
     connection.model->changeProtocol(RemoteProtocol::local);
     EXPECT_EQ(connection.profile().connectionProtocol, RemoteProtocol::ftpPlain);
     EXPECT_EQ(connection.model->statusDetail(), QStringLiteral("inchangé"));
@@ -236,11 +239,12 @@ TEST(AppModelConnectionSettingsTest, RemovingTheSavedPassword) {
         if (c.olderDeleteFails)
             connection.keychain->failingDeletes.insert(profile.credentialKey());
         (void)testing::waitFor(connection.model->storedPassword(false));
-        connection.model->setPasswordInput(QStringLiteral("typed"));
-        connection.model->setPasswordDrafts({{profile.id, QStringLiteral("typed")}});
-        connection.model->setIsEditingPassword(true);
-        connection.model->setHasStoredPasswordMetadata(true);
-        connection.model->setPasswordCredentialState(PasswordState::valid);
+        AppModelTestAccess(*connection.model).setPasswordInput(QStringLiteral("typed"));
+        AppModelTestAccess(*connection.model)
+            .setPasswordDrafts({{profile.id, QStringLiteral("typed")}});
+        AppModelTestAccess(*connection.model).setIsEditingPassword(true);
+        AppModelTestAccess(*connection.model).setHasStoredPasswordMetadata(true);
+        AppModelTestAccess(*connection.model).setPasswordCredentialState(PasswordState::valid);
 
         testing::waitFor(connection.model->deleteSavedPassword());
 
@@ -265,10 +269,11 @@ TEST(AppModelConnectionSettingsTest, AFailedRemovalChangesNothing) {
     Connection connection(profile);
     connection.storePassword(QStringLiteral("secret"));
     connection.keychain->put(QStringLiteral("secret"), profile.credentialKey());
-    connection.model->setPasswordInput(QStringLiteral("typed"));
-    connection.model->setPasswordDrafts({{profile.id, QStringLiteral("typed")}});
-    connection.model->setPasswordCredentialState(PasswordState::valid);
-    connection.model->setStatusDetail(QStringLiteral("avant"));
+    AppModelTestAccess(*connection.model).setPasswordInput(QStringLiteral("typed"));
+    AppModelTestAccess(*connection.model)
+        .setPasswordDrafts({{profile.id, QStringLiteral("typed")}});
+    AppModelTestAccess(*connection.model).setPasswordCredentialState(PasswordState::valid);
+    AppModelTestAccess(*connection.model).setStatusDetail(QStringLiteral("avant"));
     connection.keychain->failingDeletes.insert(profile.credentialAccount());
 
     testing::waitFor(connection.model->deleteSavedPassword());
@@ -285,10 +290,10 @@ TEST(AppModelConnectionSettingsTest, AFailedRemovalChangesNothing) {
 
     // Busy or without a saved profile, nothing is even tried.
     connection.keychain->failingDeletes.clear();
-    connection.model->setPhase(AppPhase::Kind::transferring);
+    AppModelTestAccess(*connection.model).setPhase(AppPhase::Kind::transferring);
     testing::waitFor(connection.model->deleteSavedPassword());
-    connection.model->setPhase(AppPhase::Kind::ready);
-    connection.model->setSelectedProfileID(std::nullopt);
+    AppModelTestAccess(*connection.model).setPhase(AppPhase::Kind::ready);
+    AppModelTestAccess(*connection.model).setSelectedProfileID(std::nullopt);
     testing::waitFor(connection.model->deleteSavedPassword());
     EXPECT_TRUE(connection.keychain->holds(profile.credentialAccount()));
 }

@@ -28,7 +28,7 @@ TEST(AppModelConnectionTest, FirstContactOffersTheHostKeyWithoutAnyPassword) {
         SCOPED_TRACE(c.name);
         Connection connection(sftpProfile());
         if (c.typed)
-            connection.model->setPasswordInput(QStringLiteral("secret"));
+            AppModelTestAccess(*connection.model).setPasswordInput(QStringLiteral("secret"));
         if (c.stored)
             connection.storePassword(QStringLiteral("secret"));
         const auto stateBefore = connection.model->passwordCredentialState();
@@ -157,35 +157,38 @@ TEST(AppModelConnectionTest, TestsThatCannotStart) {
         AppModel::ProfilePage page;
     };
     const std::vector<Case> cases{
-        {"no profile selected", [](Connection& c) { c.model->setSelectedProfileID(std::nullopt); },
+        {"no profile selected",
+         [](Connection& c) { AppModelTestAccess(*c.model).setSelectedProfileID(std::nullopt); },
          incomplete, AppModel::ProfilePage::connection},
         {"no host",
          [](Connection& c) {
              SyncProfile p = c.profile();
              p.host.clear();
-             c.model->setProfile(p);
+             AppModelTestAccess(*c.model).setProfile(p);
          },
          incomplete, AppModel::ProfilePage::connection},
         {"local target not chosen",
          [](Connection& c) {
              SyncProfile p = c.profile();
              p.connectionProtocol = RemoteProtocol::local;
-             c.model->setProfile(p);
+             AppModelTestAccess(*c.model).setProfile(p);
          },
          noTarget, AppModel::ProfilePage::location},
-        {"analysis running", [](Connection& c) { c.model->setPhase(AppPhase::Kind::analyzing); },
+        {"analysis running",
+         [](Connection& c) { AppModelTestAccess(*c.model).setPhase(AppPhase::Kind::analyzing); },
          std::nullopt, AppModel::ProfilePage::connection},
-        {"preparing files", [](Connection& c) { c.model->setIsPreparingAppFiles(true); },
+        {"preparing files",
+         [](Connection& c) { AppModelTestAccess(*c.model).setIsPreparingAppFiles(true); },
          std::nullopt, AppModel::ProfilePage::connection},
-        {"quitting", [](Connection& c) { c.model->setIsTerminating(true); }, std::nullopt,
-         AppModel::ProfilePage::connection},
+        {"quitting", [](Connection& c) { AppModelTestAccess(*c.model).setIsTerminating(true); },
+         std::nullopt, AppModel::ProfilePage::connection},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Connection connection(sftpProfile(QStringLiteral("SHA256:fake-host-key")));
         connection.storePassword(QStringLiteral("secret"));
-        connection.model->setConnectionState(ConnectionState::Kind::trusted);
-        connection.model->setSelectedProfilePage(AppModel::ProfilePage::exclusions);
+        AppModelTestAccess(*connection.model).setConnectionState(ConnectionState::Kind::trusted);
+        connection.model->selectProfilePage(AppModel::ProfilePage::exclusions);
         c.arrange(connection);
         const AppPhase phaseBefore = connection.model->phase();
 
@@ -210,10 +213,11 @@ TEST(AppModelConnectionTest, TestsThatCannotStart) {
 TEST(AppModelConnectionTest, ARunningTestShowsItsProgressAndBlocksASecond) {
     Connection connection(sftpProfile(QStringLiteral("SHA256:fake-host-key")));
     connection.storePassword(QStringLiteral("secret"));
-    connection.model->setShowsAnalysisProgress(true);
+    AppModelTestAccess(*connection.model).setShowsAnalysisProgress(true);
     // The banner of the last failure goes; another banner stays.
-    connection.model->setConnectionErrorMessage(QStringLiteral("Délai dépassé."));
-    connection.model->setErrorMessage(QStringLiteral(" Délai dépassé.\n"));
+    AppModelTestAccess(*connection.model)
+        .setConnectionErrorMessage(QStringLiteral("Délai dépassé."));
+    AppModelTestAccess(*connection.model).setErrorMessage(QStringLiteral(" Délai dépassé.\n"));
     connection.destination->gate.close();
 
     connection.model->testConnection(true);
@@ -233,9 +237,10 @@ TEST(AppModelConnectionTest, ARunningTestShowsItsProgressAndBlocksASecond) {
     connection.settle();
     EXPECT_EQ(connection.model->connectionState().kind(), ConnectionState::Kind::trusted);
 
-    connection.model->setErrorMessage(QStringLiteral("Autre chose."));
-    connection.model->setConnectionState(ConnectionState::failed(QStringLiteral("Refusé.")));
-    connection.model->setConnectionErrorMessage(std::nullopt);
+    AppModelTestAccess(*connection.model).setErrorMessage(QStringLiteral("Autre chose."));
+    AppModelTestAccess(*connection.model)
+        .setConnectionState(ConnectionState::failed(QStringLiteral("Refusé.")));
+    AppModelTestAccess(*connection.model).setConnectionErrorMessage(std::nullopt);
     connection.test();
     EXPECT_EQ(connection.model->errorMessage(), QStringLiteral("Autre chose."));
 }
@@ -260,9 +265,9 @@ TEST(AppModelConnectionTest, CheckingTextsByLanguageAndProtocol) {
         SyncProfile profile = sftpProfile(QStringLiteral("SHA256:fake-host-key"));
         profile.connectionProtocol = c.protocol;
         Connection connection(profile);
-        connection.model->setAppLanguage(c.language);
+        AppModelTestAccess(*connection.model).setAppLanguage(c.language);
         connection.destination->gate.close();
-        connection.model->setPasswordInput(QStringLiteral("secret"));
+        AppModelTestAccess(*connection.model).setPasswordInput(QStringLiteral("secret"));
         connection.model->testConnection(false);
         EXPECT_TRUE(connection.model->statusDetail().startsWith(QString::fromUtf8(c.text)))
             << connection.model->statusDetail().toStdString();
@@ -335,7 +340,8 @@ TEST(AppModelConnectionTest, KeyringFailuresMarkThePasswordInaccessible) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         Connection connection(sftpProfile(QStringLiteral("SHA256:fake-host-key")));
-        connection.model->setPasswordCredentialState(PasswordState::storedUnverified);
+        AppModelTestAccess(*connection.model)
+            .setPasswordCredentialState(PasswordState::storedUnverified);
         connection.keychain->failure = c.status;
 
         connection.test(false);
@@ -348,7 +354,7 @@ TEST(AppModelConnectionTest, KeyringFailuresMarkThePasswordInaccessible) {
         EXPECT_TRUE(connection.destination->calls.empty());
 
         // The state check never asks, and says the same.
-        connection.model->setPasswordCredentialState(PasswordState::missing);
+        AppModelTestAccess(*connection.model).setPasswordCredentialState(PasswordState::missing);
         testing::waitFor(connection.model->refreshStoredPasswordState());
         EXPECT_EQ(connection.model->passwordCredentialState(), PasswordState::inaccessible);
     }
@@ -377,9 +383,10 @@ TEST(AppModelConnectionTest, RefusedPasswordIsInvalidOnlyWhenItWasTheStoredOne) 
         // What the lookup remembers of the stored password.
         (void)testing::waitFor(connection.model->storedPassword(false));
         connection.keychain->reads.clear();
-        connection.model->setPasswordCredentialState(PasswordState::storedUnverified);
-        connection.model->setPasswordInput(QString::fromUtf8(c.typed));
-        connection.model->setIsEditingPassword(true);
+        AppModelTestAccess(*connection.model)
+            .setPasswordCredentialState(PasswordState::storedUnverified);
+        AppModelTestAccess(*connection.model).setPasswordInput(QString::fromUtf8(c.typed));
+        AppModelTestAccess(*connection.model).setIsEditingPassword(true);
 
         connection.test();
 

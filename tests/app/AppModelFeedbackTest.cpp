@@ -45,7 +45,7 @@ FeedbackImageSource dataSource(QColor colour) {
 void editDraft(AppModel& model, const std::function<void(FeedbackDraft&)>& edit) {
     FeedbackDraft draft = model.feedbackDraft();
     edit(draft);
-    model.setFeedbackDraft(std::move(draft));
+    AppModelTestAccess(model).setFeedbackDraft(std::move(draft));
 }
 
 TEST(AppModelFeedbackTest, OpeningOffersTheStoredAddressOncePerDraft) {
@@ -75,7 +75,7 @@ TEST(AppModelFeedbackTest, OpeningOffersTheStoredAddressOncePerDraft) {
 TEST(AppModelFeedbackTest, ANewErrorIsRememberedAndUnticksItsAttachment) {
     ModelServices fakes;
     auto model = fakes.makeModel();
-    model->setErrorMessage(QStringLiteral("Connexion refusée."));
+    AppModelTestAccess(*model).setErrorMessage(QStringLiteral("Connexion refusée."));
     EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Connexion refusée."));
 
     editDraft(*model, [](FeedbackDraft& d) { d.includesLastError = true; });
@@ -89,7 +89,7 @@ TEST(AppModelFeedbackTest, ANewErrorIsRememberedAndUnticksItsAttachment) {
     EXPECT_TRUE(model->feedbackDraft().includesLastError);
     EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Connexion refusée."));
 
-    model->setConnectionErrorMessage(QStringLiteral("Délai dépassé."));
+    AppModelTestAccess(*model).setConnectionErrorMessage(QStringLiteral("Délai dépassé."));
     EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Délai dépassé."));
     EXPECT_FALSE(model->feedbackDraft().includesLastError);
 }
@@ -97,7 +97,7 @@ TEST(AppModelFeedbackTest, ANewErrorIsRememberedAndUnticksItsAttachment) {
 TEST(AppModelFeedbackTest, TheReportFollowsTheDraftAndItsRules) {
     ModelServices fakes;
     auto model = fakes.makeModel();
-    model->setAppLanguage(AppLanguage::dutch);
+    AppModelTestAccess(*model).setAppLanguage(AppLanguage::dutch);
     const QDateTime sentAt(QDate(2026, 12, 16), QTime(21, 3, 6), Qt::UTC);
 
     EXPECT_FALSE(model->makeFeedbackReport(sentAt)) << "an empty message";
@@ -118,7 +118,7 @@ TEST(AppModelFeedbackTest, TheReportFollowsTheDraftAndItsRules) {
     EXPECT_EQ(report->mac.architecture, QSysInfo::buildCpuArchitecture());
     EXPECT_EQ(report->lastError, std::nullopt) << "ticked, but no error remembered";
 
-    model->setErrorMessage(QString(1500, u'e') + QStringLiteral("\u0007"));
+    AppModelTestAccess(*model).setErrorMessage(QString(1500, u'e') + QStringLiteral("\u0007"));
     editDraft(*model, [](FeedbackDraft& d) { d.includesLastError = true; });
     report = model->makeFeedbackReport(sentAt);
     ASSERT_TRUE(report);
@@ -153,7 +153,8 @@ TEST(AppModelFeedbackTest, ScreenshotsArePreparedInOrderThreeAtMost) {
     EXPECT_EQ(model->feedbackImageMessage(), QStringLiteral("3 captures au plus."));
 
     // Removing clears the message; an images refusal goes with the last image only.
-    model->setFeedbackResult(FeedbackSendResult{FeedbackSendResult::Kind::imagesRefused, {}});
+    AppModelTestAccess(*model).setFeedbackResult(
+        FeedbackSendResult{FeedbackSendResult::Kind::imagesRefused, {}});
     model->removeFeedbackImage(model->feedbackDraft().images[0].id);
     EXPECT_EQ(model->feedbackImageMessage(), std::nullopt);
     EXPECT_TRUE(model->feedbackResult());
@@ -326,8 +327,8 @@ TEST_F(AppModelFeedbackSendingTest, DuringASendingTheSheetStaysAndErrorsWaitForI
     m_model->startSendingFeedback(); // turned away
     m_model->dismissFeedback();
     EXPECT_TRUE(m_model->showsFeedback());
-    m_model->setErrorMessage(QStringLiteral("Première erreur"));
-    m_model->setErrorMessage(QStringLiteral("Seconde erreur"));
+    AppModelTestAccess(*m_model).setErrorMessage(QStringLiteral("Première erreur"));
+    AppModelTestAccess(*m_model).setErrorMessage(QStringLiteral("Seconde erreur"));
     EXPECT_EQ(m_model->lastShownErrorMessage(), std::nullopt);
 
     std::optional<QString> lastErrorWhenResultCame;
@@ -353,7 +354,7 @@ TEST_F(AppModelFeedbackSendingTest, TheBodyHoldsNothingOfTheProfile) {
     page.close();
     profile.sourcePath = source.path();
     testing::openTrustedProfile(*m_model, profile);
-    m_model->setPasswordInput(QStringLiteral("hunter2-secret-password"));
+    AppModelTestAccess(*m_model).setPasswordInput(QStringLiteral("hunter2-secret-password"));
     testing::waitFor(m_model->addFeedbackImages({dataSource(Qt::red)}));
     ASSERT_EQ(m_model->feedbackDraft().images.size(), 1u);
     m_server.answer({{"status", 201}, {"body", R"({"reference":"R-9"})"}});

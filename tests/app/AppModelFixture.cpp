@@ -112,10 +112,10 @@ SyncProfile localTargetProfile(const QString& source, const QString& target) {
 }
 
 void openTrustedProfile(AppModel& model, const SyncProfile& profile) {
-    model.setProfiles({profile});
-    model.setSelectedProfileID(profile.id);
-    model.setProfile(profile);
-    model.setConnectionState(ConnectionState::Kind::trusted);
+    AppModelTestAccess(model).setProfiles({profile});
+    AppModelTestAccess(model).setSelectedProfileID(profile.id);
+    AppModelTestAccess(model).setProfile(profile);
+    AppModelTestAccess(model).setConnectionState(ConnectionState::Kind::trusted);
 }
 
 } // namespace vistrel::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppModel.h"
+#include "app/AppModelTestAccess.h"
 #include "app/InMemorySettingsStore.h"
 #include "support/FakeClock.h"
 

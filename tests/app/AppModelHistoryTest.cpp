@@ -42,8 +42,8 @@ struct Recording {
         progress.failedFiles = failed;
         progress.completedFiles = successful + failed;
         progress.transferredBytes = 4096;
-        model->setProgress(progress);
-        model->setTransferStartedAt(fakes.clock->now());
+        AppModelTestAccess(*model).setProgress(progress);
+        AppModelTestAccess(*model).setTransferStartedAt(fakes.clock->now());
         fakes.clock->advance(12);
     }
     void record(Outcome outcome, const SyncProfile& profile) {
@@ -94,7 +94,8 @@ TEST(DeploymentRecordingTest, EachRunIsStoredAndAnnouncedAsItsOutcomeAndDestinat
                              << rawValue(destination.protocol).toStdString()
                              << (notificationsOn ? ", notifications on" : ", off"));
                 Recording recording;
-                recording.model->setTransferNotificationsEnabled(notificationsOn);
+                AppModelTestAccess(*recording.model)
+                    .setTransferNotificationsEnabled(notificationsOn);
                 recording.run(run.successful, run.failed, run.total);
                 recording.record(run.outcome, profileFor(destination.protocol));
 
@@ -127,14 +128,16 @@ TEST(DeploymentRecordingTest, EachRunIsStoredAndAnnouncedAsItsOutcomeAndDestinat
 
 TEST(DeploymentRecordingTest, APartialRunShowsItsFirstFileErrorThatHasAMessage) {
     Recording recording;
-    recording.model->setTransferFileResults({
-        {QStringLiteral("a.html"), ChangeAction::add, Status::failed, std::nullopt},
-        {QStringLiteral("b.html"), ChangeAction::add, Status::failed, QString()},
-        {QStringLiteral("c.html"), ChangeAction::modify, Status::successful, QStringLiteral("ok")},
-        {QStringLiteral("d.html"), ChangeAction::add, Status::failed,
-         QStringLiteral("Disque plein")},
-        {QStringLiteral("e.html"), ChangeAction::add, Status::failed, QStringLiteral("Refusé")},
-    });
+    AppModelTestAccess(*recording.model)
+        .setTransferFileResults({
+            {QStringLiteral("a.html"), ChangeAction::add, Status::failed, std::nullopt},
+            {QStringLiteral("b.html"), ChangeAction::add, Status::failed, QString()},
+            {QStringLiteral("c.html"), ChangeAction::modify, Status::successful,
+             QStringLiteral("ok")},
+            {QStringLiteral("d.html"), ChangeAction::add, Status::failed,
+             QStringLiteral("Disque plein")},
+            {QStringLiteral("e.html"), ChangeAction::add, Status::failed, QStringLiteral("Refusé")},
+        });
     recording.run(1, 4, 5);
     recording.record(Outcome::partial, profileFor(RemoteProtocol::sftp));
     EXPECT_EQ(recording.model->errorMessage(), QStringLiteral("Disque plein"));
@@ -164,7 +167,7 @@ TEST(DeploymentRecordingTest, ARunAfterADamagedHistoryStartsANewOneAndKeepsTheOl
 
 TEST(DeploymentRecordingTest, ARecordThatCannotBeStoredIsLostQuietlyAndTheRunStillAnnounced) {
     Recording recording;
-    recording.model->setHistory({storedRecord(QStringLiteral("shown"))});
+    AppModelTestAccess(*recording.model).setHistory({storedRecord(QStringLiteral("shown"))});
     // A FIFO where the history should be: it cannot be read, so nothing may be written over it.
     ASSERT_EQ(::mkfifo(QFile::encodeName(recording.historyFile()).constData(), 0600), 0);
     recording.run(2, 0, 2);
@@ -213,7 +216,7 @@ struct Clearing {
         store->append(storedRecord(QStringLiteral("kept")));
         fakes.services.historyStore = store;
         model = fakes.makeModel();
-        model->setHistory(store->load());
+        AppModelTestAccess(*model).setHistory(store->load());
     }
 };
 
@@ -224,11 +227,14 @@ TEST(HistoryClearingTest, ClearingIsRefusedWhenThereIsNothingToClearOrTheModelIs
         bool confirmed;
     } refusals[] = {
         {"not confirmed", [](AppModel&) {}, false},
-        {"empty", [](AppModel& model) { model.setHistory({}); }, true},
-        {"transferring", [](AppModel& model) { model.setPhase(AppPhase::Kind::transferring); },
+        {"empty", [](AppModel& model) { AppModelTestAccess(model).setHistory({}); }, true},
+        {"transferring",
+         [](AppModel& model) { AppModelTestAccess(model).setPhase(AppPhase::Kind::transferring); },
          true},
-        {"terminating", [](AppModel& model) { model.setIsTerminating(true); }, true},
-        {"clearing", [](AppModel& model) { model.setIsClearingHistory(true); }, true},
+        {"terminating", [](AppModel& model) { AppModelTestAccess(model).setIsTerminating(true); },
+         true},
+        {"clearing", [](AppModel& model) { AppModelTestAccess(model).setIsClearingHistory(true); },
+         true},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
@@ -244,7 +250,7 @@ TEST(HistoryClearingTest, AFailedClearingKeepsTheListAndSaysSo) {
     Clearing clearing;
     clearing.store->fails = true;
     clearing.store->release.set_value();
-    clearing.model->setAppLanguage(AppLanguage::english);
+    AppModelTestAccess(*clearing.model).setAppLanguage(AppLanguage::english);
     testing::waitFor(clearing.model->clearHistory(true));
     EXPECT_EQ(clearing.model->history().size(), 1u);
     EXPECT_FALSE(clearing.model->isClearingHistory());
@@ -254,7 +260,7 @@ TEST(HistoryClearingTest, AFailedClearingKeepsTheListAndSaysSo) {
                              "the list. Check access to the storage, then try again."));
 
     clearing.store->fails = false;
-    clearing.model->setAppLanguage(AppLanguage::french);
+    AppModelTestAccess(*clearing.model).setAppLanguage(AppLanguage::french);
     testing::waitFor(clearing.model->clearHistory(true));
     EXPECT_TRUE(clearing.model->history().empty());
     EXPECT_FALSE(clearing.model->historyClearError());

@@ -49,7 +49,7 @@ TEST(AppModelKeyringTest, ALateAnswerChangesTheStateOnlyWhileItStillApplies) {
          PasswordState::missing, false},
         {"a test succeeded",
          [](Connection& connection, const SyncProfile&) {
-             connection.model->setPasswordCredentialState(PasswordState::valid);
+             AppModelTestAccess(*connection.model).setPasswordCredentialState(PasswordState::valid);
          },
          PasswordState::valid, false},
         {"the password removed",
@@ -64,8 +64,8 @@ TEST(AppModelKeyringTest, ALateAnswerChangesTheStateOnlyWhileItStillApplies) {
         const SyncProfile other = otherProfile();
         Connection connection(profile, {other});
         connection.storePassword(QStringLiteral("secret"));
-        connection.model->setHasStoredPasswordMetadata(false);
-        connection.model->setPasswordCredentialState(PasswordState::checking);
+        AppModelTestAccess(*connection.model).setHasStoredPasswordMetadata(false);
+        AppModelTestAccess(*connection.model).setPasswordCredentialState(PasswordState::checking);
         connection.keychain->hold = true;
 
         auto refreshing = connection.model->refreshStoredPasswordState();
@@ -169,8 +169,9 @@ TEST(AppModelKeyringTest, ARemovalAskedAfterADraftWasSavedOrWhileItWaitsWins) {
         Connection connection(profile);
         const QString account = profile.credentialAccount();
         connection.keychain->hold = true;
-        connection.model->setPasswordInput(QStringLiteral("typed"));
-        connection.model->setPasswordDrafts({{profile.id, QStringLiteral("typed")}});
+        AppModelTestAccess(*connection.model).setPasswordInput(QStringLiteral("typed"));
+        AppModelTestAccess(*connection.model)
+            .setPasswordDrafts({{profile.id, QStringLiteral("typed")}});
 
         connection.model->saveChanges();
         if (saveAskedFirst)

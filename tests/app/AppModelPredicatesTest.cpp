@@ -15,10 +15,10 @@ struct Ready {
     SyncProfile profile = completeProfile(QStringLiteral("Site"));
 
     Ready() {
-        model->setProfiles({profile});
-        model->setSelectedProfileID(profile.id);
-        model->setProfile(profile);
-        model->setConnectionState(ConnectionState::Kind::trusted);
+        AppModelTestAccess(*model).setProfiles({profile});
+        AppModelTestAccess(*model).setSelectedProfileID(profile.id);
+        AppModelTestAccess(*model).setProfile(profile);
+        AppModelTestAccess(*model).setConnectionState(ConnectionState::Kind::trusted);
     }
 };
 
@@ -38,31 +38,37 @@ TEST(AppModelPredicatesTest, CanAnalyzeNeedsEveryCondition) {
         std::function<void(Ready&)> spoil;
     };
     const std::vector<Case> cases{
-        {"preparing files", [](Ready& r) { r.model->setIsPreparingAppFiles(true); }},
-        {"unsaved profile", [](Ready& r) { r.model->setProfiles({}); }},
-        {"other selection", [](Ready& r) { r.model->setSelectedProfileID(QUuid::createUuid()); }},
+        {"preparing files",
+         [](Ready& r) { AppModelTestAccess(*r.model).setIsPreparingAppFiles(true); }},
+        {"unsaved profile", [](Ready& r) { AppModelTestAccess(*r.model).setProfiles({}); }},
+        {"other selection",
+         [](Ready& r) { AppModelTestAccess(*r.model).setSelectedProfileID(QUuid::createUuid()); }},
         {"incomplete",
          [](Ready& r) {
              auto p = r.model->profile();
              p.host.clear();
-             r.model->setProfile(p);
+             AppModelTestAccess(*r.model).setProfile(p);
          }},
         {"no source",
          [](Ready& r) {
              auto p = r.model->profile();
              p.sourceBookmark.reset();
-             r.model->setProfile(p);
+             AppModelTestAccess(*r.model).setProfile(p);
          }},
         {"disconnected",
-         [](Ready& r) { r.model->setConnectionState(ConnectionState::Kind::disconnected); }},
+         [](Ready& r) {
+             AppModelTestAccess(*r.model).setConnectionState(ConnectionState::Kind::disconnected);
+         }},
         {"host key",
          [](Ready& r) {
-             r.model->setConnectionState(
+             AppModelTestAccess(*r.model).setConnectionState(
                  ConnectionState::needsHostKeyApproval(QStringLiteral("SHA256:x")));
          }},
-        {"busy", [](Ready& r) { r.model->setPhase(AppPhase::Kind::analyzing); }},
-        {"terminating", [](Ready& r) { r.model->setIsTerminating(true); }},
-        {"clearing history", [](Ready& r) { r.model->setIsClearingHistory(true); }},
+        {"busy",
+         [](Ready& r) { AppModelTestAccess(*r.model).setPhase(AppPhase::Kind::analyzing); }},
+        {"terminating", [](Ready& r) { AppModelTestAccess(*r.model).setIsTerminating(true); }},
+        {"clearing history",
+         [](Ready& r) { AppModelTestAccess(*r.model).setIsClearingHistory(true); }},
     };
     EXPECT_TRUE(Ready().model->canAnalyze());
     for (const auto& c : cases) {
@@ -103,23 +109,24 @@ TEST(AppModelPredicatesTest, CanTransferTable) {
     };
     for (const auto& c : cases) {
         Ready ready;
-        ready.model->setPhase(c.phase);
-        ready.model->setChanges(c.changes);
+        AppModelTestAccess(*ready.model).setPhase(c.phase);
+        AppModelTestAccess(*ready.model).setChanges(c.changes);
         EXPECT_EQ(ready.model->canTransfer(), c.expected) << c.name;
     }
     Ready terminating;
-    terminating.model->setPhase(AppPhase::Kind::awaitingConfirmation);
-    terminating.model->setChanges({add});
-    terminating.model->setIsTerminating(true);
+    AppModelTestAccess(*terminating.model).setPhase(AppPhase::Kind::awaitingConfirmation);
+    AppModelTestAccess(*terminating.model).setChanges({add});
+    AppModelTestAccess(*terminating.model).setIsTerminating(true);
     EXPECT_FALSE(terminating.model->canTransfer());
 }
 
 TEST(AppModelPredicatesTest, ConflictingChangesKeepPlanOrder) {
     Ready ready;
-    ready.model->setChanges(
-        {change("c", ChangeAction::modify, false, RemoteConflict::modifiedSinceLastTransfer),
-         change("b", ChangeAction::add, true),
-         change("a", ChangeAction::delete_, true, RemoteConflict::deletedSinceLastTransfer)});
+    AppModelTestAccess(*ready.model)
+        .setChanges(
+            {change("c", ChangeAction::modify, false, RemoteConflict::modifiedSinceLastTransfer),
+             change("b", ChangeAction::add, true),
+             change("a", ChangeAction::delete_, true, RemoteConflict::deletedSinceLastTransfer)});
     const auto conflicting = ready.model->conflictingChanges();
     ASSERT_EQ(conflicting.size(), 2u);
     EXPECT_EQ(conflicting[0].relativePath, QStringLiteral("c"));
@@ -129,33 +136,34 @@ TEST(AppModelPredicatesTest, ConflictingChangesKeepPlanOrder) {
 TEST(AppModelPredicatesTest, UnsavedChangesCountRememberedPasswordsOnly) {
     Ready ready;
     EXPECT_FALSE(ready.model->hasUnsavedChanges());
-    ready.model->setPendingPasswordDeletes({QStringLiteral("profile:abc")});
+    AppModelTestAccess(*ready.model).setPendingPasswordDeletes({QStringLiteral("profile:abc")});
     EXPECT_TRUE(ready.model->hasUnsavedChanges());
 
     Ready drafts;
     auto forgetful = drafts.model->profile();
     forgetful.rememberPassword = false;
-    drafts.model->setProfile(forgetful);
-    drafts.model->setPasswordDrafts({{forgetful.id, QStringLiteral("secret")},
-                                     {QUuid::createUuid(), QStringLiteral("orphan")}});
+    AppModelTestAccess(*drafts.model).setProfile(forgetful);
+    AppModelTestAccess(*drafts.model)
+        .setPasswordDrafts({{forgetful.id, QStringLiteral("secret")},
+                            {QUuid::createUuid(), QStringLiteral("orphan")}});
     // The edited profile decides, not the saved copy that still remembers.
     EXPECT_FALSE(drafts.model->hasUnsavedChanges());
     forgetful.rememberPassword = true;
-    drafts.model->setProfile(forgetful);
+    AppModelTestAccess(*drafts.model).setProfile(forgetful);
     EXPECT_TRUE(drafts.model->hasUnsavedChanges());
 }
 
 TEST(AppModelPredicatesTest, CombinedTransferAndConfirmation) {
     Ready ready;
     EXPECT_TRUE(ready.model->isCombinedTransferEnabled());
-    ready.model->setCombinedTransferEnabled(false);
+    AppModelTestAccess(*ready.model).setCombinedTransferEnabled(false);
     EXPECT_FALSE(ready.model->isCombinedTransferEnabled());
 
     auto p = ready.model->profile();
     p.combinedTransferEnabled = false;
     p.confirmAutoTransfer = false;
-    ready.model->setProfile(p);
-    ready.model->setCombinedTransferEnabled(true);
+    AppModelTestAccess(*ready.model).setProfile(p);
+    AppModelTestAccess(*ready.model).setCombinedTransferEnabled(true);
     EXPECT_FALSE(ready.model->isCombinedTransferEnabled());
     EXPECT_TRUE(ready.model->transfersWithoutConfirmation());
 
@@ -176,7 +184,7 @@ TEST(AppModelPredicatesTest, CombinedTransferAndConfirmation) {
 
 TEST(AppModelPredicatesTest, ProfileSettingsAreRefusedWhenTheyCannotApply) {
     Ready busy;
-    busy.model->setPhase(AppPhase::Kind::transferring);
+    AppModelTestAccess(*busy.model).setPhase(AppPhase::Kind::transferring);
     busy.model->setCombinedTransfer(false);
     busy.model->setAutoRemoteConflictPolicy(AutoRemoteConflictPolicy::ask);
     EXPECT_TRUE(busy.model->isCombinedTransferEnabled());
@@ -190,8 +198,8 @@ TEST(AppModelPredicatesTest, ProfileSettingsAreRefusedWhenTheyCannotApply) {
 
 TEST(AppModelPredicatesTest, ConflictPolicyChangeDiscardsThePlan) {
     Ready ready;
-    ready.model->setPhase(AppPhase::Kind::awaitingConfirmation);
-    ready.model->setChanges({change("a", ChangeAction::add, true)});
+    AppModelTestAccess(*ready.model).setPhase(AppPhase::Kind::awaitingConfirmation);
+    AppModelTestAccess(*ready.model).setChanges({change("a", ChangeAction::add, true)});
     ready.model->setAutoRemoteConflictPolicy(AutoRemoteConflictPolicy::ask);
     EXPECT_EQ(ready.model->autoRemoteConflictPolicy(), AutoRemoteConflictPolicy::ask);
     EXPECT_TRUE(ready.model->changes().empty());
@@ -202,11 +210,12 @@ TEST(AppModelPredicatesTest, ConflictPolicyChangeDiscardsThePlan) {
 
 TEST(AppModelPredicatesTest, ProtectionPolicyTakesSuspensionsOnlyWhenEnabled) {
     Ready ready;
-    ready.model->setTemporarilySuspendedRuleIDs({QStringLiteral("custom.uploads")});
-    ready.model->setTemporarilyUnlocked({ProtectedArea::sessions});
+    AppModelTestAccess(*ready.model)
+        .setTemporarilySuspendedRuleIDs({QStringLiteral("custom.uploads")});
+    AppModelTestAccess(*ready.model).setTemporarilyUnlocked({ProtectedArea::sessions});
     EXPECT_TRUE(ready.model->protectionPolicy().temporarilySuspendedRuleIDs().isEmpty());
     EXPECT_TRUE(ready.model->protectionPolicy().temporarilyUnlocked().empty());
-    ready.model->setSessionSuspensionEnabled(true);
+    AppModelTestAccess(*ready.model).setSessionSuspensionEnabled(true);
     EXPECT_EQ(ready.model->protectionPolicy().temporarilySuspendedRuleIDs(),
               QSet<QString>{QStringLiteral("custom.uploads")});
 }
@@ -243,21 +252,21 @@ TEST(AppModelPredicatesTest, NewerAvailableUpdateTable) {
 
 TEST(AppModelPredicatesTest, LanguageChangeRewritesTheHintOnlyWhenIdle) {
     Ready ready;
-    ready.model->setConnectionState(ConnectionState::Kind::disconnected);
-    ready.model->setAppLanguage(AppLanguage::english);
+    AppModelTestAccess(*ready.model).setConnectionState(ConnectionState::Kind::disconnected);
+    AppModelTestAccess(*ready.model).setAppLanguage(AppLanguage::english);
     EXPECT_EQ(ready.model->statusDetail(),
               QStringLiteral("Configure the connection, then run an analysis."));
     auto local = ready.model->profile();
     local.connectionProtocol = RemoteProtocol::local;
-    ready.model->setProfile(local);
-    ready.model->setAppLanguage(AppLanguage::french);
+    AppModelTestAccess(*ready.model).setProfile(local);
+    AppModelTestAccess(*ready.model).setAppLanguage(AppLanguage::french);
     EXPECT_EQ(ready.model->statusDetail(),
               QStringLiteral("Vérifiez le dossier local cible, puis lancez une analyse."));
 
     Ready running;
-    running.model->setPhase(AppPhase::Kind::transferring);
-    running.model->setStatusDetail(QStringLiteral("Transfert…"));
-    running.model->setAppLanguage(AppLanguage::english);
+    AppModelTestAccess(*running.model).setPhase(AppPhase::Kind::transferring);
+    AppModelTestAccess(*running.model).setStatusDetail(QStringLiteral("Transfert…"));
+    AppModelTestAccess(*running.model).setAppLanguage(AppLanguage::english);
     EXPECT_EQ(running.model->statusDetail(), QStringLiteral("Transfert…"));
     EXPECT_EQ(running.fakes.settings->string(settingsKeys::appLanguage), QStringLiteral("english"));
 }

@@ -70,7 +70,7 @@ TEST(AppModelExclusionsTest, RefusalsLeaveTheProfileAndThePlan) {
         full.exclusionRules.push_back(ExclusionRule{QStringLiteral("custom.%1").arg(i),
                                                     ProtectionRuleKind::fileName,
                                                     QStringLiteral("f%1").arg(i), true});
-    r.model->setProfile(full);
+    AppModelTestAccess(*r.model).setProfile(full);
     EXPECT_EQ(r.model->addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("new")),
               QStringLiteral("Un profil peut contenir au maximum 500 exclusions."));
     EXPECT_EQ(r.model->profile().exclusionRules.size(), 500u);
@@ -123,11 +123,19 @@ TEST(AppModelRulesGuardTest, NothingChangesWhileBusyOrWithoutSelection) {
         std::function<void(RulesModel&)> apply;
     };
     const std::vector<Spoil> spoils{
-        {"testing", [](RulesModel& r) { r.model->setPhase(AppPhase::Kind::testingConnection); }},
-        {"analyzing", [](RulesModel& r) { r.model->setPhase(AppPhase::Kind::analyzing); }},
-        {"transferring", [](RulesModel& r) { r.model->setPhase(AppPhase::Kind::transferring); }},
-        {"stopping", [](RulesModel& r) { r.model->setPhase(AppPhase::Kind::stopping); }},
-        {"unsaved profile", [](RulesModel& r) { r.model->setProfiles({}); }},
+        {"testing",
+         [](RulesModel& r) {
+             AppModelTestAccess(*r.model).setPhase(AppPhase::Kind::testingConnection);
+         }},
+        {"analyzing",
+         [](RulesModel& r) { AppModelTestAccess(*r.model).setPhase(AppPhase::Kind::analyzing); }},
+        {"transferring",
+         [](RulesModel& r) {
+             AppModelTestAccess(*r.model).setPhase(AppPhase::Kind::transferring);
+         }},
+        {"stopping",
+         [](RulesModel& r) { AppModelTestAccess(*r.model).setPhase(AppPhase::Kind::stopping); }},
+        {"unsaved profile", [](RulesModel& r) { AppModelTestAccess(*r.model).setProfiles({}); }},
     };
     for (const Spoil& spoil : spoils) {
         SCOPED_TRACE(spoil.name);
@@ -187,8 +195,9 @@ TEST(AppModelProtectionRulesTest, SavingKeepsThePlaceAndNormalises) {
 
 TEST(AppModelProtectionRulesTest, BuiltInRulesStayUntouched) {
     RulesModel r;
-    r.model->setSessionSuspensionEnabled(true);
-    r.model->setSessionPathProtectionOverrides({{QStringLiteral("a"), false, false}});
+    AppModelTestAccess(*r.model).setSessionSuspensionEnabled(true);
+    AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(
+        {{QStringLiteral("a"), false, false}});
     ProtectionRule weakened = builtInProtectionRules().front();
     weakened.isEnabled = false;
     weakened.pattern = QStringLiteral("other");
@@ -212,7 +221,7 @@ TEST(AppModelProtectionRulesTest, AFullListRefusesAnotherRuleWithItsMessage) {
     for (int i = 0; i < 498; ++i)
         full.protectionRules.push_back(
             customRule(QStringLiteral("custom.%1").arg(i), QStringLiteral("f%1").arg(i)));
-    r.model->setProfile(full);
+    AppModelTestAccess(*r.model).setProfile(full);
     r.model->saveProtectionRule(customRule(QStringLiteral("custom.new"), QStringLiteral("n")));
     EXPECT_EQ(r.model->errorMessage(),
               QStringLiteral("Un profil peut contenir au maximum 500 protections."));
@@ -227,10 +236,11 @@ TEST(AppModelProtectionRulesTest, EveryChangeEndsSuspensionsAndLocksButKeepsSess
     RulesModel r;
     r.model->saveProtectionRule(customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
     for (const bool enabled : {false, true}) {
-        r.model->setSessionSuspensionEnabled(true);
-        r.model->setTemporarilySuspendedRuleIDs({QStringLiteral("custom.a")});
-        r.model->setSessionPathProtectionOverrides({{QStringLiteral("www"), true, false}});
-        r.model->setSessionProtectionRules(
+        AppModelTestAccess(*r.model).setSessionSuspensionEnabled(true);
+        AppModelTestAccess(*r.model).setTemporarilySuspendedRuleIDs({QStringLiteral("custom.a")});
+        AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(
+            {{QStringLiteral("www"), true, false}});
+        AppModelTestAccess(*r.model).setSessionProtectionRules(
             {customRule(QStringLiteral("session:1"), QStringLiteral("cfg.php"))});
         r.givePlan();
         r.model->setProtectionRuleEnabled(QStringLiteral("custom.a"), enabled);
@@ -278,7 +288,7 @@ TEST(AppModelRuleTemplatesTest, SavingHonoursTheLimitAndKeepsOnlyCustomRules) {
     std::vector<RuleTemplate> many = r.model->ruleTemplates();
     while (many.size() < 99)
         many.push_back(sampleTemplate());
-    r.model->setRuleTemplates(many);
+    AppModelTestAccess(*r.model).setRuleTemplates(many);
     EXPECT_TRUE(r.model->saveRuleTemplate(QStringLiteral("Centième"), true, false));
     EXPECT_EQ(r.model->ruleTemplates().size(), 100u);
     EXPECT_FALSE(r.model->errorMessage());
@@ -290,7 +300,8 @@ TEST(AppModelRuleTemplatesTest, SavingHonoursTheLimitAndKeepsOnlyCustomRules) {
 
 TEST(AppModelRuleTemplatesTest, RenamingTrimsAndRefusesABlankName) {
     RulesModel r;
-    r.model->setRuleTemplates({sampleTemplate(), sampleTemplate(QStringLiteral("Autre"))});
+    AppModelTestAccess(*r.model).setRuleTemplates(
+        {sampleTemplate(), sampleTemplate(QStringLiteral("Autre"))});
     const QUuid id = r.model->ruleTemplates().front().id;
     r.model->renameRuleTemplate(id, QStringLiteral(" \n "));
     EXPECT_EQ(r.model->ruleTemplates().front().name, QStringLiteral("Site WordPress"));
@@ -308,9 +319,10 @@ TEST(AppModelRuleTemplatesTest, RenamingTrimsAndRefusesABlankName) {
 
 TEST(AppModelRuleTemplatesTest, ApplyingPreviewLinesChangesTheProfileAndMarksThePages) {
     RulesModel r;
-    r.model->setSessionSuspensionEnabled(true);
-    r.model->setSessionPathProtectionOverrides({{QStringLiteral("a"), false, false}});
-    r.model->setSelectedProfilePage(AppModel::ProfilePage::exclusions);
+    AppModelTestAccess(*r.model).setSessionSuspensionEnabled(true);
+    AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(
+        {{QStringLiteral("a"), false, false}});
+    r.model->selectProfilePage(AppModel::ProfilePage::exclusions);
     const RuleTemplate applied = sampleTemplate();
     const auto items = applicationItems(applied, r.model->profile(), false);
     ASSERT_EQ(items.size(), 2u);
@@ -342,7 +354,7 @@ TEST(AppModelRuleTemplatesTest, ARefusedApplicationShowsTheErrorAndKeepsTheProfi
     for (int i = 0; i < 498; ++i)
         full.protectionRules.push_back(
             customRule(QStringLiteral("custom.%1").arg(i), QStringLiteral("f%1").arg(i)));
-    r.model->setProfile(full);
+    AppModelTestAccess(*r.model).setProfile(full);
     const RuleTemplate applied = sampleTemplate();
     r.model->applyRuleTemplate(applicationItems(applied, full, false), applied.name);
     EXPECT_EQ(r.model->errorMessage(),
@@ -384,7 +396,7 @@ TEST(AppModelRuleTemplatesTest, ExportedRulesImportAsTheSameTemplate) {
         longName += QString::fromUtf8("🌍");
     SyncProfile edited = r.model->profile();
     edited.name = longName;
-    r.model->setProfile(edited);
+    AppModelTestAccess(*r.model).setProfile(edited);
     r.model->saveProtectionRule(customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
     r.model->addExclusionRule(ProtectionRuleKind::directoryName, QStringLiteral("cache"));
 
@@ -422,7 +434,7 @@ TEST(AppModelRuleTemplatesTest, ImportFailuresShowTheirText) {
         r.model->errorMessage(),
         QStringLiteral("Ce fichier de règles n’est pas valide. Aucune règle n’a été ajoutée."));
 
-    r.model->setErrorMessage(std::nullopt);
+    AppModelTestAccess(*r.model).setErrorMessage(std::nullopt);
     EXPECT_FALSE(r.model->importRuleTemplate(folder.filePath(QStringLiteral("gone.vistrelrules"))));
     EXPECT_EQ(r.model->errorMessage(), QStringLiteral("Le fichier de règles n’a pas pu être lu."));
 }

@@ -50,11 +50,11 @@ struct KeyringModel {
 
     // The typed password, saved into the keyring with the profile.
     void savePassword(const QString& password) {
-        model->setPasswordInput(password);
-        model->setPasswordDrafts({{profile.id, password}});
+        AppModelTestAccess(*model).setPasswordInput(password);
+        AppModelTestAccess(*model).setPasswordDrafts({{profile.id, password}});
         model->saveChanges();
         testing::waitFor(model->waitForConfigurationSaves());
-        model->setPasswordInput(QString());
+        AppModelTestAccess(*model).setPasswordInput(QString());
     }
 };
 
@@ -101,7 +101,7 @@ TEST(ModelSecretServiceTest, NoKeyringCallOfTheModelRunsOnTheMainThread) {
         EXPECT_EQ(keyring.destination->calls.back().password, QStringLiteral("secret"));
         EXPECT_EQ(model.passwordCredentialState(), PasswordState::valid);
 
-        model.setPasswordCredentialState(PasswordState::checking);
+        AppModelTestAccess(model).setPasswordCredentialState(PasswordState::checking);
         testing::waitFor(model.refreshStoredPasswordState());
         EXPECT_EQ(model.passwordCredentialState(), PasswordState::storedUnverified);
 

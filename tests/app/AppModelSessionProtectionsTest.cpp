@@ -177,7 +177,8 @@ TEST(AppModelSessionRulesTest, OneRulePerPathAndKind) {
 
 TEST(AppModelSessionRulesTest, ARuleInsideAnUnlockedFolderTakesEffect) {
     RulesModel r;
-    r.model->setSessionPathProtectionOverrides({lock(QStringLiteral("www"), true, false)});
+    AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(
+        {lock(QStringLiteral("www"), true, false)});
     ASSERT_TRUE(r.model->protectionPolicy().allowsChange(QStringLiteral("www/uploads")));
     r.model->addSessionProtectionRule(QStringLiteral("www/uploads"), true);
     EXPECT_EQ(r.model->sessionPathProtectionOverrides(),
@@ -211,20 +212,20 @@ TEST(AppModelSessionRulesTest, RefusedRulesShowTheirTextAndChangeNothing) {
     for (int i = 0; i < 500; ++i)
         full.push_back(
             customRule(QStringLiteral("session:%1").arg(i), QStringLiteral("f%1").arg(i)));
-    r.model->setSessionProtectionRules(full);
-    r.model->setErrorMessage(std::nullopt);
+    AppModelTestAccess(*r.model).setSessionProtectionRules(full);
+    AppModelTestAccess(*r.model).setErrorMessage(std::nullopt);
     r.model->addSessionProtectionRule(QStringLiteral("new.txt"), false);
     EXPECT_EQ(r.model->errorMessage(), tooManyText);
     EXPECT_EQ(r.model->sessionProtectionRules().size(), 500u);
     EXPECT_FALSE(r.planCleared());
 
     // 500 overrides: a lock needed by a new rule no longer fits.
-    r.model->setSessionProtectionRules({});
+    AppModelTestAccess(*r.model).setSessionProtectionRules({});
     std::vector<SessionPathProtectionOverride> overrides{lock(QStringLiteral("www"), true, false)};
     for (int i = 1; i < 500; ++i)
         overrides.push_back(lock(QStringLiteral("o%1").arg(i), false, true));
-    r.model->setSessionPathProtectionOverrides(overrides);
-    r.model->setErrorMessage(std::nullopt);
+    AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(overrides);
+    AppModelTestAccess(*r.model).setErrorMessage(std::nullopt);
     r.model->addSessionProtectionRule(QStringLiteral("www/a"), false);
     EXPECT_EQ(r.model->errorMessage(), tooManyText);
     EXPECT_TRUE(r.model->sessionProtectionRules().empty());
@@ -235,9 +236,9 @@ TEST(AppModelSessionLocksTest, TogglingAFolderReplacesTheChoicesInside) {
     RulesModel r;
     r.model->saveProtectionRule(customRule(QStringLiteral("custom.www"), QStringLiteral("www"),
                                            ProtectionRuleKind::directoryPath));
-    r.model->setSessionPathProtectionOverrides({lock(QStringLiteral("www/a"), false, false),
-                                                lock(QStringLiteral("www/b"), true, false),
-                                                lock(QStringLiteral("wwwx"), false, false)});
+    AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(
+        {lock(QStringLiteral("www/a"), false, false), lock(QStringLiteral("www/b"), true, false),
+         lock(QStringLiteral("wwwx"), false, false)});
     r.givePlan();
     const FileSnapshot folder = item(QStringLiteral("www"), SnapshotKind::directory);
     EXPECT_EQ(r.model->remoteProtectionState(folder),
@@ -282,7 +283,7 @@ TEST(AppModelSessionLocksTest, DeletedItemsLoseTheirLocksButNotTheirUnlocks) {
     all.push_back(lock(QStringLiteral("www"), true, true));
     all.push_back(lock(QStringLiteral("www/a/b"), false, true));
     all.push_back(lock(QStringLiteral("docs/c"), false, true));
-    r.model->setSessionPathProtectionOverrides(all);
+    AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(all);
     r.model->removeSessionLocks({});
     EXPECT_FALSE(r.planCleared());
     r.model->removeSessionLocks({QStringLiteral("www"), QStringLiteral("docs")});
@@ -298,7 +299,8 @@ TEST(AppModelSessionLocksTest, SkipReasonsNameWhatProtects) {
     r.model->saveProtectionRule(
         customRule(QStringLiteral("custom.cfg"), QStringLiteral("cfg.php")));
     r.model->addSessionProtectionRule(QStringLiteral("secret.txt"), false);
-    r.model->setSessionPathProtectionOverrides({lock(QStringLiteral("locked"), true, true)});
+    AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(
+        {lock(QStringLiteral("locked"), true, true)});
     const std::vector<std::pair<const char*, std::optional<ManualSkipReason>>> cases{
         {"", std::nullopt},
         {"index.html", std::nullopt},
@@ -318,10 +320,10 @@ TEST(AppModelSessionStateTest, SessionRulesOutliveRuleChangesAndAReloadButNotARe
     testing::waitFor(fakes.services.configStore->saveConfiguration(
         ProfileConfiguration::make({saved}, saved.id, std::nullopt, false)));
     auto model = fakes.makeModel();
-    model->setAutomaticSavingEnabled(false);
-    model->setProfiles({saved});
-    model->setSelectedProfileID(saved.id);
-    model->setProfile(saved);
+    AppModelTestAccess(*model).setAutomaticSavingEnabled(false);
+    AppModelTestAccess(*model).setProfiles({saved});
+    AppModelTestAccess(*model).setSelectedProfileID(saved.id);
+    AppModelTestAccess(*model).setProfile(saved);
 
     model->addSessionProtectionRule(QStringLiteral("uploads"), true);
     model->saveProtectionRule(customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
@@ -332,9 +334,10 @@ TEST(AppModelSessionStateTest, SessionRulesOutliveRuleChangesAndAReloadButNotARe
     EXPECT_EQ(model->sessionProtectionRules().front().pattern, QStringLiteral("uploads"));
     EXPECT_FALSE(model->protectionPolicy().allowsChange(QStringLiteral("uploads/a.jpg")));
 
-    model->setSessionManualUploadConfirmation(false);
-    model->setSessionSuspensionEnabled(true);
-    model->setSessionPathProtectionOverrides({lock(QStringLiteral("a"), false, false)});
+    AppModelTestAccess(*model).setSessionManualUploadConfirmation(false);
+    AppModelTestAccess(*model).setSessionSuspensionEnabled(true);
+    AppModelTestAccess(*model).setSessionPathProtectionOverrides(
+        {lock(QStringLiteral("a"), false, false)});
     model->resetSessionState();
     EXPECT_TRUE(model->sessionProtectionRules().empty());
     EXPECT_TRUE(model->sessionPathProtectionOverrides().empty());
@@ -353,12 +356,12 @@ struct BrowsingModel : RulesModel {
         fakes.services.transportFactory =
             std::make_shared<DestinationTransportFactory>(make, make, make);
         model = fakes.makeModel();
-        model->setAutomaticSavingEnabled(false);
-        model->setProfiles({profile});
-        model->setSelectedProfileID(profile.id);
-        model->setProfile(profile);
-        model->setConnectionState(ConnectionState::Kind::trusted);
-        model->setPasswordInput(QStringLiteral("secret"));
+        AppModelTestAccess(*model).setAutomaticSavingEnabled(false);
+        AppModelTestAccess(*model).setProfiles({profile});
+        AppModelTestAccess(*model).setSelectedProfileID(profile.id);
+        AppModelTestAccess(*model).setProfile(profile);
+        AppModelTestAccess(*model).setConnectionState(ConnectionState::Kind::trusted);
+        AppModelTestAccess(*model).setPasswordInput(QStringLiteral("secret"));
         calls->entries = {item(QStringLiteral("www/a.txt")),
                           item(QStringLiteral("www/b"), SnapshotKind::directory)};
     }
@@ -376,7 +379,7 @@ TEST(AppModelSessionBrowserTest, ListsTheFolderWithTheStoredPassword) {
 
 TEST(AppModelSessionBrowserTest, RefusesWithoutACheckedDestination) {
     BrowsingModel b;
-    b.model->setConnectionState(ConnectionState::Kind::disconnected);
+    AppModelTestAccess(*b.model).setConnectionState(ConnectionState::Kind::disconnected);
     try {
         vistrel::testing::waitFor(b.model->listRemoteFolder(QString()));
         ADD_FAILURE() << "listed without a connection";
@@ -386,9 +389,9 @@ TEST(AppModelSessionBrowserTest, RefusesWithoutACheckedDestination) {
     SyncProfile local = b.model->profile();
     local.connectionProtocol = RemoteProtocol::local;
     local.targetBookmark = QByteArray("target");
-    b.model->setProfile(local);
-    b.model->setConnectionState(ConnectionState::Kind::trusted);
-    b.model->setPhase(AppPhase::Kind::analyzing);
+    AppModelTestAccess(*b.model).setProfile(local);
+    AppModelTestAccess(*b.model).setConnectionState(ConnectionState::Kind::trusted);
+    AppModelTestAccess(*b.model).setPhase(AppPhase::Kind::analyzing);
     try {
         vistrel::testing::waitFor(b.model->listRemoteFolder(QString()));
         ADD_FAILURE() << "listed while busy";
@@ -401,7 +404,7 @@ TEST(AppModelSessionBrowserTest, RefusesWithoutACheckedDestination) {
 TEST(AppModelSessionBrowserTest, AListingForAProfileNoLongerEditedIsDiscarded) {
     BrowsingModel b;
     const SyncProfile other = testing::completeProfile(QStringLiteral("Autre"));
-    b.model->setProfiles({b.profile, other});
+    AppModelTestAccess(*b.model).setProfiles({b.profile, other});
     b.calls->duringListing = [&] { b.model->selectProfile(other.id); };
     EXPECT_THROW(vistrel::testing::waitFor(b.model->listRemoteFolder(QString())),
                  CancellationError);
@@ -411,7 +414,7 @@ TEST(AppModelSessionBrowserTest, AListingForAProfileNoLongerEditedIsDiscarded) {
     edited.calls->duringListing = [&] {
         SyncProfile p = edited.model->profile();
         p.remoteRoot = QStringLiteral("/elsewhere");
-        edited.model->setProfile(p);
+        AppModelTestAccess(*edited.model).setProfile(p);
     };
     EXPECT_THROW(vistrel::testing::waitFor(edited.model->listRemoteFolder(QString())),
                  CancellationError);

@@ -43,9 +43,9 @@ TEST(AppModelPeriodicTest, DueRulesUnderAFakeClock) {
         // The dates are taken at the wake-up, one period from now.
         const Date wake = fakes.clock->now().addingSeconds(AppModel::periodicCheckInterval);
         if (c.attemptAgo)
-            model->setLastUpdateAttempt(wake.addingSeconds(-*c.attemptAgo));
+            AppModelTestAccess(*model).setLastUpdateAttempt(wake.addingSeconds(-*c.attemptAgo));
         if (c.successAgo)
-            model->setLastUpdateCheck(wake.addingSeconds(-*c.successAgo));
+            AppModelTestAccess(*model).setLastUpdateCheck(wake.addingSeconds(-*c.successAgo));
         model->runPeriodicChecks();
         fakes.clock->advance(AppModel::periodicCheckInterval - 1);
         EXPECT_EQ(fakes.fetches, 0);
@@ -55,16 +55,16 @@ TEST(AppModelPeriodicTest, DueRulesUnderAFakeClock) {
     }
 }
 
-TEST(AppModelPeriodicTest, NoCheckWithAutomaticCheckOffButScreensStillRefresh) {
+TEST(AppModelPeriodicTest, NoCheckWithAutomaticCheckOffButRelativeTimesStillRefresh) {
     ModelServices fakes;
     fakes.settings->setValue(settingsKeys::automaticUpdateCheck, false);
     auto model = fakes.makeModel();
-    QSignalSpy willChange(model.get(), &AppModel::objectWillChange);
+    QSignalSpy minutes(model.get(), &AppModel::minutePassed);
     model->runPeriodicChecks();
     fakes.clock->advance(10 * AppModel::periodicCheckInterval);
     settle();
     EXPECT_EQ(fakes.fetches, 0);
-    EXPECT_EQ(willChange.count(), 10);
+    EXPECT_EQ(minutes.count(), 10);
 }
 
 TEST(AppModelPeriodicTest, ASuccessfulCheckIsRecordedAndSpacesTheNext) {

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vistrel {
 namespace {
@@ -101,42 +103,93 @@ TEST(AppModelStateTest, StartingLeavesTheSettingsFileAsItWas) {
     EXPECT_EQ(file.readAll(), original);
 }
 
-TEST(AppModelStateTest, EveryAssignmentIsAnnouncedAndObserved) {
+// A field bound to a property is set again only when the property changes: announcing an
+// equal value would put the field's cursor back on each of the user's own keystrokes.
+TEST(AppModelStateTest, APropertySignalsOnceForANewValueAndNeverForTheSameOne) {
+    using Member = void (AppModel::*)();
+    struct Case {
+        const char* name;
+        Member changed;
+        std::function<void(AppModel&)> assignNew;
+        std::function<bool(const AppModel&)> holdsNew;
+    };
+    SyncProfile renamed(QUuid::createUuid(), QStringLiteral("Site vitrine"));
+    const std::vector<Case> cases{
+        {"phase", &AppModel::phaseChanged,
+         [](AppModel& m) { AppModelTestAccess(m).setPhase(AppPhase::Kind::analyzing); },
+         [](const AppModel& m) { return m.phase().kind() == AppPhase::Kind::analyzing; }},
+        {"optional", &AppModel::updateNoticeChanged,
+         [](AppModel& m) { AppModelTestAccess(m).setUpdateNotice(UpdateNotice::upToDate()); },
+         [](const AppModel& m) { return m.updateNotice() == UpdateNotice::upToDate(); }},
+        {"profile", &AppModel::profileChanged,
+         [&](AppModel& m) { AppModelTestAccess(m).setProfile(renamed); },
+         [&](const AppModel& m) { return m.profile() == renamed; }},
+        {"plan", &AppModel::changesChanged,
+         [](AppModel& m) {
+             SyncChange change;
+             change.relativePath = QStringLiteral("index.html");
+             AppModelTestAccess(m).setChanges({change});
+         },
+         [](const AppModel& m) { return m.changes().size() == 1; }},
+        {"error with its observer", &AppModel::errorMessageChanged,
+         [](AppModel& m) { AppModelTestAccess(m).setErrorMessage(QStringLiteral("Échec")); },
+         [](const AppModel& m) { return m.errorMessage() == QStringLiteral("Échec"); }},
+        {"command", &AppModel::selectedSectionChanged,
+         [](AppModel& m) { m.selectSection(AppModel::Section::history); },
+         [](const AppModel& m) { return m.selectedSection() == AppModel::Section::history; }},
+    };
     ModelServices fakes;
     auto model = fakes.makeModel();
-    QSignalSpy willChange(model.get(), &AppModel::objectWillChange);
-    QSignalSpy sizeChanged(model.get(), &AppModel::appTextSizeChanged);
-    QSignalSpy phaseChanged(model.get(), &AppModel::phaseChanged);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int signals = 0;
+        bool storedFirst = true;
+        const auto connection = QObject::connect(model.get(), c.changed, [&] {
+            ++signals;
+            storedFirst = storedFirst && c.holdsNew(*model);
+        });
+        c.assignNew(*model);
+        c.assignNew(*model);
+        QObject::disconnect(connection);
+        EXPECT_EQ(signals, 1);
+        EXPECT_TRUE(storedFirst) << "the signal comes after the value is stored";
+    }
+}
 
-    model->setSettingsNeedSaving(true);
-    model->setAppTextSize(model->appTextSize());
-    EXPECT_EQ(sizeChanged.count(), 1);
-    // The settings observer ran although the value did not change.
+TEST(AppModelStateTest, AnObserverRunsForEveryAssignment) {
+    ModelServices fakes;
+    auto model = fakes.makeModel();
+    QSignalSpy sizeChanged(model.get(), &AppModel::appTextSizeChanged);
+    AppModelTestAccess(*model).setSettingsNeedSaving(true);
+    AppModelTestAccess(*model).setAppTextSize(model->appTextSize());
+    EXPECT_EQ(sizeChanged.count(), 0);
+    // The settings observer compared the settings with the saved ones all the same.
     EXPECT_FALSE(model->settingsNeedSaving());
 
-    model->setPhase(model->phase());
-    model->setPhase(model->phase());
-    EXPECT_EQ(phaseChanged.count(), 2);
-    EXPECT_GE(willChange.count(), 4);
+    // An error shown again becomes the last one shown again.
+    AppModelTestAccess(*model).setErrorMessage(QStringLiteral("Première"));
+    AppModelTestAccess(*model).setBackupError(QStringLiteral("Seconde"));
+    AppModelTestAccess(*model).setErrorMessage(QStringLiteral("Première"));
+    EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Première"));
 }
 
 TEST(AppModelStateTest, ObserversOfPagesAndErrors) {
     ModelServices fakes;
     auto model = fakes.makeModel();
-    model->setUnseenRulePages(
+    AppModelTestAccess(*model).setUnseenRulePages(
         {AppModel::ProfilePage::exclusions, AppModel::ProfilePage::protections});
-    model->setSelectedProfilePage(AppModel::ProfilePage::exclusions);
+    model->selectProfilePage(AppModel::ProfilePage::exclusions);
     EXPECT_EQ(model->unseenRulePages(), std::set{AppModel::ProfilePage::protections});
 
-    model->setConfigurationResetMessage(QStringLiteral("Réinitialisé"));
-    model->setTransferNotificationMessage(QStringLiteral("Notifications"));
+    AppModelTestAccess(*model).setConfigurationResetMessage(QStringLiteral("Réinitialisé"));
+    AppModelTestAccess(*model).setTransferNotificationMessage(QStringLiteral("Notifications"));
     EXPECT_FALSE(model->lastShownErrorMessage());
-    model->setErrorMessage(QStringLiteral("   "));
+    AppModelTestAccess(*model).setErrorMessage(QStringLiteral("   "));
     EXPECT_FALSE(model->lastShownErrorMessage());
-    model->setErrorMessage(QStringLiteral("Échec"));
+    AppModelTestAccess(*model).setErrorMessage(QStringLiteral("Échec"));
     EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Échec"));
-    model->setIsSendingFeedback(true);
-    model->setHistoryClearError(QStringLiteral("Historique illisible"));
+    AppModelTestAccess(*model).setIsSendingFeedback(true);
+    AppModelTestAccess(*model).setHistoryClearError(QStringLiteral("Historique illisible"));
     EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Échec"));
     EXPECT_EQ(model->errorShownWhileSending(), QStringLiteral("Historique illisible"));
 }
@@ -166,13 +219,13 @@ TEST(AppModelStateTest, SessionProtectionAccessErrorTexts) {
 TEST(AppModelSettingsTest, AutomaticSavingWritesEveryChangeAtOnce) {
     ModelServices fakes;
     auto model = fakes.makeModel();
-    model->setAppLanguage(AppLanguage::dutch);
+    AppModelTestAccess(*model).setAppLanguage(AppLanguage::dutch);
     EXPECT_EQ(fakes.settings->string(keys::appLanguage), QStringLiteral("dutch"));
     EXPECT_FALSE(model->settingsNeedSaving());
     EXPECT_EQ(model->savedLanguage(), AppLanguage::dutch);
 
     ShortcutConfiguration shortcut{true, u'K', ShortcutConfiguration::shift};
-    model->setShortcutConfiguration(shortcut);
+    AppModelTestAccess(*model).setShortcutConfiguration(shortcut);
     EXPECT_EQ(ShortcutConfiguration::fromData(*fakes.settings->data(keys::transferShortcut)),
               shortcut);
 }
@@ -182,18 +235,18 @@ TEST(AppModelSettingsTest, WithoutAutomaticSavingTheDifferenceStaysVisible) {
     auto model = fakes.makeModel();
     model->setAutomaticSaving(false);
     EXPECT_EQ(fakes.settings->boolValue(keys::automaticSavingEnabled), false);
-    model->setAppAppearance(AppAppearance::dark);
+    AppModelTestAccess(*model).setAppAppearance(AppAppearance::dark);
     EXPECT_FALSE(fakes.settings->value(keys::appAppearance));
     EXPECT_TRUE(model->settingsNeedSaving());
     EXPECT_TRUE(model->hasUnsavedChanges());
-    model->setAppAppearance(AppAppearance::system);
+    AppModelTestAccess(*model).setAppAppearance(AppAppearance::system);
     EXPECT_FALSE(model->settingsNeedSaving());
 }
 
 TEST(AppModelSettingsTest, AutomaticSavingSwitchIsIgnoredWhileBusy) {
     ModelServices fakes;
     auto model = fakes.makeModel();
-    model->setPhase(AppPhase::Kind::transferring);
+    AppModelTestAccess(*model).setPhase(AppPhase::Kind::transferring);
     model->setAutomaticSaving(false);
     EXPECT_TRUE(model->automaticSavingEnabled());
     EXPECT_FALSE(fakes.settings->value(keys::automaticSavingEnabled));
@@ -202,8 +255,8 @@ TEST(AppModelSettingsTest, AutomaticSavingSwitchIsIgnoredWhileBusy) {
 TEST(AppModelSettingsTest, BulkReplacementSuspendsTheObservers) {
     ModelServices fakes;
     auto model = fakes.makeModel();
-    model->setApplyingArchiveSettings(true);
-    model->setAppTextSize(AppTextSize::small);
+    AppModelTestAccess(*model).setApplyingArchiveSettings(true);
+    AppModelTestAccess(*model).setAppTextSize(AppTextSize::small);
     EXPECT_FALSE(fakes.settings->value(keys::appTextSize));
     EXPECT_FALSE(model->settingsNeedSaving());
 }

@@ -161,16 +161,16 @@ TEST(AppModelUpdatesTest, TurningAutomaticChecksOnStoresItAndChecksWhenDue) {
         m.model = m.fakes.makeModel();
         const Date now = m.fakes.clock->now();
         if (c.attemptAgo)
-            m.model->setLastUpdateAttempt(now.addingSeconds(-*c.attemptAgo));
+            AppModelTestAccess(*m.model).setLastUpdateAttempt(now.addingSeconds(-*c.attemptAgo));
         if (c.successAgo)
-            m.model->setLastUpdateCheck(now.addingSeconds(-*c.successAgo));
-        m.model->setAutomaticUpdateCheck(true);
+            AppModelTestAccess(*m.model).setLastUpdateCheck(now.addingSeconds(-*c.successAgo));
+        AppModelTestAccess(*m.model).setAutomaticUpdateCheck(true);
         EXPECT_EQ(m.fakes.settings->boolean(settingsKeys::automaticUpdateCheck), true);
         EXPECT_EQ(m.fakes.fetches, c.checks ? 1 : 0);
         m.answer();
     }
     UpdateModel off;
-    off.model->setAutomaticUpdateCheck(false);
+    AppModelTestAccess(*off.model).setAutomaticUpdateCheck(false);
     EXPECT_EQ(off.fakes.settings->boolean(settingsKeys::automaticUpdateCheck), false);
     EXPECT_EQ(off.fakes.fetches, 0);
 }

@@ -64,7 +64,7 @@ TEST(ArchivePasswordKeyringTest, VersionsReadThePasswordWithoutAskingAndStopWhen
     testing::lockDefaultCollection();
     auto renamed = model->profile();
     renamed.name = QStringLiteral("Renamed");
-    model->setProfile(renamed);
+    AppModelTestAccess(*model).setProfile(renamed);
     model->noteConfigurationChange();
     testing::waitFor(model->waitForConfigurationSaves());
     passTime(2);

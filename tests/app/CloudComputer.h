@@ -68,7 +68,7 @@ struct CloudComputer {
         model->selectProfile(find(name)->id);
         SyncProfile p = model->profile();
         change(p);
-        model->setProfile(p);
+        AppModelTestAccess(*model).setProfile(p);
         model->noteConfigurationChange();
         settle();
     }

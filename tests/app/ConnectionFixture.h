@@ -111,9 +111,9 @@ struct Connection {
         fakes.services.transportFactory = fakeTransportFactory(destination);
         model = fakes.makeModel();
         others.insert(others.begin(), profile);
-        model->setProfiles(std::move(others));
-        model->setSelectedProfileID(profile.id);
-        model->setProfile(profile);
+        AppModelTestAccess(*model).setProfiles(std::move(others));
+        AppModelTestAccess(*model).setSelectedProfileID(profile.id);
+        AppModelTestAccess(*model).setProfile(profile);
     }
 
     const SyncProfile& profile() const { return model->profile(); }

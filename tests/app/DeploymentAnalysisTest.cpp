@@ -2,7 +2,7 @@
 // the local-folder destination.
 #include "app/AppModelFixture.h"
 #include "app/AppTestSupport.h"
-#include "app/CompositionRoot.h"
+#include "app/LocalAnalysis.h"
 #include "engine/ManifestStoreError.h"
 #include "support/WaitFor.h"
 
@@ -17,6 +17,8 @@
 namespace vistrel {
 namespace {
 
+using testing::LocalAnalysis;
+
 using testing::fileBytes;
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
@@ -27,69 +29,6 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 const QString conflictText = QStringLiteral(
     "Des modifications dans le dossier local cible nécessitent votre choix avant le transfert "
     "combiné.");
-
-// A model editing a saved local-target profile over real source, target and application
-// folders, with the Trash in a private data folder.
-struct LocalAnalysis {
-    testing::ScopedDataHome dataHome;
-    testing::ModelServices fakes;
-    QTemporaryDir folder;
-    std::unique_ptr<AppModel> model;
-    // Destination transports built so far: each analysis or transfer builds one.
-    std::shared_ptr<int> transportsBuilt = std::make_shared<int>(0);
-
-    LocalAnalysis() {
-        for (const QString& path : {source(), target(), appFiles()})
-            EXPECT_TRUE(QDir().mkpath(path));
-        fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
-                                 testing::folderBookmark(appFiles()));
-        const DestinationTransportFactory::Maker local =
-            localTransportMaker(fakes.settings, fakes.clock);
-        DestinationTransportFactory::Maker counted =
-            [local, built = transportsBuilt](const TransportSettings& settings) {
-                ++*built;
-                return local(settings);
-            };
-        fakes.services.transportFactory =
-            std::make_shared<DestinationTransportFactory>(nullptr, nullptr, counted);
-        model = fakes.makeModel();
-        testing::openTrustedProfile(*model, testing::localTargetProfile(source(), target()));
-    }
-
-    QString source() const { return folder.path() + QStringLiteral("/source"); }
-    QString target() const { return folder.path() + QStringLiteral("/target"); }
-    QString appFiles() const { return folder.path() + QStringLiteral("/app"); }
-    ManifestStore& manifests() const { return *fakes.services.manifestStore; }
-
-    void setConflictPolicy(AutoRemoteConflictPolicy policy) {
-        SyncProfile edited = model->profile();
-        edited.autoRemoteConflictPolicy = policy;
-        model->setProfiles({edited});
-        model->setProfile(edited);
-    }
-
-    // Runs the event loop until the running operation, and any it chained, has ended.
-    void settle() {
-        std::shared_ptr<TaskHandle> waited;
-        while (model->phase().isBusy()) {
-            const std::shared_ptr<TaskHandle> running = model->operationTask();
-            ASSERT_TRUE(running && running != waited) << "busy with no operation running";
-            testing::waitFor(running->wait());
-            waited = running;
-        }
-    }
-    void analyse(bool transferAfter = false) {
-        model->startAnalysis(transferAfter);
-        settle();
-    }
-
-    const SyncChange* change(const QString& path) const {
-        for (const SyncChange& c : model->changes())
-            if (c.relativePath == path)
-                return &c;
-        return nullptr;
-    }
-};
 
 QString sha256Of(const QByteArray& bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
@@ -136,11 +75,11 @@ TEST(DeploymentAnalysisTest, AnalysisPublishesThePlanAndRefreshesTheManifest) {
     EXPECT_FALSE(QFile::exists(analysis.target() + QStringLiteral("/a/new.txt")));
 
     // Each language words the summary around the same counts.
-    analysis.model->setAppLanguage(AppLanguage::english);
+    AppModelTestAccess(*analysis.model).setAppLanguage(AppLanguage::english);
     EXPECT_EQ(model.analysisSummary(model.changes()),
               QStringLiteral("Analysis complete • 1 addition(s), 1 modification(s), 0 "
                              "deletion(s), 0 protected"));
-    analysis.model->setAppLanguage(AppLanguage::portuguese);
+    AppModelTestAccess(*analysis.model).setAppLanguage(AppLanguage::portuguese);
     EXPECT_EQ(model.analysisSummary(model.changes()),
               QStringLiteral("Análise concluída • 1 adição(ões), 1 modificação(ões), 0 "
                              "eliminação(ões), 0 protegido(s)"));
@@ -173,7 +112,7 @@ TEST(DeploymentAnalysisTest, TargetEditedSinceTheTransferWaitsForTheUsersChoice)
     EXPECT_EQ(fileBytes(analysis.target() + QStringLiteral("/other.html")), QByteArray("other"));
 
     // With conflicts pending the main action only leads to the deployment section.
-    model.setSelectedSection(AppModel::Section::history);
+    model.selectSection(AppModel::Section::history);
     model.analyzeOrTransfer();
     EXPECT_EQ(model.selectedSection(), AppModel::Section::deployment);
     EXPECT_EQ(model.phase(), AppPhase(AppPhase::Kind::awaitingConfirmation));
@@ -337,8 +276,8 @@ TEST(DeploymentAnalysisTest, TheRunKeepsTheProfileItStartedWith) {
             model.analysisProgress().currentPath.isEmpty())
             return;
         editedMidRun = true;
-        model.setProfiles({edited});
-        model.setProfile(edited);
+        AppModelTestAccess(model).setProfiles({edited});
+        AppModelTestAccess(model).setProfile(edited);
     });
 
     analysis.analyse();
@@ -361,11 +300,11 @@ struct PlannedModel {
 
     explicit PlannedModel(std::vector<SyncChange> plan) {
         const SyncProfile profile = testing::completeProfile(QStringLiteral("Site"));
-        model->setProfiles({profile});
-        model->setSelectedProfileID(profile.id);
-        model->setProfile(profile);
-        model->setChanges(std::move(plan));
-        model->setPhase(AppPhase::Kind::awaitingConfirmation);
+        AppModelTestAccess(*model).setProfiles({profile});
+        AppModelTestAccess(*model).setSelectedProfileID(profile.id);
+        AppModelTestAccess(*model).setProfile(profile);
+        AppModelTestAccess(*model).setChanges(std::move(plan));
+        AppModelTestAccess(*model).setPhase(AppPhase::Kind::awaitingConfirmation);
     }
 };
 
@@ -428,7 +367,7 @@ TEST(DeploymentAnalysisTest, RemoteChangeChoicesSettleOnlyConflicts) {
         PlannedModel planned(plan);
         AppModel& model = *planned.model;
         if (c.busy)
-            model.setPhase(AppPhase::Kind::transferring);
+            AppModelTestAccess(model).setPhase(AppPhase::Kind::transferring);
         const std::size_t conflictsBefore = model.conflictingChanges().size();
 
         model.setChangeSelected(c.path, c.keep);
@@ -468,10 +407,10 @@ TEST(DeploymentAnalysisTest, TheSelectionToggleLeavesConflictsAndProtectedItemsA
     EXPECT_FALSE(model.changes()[0].isSelected);
     EXPECT_FALSE(model.changes()[1].isSelected);
     EXPECT_FALSE(model.changes()[2].isSelected);
-    model.setPhase(AppPhase::Kind::analyzing);
+    AppModelTestAccess(model).setPhase(AppPhase::Kind::analyzing);
     model.toggleChangeSelection(QStringLiteral("a.txt"));
     EXPECT_FALSE(model.changes()[0].isSelected);
-    model.setPhase(AppPhase::Kind::partialFailure);
+    AppModelTestAccess(model).setPhase(AppPhase::Kind::partialFailure);
     model.toggleChangeSelection(QStringLiteral("a.txt"));
     EXPECT_TRUE(model.changes()[0].isSelected);
 }
@@ -494,8 +433,8 @@ TEST(DeploymentAnalysisTest, StopShowsTheTextOfWhatIsStopped) {
         SCOPED_TRACE(int(c.phase));
         PlannedModel planned({});
         AppModel& model = *planned.model;
-        model.setPhase(c.phase);
-        model.setStatusDetail(QStringLiteral("before"));
+        AppModelTestAccess(model).setPhase(c.phase);
+        AppModelTestAccess(model).setStatusDetail(QStringLiteral("before"));
         EXPECT_EQ(model.isBusy(), c.text.has_value());
         model.stopOperation();
         EXPECT_EQ(model.statusDetail(), c.text.value_or(QStringLiteral("before")));
@@ -523,8 +462,8 @@ TEST(DeploymentAnalysisTest, MainActionOnAPendingPlanFollowsTheMode) {
         SyncProfile profile = analysis.model->profile();
         profile.combinedTransferEnabled = c.combined;
         profile.confirmAutoTransfer = c.confirm;
-        analysis.model->setProfiles({profile});
-        analysis.model->setProfile(profile);
+        AppModelTestAccess(*analysis.model).setProfiles({profile});
+        AppModelTestAccess(*analysis.model).setProfile(profile);
         analysis.analyse();
         ASSERT_EQ(analysis.model->phase(), AppPhase(AppPhase::Kind::awaitingConfirmation));
 
@@ -545,7 +484,7 @@ TEST(DeploymentAnalysisTest, CommandsDoNothingWithoutAVerifiedConnection) {
     writeBytes(analysis.source() + QStringLiteral("/index.html"), "hello");
     analysis.analyse();
     ASSERT_EQ(analysis.model->phase(), AppPhase(AppPhase::Kind::awaitingConfirmation));
-    analysis.model->setConnectionState(ConnectionState::Kind::disconnected);
+    AppModelTestAccess(*analysis.model).setConnectionState(ConnectionState::Kind::disconnected);
 
     analysis.model->analyzeAndTransfer();
     analysis.model->analyzeOrTransfer();

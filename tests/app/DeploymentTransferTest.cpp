@@ -58,8 +58,9 @@ struct LocalDeployment {
         const SnapshotsByPath remote = testing::waitFor(
             transport->scanDestination(profile, {}, local, manifest, policy, ExclusionPolicy(),
                                        nullptr, nullptr, status, progress, {}));
-        model->setChanges(model->planner().plan(local, remote, manifest, policy, {}, true, false));
-        model->setPhase(AppPhase::Kind::awaitingConfirmation);
+        AppModelTestAccess(*model).setChanges(
+            model->planner().plan(local, remote, manifest, policy, {}, true, false));
+        AppModelTestAccess(*model).setPhase(AppPhase::Kind::awaitingConfirmation);
     }
 
     void transfer() {
@@ -219,7 +220,7 @@ TEST(DeploymentTransferTest, AStopEmptiesThePlanAndWritesNoManifest) {
         writeBytes(deployment.source() + u'/' + relativeName(i), contentOf(i));
     deployment.plan();
     AppModel& model = *deployment.model;
-    model.setExcludedItems({ExcludedItem{QStringLiteral("cache"), true}});
+    AppModelTestAccess(model).setExcludedItems({ExcludedItem{QStringLiteral("cache"), true}});
     QObject::connect(&model, &AppModel::progressChanged, &model, [&] {
         if (model.progress().completedFiles > 0 && !model.operationTask()->isCancelled())
             model.operationTask()->cancel();
@@ -293,7 +294,7 @@ TEST(DeploymentTransferTest, TheManifestGoesToTheDestinationCapturedAtTheStart) 
         SyncProfile changed = model.profile();
         changed.targetPath = otherTarget;
         changed.targetBookmark = testing::folderBookmark(otherTarget);
-        model.setProfile(std::move(changed));
+        AppModelTestAccess(model).setProfile(std::move(changed));
     });
 
     deployment.transfer();
@@ -361,7 +362,7 @@ TEST(DeploymentTransferTest, FailuresBeforeAndAfterTheCopiesKeepThePlan) {
 TEST(DeploymentTransferTest, StartTransferClosesTheSheetEvenWhenItCannotStart) {
     LocalDeployment deployment;
     AppModel& model = *deployment.model;
-    model.setShowTransferConfirmation(true);
+    AppModelTestAccess(model).setShowTransferConfirmation(true);
     model.startTransfer();
     EXPECT_FALSE(model.showTransferConfirmation());
     EXPECT_EQ(model.phase().kind(), AppPhase::Kind::ready);

@@ -47,9 +47,9 @@ protected:
         testing::waitFor(m_fakes.services.keychain->savePassword(m_servers.password,
                                                                  profile.credentialAccount()));
         m_model = m_fakes.makeModel();
-        m_model->setProfiles({profile});
-        m_model->setSelectedProfileID(profile.id);
-        m_model->setProfile(profile);
+        AppModelTestAccess(*m_model).setProfiles({profile});
+        AppModelTestAccess(*m_model).setSelectedProfileID(profile.id);
+        AppModelTestAccess(*m_model).setProfile(profile);
     }
 
     QString source() const { return m_folder.path() + QStringLiteral("/source"); }

@@ -142,7 +142,7 @@ TEST_F(ManualEditingTest, AProfileSwitchDuringTheDownloadOpensNothing) {
         if (operation == Operation::download) {
             SyncProfile other = app->profile();
             other.host = QStringLiteral("elsewhere.example");
-            app->setProfile(other);
+            AppModelTestAccess(*app).setProfile(other);
         }
         co_return;
     };
@@ -162,8 +162,8 @@ TEST_F(ManualEditingTest, AProfileSwitchDropsThePendingExecutableQuestion) {
     ASSERT_TRUE(manual->executableOpeningRequest());
     SyncProfile other = app->profile();
     other.host = QStringLiteral("elsewhere.example");
-    app->setProfile(other);
-    app->setConnectionState(ConnectionState(ConnectionState::Kind::trusted));
+    AppModelTestAccess(*app).setProfile(other);
+    AppModelTestAccess(*app).setConnectionState(ConnectionState(ConnectionState::Kind::trusted));
     // The other server lists a file of the same name.
     loadPanes();
     ASSERT_FALSE(manual->remoteEntries().empty());
@@ -411,8 +411,9 @@ TEST_F(ManualEditingTest, AnEditedProfileNeitherSendsNorComparesWithTheOldCopy) 
     const SyncProfile original = app->profile();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         SCOPED_TRACE(edits[i].first);
-        app->setProfile(original);
-        app->setConnectionState(ConnectionState(ConnectionState::Kind::trusted));
+        AppModelTestAccess(*app).setProfile(original);
+        AppModelTestAccess(*app).setConnectionState(
+            ConnectionState(ConnectionState::Kind::trusted));
         loadPanes();
         edit(files[i].first);
         const QUuid id = manual->editingSessions().back().id;
@@ -421,8 +422,9 @@ TEST_F(ManualEditingTest, AnEditedProfileNeitherSendsNorComparesWithTheOldCopy) 
         ASSERT_EQ(manual->editingSession(id)->state, State::modified);
         SyncProfile edited = original;
         edits[i].second(edited);
-        app->setProfile(edited);
-        app->setConnectionState(ConnectionState(ConnectionState::Kind::trusted));
+        AppModelTestAccess(*app).setProfile(edited);
+        AppModelTestAccess(*app).setConnectionState(
+            ConnectionState(ConnectionState::Kind::trusted));
         const std::size_t openings = destination->manualOpenings.size();
         sendAndWait(id);
         EXPECT_EQ(manual->editingSession(id)->state, State::paused);
@@ -447,8 +449,9 @@ TEST_F(ManualEditingTest, AHostEditedWhileTheServerIsCheckedStopsTheUpload) {
         if (operation == Operation::download) {
             SyncProfile edited = app->profile();
             edited.host = QStringLiteral("attacker.example");
-            app->setProfile(edited);
-            app->setConnectionState(ConnectionState(ConnectionState::Kind::trusted));
+            AppModelTestAccess(*app).setProfile(edited);
+            AppModelTestAccess(*app).setConnectionState(
+                ConnectionState(ConnectionState::Kind::trusted));
         }
         co_return;
     };
@@ -470,7 +473,7 @@ TEST_F(ManualEditingTest, AnUploadPastItsLastCheckWhenTheProfileChangesKeepsItsN
         if (operation == Operation::uploadValidated) {
             SyncProfile other = original;
             other.host = QStringLiteral("elsewhere.example");
-            app->setProfile(other);
+            AppModelTestAccess(*app).setProfile(other);
         }
         co_return;
     };
@@ -484,8 +487,8 @@ TEST_F(ManualEditingTest, AnUploadPastItsLastCheckWhenTheProfileChangesKeepsItsN
                                       "ordinateur. Revenez au profil d’origine pour l’envoyer."));
 
     server().beforeCall = nullptr;
-    app->setProfile(original);
-    app->setConnectionState(ConnectionState(ConnectionState::Kind::trusted));
+    AppModelTestAccess(*app).setProfile(original);
+    AppModelTestAccess(*app).setConnectionState(ConnectionState(ConnectionState::Kind::trusted));
     overwrite(session().localURL, "v3");
     poll(2);
     sendAndWait(id);

@@ -83,7 +83,7 @@ protected:
     void open(const SyncProfile& profile) {
         fakes.services.folderChooser = chooser;
         app = fakes.makeModel();
-        app->setPasswordInput(QStringLiteral("secret"));
+        AppModelTestAccess(*app).setPasswordInput(QStringLiteral("secret"));
         openTrustedProfile(*app, profile);
         manual = &app->manualDeployment();
         manual->setVisible(true);

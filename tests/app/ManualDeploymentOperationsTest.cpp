@@ -25,7 +25,7 @@ protected:
                                                 ProtectionRuleKind::fileName,
                                                 QStringLiteral("debug.log"), true}};
         open(profile);
-        app->setSessionPathProtectionOverrides(
+        AppModelTestAccess(*app).setSessionPathProtectionOverrides(
             {{QStringLiteral("site/keep.txt"), false, true}, {QStringLiteral("dir"), true, true}});
         loadPanes();
     }

@@ -29,13 +29,13 @@ TEST_F(ManualDeploymentTest, BindingTwiceKeepsOneSetOfReactions) {
     manual->bind(app.get());
     manual->bind(app.get());
     const QString connectionError = text("Le serveur ne répond pas.");
-    app->setConnectionErrorMessage(connectionError);
+    AppModelTestAccess(*app).setConnectionErrorMessage(connectionError);
     manual->setErrorMessage(QStringLiteral("  ") + connectionError + QStringLiteral("\n"));
     manual->setRemoteDirectory(QStringLiteral("www"));
     manual->setRemoteEntries({FileSnapshot{QStringLiteral("www/a"), 1, std::nullopt, std::nullopt,
                                            SnapshotKind::regularFile}});
     QSignalSpy cleared(manual, &ManualDeploymentModel::errorMessageChanged);
-    app->setConnectionState(ConnectionState::Kind::checking);
+    AppModelTestAccess(*app).setConnectionState(ConnectionState::Kind::checking);
     // One reaction: the equal message cleared once, the pane emptied, its folder kept.
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_FALSE(manual->errorMessage());
@@ -44,7 +44,7 @@ TEST_F(ManualDeploymentTest, BindingTwiceKeepsOneSetOfReactions) {
     EXPECT_EQ(manual->remoteDirectory(), QStringLiteral("www"));
 
     manual->setErrorMessage(QStringLiteral("Autre chose."));
-    app->setConnectionState(ConnectionState::Kind::trusted);
+    AppModelTestAccess(*app).setConnectionState(ConnectionState::Kind::trusted);
     EXPECT_EQ(manual->errorMessage(), QStringLiteral("Autre chose."));
 }
 
@@ -163,7 +163,7 @@ TEST_F(ManualDeploymentTest, ReloadsAreDeduplicatedRestartedOrDropped) {
     ASSERT_TRUE(settle([&] { return listings == 3; }));
     SyncProfile renamed = app->profile();
     renamed.name = QStringLiteral("Autre nom");
-    app->setProfile(renamed);
+    AppModelTestAccess(*app).setProfile(renamed);
     gate.open();
     ASSERT_TRUE(settle([&] { return !manual->isLoadingRemote(); }));
     QTest::qWait(50);
@@ -240,14 +240,17 @@ TEST_F(ManualDeploymentTest, AccessChecksRefuseWithTheirTexts) {
     const auto same = [](SyncProfile&) {};
     const auto nothing = [](AppModel&) {};
     const auto checking = [](AppModel& m) {
-        m.setConnectionState(ConnectionState::Kind::checking);
+        AppModelTestAccess(m).setConnectionState(ConnectionState::Kind::checking);
     };
     const auto noBookmark = [](SyncProfile& p) { p.sourceBookmark.reset(); };
     const std::vector<Case> cases{
-        {"no profile", false, same, [](AppModel& m) { m.setSelectedProfileID({}); }, false, stale},
-        {"analysing", false, same, [](AppModel& m) { m.setPhase(AppPhase::Kind::analyzing); },
-         false, stale},
-        {"terminating", false, same, [](AppModel& m) { m.setIsTerminating(true); }, false, stale},
+        {"no profile", false, same,
+         [](AppModel& m) { AppModelTestAccess(m).setSelectedProfileID({}); }, false, stale},
+        {"analysing", false, same,
+         [](AppModel& m) { AppModelTestAccess(m).setPhase(AppPhase::Kind::analyzing); }, false,
+         stale},
+        {"terminating", false, same,
+         [](AppModel& m) { AppModelTestAccess(m).setIsTerminating(true); }, false, stale},
         {"no bookmark, local target", true, noBookmark, nothing, false,
          text("Choisissez le dossier local source dans Profils › Dossiers avant de continuer.")},
         {"no bookmark, server", false, noBookmark, nothing, false,
@@ -306,7 +309,7 @@ TEST_F(ManualDeploymentTest, ConfirmingTheLocalFolderStoresOnlyTheSameFolder) {
     EXPECT_FALSE(app->profile().sourceAllowsWriting);
 
     chooser->answer = std::nullopt;
-    app->setErrorMessage(std::nullopt);
+    AppModelTestAccess(*app).setErrorMessage(std::nullopt);
     EXPECT_FALSE(testing::waitFor(app->requestLocalWriteAccess()));
     EXPECT_FALSE(app->errorMessage());
 

@@ -113,7 +113,8 @@ TEST_F(ManualDeploymentTest, EventsMoveTheRowsOfTheirBatch) {
     profile.exclusionRules = {ExclusionRule{QStringLiteral("x"), ProtectionRuleKind::directoryName,
                                             QStringLiteral("cache"), true}};
     open(profile);
-    app->setSessionPathProtectionOverrides({{QStringLiteral("www/locked.txt"), false, true}});
+    AppModelTestAccess(*app).setSessionPathProtectionOverrides(
+        {{QStringLiteral("www/locked.txt"), false, true}});
     const QString prefix = QStringLiteral("B:");
     const auto row = [&](const char* path, Side from, const char* destination, bool folder) {
         ManualTransferRow made = ManualTransferRow::queuedTransfer(
@@ -177,7 +178,7 @@ TEST_F(ManualDeploymentTest, EventsMoveTheRowsOfTheirBatch) {
              EXPECT_EQ(r.completedBytes, r.totalBytes);
          }},
     };
-    app->setAppLanguage(AppLanguage::english);
+    AppModelTestAccess(*app).setAppLanguage(AppLanguage::english);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         manual->setRows({c.row});
@@ -231,7 +232,7 @@ TEST_F(ManualDeploymentTest, DroppedItemsAreConfirmedOneByOneInPathOrder) {
     for (const char* name : {"c.txt", "a.txt", "b.txt"})
         writeBytes(finder.path() + u'/' + QString::fromUtf8(name), name);
     open(profile);
-    app->setConnectionState(ConnectionState::Kind::disconnected);
+    AppModelTestAccess(*app).setConnectionState(ConnectionState::Kind::disconnected);
     loadPanes();
     const auto url = [&](const char* name) {
         return QUrl::fromLocalFile(finder.path() + u'/' + QString::fromUtf8(name));
@@ -336,7 +337,7 @@ TEST_F(ManualDeploymentTest, ARequestForAnEarlierProfileValueIsStaleAndTheNextRu
         uploadRequest(app->profile(), QStringLiteral("a.txt")), QUuid::createUuid(), {}));
     SyncProfile renamed = app->profile();
     renamed.name = QStringLiteral("Renommé");
-    app->setProfile(renamed);
+    AppModelTestAccess(*app).setProfile(renamed);
     Caller next;
     auto nextWait = next.wait(manual->submitExternalRequest(
         uploadRequest(app->profile(), QStringLiteral("a.txt")), QUuid::createUuid(), {}));
@@ -511,7 +512,7 @@ TEST_F(ManualDeploymentTest, WhatHappensDuringTheKeyringWaitIsHeeded) {
     writeBytes(source() + QStringLiteral("/a.txt"), "a");
     open(profile);
     keychain->put(QStringLiteral("secret"), app->profile().credentialAccount());
-    app->setPasswordInput(QString());
+    AppModelTestAccess(*app).setPasswordInput(QString());
     loadPanes();
 
     keychain->hold = true;
@@ -534,7 +535,7 @@ TEST_F(ManualDeploymentTest, WhatHappensDuringTheKeyringWaitIsHeeded) {
     keychain->hold = true;
     manual->createFolder(QStringLiteral("new"), Side::remote);
     ASSERT_EQ(keychain->heldCount(), 1U);
-    app->setIsTerminating(true);
+    AppModelTestAccess(*app).setIsTerminating(true);
     keychain->letAllGo();
     QTest::qWait(50);
     EXPECT_FALSE(manual->isBusy());

@@ -91,9 +91,9 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
     testing::waitFor(
         fakes.services.keychain->savePassword(served->password(), profile.credentialAccount()));
     std::unique_ptr<AppModel> app = fakes.makeModel();
-    app->setProfiles({profile});
-    app->setSelectedProfileID(profile.id);
-    app->setProfile(profile);
+    AppModelTestAccess(*app).setProfiles({profile});
+    AppModelTestAccess(*app).setSelectedProfileID(profile.id);
+    AppModelTestAccess(*app).setProfile(profile);
     fakes.clock->setPassesPauses(true);
     app->testConnection(false);
     ASSERT_TRUE(settle([&] { return !app->phase().isBusy(); }));

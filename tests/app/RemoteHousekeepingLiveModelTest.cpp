@@ -92,9 +92,9 @@ protected:
         testing::waitFor(m_fakes.services.keychain->savePassword(m_destination->password(),
                                                                  m_profile.credentialAccount()));
         m_model = m_fakes.makeModel();
-        m_model->setProfiles({m_profile});
-        m_model->setSelectedProfileID(m_profile.id);
-        m_model->setProfile(m_profile);
+        AppModelTestAccess(*m_model).setProfiles({m_profile});
+        AppModelTestAccess(*m_model).setSelectedProfileID(m_profile.id);
+        AppModelTestAccess(*m_model).setProfile(m_profile);
     }
 
     // Runs the event loop until the running operation, and any it chained, has ended.

@@ -112,16 +112,16 @@ struct ServerHousekeeping {
             std::make_shared<DestinationTransportFactory>(maker, maker, maker);
         model = fakes.makeModel();
         const SyncProfile profile = testing::completeProfile(QStringLiteral("Site"));
-        model->setProfiles({profile});
-        model->setSelectedProfileID(profile.id);
-        model->setProfile(profile);
-        model->setPasswordInput(QStringLiteral("secret"));
-        model->setConnectionState(ConnectionState::Kind::trusted);
+        AppModelTestAccess(*model).setProfiles({profile});
+        AppModelTestAccess(*model).setSelectedProfileID(profile.id);
+        AppModelTestAccess(*model).setProfile(profile);
+        AppModelTestAccess(*model).setPasswordInput(QStringLiteral("secret"));
+        AppModelTestAccess(*model).setConnectionState(ConnectionState::Kind::trusted);
     }
 
     void settle() { testing::waitFor(model->operationTask()->wait()); }
     void lockVendor() {
-        model->setSessionPathProtectionOverrides(
+        AppModelTestAccess(*model).setSessionPathProtectionOverrides(
             {SessionPathProtectionOverride{QStringLiteral("vendor"), true, true}});
     }
 };
@@ -206,10 +206,12 @@ TEST(RemoteHousekeepingTest, RenamingReportsItsCountAndInvalidatesThePlan) {
         const std::vector<RemoteFinding> names{finding(QStringLiteral("a\u0301")),
                                                finding(QStringLiteral("b\u0301")),
                                                finding(QStringLiteral("c\u0301"))};
-        model.setRemoteFindings({names, {finding(QStringLiteral("x.vistrel-temp-y"))}});
-        model.setChanges({SyncChange{QStringLiteral("index.html"), ChangeAction::add}});
-        model.setPhase(AppPhase::Kind::awaitingConfirmation);
-        model.setRemoteHousekeepingRequest(Kind::names);
+        AppModelTestAccess(model).setRemoteFindings(
+            {names, {finding(QStringLiteral("x.vistrel-temp-y"))}});
+        AppModelTestAccess(model).setChanges(
+            {SyncChange{QStringLiteral("index.html"), ChangeAction::add}});
+        AppModelTestAccess(model).setPhase(AppPhase::Kind::awaitingConfirmation);
+        AppModelTestAccess(model).setRemoteHousekeepingRequest(Kind::names);
         housekeeping.destination->outcome.handledPaths = c.handled;
         housekeeping.destination->gate.close();
 
@@ -236,7 +238,7 @@ TEST(RemoteHousekeepingTest, OnlyTheExactSpellingHandledLeavesTheProposal) {
     AppModel& model = *housekeeping.model;
     const RemoteFinding decomposed = finding(QStringLiteral("e\u0301.txt.vistrel-temp-1"));
     const RemoteFinding precomposed = finding(QStringLiteral("é.txt.vistrel-temp-1"));
-    model.setRemoteFindings({{}, {decomposed, precomposed}});
+    AppModelTestAccess(model).setRemoteFindings({{}, {decomposed, precomposed}});
     housekeeping.destination->outcome.handledPaths = {precomposed.relativePath};
     housekeeping.destination->outcome.failures.insert(QStringLiteral("b.txt"),
                                                       QStringLiteral("refusé"));
@@ -259,17 +261,17 @@ TEST(RemoteHousekeepingTest, RefusedStartsChangeNothing) {
     ServerHousekeeping housekeeping;
     AppModel& model = *housekeeping.model;
     const RemoteFinding name = finding(QStringLiteral("a\u0301"));
-    model.setRemoteFindings({{name}, {}});
-    model.setStatusDetail(QStringLiteral("avant"));
+    AppModelTestAccess(model).setRemoteFindings({{name}, {}});
+    AppModelTestAccess(model).setStatusDetail(QStringLiteral("avant"));
 
     // A finding that a newer analysis changed is dropped; with nothing left nothing starts.
     RemoteFinding resized = name;
     resized.size += 1;
     model.startRemoteHousekeeping({resized});
-    model.setConnectionState(ConnectionState::Kind::disconnected);
+    AppModelTestAccess(model).setConnectionState(ConnectionState::Kind::disconnected);
     model.runRemoteHousekeeping(Kind::names, {name});
-    model.setConnectionState(ConnectionState::Kind::trusted);
-    model.setPhase(AppPhase::Kind::transferring);
+    AppModelTestAccess(model).setConnectionState(ConnectionState::Kind::trusted);
+    AppModelTestAccess(model).setPhase(AppPhase::Kind::transferring);
     model.runRemoteHousekeeping(Kind::names, {name});
     EXPECT_FALSE(model.canRenameDecomposedNames());
 
@@ -282,7 +284,7 @@ TEST(RemoteHousekeepingTest, AStoppedOrFailedRunKeepsTheProposal) {
     ServerHousekeeping housekeeping;
     AppModel& model = *housekeeping.model;
     const RemoteFinding upload = finding(QStringLiteral("a.txt.vistrel-temp-1"));
-    model.setRemoteFindings({{}, {upload}});
+    AppModelTestAccess(model).setRemoteFindings({{}, {upload}});
 
     housekeeping.destination->gate.close();
     model.runRemoteHousekeeping(Kind::interruptedUploads, {upload});
@@ -354,7 +356,7 @@ TEST(RemoteHousekeepingTest, ALeftoverUploadInALocalTargetIsOfferedAndRemoved) {
     const std::vector<RemoteFinding> offered = model->removableInterruptedUploads(
         findings->interruptedFindings(), now, model->protectionPolicy());
     ASSERT_EQ(pathsOf(offered), std::vector<QString>{old});
-    model->setRemoteFindings({{}, offered});
+    AppModelTestAccess(*model).setRemoteFindings({{}, offered});
     EXPECT_TRUE(model->canRemoveInterruptedUploads());
 
     model->runRemoteHousekeeping(Kind::interruptedUploads,

@@ -15,21 +15,21 @@ struct RulesModel {
     SyncProfile profile = completeProfile(QStringLiteral("Site"));
 
     RulesModel() {
-        model->setAutomaticSavingEnabled(false);
-        model->setProfiles({profile});
-        model->setSelectedProfileID(profile.id);
-        model->setProfile(profile);
-        model->setConnectionState(ConnectionState::Kind::trusted);
+        AppModelTestAccess(*model).setAutomaticSavingEnabled(false);
+        AppModelTestAccess(*model).setProfiles({profile});
+        AppModelTestAccess(*model).setSelectedProfileID(profile.id);
+        AppModelTestAccess(*model).setProfile(profile);
+        AppModelTestAccess(*model).setConnectionState(ConnectionState::Kind::trusted);
         givePlan();
     }
 
     void givePlan() {
         SyncChange change;
         change.relativePath = QStringLiteral("index.html");
-        model->setChanges({change});
-        model->setExcludedItems({ExcludedItem{QStringLiteral(".git"), true}});
-        model->setPhase(AppPhase::Kind::awaitingConfirmation);
-        model->setStatusDetail(QStringLiteral("analyse faite"));
+        AppModelTestAccess(*model).setChanges({change});
+        AppModelTestAccess(*model).setExcludedItems({ExcludedItem{QStringLiteral(".git"), true}});
+        AppModelTestAccess(*model).setPhase(AppPhase::Kind::awaitingConfirmation);
+        AppModelTestAccess(*model).setStatusDetail(QStringLiteral("analyse faite"));
     }
 
     bool planCleared() const {

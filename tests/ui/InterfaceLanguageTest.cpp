@@ -1,6 +1,7 @@
 #include "ui/shell/InterfaceLanguage.h"
 
 #include "app/AppModelFixture.h"
+#include "app/viewmodels/ShellViewModel.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -31,9 +32,11 @@ private:
     void retranslate() { ++retranslations; }
 };
 
-// What the application delivers of a language change: events posted to the top-level
-// widgets are handled before control returns to the user.
+// What the application delivers of a language change: the shell's view model takes the new
+// language on the next turn, and the events posted to the top-level widgets are handled before
+// control returns to the user.
 void deliverLanguageChange() {
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
@@ -41,10 +44,11 @@ class InterfaceLanguageTest : public ::testing::Test {
 protected:
     testing::ModelServices services;
     std::unique_ptr<AppModel> model = services.makeModel();
+    ShellViewModel shell{*model};
 };
 
 TEST_F(InterfaceLanguageTest, StandardButtonsSpeakTheChosenLanguage) {
-    const InterfaceLanguage language(*model);
+    const InterfaceLanguage language(shell);
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     const auto cancel = [&] { return buttons.button(QDialogButtonBox::Cancel)->text(); };
     // French is the language of a new installation, whatever the system's locale.
@@ -59,7 +63,7 @@ TEST_F(InterfaceLanguageTest, StandardButtonsSpeakTheChosenLanguage) {
         {AppLanguage::french, "Annuler"},
     };
     for (const auto& [chosen, text] : cases) {
-        model->setAppLanguage(chosen);
+        AppModelTestAccess(*model).setAppLanguage(chosen);
         deliverLanguageChange();
         EXPECT_EQ(cancel(), QString::fromUtf8(text)) << qPrintable(rawValue(chosen));
     }
@@ -69,8 +73,8 @@ TEST_F(InterfaceLanguageTest, EveryWidgetRetranslatesOnceTheLanguageChanges) {
     const QTemporaryDir withoutQtTexts;
     for (const QString& folder :
          {QLibraryInfo::path(QLibraryInfo::TranslationsPath), withoutQtTexts.path()}) {
-        model->setAppLanguage(AppLanguage::french);
-        const InterfaceLanguage language(*model, folder);
+        AppModelTestAccess(*model).setAppLanguage(AppLanguage::french);
+        const InterfaceLanguage language(shell, folder);
         ProbeWidget window;
         auto* child = new ProbeWidget;
         child->setParent(&window);
@@ -78,14 +82,14 @@ TEST_F(InterfaceLanguageTest, EveryWidgetRetranslatesOnceTheLanguageChanges) {
         const int before = child->retranslations;
 
         // Also where Qt has no text of its own for the language (here none at all).
-        model->setAppLanguage(AppLanguage::english);
+        AppModelTestAccess(*model).setAppLanguage(AppLanguage::english);
         deliverLanguageChange();
         EXPECT_GT(child->retranslations, before) << qPrintable(folder);
         EXPECT_GT(window.retranslations, 1) << qPrintable(folder);
 
         // The model announces every assignment; the same language changes nothing.
         const int settled = child->retranslations;
-        model->setAppLanguage(AppLanguage::english);
+        AppModelTestAccess(*model).setAppLanguage(AppLanguage::english);
         deliverLanguageChange();
         EXPECT_EQ(child->retranslations, settled) << qPrintable(folder);
     }

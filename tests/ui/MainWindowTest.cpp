@@ -1,6 +1,7 @@
 #include "ui/shell/MainWindow.h"
 
 #include "app/AppModelFixture.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "ui/shell/InterfaceLanguage.h"
 
 #include <QApplication>
@@ -14,7 +15,8 @@ namespace {
 TEST(MainWindowTest, OpensTitledVistrel) {
     testing::ModelServices services;
     const auto model = services.makeModel();
-    MainWindow window(*model);
+    const ShellViewModel shell(*model);
+    MainWindow window(shell);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vistrel"));
@@ -25,10 +27,12 @@ TEST(MainWindowTest, OpensTitledVistrel) {
 TEST(MainWindowTest, FollowsTheInterfaceLanguageNotTheSystemLocale) {
     testing::ModelServices services;
     const auto model = services.makeModel();
-    const InterfaceLanguage language(*model);
-    MainWindow window(*model);
+    const ShellViewModel shell(*model);
+    const InterfaceLanguage language(shell);
+    MainWindow window(shell);
     EXPECT_EQ(window.locale().name(), QStringLiteral("fr_FR"));
-    model->setAppLanguage(AppLanguage::dutch);
+    AppModelTestAccess(*model).setAppLanguage(AppLanguage::dutch);
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(window.locale().name(), QStringLiteral("nl_BE"));
 }

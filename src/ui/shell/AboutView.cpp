@@ -1,7 +1,7 @@
 #include "ui/shell/AboutView.h"
 
-#include "app/AppModel.h"
 #include "app/AppVersion.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "core/LocalizedText.h"
 #include "model/MakerSite.h"
 #include "ui/design/AppFont.h"
@@ -137,9 +137,9 @@ private:
 
 } // namespace
 
-AboutView::AboutView(const AppModel& model, const AboutResources& resources, QWidget* parent)
+AboutView::AboutView(const ShellViewModel& shell, const AboutResources& resources, QWidget* parent)
     : QWidget(parent)
-    , m_model(model) {
+    , m_shell(shell) {
     setObjectName(QStringLiteral("aboutView"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -229,10 +229,10 @@ QWidget* AboutView::buildInformation(const AboutResources& resources) {
         layout->addWidget(symbolRow(symbol, button, DesignColor::link));
     };
     link(QStringLiteral("officialSite"), Fr::text("Site officiel de Vistrel"), Symbol::globe,
-         [this] { m_model.openMakerPage(aboutPages::officialSite(m_model.makerSite())); });
+         [this] { m_shell.openMakerPage(aboutPages::officialSite(m_shell.makerSite())); });
     link(QStringLiteral("privacyPolicy"), Fr::text("Politique de confidentialité"),
          Symbol::handRaised,
-         [this] { m_model.openMakerPage(aboutPages::privacyPolicy(m_model.makerSite())); });
+         [this] { m_shell.openMakerPage(aboutPages::privacyPolicy(m_shell.makerSite())); });
     if (resources.thirdPartyNotices) {
         const QString notices = *resources.thirdPartyNotices;
         link(QStringLiteral("thirdPartyNotices"), Fr::text("Licences et composants tiers"),

@@ -11,7 +11,7 @@ class QToolButton;
 
 namespace vistrel {
 
-class AppModel;
+class ShellViewModel;
 class MakerSite;
 
 // The pages of the maker's site the about window links to.
@@ -37,11 +37,11 @@ struct AboutResources {
 
 // The about window's page: the logo, the lettering, the version and the tagline; a card with
 // the credit line, what the program runs on and the links to the maker's site; a card with
-// the licence of the lettering. It reads the model and changes nothing.
+// the licence of the lettering. It changes nothing.
 class AboutView final : public QWidget {
     Q_OBJECT
 public:
-    explicit AboutView(const AppModel& model,
+    explicit AboutView(const ShellViewModel& shell,
                        const AboutResources& resources = AboutResources::installed(),
                        QWidget* parent = nullptr);
 
@@ -60,7 +60,7 @@ private:
     QLabel* keyLabel(const QString& french, bool secondary = false);
     void retranslate();
 
-    const AppModel& m_model;
+    const ShellViewModel& m_shell;
     QLabel* m_version = nullptr;
     QLabel* m_licence = nullptr;
     QToolButton* m_disclosure = nullptr;

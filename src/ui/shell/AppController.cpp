@@ -2,8 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/SettingsStore.h"
-#include "core/LocalizedText.h"
-#include "ui/shell/AppMenus.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "ui/shell/GlobalShortcut.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/QuitFlow.h"
@@ -68,9 +67,8 @@ void AppController::requestQuit() {
 void AppController::followGlobalShortcut(GlobalShortcut& shortcut) {
     m_shortcut = &shortcut;
     m_registeredShortcut.reset();
-    // objectWillChange comes before the value is stored: read it once it is.
-    connect(&m_model, &AppModel::objectWillChange, this,
-            [this] { QTimer::singleShot(0, this, &AppController::updateGlobalShortcut); });
+    connect(&m_model, &AppModel::shortcutConfigurationChanged, this,
+            &AppController::updateGlobalShortcut);
     updateGlobalShortcut();
 }
 
@@ -80,18 +78,17 @@ void AppController::updateGlobalShortcut() {
     m_registeredShortcut = m_model.shortcutConfiguration();
     const std::optional<QString> failure =
         m_shortcut->registerShortcut(*m_registeredShortcut, [this] { transferShortcutPressed(); });
-    m_model.setShortcutError(failure ? std::optional(localizedText(*failure, m_model.appLanguage()))
-                                     : std::nullopt);
+    m_model.reportShortcutFailure(failure);
 }
 
 void AppController::transferShortcutPressed() {
-    if (!AppMenus::transferCommandEnabled(m_model)) {
+    if (!ShellViewModel::transferCommandEnabled(m_model)) {
         QApplication::beep();
         return;
     }
     m_model.analyzeAndTransfer();
-    if (!m_model.conflictingChanges().empty() || m_model.showTransferConfirmation()) {
-        m_model.setSelectedSection(AppModel::Section::deployment);
+    if (m_model.hasConflictingChanges() || m_model.showTransferConfirmation()) {
+        m_model.selectSection(AppSection::deployment);
         showMainWindow();
     }
 }

@@ -1,11 +1,9 @@
 #include "ui/shell/AppMenus.h"
 
-#include "app/AppModel.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "core/LocalizedText.h"
-#include "engine/DeploymentState.h"
 #include "model/ShortcutConfiguration.h"
 #include "ui/shell/AppController.h"
-#include "ui/shell/ModelRefresh.h"
 #include "ui/shell/WindowTitles.h"
 
 #include <QMenu>
@@ -16,9 +14,9 @@
 
 namespace vistrel {
 
-AppMenus::AppMenus(AppModel& model, AppController& controller, QMenuBar& bar)
+AppMenus::AppMenus(ShellViewModel& shell, AppController& controller, QMenuBar& bar)
     : QObject(&bar)
-    , m_model(model)
+    , m_shell(shell)
     , m_controller(controller)
     , m_application(bar.addMenu(QString()))
     , m_file(bar.addMenu(QString()))
@@ -32,19 +30,19 @@ AppMenus::AppMenus(AppModel& model, AppController& controller, QMenuBar& bar)
     m_updateCheck = add(m_application);
     connect(m_updateCheck, &QAction::triggered, this, [this] {
         m_controller.showMainWindow();
-        m_model.checkForUpdates(true);
+        m_shell.checkForUpdates();
     });
     m_application->addSeparator();
     m_connectionTest = add(m_application, QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(m_connectionTest, &QAction::triggered, this, [this] { m_model.testConnection(true); });
+    connect(m_connectionTest, &QAction::triggered, this, [this] { m_shell.testConnection(); });
     m_newAnalysis = add(m_application, QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(m_newAnalysis, &QAction::triggered, this, [this] { m_model.startAnalysis(false); });
+    connect(m_newAnalysis, &QAction::triggered, this, [this] { m_shell.startAnalysis(); });
     m_transfer = add(m_application);
     connect(m_transfer, &QAction::triggered, this, &AppMenus::transferCommand);
     m_application->addSeparator();
     m_settings = add(m_application, QKeySequence(Qt::CTRL | Qt::Key_Comma));
     connect(m_settings, &QAction::triggered, this, [this] {
-        m_model.setSelectedSection(AppModel::Section::settings);
+        m_shell.selectSection(AppSection::settings);
         m_controller.showMainWindow();
     });
     m_application->addSeparator();
@@ -53,7 +51,7 @@ AppMenus::AppMenus(AppModel& model, AppController& controller, QMenuBar& bar)
     connect(m_quit, &QAction::triggered, &m_controller, &AppController::requestQuit);
 
     m_save = add(m_file, QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(m_save, &QAction::triggered, this, [this] { m_model.saveChanges(); });
+    connect(m_save, &QAction::triggered, this, [this] { m_shell.saveChanges(); });
 
     m_welcome = add(m_help);
     connect(m_welcome, &QAction::triggered, this,
@@ -65,11 +63,11 @@ AppMenus::AppMenus(AppModel& model, AppController& controller, QMenuBar& bar)
     m_help->addSeparator();
     m_feedback = add(m_help);
     connect(m_feedback, &QAction::triggered, this, [this] {
-        m_model.presentFeedback();
+        m_shell.presentFeedback();
         m_controller.showMainWindow();
     });
 
-    refreshAfterModelChanges(m_model, this, [this] { refresh(); });
+    connect(&m_shell, &ShellViewModel::changed, this, &AppMenus::refresh);
     refresh();
 }
 
@@ -101,31 +99,15 @@ std::optional<QKeySequence> AppMenus::transferShortcut(const ShortcutConfigurati
     return QKeySequence(QKeyCombination(modifiers, combination.key()));
 }
 
-QString AppMenus::transferCommandTitle(const AppModel& model) {
-    if (!hasPendingTransfer(model.phase()))
-        return Fr::text("Analyser et transférer");
-    if (!model.conflictingChanges().empty())
-        return Fr::text("Modifications à examiner");
-    return model.canTransfer() ? Fr::text("Lancer le transfert")
-                               : Fr::text("Aucun fichier à transférer");
-}
-
-bool AppMenus::transferCommandEnabled(const AppModel& model) {
-    if (!model.canAnalyze())
-        return false;
-    return !(hasPendingTransfer(model.phase()) && model.conflictingChanges().empty() &&
-             !model.canTransfer());
-}
-
 void AppMenus::transferCommand() {
-    m_model.analyzeOrTransfer();
     // The conflict choice or the confirmation waits in the main window.
-    if (!m_model.conflictingChanges().empty() || m_model.showTransferConfirmation())
+    if (m_shell.analyzeOrTransfer())
         m_controller.showMainWindow();
 }
 
 void AppMenus::refresh() {
-    const AppLanguage language = m_model.appLanguage();
+    const ShellViewModel::State& state = m_shell.state();
+    const AppLanguage language = state.language;
     // Not named "text": lupdate reads any call of that name as a translation call and would
     // file the keys inside it under a context the lookup never asks.
     const auto localized = [language](const QString& french) {
@@ -137,20 +119,18 @@ void AppMenus::refresh() {
     m_about->setText(windowTitle(QStringLiteral("about"), language));
     m_releaseNotes->setText(windowTitle(QStringLiteral("release-notes"), language));
     m_updateCheck->setText(localized(Fr::text("Rechercher les mises à jour…")));
-    m_updateCheck->setEnabled(!m_model.isCheckingForUpdates());
-    m_connectionTest->setText(localized(m_model.connectionTestTitle()));
-    m_connectionTest->setEnabled(!m_model.phase().isBusy());
+    m_updateCheck->setEnabled(!state.isCheckingForUpdates);
+    m_connectionTest->setText(localized(state.connectionTestTitle));
+    m_connectionTest->setEnabled(!state.isBusy);
     m_newAnalysis->setText(localized(Fr::text("Nouvelle analyse")));
-    m_newAnalysis->setEnabled(m_model.canAnalyze());
-    m_transfer->setText(localized(transferCommandTitle(m_model)));
-    m_transfer->setEnabled(transferCommandEnabled(m_model));
-    m_transfer->setShortcut(
-        transferShortcut(m_model.shortcutConfiguration()).value_or(QKeySequence()));
+    m_newAnalysis->setEnabled(state.canAnalyze);
+    m_transfer->setText(localized(state.transferCommandTitle));
+    m_transfer->setEnabled(state.transferCommandEnabled);
+    m_transfer->setShortcut(transferShortcut(state.shortcut).value_or(QKeySequence()));
     m_settings->setText(localized(Fr::text("Réglages")) + QChar(0x2026));
     m_quit->setText(localized(Fr::text("Quitter Vistrel")));
     m_save->setText(localized(Fr::text("Enregistrer les modifications")));
-    m_save->setEnabled(m_model.hasUnsavedChanges() && !m_model.phase().isBusy() &&
-                       !m_model.isSavingChanges());
+    m_save->setEnabled(state.canSaveChanges);
     m_welcome->setText(windowTitle(QStringLiteral("welcome"), language));
     m_userGuide->setText(windowTitle(QStringLiteral("user-guide"), language));
     m_feedback->setText(localized(Fr::text("Envoyer un avis…")));

@@ -13,33 +13,28 @@ class QMenuBar;
 namespace vistrel {
 
 class AppController;
-class AppModel;
+class ShellViewModel;
 struct ShortcutConfiguration;
 
 // The menu bar of the main window: "Vistrel" (the windows, the update check, the connection
 // test, the analyses, the settings and "Quitter Vistrel"), "Fichier" (saving) and "Aide".
-// Titles, enabling and the transfer shortcut follow the model: each change of the model asks
-// for one refresh, run once the event loop is back, so a burst of changes costs one.
+// Titles, enabling and the transfer shortcut follow the shell's view model.
 class AppMenus final : public QObject {
     Q_OBJECT
 public:
-    AppMenus(AppModel& model, AppController& controller, QMenuBar& bar);
+    AppMenus(ShellViewModel& shell, AppController& controller, QMenuBar& bar);
 
     // The menu item's key combination for the configured global shortcut, if it is usable:
     // enabled, and modifiers of at most four bits, at least two of them, one being Command or
     // Control. Command is the Super key (Meta), as on the desktop the shortcut uses.
     static std::optional<QKeySequence> transferShortcut(const ShortcutConfiguration& shortcut);
-    // The French key of the analyse-and-transfer item's title.
-    static QString transferCommandTitle(const AppModel& model);
-    static bool transferCommandEnabled(const AppModel& model);
-
     void refresh();
 
 private:
     QAction* add(QMenu* menu, const QKeySequence& keys = {});
     void transferCommand();
 
-    AppModel& m_model;
+    ShellViewModel& m_shell;
     AppController& m_controller;
     QMenu* m_application;
     QMenu* m_file;

@@ -1,6 +1,6 @@
 #include "ui/shell/InterfaceLanguage.h"
 
-#include "app/AppModel.h"
+#include "app/viewmodels/ShellViewModel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,17 +9,16 @@
 
 namespace vistrel {
 
-InterfaceLanguage::InterfaceLanguage(const AppModel& model, QObject* parent)
-    : InterfaceLanguage(model, QLibraryInfo::path(QLibraryInfo::TranslationsPath), parent) {}
+InterfaceLanguage::InterfaceLanguage(const ShellViewModel& shell, QObject* parent)
+    : InterfaceLanguage(shell, QLibraryInfo::path(QLibraryInfo::TranslationsPath), parent) {}
 
-InterfaceLanguage::InterfaceLanguage(const AppModel& model, QString qtTranslationsFolder,
+InterfaceLanguage::InterfaceLanguage(const ShellViewModel& shell, QString qtTranslationsFolder,
                                      QObject* parent)
     : QObject(parent)
-    , m_model(model)
+    , m_shell(shell)
     , m_folder(std::move(qtTranslationsFolder)) {
-    connect(&m_model, &AppModel::appLanguageChanged, this,
-            [this] { apply(m_model.appLanguage()); });
-    apply(m_model.appLanguage());
+    connect(&m_shell, &ShellViewModel::changed, this, [this] { apply(m_shell.state().language); });
+    apply(m_shell.state().language);
 }
 
 InterfaceLanguage::~InterfaceLanguage() {
@@ -43,7 +42,7 @@ QString InterfaceLanguage::qtTranslationFile(AppLanguage language, const QString
 }
 
 void InterfaceLanguage::apply(AppLanguage language) {
-    // The model announces every assignment, also of the language already shown.
+    // The shell changes for much else than the language.
     if (m_applied == language)
         return;
     m_applied = language;

@@ -11,9 +11,9 @@
 
 namespace vistrel {
 
-class AppModel;
+class ShellViewModel;
 
-// Puts the application in the model's interface language for everything Qt words itself
+// Puts the application in the interface language for everything Qt words itself
 // (standard buttons, dialogs, context menus), and tells every widget to re-read its texts.
 // The language is the application's own setting, not the system locale. On each change it
 // installs Qt's translation of that language on the application; installing or removing a
@@ -22,9 +22,9 @@ class AppModel;
 class InterfaceLanguage final : public QObject {
     Q_OBJECT
 public:
-    explicit InterfaceLanguage(const AppModel& model, QObject* parent = nullptr);
+    explicit InterfaceLanguage(const ShellViewModel& shell, QObject* parent = nullptr);
     // `qtTranslationsFolder` holds Qt's "qtbase_<code>.qm" files.
-    InterfaceLanguage(const AppModel& model, QString qtTranslationsFolder,
+    InterfaceLanguage(const ShellViewModel& shell, QString qtTranslationsFolder,
                       QObject* parent = nullptr);
     ~InterfaceLanguage() override;
 
@@ -35,7 +35,7 @@ public:
 private:
     void apply(AppLanguage language);
 
-    const AppModel& m_model;
+    const ShellViewModel& m_shell;
     QString m_folder;
     std::optional<AppLanguage> m_applied;
     std::unique_ptr<QTranslator> m_qtTexts; // null: Qt speaks English

@@ -1,7 +1,7 @@
 #include "ui/shell/MainWindow.h"
 
-#include "app/AppModel.h"
 #include "app/SettingsStore.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/shell/MainWindowFrame.h"
 
@@ -13,18 +13,17 @@
 
 namespace vistrel {
 
-MainWindow::MainWindow(const AppModel& model, QWidget* parent)
+MainWindow::MainWindow(const ShellViewModel& shell, QWidget* parent)
     : QMainWindow(parent)
-    , m_model(model) {
+    , m_shell(shell) {
     // The desktop keeps its title bar: without one the window could not be moved or tiled.
-    setEnvironmentTextSize(this, m_model.appTextSize());
-    connect(&m_model, &AppModel::appTextSizeChanged, this,
-            [this] { setEnvironmentTextSize(this, m_model.appTextSize()); });
+    setEnvironmentTextSize(this, m_shell.state().textSize);
+    connect(&m_shell, &ShellViewModel::changed, this, &MainWindow::followShell);
     retranslate();
     // A Wayland client cannot place its own window, so only the size is taken there.
     const bool sizeOnly = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
-    if (m_model.preferences())
-        mainWindowFrame::restore(*this, *m_model.preferences(), sizeOnly);
+    if (const auto preferences = m_shell.preferences())
+        mainWindowFrame::restore(*this, *preferences, sizeOnly);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
         if (isVisible())
             saveFrame();
@@ -32,8 +31,16 @@ MainWindow::MainWindow(const AppModel& model, QWidget* parent)
 }
 
 void MainWindow::saveFrame() {
-    if (m_model.preferences())
-        mainWindowFrame::save(*this, *m_model.preferences());
+    if (const auto preferences = m_shell.preferences())
+        mainWindowFrame::save(*this, *preferences);
+}
+
+void MainWindow::followShell() {
+    // Setting the size again would resolve every font of the window for nothing.
+    if (environmentTextSize(this) != m_shell.state().textSize)
+        setEnvironmentTextSize(this, m_shell.state().textSize);
+    if (environmentLanguage(this) != m_shell.state().language)
+        retranslate();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -60,7 +67,7 @@ void MainWindow::retranslate() {
     setWindowTitle(QStringLiteral("Vistrel"));
     // Numbers and dates in the window and the dialogs it opens follow the interface
     // language, not the system's locale.
-    setEnvironmentLanguage(this, m_model.appLanguage());
+    setEnvironmentLanguage(this, m_shell.state().language);
 }
 
 } // namespace vistrel

@@ -4,17 +4,17 @@
 
 namespace vistrel {
 
-class AppModel;
+class ShellViewModel;
 
 // The application's main window; its screens are added as they are built.
 //
 // Like every widget that shows texts, it words them in retranslate(), from its constructor and
 // again on each QEvent::LanguageChange (see InterfaceLanguage), looking each French key up in
-// the model's language.
+// the interface language.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(const AppModel& model, QWidget* parent = nullptr);
+    explicit MainWindow(const ShellViewModel& shell, QWidget* parent = nullptr);
 
     // The frame as the user left it, kept for the next start.
     void saveFrame();
@@ -33,7 +33,9 @@ protected:
 private:
     void retranslate();
 
-    const AppModel& m_model;
+    void followShell();
+
+    const ShellViewModel& m_shell;
 };
 
 } // namespace vistrel

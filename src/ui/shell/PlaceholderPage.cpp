@@ -1,8 +1,9 @@
 #include "ui/shell/PlaceholderPage.h"
 
-#include "app/AppModel.h"
 #include "core/LocalizedText.h"
+#include "ui/design/DesignEnvironment.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,9 +11,8 @@
 
 namespace vistrel {
 
-PlaceholderPage::PlaceholderPage(const AppModel& model, QWidget* parent)
+PlaceholderPage::PlaceholderPage(QWidget* parent)
     : QWidget(parent)
-    , m_model(model)
     , m_label(new QLabel(this)) {
     m_label->setObjectName(QStringLiteral("placeholder"));
     m_label->setTextFormat(Qt::PlainText);
@@ -21,24 +21,29 @@ PlaceholderPage::PlaceholderPage(const AppModel& model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_label);
     retranslate();
-    connect(&m_model, &AppModel::appLanguageChanged, this, &PlaceholderPage::retranslate);
+}
+
+void PlaceholderPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void PlaceholderPage::retranslate() {
-    m_label->setText(
-        localizedText(Fr::text("Cet écran n’est pas encore disponible."), m_model.appLanguage()));
+    m_label->setText(environmentText(this, Fr::text("Cet écran n’est pas encore disponible.")));
 }
 
-PlaceholderSheet::PlaceholderSheet(const AppModel& model, const QString& name, QWidget* parent)
+PlaceholderSheet::PlaceholderSheet(const QString& name, QWidget* parent)
     : QDialog(parent)
-    , m_model(model)
     , m_close(new QPushButton(this)) {
     setObjectName(name);
+    // A sheet speaks the language of the window it opens over, and follows it.
+    setAttribute(Qt::WA_WindowPropagation);
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(420, 200);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new PlaceholderPage(model, this), 1);
+    layout->addWidget(new PlaceholderPage(this), 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     m_close->setObjectName(QStringLiteral("close"));
@@ -47,12 +52,17 @@ PlaceholderSheet::PlaceholderSheet(const AppModel& model, const QString& name, Q
     layout->addLayout(buttons);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     retranslate();
-    connect(&m_model, &AppModel::appLanguageChanged, this, &PlaceholderSheet::retranslate);
+}
+
+void PlaceholderSheet::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void PlaceholderSheet::retranslate() {
     setWindowTitle(QStringLiteral("Vistrel"));
-    m_close->setText(localizedText(Fr::text("Fermer"), m_model.appLanguage()));
+    m_close->setText(environmentText(this, Fr::text("Fermer")));
 }
 
 } // namespace vistrel

@@ -8,21 +8,21 @@ class QPushButton;
 
 namespace vistrel {
 
-class AppModel;
-
 // The one page a screen shows until it is built: "Cet écran n’est pas encore disponible.",
-// in the model's language. Nothing on it confirms, sends or changes anything.
+// in the language of the window it is in. Nothing on it confirms, sends or changes anything.
 class PlaceholderPage final : public QWidget {
     Q_OBJECT
 public:
-    explicit PlaceholderPage(const AppModel& model, QWidget* parent = nullptr);
+    explicit PlaceholderPage(QWidget* parent = nullptr);
 
     QLabel* label() const { return m_label; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void retranslate();
 
-    const AppModel& m_model;
     QLabel* m_label;
 };
 
@@ -33,14 +33,16 @@ private:
 class PlaceholderSheet final : public QDialog {
     Q_OBJECT
 public:
-    PlaceholderSheet(const AppModel& model, const QString& name, QWidget* parent);
+    PlaceholderSheet(const QString& name, QWidget* parent);
 
     QPushButton* closeButton() const { return m_close; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void retranslate();
 
-    const AppModel& m_model;
     QPushButton* m_close;
 };
 

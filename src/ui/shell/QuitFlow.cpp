@@ -1,7 +1,6 @@
 #include "ui/shell/QuitFlow.h"
 
-#include "app/AppModel.h"
-#include "app/ManualDeploymentModel.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "core/TaskHandle.h"
 #include "ui/shell/QuitPrompts.h"
 
@@ -10,9 +9,9 @@
 
 namespace vistrel {
 
-QuitFlow::QuitFlow(AppModel& model, QuitPrompts& prompts, QObject* parent)
+QuitFlow::QuitFlow(ShellViewModel& shell, QuitPrompts& prompts, QObject* parent)
     : QObject(parent)
-    , m_model(model)
+    , m_shell(shell)
     , m_prompts(prompts)
     , m_quit([] { QCoreApplication::quit(); }) {}
 
@@ -27,7 +26,7 @@ void QuitFlow::setState(State state) {
 
 void QuitFlow::cancel(bool showManualDeployment) {
     if (showManualDeployment)
-        m_model.setSelectedSection(AppModel::Section::manualDeployment);
+        m_shell.showManualDeployment();
     setState(State::running);
     if (m_showMainWindow)
         m_showMainWindow();
@@ -37,21 +36,18 @@ void QuitFlow::requestQuit() {
     if (m_state != State::running)
         return;
     setState(State::confirming);
-    const AppLanguage language = m_model.appLanguage();
-    const bool busy = m_model.isBusy();
+    const AppLanguage language = m_shell.state().language;
+    const bool busy = m_shell.quitStopsWork();
     if (busy && !m_prompts.confirmStop(language))
         return cancel(false);
-    const int unsent = m_model.manualDeployment().unsentEditingSessions();
+    const int unsent = m_shell.unsentEditedCopies();
     // Read with the count, before the prompt: only what the user was told about may be dropped.
-    RemoteEditingQuitDigests editingDigests =
-        m_model.manualDeployment().editingDigestsAtQuitPrompt();
+    RemoteEditingQuitDigests editingDigests = m_shell.editingDigestsAtQuitPrompt();
     if (unsent > 0 && !m_prompts.confirmDiscardUnsent(unsent, language))
         return cancel(true);
     bool saveBeforeQuit = false;
     bool discardUnsavedChanges = false;
-    // A save that already runs with automatic saving on is awaited, not asked about.
-    if (m_model.hasUnsavedChanges() &&
-        !(m_model.automaticSavingEnabled() && m_model.isSavingChanges())) {
+    if (m_shell.quitAsksToSave()) {
         switch (m_prompts.confirmSave(language)) {
         case QuitPrompts::SaveAnswer::save:
             saveBeforeQuit = true;
@@ -64,9 +60,9 @@ void QuitFlow::requestQuit() {
         }
     }
     if (busy)
-        m_model.stopOperation();
+        m_shell.stopWork();
     setState(State::waiting);
-    m_model.setIsTerminating(true);
+    m_shell.beginQuitting();
     TaskHandle::Body body = [this, saveBeforeQuit, discardUnsavedChanges,
                              editingDigests = std::move(editingDigests)](std::stop_token) {
         return finish(saveBeforeQuit, discardUnsavedChanges, editingDigests);
@@ -77,30 +73,13 @@ void QuitFlow::requestQuit() {
 QCoro::Task<void> QuitFlow::finish(bool saveBeforeQuit, bool discardUnsavedChanges,
                                    RemoteEditingQuitDigests editingDigests) {
     QPointer<QuitFlow> self(this);
-    QPointer<AppModel> model(&m_model);
-    co_await m_model.waitForRunningOperations();
-    if (!self || !model)
+    const bool mayQuit =
+        co_await m_shell.finishWorkBeforeQuitting(saveBeforeQuit, discardUnsavedChanges);
+    if (!self)
         co_return;
-    co_await waitFor(m_model.feedbackSendTask());
-    if (!self || !model)
-        co_return;
-    co_await m_model.waitForHistoryClearing();
-    if (!self || !model)
-        co_return;
-    if (saveBeforeQuit)
-        m_model.saveChanges();
-    co_await m_model.waitForConfigurationSaves();
-    if (!self || !model)
-        co_return;
-    co_await waitFor(m_model.backupTask());
-    if (!self || !model)
-        co_return;
-    co_await m_model.waitForConfigurationReset();
-    if (!self || !model)
-        co_return;
-    if (!discardUnsavedChanges && m_model.hasUnsavedChanges()) {
+    if (!mayQuit) {
         // The save failed or was not asked for: stay, with the changes kept.
-        m_model.setIsTerminating(false);
+        m_shell.cancelQuitting();
         cancel(false);
         co_return;
     }
@@ -109,7 +88,7 @@ QCoro::Task<void> QuitFlow::finish(bool saveBeforeQuit, bool discardUnsavedChang
     if (m_endEditingSessions) {
         co_await m_endEditingSessions(std::move(editingDigests));
     } else {
-        co_await m_model.manualDeployment().endEditingSessionsForQuit(std::move(editingDigests));
+        co_await m_shell.endEditingSessionsForQuit(std::move(editingDigests));
     }
     if (!self)
         co_return;

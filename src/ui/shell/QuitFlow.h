@@ -10,7 +10,7 @@
 
 namespace vistrel {
 
-class AppModel;
+class ShellViewModel;
 class QuitPrompts;
 class TaskHandle;
 
@@ -28,7 +28,7 @@ public:
 
     using EndEditingSessions = std::function<QCoro::Task<void>(RemoteEditingQuitDigests digests)>;
 
-    QuitFlow(AppModel& model, QuitPrompts& prompts, QObject* parent = nullptr);
+    QuitFlow(ShellViewModel& shell, QuitPrompts& prompts, QObject* parent = nullptr);
     ~QuitFlow() override;
 
     // Brings the main window back when the quit is called off.
@@ -51,7 +51,7 @@ private:
     QCoro::Task<void> finish(bool saveBeforeQuit, bool discardUnsavedChanges,
                              RemoteEditingQuitDigests editingDigests);
 
-    AppModel& m_model;
+    ShellViewModel& m_shell;
     QuitPrompts& m_prompts;
     std::function<void()> m_showMainWindow;
     std::function<void()> m_quit;

@@ -8,7 +8,7 @@
 namespace vistrel::rootLayout {
 
 const std::array<SectionRow, 5>& sectionRows() {
-    using S = AppModel::Section;
+    using S = AppSection;
     static const std::array<SectionRow, 5> rows{{
         {S::deployment, Fr::text("Auto-déploiement"), Symbol::icloudAndArrowUp},
         {S::manualDeployment, Fr::text("Déploiement manuel"), Symbol::arrowLeftArrowRight},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppModel.h"
+#include "app/AppNavigation.h"
 #include "ui/design/Symbol.h"
 
 #include <QRect>
@@ -17,7 +17,7 @@ namespace vistrel {
 namespace rootLayout {
 
 struct SectionRow {
-    AppModel::Section section;
+    AppSection section;
     // The French key of the row's title (the section's raw value).
     QString title;
     Symbol symbol;

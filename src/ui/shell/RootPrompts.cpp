@@ -184,10 +184,13 @@ void RootPrompts::followError() {
     auto retry = std::make_shared<bool>(false);
     connect(m_error, &QMessageBox::buttonClicked, this,
             [retry, access](QAbstractButton* button) { *retry = access && button == access; });
-    connect(m_error, &QDialog::finished, this, [this, retry] {
+    QMessageBox* box = m_error;
+    connect(m_error, &QDialog::finished, this, [this, retry, box] {
         m_error = nullptr;
+        // The alert follows the error while it is open; the text it shows as it closes is the
+        // one dismissed, and a newer error stays for the next alert.
         if (showsErrorAlert(m_model.selectedSection(), true))
-            m_model.setErrorMessage(std::nullopt);
+            m_model.dismissError(box->informativeText(), AppModel::ErrorSource::application);
         if (*retry)
             m_model.retryProfileStorageAccess();
     });
@@ -225,7 +228,7 @@ void RootPrompts::followUpdate() {
         if (*downloads)
             m_model.openDownloadPage();
         else
-            m_model.setUpdateNotice(std::nullopt);
+            m_model.dismissUpdateNotice();
     });
     m_update->open();
 }
@@ -238,7 +241,7 @@ void RootPrompts::followSheet(QPointer<QDialog>& sheet, const QString& name, boo
     }
     if (sheet)
         return;
-    sheet = new PlaceholderSheet(m_model, name, m_host->window());
+    sheet = new PlaceholderSheet(name, m_host->window());
     connect(sheet, &QDialog::finished, this, [this, slot = &sheet, closed = std::move(closed)] {
         *slot = nullptr;
         closed();
@@ -251,11 +254,9 @@ void RootPrompts::followSheet(QPointer<QDialog>& sheet, const QString& name, boo
 void RootPrompts::followSheets() {
     followSheet(m_transferConfirmation, QStringLiteral("transferConfirmation"),
                 m_model.showTransferConfirmation(),
-                [this] { m_model.setShowTransferConfirmation(false); });
-    followSheet(m_badges, QStringLiteral("badges"), m_model.showsBadges(), [this] {
-        m_model.setShowsBadges(false);
-        m_model.setSelectedBadge(std::nullopt);
-    });
+                [this] { m_model.closeTransferConfirmation(); });
+    followSheet(m_badges, QStringLiteral("badges"), m_model.showsBadges(),
+                [this] { m_model.closeBadges(); });
     followSheet(m_feedback, QStringLiteral("feedback"), m_model.showsFeedback(),
                 [this] { m_model.dismissFeedback(); });
     // One sheet per prompt: a new prompt replaces the sheet of the one before.
@@ -266,7 +267,7 @@ void RootPrompts::followSheets() {
         m_vanishedLibraryShown = id;
     }
     followSheet(m_vanishedLibrary, QStringLiteral("vanishedLibrary"), prompt.has_value(),
-                [this] { m_model.setVanishedLibraryPrompt(std::nullopt); });
+                [this] { m_model.dismissVanishedLibraryPrompt(); });
 }
 
 } // namespace vistrel

@@ -19,11 +19,12 @@
 
 namespace vistrel {
 
-RootView::RootView(AppModel& model, AppController& controller, QWidget* parent)
+RootView::RootView(AppModel& model, ShellViewModel& shell, AppController& controller,
+                   QWidget* parent)
     : QWidget(parent)
     , m_model(model)
     , m_splitter(new QSplitter(Qt::Horizontal, this))
-    , m_sidebar(new Sidebar(model, controller))
+    , m_sidebar(new Sidebar(shell, controller))
     , m_detail(new QWidget)
     , m_topBand(new QWidget)
     , m_showSidebar(new QPushButton(m_topBand))
@@ -90,7 +91,7 @@ void RootView::showSection() {
     if (m_page != nullptr && m_page->objectName() == name)
         return;
     delete m_page;
-    m_page = new PlaceholderPage(m_model, m_detail);
+    m_page = new PlaceholderPage(m_detail);
     m_page->setObjectName(name);
     m_detailLayout->addWidget(m_page, 1);
 }

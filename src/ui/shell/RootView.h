@@ -12,6 +12,7 @@ namespace vistrel {
 
 class AppController;
 class RootPrompts;
+class ShellViewModel;
 class Sidebar;
 
 // The whole content of the main window: the sidebar and the selected section side by side in
@@ -22,7 +23,10 @@ class Sidebar;
 class RootView final : public QWidget {
     Q_OBJECT
 public:
-    RootView(AppModel& model, AppController& controller, QWidget* parent = nullptr);
+    // `shell` is the shell's view model the sidebar shows; the model is what the screens'
+    // view models and the prompts are built on.
+    RootView(AppModel& model, ShellViewModel& shell, AppController& controller,
+             QWidget* parent = nullptr);
 
     Sidebar* sidebar() const { return m_sidebar; }
     QSplitter* splitter() const { return m_splitter; }

@@ -1,6 +1,6 @@
 #include "ui/shell/SecondaryWindows.h"
 
-#include "app/AppModel.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "core/LocalizedText.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/DesignEnvironment.h"
@@ -16,6 +16,9 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <memory>
+#include <optional>
 
 namespace vistrel {
 
@@ -34,8 +37,8 @@ constexpr WindowSizes secondaryWindows[] = {
     {"user-guide", {960, 760}, {620, 480}},
 };
 
-// The window of `identifier` around its page, in the model's language and text size.
-QWidget* makeWindow(const QString& identifier, const WindowSizes& sizes, const AppModel& model,
+// The window of `identifier` around its page, in the interface language and text size.
+QWidget* makeWindow(const QString& identifier, const WindowSizes& sizes, ShellViewModel& shell,
                     AppController& controller) {
     auto* window = new QWidget;
     window->setObjectName(identifier);
@@ -44,17 +47,22 @@ QWidget* makeWindow(const QString& identifier, const WindowSizes& sizes, const A
     const QScreen* screen = QGuiApplication::primaryScreen();
     window->resize(openingSize(sizes.size, sizes.minimum,
                                screen != nullptr ? screen->availableGeometry() : QRect()));
-    const auto retitle = [window, identifier, &model] {
-        const AppLanguage language = model.appLanguage();
-        setEnvironmentLanguage(window, language);
-        setEnvironmentTextSize(window, model.appTextSize());
-        window->setWindowTitle(windowTitle(identifier, language));
+    // Setting the size again would resolve every font of the window for nothing.
+    auto textSize = std::make_shared<std::optional<AppTextSize>>();
+    const auto retitle = [window, identifier, &shell, textSize] {
+        const ShellViewModel::State& state = shell.state();
+        setEnvironmentLanguage(window, state.language);
+        window->setWindowTitle(windowTitle(identifier, state.language));
+        if (*textSize != state.textSize) {
+            *textSize = state.textSize;
+            setEnvironmentTextSize(window, state.textSize);
+        }
     };
     retitle();
     auto* layout = new QVBoxLayout(window);
     if (identifier == QStringLiteral("welcome")) {
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* welcome = new WelcomeView(model, window);
+        auto* welcome = new WelcomeView(shell, window);
         layout->addWidget(welcome);
         QObject::connect(welcome, &WelcomeView::started, window, [window, &controller] {
             controller.openWindow(QStringLiteral("main"));
@@ -66,12 +74,11 @@ QWidget* makeWindow(const QString& identifier, const WindowSizes& sizes, const A
                              welcome->startButton(), &QAbstractButton::click);
     } else if (identifier == QStringLiteral("about")) {
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new AboutView(model, AboutResources::installed(), window));
+        layout->addWidget(new AboutView(shell, AboutResources::installed(), window));
     } else {
-        layout->addWidget(new PlaceholderPage(model, window));
+        layout->addWidget(new PlaceholderPage(window));
     }
-    QObject::connect(&model, &AppModel::appLanguageChanged, window, retitle);
-    QObject::connect(&model, &AppModel::appTextSizeChanged, window, retitle);
+    QObject::connect(&shell, &ShellViewModel::changed, window, retitle);
     return window;
 }
 
@@ -87,12 +94,12 @@ QSize openingSize(QSize size, QSize minimum, const QRect& available) {
     return size.boundedTo(room).expandedTo(minimum);
 }
 
-void registerSecondaryWindows(WindowRegistry& windows, const AppModel& model,
+void registerSecondaryWindows(WindowRegistry& windows, ShellViewModel& shell,
                               AppController& controller) {
     for (const WindowSizes& sizes : secondaryWindows) {
         const QString identifier = QString::fromLatin1(sizes.identifier);
-        windows.registerWindow(identifier, [identifier, sizes, &model, &controller] {
-            return makeWindow(identifier, sizes, model, controller);
+        windows.registerWindow(identifier, [identifier, sizes, &shell, &controller] {
+            return makeWindow(identifier, sizes, shell, controller);
         });
     }
 }

@@ -6,7 +6,7 @@
 namespace vistrel {
 
 class AppController;
-class AppModel;
+class ShellViewModel;
 class WindowRegistry;
 
 // Registers the about, release-notes, welcome and user-guide windows. The welcome tour's
@@ -17,7 +17,7 @@ class WindowRegistry;
 // screen), never below `minimum`.
 QSize openingSize(QSize size, QSize minimum, const QRect& available);
 
-void registerSecondaryWindows(WindowRegistry& windows, const AppModel& model,
+void registerSecondaryWindows(WindowRegistry& windows, ShellViewModel& shell,
                               AppController& controller);
 
 } // namespace vistrel

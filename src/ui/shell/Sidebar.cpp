@@ -1,7 +1,7 @@
 #include "ui/shell/Sidebar.h"
 
-#include "app/AppModel.h"
 #include "app/AppVersion.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "core/LocalizedText.h"
 #include "ui/design/AppFont.h"
 #include "ui/design/BrandButtonStyle.h"
@@ -78,9 +78,9 @@ int Sidebar::rowOfSection(int sectionIndex) {
     return sectionIndex < 4 ? sectionIndex : settingsRow;
 }
 
-Sidebar::Sidebar(AppModel& model, AppController& controller, QWidget* parent)
+Sidebar::Sidebar(ShellViewModel& shell, AppController& controller, QWidget* parent)
     : QWidget(parent)
-    , m_model(model)
+    , m_shell(shell)
     , m_controller(controller)
     , m_sections(new QListWidget(this))
     , m_quit(new QPushButton(this)) {
@@ -126,13 +126,10 @@ Sidebar::Sidebar(AppModel& model, AppController& controller, QWidget* parent)
     connect(m_sections, &QListWidget::currentRowChanged, this, [this](int row) {
         for (std::size_t index = 0; index < rootLayout::sectionRows().size(); ++index) {
             if (rowOfSection(static_cast<int>(index)) == row)
-                m_model.setSelectedSection(rootLayout::sectionRows()[index].section);
+                m_shell.selectSection(rootLayout::sectionRows()[index].section);
         }
     });
-    connect(&m_model, &AppModel::selectedSectionChanged, this, &Sidebar::followSelection);
-    connect(&m_model, &AppModel::appLanguageChanged, this, &Sidebar::retranslate);
-    connect(&m_model, &AppModel::availableUpdateChanged, this, &Sidebar::refreshFooter);
-    connect(&m_model, &AppModel::keepRunningWhenWindowClosedChanged, this, &Sidebar::refreshFooter);
+    connect(&m_shell, &ShellViewModel::changed, this, &Sidebar::followShell);
     connect(&m_controller, &AppController::trayAvailabilityChanged, this, &Sidebar::refreshFooter);
 }
 
@@ -155,7 +152,7 @@ void Sidebar::buildSections() {
             .arg(selection.blue())
             .arg(selection.alpha()));
     for (const rootLayout::SectionRow& row : rootLayout::sectionRows()) {
-        if (row.section == AppModel::Section::settings) {
+        if (row.section == AppSection::settings) {
             // Sets "Réglages" apart; it cannot be selected and ignores the pointer.
             auto* divider = new QListWidgetItem(m_sections);
             divider->setFlags(Qt::NoItemFlags);
@@ -227,9 +224,8 @@ QWidget* Sidebar::buildFooter() {
     capsuleLayout->addWidget(m_updateText);
     m_updateCapsule->setContent(capsule);
     connect(m_updateCapsule, &QAbstractButton::clicked, this, [this] {
-        // Read again: the offer may be stale by the time it is pressed.
-        if (const std::optional<QString> version = m_model.newerAvailableUpdate())
-            m_model.setUpdateNotice(UpdateNotice::available(*version));
+        // The model reads the offer again: it may be stale by the time it is pressed.
+        m_shell.announceAvailableUpdate();
     });
     auto* capsuleRow = new QHBoxLayout;
     capsuleRow->setContentsMargins(12, 0, 0, 10);
@@ -245,13 +241,21 @@ void Sidebar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void Sidebar::followShell() {
+    if (m_language != m_shell.state().language)
+        retranslate();
+    followSelection();
+    refreshFooter();
+}
+
 void Sidebar::retranslate() {
-    const AppLanguage language = m_model.appLanguage();
+    const AppLanguage language = m_shell.state().language;
+    m_language = language;
     for (int row = 0; row < m_sections->count(); ++row) {
         QListWidgetItem* item = m_sections->item(row);
         if (!(item->flags() & Qt::ItemIsSelectable))
             continue;
-        const auto section = static_cast<AppModel::Section>(item->data(Qt::UserRole).toInt());
+        const auto section = static_cast<AppSection>(item->data(Qt::UserRole).toInt());
         for (const rootLayout::SectionRow& entry : rootLayout::sectionRows()) {
             if (entry.section == section)
                 item->setText(localizedText(entry.title, language));
@@ -269,20 +273,21 @@ void Sidebar::retranslate() {
 void Sidebar::followSelection() {
     const auto& rows = rootLayout::sectionRows();
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (rows[index].section == m_model.selectedSection() &&
+        if (rows[index].section == m_shell.state().selectedSection &&
             m_sections->currentRow() != rowOfSection(static_cast<int>(index)))
             m_sections->setCurrentRow(rowOfSection(static_cast<int>(index)));
     }
 }
 
 void Sidebar::refreshFooter() {
-    const std::optional<QString> version = m_model.newerAvailableUpdate();
+    const ShellViewModel::State& state = m_shell.state();
+    const std::optional<QString>& version = state.newerAvailableUpdate;
     m_updateCapsule->setVisible(version.has_value());
     if (version)
-        m_updateText->setText(localizedText(Fr::text("%@ disponible"), m_model.appLanguage())
+        m_updateText->setText(localizedText(Fr::text("%@ disponible"), state.language)
                                   .replace(QStringLiteral("%@"), *version));
     m_quit->setVisible(AppController::keepsRunningWhenWindowClosed(
-        m_model.keepRunningWhenWindowClosed(), m_controller.trayAvailable()));
+        state.keepRunningWhenWindowClosed, m_controller.trayAvailable()));
 }
 
 } // namespace vistrel

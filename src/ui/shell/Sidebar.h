@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/AppLanguage.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -9,17 +13,17 @@ class QPushButton;
 namespace vistrel {
 
 class AppController;
-class AppModel;
+class ShellViewModel;
 class BrandButtonStyle;
 
 // The main window's sidebar: the logo and wordmark, the five sections (a divider sets
 // "Réglages" apart), the about card with the version, the capsule of a newer version, and
 // "Quitter Vistrel" while the application keeps running with its window closed. The selected
-// row is the model's selectedSection, both ways.
+// row is the selected section, both ways.
 class Sidebar final : public QWidget {
     Q_OBJECT
 public:
-    Sidebar(AppModel& model, AppController& controller, QWidget* parent = nullptr);
+    Sidebar(ShellViewModel& shell, AppController& controller, QWidget* parent = nullptr);
 
     QListWidget* sectionList() const { return m_sections; }
     BrandButtonStyle* aboutCard() const { return m_aboutCard; }
@@ -36,10 +40,13 @@ private:
     void buildSections();
     QWidget* buildFooter();
     void retranslate();
+    void followShell();
     void followSelection();
     void refreshFooter();
 
-    AppModel& m_model;
+    ShellViewModel& m_shell;
+    // The language the texts were last worded in.
+    std::optional<AppLanguage> m_language;
     AppController& m_controller;
     QListWidget* m_sections;
     BrandButtonStyle* m_aboutCard = nullptr;

@@ -1,6 +1,6 @@
 #include "ui/shell/StatusIndicator.h"
 
-#include "app/AppModel.h"
+#include "app/viewmodels/StatusViewModel.h"
 #include "core/LocalizedText.h"
 #include "engine/DeploymentTexts.h"
 #include "ui/design/DesignColor.h"
@@ -125,9 +125,9 @@ QString statusSummary(const AppPhase& phase, bool showsAnalysisProgress,
            (remaining ? formatElapsedTime(*remaining) : QStringLiteral("-"));
 }
 
-QString statusSummary(const AppModel& model) {
-    return statusSummary(model.phase(), model.showsAnalysisProgress(), model.analysisProgress(),
-                         model.progress(), model.appLanguage());
+QString statusSummary(const StatusViewModel::State& state) {
+    return statusSummary(state.phase, state.showsAnalysisProgress, state.analysisProgress,
+                         state.progress, state.language);
 }
 
 } // namespace vistrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/viewmodels/StatusViewModel.h"
 #include "core/AppLanguage.h"
 #include "model/AnalysisProgress.h"
 #include "model/AppPhase.h"
@@ -11,8 +12,6 @@
 #include <optional>
 
 namespace vistrel {
-
-class AppModel;
 
 // What the tray icon shows besides its rest picture: a ring around a symbol (a magnifying
 // glass for an analysis, an arrow for a transfer), with an arc for the percentage when the
@@ -45,6 +44,6 @@ QIcon indicatorIcon(const std::optional<StatusIndicator>& indicator);
 QString statusSummary(const AppPhase& phase, bool showsAnalysisProgress,
                       const AnalysisProgress& analysis, const TransferProgress& transfer,
                       AppLanguage language);
-QString statusSummary(const AppModel& model);
+QString statusSummary(const StatusViewModel::State& state);
 
 } // namespace vistrel

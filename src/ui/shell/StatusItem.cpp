@@ -1,12 +1,10 @@
 #include "ui/shell/StatusItem.h"
 
-#include "app/AppModel.h"
+#include "app/viewmodels/StatusViewModel.h"
 #include "core/LocalizedText.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/shell/AppController.h"
-#include "ui/shell/AppMenus.h"
-#include "ui/shell/ModelRefresh.h"
 #include "ui/shell/StatusPanel.h"
 #include "ui/shell/TrayIcon.h"
 
@@ -15,22 +13,22 @@
 
 namespace vistrel {
 
-StatusItem::StatusItem(AppModel& model, AppController& controller, TrayIcon& tray)
+StatusItem::StatusItem(StatusViewModel& status, AppController& controller, TrayIcon& tray)
     : QObject(&controller)
-    , m_model(model)
+    , m_viewModel(status)
     , m_controller(controller)
     , m_tray(tray)
-    , m_panel(new StatusPanel(model, controller))
+    , m_panel(new StatusPanel(status, controller))
     , m_menu(new QMenu) {
     m_controller.setTrayAvailable(m_tray.isAvailable());
     m_tray.setContextMenu(m_menu);
     connect(&m_tray, &TrayIcon::pressed, m_panel, &StatusPanel::toggleAt);
-    // The menu is built as it opens, from the model as it stands then.
+    // The menu is built as it opens, from the state as it stands then.
     connect(m_menu, &QMenu::aboutToShow, this, [this] {
         m_panel->close();
         rebuildMenu();
     });
-    refreshAfterModelChanges(m_model, this, [this] { refresh(); });
+    connect(&m_viewModel, &StatusViewModel::changed, this, &StatusItem::refresh);
     rebuildMenu();
     refresh();
     if (m_tray.isAvailable())
@@ -43,9 +41,9 @@ StatusItem::~StatusItem() {
 }
 
 void StatusItem::refresh() {
-    const std::optional<StatusIndicator> wanted =
-        wantedIndicator(m_model.phase(), m_model.showsAnalysisProgress(),
-                        m_model.analysisProgress(), m_model.progress(), m_shown);
+    const StatusViewModel::State& state = m_viewModel.state();
+    const std::optional<StatusIndicator> wanted = wantedIndicator(
+        state.phase, state.showsAnalysisProgress, state.analysisProgress, state.progress, m_shown);
     // A new picture only when it changes: the model publishes many times a second.
     if (!m_iconSet || wanted != m_shown) {
         m_iconSet = true;
@@ -53,51 +51,48 @@ void StatusItem::refresh() {
         m_tray.setIcon(indicatorIcon(wanted));
     }
     // No text fits beside a tray icon: the percentage lives in the ring and the tooltip.
-    m_tray.setToolTip(QStringLiteral("Vistrel · ") + m_model.profile().name + u'\n' +
-                      statusSummary(m_model));
+    m_tray.setToolTip(QStringLiteral("Vistrel · ") + state.profileName + u'\n' +
+                      statusSummary(state));
 }
 
 void StatusItem::rebuildMenu() {
     m_menu->clear();
-    const AppLanguage language = m_model.appLanguage();
+    const StatusViewModel::State& state = m_viewModel.state();
+    const AppLanguage language = state.language;
     const auto localized = [language](const QString& french) {
         return localizedText(french, language);
     };
     const QColor tint = designColor(DesignColor::brandBlue, false);
-    QAction* profile = m_menu->addAction(m_model.hasSelectedProfile()
-                                             ? m_model.profile().name
+    QAction* profile = m_menu->addAction(state.hasSelectedProfile
+                                             ? state.profileName
                                              : localized(Fr::text("Aucun profil enregistré")));
     profile->setEnabled(false);
-    if (m_model.phase().isBusy() || m_model.progress().totalFiles > 0) {
+    if (state.phase.isBusy() || state.progress.totalFiles > 0) {
         QAction* status =
-            m_menu->addAction(symbolIcon(Symbol::chartBarFill, tint), statusSummary(m_model));
+            m_menu->addAction(symbolIcon(Symbol::chartBarFill, tint), statusSummary(state));
         status->setEnabled(false);
     }
     m_menu->addSeparator();
-    QAction* command = m_menu->addAction(localized(AppMenus::transferCommandTitle(m_model)));
-    command->setEnabled(AppMenus::transferCommandEnabled(m_model));
+    QAction* command = m_menu->addAction(localized(state.transferCommandTitle));
+    command->setEnabled(state.transferCommandEnabled);
     connect(command, &QAction::triggered, this, [this] {
-        m_model.analyzeAndTransfer();
-        if (!m_model.conflictingChanges().empty() || m_model.showTransferConfirmation()) {
-            m_model.setSelectedSection(AppModel::Section::deployment);
+        if (m_viewModel.analyzeAndTransfer()) {
+            m_viewModel.showDeployment();
             m_controller.showMainWindow();
         }
     });
-    if (m_model.phase().isBusy()) {
+    if (state.phase.isBusy()) {
         QAction* stop = m_menu->addAction(symbolIcon(Symbol::stopCircleFill, tint),
                                           localized(Fr::text("Arrêter")));
-        connect(stop, &QAction::triggered, this, [this] {
-            if (m_model.phase().isBusy())
-                m_model.stopOperation();
-        });
+        connect(stop, &QAction::triggered, this, [this] { m_viewModel.stop(); });
     }
     QAction* open = m_menu->addAction(symbolIcon(Symbol::macwindow, tint),
                                       localized(Fr::text("Ouvrir Vistrel")));
     connect(open, &QAction::triggered, this, [this] {
-        m_model.setSelectedSection(AppModel::Section::deployment);
+        m_viewModel.showDeployment();
         m_controller.showMainWindow();
     });
-    if (AppController::keepsRunningWhenWindowClosed(m_model.keepRunningWhenWindowClosed(),
+    if (AppController::keepsRunningWhenWindowClosed(state.keepRunningWhenWindowClosed,
                                                     m_controller.trayAvailable())) {
         m_menu->addSeparator();
         QAction* quit = m_menu->addAction(symbolIcon(Symbol::power, tint),

@@ -11,7 +11,7 @@ class QMenu;
 namespace vistrel {
 
 class AppController;
-class AppModel;
+class StatusViewModel;
 class StatusPanel;
 class TrayIcon;
 
@@ -23,7 +23,7 @@ class TrayIcon;
 class StatusItem final : public QObject {
     Q_OBJECT
 public:
-    StatusItem(AppModel& model, AppController& controller, TrayIcon& tray);
+    StatusItem(StatusViewModel& status, AppController& controller, TrayIcon& tray);
     ~StatusItem() override;
 
     StatusPanel* panel() const { return m_panel; }
@@ -35,7 +35,7 @@ public:
 private:
     void rebuildMenu();
 
-    AppModel& m_model;
+    StatusViewModel& m_viewModel;
     AppController& m_controller;
     TrayIcon& m_tray;
     StatusPanel* m_panel;

@@ -1,6 +1,6 @@
 #include "ui/shell/StatusPanel.h"
 
-#include "app/AppModel.h"
+#include "app/viewmodels/StatusViewModel.h"
 #include "core/LocalizedText.h"
 #include "engine/DeploymentState.h"
 #include "ui/design/AppFont.h"
@@ -11,9 +11,7 @@
 #include "ui/design/StatusPill.h"
 #include "ui/design/VistrelWordmark.h"
 #include "ui/shell/AppController.h"
-#include "ui/shell/AppMenus.h"
 #include "ui/shell/BrandPicture.h"
-#include "ui/shell/ModelRefresh.h"
 #include "ui/shell/StatusIndicator.h"
 
 #include <QApplication>
@@ -32,9 +30,9 @@
 
 namespace vistrel {
 
-StatusPanel::StatusPanel(AppModel& model, AppController& controller)
+StatusPanel::StatusPanel(StatusViewModel& status, AppController& controller)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_model(model)
+    , m_viewModel(status)
     , m_controller(controller)
     , m_profile(new QLabel)
     , m_pill(new StatusPill)
@@ -103,7 +101,7 @@ StatusPanel::StatusPanel(AppModel& model, AppController& controller)
 
     connect(m_open, &QPushButton::clicked, this, [this] {
         close();
-        m_model.setSelectedSection(AppModel::Section::deployment);
+        m_viewModel.showDeployment();
         m_controller.showMainWindow();
     });
     connect(m_action, &QPushButton::clicked, this, &StatusPanel::act);
@@ -111,7 +109,7 @@ StatusPanel::StatusPanel(AppModel& model, AppController& controller)
         close();
         QTimer::singleShot(0, &m_controller, &AppController::requestQuit);
     });
-    refreshAfterModelChanges(m_model, this, [this] { refresh(); });
+    connect(&m_viewModel, &StatusViewModel::changed, this, &StatusPanel::refresh);
     qApp->installEventFilter(this);
     refresh();
 }
@@ -187,53 +185,51 @@ void StatusPanel::paintEvent(QPaintEvent*) {
 }
 
 void StatusPanel::act() {
-    if (m_model.phase().isBusy()) {
-        m_model.stopOperation();
+    if (m_viewModel.state().phase.isBusy()) {
+        m_viewModel.stop();
         return;
     }
-    if (m_model.isCombinedTransferEnabled())
-        m_model.analyzeAndTransfer();
-    else
-        m_model.confirmTransfer();
-    if (!m_model.conflictingChanges().empty() || m_model.showTransferConfirmation()) {
+    const bool waitsInMainWindow = m_viewModel.state().combinedTransfer
+                                       ? m_viewModel.analyzeAndTransfer()
+                                       : m_viewModel.confirmTransfer();
+    if (waitsInMainWindow) {
         close();
-        m_model.setSelectedSection(AppModel::Section::deployment);
+        m_viewModel.showDeployment();
         m_controller.showMainWindow();
     }
 }
 
 void StatusPanel::refresh() {
-    const AppLanguage language = m_model.appLanguage();
+    const StatusViewModel::State& state = m_viewModel.state();
+    const AppLanguage language = state.language;
     const auto localized = [language](const QString& french) {
         return localizedText(french, language);
     };
-    m_profile->setText(m_model.hasSelectedProfile()
-                           ? m_model.profile().name
-                           : localized(Fr::text("Aucun profil enregistré")));
-    m_pill->setState(m_model.connectionState(), m_model.profile().connectionProtocol);
-    const bool analysis = m_model.showsAnalysisProgress();
+    m_profile->setText(state.hasSelectedProfile ? state.profileName
+                                                : localized(Fr::text("Aucun profil enregistré")));
+    m_pill->setState(state.connectionState, state.protocol);
     const double fraction =
-        analysis ? m_model.analysisProgress().fraction : m_model.progress().fraction();
+        state.showsAnalysisProgress ? state.analysisProgress.fraction : state.progress.fraction();
     m_percent->setText(QLocale().toString(static_cast<int>(std::lround(fraction * 100))) +
                        QStringLiteral(" %"));
     m_bar->setValue(static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * 1000)));
-    m_status->setText(statusSummary(m_model));
+    m_status->setText(statusSummary(state));
     m_open->setText(localized(Fr::text("Ouvrir Vistrel")));
-    if (m_model.phase().isBusy()) {
+    if (state.phase.isBusy()) {
         m_action->setText(localized(Fr::text("Arrêter")));
         m_action->setEnabled(true);
-    } else if (m_model.isCombinedTransferEnabled()) {
-        m_action->setText(localized(AppMenus::transferCommandTitle(m_model)));
-        m_action->setEnabled(AppMenus::transferCommandEnabled(m_model));
+    } else if (state.combinedTransfer) {
+        m_action->setText(localized(state.transferCommandTitle));
+        m_action->setEnabled(state.transferCommandEnabled);
     } else {
         m_action->setText(localized(Fr::text("Lancer un transfert")));
-        m_action->setEnabled(m_model.canTransfer());
+        m_action->setEnabled(state.canTransfer);
         m_action->setToolTip(
             localized(Fr::text("Une analyse terminée est nécessaire avant le transfert.")));
     }
     m_quit->setText(localized(Fr::text("Quitter Vistrel")));
     m_quit->setVisible(AppController::keepsRunningWhenWindowClosed(
-        m_model.keepRunningWhenWindowClosed(), m_controller.trayAvailable()));
+        state.keepRunningWhenWindowClosed, m_controller.trayAvailable()));
 }
 
 } // namespace vistrel

@@ -10,7 +10,7 @@ class QPushButton;
 namespace vistrel {
 
 class AppController;
-class AppModel;
+class StatusViewModel;
 class StatusPill;
 
 // The panel the tray icon opens: the profile, the connection, the work's progress and the
@@ -20,7 +20,7 @@ class StatusPill;
 class StatusPanel final : public QWidget {
     Q_OBJECT
 public:
-    StatusPanel(AppModel& model, AppController& controller);
+    StatusPanel(StatusViewModel& status, AppController& controller);
     ~StatusPanel() override;
 
     // Where a panel of `size` opens for a press at `pointer`: centred on it, below it when
@@ -42,7 +42,7 @@ private:
     void refresh();
     void act();
 
-    AppModel& m_model;
+    StatusViewModel& m_viewModel;
     AppController& m_controller;
     QLabel* m_profile;
     StatusPill* m_pill;

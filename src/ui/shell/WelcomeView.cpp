@@ -1,7 +1,7 @@
 #include "ui/shell/WelcomeView.h"
 
-#include "app/AppModel.h"
 #include "app/SettingsStore.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "core/LocalizedText.h"
 #include "ui/design/AppFont.h"
 #include "ui/design/BrandButtonStyle.h"
@@ -227,9 +227,9 @@ void setTextColor(QWidget* widget, const QColor& color) {
 
 } // namespace
 
-WelcomeView::WelcomeView(const AppModel& model, QWidget* parent)
+WelcomeView::WelcomeView(ShellViewModel& shell, QWidget* parent)
     : QWidget(parent)
-    , m_model(model)
+    , m_shell(shell)
     , m_scroll(new QScrollArea(this))
     , m_page(new QWidget) {
     setObjectName(QStringLiteral("welcomeView"));
@@ -310,7 +310,7 @@ QWidget* WelcomeView::buildPanel() {
     m_grid->setVerticalSpacing(22);
     m_grid->setHorizontalSpacing(16);
     for (const welcomeTour::FeatureCard& card :
-         welcomeTour::shownCards(m_model.cloudTransport() != nullptr))
+         welcomeTour::shownCards(m_shell.state().hasCloudSync))
         m_cards.push_back(buildCard(card));
     return panel;
 }
@@ -476,8 +476,8 @@ void WelcomeView::resizeEvent(QResizeEvent* event) {
 void WelcomeView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Written on every showing, so closing the window without "Commencer" counts as seen.
-    if (!event->spontaneous() && m_model.preferences())
-        m_model.preferences()->setValue(QStringLiteral("hasSeenWelcome"), true);
+    if (!event->spontaneous())
+        m_shell.markWelcomeSeen();
 }
 
 } // namespace vistrel

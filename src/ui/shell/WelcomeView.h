@@ -21,7 +21,7 @@ class QScrollArea;
 
 namespace vistrel {
 
-class AppModel;
+class ShellViewModel;
 class BrandButtonStyle;
 
 // The rules of the welcome tour's page, kept apart from the widgets so they can be checked
@@ -74,7 +74,7 @@ Look look(bool dark);
 class WelcomeView final : public QWidget {
     Q_OBJECT
 public:
-    explicit WelcomeView(const AppModel& model, QWidget* parent = nullptr);
+    explicit WelcomeView(ShellViewModel& shell, QWidget* parent = nullptr);
 
     BrandButtonStyle* startButton() const { return m_start; }
     int columnCount() const { return m_columns; }
@@ -100,7 +100,7 @@ private:
     void applyLook();
     void layOut();
 
-    const AppModel& m_model;
+    ShellViewModel& m_shell;
     QScrollArea* m_scroll;
     QWidget* m_page;
     QGridLayout* m_grid = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/shell/AppMenus.h"
 
 #include "app/AppModelFixture.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "model/ShortcutConfiguration.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/QuitFlow.h"
@@ -51,13 +52,14 @@ TEST(AppMenusTest, FollowTheModelInOneRefreshAndQuitThroughTheQuitFlow) {
     testing::ModelServices services;
     const auto model = services.makeModel();
     AcceptingPrompts prompts;
-    QuitFlow quit(*model, prompts);
+    ShellViewModel shell(*model);
+    QuitFlow quit(shell, prompts);
     int quits = 0;
     quit.setQuitApplication([&] { ++quits; });
     WindowRegistry windows;
     AppController controller(*model, windows, quit);
     QMenuBar bar;
-    AppMenus menus(*model, controller, bar);
+    AppMenus menus(shell, controller, bar);
     const QList<QAction*> top = bar.actions();
     ASSERT_EQ(top.size(), 3);
     EXPECT_EQ(top[1]->text(), QStringLiteral("Fichier"));
@@ -65,8 +67,8 @@ TEST(AppMenusTest, FollowTheModelInOneRefreshAndQuitThroughTheQuitFlow) {
     ASSERT_NE(save, nullptr);
     EXPECT_FALSE(save->isEnabled());
 
-    model->setAppLanguage(AppLanguage::italian);
-    model->setConfigurationNeedsSaving(true);
+    AppModelTestAccess(*model).setAppLanguage(AppLanguage::italian);
+    AppModelTestAccess(*model).setConfigurationNeedsSaving(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(top[2]->menu()->actions().value(2)->text(), QStringLiteral("Aiuto Vistrel"));
     // The menus' own keys, not only the window titles they share, are found in the tables.

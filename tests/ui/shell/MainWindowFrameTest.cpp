@@ -2,6 +2,7 @@
 
 #include "app/AppModelFixture.h"
 #include "app/InMemorySettingsStore.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "ui/shell/MainWindow.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +55,9 @@ TEST(MainWindowFrameTest, ReadsOnlyAWellFormedStoredFrame) {
 TEST(MainWindowFrameTest, TheWindowComesBackWhereItWasAndGarbageGivesTheDefault) {
     testing::ModelServices services;
     const auto model = services.makeModel();
+    const ShellViewModel shell(*model);
     {
-        MainWindow window(*model);
+        MainWindow window(shell);
         // Inside the offscreen platform's 800 × 600 screen.
         window.move(2, 10);
         window.resize(796, 500);
@@ -64,12 +66,12 @@ TEST(MainWindowFrameTest, TheWindowComesBackWhereItWasAndGarbageGivesTheDefault)
     EXPECT_EQ(services.settings->string(mainWindowFrame::storageKey),
               QStringLiteral("2 10 796 500"));
     {
-        const MainWindow window(*model);
+        const MainWindow window(shell);
         EXPECT_EQ(window.size(), QSize(796, 500));
         EXPECT_EQ(window.pos(), QPoint(2, 10));
     }
     services.settings->setValue(mainWindowFrame::storageKey, QStringLiteral("garbage"));
-    const MainWindow window(*model);
+    const MainWindow window(shell);
     EXPECT_GE(window.width(), mainWindowFrame::minimumSize.width());
     EXPECT_GE(window.height(), mainWindowFrame::minimumSize.height());
 }

@@ -1,6 +1,7 @@
 #include "ui/shell/QuitFlow.h"
 
 #include "app/AppModelFixture.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "ui/shell/QuitPrompts.h"
 
 #include <QTest>
@@ -44,7 +45,8 @@ protected:
     testing::ModelServices services;
     std::unique_ptr<AppModel> model = services.makeModel();
     ScriptedPrompts prompts;
-    QuitFlow flow{*model, prompts};
+    ShellViewModel shell{*model};
+    QuitFlow flow{shell, prompts};
     int quits = 0;
     int shown = 0;
 
@@ -93,15 +95,16 @@ TEST_F(QuitFlowTest, AsksOnlyWhatIsAtStakeAndQuitsOnlyWhenNothingIsLost) {
         ScriptedPrompts casePrompts;
         casePrompts.stopAnswer = c.stopAnswer;
         casePrompts.saveAnswer = c.saveAnswer;
-        QuitFlow caseFlow(*caseModel, casePrompts);
+        ShellViewModel caseShell(*caseModel);
+        QuitFlow caseFlow(caseShell, casePrompts);
         int caseQuits = 0;
         int caseShown = 0;
         caseFlow.setQuitApplication([&] { ++caseQuits; });
         caseFlow.setShowMainWindow([&] { ++caseShown; });
         if (c.busy)
-            caseModel->setPhase(AppPhase::Kind::transferring);
-        caseModel->setConfigurationNeedsSaving(c.unsaved);
-        caseModel->setConfigurationLoadFailed(c.loadFailed);
+            AppModelTestAccess(*caseModel).setPhase(AppPhase::Kind::transferring);
+        AppModelTestAccess(*caseModel).setConfigurationNeedsSaving(c.unsaved);
+        AppModelTestAccess(*caseModel).setConfigurationLoadFailed(c.loadFailed);
         if (c.saveRunning) {
             caseModel->configurationDidChange();
             ASSERT_TRUE(caseModel->isSavingChanges());
@@ -125,7 +128,7 @@ TEST_F(QuitFlowTest, AsksOnlyWhatIsAtStakeAndQuitsOnlyWhenNothingIsLost) {
 }
 
 TEST_F(QuitFlowTest, TurnsAwayRequestsWhileAskingAndWhileWaiting) {
-    model->setConfigurationNeedsSaving(true);
+    AppModelTestAccess(*model).setConfigurationNeedsSaving(true);
     prompts.saveAnswer = QuitPrompts::SaveAnswer::discard;
     prompts.whileAsking = [this] { flow.requestQuit(); };
     Gate gate;

@@ -1,6 +1,7 @@
 #include "ui/shell/RootView.h"
 
 #include "app/AppModelFixture.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "platform/ProfileStorageError.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/shell/AppController.h"
@@ -90,16 +91,18 @@ protected:
     std::unique_ptr<AppModel> model = services.makeModel();
     WindowRegistry windows;
     MessageBoxQuitPrompts quitPrompts;
-    QuitFlow quit{*model, quitPrompts};
+    ShellViewModel shell{*model};
+    QuitFlow quit{shell, quitPrompts};
     AppController controller{*model, windows, quit};
     QMainWindow window;
-    RootView* root = new RootView(*model, controller);
+    RootView* root = new RootView(*model, shell, controller);
     RootPrompts& prompts = *root->prompts();
 };
 
 TEST_F(RootViewTest, TheSidebarAndTheModelShareTheSelectedSection) {
     QListWidget* list = root->sidebar()->sectionList();
-    model->setSelectedSection(S::settings);
+    model->selectSection(S::settings);
+    QCoreApplication::processEvents();
     EXPECT_EQ(list->currentRow(), 5);
     EXPECT_EQ(root->sectionPage()->objectName(), QStringLiteral("Réglages"));
     list->setCurrentRow(2);
@@ -131,18 +134,20 @@ TEST_F(RootViewTest, CollapsingTheSidebarOffersTheButtonThatBringsItBack) {
 }
 
 TEST_F(RootViewTest, NothingRespondsWhileTheModelTerminatesResetsOrPrepares) {
-    for (auto set : {&AppModel::setIsTerminating, &AppModel::setIsResettingConfiguration,
-                     &AppModel::setIsPreparingAppFiles}) {
-        (model.get()->*set)(true);
+    AppModelTestAccess access(*model);
+    for (auto set :
+         {&AppModelTestAccess::setIsTerminating, &AppModelTestAccess::setIsResettingConfiguration,
+          &AppModelTestAccess::setIsPreparingAppFiles}) {
+        (access.*set)(true);
         EXPECT_FALSE(root->sidebar()->sectionList()->isEnabled());
         EXPECT_FALSE(root->sidebar()->aboutCard()->isEnabled());
-        (model.get()->*set)(false);
+        (access.*set)(false);
         EXPECT_TRUE(root->sidebar()->sectionList()->isEnabled());
     }
 }
 
 TEST_F(RootViewTest, EscapeRefusesTheHostKeyAndFaireConfianceTrustsIt) {
-    model->setPendingHostKeyFingerprint(QStringLiteral("SHA256:abc"));
+    AppModelTestAccess(*model).setPendingHostKeyFingerprint(QStringLiteral("SHA256:abc"));
     ASSERT_NE(prompts.hostKeyAlert(), nullptr);
     EXPECT_TRUE(
         prompts.hostKeyAlert()->informativeText().endsWith(QStringLiteral("\n\nSHA256:abc")));
@@ -152,7 +157,7 @@ TEST_F(RootViewTest, EscapeRefusesTheHostKeyAndFaireConfianceTrustsIt) {
     EXPECT_EQ(model->connectionState().kind(), ConnectionState::Kind::disconnected);
     EXPECT_EQ(model->profile().pinnedHostKeyFingerprint, std::nullopt);
 
-    model->setPendingHostKeyFingerprint(QStringLiteral("SHA256:def"));
+    AppModelTestAccess(*model).setPendingHostKeyFingerprint(QStringLiteral("SHA256:def"));
     press(prompts.hostKeyAlert(), QStringLiteral("Faire confiance"));
     // Trusted, not refused on the way out: the key is pinned in the edited profile.
     EXPECT_EQ(model->profile().pinnedHostKeyFingerprint, QStringLiteral("SHA256:def"));
@@ -160,18 +165,18 @@ TEST_F(RootViewTest, EscapeRefusesTheHostKeyAndFaireConfianceTrustsIt) {
 }
 
 TEST_F(RootViewTest, TheErrorAlertShowsOverHistoryAndProfilesOnly) {
-    model->setSelectedSection(S::deployment);
-    model->setErrorMessage(QStringLiteral("<b>Échec</b>"));
+    model->selectSection(S::deployment);
+    AppModelTestAccess(*model).setErrorMessage(QStringLiteral("<b>Échec</b>"));
     EXPECT_EQ(prompts.errorAlert(), nullptr);
-    model->setSelectedSection(S::history);
+    model->selectSection(S::history);
     ASSERT_NE(prompts.errorAlert(), nullptr);
     EXPECT_EQ(prompts.errorAlert()->textFormat(), Qt::PlainText);
     EXPECT_EQ(prompts.errorAlert()->informativeText(), QStringLiteral("<b>Échec</b>"));
     // Leaving for a section without the alert withdraws it and keeps the error.
-    model->setSelectedSection(S::settings);
+    model->selectSection(S::settings);
     EXPECT_EQ(prompts.errorAlert(), nullptr);
     EXPECT_TRUE(model->errorMessage().has_value());
-    model->setSelectedSection(S::profiles);
+    model->selectSection(S::profiles);
     press(prompts.errorAlert(), QStringLiteral("OK"));
     EXPECT_EQ(model->errorMessage(), std::nullopt);
 }
@@ -189,8 +194,8 @@ TEST_F(RootViewTest, TheProfileAccessButtonComesOnlyWithTheKeyringMessage) {
         {QStringLiteral("Autre erreur"), true, false},
     };
     for (const Case& c : cases) {
-        model->setProfileStorageNeedsAuthorization(c.needsAuthorization);
-        model->setErrorMessage(c.message);
+        AppModelTestAccess(*model).setProfileStorageNeedsAuthorization(c.needsAuthorization);
+        AppModelTestAccess(*model).setErrorMessage(c.message);
         EXPECT_EQ(RootPrompts::offersProfileAccess(*model), c.offered) << c.message.toStdString();
     }
 }
@@ -200,12 +205,12 @@ TEST_F(RootViewTest, TheUpdateAlertNamesBothVersionsAndEscapeOnlyClearsIt) {
         UpdateNotice::available(QStringLiteral("2.0.0")), AppLanguage::french);
     EXPECT_EQ(texts.title, QStringLiteral("Vistrel 2.0.0 est disponible"));
     EXPECT_TRUE(texts.message.startsWith(QStringLiteral("Vous utilisez la version 1.2.0.")));
-    model->setUpdateNotice(UpdateNotice::available(QStringLiteral("2.0.0")));
+    AppModelTestAccess(*model).setUpdateNotice(UpdateNotice::available(QStringLiteral("2.0.0")));
     ASSERT_NE(prompts.updateAlert(), nullptr);
     EXPECT_EQ(prompts.updateAlert()->buttons().size(), 2);
     QTest::keyClick(prompts.updateAlert(), Qt::Key_Escape);
     EXPECT_EQ(model->updateNotice(), std::nullopt);
-    model->setUpdateNotice(UpdateNotice::failed());
+    AppModelTestAccess(*model).setUpdateNotice(UpdateNotice::failed());
     ASSERT_NE(prompts.updateAlert(), nullptr);
     EXPECT_EQ(prompts.updateAlert()->text(),
               QStringLiteral("La recherche de mises à jour a échoué"));
@@ -222,28 +227,28 @@ TEST_F(RootViewTest, ClosingAPlaceholderSheetWritesItsFlagBack) {
         sheet->findChild<QPushButton*>(QStringLiteral("close"))->click();
         return true;
     };
-    model->setShowTransferConfirmation(true);
+    AppModelTestAccess(*model).setShowTransferConfirmation(true);
     ASSERT_TRUE(close(QStringLiteral("transferConfirmation")));
     EXPECT_FALSE(model->showTransferConfirmation());
 
-    model->setSelectedBadge(Badge::firstDeployment);
-    model->setShowsBadges(true);
+    model->selectBadge(Badge::firstDeployment);
+    AppModelTestAccess(*model).setShowsBadges(true);
     ASSERT_TRUE(close(QStringLiteral("badges")));
     EXPECT_FALSE(model->showsBadges());
     EXPECT_EQ(model->selectedBadge(), std::nullopt);
 
-    model->setVanishedLibraryPrompt(
+    AppModelTestAccess(*model).setVanishedLibraryPrompt(
         VanishedLibraryPrompt{QUuid::createUuid(), QStringLiteral("/x")});
     ASSERT_TRUE(close(QStringLiteral("vanishedLibrary")));
     EXPECT_EQ(model->vanishedLibraryPrompt(), std::nullopt);
 
     // A feedback being sent keeps its sheet: it comes back until the sending ends.
-    model->setShowsFeedback(true);
-    model->setIsSendingFeedback(true);
+    AppModelTestAccess(*model).setShowsFeedback(true);
+    AppModelTestAccess(*model).setIsSendingFeedback(true);
     ASSERT_TRUE(close(QStringLiteral("feedback")));
     EXPECT_TRUE(model->showsFeedback());
     QCoreApplication::processEvents();
-    model->setIsSendingFeedback(false);
+    AppModelTestAccess(*model).setIsSendingFeedback(false);
     ASSERT_TRUE(close(QStringLiteral("feedback")));
     EXPECT_FALSE(model->showsFeedback());
 }

@@ -3,6 +3,8 @@
 // person expects to see. They are kept in $VISTREL_SCREENS_OUT (else screens/ in the build
 // folder of these tests) for a person to look at.
 #include "app/AppModelFixture.h"
+#include "app/viewmodels/ShellViewModel.h"
+#include "app/viewmodels/StatusViewModel.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/DesignSetup.h"
@@ -85,19 +87,21 @@ protected:
     std::unique_ptr<AppModel> model = services.makeModel();
     WindowRegistry windows;
     MessageBoxQuitPrompts prompts;
-    QuitFlow quit{*model, prompts};
+    ShellViewModel shell{*model};
+    StatusViewModel status{*model};
+    QuitFlow quit{shell, prompts};
     AppController controller{*model, windows, quit};
     QString folder;
 };
 
 TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPlaceholder) {
-    MainWindow window(*model);
-    auto* root = new RootView(*model, controller);
+    MainWindow window(shell);
+    auto* root = new RootView(*model, shell, controller);
     window.setCentralWidget(root);
     present(window);
     const auto& rows = rootLayout::sectionRows();
     for (const rootLayout::SectionRow& row : rows) {
-        model->setSelectedSection(row.section);
+        model->selectSection(row.section);
         QCoreApplication::processEvents();
         const QString name =
             QStringLiteral("section-%1-%2").arg(static_cast<int>(row.section) + 1).arg(look());
@@ -136,7 +140,7 @@ TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPlaceholder) {
 }
 
 TEST_P(ShellScreensTest, TheTrayPanelShowsTheProfileTheWorkAndItsButtons) {
-    StatusPanel panel(*model, controller);
+    StatusPanel panel(status, controller);
     panel.showAt(QPoint(1200, 10));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     const QString name = QStringLiteral("tray-panel-") + look();
@@ -150,7 +154,7 @@ TEST_P(ShellScreensTest, TheTrayPanelShowsTheProfileTheWorkAndItsButtons) {
 }
 
 TEST_P(ShellScreensTest, TheWelcomeTourShowsNineCardsAndCommencer) {
-    registerSecondaryWindows(windows, *model, controller);
+    registerSecondaryWindows(windows, shell, controller);
     QWidget* window = windows.open(QStringLiteral("welcome"));
     ASSERT_NE(window, nullptr);
     present(*window);
@@ -204,7 +208,7 @@ TEST_P(ShellScreensTest, TheWelcomeTourShowsNineCardsAndCommencer) {
     EXPECT_EQ(clippedTexts(*window).join(QStringLiteral(" | ")).toStdString(), "");
 
     // At its smallest, with the large text: one column, nothing cut off.
-    model->setAppTextSize(AppTextSize::large);
+    AppModelTestAccess(*model).setAppTextSize(AppTextSize::large);
     window->resize(window->minimumSize());
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(650, 480); }, 10'000));
     QTest::qWait(200);
@@ -215,7 +219,7 @@ TEST_P(ShellScreensTest, TheWelcomeTourShowsNineCardsAndCommencer) {
 }
 
 TEST_P(ShellScreensTest, TheAboutWindowShowsTheVersionTheLinksAndTheLetteringCard) {
-    registerSecondaryWindows(windows, *model, controller);
+    registerSecondaryWindows(windows, shell, controller);
     QWidget* window = windows.open(QStringLiteral("about"));
     ASSERT_NE(window, nullptr);
     // As the user first sees it, then at the pictures' size with the licence unfolded.
@@ -269,9 +273,10 @@ TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     const auto model = services.makeModel();
     WindowRegistry windows;
     MessageBoxQuitPrompts prompts;
-    QuitFlow quit{*model, prompts};
+    ShellViewModel shell(*model);
+    QuitFlow quit{shell, prompts};
     AppController controller{*model, windows, quit};
-    auto* root = new RootView(*model, controller);
+    auto* root = new RootView(*model, shell, controller);
     QMainWindow mainWindow;
     QWidget plainWindow;
     QWidget& window = GetParam() ? static_cast<QWidget&>(mainWindow) : plainWindow;

@@ -1,6 +1,8 @@
 #include "ui/shell/StatusItem.h"
 
 #include "app/AppModelFixture.h"
+#include "app/viewmodels/ShellViewModel.h"
+#include "app/viewmodels/StatusViewModel.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/QuitFlow.h"
 #include "ui/shell/QuitPrompts.h"
@@ -129,22 +131,24 @@ protected:
     std::unique_ptr<AppModel> model = services.makeModel();
     WindowRegistry windows;
     MessageBoxQuitPrompts prompts;
-    QuitFlow quit{*model, prompts};
+    ShellViewModel shell{*model};
+    StatusViewModel status{*model};
+    QuitFlow quit{shell, prompts};
     AppController controller{*model, windows, quit};
 };
 
 TEST_F(StatusItemTest, FiftyEqualUpdatesSetTheIconOnce) {
     FakeTrayIcon tray(true);
-    StatusItem item(*model, controller, tray);
+    StatusItem item(status, controller, tray);
     EXPECT_EQ(tray.icons, 1);
-    model->setPhase(K::transferring);
-    model->setProgress(transfer(8, 1));
+    AppModelTestAccess(*model).setPhase(K::transferring);
+    AppModelTestAccess(*model).setProgress(transfer(8, 1));
     QCoreApplication::processEvents();
     EXPECT_EQ(tray.icons, 2);
     for (int update = 0; update < 50; ++update) {
         TransferProgress same = transfer(8, 1);
         same.currentPath = QString::number(update); // a change that moves no percentage
-        model->setProgress(same);
+        AppModelTestAccess(*model).setProgress(same);
         item.refresh();
     }
     EXPECT_EQ(tray.icons, 2);
@@ -155,10 +159,10 @@ TEST_F(StatusItemTest, FiftyEqualUpdatesSetTheIconOnce) {
 }
 
 TEST_F(StatusItemTest, WithoutATrayTheApplicationDoesNotKeepRunningUnseen) {
-    model->setKeepRunningWhenWindowClosed(true);
+    AppModelTestAccess(*model).setKeepRunningWhenWindowClosed(true);
     for (const bool available : {false, true}) {
         FakeTrayIcon tray(available);
-        StatusItem item(*model, controller, tray);
+        StatusItem item(status, controller, tray);
         EXPECT_EQ(controller.trayAvailable(), available);
         EXPECT_EQ(tray.shown, available);
         Q_EMIT item.menu()->aboutToShow();
@@ -169,7 +173,7 @@ TEST_F(StatusItemTest, WithoutATrayTheApplicationDoesNotKeepRunningUnseen) {
 
 TEST_F(StatusItemTest, ThePanelClosesOnEscapeAndOnAPressOutside) {
     FakeTrayIcon tray(true);
-    StatusItem item(*model, controller, tray);
+    StatusItem item(status, controller, tray);
     QWidget elsewhere;
     elsewhere.show();
     Q_EMIT tray.pressed(QPoint(700, 10));

@@ -1,4 +1,5 @@
 #include "app/AppModelFixture.h"
+#include "app/viewmodels/ShellViewModel.h"
 #include "model/MakerSite.h"
 #include "sync/MemoryCloudTransport.h"
 #include "ui/design/BrandButtonStyle.h"
@@ -99,19 +100,21 @@ protected:
     std::unique_ptr<AppModel> model;
     WindowRegistry windows;
     MessageBoxQuitPrompts prompts;
+    std::unique_ptr<ShellViewModel> shell;
     std::unique_ptr<QuitFlow> quit;
     std::unique_ptr<AppController> controller;
     int mainWindowsBuilt = 0;
 
     void build() {
         model = services.makeModel();
-        quit = std::make_unique<QuitFlow>(*model, prompts);
+        shell = std::make_unique<ShellViewModel>(*model);
+        quit = std::make_unique<QuitFlow>(*shell, prompts);
         controller = std::make_unique<AppController>(*model, windows, *quit);
         windows.registerWindow(QStringLiteral("main"), [this] {
             ++mainWindowsBuilt;
-            return new MainWindow(*model);
+            return new MainWindow(*shell);
         });
-        registerSecondaryWindows(windows, *model, *controller);
+        registerSecondaryWindows(windows, *shell, *controller);
     }
 
     // The pages handed to the browser, from a model whose maker's site is vistrel.example.
@@ -174,7 +177,7 @@ TEST_F(ShellWindowsTest, TheTourFollowsTheTextSizeAndTheSyncTransport) {
     services.services.cloudTransport =
         std::make_shared<MemoryCloudTransport>(std::make_shared<MemoryCloudServer>());
     build();
-    model->setAppTextSize(AppTextSize::large);
+    AppModelTestAccess(*model).setAppTextSize(AppTextSize::large);
     QWidget* window = windows.open(QStringLiteral("welcome"));
     auto* view = window->findChild<WelcomeView*>();
     ASSERT_NE(view, nullptr);
@@ -182,7 +185,7 @@ TEST_F(ShellWindowsTest, TheTourFollowsTheTextSizeAndTheSyncTransport) {
     window->resize(1140, 900);
     QCoreApplication::processEvents();
     EXPECT_EQ(view->columnCount(), 1) << "large text at 1140";
-    model->setAppTextSize(AppTextSize::standard);
+    AppModelTestAccess(*model).setAppTextSize(AppTextSize::standard);
     QCoreApplication::processEvents();
     EXPECT_EQ(view->columnCount(), 2);
     // Switching the look while the tour is open turns the title white and back.
@@ -212,7 +215,7 @@ TEST_F(ShellWindowsTest, AboutLinksGoToTheMakersSiteAndTheCardsFollowTheFiles) {
         file.write("Copyright 2016 The Cabin Project Authors\n");
     }
 
-    AboutView complete(*model, {notices, licence});
+    AboutView complete(*shell, {notices, licence});
     complete.resize(620, 520);
     complete.show();
     auto* official = complete.findChild<BrandLinkButtonStyle*>(QStringLiteral("officialSite"));
@@ -239,7 +242,7 @@ TEST_F(ShellWindowsTest, AboutLinksGoToTheMakersSiteAndTheCardsFollowTheFiles) {
                     .startsWith(QStringLiteral("Version ")));
 
     // Without the files: no notices button, no lettering card.
-    AboutView bare(*model, {std::nullopt, folder.filePath(QStringLiteral("missing.txt"))});
+    AboutView bare(*shell, {std::nullopt, folder.filePath(QStringLiteral("missing.txt"))});
     EXPECT_EQ(bare.findChild<QWidget*>(QStringLiteral("thirdPartyNotices")), nullptr);
     EXPECT_EQ(bare.findChild<QWidget*>(QStringLiteral("lettering")), nullptr);
 }
@@ -268,7 +271,8 @@ TEST_F(ShellWindowsTest, TheAboutWindowIsTitledInTheInterfaceLanguage) {
     QWidget* about = windows.open(QStringLiteral("about"));
     ASSERT_NE(about, nullptr);
     for (const auto& t : titles) {
-        model->setAppLanguage(t.language);
+        AppModelTestAccess(*model).setAppLanguage(t.language);
+        QCoreApplication::processEvents();
         EXPECT_EQ(about->windowTitle(), QString::fromUtf8(t.title));
     }
     about->close();

@@ -1,10 +1,7 @@
-// Operations of the model that belong to features still to come. Each one does what is
-// plain enough to do here, or nothing, and says which.
+// Which profile is edited: selecting one, keeping the draft of the one left, and forgetting
+// what belonged to it.
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
-
-#include <QJsonDocument>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -66,7 +63,6 @@ void AppModel::commitProfileDraft() {
         return;
     *found = m_profile;
     setProfiles(std::move(profiles));
-    setSelectedProfileID(m_selectedProfileID);
 }
 
 void AppModel::protectionsChanged() {
@@ -81,17 +77,6 @@ void AppModel::discardPlan(const QString& statusDetail) {
     resetProgress();
     setPhase(AppPhase::Kind::ready);
     setStatusDetail(statusDetail);
-}
-
-ManualDeploymentModel& AppModel::manualDeployment() {
-    if (!m_manualDeployment) {
-        std::shared_ptr<ManualTransferService> service = m_services.manualTransfers;
-        if (!service)
-            service = makeManualTransferService(m_services.workers, m_services.transportFactory);
-        m_manualDeployment = std::make_unique<ManualDeploymentModel>(
-            this, std::move(service), m_services.remoteEditing, m_services.fileLauncher);
-    }
-    return *m_manualDeployment;
 }
 
 } // namespace vistrel

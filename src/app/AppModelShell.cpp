@@ -1,0 +1,105 @@
+// The commands of the main window's shell: where the user is, the sheets and alerts it closes,
+// the quit, and the error banners it dismisses.
+#include "app/AppModel.h"
+#include "core/LocalizedText.h"
+
+namespace vistrel {
+
+void AppModel::selectSection(Section section) {
+    if (m_selectedSection == section)
+        return;
+    m_selectedSection = section;
+    Q_EMIT selectedSectionChanged();
+}
+
+void AppModel::selectProfilePage(ProfilePage page) {
+    if (m_selectedProfilePage != page) {
+        m_selectedProfilePage = page;
+        Q_EMIT selectedProfilePageChanged();
+    }
+    if (m_unseenRulePages.contains(page)) {
+        auto unseen = m_unseenRulePages;
+        unseen.erase(page);
+        setUnseenRulePages(std::move(unseen));
+    }
+}
+
+void AppModel::selectSettingsPage(SettingsPage page) {
+    if (m_selectedSettingsPage == page)
+        return;
+    m_selectedSettingsPage = page;
+    Q_EMIT selectedSettingsPageChanged();
+}
+
+void AppModel::selectBadge(std::optional<Badge> badge) {
+    if (m_selectedBadge == badge)
+        return;
+    m_selectedBadge = badge;
+    Q_EMIT selectedBadgeChanged();
+}
+
+void AppModel::closeBadges() {
+    setShowsBadges(false);
+    selectBadge(std::nullopt);
+}
+
+void AppModel::dismissVanishedLibraryPrompt() {
+    setVanishedLibraryPrompt(std::nullopt);
+}
+
+void AppModel::closeTransferConfirmation() {
+    setShowTransferConfirmation(false);
+}
+
+void AppModel::beginQuitting() {
+    setIsTerminating(true);
+}
+
+void AppModel::cancelQuitting() {
+    setIsTerminating(false);
+}
+
+void AppModel::dismissError(const QString& text, ErrorSources sources) {
+    if (sources.testFlag(ErrorSource::application) && isSameMessage(m_errorMessage, text))
+        setErrorMessage(std::nullopt);
+    if (sources.testFlag(ErrorSource::connection) && isSameMessage(m_connectionErrorMessage, text))
+        setConnectionErrorMessage(std::nullopt);
+    if (sources.testFlag(ErrorSource::manual) && m_manualDeployment &&
+        isSameMessage(m_manualDeployment->errorMessage(), text))
+        m_manualDeployment->setErrorMessage(std::nullopt);
+    if (sources.testFlag(ErrorSource::appFiles))
+        dismissAppFilesError(text);
+    if (sources.testFlag(ErrorSource::backup) && isSameMessage(m_backupError, text))
+        setBackupError(std::nullopt);
+    // A status line that repeats the error goes with it, whoever raised it.
+    if (isSameMessage(m_statusDetail, text))
+        setStatusDetail(QString());
+}
+
+void AppModel::announceAvailableUpdate() {
+    if (const std::optional<QString> version = newerAvailableUpdate())
+        setUpdateNotice(UpdateNotice::available(*version));
+}
+
+void AppModel::dismissUpdateNotice() {
+    setUpdateNotice(std::nullopt);
+}
+
+void AppModel::reportShortcutFailure(const std::optional<QString>& failure) {
+    setShortcutError(failure ? std::optional(localizedText(*failure, m_appLanguage))
+                             : std::nullopt);
+}
+
+void AppModel::showStatusDetail(const QString& text) {
+    setStatusDetail(text);
+}
+
+void AppModel::resetProgress() {
+    setAutoDeploymentReport(std::nullopt);
+    setProgress(TransferProgress{});
+    setAnalysisProgress(AnalysisProgress{});
+    setShowsAnalysisProgress(false);
+    setShowTransferConfirmation(false);
+}
+
+} // namespace vistrel

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "app/AppModel.h"
+
+#include <utility>
+
+namespace vistrel {
+
+namespace detail {
+template <class Setter>
+struct SetterValue;
+template <class Value>
+struct SetterValue<void (AppModel::*)(Value)> {
+    using type = Value;
+};
+} // namespace detail
+
+// The model's state set directly, as its own operations would have left it, so a test can
+// start from the state it examines. Everything else changes the model through its commands;
+// this is the one way around them and lives only in the tests.
+struct AppModelTestAccess {
+    explicit AppModelTestAccess(AppModel& model)
+        : m_model(model) {}
+
+#define VISTREL_TEST_SETTER(Name)                                                                  \
+    void set##Name(detail::SetterValue<decltype(&AppModel::set##Name)>::type value) {              \
+        m_model.set##Name(std::move(value));                                                       \
+    }
+    VISTREL_TEST_SETTER(AnalysisProgress)
+    VISTREL_TEST_SETTER(AppAppearance)
+    VISTREL_TEST_SETTER(AppFilesAuthorized)
+    VISTREL_TEST_SETTER(AppFilesError)
+    VISTREL_TEST_SETTER(AppFilesNeedAuthorization)
+    VISTREL_TEST_SETTER(AppFilesRecovered)
+    VISTREL_TEST_SETTER(AppFilesRootPath)
+    VISTREL_TEST_SETTER(AppLanguage)
+    VISTREL_TEST_SETTER(AppTextSize)
+    VISTREL_TEST_SETTER(ApplyingArchiveSettings)
+    VISTREL_TEST_SETTER(ArchiveEncryptionEnabled)
+    VISTREL_TEST_SETTER(ArchiveEncryptionError)
+    VISTREL_TEST_SETTER(ArchiveImportError)
+    VISTREL_TEST_SETTER(ArchiveImportNeedsPassword)
+    VISTREL_TEST_SETTER(ArchiveImportRequest)
+    VISTREL_TEST_SETTER(ArchiveOperationInProgress)
+    VISTREL_TEST_SETTER(AutoDeploymentReport)
+    VISTREL_TEST_SETTER(AutomaticConnectionEnabledState)
+    VISTREL_TEST_SETTER(AutomaticSavingEnabled)
+    VISTREL_TEST_SETTER(AutomaticUpdateCheck)
+    VISTREL_TEST_SETTER(AvailableUpdate)
+    VISTREL_TEST_SETTER(BackupEnabledState)
+    VISTREL_TEST_SETTER(BackupError)
+    VISTREL_TEST_SETTER(BackupFolderName)
+    VISTREL_TEST_SETTER(BackupFolderPath)
+    VISTREL_TEST_SETTER(BackupInProgress)
+    VISTREL_TEST_SETTER(BackupRevision)
+    VISTREL_TEST_SETTER(BadgeAnnouncement)
+    VISTREL_TEST_SETTER(BadgeProgress)
+    VISTREL_TEST_SETTER(BadgesLoaded)
+    VISTREL_TEST_SETTER(BadgesShownInSheet)
+    VISTREL_TEST_SETTER(Changes)
+    VISTREL_TEST_SETTER(CloudLibraryLost)
+    VISTREL_TEST_SETTER(CloudRestore)
+    VISTREL_TEST_SETTER(CloudRestoreWaitingDismissed)
+    VISTREL_TEST_SETTER(CloudSyncActivation)
+    VISTREL_TEST_SETTER(CloudSyncActivity)
+    VISTREL_TEST_SETTER(CloudSyncNotice)
+    VISTREL_TEST_SETTER(CloudSyncState)
+    VISTREL_TEST_SETTER(CombinedTransferEnabled)
+    VISTREL_TEST_SETTER(ConfigurationLoadFailed)
+    VISTREL_TEST_SETTER(ConfigurationNeedsSaving)
+    VISTREL_TEST_SETTER(ConfigurationResetID)
+    VISTREL_TEST_SETTER(ConfigurationResetMessage)
+    VISTREL_TEST_SETTER(ConfigurationRevision)
+    VISTREL_TEST_SETTER(ConnectionErrorMessage)
+    VISTREL_TEST_SETTER(ConnectionState)
+    VISTREL_TEST_SETTER(CredentialEpochs)
+    VISTREL_TEST_SETTER(DefaultProfileID)
+    VISTREL_TEST_SETTER(DidCheckStartupNotificationAuthorization)
+    VISTREL_TEST_SETTER(ErrorMessage)
+    VISTREL_TEST_SETTER(ErrorShownWhileSending)
+    VISTREL_TEST_SETTER(ExcludedItems)
+    VISTREL_TEST_SETTER(FeedbackDraft)
+    VISTREL_TEST_SETTER(FeedbackImageMessage)
+    VISTREL_TEST_SETTER(FeedbackImagesInPreparation)
+    VISTREL_TEST_SETTER(FeedbackResult)
+    VISTREL_TEST_SETTER(FolderCheck)
+    VISTREL_TEST_SETTER(HasStoredPasswordMetadata)
+    VISTREL_TEST_SETTER(History)
+    VISTREL_TEST_SETTER(HistoryClearError)
+    VISTREL_TEST_SETTER(IsCheckingForUpdates)
+    VISTREL_TEST_SETTER(IsClearingHistory)
+    VISTREL_TEST_SETTER(IsEditingPassword)
+    VISTREL_TEST_SETTER(IsLoadingConfiguration)
+    VISTREL_TEST_SETTER(IsPreparingAppFiles)
+    VISTREL_TEST_SETTER(IsResettingConfiguration)
+    VISTREL_TEST_SETTER(IsSavingChanges)
+    VISTREL_TEST_SETTER(IsSendingFeedback)
+    VISTREL_TEST_SETTER(IsTerminating)
+    VISTREL_TEST_SETTER(KeepRunningWhenWindowClosed)
+    VISTREL_TEST_SETTER(LastBackupDate)
+    VISTREL_TEST_SETTER(LastBadgeSoundAt)
+    VISTREL_TEST_SETTER(LastShownErrorMessage)
+    VISTREL_TEST_SETTER(LastStoredPassword)
+    VISTREL_TEST_SETTER(LastUpdateAttempt)
+    VISTREL_TEST_SETTER(LastUpdateCheck)
+    VISTREL_TEST_SETTER(ManualTransferSettings)
+    VISTREL_TEST_SETTER(NotificationPermissionRevision)
+    VISTREL_TEST_SETTER(PasswordCredentialState)
+    VISTREL_TEST_SETTER(PasswordDrafts)
+    VISTREL_TEST_SETTER(PasswordInput)
+    VISTREL_TEST_SETTER(PendingHostKeyFingerprint)
+    VISTREL_TEST_SETTER(PendingPasswordDeletes)
+    VISTREL_TEST_SETTER(Phase)
+    VISTREL_TEST_SETTER(PlayBadgeSound)
+    VISTREL_TEST_SETTER(Profile)
+    VISTREL_TEST_SETTER(ProfileHighlight)
+    VISTREL_TEST_SETTER(ProfileNameDraft)
+    VISTREL_TEST_SETTER(ProfileStorageNeedsAuthorization)
+    VISTREL_TEST_SETTER(Profiles)
+    VISTREL_TEST_SETTER(Progress)
+    VISTREL_TEST_SETTER(RecoveryLibraryDirectory)
+    VISTREL_TEST_SETTER(RememberPasswordState)
+    VISTREL_TEST_SETTER(RemoteFindings)
+    VISTREL_TEST_SETTER(RemoteHousekeeping)
+    VISTREL_TEST_SETTER(RemoteHousekeepingRequest)
+    VISTREL_TEST_SETTER(RuleChange)
+    VISTREL_TEST_SETTER(RuleTemplates)
+    VISTREL_TEST_SETTER(SavedAppearance)
+    VISTREL_TEST_SETTER(SavedCombinedTransfer)
+    VISTREL_TEST_SETTER(SavedConfiguration)
+    VISTREL_TEST_SETTER(SavedKeepRunningWhenWindowClosed)
+    VISTREL_TEST_SETTER(SavedLanguage)
+    VISTREL_TEST_SETTER(SavedManualTransferSettings)
+    VISTREL_TEST_SETTER(SavedShortcut)
+    VISTREL_TEST_SETTER(SavedTextSize)
+    VISTREL_TEST_SETTER(SavedTransferNotificationsEnabled)
+    VISTREL_TEST_SETTER(SelectedProfileID)
+    VISTREL_TEST_SETTER(SessionManualDownloadConfirmation)
+    VISTREL_TEST_SETTER(SessionManualUploadConfirmation)
+    VISTREL_TEST_SETTER(SessionPathProtectionOverrides)
+    VISTREL_TEST_SETTER(SessionProtectionRules)
+    VISTREL_TEST_SETTER(SessionSuspensionConfirmationPending)
+    VISTREL_TEST_SETTER(SessionSuspensionEnabled)
+    VISTREL_TEST_SETTER(SettingsNeedSaving)
+    VISTREL_TEST_SETTER(ShortcutConfiguration)
+    VISTREL_TEST_SETTER(ShortcutError)
+    VISTREL_TEST_SETTER(ShowTransferConfirmation)
+    VISTREL_TEST_SETTER(ShowsAnalysisProgress)
+    VISTREL_TEST_SETTER(ShowsBadges)
+    VISTREL_TEST_SETTER(ShowsFeedback)
+    VISTREL_TEST_SETTER(StatusDetail)
+    VISTREL_TEST_SETTER(TemporarilySuspendedRuleIDs)
+    VISTREL_TEST_SETTER(TemporarilyUnlocked)
+    VISTREL_TEST_SETTER(TransferFileResults)
+    VISTREL_TEST_SETTER(TransferNotificationMessage)
+    VISTREL_TEST_SETTER(TransferNotificationsEnabled)
+    VISTREL_TEST_SETTER(TransferStartedAt)
+    VISTREL_TEST_SETTER(UnseenBadges)
+    VISTREL_TEST_SETTER(UnseenRulePages)
+    VISTREL_TEST_SETTER(UpdateNotice)
+    VISTREL_TEST_SETTER(UserEmptiedProfiles)
+    VISTREL_TEST_SETTER(VanishedLibraryChosen)
+    VISTREL_TEST_SETTER(VanishedLibraryPrompt)
+#undef VISTREL_TEST_SETTER
+
+private:
+    AppModel& m_model;
+};
+
+} // namespace vistrel
