@@ -14,5 +14,9 @@ namespace vistrel {
 // platform's own formatter would use. (formatElapsedTime, for durations, comes with this
 // header.)
 QString formatByteCount(qint64 bytes, const QLocale& locale);
+// The same style with every unit from bytes to petabytes: "1 octet", "999 octets", then
+// "1 Ko" up to "1,00 Po" (terabytes and petabytes with two decimals, "To/Po" or "TB/PB");
+// zero still reads "Zéro Ko" or "Zero KB".
+QString formatByteCountAllUnits(qint64 bytes, const QLocale& locale);
 
 } // namespace vistrel

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <span>
 
 namespace vistrel {
 namespace {
@@ -119,13 +121,23 @@ TEST(StatusPillTest, TitleAndColourOfEveryStateForEveryProtocol) {
     EXPECT_EQ(pill->toolTip(), pill->title());
 }
 
-TEST(ByteCountTest, UnitsDecimalsRoundingAndLanguage) {
+struct ByteCountCase {
+    qint64 bytes;
+    const char* english;
+    const char* french;
+};
+
+void expectByteCounts(QString (*format)(qint64, const QLocale&),
+                      std::span<const ByteCountCase> cases) {
     const QLocale english(QStringLiteral("en_US")), french(QStringLiteral("fr_FR"));
-    const struct {
-        qint64 bytes;
-        const char* english;
-        const char* french;
-    } cases[] = {
+    for (const ByteCountCase& c : cases) {
+        EXPECT_EQ(format(c.bytes, english), QString::fromUtf8(c.english)) << c.bytes;
+        EXPECT_EQ(format(c.bytes, french), QString::fromUtf8(c.french)) << c.bytes;
+    }
+}
+
+TEST(ByteCountTest, UnitsDecimalsRoundingAndLanguage) {
+    const ByteCountCase cases[] = {
         {0, "Zero KB", "Zéro Ko"},
         {1, "0 KB", "0 Ko"},
         {499, "0 KB", "0 Ko"},
@@ -143,12 +155,39 @@ TEST(ByteCountTest, UnitsDecimalsRoundingAndLanguage) {
         {4'000'000'000'000, "4,000.00 GB", "4\u202f000,00 Go"},
         {-1500, "-2 KB", "-2 Ko"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(formatByteCount(c.bytes, english), QString::fromUtf8(c.english)) << c.bytes;
-        EXPECT_EQ(formatByteCount(c.bytes, french), QString::fromUtf8(c.french)) << c.bytes;
-    }
+    expectByteCounts(formatByteCount, cases);
     EXPECT_EQ(formatByteCount(1500, QLocale(QStringLiteral("fr_CA"))), QStringLiteral("2 Ko"));
     EXPECT_EQ(formatByteCount(0, QLocale(QStringLiteral("nl_BE"))), QStringLiteral("Zero KB"));
+}
+
+TEST(ByteCountTest, AllUnitsFromBytesToPetabytesAtEachBoundary) {
+    const ByteCountCase cases[] = {
+        {0, "Zero KB", "Zéro Ko"},
+        {1, "1 byte", "1 octet"},
+        {2, "2 bytes", "2 octets"},
+        {999, "999 bytes", "999 octets"},
+        {1000, "1 KB", "1 Ko"},
+        {1499, "1 KB", "1 Ko"},
+        {999'499, "999 KB", "999 Ko"},
+        {999'500, "1.0 MB", "1,0 Mo"},
+        {999'949'999, "999.9 MB", "999,9 Mo"},
+        {999'950'000, "1.00 GB", "1,00 Go"},
+        {999'994'999'999, "999.99 GB", "999,99 Go"},
+        {999'995'000'000, "1.00 TB", "1,00 To"},
+        {1'234'567'890'123, "1.23 TB", "1,23 To"},
+        {999'994'999'999'999, "999.99 TB", "999,99 To"},
+        {999'995'000'000'000, "1.00 PB", "1,00 Po"},
+        {std::numeric_limits<qint64>::max(), "9,223.37 PB", "9\u202f223,37 Po"},
+        {-1, "-1 byte", "-1 octet"},
+        {-999, "-999 bytes", "-999 octets"},
+        {-1500, "-2 KB", "-2 Ko"},
+        {std::numeric_limits<qint64>::min(), "-9,223.37 PB", "-9\u202f223,37 Po"},
+    };
+    expectByteCounts(formatByteCountAllUnits, cases);
+    // Like formatByteCount, only French has units of its own.
+    const QLocale dutch(QStringLiteral("nl_BE"));
+    EXPECT_EQ(formatByteCountAllUnits(1, dutch), QStringLiteral("1 byte"));
+    EXPECT_EQ(formatByteCountAllUnits(1'234'567'890'123, dutch), QStringLiteral("1,23 TB"));
 }
 
 } // namespace
