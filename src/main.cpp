@@ -7,6 +7,7 @@
 #include "ui/design/ApplicationAppearance.h"
 #include "ui/design/DesignSetup.h"
 #include "ui/design/SystemColorScheme.h"
+#include "ui/design/SystemMotionPreference.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/AppMenus.h"
 #include "ui/shell/FeedbackImagePicking.h"
@@ -107,6 +108,7 @@ int main(int argc, char* argv[]) {
     }
     const vistrel::InterfaceLanguage language(*model);
     const vistrel::SystemColorScheme colorScheme;
+    const vistrel::SystemMotionPreference motionPreference;
     vistrel::ApplicationAppearance appearance(application, colorScheme);
     appearance.apply(model->appAppearance());
     QObject::connect(model.get(), &vistrel::AppModel::appAppearanceChanged, &appearance,
