@@ -9,6 +9,7 @@
 #include "ui/design/ApplicationAppearance.h"
 #include "ui/design/DesignSetup.h"
 #include "ui/design/SystemColorScheme.h"
+#include "ui/design/SystemMotionPreference.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/AppMenus.h"
 #include "ui/shell/FeedbackImagePicking.h"
@@ -112,6 +113,7 @@ int main(int argc, char* argv[]) {
     vistrel::StatusViewModel status(*model);
     const vistrel::InterfaceLanguage language(shell);
     const vistrel::SystemColorScheme colorScheme;
+    const vistrel::SystemMotionPreference motionPreference;
     vistrel::ApplicationAppearance appearance(application, colorScheme);
     appearance.apply(model->appAppearance());
     QObject::connect(model.get(), &vistrel::AppModel::appAppearanceChanged, &appearance,

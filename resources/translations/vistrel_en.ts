@@ -2289,5 +2289,9 @@ master</translation>
         <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
         <translation>Profile changed on another computer: review the analysis before transferring.</translation>
     </message>
+    <message>
+        <source>Opération en cours</source>
+        <translation>Operation in progress</translation>
+    </message>
 </context>
 </TS>

@@ -2289,5 +2289,9 @@ master</translation>
         <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
         <translation>Perfil modificado en otro ordenador: revise el análisis antes de transferir.</translation>
     </message>
+    <message>
+        <source>Opération en cours</source>
+        <translation>Operación en curso</translation>
+    </message>
 </context>
 </TS>

@@ -2289,5 +2289,9 @@ master</translation>
         <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
         <translation>Profilo modificato su un altro computer: verifica l’analisi prima di trasferire.</translation>
     </message>
+    <message>
+        <source>Opération en cours</source>
+        <translation>Operazione in corso</translation>
+    </message>
 </context>
 </TS>

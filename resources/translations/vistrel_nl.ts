@@ -2289,5 +2289,9 @@ master</translation>
         <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
         <translation>Profiel gewijzigd op een andere computer: controleer de analyse voordat u overzet.</translation>
     </message>
+    <message>
+        <source>Opération en cours</source>
+        <translation>Bewerking bezig</translation>
+    </message>
 </context>
 </TS>

@@ -2289,5 +2289,9 @@ master</translation>
         <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
         <translation>Perfil alterado noutro computador: verifique a análise antes de transferir.</translation>
     </message>
+    <message>
+        <source>Opération en cours</source>
+        <translation>Operação em curso</translation>
+    </message>
 </context>
 </TS>

@@ -3,18 +3,20 @@
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/BrandCartoucheModifier.h"
 #include "ui/design/BrandLinkButtonStyle.h"
+#include "ui/design/BusyIndicator.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/DesignSetup.h"
 #include "ui/design/GlyphPainting.h"
-#include "ui/design/HoverAnimation.h"
 #include "ui/design/HoverDecoration.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ListPageBar.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/ManualIcon.h"
+#include "ui/design/MotionPreference.h"
 #include "ui/design/StatusPill.h"
+#include "ui/design/Switch.h"
 #include "ui/design/UnderlineTab.h"
 #include "ui/design/VistrelWordmark.h"
 
@@ -425,6 +427,78 @@ QWidget* colours() {
     return pictureGrid(QStringLiteral("Couleurs"), cells, 3);
 }
 
+// A switch drawn by the paint function alone, as a list row's delegate draws it; the gallery
+// shows the focus ring this way, since a page that is never shown holds no focus.
+class PaintedSwitch final : public QWidget {
+public:
+    PaintedSwitch(bool on, SwitchTint tint, SwitchState state)
+        : m_on(on)
+        , m_tint(tint)
+        , m_state(state) {
+        setFixedSize(switchSize());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paintSwitch(painter, rect(), m_on, m_tint, isEnabled(), palette(), m_state);
+    }
+
+private:
+    bool m_on;
+    SwitchTint m_tint;
+    SwitchState m_state;
+};
+
+QWidget* switches() {
+    Page page(QStringLiteral("Interrupteurs"));
+    const std::pair<SwitchTint, QString> tints[] = {
+        {SwitchTint::brandBlue, QStringLiteral("Bleu de la marque")},
+        {SwitchTint::orange, QStringLiteral("Orange")},
+    };
+    for (const auto& [tint, name] : tints) {
+        std::vector<QWidget*> row;
+        for (const bool enabled : {true, false}) {
+            for (const bool on : {false, true}) {
+                auto* toggle = new Switch(name, tint);
+                toggle->setLabelHidden(true);
+                toggle->setChecked(on);
+                toggle->setEnabled(enabled);
+                row.push_back(toggle);
+            }
+        }
+        auto* pressed = new Switch(name, tint);
+        pressed->setLabelHidden(true);
+        pressLater(pressed);
+        SwitchState focused;
+        focused.focused = true;
+        page.row(name,
+                 {row[0], row[1], row[2], row[3], pressed, new PaintedSwitch(true, tint, focused)});
+    }
+    auto* labelled = new Switch(QStringLiteral("Transférer les fichiers par double-clic"));
+    labelled->setChecked(true);
+    // Across the columns, which stay as narrow as the switches above.
+    const int last = page.grid()->rowCount();
+    page.grid()->addWidget(caption(QStringLiteral("Avec son nom")), last, 0);
+    page.grid()->addWidget(labelled, last, 1, 1, -1, Qt::AlignLeft | Qt::AlignVCenter);
+    return page.widget();
+}
+
+QWidget* busyIndicators() {
+    Page page(QStringLiteral("Indicateurs d’activité"));
+    page.row(QStringLiteral("Petit"), {new BusyIndicator(BusyIndicatorSize::small)});
+    page.row(QStringLiteral("Normal"), {new BusyIndicator(BusyIndicatorSize::regular)});
+    auto* onCard = new QWidget;
+    auto* cardRow = new QHBoxLayout(onCard);
+    cardRow->setContentsMargins(12, 8, 12, 8);
+    cardRow->addWidget(new BusyIndicator(BusyIndicatorSize::small));
+    auto* text = new QLabel(QStringLiteral("Effacement de l’historique"));
+    text->setTextFormat(Qt::PlainText);
+    cardRow->addWidget(text);
+    page.row(QStringLiteral("Sur une carte"), {new Card(onCard)});
+    return page.widget();
+}
+
 } // namespace
 
 const std::vector<Family>& families() {
@@ -440,6 +514,8 @@ const std::vector<Family>& families() {
         {QStringLiteral("glyph-buttons"), glyphButtons},
         {QStringLiteral("text-styles"), textStyles},
         {QStringLiteral("colours"), colours},
+        {QStringLiteral("switches"), switches},
+        {QStringLiteral("busy-indicators"), busyIndicators},
     };
     return all;
 }
@@ -447,7 +523,8 @@ const std::vector<Family>& families() {
 void prepareApplication() {
     installDesign(*qApp);
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
-    HoverAnimation::setEnabled(false);
+    // Hovers and switches show their end state at once, busy indicators their still picture.
+    setApplicationReducesMotion(true);
 }
 
 QImage render(const Family& family, bool dark) {

@@ -18,7 +18,7 @@ struct Family {
 const std::vector<Family>& families();
 
 // Prepares the application as the gallery draws it: the design's style and lettering, the
-// pinned interface font (DejaVu Sans) and no hover fades.
+// pinned interface font (DejaVu Sans) and reduced motion (no hover fades, still busy indicators).
 void prepareApplication();
 
 // Builds the family's page in the light or dark look, puts it in its shown states (hover,

@@ -16,7 +16,7 @@ constexpr QRgb fraction(double r, double g, double b) {
     return rgb(int(r * 255 + 0.5), int(g * 255 + 0.5), int(b * 255 + 0.5));
 }
 
-constexpr std::array<DesignColorEntry, 26> table{{
+constexpr std::array<DesignColorEntry, 29> table{{
     {DesignColor::brandBlue, "brandBlue", fraction(0.055, 0.439, 0.965),
      fraction(0.055, 0.439, 0.965)},
     {DesignColor::brandGreen, "brandGreen", fraction(0.43, 0.78, 0.10), fraction(0.43, 0.78, 0.10)},
@@ -44,6 +44,9 @@ constexpr std::array<DesignColorEntry, 26> table{{
     {DesignColor::bubbleText, "bubbleText", rgb(255, 255, 255), rgb(255, 255, 255)},
     {DesignColor::cartouchePlate, "cartouchePlate", rgb(255, 255, 255), rgb(255, 255, 255)},
     {DesignColor::shadow, "shadow", rgb(0, 0, 0, 11), rgb(0, 0, 0, 11)},
+    {DesignColor::switchTrackOff, "switchTrackOff", rgb(0, 0, 0, 36), rgb(255, 255, 255, 46)},
+    {DesignColor::switchKnob, "switchKnob", rgb(255, 255, 255), rgb(236, 236, 236)},
+    {DesignColor::switchKnobEdge, "switchKnobEdge", rgb(0, 0, 0, 40), rgb(0, 0, 0, 64)},
 }};
 
 constexpr bool tableFollowsEnumeration() {
@@ -57,7 +60,7 @@ static_assert(tableFollowsEnumeration(), "designColor indexes the table by enume
 
 } // namespace
 
-const std::array<DesignColorEntry, 26>& designColorTable() {
+const std::array<DesignColorEntry, 29>& designColorTable() {
     return table;
 }
 

@@ -45,6 +45,10 @@ enum class DesignColor {
     cartouchePlate,
     // Card shadows.
     shadow,
+    // A switch: its track while off (while on it takes its tint), its knob and the knob's edge.
+    switchTrackOff,
+    switchKnob,
+    switchKnobEdge,
 };
 
 struct DesignColorEntry {
@@ -55,7 +59,7 @@ struct DesignColorEntry {
 };
 
 // The whole table, in the order of the enumeration (the gallery shows it as it stands).
-const std::array<DesignColorEntry, 26>& designColorTable();
+const std::array<DesignColorEntry, 29>& designColorTable();
 
 QColor designColor(DesignColor color, bool dark);
 

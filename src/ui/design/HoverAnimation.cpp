@@ -1,14 +1,11 @@
 #include "ui/design/HoverAnimation.h"
 
+#include "ui/design/MotionPreference.h"
+
 #include <QVariantAnimation>
+#include <QWidget>
 
 namespace vistrel {
-
-namespace {
-
-bool animationsEnabled = true;
-
-} // namespace
 
 std::optional<bool> pointerInsideAfter(const QEvent& event) {
     switch (event.type()) {
@@ -24,10 +21,6 @@ std::optional<bool> pointerInsideAfter(const QEvent& event) {
     }
 }
 
-void HoverAnimation::setEnabled(bool enabled) {
-    animationsEnabled = enabled;
-}
-
 HoverAnimation::HoverAnimation(QObject* parent, std::function<void()> changed)
     : QObject(parent)
     , m_animation(new QVariantAnimation(this))
@@ -39,6 +32,13 @@ HoverAnimation::HoverAnimation(QObject* parent, std::function<void()> changed)
         m_changed();
     });
     connect(m_animation, &QVariantAnimation::finished, this, &HoverAnimation::finished);
+    // The preference's change is sent to widgets only.
+    if (auto* widget = qobject_cast<QWidget*>(parent))
+        widget->installEventFilter(this);
+}
+
+bool HoverAnimation::isRunning() const {
+    return m_animation->state() == QAbstractAnimation::Running;
 }
 
 void HoverAnimation::setTarget(double target) {
@@ -46,15 +46,28 @@ void HoverAnimation::setTarget(double target) {
         return;
     m_target = target;
     m_animation->stop();
-    if (!animationsEnabled || m_value == target) {
-        m_value = target;
-        m_changed();
-        Q_EMIT finished();
+    if (applicationReducesMotion() || m_value == target) {
+        finish();
         return;
     }
     m_animation->setStartValue(m_value);
     m_animation->setEndValue(target);
     m_animation->start();
+}
+
+void HoverAnimation::finish() {
+    m_animation->stop();
+    m_value = m_target;
+    m_changed();
+    Q_EMIT finished();
+}
+
+bool HoverAnimation::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == motionPreferenceChangeType() && watched == parent() && isRunning() &&
+        applicationReducesMotion()) {
+        finish();
+    }
+    return false;
 }
 
 } // namespace vistrel

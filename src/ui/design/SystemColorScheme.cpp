@@ -1,17 +1,11 @@
 #include "ui/design/SystemColorScheme.h"
 
-#include <QDBusVariant>
-#include <QLoggingCategory>
+#include "ui/design/SettingsPortal.h"
 
 namespace vistrel {
 
 namespace {
 
-Q_LOGGING_CATEGORY(schemeLog, "be.dunmere.Vistrel.appearance")
-
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString appearanceNamespace = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
 
@@ -22,31 +16,19 @@ SystemColorScheme::SystemColorScheme(QDBusConnection bus, QObject* parent)
     , m_bus(std::move(bus)) {
     if (!m_bus.isConnected())
         return;
-    // Subscribed before reading, so a change between the two is not lost.
-    if (!m_bus.connect(portalService, portalPath, settingsInterface,
-                       QStringLiteral("SettingChanged"), this,
-                       SLOT(onSettingChanged(QDBusMessage)))) {
-        qCDebug(schemeLog) << "the portal's changes cannot be followed:" << m_bus.lastError();
-    }
-    QDBusMessage read = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
-                                                       QStringLiteral("Read"));
-    read << appearanceNamespace << colorSchemeKey;
+    followSettingChanges(m_bus, this, SLOT(onSettingChanged(QDBusMessage)));
+    const QDBusMessage read =
+        settingsPortalCall(QStringLiteral("Read"), appearanceNamespace, colorSchemeKey);
     const QDBusMessage reply = m_bus.call(read, QDBus::Block, readTimeoutMilliseconds);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        qCDebug(schemeLog) << "no colour scheme from the settings portal:" << reply.errorName();
+        qCDebug(appearanceLog) << "no colour scheme from the settings portal:" << reply.errorName();
         return;
     }
     m_dark = isDarkValue(reply.arguments().constFirst());
 }
 
 bool SystemColorScheme::isDarkValue(const QVariant& value) {
-    QVariant inner = value;
-    // Bounded: a hostile sender could nest variants without end.
-    for (int depth = 0; depth < 4 && inner.canConvert<QDBusVariant>() &&
-                        inner.metaType() == QMetaType::fromType<QDBusVariant>();
-         ++depth) {
-        inner = qvariant_cast<QDBusVariant>(inner).variant();
-    }
+    const QVariant inner = unwrappedPortalValue(value);
     switch (inner.metaType().id()) {
     case QMetaType::UInt:
         return inner.toUInt() == 1;

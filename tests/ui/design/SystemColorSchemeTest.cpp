@@ -2,82 +2,28 @@
 
 #include "ui/design/ApplicationAppearance.h"
 #include "ui/design/DesignColor.h"
+#include "ui/design/SettingsPortalStandIn.h"
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QThread>
 #include <QWidget>
 
-#include <atomic>
 #include <gtest/gtest.h>
 
 namespace vistrel {
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString appearance = QStringLiteral("org.freedesktop.appearance");
+const QString colorScheme = QStringLiteral("color-scheme");
 
-// The settings portal as xdg-desktop-portal answers it: Read returns the value inside one
-// variant more than SettingChanged sends. It lives on a thread and a connection of its own,
-// so the reader's blocking call from the main thread reaches it over the bus.
-class PortalStandIn final : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+// The stand-in portal holding the desktop's colour scheme.
+class Portal : public testing::SettingsPortalStandIn {
 public:
-    std::atomic<uint> scheme{0};
-
-public Q_SLOTS:
-    QDBusVariant Read(const QString& settingNamespace, const QString& key) {
-        if (settingNamespace != QLatin1String("org.freedesktop.appearance") ||
-            key != QLatin1String("color-scheme")) {
-            return QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant(0u))));
-        }
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant(scheme.load()))));
-    }
-};
-
-class Portal {
-public:
-    explicit Portal(uint initialScheme)
-        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
-                                              QStringLiteral("portal-stand-in"))) {
-        m_object.scheme = initialScheme;
-        m_object.moveToThread(&m_thread);
-        m_thread.start();
-        m_bus.registerObject(portalPath, &m_object, QDBusConnection::ExportAllSlots);
-        m_registered = m_bus.registerService(portalService);
-    }
-    ~Portal() {
-        m_bus.unregisterService(portalService);
-        m_bus.unregisterObject(portalPath);
-        m_thread.quit();
-        m_thread.wait();
-        QDBusConnection::disconnectFromBus(QStringLiteral("portal-stand-in"));
-    }
-    bool registered() const { return m_registered; }
-
-    void change(const QString& settingNamespace, const QString& key, uint value) {
-        if (settingNamespace == QLatin1String("org.freedesktop.appearance"))
-            m_object.scheme = value;
-        QDBusMessage signal = QDBusMessage::createSignal(portalPath, settingsInterface,
-                                                         QStringLiteral("SettingChanged"));
-        signal << settingNamespace << key << QVariant::fromValue(QDBusVariant(QVariant(value)));
-        m_bus.send(signal);
-    }
-    void changeScheme(uint value) {
-        change(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), value);
-    }
-
-private:
-    QDBusConnection m_bus;
-    QThread m_thread;
-    PortalStandIn m_object;
-    bool m_registered = false;
+    explicit Portal(uint initialScheme) { set(appearance, colorScheme, initialScheme); }
+    void changeScheme(uint value) { change(appearance, colorScheme, value); }
 };
 
 class SystemColorSchemeTest : public ::testing::Test {
@@ -111,7 +57,7 @@ TEST_F(SystemColorSchemeTest, ReadsTheSchemeAtStartAndFollowsItsChanges) {
     EXPECT_TRUE(isDark(window.palette()));
 
     // Another setting of the portal changes nothing; "prefer light" is light.
-    portal.change(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), 0);
+    portal.change(QStringLiteral("org.gnome.desktop.interface"), colorScheme, 0u);
     portal.changeScheme(2);
     ASSERT_TRUE(changes.wait(10000));
     EXPECT_EQ(changes.size(), 2);
@@ -161,5 +107,3 @@ TEST(SystemColorSchemeValueTest, OnlyOneIsDarkHoweverItIsWrapped) {
 
 } // namespace
 } // namespace vistrel
-
-#include "SystemColorSchemeTest.moc"
