@@ -7,6 +7,9 @@
 #include "ui/design/ApplicationAppearance.h"
 #include "ui/design/DesignSetup.h"
 #include "ui/design/SystemColorScheme.h"
+#include "ui/dialogs/DesktopFolderChooser.h"
+#include "ui/dialogs/DesktopOpenFilePicker.h"
+#include "ui/dialogs/DesktopSaveFilePicker.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/AppMenus.h"
 #include "ui/shell/FeedbackImagePicking.h"
@@ -28,6 +31,7 @@
 #include <QDebug>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSessionManager>
 
 #include <cstdlib>
@@ -88,6 +92,13 @@ int main(int argc, char* argv[]) {
 
     vistrel::installDesign(application);
 
+    // The file dialogs belong to the main window while it is shown. The registry comes after
+    // the model, which its windows need; the pointer clears when the registry goes.
+    QPointer<vistrel::WindowRegistry> registry;
+    const vistrel::DialogWindow dialogWindow = [&registry]() -> QWidget* {
+        QWidget* main = registry ? registry->window(QStringLiteral("main")) : nullptr;
+        return main && main->isVisible() ? main : nullptr;
+    };
     std::unique_ptr<vistrel::AppModel> model;
     try {
         vistrel::ServiceOptions options;
@@ -96,7 +107,9 @@ int main(int argc, char* argv[]) {
         options.isForeground = [] {
             return QGuiApplication::applicationState() == Qt::ApplicationActive;
         };
-        options.chooseFeedbackImageFiles = [] { return vistrel::chooseFeedbackImageFiles(); };
+        options.folderChooser = std::make_shared<vistrel::DesktopFolderChooser>(dialogWindow);
+        options.saveFilePicker = std::make_shared<vistrel::DesktopSaveFilePicker>(dialogWindow);
+        options.openFilePicker = std::make_shared<vistrel::DesktopOpenFilePicker>(dialogWindow);
         options.clipboardContent = vistrel::systemClipboardContent;
         model = vistrel::makeModel(options);
     } catch (const vistrel::MakerSiteError& error) {
@@ -113,6 +126,7 @@ int main(int argc, char* argv[]) {
                      [&] { appearance.apply(model->appAppearance()); });
 
     vistrel::WindowRegistry windows;
+    registry = &windows;
     vistrel::MessageBoxQuitPrompts prompts([&] { return windows.window(QStringLiteral("main")); });
     vistrel::QuitFlow quit(*model, prompts);
     vistrel::AppController controller(*model, windows, quit);

@@ -2289,5 +2289,9 @@ master</translation>
         <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
         <translation>Profile changed on another computer: review the analysis before transferring.</translation>
     </message>
+    <message>
+        <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
+        <translation>Choose where to put the Vistrel folder (Documents or another folder), or an existing Vistrel folder. Existing files will be kept.</translation>
+    </message>
 </context>
 </TS>

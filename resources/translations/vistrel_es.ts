@@ -2289,5 +2289,9 @@ master</translation>
         <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
         <translation>Perfil modificado en otro ordenador: revise el análisis antes de transferir.</translation>
     </message>
+    <message>
+        <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
+        <translation>Elija dónde colocar la carpeta Vistrel (Documents u otra carpeta), o una carpeta Vistrel existente. Los archivos existentes se conservarán.</translation>
+    </message>
 </context>
 </TS>

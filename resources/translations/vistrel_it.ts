@@ -2289,5 +2289,9 @@ master</translation>
         <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
         <translation>Profilo modificato su un altro computer: verifica l’analisi prima di trasferire.</translation>
     </message>
+    <message>
+        <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
+        <translation>Scegli dove collocare la cartella Vistrel (Documents o un’altra cartella), oppure una cartella Vistrel esistente. I file esistenti verranno conservati.</translation>
+    </message>
 </context>
 </TS>

@@ -2289,5 +2289,9 @@ master</translation>
         <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
         <translation>Profiel gewijzigd op een andere computer: controleer de analyse voordat u overzet.</translation>
     </message>
+    <message>
+        <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
+        <translation>Kies waar de map Vistrel moet komen (Documents of een andere map), of een bestaande Vistrel-map. Bestaande bestanden blijven behouden.</translation>
+    </message>
 </context>
 </TS>

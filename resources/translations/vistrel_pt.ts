@@ -2289,5 +2289,9 @@ master</translation>
         <source>Profil modifié sur un autre ordinateur : vérifiez l’analyse avant de transférer.</source>
         <translation>Perfil alterado noutro computador: verifique a análise antes de transferir.</translation>
     </message>
+    <message>
+        <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
+        <translation>Escolha onde colocar a pasta Vistrel (Documents ou outra pasta), ou uma pasta Vistrel existente. Os ficheiros existentes serão mantidos.</translation>
+    </message>
 </context>
 </TS>

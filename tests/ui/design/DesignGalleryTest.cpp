@@ -38,7 +38,7 @@ TEST(DesignGalleryTest, DrawsEveryFamilyInBothLooksWithoutAWarning) {
         QStringLiteral("paging"),         QStringLiteral("tabs"),
         QStringLiteral("glyphs"),         QStringLiteral("symbols"),
         QStringLiteral("glyph-buttons"),  QStringLiteral("text-styles"),
-        QStringLiteral("colours"),
+        QStringLiteral("colours"),        QStringLiteral("file-dialogs"),
     };
     const QDir folder(out.path());
     EXPECT_EQ(folder.entryList({QStringLiteral("*.png")}, QDir::Files).size(), expected.size() * 2);
