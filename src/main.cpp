@@ -10,6 +10,9 @@
 #include "ui/design/DesignSetup.h"
 #include "ui/design/SystemColorScheme.h"
 #include "ui/design/SystemMotionPreference.h"
+#include "ui/dialogs/DesktopFolderChooser.h"
+#include "ui/dialogs/DesktopOpenFilePicker.h"
+#include "ui/dialogs/DesktopSaveFilePicker.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/AppMenus.h"
 #include "ui/shell/FeedbackImagePicking.h"
@@ -31,6 +34,7 @@
 #include <QDebug>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSessionManager>
 
 #include <cstdlib>
@@ -91,6 +95,13 @@ int main(int argc, char* argv[]) {
 
     vistrel::installDesign(application);
 
+    // The file dialogs belong to the main window while it is shown. The registry comes after
+    // the model, which its windows need; the pointer clears when the registry goes.
+    QPointer<vistrel::WindowRegistry> registry;
+    const vistrel::DialogWindow dialogWindow = [&registry]() -> QWidget* {
+        QWidget* main = registry ? registry->window(QStringLiteral("main")) : nullptr;
+        return main && main->isVisible() ? main : nullptr;
+    };
     std::unique_ptr<vistrel::AppModel> model;
     try {
         vistrel::ServiceOptions options;
@@ -99,7 +110,9 @@ int main(int argc, char* argv[]) {
         options.isForeground = [] {
             return QGuiApplication::applicationState() == Qt::ApplicationActive;
         };
-        options.chooseFeedbackImageFiles = [] { return vistrel::chooseFeedbackImageFiles(); };
+        options.folderChooser = std::make_shared<vistrel::DesktopFolderChooser>(dialogWindow);
+        options.saveFilePicker = std::make_shared<vistrel::DesktopSaveFilePicker>(dialogWindow);
+        options.openFilePicker = std::make_shared<vistrel::DesktopOpenFilePicker>(dialogWindow);
         options.clipboardContent = vistrel::systemClipboardContent;
         model = vistrel::makeModel(options);
     } catch (const vistrel::MakerSiteError& error) {
@@ -120,6 +133,7 @@ int main(int argc, char* argv[]) {
                      [&] { appearance.apply(model->appAppearance()); });
 
     vistrel::WindowRegistry windows;
+    registry = &windows;
     vistrel::MessageBoxQuitPrompts prompts([&] { return windows.window(QStringLiteral("main")); });
     vistrel::QuitFlow quit(shell, prompts);
     vistrel::AppController controller(*model, windows, quit);

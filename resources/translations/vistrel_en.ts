@@ -2293,5 +2293,9 @@ master</translation>
         <source>Opération en cours</source>
         <translation>Operation in progress</translation>
     </message>
+    <message>
+        <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
+        <translation>Choose where to put the Vistrel folder (Documents or another folder), or an existing Vistrel folder. Existing files will be kept.</translation>
+    </message>
 </context>
 </TS>

@@ -2293,5 +2293,9 @@ master</translation>
         <source>Opération en cours</source>
         <translation>Operación en curso</translation>
     </message>
+    <message>
+        <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
+        <translation>Elija dónde colocar la carpeta Vistrel (Documents u otra carpeta), o una carpeta Vistrel existente. Los archivos existentes se conservarán.</translation>
+    </message>
 </context>
 </TS>

@@ -2293,5 +2293,9 @@ master</translation>
         <source>Opération en cours</source>
         <translation>Operazione in corso</translation>
     </message>
+    <message>
+        <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
+        <translation>Scegli dove collocare la cartella Vistrel (Documents o un’altra cartella), oppure una cartella Vistrel esistente. I file esistenti verranno conservati.</translation>
+    </message>
 </context>
 </TS>

@@ -2293,5 +2293,9 @@ master</translation>
         <source>Opération en cours</source>
         <translation>Bewerking bezig</translation>
     </message>
+    <message>
+        <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
+        <translation>Kies waar de map Vistrel moet komen (Documents of een andere map), of een bestaande Vistrel-map. Bestaande bestanden blijven behouden.</translation>
+    </message>
 </context>
 </TS>

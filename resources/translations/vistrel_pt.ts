@@ -2293,5 +2293,9 @@ master</translation>
         <source>Opération en cours</source>
         <translation>Operação em curso</translation>
     </message>
+    <message>
+        <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
+        <translation>Escolha onde colocar a pasta Vistrel (Documents ou outra pasta), ou uma pasta Vistrel existente. Os ficheiros existentes serão mantidos.</translation>
+    </message>
 </context>
 </TS>

@@ -491,6 +491,10 @@ public:
     // Adopts `chosen` (or its "Vistrel" folder) as the application folder. Never throws: a
     // failure ends in `appFilesError`, a missing library in `vanishedLibraryPrompt`.
     QCoro::Task<void> relocateAppFiles(QString chosen);
+    // Opens the folder chooser (in Documents while the folder is not or no longer authorized,
+    // else in the application folder) and relocates to the folder chosen. Returns that task;
+    // none, and no dialog, while the location may not change.
+    std::shared_ptr<TaskHandle> chooseAppFilesFolder();
     // Creates an empty library in the vanished-library prompt's folder, then optionally asks
     // the data page to open its import.
     QCoro::Task<void> recoverVanishedLibrary(bool openImport);

@@ -6,6 +6,7 @@
 #include "platform/AppFileLocationError.h"
 #include "platform/AppFolderChecks.h"
 
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -40,6 +41,20 @@ bool isEarlierFolder(const QByteArray& previousBookmark, const std::optional<QSt
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// Relocates to the folder the user chooses. The answer is dropped when the application folder
+// moved while the dialog was open (a relocation asked from elsewhere): it was a choice against
+// a folder that is no longer the application's.
+QCoro::Task<void> relocateToChosenFolder(QPointer<AppModel> model,
+                                         std::shared_ptr<FolderChooser> chooser,
+                                         FolderChooser::Request request, QString askedRoot) {
+    auto choosing = chooser->chooseFolder(std::move(request));
+    const std::optional<QString> chosen = co_await choosing;
+    if (!model || !chosen || model->appFilesRootPath() != askedRoot)
+        co_return;
+    auto relocating = model->relocateAppFiles(*chosen);
+    co_await relocating;
 }
 
 } // namespace
@@ -138,6 +153,28 @@ QCoro::Task<void> AppModel::relocateAppFiles(QString chosen) {
     setIsPreparingAppFiles(false);
     if (m_backupEnabled)
         scheduleAutomaticBackup(false);
+}
+
+std::shared_ptr<TaskHandle> AppModel::chooseAppFilesFolder() {
+    if (!canChangeAppFilesLocation() || !m_services.folderChooser)
+        return nullptr;
+    FolderChooser::Request request;
+    request.message =
+        localizedText(Fr::text("Choisissez où placer le dossier Vistrel (Documents ou un autre "
+                               "dossier), ou un dossier Vistrel existant. Les fichiers existants "
+                               "seront conservés."),
+                      m_appLanguage);
+    request.acceptLabel = localizedText(Fr::text("Autoriser"), m_appLanguage);
+    // The default application folder lies in Documents of the user's real home.
+    request.startFolder = !m_appFilesAuthorized || m_appFilesNeedAuthorization
+                              ? QFileInfo(m_services.defaultAppFilesRootPath).path()
+                              : m_appFilesRootPath;
+    request.allowsNewFolders = true;
+    auto body = [model = QPointer<AppModel>(this), chooser = m_services.folderChooser,
+                 request = std::move(request), root = m_appFilesRootPath](std::stop_token) {
+        return relocateToChosenFolder(model, chooser, request, root);
+    };
+    return TaskHandle::start(std::move(body));
 }
 
 QCoro::Task<void> AppModel::recoverVanishedLibrary(bool openImport) {

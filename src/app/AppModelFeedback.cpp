@@ -13,6 +13,22 @@ namespace {
 
 const QString feedbackEmailKey = QStringLiteral("feedbackEmail");
 
+// Adds the files the user picks to the draft the dialog was opened for; the answer is dropped
+// when that draft was sent or replaced meanwhile.
+QCoro::Task<void> addChosenFeedbackImages(QPointer<AppModel> model,
+                                          std::shared_ptr<OpenFilePicker> picker,
+                                          OpenFilePicker::Request request, QUuid draftId) {
+    auto choosing = picker->chooseOpenFiles(std::move(request));
+    const QStringList paths = co_await choosing;
+    if (!model || paths.isEmpty() || model->feedbackDraft().id != draftId)
+        co_return;
+    std::vector<FeedbackImageSource> sources;
+    for (const QString& path : paths)
+        sources.push_back(FeedbackImageFileSource{path});
+    auto adding = model->addFeedbackImages(std::move(sources));
+    co_await adding;
+}
+
 } // namespace
 
 void AppModel::rememberShownError(const std::optional<QString>& text) {
@@ -172,15 +188,19 @@ QCoro::Task<void> AppModel::addFeedbackImages(std::vector<FeedbackImageSource> s
 }
 
 std::shared_ptr<TaskHandle> AppModel::chooseFeedbackImages() {
-    if (!m_services.chooseFeedbackImageFiles)
+    if (!m_services.openFilePicker)
         return nullptr;
-    const QStringList paths = m_services.chooseFeedbackImageFiles();
-    if (paths.isEmpty())
-        return nullptr;
-    std::vector<FeedbackImageSource> sources;
-    for (const QString& path : paths)
-        sources.push_back(FeedbackImageFileSource{path});
-    return addingFeedbackImages(std::move(sources));
+    OpenFilePicker::Request request;
+    // Patterns alone, so the filter needs no text of its own in any language. Both cases:
+    // the desktop's own dialog matches them exactly, and phones and cameras write capitals.
+    request.nameFilters = {QStringLiteral("*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.heic *.HEIC "
+                                          "*.heif *.HEIF")};
+    request.allowsSeveral = true;
+    auto body = [model = QPointer<AppModel>(this), picker = m_services.openFilePicker,
+                 request = std::move(request), draftId = m_feedbackDraft.id](std::stop_token) {
+        return addChosenFeedbackImages(model, picker, request, draftId);
+    };
+    return TaskHandle::start(std::move(body));
 }
 
 std::shared_ptr<TaskHandle> AppModel::pasteFeedbackImage() {

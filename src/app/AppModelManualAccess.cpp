@@ -59,24 +59,28 @@ QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
         co_return false;
     }
     const QString folder = QFileInfo(m_profile.sourcePath).canonicalFilePath();
-    const QString title =
-        localizedText(Fr::text("Autoriser les modifications locales"), m_appLanguage);
-    const QString message = localizedText(
+    FolderChooser::Request request;
+    request.title = localizedText(Fr::text("Autoriser les modifications locales"), m_appLanguage);
+    request.message = localizedText(
         isLocal ? Fr::text("Confirmez le dossier local source pour permettre les copies depuis le "
                            "dossier local cible, les créations et les suppressions dans ce "
                            "dossier.")
                 : Fr::text("Confirmez le dossier local pour permettre les téléchargements, "
                            "créations et suppressions dans ce dossier."),
         m_appLanguage);
-    const QString prompt = localizedText(Fr::text("Autoriser"), m_appLanguage);
+    request.acceptLabel = localizedText(Fr::text("Autoriser"), m_appLanguage);
+    request.startFolder = folder;
     if (!m_services.folderChooser)
         co_return false;
     QPointer<AppModel> self(this);
     const SyncProfile asked = m_profile;
-    auto choosing = m_services.folderChooser->chooseFolder(title, message, prompt, folder);
+    // The chooser may go with the model while its dialog is open.
+    const std::shared_ptr<FolderChooser> chooser = m_services.folderChooser;
+    auto choosing = chooser->chooseFolder(std::move(request));
     const std::optional<QString> chosen = co_await choosing;
-    // The dialog may stay open for long: the answer applies only to the profile it was asked
-    // for, as it still is, and while nothing busy started meanwhile.
+    // The dialog may stay open for long: the answer applies only while the edited profile is
+    // still the one it was asked for (its id and every field, the source folder among them),
+    // and while nothing busy started meanwhile.
     if (!self || !chosen || !(m_profile == asked) || !hasSelectedProfile() || m_phase.isBusy() ||
         m_isTerminating)
         co_return false;

@@ -3,6 +3,8 @@
 #include "app/ConfigStore.h"
 #include "app/FolderChooser.h"
 #include "app/HistoryStore.h"
+#include "app/OpenFilePicker.h"
+#include "app/SaveFilePicker.h"
 #include "app/SettingsStore.h"
 #include "app/TransferNotificationService.h"
 #include "archives/ConfigurationArchiveStore.h"
@@ -19,7 +21,6 @@
 #include "platform/VolumeProperties.h"
 #include "sync/CloudSyncTransport.h"
 
-#include <QStringList>
 #include <qcoro/qcorotask.h>
 
 #include <functional>
@@ -67,9 +68,13 @@ struct AppServices {
     // none: the manual deployment builds the real ones when it is first used.
     std::shared_ptr<RemoteEditingService> remoteEditing;
     std::shared_ptr<FileOpeningApplicationLaunching> fileLauncher;
-    // Asks the user for a folder (the local source folder the manual deployment may write
-    // into); none answers as a cancelled dialog.
+    // The desktop's file dialogs, given by the shell; each one missing answers as a cancelled
+    // dialog. The folder chooser confirms the local source folder the manual deployment may
+    // write into and picks the application folder; the open picker gives the feedback form's
+    // screenshots.
     std::shared_ptr<FolderChooser> folderChooser;
+    std::shared_ptr<SaveFilePicker> saveFilePicker;
+    std::shared_ptr<OpenFilePicker> openFilePicker;
     FetchPublishedVersion fetchPublishedVersion;
     // The peer of every HTTPS request (feedback, the update check): the build's setting in
     // the application, a local server or the address that resolves nowhere in tests.
@@ -79,14 +84,11 @@ struct AppServices {
     // Hands an address to the desktop's default browser; false when it could not. None opens
     // nothing.
     std::function<bool(const QUrl&)> openExternalUrl;
-    // The feedback form's open panel, run modally: PNG, JPEG and HEIC files, several, no
-    // folders; the chosen paths in the panel's order, none when cancelled. The shell gives the
-    // dialog; none chooses nothing.
-    std::function<QStringList()> chooseFeedbackImageFiles;
     // The clipboard's content now, or null; read at once, never kept (the clipboard owns it).
     // The shell gives the system's; none holds nothing.
     std::function<const QMimeData*()> clipboardContent;
-    // The user's home folder + "Documents/Vistrel" in the application.
+    // The user's home folder + "Documents/Vistrel" in the application. The folder chooser
+    // opens in the folder holding it while the application folder is not authorized.
     QString defaultAppFilesRootPath;
     bool startsBackgroundTasks = true;
 };

@@ -120,9 +120,6 @@ AppServices makeServices(const ServiceOptions& options) {
         std::make_shared<RemoteEditingService>(services.workers, services.transportFactory);
     services.fileLauncher = std::make_shared<WorkspaceFileLauncher>(
         gioDesktopApplications(), [clock = services.clock] { return clock->now(); });
-    // Until the screens bring the folder dialog, confirming the local folder is answered as a
-    // cancelled dialog, so nothing is written into it without the user's choice.
-    services.folderChooser = std::make_shared<NoFolderChooser>();
     services.sourceScanner = std::make_shared<LocalScanner>();
     std::shared_ptr<TransferNotificationClient> notificationClient;
     if (options.notificationsAllowed)
@@ -147,7 +144,9 @@ AppServices makeServices(const ServiceOptions& options) {
     };
     services.runningVersion = appVersion();
     services.openExternalUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    services.chooseFeedbackImageFiles = options.chooseFeedbackImageFiles;
+    services.folderChooser = options.folderChooser;
+    services.saveFilePicker = options.saveFilePicker;
+    services.openFilePicker = options.openFilePicker;
     services.clipboardContent = options.clipboardContent;
     services.defaultAppFilesRootPath = defaultAppFilesRootPath();
     services.startsBackgroundTasks = options.startsBackgroundTasks;

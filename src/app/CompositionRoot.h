@@ -34,9 +34,11 @@ struct ServiceOptions {
     bool notificationsAllowed = false;
     // Whether the application is the active one: notifications are posted only while it is not.
     std::function<bool()> isForeground;
-    // The feedback form's open panel and the clipboard, given by the shell
-    // (`AppServices::chooseFeedbackImageFiles`, `AppServices::clipboardContent`).
-    std::function<QStringList()> chooseFeedbackImageFiles;
+    // The desktop's file dialogs and the clipboard, given by the shell (`AppServices`'
+    // members of the same names); none: no dialog opens and the clipboard holds nothing.
+    std::shared_ptr<FolderChooser> folderChooser;
+    std::shared_ptr<SaveFilePicker> saveFilePicker;
+    std::shared_ptr<OpenFilePicker> openFilePicker;
     std::function<const QMimeData*()> clipboardContent;
 };
 

@@ -8,22 +8,27 @@
 namespace vistrel {
 
 // Asks the user to pick one existing folder (the desktop's folder dialog in the application).
+// Each request is one task that returns to its caller while the dialog is open.
 class FolderChooser {
 public:
+    // Texts already in the interface language.
+    struct Request {
+        QString title;
+        // The product's line about the choice; the desktop's dialogs have no place for a
+        // message, so the dialog shows it as its title when there is one.
+        QString message;
+        // The accepting button; empty: the dialog's own word.
+        QString acceptLabel;
+        // Where the dialog opens; empty: where the dialog would open anyway.
+        QString startFolder;
+        bool allowsNewFolders = false;
+    };
+
     virtual ~FolderChooser() = default;
 
-    // The chosen folder's path, or nothing when the user cancelled. `title`, `message` and
-    // `prompt` (the accepting button) are already in the interface language.
-    virtual QCoro::Task<std::optional<QString>>
-    chooseFolder(QString title, QString message, QString prompt, QString startFolder) = 0;
-};
-
-// Until the screens bring the dialog: answers as a cancelled dialog does.
-class NoFolderChooser final : public FolderChooser {
-public:
-    QCoro::Task<std::optional<QString>> chooseFolder(QString, QString, QString, QString) override {
-        co_return std::nullopt;
-    }
+    // The chosen folder's path, or nothing when the user cancelled or the dialog went with its
+    // window.
+    virtual QCoro::Task<std::optional<QString>> chooseFolder(Request request) = 0;
 };
 
 } // namespace vistrel

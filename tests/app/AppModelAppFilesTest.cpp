@@ -1,5 +1,6 @@
 #include "app/AppModelFixture.h"
 #include "app/AppTestSupport.h"
+#include "app/FakeFileDialogs.h"
 #include "core/Error.h"
 #include "support/WaitFor.h"
 
@@ -39,9 +40,12 @@ struct FolderModel {
     ModelServices fakes;
     QTemporaryDir placeA;
     QTemporaryDir placeB;
+    std::shared_ptr<testing::FakeFolderChooser> chooser =
+        std::make_shared<testing::FakeFolderChooser>();
     std::unique_ptr<AppModel> model;
 
     explicit FolderModel(bool copiesFail = false) {
+        fakes.services.folderChooser = chooser;
         if (copiesFail)
             fakes.services.folderBookmarks =
                 std::make_shared<MainThreadBookmarks>(fakes.services.folderBookmarks);
@@ -154,6 +158,109 @@ TEST(AppFilesRelocationTest, WithoutAnApplicationFolderTheCopyTouchesNothing) {
     EXPECT_EQ(loaded.fakes.settings->keys(), keys);
     EXPECT_FALSE(model.isPreparingAppFiles());
     EXPECT_EQ(model.appFilesError(), std::nullopt);
+}
+
+TEST(AppFilesChoosingTest, OpensNoDialogWhileTheFolderMayNotMove) {
+    FolderModel loaded;
+    AppModel& model = *loaded.model;
+    const struct {
+        const char* name;
+        std::function<void(bool)> set;
+    } cases[] = {
+        {"a relocation runs", [&](bool on) { model.setIsPreparingAppFiles(on); }},
+        {"a backup runs", [&](bool on) { model.setBackupInProgress(on); }},
+        {"a deployment runs",
+         [&](bool on) {
+             model.setPhase(on ? AppPhase(AppPhase::Kind::transferring) : AppPhase());
+         }},
+        {"the configuration is being saved", [&](bool on) { model.setIsSavingChanges(on); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(true);
+        EXPECT_EQ(model.chooseAppFilesFolder(), nullptr);
+        EXPECT_TRUE(loaded.chooser->requests.empty());
+        c.set(false);
+    }
+    ASSERT_TRUE(model.canChangeAppFilesLocation());
+
+    ModelServices bare;
+    auto lone = bare.makeLoadedModel({completeProfile("Site")});
+    ASSERT_TRUE(lone->canChangeAppFilesLocation());
+    EXPECT_EQ(lone->chooseAppFilesFolder(), nullptr) << "no chooser";
+}
+
+// The dialog starts in Documents until the folder is authorized, and again when it needs to be
+// authorized anew; cancelling it changes nothing.
+TEST(AppFilesChoosingTest, AsksWhereTheFolderIsToGoAndACancelChangesNothing) {
+    FolderModel loaded;
+    AppModel& model = *loaded.model;
+    const QString documents = QStringLiteral("/home/ada/Documents");
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<QString()> start;
+    } cases[] = {
+        {"never authorized", [] {}, [&] { return documents; }},
+        {"authorized", [&] { loaded.relocate(loaded.placeA); },
+         [&] { return FolderModel::vistrelIn(loaded.placeA); }},
+        {"to be authorized again", [&] { model.setAppFilesNeedAuthorization(true); },
+         [&] { return documents; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        const QString root = model.appFilesRootPath();
+        const QStringList settings = loaded.fakes.settings->keys();
+        loaded.chooser->requests.clear();
+        testing::waitFor(waitFor(model.chooseAppFilesFolder()));
+        ASSERT_EQ(loaded.chooser->requests.size(), 1u);
+        const FolderChooser::Request& asked = loaded.chooser->requests.front();
+        EXPECT_EQ(asked.startFolder, c.start());
+        EXPECT_EQ(asked.message,
+                  QStringLiteral("Choisissez où placer le dossier Vistrel (Documents ou un autre "
+                                 "dossier), ou un dossier Vistrel existant. Les fichiers "
+                                 "existants seront conservés."));
+        EXPECT_EQ(asked.acceptLabel, QStringLiteral("Autoriser"));
+        EXPECT_TRUE(asked.allowsNewFolders);
+        EXPECT_EQ(model.appFilesRootPath(), root);
+        EXPECT_EQ(loaded.fakes.settings->keys(), settings);
+        EXPECT_FALSE(model.isPreparingAppFiles());
+        EXPECT_EQ(model.appFilesError(), std::nullopt);
+    }
+
+    model.setAppLanguage(AppLanguage::english);
+    loaded.chooser->requests.clear();
+    testing::waitFor(waitFor(model.chooseAppFilesFolder()));
+    ASSERT_EQ(loaded.chooser->requests.size(), 1u);
+    EXPECT_EQ(loaded.chooser->requests.front().message,
+              QStringLiteral("Choose where to put the Vistrel folder (Documents or another "
+                             "folder), or an existing Vistrel folder. Existing files will be "
+                             "kept."));
+    EXPECT_EQ(loaded.chooser->requests.front().acceptLabel, QStringLiteral("Allow"));
+}
+
+TEST(AppFilesChoosingTest, AChoiceRelocatesUnlessTheFolderMovedWhileTheDialogWasOpen) {
+    FolderModel loaded;
+    AppModel& model = *loaded.model;
+    loaded.chooser->answer = loaded.placeA.path();
+    testing::waitFor(waitFor(model.chooseAppFilesFolder()));
+    EXPECT_EQ(model.appFilesRootPath(), FolderModel::vistrelIn(loaded.placeA));
+    EXPECT_TRUE(model.appFilesAuthorized());
+    EXPECT_EQ(model.appFilesError(), std::nullopt);
+
+    // Another relocation ends while the dialog is open: its choice was made against a folder
+    // that is no longer the application's.
+    loaded.chooser->gate.close();
+    loaded.chooser->answer = loaded.placeA.path();
+    const std::shared_ptr<TaskHandle> choosing = model.chooseAppFilesFolder();
+    ASSERT_TRUE(choosing);
+    loaded.relocate(loaded.placeB);
+    loaded.chooser->gate.open();
+    testing::waitFor(choosing->wait());
+    EXPECT_EQ(model.appFilesRootPath(), FolderModel::vistrelIn(loaded.placeB));
+    EXPECT_EQ(loaded.fakes.settings->string(settingsKeys::appFilesRootPath),
+              FolderModel::vistrelIn(loaded.placeB));
 }
 
 TEST(AppFilesRelocationTest, AMalformedListOfEarlierFoldersReadsAsEmpty) {

@@ -1,5 +1,6 @@
 #include "AppModelFixture.h"
 #include "AppTestSupport.h"
+#include "FakeFileDialogs.h"
 #include "support/MakerSiteServer.h"
 #include "support/WaitFor.h"
 
@@ -199,12 +200,8 @@ TEST(AppModelFeedbackTest, TheOpenPanelAndTheClipboardFeedTheDraft) {
     const QString red = fileOf(QStringLiteral("red.png"), Qt::red);
     const QString blue = fileOf(QStringLiteral("blue.png"), Qt::blue);
     ModelServices fakes;
-    QStringList chosen;
-    int panelsShown = 0;
-    fakes.services.chooseFeedbackImageFiles = [&] {
-        ++panelsShown;
-        return chosen;
-    };
+    auto picker = std::make_shared<testing::FakeOpenFilePicker>();
+    fakes.services.openFilePicker = picker;
     QMimeData clipboard;
     fakes.services.clipboardContent = [&clipboard] { return &clipboard; };
     auto model = fakes.makeModel();
@@ -215,14 +212,29 @@ TEST(AppModelFeedbackTest, TheOpenPanelAndTheClipboardFeedTheDraft) {
     };
 
     // Cancelled: nothing is added or said.
-    EXPECT_FALSE(model->chooseFeedbackImages());
-    EXPECT_EQ(panelsShown, 1);
-    chosen = {blue, red};
+    testing::waitFor(waitFor(model->chooseFeedbackImages()));
+    EXPECT_TRUE(model->feedbackDraft().images.empty());
+    EXPECT_EQ(model->feedbackImageMessage(), std::nullopt);
+    ASSERT_EQ(picker->requests.size(), 1u);
+    const OpenFilePicker::Request asked = picker->requests.front();
+    EXPECT_TRUE(asked.allowsSeveral);
+    ASSERT_EQ(asked.nameFilters.size(), 1);
+    for (const char* pattern : {"*.png", "*.JPG", "*.jpeg", "*.heic", "*.HEIF"})
+        EXPECT_TRUE(asked.nameFilters.at(0).contains(QString::fromLatin1(pattern))) << pattern;
+    EXPECT_FALSE(asked.nameFilters.at(0).contains(QStringLiteral("tif")));
+    picker->answer = {blue, red};
     testing::waitFor(waitFor(model->chooseFeedbackImages()));
     ASSERT_EQ(model->feedbackDraft().images.size(), 2u);
     EXPECT_EQ(grey(0), qGray(QColor(Qt::blue).rgb())) << "the panel's order";
     EXPECT_EQ(grey(1), qGray(QColor(Qt::red).rgb()));
     model->resetFeedbackDraft();
+    // Files chosen for a draft that was replaced while the dialog was open are not added to
+    // the new one.
+    picker->whileOpen = [&model] { model->resetFeedbackDraft(); };
+    testing::waitFor(waitFor(model->chooseFeedbackImages()));
+    EXPECT_TRUE(model->feedbackDraft().images.empty());
+    EXPECT_EQ(model->feedbackImagesInPreparation(), 0);
+    picker->whileOpen = nullptr;
 
     // Text alone is no image.
     clipboard.setText(QStringLiteral("hello"));
@@ -242,7 +254,7 @@ TEST(AppModelFeedbackTest, TheOpenPanelAndTheClipboardFeedTheDraft) {
     ASSERT_EQ(model->feedbackDraft().images.size(), 2u);
     EXPECT_EQ(grey(1), qGray(QColor(Qt::red).rgb()));
 
-    // Without a shell, nothing to choose from and nothing to paste.
+    // Without a shell, no dialog to choose from and nothing to paste.
     ModelServices bare;
     auto lone = bare.makeModel();
     EXPECT_FALSE(lone->chooseFeedbackImages());

@@ -4,6 +4,7 @@
 #include "app/AppModelFixture.h"
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
+#include "app/FakeFileDialogs.h"
 #include "app/FakeTransport.h"
 #include "app/ManualDeploymentModel.h"
 #include "support/Gate.h"
@@ -17,21 +18,6 @@
 #include <memory>
 
 namespace vistrel::testing {
-
-// Answers the folder dialog with `answer` once `gate` lets it, as a user would after a while,
-// and remembers how often it was asked.
-class FakeFolderChooser final : public FolderChooser {
-public:
-    std::optional<QString> answer;
-    int asked = 0;
-    Gate gate;
-    QCoro::Task<std::optional<QString>> chooseFolder(QString, QString, QString, QString) override {
-        ++asked;
-        auto passing = gate.pass({});
-        co_await passing;
-        co_return std::optional<QString>(answer);
-    }
-};
 
 // A model with its manual deployment on a real source folder, and either the fake server of
 // FakeTransport or the real local-folder destination on a real target folder.

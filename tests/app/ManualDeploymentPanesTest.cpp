@@ -318,9 +318,9 @@ TEST_F(ManualDeploymentTest, ConfirmingTheLocalFolderStoresOnlyTheSameFolder) {
     EXPECT_TRUE(app->profile().sourceAllowsWriting);
     EXPECT_TRUE(app->profile().sourceBookmark.has_value());
     EXPECT_TRUE(app->profiles().front().sourceAllowsWriting);
-    EXPECT_EQ(chooser->asked, 3);
+    EXPECT_EQ(chooser->requests.size(), 3u);
     EXPECT_TRUE(testing::waitFor(app->requestLocalWriteAccess()));
-    EXPECT_EQ(chooser->asked, 3);
+    EXPECT_EQ(chooser->requests.size(), 3u);
 
     SyncProfile local = localProfile();
     local.sourceAllowsWriting = false;
@@ -330,6 +330,77 @@ TEST_F(ManualDeploymentTest, ConfirmingTheLocalFolderStoresOnlyTheSameFolder) {
     EXPECT_EQ(app->errorMessage(), text("Sélectionnez le dossier local source actuel. Pour "
                                         "changer de racine, utilisez Profils › Dossiers."));
     EXPECT_EQ(app->profile().sourceBookmark, local.sourceBookmark);
+}
+
+TEST_F(ManualDeploymentTest, TheFolderConfirmationAsksForTheSourceFolderInTheProductsWords) {
+    const struct {
+        const char* name;
+        std::function<SyncProfile()> profile;
+        const char* message;
+    } cases[] = {
+        {"server", [&] { return serverProfile(); },
+         "Confirmez le dossier local pour permettre les téléchargements, créations et "
+         "suppressions dans ce dossier."},
+        {"local target", [&] { return localProfile(); },
+         "Confirmez le dossier local source pour permettre les copies depuis le dossier local "
+         "cible, les créations et les suppressions dans ce dossier."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncProfile profile = c.profile();
+        profile.sourceAllowsWriting = false;
+        open(profile);
+        chooser->requests.clear();
+        EXPECT_FALSE(testing::waitFor(app->requestLocalWriteAccess())) << "cancelled";
+        ASSERT_EQ(chooser->requests.size(), 1u);
+        const FolderChooser::Request& asked = chooser->requests.front();
+        EXPECT_EQ(asked.title, text("Autoriser les modifications locales"));
+        EXPECT_EQ(asked.message, text(c.message));
+        EXPECT_EQ(asked.acceptLabel, text("Autoriser"));
+        EXPECT_EQ(asked.startFolder, source());
+        EXPECT_FALSE(asked.allowsNewFolders);
+        EXPECT_FALSE(app->errorMessage());
+    }
+}
+
+// The dialog is window-modal, but the edited profile may still change under it (a profile
+// received from the sync, a selection from the status panel): the answer is then dropped, even
+// for the same folder.
+TEST_F(ManualDeploymentTest, AFolderConfirmationAnsweredAfterTheProfileChangedIsDropped) {
+    SyncProfile first = serverProfile();
+    first.sourceAllowsWriting = false;
+    SyncProfile second = first;
+    second.id = QUuid::createUuid();
+    second.name = QStringLiteral("Autre site");
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"another profile with the same folder", [&] { openTrustedProfile(*app, second); }},
+        {"the same profile edited",
+         [&] {
+             SyncProfile edited = app->profile();
+             edited.remoteRoot = QStringLiteral("/elsewhere");
+             app->setProfile(edited);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(first);
+        chooser->answer = source();
+        chooser->whileOpen = c.change;
+        chooser->gate.close();
+        auto asking = app->requestLocalWriteAccess();
+        ASSERT_EQ(chooser->requests.size(), 1u);
+        chooser->gate.open();
+        EXPECT_FALSE(testing::waitFor(std::move(asking)));
+        EXPECT_FALSE(app->profile().sourceAllowsWriting);
+        for (const SyncProfile& kept : app->profiles())
+            EXPECT_FALSE(kept.sourceAllowsWriting) << kept.name.toStdString();
+        EXPECT_FALSE(app->errorMessage());
+        chooser->whileOpen = nullptr;
+        chooser->requests.clear();
+    }
 }
 
 } // namespace

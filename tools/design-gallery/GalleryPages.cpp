@@ -19,12 +19,20 @@
 #include "ui/design/Switch.h"
 #include "ui/design/UnderlineTab.h"
 #include "ui/design/VistrelWordmark.h"
+#include "ui/dialogs/FileDialogs.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSplitter>
+#include <QTemporaryDir>
 
 namespace vistrel::gallery {
 
@@ -497,6 +505,68 @@ QWidget* busyIndicators() {
     cardRow->addWidget(text);
     page.row(QStringLiteral("Sur une carte"), {new Card(onCard)});
     return page.widget();
+// Qt's own file dialogs, as the choosers build them, over a folder tree of the page's own so
+// they list the same entries on every machine.
+class FileDialogsPage final : public QWidget {
+public:
+    FileDialogsPage() {
+        for (const char* folder : {"Documents", "Sites", "Vistrel/Profils"})
+            QDir(m_samples.path()).mkpath(QString::fromLatin1(folder));
+        for (const char* file : {"Vistrel/Profils/Vistrel-Profil.vistrel", "notes.txt"}) {
+            QFile made(m_samples.filePath(QString::fromLatin1(file)));
+            made.open(QIODevice::WriteOnly);
+        }
+        auto* grid = new QGridLayout(this);
+        grid->setContentsMargins(24, 24, 24, 24);
+        grid->setHorizontalSpacing(16);
+        grid->setVerticalSpacing(12);
+        grid->addWidget(heading(QStringLiteral("Dialogues de fichiers de Qt")), 0, 0, 1, -1);
+
+        FolderChooser::Request folder;
+        folder.message = QStringLiteral("Choisissez où placer le dossier Vistrel (Documents ou un "
+                                        "autre dossier), ou un dossier Vistrel existant. Les "
+                                        "fichiers existants seront conservés.");
+        folder.acceptLabel = QStringLiteral("Autoriser");
+        folder.startFolder = m_samples.path();
+        folder.allowsNewFolders = true;
+        grid->addWidget(caption(QStringLiteral("Dossier")), 1, 0, Qt::AlignTop);
+        grid->addWidget(embedded(makeFolderDialog(folder, nullptr)), 1, 1);
+
+        SaveFilePicker::Request save;
+        save.startFolder = m_samples.filePath(QStringLiteral("Vistrel/Profils"));
+        save.proposedName = QStringLiteral("Vistrel-Profil.vistrel");
+        save.nameFilters = {QStringLiteral("*.vistrel")};
+        save.defaultSuffix = QStringLiteral("vistrel");
+        grid->addWidget(caption(QStringLiteral("Enregistrement")), 2, 0, Qt::AlignTop);
+        grid->addWidget(embedded(makeSaveFileDialog(save, nullptr)), 2, 1);
+    }
+    // The dialogs watch the tree, so they go before it.
+    ~FileDialogsPage() override { qDeleteAll(findChildren<QFileDialog*>()); }
+
+private:
+    QFileDialog* embedded(QFileDialog* dialog) {
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setWindowFlags(Qt::Widget);
+        dialog->setSidebarUrls({QUrl::fromLocalFile(m_samples.path())});
+        dialog->setHistory({});
+        dialog->setFixedSize(780, 380);
+        if (auto* sides = dialog->findChild<QSplitter*>(QStringLiteral("splitter")))
+            sides->setSizes({150, 630});
+        // The listing is read on a thread of Qt's: the picture waits for its entries.
+        const auto* model = dialog->findChild<QFileSystemModel*>();
+        const QModelIndex shown = model->index(dialog->directory().absolutePath());
+        const QDeadlineTimer deadline(10'000);
+        while (model->rowCount(shown) == 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents();
+        return dialog;
+    }
+
+    QTemporaryDir m_samples;
+};
+
+QWidget* fileDialogs() {
+    return new FileDialogsPage;
 }
 
 } // namespace
@@ -516,6 +586,7 @@ const std::vector<Family>& families() {
         {QStringLiteral("colours"), colours},
         {QStringLiteral("switches"), switches},
         {QStringLiteral("busy-indicators"), busyIndicators},
+        {QStringLiteral("file-dialogs"), fileDialogs},
     };
     return all;
 }
