@@ -13,7 +13,6 @@ Card::Card(QWidget* content, QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(padding, padding, padding, padding);
-    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(designColor(DesignColor::shadow, false));
@@ -28,7 +27,14 @@ void Card::setContent(QWidget* content) {
     if (m_content != nullptr)
         m_content->deleteLater();
     m_content = content;
-    layout()->addWidget(content);
+    // At the top. Content with a layout of its own spans the card and places its parts
+    // itself; a single widget keeps its width, at the leading edge. Aligned as an item rather
+    // than through the layout's own alignment, which holds the content to its size hint's
+    // height and so cuts off wrapped text laid out narrower than its hint.
+    Qt::Alignment alignment = Qt::AlignTop;
+    if (content->layout() == nullptr)
+        alignment |= Qt::AlignLeft;
+    static_cast<QVBoxLayout*>(layout())->addWidget(content, 0, alignment);
 }
 
 void Card::paintEvent(QPaintEvent*) {

@@ -113,7 +113,7 @@ QVBoxLayout* column(QWidget* content, int spacing) {
 
 // A text in the secondary label colour of the look around it (the header's plate keeps the
 // light one in the dark look).
-class SecondaryText final : public QLabel {
+class SecondaryText : public QLabel {
 public:
     SecondaryText() { follow(); }
 
@@ -132,6 +132,20 @@ private:
         QPalette own = palette();
         own.setColor(QPalette::WindowText, colour);
         setPalette(own);
+    }
+};
+
+// A secondary text that keeps to one line while there is room for it and wraps when its
+// room is narrower: it asks for the whole line's width.
+class SecondaryLine final : public SecondaryText {
+public:
+    SecondaryLine() { setWordWrap(true); }
+
+    QSize sizeHint() const override {
+        const QMargins margins = contentsMargins();
+        const int line =
+            fontMetrics().size(0, text()).width() + margins.left() + margins.right() + 2 * margin();
+        return {line, heightForWidth(line)};
     }
 };
 
@@ -186,9 +200,11 @@ QWidget* AboutView::buildHeader() {
     m_version->setTextFormat(Qt::PlainText);
     setAppFont(m_version, AppFont::headline());
     texts->addWidget(m_version);
-    QLabel* tagline = keyLabel(Fr::text("Déploiement web sécurisé"), true);
+    // One line beside the logo, two in a narrow window with long words.
+    auto* tagline = new SecondaryLine;
+    tagline->setTextFormat(Qt::PlainText);
+    tagline->setProperty("frenchKey", Fr::text("Déploiement web sécurisé"));
     tagline->setObjectName(QStringLiteral("tagline"));
-    tagline->setWordWrap(false);
     setAppFont(tagline, AppFont::subheadline());
     texts->addWidget(tagline);
     row->addLayout(texts);
@@ -198,7 +214,10 @@ QWidget* AboutView::buildHeader() {
     auto* centred = new QHBoxLayout(header);
     centred->setContentsMargins(0, 0, 0, 0);
     centred->addStretch(1);
-    centred->addWidget(new BrandCartoucheModifier(lockUp));
+    auto* cartouche = new BrandCartoucheModifier(lockUp);
+    // In a window narrower than the lock-up it gives way, and the tagline wraps.
+    cartouche->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    centred->addWidget(cartouche);
     centred->addStretch(1);
     return header;
 }

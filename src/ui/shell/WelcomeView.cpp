@@ -222,6 +222,8 @@ void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
+    // A label inside a button takes the button's roles and writes in ButtonText.
+    palette.setColor(QPalette::ButtonText, color);
     widget->setPalette(palette);
 }
 

@@ -33,6 +33,23 @@ TEST(CardTest, SpansTheOfferedWidthWithItsContentAtTheLeadingEdge) {
     EXPECT_LT(label->width(), card->width() / 2);
 }
 
+TEST(CardTest, AWrappedTextNarrowerThanItsSizeHintKeepsEveryLine) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* label = new QLabel(
+        QString(QStringLiteral("Copyright 2016 The Cabin Project Authors. ")).repeated(30));
+    label->setWordWrap(true);
+    auto* card = new Card(label);
+    layout->addWidget(card, 0, Qt::AlignTop);
+    layout->addStretch(1);
+    window.resize(label->sizeHint().width() / 2, 2000);
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_LT(label->width(), label->sizeHint().width());
+    EXPECT_EQ(label->height(), label->heightForWidth(label->width()));
+    EXPECT_GT(label->height(), label->sizeHint().height());
+}
+
 TEST(WordmarkTest, FitsItsFrameAndIsCutFromCabin) {
     const VistrelWordmark large(72), half(36);
     EXPECT_DOUBLE_EQ(large.frameSize().width(), 233.844);

@@ -1,14 +1,8 @@
 #include "ui/shell/StatusItem.h"
 
-#include "app/AppModelFixture.h"
-#include "app/viewmodels/ShellViewModel.h"
-#include "app/viewmodels/StatusViewModel.h"
-#include "ui/shell/AppController.h"
-#include "ui/shell/QuitFlow.h"
-#include "ui/shell/QuitPrompts.h"
+#include "ui/shell/ShellFixture.h"
 #include "ui/shell/StatusPanel.h"
 #include "ui/shell/TrayIcon.h"
-#include "ui/shell/WindowRegistry.h"
 
 #include <QMenu>
 #include <QTest>
@@ -125,17 +119,7 @@ TEST(StatusPanelTest, ThePanelOpensBesideThePointerInsideTheScreen) {
         EXPECT_EQ(StatusPanel::placement(c.pointer, size, c.available), c.expected) << c.name;
 }
 
-class StatusItemTest : public ::testing::Test {
-protected:
-    testing::ModelServices services;
-    std::unique_ptr<AppModel> model = services.makeModel();
-    WindowRegistry windows;
-    MessageBoxQuitPrompts prompts;
-    ShellViewModel shell{*model};
-    StatusViewModel status{*model};
-    QuitFlow quit{shell, prompts};
-    AppController controller{*model, windows, quit};
-};
+class StatusItemTest : public ::testing::Test, protected testing::ShellFixture {};
 
 TEST_F(StatusItemTest, FiftyEqualUpdatesSetTheIconOnce) {
     FakeTrayIcon tray(true);
