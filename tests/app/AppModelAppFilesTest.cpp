@@ -167,13 +167,16 @@ TEST(AppFilesChoosingTest, OpensNoDialogWhileTheFolderMayNotMove) {
         const char* name;
         std::function<void(bool)> set;
     } cases[] = {
-        {"a relocation runs", [&](bool on) { model.setIsPreparingAppFiles(on); }},
-        {"a backup runs", [&](bool on) { model.setBackupInProgress(on); }},
+        {"a relocation runs",
+         [&](bool on) { AppModelTestAccess(model).setIsPreparingAppFiles(on); }},
+        {"a backup runs", [&](bool on) { AppModelTestAccess(model).setBackupInProgress(on); }},
         {"a deployment runs",
          [&](bool on) {
-             model.setPhase(on ? AppPhase(AppPhase::Kind::transferring) : AppPhase());
+             AppModelTestAccess(model).setPhase(on ? AppPhase(AppPhase::Kind::transferring)
+                                                   : AppPhase());
          }},
-        {"the configuration is being saved", [&](bool on) { model.setIsSavingChanges(on); }},
+        {"the configuration is being saved",
+         [&](bool on) { AppModelTestAccess(model).setIsSavingChanges(on); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +207,8 @@ TEST(AppFilesChoosingTest, AsksWhereTheFolderIsToGoAndACancelChangesNothing) {
         {"never authorized", [] {}, [&] { return documents; }},
         {"authorized", [&] { loaded.relocate(loaded.placeA); },
          [&] { return FolderModel::vistrelIn(loaded.placeA); }},
-        {"to be authorized again", [&] { model.setAppFilesNeedAuthorization(true); },
+        {"to be authorized again",
+         [&] { AppModelTestAccess(model).setAppFilesNeedAuthorization(true); },
          [&] { return documents; }},
     };
     for (const auto& c : cases) {
@@ -229,7 +233,7 @@ TEST(AppFilesChoosingTest, AsksWhereTheFolderIsToGoAndACancelChangesNothing) {
         EXPECT_EQ(model.appFilesError(), std::nullopt);
     }
 
-    model.setAppLanguage(AppLanguage::english);
+    AppModelTestAccess(model).setAppLanguage(AppLanguage::english);
     loaded.chooser->requests.clear();
     testing::waitFor(waitFor(model.chooseAppFilesFolder()));
     ASSERT_EQ(loaded.chooser->requests.size(), 1u);

@@ -381,7 +381,7 @@ TEST_F(ManualDeploymentTest, AFolderConfirmationAnsweredAfterTheProfileChangedIs
          [&] {
              SyncProfile edited = app->profile();
              edited.remoteRoot = QStringLiteral("/elsewhere");
-             app->setProfile(edited);
+             AppModelTestAccess(*app).setProfile(edited);
          }},
     };
     for (const auto& c : cases) {

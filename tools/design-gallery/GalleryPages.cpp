@@ -505,6 +505,8 @@ QWidget* busyIndicators() {
     cardRow->addWidget(text);
     page.row(QStringLiteral("Sur une carte"), {new Card(onCard)});
     return page.widget();
+}
+
 // Qt's own file dialogs, as the choosers build them, over a folder tree of the page's own so
 // they list the same entries on every machine.
 class FileDialogsPage final : public QWidget {
