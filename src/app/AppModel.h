@@ -402,8 +402,9 @@ public:
     // images at most; an image prepared for a draft that has gone or filled meanwhile is
     // dropped with the sources after it.
     QCoro::Task<void> addFeedbackImages(std::vector<FeedbackImageSource> sources);
-    // Shows the open panel and adds the chosen files in its order; cancelling adds nothing.
-    // Returns the task adding them, none when nothing was chosen.
+    // Shows the open panel and adds the chosen files in its order; cancelling adds nothing, and
+    // so does an answer given after the draft was replaced. Returns the task that waits for the
+    // panel and adds them; none without a panel.
     std::shared_ptr<TaskHandle> chooseFeedbackImages();
     // Adds what the clipboard holds (its files, else its PNG or TIFF data); says so when it
     // holds no image. Returns the task adding them, none when nothing was taken.
