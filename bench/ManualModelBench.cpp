@@ -14,6 +14,7 @@
 #include "app/CompositionRoot.h"
 #include "app/ManualDeploymentModel.h"
 #include "core/Clock.h"
+#include "core/TaskHandle.h"
 #include "core/WorkerPool.h"
 #include "local/LocalTransport.h"
 #include "manual/ManualTransferService.h"
@@ -145,10 +146,17 @@ int main(int argc, char** argv) {
     profile.targetPath = modelTarget;
     profile.targetBookmark = bookmarks->make(modelTarget);
     profile.confirmManualUpload = false;
-    model->setProfiles({profile});
-    model->setSelectedProfileID(profile.id);
-    model->setProfile(profile);
-    model->setConnectionState(ConnectionState::Kind::trusted);
+    // The profile comes as the user's do: from the library, loaded, selected and its
+    // destination checked.
+    QCoro::waitFor(model->configStore()->saveConfiguration(
+        ProfileConfiguration::make({profile}, profile.id, std::nullopt, false)));
+    QCoro::waitFor(model->loadConfiguration(false));
+    model->testConnection(false);
+    QCoro::waitFor(waitFor(model->operationTask()));
+    if (model->connectionState().kind() != ConnectionState::Kind::trusted) {
+        std::fprintf(stderr, "the destination check failed\n");
+        return 1;
+    }
     ManualDeploymentModel& manual = model->manualDeployment();
     manual.setVisible(true);
 

@@ -161,8 +161,15 @@ QJsonObject analysisReport(const std::vector<SyncChange>& plan, double seconds) 
 
 QCoro::Task<QJsonObject> deploy(AppModel& model, const SyncProfile& profile,
                                 const Options& options) {
-    model.setProfiles({profile});
-    model.selectProfile(profile.id);
+    // The profile comes as the user's do: from the library, loaded and selected.
+    // Named first: GCC 12 cannot keep a braced list alive across the suspension.
+    std::vector<SyncProfile> profiles{profile};
+    ProfileConfiguration library =
+        ProfileConfiguration::make(std::move(profiles), profile.id, std::nullopt, false);
+    co_await model.configStore()->saveConfiguration(std::move(library));
+    co_await model.loadConfiguration(false);
+    if (model.profile().id != profile.id)
+        cannotRun(QStringLiteral("the profile could not be loaded from the library"));
 
     // An analysis needs a destination the model has checked in this session.
     model.testConnection(false);
