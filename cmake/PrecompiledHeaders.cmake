@@ -59,6 +59,11 @@ function(vistrel_use_header_family family)
     endif()
     foreach(target IN LISTS ARGN)
         target_precompile_headers(${target} REUSE_FROM vistrel_pch_${family})
+        # The file that compiles a target's moc output is empty unless one of its headers
+        # declares a QObject, as in most targets; loading the header for nothing costs seconds.
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+            TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endforeach()
 endfunction()
 
