@@ -2297,5 +2297,17 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Choose where to put the Vistrel folder (Documents or another folder), or an existing Vistrel folder. Existing files will be kept.</translation>
     </message>
+    <message>
+        <source>L’historique des déploiements du dossier « %@ » n’a pas pu être lu : %@. Le fichier est laissé tel quel ; l’historique affiché reste vide tant qu’il ne peut pas être lu.</source>
+        <translation>The deployment history in the folder “%@” could not be read: %@. The file is left as it is; the history shown stays empty until it can be read.</translation>
+    </message>
+    <message>
+        <source>L’historique des déploiements était endommagé : il a été mis de côté sous « %@ ». Les opérations qui ont pu être lues restent affichées.</source>
+        <translation>The deployment history was damaged: it was set aside as “%@”. The operations that could be read are still shown.</translation>
+    </message>
+    <message>
+        <source>Cette opération n’a pas pu être ajoutée à l’historique des déploiements du dossier « %@ » : %@. Elle reste affichée jusqu’à la fermeture de Vistrel.</source>
+        <translation>This operation could not be added to the deployment history in the folder “%@”: %@. It stays shown until Vistrel quits.</translation>
+    </message>
 </context>
 </TS>

@@ -2297,5 +2297,17 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Elija dónde colocar la carpeta Vistrel (Documents u otra carpeta), o una carpeta Vistrel existente. Los archivos existentes se conservarán.</translation>
     </message>
+    <message>
+        <source>L’historique des déploiements du dossier « %@ » n’a pas pu être lu : %@. Le fichier est laissé tel quel ; l’historique affiché reste vide tant qu’il ne peut pas être lu.</source>
+        <translation>No se pudo leer el historial de despliegues de la carpeta « %@ »: %@. El archivo se deja tal cual; el historial mostrado queda vacío mientras no se pueda leer.</translation>
+    </message>
+    <message>
+        <source>L’historique des déploiements était endommagé : il a été mis de côté sous « %@ ». Les opérations qui ont pu être lues restent affichées.</source>
+        <translation>El historial de despliegues estaba dañado: se ha apartado como « %@ ». Las operaciones que se pudieron leer siguen mostrándose.</translation>
+    </message>
+    <message>
+        <source>Cette opération n’a pas pu être ajoutée à l’historique des déploiements du dossier « %@ » : %@. Elle reste affichée jusqu’à la fermeture de Vistrel.</source>
+        <translation>No se pudo añadir esta operación al historial de despliegues de la carpeta « %@ »: %@. Seguirá mostrándose hasta que se cierre Vistrel.</translation>
+    </message>
 </context>
 </TS>

@@ -2297,5 +2297,17 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Scegli dove collocare la cartella Vistrel (Documents o un’altra cartella), oppure una cartella Vistrel esistente. I file esistenti verranno conservati.</translation>
     </message>
+    <message>
+        <source>L’historique des déploiements du dossier « %@ » n’a pas pu être lu : %@. Le fichier est laissé tel quel ; l’historique affiché reste vide tant qu’il ne peut pas être lu.</source>
+        <translation>Impossibile leggere la cronologia delle distribuzioni nella cartella « %@ »: %@. Il file resta com’è; la cronologia mostrata resta vuota finché non può essere letta.</translation>
+    </message>
+    <message>
+        <source>L’historique des déploiements était endommagé : il a été mis de côté sous « %@ ». Les opérations qui ont pu être lues restent affichées.</source>
+        <translation>La cronologia delle distribuzioni era danneggiata: è stata messa da parte come « %@ ». Le operazioni che è stato possibile leggere restano visibili.</translation>
+    </message>
+    <message>
+        <source>Cette opération n’a pas pu être ajoutée à l’historique des déploiements du dossier « %@ » : %@. Elle reste affichée jusqu’à la fermeture de Vistrel.</source>
+        <translation>Impossibile aggiungere questa operazione alla cronologia delle distribuzioni nella cartella « %@ »: %@. Resta visibile fino alla chiusura di Vistrel.</translation>
+    </message>
 </context>
 </TS>

@@ -2297,5 +2297,17 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Kies waar de map Vistrel moet komen (Documents of een andere map), of een bestaande Vistrel-map. Bestaande bestanden blijven behouden.</translation>
     </message>
+    <message>
+        <source>L’historique des déploiements du dossier « %@ » n’a pas pu être lu : %@. Le fichier est laissé tel quel ; l’historique affiché reste vide tant qu’il ne peut pas être lu.</source>
+        <translation>De uitrolgeschiedenis in de map “%@” kon niet worden gelezen: %@. Het bestand blijft zoals het is; de getoonde geschiedenis blijft leeg zolang het niet kan worden gelezen.</translation>
+    </message>
+    <message>
+        <source>L’historique des déploiements était endommagé : il a été mis de côté sous « %@ ». Les opérations qui ont pu être lues restent affichées.</source>
+        <translation>De uitrolgeschiedenis was beschadigd: ze is apart gezet als “%@”. De bewerkingen die konden worden gelezen, blijven zichtbaar.</translation>
+    </message>
+    <message>
+        <source>Cette opération n’a pas pu être ajoutée à l’historique des déploiements du dossier « %@ » : %@. Elle reste affichée jusqu’à la fermeture de Vistrel.</source>
+        <translation>Deze bewerking kon niet aan de uitrolgeschiedenis in de map “%@” worden toegevoegd: %@. Ze blijft zichtbaar tot Vistrel wordt afgesloten.</translation>
+    </message>
 </context>
 </TS>

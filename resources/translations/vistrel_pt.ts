@@ -2297,5 +2297,17 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Escolha onde colocar a pasta Vistrel (Documents ou outra pasta), ou uma pasta Vistrel existente. Os ficheiros existentes serão mantidos.</translation>
     </message>
+    <message>
+        <source>L’historique des déploiements du dossier « %@ » n’a pas pu être lu : %@. Le fichier est laissé tel quel ; l’historique affiché reste vide tant qu’il ne peut pas être lu.</source>
+        <translation>Não foi possível ler o histórico de implementações da pasta « %@ »: %@. O ficheiro fica como está; o histórico apresentado fica vazio enquanto não puder ser lido.</translation>
+    </message>
+    <message>
+        <source>L’historique des déploiements était endommagé : il a été mis de côté sous « %@ ». Les opérations qui ont pu être lues restent affichées.</source>
+        <translation>O histórico de implementações estava danificado: foi posto de parte como « %@ ». As operações que puderam ser lidas continuam a ser apresentadas.</translation>
+    </message>
+    <message>
+        <source>Cette opération n’a pas pu être ajoutée à l’historique des déploiements du dossier « %@ » : %@. Elle reste affichée jusqu’à la fermeture de Vistrel.</source>
+        <translation>Não foi possível acrescentar esta operação ao histórico de implementações da pasta « %@ »: %@. Continua a ser apresentada até fechar o Vistrel.</translation>
+    </message>
 </context>
 </TS>

@@ -430,8 +430,11 @@ public:
     // Moves the store to the private recovery library, for the sync to restore the profiles
     // into, and returns what that library holds.
     QCoro::Task<ProfileConfiguration> rebuildLibraryFromCloud(bool allowKeychainInteraction);
-    // Newest first; a missing or damaged history is empty.
+    // Newest first; a missing history is empty. One that cannot be read, or was damaged and
+    // set aside, is told in the error message (AppModelHistory.cpp).
     QCoro::Task<std::vector<DeploymentRecord>> readHistory();
+    // Tells where a damaged history was set aside, when the store moved one.
+    void reportHistoryDamage(const std::optional<QString>& setAsideAs);
     bool isCloudSyncActive() const;
     void retryProfileStorageAccess();
     void retryConfigurationLoadIfNeeded();
@@ -565,8 +568,9 @@ public:
     void handleTransferEvent(const TransferEvent& event);
     // History (AppModelHistory.cpp).
     // The last step of every transfer run: closes the report, records the run of `deployed`
-    // in the history and announces it. Never fails: a record that cannot be stored is lost
-    // without a word, and the run is still counted and announced.
+    // in the history and announces it. Never fails: a record that cannot be stored is still
+    // shown, with a message that names the folder and the reason, and the run is counted and
+    // announced.
     QCoro::Task<void> recordDeployment(DeploymentRecord::Outcome outcome, SyncProfile deployed);
     bool canClearHistory() const;
     // Empties the history when `confirmed` and `canClearHistory()`; a failure keeps the list

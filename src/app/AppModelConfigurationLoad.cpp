@@ -270,22 +270,6 @@ QCoro::Task<ProfileConfiguration> AppModel::rebuildLibraryFromCloud(bool allowKe
     co_return co_await load;
 }
 
-QCoro::Task<std::vector<DeploymentRecord>> AppModel::readHistory() {
-    auto store = m_services.historyStore;
-    if (!store)
-        co_return std::vector<DeploymentRecord>{};
-    // Whatever keeps the history from loading shows as an empty one: the store has kept a
-    // damaged file aside, and an unreadable one stays untouched for the user to mend.
-    auto read = [store]() -> std::vector<DeploymentRecord> {
-        try {
-            return store->load();
-        } catch (const std::exception&) {
-            return {};
-        }
-    };
-    co_return co_await m_services.workers->run(std::move(read));
-}
-
 void AppModel::retryProfileStorageAccess() {
     if (!m_profileStorageNeedsAuthorization || !m_configurationLoadFailed || hasUnsavedChanges() ||
         m_phase.isBusy() || m_isLoadingConfiguration || m_isResettingConfiguration)

@@ -1,13 +1,111 @@
 #include "app/AppModel.h"
+#include "core/AtomicFile.h"
 #include "core/LocalizedText.h"
 #include "engine/DeploymentState.h"
+#include "model/MessageFormat.h"
 
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <qcoro/qcorosignal.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace vistrel {
+
+namespace {
+Q_LOGGING_CATEGORY(historyModelLog, "be.dunmere.Vistrel.history")
+
+// Where the history could not be read or written, and the system's reason, for the message.
+struct HistoryFailure {
+    QString folder;
+    QString reason;
+};
+
+// Runs on the worker that met the failure: finding the default folder touches the disk.
+HistoryFailure describeFailure(const std::exception& error, const HistoryStore& store) {
+    HistoryFailure failure;
+    if (const auto* written = dynamic_cast<const FileWriteError*>(&error)) {
+        failure.folder = QFileInfo(written->path()).absolutePath();
+        failure.reason = QString::fromLocal8Bit(std::strerror(written->errorNumber()));
+        return failure;
+    }
+    try {
+        failure.folder = store.folder();
+    } catch (const std::exception&) {
+        failure.folder = QStringLiteral("?");
+    }
+    const auto* system = dynamic_cast<const SystemError*>(&error);
+    failure.reason = system ? QString::fromLocal8Bit(std::strerror(system->errorNumber()))
+                            : QString::fromUtf8(error.what());
+    return failure;
+}
+
+bool isMissingFile(const std::exception& error) {
+    const auto* system = dynamic_cast<const SystemError*>(&error);
+    return system && system->errorNumber() == ENOENT;
+}
+
+struct HistoryRead {
+    std::vector<DeploymentRecord> records;
+    std::optional<QString> setAsideAs;
+    std::optional<HistoryFailure> failure;
+};
+
+struct HistoryAppend {
+    std::optional<HistoryStore::Reading> stored;
+    // The record that could not be stored, and why.
+    DeploymentRecord unsaved;
+    HistoryFailure failure;
+};
+
+} // namespace
+
+QCoro::Task<std::vector<DeploymentRecord>> AppModel::readHistory() {
+    QPointer<AppModel> self(this);
+    auto store = m_services.historyStore;
+    if (!store)
+        co_return std::vector<DeploymentRecord>{};
+    auto read = [store]() -> HistoryRead {
+        try {
+            HistoryStore::Reading reading = store->read();
+            return {std::move(reading.records), std::move(reading.damagedFileSetAsideAs), {}};
+        } catch (const std::exception& error) {
+            if (isMissingFile(error))
+                return {};
+            return {{}, std::nullopt, describeFailure(error, *store)};
+        }
+    };
+    HistoryRead result = co_await m_services.workers->run(std::move(read));
+    if (!self)
+        co_return std::vector<DeploymentRecord>{};
+    reportHistoryDamage(result.setAsideAs);
+    if (result.failure) {
+        // The file stays as it is for the user to mend; nothing is written over it.
+        qCWarning(historyModelLog)
+            << "history not read in" << result.failure->folder << ":" << result.failure->reason;
+        setErrorMessage(formatMessage(
+            localizedText(Fr::text("L’historique des déploiements du dossier « %@ » n’a pas pu "
+                                   "être lu : %@. Le fichier est laissé tel quel ; l’historique "
+                                   "affiché reste vide tant qu’il ne peut pas être lu."),
+                          m_appLanguage),
+            {result.failure->folder, result.failure->reason}));
+    }
+    co_return std::move(result.records);
+}
+
+void AppModel::reportHistoryDamage(const std::optional<QString>& setAsideAs) {
+    if (!setAsideAs)
+        return;
+    setErrorMessage(formatMessage(
+        localizedText(Fr::text("L’historique des déploiements était endommagé : il a été mis de "
+                               "côté sous « %@ ». Les opérations qui ont pu être lues restent "
+                               "affichées."),
+                      m_appLanguage),
+        *setAsideAs));
+}
 
 QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
                                              SyncProfile deployed) {
@@ -56,22 +154,36 @@ QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
 
     if (const std::shared_ptr<HistoryStore> store = m_services.historyStore) {
         // Moved along: the record holds a row per file.
-        auto append =
-            [store,
-             record = std::move(record)]() mutable -> std::optional<std::vector<DeploymentRecord>> {
+        auto append = [store, record = std::move(record)]() mutable -> HistoryAppend {
             try {
-                return store->append(std::move(record));
-            } catch (const std::exception&) {
-                // The history shown stays as it was; a deployment is not failed by its record.
-                return std::nullopt;
+                return {store->append(std::move(record)), {}, {}};
+            } catch (const std::exception& error) {
+                // The store hands the record back; a deployment is not failed by its record.
+                return {std::nullopt, std::move(record), describeFailure(error, *store)};
             }
         };
-        std::optional<std::vector<DeploymentRecord>> stored =
-            co_await m_services.workers->run(std::move(append));
+        HistoryAppend appended = co_await m_services.workers->run(std::move(append));
         if (!self)
             co_return;
-        if (stored)
-            setHistory(std::move(*stored));
+        if (appended.stored) {
+            setHistory(std::move(appended.stored->records));
+            reportHistoryDamage(appended.stored->damagedFileSetAsideAs);
+        } else {
+            qCWarning(historyModelLog) << "run not recorded in" << appended.failure.folder << ":"
+                                       << appended.failure.reason;
+            // Shown until the application quits, first as a stored record would be.
+            std::vector<DeploymentRecord> shown = m_history;
+            shown.insert(shown.begin(), std::move(appended.unsaved));
+            if (shown.size() > HistoryStore::maximumRecords)
+                shown.resize(HistoryStore::maximumRecords);
+            setHistory(std::move(shown));
+            setErrorMessage(formatMessage(
+                localizedText(Fr::text("Cette opération n’a pas pu être ajoutée à l’historique "
+                                       "des déploiements du dossier « %@ » : %@. Elle reste "
+                                       "affichée jusqu’à la fermeture de Vistrel."),
+                              m_appLanguage),
+                {appended.failure.folder, appended.failure.reason}));
+        }
     }
 
     recordDeploymentOutcome(outcome, deployed);

@@ -78,89 +78,207 @@ bool isJsonSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The history is decoded one record at a time: the largest file (100 records of thousands of
-// results) is held as its bytes and as records, never also as one whole JSON tree. This walk
-// only finds where each element of the top-level array ends; each element is then parsed,
-// and so checked, on its own.
-template <class Visit>
-void forEachArrayElement(const QByteArray& data, Visit&& visit) {
-    const char* const text = data.constData();
-    const qsizetype size = data.size();
-    qsizetype at = 0;
-    const auto skipSpaces = [&] {
-        while (at < size && isJsonSpace(text[at]))
+// The history is decoded one record at a time, and each record one file result at a time: the
+// largest file is held as its bytes and as records, never also as a JSON tree of all of it.
+// These walks only find where values end (strings, escapes and nesting, nothing else is
+// interpreted); each small piece is then parsed, and so checked, on its own.
+class JsonSpans {
+public:
+    explicit JsonSpans(QByteArrayView text)
+        : m_text(text) {}
+
+    qsizetype size() const { return m_text.size(); }
+    char at(qsizetype index) const { return m_text[index]; }
+    QByteArrayView slice(qsizetype from, qsizetype to) const {
+        return m_text.sliced(from, to - from);
+    }
+    qsizetype skipSpaces(qsizetype at) const {
+        while (at < size() && isJsonSpace(m_text[at]))
             ++at;
-    };
-    const auto fail = [&](const QString& where, const QString& why) {
-        throw JsonDecodingError(where, why + QStringLiteral(" at offset %1").arg(at));
-    };
-    skipSpaces();
-    if (at == size || text[at] != '[')
-        fail(QStringLiteral("$"), QStringLiteral("expected an array"));
-    ++at;
-    skipSpaces();
-    qsizetype index = 0;
-    if (at < size && text[at] == ']') {
-        ++at;
-    } else {
-        for (;; ++index) {
-            const QString where = QStringLiteral("$[%1]").arg(index);
-            skipSpaces();
-            if (at == size || text[at] != '{')
-                fail(where, QStringLiteral("expected an object"));
-            const qsizetype begin = at;
-            int depth = 0;
-            bool inString = false;
-            for (; at < size; ++at) {
-                const char c = text[at];
-                if (inString) {
-                    if (c == '\\')
-                        ++at;
-                    else if (c == '"')
-                        inString = false;
-                } else if (c == '"') {
-                    inString = true;
-                } else if (c == '{' || c == '[') {
-                    ++depth;
-                } else if ((c == '}' || c == ']') && --depth == 0) {
-                    ++at;
-                    break;
-                }
+        return at;
+    }
+    // Where the value that starts at `at` ends, or -1 when the text ends first.
+    qsizetype valueEnd(qsizetype at) const {
+        if (at >= size())
+            return -1;
+        const char first = m_text[at];
+        if (first == '"')
+            return stringEnd(at);
+        if (first != '{' && first != '[') {
+            while (at < size() && !isJsonSpace(m_text[at]) && m_text[at] != ',' &&
+                   m_text[at] != '}' && m_text[at] != ']')
+                ++at;
+            return at;
+        }
+        int depth = 0;
+        for (; at < size(); ++at) {
+            const char c = m_text[at];
+            if (c == '"') {
+                at = stringEnd(at) - 1;
+                if (at < 0)
+                    return -1;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return at + 1;
             }
-            if (depth != 0 || at > size)
-                fail(where, QStringLiteral("unterminated object"));
-            visit(where, QByteArray::fromRawData(text + begin, at - begin));
-            skipSpaces();
-            if (at < size && text[at] == ',') {
+        }
+        return -1;
+    }
+
+private:
+    qsizetype stringEnd(qsizetype at) const {
+        for (++at; at < size(); ++at) {
+            if (m_text[at] == '\\')
+                ++at;
+            else if (m_text[at] == '"')
+                return at + 1;
+        }
+        return -1;
+    }
+
+    QByteArrayView m_text;
+};
+
+[[noreturn]] void failAt(const QString& where, const QString& why, qsizetype offset) {
+    throw JsonDecodingError(where, why + QStringLiteral(" at offset %1").arg(offset));
+}
+
+// Hands each element of the top-level array to `visit`, which may throw a decoding error of
+// the element; the walk itself throws when the array's shape is broken, and goes on after an
+// element that failed only when `elementFailed` takes the error.
+template <class Visit, class ElementFailed>
+void forEachArrayElement(QByteArrayView data, const QString& path, Visit&& visit,
+                         ElementFailed&& elementFailed) {
+    const JsonSpans text(data);
+    qsizetype at = text.skipSpaces(0);
+    if (at == text.size() || text.at(at) != '[')
+        failAt(path, QStringLiteral("expected an array"), at);
+    at = text.skipSpaces(at + 1);
+    if (at < text.size() && text.at(at) == ']') {
+        at = text.skipSpaces(at + 1);
+    } else {
+        for (qsizetype index = 0;; ++index) {
+            const QString where = path + QStringLiteral("[%1]").arg(index);
+            at = text.skipSpaces(at);
+            if (at == text.size() || text.at(at) != '{')
+                failAt(where, QStringLiteral("expected an object"), at);
+            const qsizetype end = text.valueEnd(at);
+            if (end < 0)
+                failAt(where, QStringLiteral("unterminated object"), text.size());
+            try {
+                visit(where, text.slice(at, end));
+            } catch (const JsonDecodingError& error) {
+                elementFailed(error);
+            }
+            at = text.skipSpaces(end);
+            if (at < text.size() && text.at(at) == ',') {
                 ++at;
                 continue;
             }
-            if (at < size && text[at] == ']') {
-                ++at;
+            if (at < text.size() && text.at(at) == ']') {
+                at = text.skipSpaces(at + 1);
                 break;
             }
-            fail(QStringLiteral("$"), QStringLiteral("expected “,” or “]”"));
+            failAt(path, QStringLiteral("expected “,” or “]”"), at);
         }
     }
-    skipSpaces();
-    if (at != size)
-        fail(QStringLiteral("$"), QStringLiteral("unexpected text after the array"));
+    if (at != text.size())
+        failAt(path, QStringLiteral("unexpected text after the array"), at);
 }
 
-std::vector<DeploymentRecord> decodeHistory(const QByteArray& data) {
+QJsonObject parseObject(QByteArrayView text, const QString& where) {
+    if (text.size() > HistoryStore::maximumMemberBytes)
+        throw JsonDecodingError(where, QStringLiteral("%1 bytes, more than a record of this "
+                                                      "history ever holds")
+                                           .arg(text.size()));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw JsonDecodingError(where, error.errorString());
+    if (!document.isObject())
+        throw JsonDecodingError(where, QStringLiteral("expected an object"));
+    return document.object();
+}
+
+// Where the value of the record's member "fileResults" lies, when it is an array written
+// under that plain name; otherwise the record is parsed whole.
+std::optional<std::pair<qsizetype, qsizetype>> fileResultsSpan(QByteArrayView element,
+                                                               const QString& where) {
+    const JsonSpans text(element);
+    std::optional<std::pair<qsizetype, qsizetype>> found;
+    qsizetype at = text.skipSpaces(1);
+    while (at < text.size() && text.at(at) == '"') {
+        const qsizetype keyEnd = text.valueEnd(at);
+        if (keyEnd < 0)
+            return std::nullopt;
+        const bool isResults = text.slice(at, keyEnd) == QByteArrayView("\"fileResults\"");
+        at = text.skipSpaces(keyEnd);
+        if (at >= text.size() || text.at(at) != ':')
+            return std::nullopt;
+        const qsizetype valueBegin = text.skipSpaces(at + 1);
+        const qsizetype valueEnd = text.valueEnd(valueBegin);
+        if (valueEnd < 0)
+            return std::nullopt;
+        if (isResults && text.at(valueBegin) == '[') {
+            if (found)
+                failAt(where, QStringLiteral("“fileResults” given twice"), valueBegin);
+            found = std::pair(valueBegin, valueEnd);
+        }
+        at = text.skipSpaces(valueEnd);
+        if (at < text.size() && text.at(at) == ',')
+            at = text.skipSpaces(at + 1);
+    }
+    return found;
+}
+
+DeploymentRecord decodeRecord(QByteArrayView element, const QString& where) {
+    const auto results = fileResultsSpan(element, where);
+    if (!results)
+        return DeploymentRecord::fromJson(JsonReader(parseObject(element, where), where));
+    // The record's own members, with an empty list standing for its results.
+    const QByteArray head = element.first(results->first).toByteArray() + "[]" +
+                            element.sliced(results->second).toByteArray();
+    DeploymentRecord record =
+        DeploymentRecord::fromJson(JsonReader(parseObject(head, where), where));
+    std::vector<DeploymentRecord::FileResult> decoded;
+    const QString resultsPath = where + QStringLiteral(".fileResults");
+    forEachArrayElement(
+        element.sliced(results->first, results->second - results->first), resultsPath,
+        [&](const QString& at, QByteArrayView text) {
+            decoded.push_back(
+                DeploymentRecord::FileResult::fromJson(JsonReader(parseObject(text, at), at)));
+        },
+        [](const JsonDecodingError& error) { throw error; });
+    record.fileResults = std::move(decoded);
+    return record;
+}
+
+struct DecodedHistory {
     std::vector<DeploymentRecord> records;
-    forEachArrayElement(data, [&](const QString& where, const QByteArray& element) {
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(element, &error);
-        if (error.error != QJsonParseError::NoError)
-            throw JsonDecodingError(where, error.errorString());
-        if (!document.isObject())
-            throw JsonDecodingError(where, QStringLiteral("expected an object"));
-        records.push_back(DeploymentRecord::fromJson(JsonReader(document.object(), where)));
-    });
-    std::stable_sort(records.begin(), records.end(),
+    // The first thing that could not be decoded; the records are those that could.
+    std::optional<JsonDecodingError> damage;
+};
+
+DecodedHistory decodeHistory(const QByteArray& data) {
+    DecodedHistory history;
+    const auto noteDamage = [&](const JsonDecodingError& error) {
+        if (!history.damage)
+            history.damage = error;
+    };
+    try {
+        forEachArrayElement(
+            data, QStringLiteral("$"),
+            [&](const QString& where, QByteArrayView element) {
+                history.records.push_back(decodeRecord(element, where));
+            },
+            noteDamage);
+    } catch (const JsonDecodingError& error) {
+        noteDamage(error);
+    }
+    std::stable_sort(history.records.begin(), history.records.end(),
                      [](const auto& a, const auto& b) { return a.date > b.date; });
-    return records;
+    return history;
 }
 
 // A record's text as QJsonDocument writes it on its own, without the final line break.
@@ -269,35 +387,46 @@ HistoryStore::HistoryStore(std::optional<QString> directory, std::shared_ptr<con
     : m_directory(std::move(directory))
     , m_clock(clock ? std::move(clock) : std::make_shared<SystemClock>()) {}
 
-QString HistoryStore::fileURL() const {
-    const QString folder = m_directory.value_or(applicationSupportFolder());
-    ensurePrivateDirectory(folder);
-    return folder + QStringLiteral("/history.json");
+QString HistoryStore::folder() const {
+    return m_directory.value_or(applicationSupportFolder());
 }
 
-std::vector<DeploymentRecord> HistoryStore::load() {
+QString HistoryStore::fileURL() const {
+    const QString path = folder();
+    ensurePrivateDirectory(path);
+    return path + QStringLiteral("/history.json");
+}
+
+HistoryStore::Reading HistoryStore::read() {
     QMutexLocker locker(&m_lock);
     const QString path = fileURL();
     const HistoryFileLock fileLock(path);
     return loadLocked(path);
 }
 
-std::vector<DeploymentRecord> HistoryStore::append(DeploymentRecord record) {
+HistoryStore::Reading HistoryStore::append(DeploymentRecord&& record) {
     QMutexLocker locker(&m_lock);
     const QString path = fileURL();
     const HistoryFileLock fileLock(path);
-    std::vector<DeploymentRecord> records;
+    Reading reading;
     try {
-        records = loadLocked(path);
+        reading = loadLocked(path);
     } catch (...) {
         if (!isMissingFile(std::current_exception()))
             throw;
     }
+    std::vector<DeploymentRecord>& records = reading.records;
     records.insert(records.begin(), std::move(record));
     if (records.size() > maximumRecords)
         records.resize(maximumRecords);
-    writeInParts(path, records);
-    return records;
+    try {
+        writeInParts(path, records);
+    } catch (...) {
+        // Handed back, so that the caller can still show the run it could not store.
+        record = std::move(records.front());
+        throw;
+    }
+    return reading;
 }
 
 void HistoryStore::write(const std::vector<DeploymentRecord>& records) {
@@ -309,15 +438,25 @@ void HistoryStore::write(const std::vector<DeploymentRecord>& records) {
     writeInParts(path, copy);
 }
 
-std::vector<DeploymentRecord> HistoryStore::loadLocked(const QString& path) {
-    const QByteArray data = readHistoryFile(path);
-    try {
-        return decodeHistory(data);
-    } catch (const JsonDecodingError& error) {
-        const QString movedTo = moveDamagedFileAside(path, m_clock->now());
-        qCWarning(historyLog) << "damaged history moved to" << movedTo << ":" << error.what();
-        return {};
+HistoryStore::Reading HistoryStore::loadLocked(const QString& path) {
+    DecodedHistory decoded = decodeHistory(readHistoryFile(path));
+    Reading reading{std::move(decoded.records), std::nullopt};
+    if (!decoded.damage)
+        return reading;
+    reading.damagedFileSetAsideAs = moveDamagedFileAside(path, m_clock->now());
+    qCWarning(historyLog) << "damaged history moved to" << *reading.damagedFileSetAsideAs << ":"
+                          << decoded.damage->what() << "; kept" << reading.records.size()
+                          << "records";
+    if (!reading.records.empty()) {
+        try {
+            writeInParts(path, reading.records);
+        } catch (const std::exception& error) {
+            // They are still shown; the file set aside holds them too.
+            qCWarning(historyLog) << "records kept from the damaged history not written:"
+                                  << error.what();
+        }
     }
+    return reading;
 }
 
 void HistoryStore::writeInParts(const QString& path, std::vector<DeploymentRecord>& records) {

@@ -19,12 +19,25 @@ namespace vistrel {
 // may record while the application does).
 //
 // A file that cannot be decoded is moved aside as "history.damaged-<UTC date>.json" by the
-// first call that finds it, and the history goes on empty: a damaged history is kept for the
-// user and never hides the records that follow. A file that cannot be read at all stays as it
-// is and fails every call. Nothing ever writes a shorter list over either.
+// first call that finds it, and the history goes on with the records that could be read whole
+// (those before a cut, and any other that decodes on its own): a damaged history is kept for
+// the user and never hides the records that follow. A file that cannot be read at all stays as
+// it is and fails every call. Nothing ever writes a shorter list over either.
+//
+// A record is decoded with its file results one at a time, so even a record of millions of
+// rows costs no tree of the whole record. Its own members (names, paths, a status) and each
+// file result are short; one whose text is over `maximumMemberBytes` is not of this store's
+// making and makes the file damaged, rather than costing many times its size to read.
 class HistoryStore {
 public:
     static constexpr std::size_t maximumRecords = 100;
+    static constexpr qsizetype maximumMemberBytes = 1 << 20;
+
+    // What a read found, and where a damaged file went when this call moved one aside.
+    struct Reading {
+        std::vector<DeploymentRecord> records;
+        std::optional<QString> damagedFileSetAsideAs;
+    };
 
     // Without a folder the store uses the application's data folder. `clock` dates the
     // damaged files (the system's clock when none is given).
@@ -32,21 +45,24 @@ public:
                           std::shared_ptr<const Clock> clock = nullptr);
     virtual ~HistoryStore() = default;
 
+    // The folder of the history (the default one is made when missing, as for every call).
+    QString folder() const;
     // Creates the folder when needed; throws when it cannot be created.
     QString fileURL() const;
     // Newest first (equal dates keep the file's order). A missing file throws SystemError
-    // ENOENT; an unreadable one throws its error; a damaged one is moved aside and gives an
-    // empty list (throwing when it cannot be moved).
-    std::vector<DeploymentRecord> load();
+    // ENOENT; an unreadable one throws its error; a damaged one is moved aside (throwing when
+    // it cannot be), and what could be read of it is written as the new history and returned.
+    Reading read();
+    std::vector<DeploymentRecord> load() { return read().records; }
     // Puts `record` before the stored records, keeps the newest `maximumRecords` and writes
     // them; returns the list as written. Throws, leaving the file as it was, when the stored
-    // history cannot be read or the new one not written.
-    std::vector<DeploymentRecord> append(DeploymentRecord record);
+    // history cannot be read or the new one not written; `record` is then still the caller's.
+    Reading append(DeploymentRecord&& record);
     // Replaces the stored history with exactly `records` (mode 0600, atomically).
     virtual void write(const std::vector<DeploymentRecord>& records);
 
 private:
-    std::vector<DeploymentRecord> loadLocked(const QString& path);
+    Reading loadLocked(const QString& path);
     // Writes the records' text as it is made; each record's file results are moved out and
     // back on the way, so the records come back as they were.
     void writeInParts(const QString& path, std::vector<DeploymentRecord>& records);

@@ -299,7 +299,9 @@ TEST(ConfigurationLoadingTest, StatusHintsAndTheDamagedHistoryAfterALoad) {
         testing::waitFor(model->loadConfiguration(false));
         EXPECT_EQ(model->statusDetail(), c.hint);
         EXPECT_TRUE(model->history().empty());
-        EXPECT_FALSE(model->errorMessage());
+        // The damaged file was set aside, and the user is told where.
+        ASSERT_TRUE(model->errorMessage());
+        EXPECT_TRUE(model->errorMessage()->contains(QStringLiteral("history.damaged-")));
     }
 }
 
@@ -317,7 +319,7 @@ TEST(ConfigurationResetTest, ResetDeletesTheKnownPasswordsAndLeavesAFirstLaunch)
     DeploymentRecord record;
     record.id = QUuid::createUuid();
     record.status = QStringLiteral("Réussi");
-    loaded.fakes.services.historyStore->append(record);
+    loaded.fakes.services.historyStore->append(DeploymentRecord(record));
     AppModelTestAccess(model).setAppLanguage(AppLanguage::english);
     model.setAutomaticSaving(false);
 

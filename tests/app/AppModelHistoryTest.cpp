@@ -11,8 +11,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <csignal>
+#include <cstring>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace vistrel {
@@ -145,40 +148,121 @@ TEST(DeploymentRecordingTest, APartialRunShowsItsFirstFileErrorThatHasAMessage) 
     EXPECT_EQ(recording.model->history().front().fileResults->size(), 5u);
 }
 
-// Before, a damaged history read as empty and took every later record down with it unseen.
-TEST(DeploymentRecordingTest, ARunAfterADamagedHistoryStartsANewOneAndKeepsTheOldAside) {
+// Before, a damaged history read as empty and took every later record down with it unseen;
+// then it was set aside without a word, and the records it still held whole were not shown.
+TEST(DeploymentRecordingTest, ADamagedHistoryIsToldAndWhatItHeldWholeStaysShown) {
     Recording recording;
-    const QByteArray damaged = "[{\"id\":\"6F1B2C3D-4E5F-4A6B-8C7D";
+    const QByteArray intact =
+        QJsonDocument(storedRecord(QStringLiteral("kept")).toJson()).toJson(QJsonDocument::Compact);
+    const QByteArray damaged = "[" + intact + ",{\"id\":\"6F1B2C3D-4E5F-4A6B-8C7D";
     testing::writeBytes(recording.historyFile(), damaged);
     testing::waitFor(recording.model->loadConfiguration(false));
-    EXPECT_TRUE(recording.model->history().empty());
-
-    recording.run(1, 0, 1);
-    recording.record(Outcome::successful, profileFor(RemoteProtocol::sftp));
-    EXPECT_EQ(recording.model->history().size(), 1u);
-    EXPECT_TRUE(recording.model->canClearHistory());
+    ASSERT_EQ(recording.model->history().size(), 1u);
+    EXPECT_EQ(recording.model->history().front().profileName, QStringLiteral("kept"));
     const QDir folder = QFileInfo(recording.historyFile()).dir();
     const QStringList aside =
         folder.entryList({QStringLiteral("history.damaged-*.json")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(testing::fileBytes(folder.filePath(aside.front())), damaged);
-    EXPECT_EQ(recording.fakes.services.historyStore->load().size(), 1u);
+    ASSERT_TRUE(recording.model->errorMessage());
+    EXPECT_TRUE(recording.model->errorMessage()->contains(folder.filePath(aside.front())))
+        << recording.model->errorMessage()->toStdString();
+
+    recording.run(1, 0, 1);
+    recording.record(Outcome::successful, profileFor(RemoteProtocol::sftp));
+    EXPECT_EQ(recording.model->history().size(), 2u);
+    EXPECT_TRUE(recording.model->canClearHistory());
+    EXPECT_EQ(recording.fakes.services.historyStore->load().size(), 2u);
 }
 
-TEST(DeploymentRecordingTest, ARecordThatCannotBeStoredIsLostQuietlyAndTheRunStillAnnounced) {
+// No file can be written while the limit stands: what a full disk or a folder that refuses
+// writes does to the store, and which holds for root too.
+class FileWritesRefused {
+public:
+    FileWritesRefused() {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = m_saved;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FileWritesRefused() {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        ::signal(SIGXFSZ, m_handler);
+    }
+    FileWritesRefused(const FileWritesRefused&) = delete;
+    FileWritesRefused& operator=(const FileWritesRefused&) = delete;
+
+private:
+    rlimit m_saved{};
+    sighandler_t m_handler = nullptr;
+};
+
+// Before, the run's record was dropped and nothing was said. It now stays shown, first, and
+// the message names the folder and the system's reason; the file on disk is left as it was.
+TEST(DeploymentRecordingTest, ARecordThatCannotBeStoredStaysShownAndTheFailureIsTold) {
+    const struct {
+        const char* name;
+        bool fifo; // a FIFO cannot be read: nothing may be written over it
+        QString reason;
+    } cases[] = {
+        {"history that cannot be read", true, QString()},
+        {"folder that refuses writes", false, QString::fromLocal8Bit(std::strerror(EFBIG))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recording recording;
+        const std::shared_ptr<HistoryStore> store = recording.fakes.services.historyStore;
+        std::optional<QByteArray> before;
+        if (c.fifo) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(recording.historyFile()).constData(), 0600), 0);
+        } else {
+            store->write({storedRecord(QStringLiteral("shown"))});
+            before = testing::fileBytes(recording.historyFile());
+        }
+        AppModelTestAccess(*recording.model).setHistory({storedRecord(QStringLiteral("shown"))});
+        recording.run(2, 0, 2);
+        {
+            std::optional<FileWritesRefused> refused;
+            if (!c.fifo)
+                refused.emplace();
+            recording.record(Outcome::successful, profileFor(RemoteProtocol::sftp));
+        }
+        ASSERT_EQ(recording.model->history().size(), 2u);
+        EXPECT_EQ(recording.model->history()[0].successfulFiles, 2);
+        EXPECT_EQ(recording.model->history()[1].profileName, QStringLiteral("shown"));
+        ASSERT_TRUE(recording.model->errorMessage());
+        const QString message = *recording.model->errorMessage();
+        EXPECT_TRUE(message.contains(QFileInfo(recording.historyFile()).absolutePath()))
+            << message.toStdString();
+        if (!c.reason.isEmpty())
+            EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+        EXPECT_EQ(recording.fakes.notifications->delivered.size(), 1u);
+        if (c.fifo) {
+            struct stat status {};
+            ASSERT_EQ(::lstat(QFile::encodeName(recording.historyFile()).constData(), &status), 0);
+            EXPECT_TRUE(S_ISFIFO(status.st_mode));
+        } else {
+            EXPECT_EQ(testing::fileBytes(recording.historyFile()), before);
+        }
+    }
+}
+
+// Before, a history that could not be read showed as an empty one with no word.
+TEST(DeploymentRecordingTest, AHistoryThatCannotBeReadIsNamedWhenTheConfigurationLoads) {
     Recording recording;
-    AppModelTestAccess(*recording.model).setHistory({storedRecord(QStringLiteral("shown"))});
-    // A FIFO where the history should be: it cannot be read, so nothing may be written over it.
     ASSERT_EQ(::mkfifo(QFile::encodeName(recording.historyFile()).constData(), 0600), 0);
-    recording.run(2, 0, 2);
-    recording.record(Outcome::successful, profileFor(RemoteProtocol::sftp));
-    ASSERT_EQ(recording.model->history().size(), 1u);
-    EXPECT_EQ(recording.model->history().front().profileName, QStringLiteral("shown"));
-    EXPECT_FALSE(recording.model->errorMessage());
-    EXPECT_EQ(recording.fakes.notifications->delivered.size(), 1u);
-    struct stat status {};
-    ASSERT_EQ(::lstat(QFile::encodeName(recording.historyFile()).constData(), &status), 0);
-    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    testing::waitFor(recording.model->loadConfiguration(false));
+    EXPECT_TRUE(recording.model->history().empty());
+    ASSERT_TRUE(recording.model->errorMessage());
+    EXPECT_TRUE(recording.model->errorMessage()->contains(
+        QFileInfo(recording.historyFile()).absolutePath()))
+        << recording.model->errorMessage()->toStdString();
+
+    // A history that is simply not there yet is no failure.
+    Recording fresh;
+    testing::waitFor(fresh.model->loadConfiguration(false));
+    EXPECT_FALSE(fresh.model->errorMessage());
 }
 
 TEST(DeploymentRecordingTest, NothingIsAnnouncedWhileTheApplicationIsActive) {

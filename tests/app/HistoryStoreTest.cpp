@@ -72,7 +72,7 @@ TEST(HistoryStoreTest, AppendPutsTheNewRecordFirstAndKeepsTheNewestHundred) {
     EXPECT_EQ(loaded.back().profileName, QStringLiteral("0"));
 
     // An older date than any stored one still goes first: append does not sort again.
-    const std::vector<DeploymentRecord> written = folder.store.append(record(1.0e9, "new"));
+    const std::vector<DeploymentRecord> written = folder.store.append(record(1.0e9, "new")).records;
     ASSERT_EQ(written.size(), 100u);
     EXPECT_EQ(written.front().profileName, QStringLiteral("new"));
     EXPECT_EQ(written[1].profileName, QStringLiteral("149"));
@@ -83,7 +83,7 @@ TEST(HistoryStoreTest, AppendPutsTheNewRecordFirstAndKeepsTheNewestHundred) {
               QStringLiteral("new"));
 
     // At the cap: one more drops exactly the oldest, which is "new" by its date.
-    const auto next = folder.store.append(record(1.9e9, "newer"));
+    const auto next = folder.store.append(record(1.9e9, "newer")).records;
     ASSERT_EQ(next.size(), 100u);
     EXPECT_EQ(next.front().profileName, QStringLiteral("newer"));
     EXPECT_EQ(next[1].profileName, QStringLiteral("149"));
@@ -136,7 +136,7 @@ TEST(HistoryStoreTest, WritesExactlyTheListGivenPrivatelyAndWithoutLeftovers) {
     EXPECT_EQ(readAll(folder.file()),
               QJsonDocument(QJsonArray{many.toJson(), bare.toJson(), none.toJson()})
                   .toJson(QJsonDocument::Indented));
-    folder.store.append(awkward);
+    folder.store.append(DeploymentRecord(awkward));
     EXPECT_EQ(readAll(folder.file()), QJsonDocument(QJsonArray{awkward.toJson(), bare.toJson(),
                                                                many.toJson(), none.toJson()})
                                           .toJson(QJsonDocument::Indented));
@@ -173,7 +173,7 @@ TEST(HistoryStoreTest, AMissingFileFailsToLoadAndStartsAtTheFirstAppend) {
     } catch (const SystemError& error) {
         EXPECT_EQ(error.errorNumber(), ENOENT);
     }
-    EXPECT_EQ(folder.store.append(record(1.7e9, "first")).size(), 1u);
+    EXPECT_EQ(folder.store.append(record(1.7e9, "first")).records.size(), 1u);
     EXPECT_EQ(names(folder.store.load()), (std::vector<QString>{"first"}));
 }
 
@@ -182,34 +182,133 @@ TEST(HistoryStoreTest, AMissingFileFailsToLoadAndStartsAtTheFirstAppend) {
 TEST(HistoryStoreTest, ADamagedFileIsMovedAsideWholeAndTheNextRecordStartsAFreshHistory) {
     const QByteArray validRecord = R"({"id":"6F1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D",
         "date":"2026-01-02T03:04:05Z","duration":1,"totalFiles":1,"successfulFiles":1,
-        "failedFiles":0,"transferredBytes":1,"status":"Réussi","outcome":"%1"})";
+        "failedFiles":0,"transferredBytes":1,"status":"Réussi","outcome":"%1",
+        "profileName":"kept"})";
     const struct {
         const char* name;
         QByteArray content;
+        std::vector<QString> afterAppend;
     } damaged[] = {
-        {"truncated", QByteArray(validRecord).replace("%1", "successful").prepend('[').chopped(9)},
-        {"empty", QByteArray()},
-        {"unknown outcome", QByteArray(validRecord).replace("%1", "postponed").prepend('[') + ']'},
-        {"not an array", R"({"records":[]})"},
-        {"trailing comma", QByteArray(validRecord).replace("%1", "successful").prepend('[') + ",]"},
+        {"truncated",
+         QByteArray(validRecord).replace("%1", "successful").prepend('[').chopped(9),
+         {"after"}},
+        {"empty", QByteArray(), {"after"}},
+        {"unknown outcome",
+         QByteArray(validRecord).replace("%1", "postponed").prepend('[') + ']',
+         {"after"}},
+        {"not an array", R"({"records":[]})", {"after"}},
+        {"trailing comma",
+         QByteArray(validRecord).replace("%1", "successful").prepend('[') + ",]",
+         {"after", "kept"}},
         {"text after the array",
-         QByteArray(validRecord).replace("%1", "successful").prepend('[') + "] []"},
-        {"not an object", "[1]"},
-        {"unterminated string", R"([{"id":"]}])"},
+         QByteArray(validRecord).replace("%1", "successful").prepend('[') + "] []",
+         {"after", "kept"}},
+        {"not an object", "[1]", {"after"}},
+        {"unterminated string", R"([{"id":"]}])", {"after"}},
     };
     for (const auto& c : damaged) {
         for (const bool loadFirst : {true, false}) {
             SCOPED_TRACE(::testing::Message() << c.name << (loadFirst ? ", load" : ", append"));
             HistoryFolder folder;
             testing::writeBytes(folder.file(), c.content);
+            std::optional<QString> setAside;
             if (loadFirst) {
-                EXPECT_TRUE(folder.store.load().empty());
+                const HistoryStore::Reading reading = folder.store.read();
+                EXPECT_EQ(reading.records.size(), c.afterAppend.size() - 1);
+                setAside = reading.damagedFileSetAsideAs;
             }
-            folder.store.append(record(1.7e9, "after"));
+            const HistoryStore::Reading appended = folder.store.append(record(1.9e9, "after"));
+            if (!loadFirst)
+                setAside = appended.damagedFileSetAsideAs;
+            EXPECT_EQ(setAside, folder.dir.filePath(damagedName));
             EXPECT_EQ(readAll(folder.dir.filePath(damagedName)), c.content);
-            EXPECT_TRUE(QFileInfo::exists(folder.dir.filePath(damagedName)));
-            EXPECT_EQ(names(folder.store.load()), (std::vector<QString>{"after"}));
+            EXPECT_EQ(names(folder.store.load()), c.afterAppend);
         }
+    }
+}
+
+// The records a damaged file still holds whole are kept: those before a cut, and any that
+// decodes on its own beside one that does not. They become the new history at once, so they
+// stay shown after the next start too.
+TEST(HistoryStoreTest, WhatCouldBeReadOfADamagedFileIsKeptAndWrittenAsTheNewHistory) {
+    using Status = DeploymentRecord::FileResult::Status;
+    const auto text = [](const DeploymentRecord& made) {
+        return QJsonDocument(made.toJson()).toJson(QJsonDocument::Compact);
+    };
+    DeploymentRecord first = record(1.9e9, "first");
+    first.fileResults = {{QStringLiteral("a.txt"), ChangeAction::add, Status::successful, {}},
+                         {QStringLiteral("b/\"}].txt"), ChangeAction::modify, Status::failed,
+                          QStringLiteral("refusé")}};
+    const DeploymentRecord second = record(1.8e9, "second");
+    DeploymentRecord third = record(1.7e9, "third");
+    third.fileResults = std::vector<DeploymentRecord::FileResult>{};
+    const QByteArray good = text(second);
+
+    QByteArray unknownAction = text(first);
+    unknownAction.replace("\"modify\"", "\"rename\"");
+    QByteArray twice = good;
+    twice.replace("{\"date\"", "{\"fileResults\":[],\"fileResults\":[],\"date\"");
+    const QByteArray longName =
+        text(record(1.6e9, QString(HistoryStore::maximumMemberBytes, u'x')));
+    DeploymentRecord longMessage = record(1.6e9, "long message");
+    longMessage.fileResults = {{QStringLiteral("a"), ChangeAction::add, Status::failed,
+                                QString(HistoryStore::maximumMemberBytes, u'y')}};
+
+    const struct {
+        const char* name;
+        QByteArray content;
+        std::vector<QString> kept;
+    } cases[] = {
+        {"cut inside the third record",
+         "[" + text(first) + "," + good + "," + text(third).chopped(20),
+         {"first", "second"}},
+        {"cut inside a file result",
+         "[" + good + "," + text(first).first(text(first).indexOf("refus")),
+         {"second"}},
+        {"a record with an unknown action between two good ones",
+         "[" + text(third) + "," + unknownAction + "," + good + "]",
+         {"second", "third"}},
+        {"results given twice", "[" + twice + "," + text(third) + "]", {"third"}},
+        {"a member longer than any record holds", "[" + longName + "," + good + "]", {"second"}},
+        {"a file result longer than any holds",
+         "[" + good + "," + text(longMessage) + "]",
+         {"second"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryFolder folder;
+        testing::writeBytes(folder.file(), c.content);
+        const HistoryStore::Reading reading = folder.store.read();
+        EXPECT_EQ(names(reading.records), c.kept);
+        ASSERT_EQ(reading.damagedFileSetAsideAs, folder.dir.filePath(damagedName));
+        EXPECT_EQ(readAll(*reading.damagedFileSetAsideAs), c.content);
+
+        const HistoryStore::Reading again = folder.store.read();
+        EXPECT_EQ(again.records, reading.records);
+        EXPECT_FALSE(again.damagedFileSetAsideAs);
+    }
+    HistoryFolder folder;
+    testing::writeBytes(folder.file(), "[" + text(first).chopped(1) + "]");
+    EXPECT_EQ(folder.store.read().records, std::vector<DeploymentRecord>{});
+}
+
+// The results are decoded one at a time only under their plain name; a record that spells
+// the name otherwise reads as one whole document, to the same record.
+TEST(HistoryStoreTest, ARecordReadsTheSameWhicheverWayItsResultsAreWritten) {
+    using Status = DeploymentRecord::FileResult::Status;
+    DeploymentRecord made = record(1.7e9, "site");
+    made.fileResults = {{QStringLiteral("é/\\\"x.txt"), ChangeAction::delete_,
+                         Status::notTransferred, QStringLiteral("«»")},
+                        {QStringLiteral("b"), ChangeAction::add, Status::successful, {}}};
+    const QByteArray plain = QJsonDocument(QJsonArray{made.toJson()}).toJson();
+    QByteArray escaped = plain;
+    escaped.replace("\"fileResults\"", "\"file\\u0052esults\"");
+    for (const QByteArray& content : {plain, escaped}) {
+        HistoryFolder folder;
+        testing::writeBytes(folder.file(), content);
+        const HistoryStore::Reading reading = folder.store.read();
+        EXPECT_EQ(reading.records, std::vector<DeploymentRecord>{made});
+        EXPECT_FALSE(reading.damagedFileSetAsideAs);
     }
 }
 
