@@ -2297,5 +2297,9 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Choose where to put the Vistrel folder (Documents or another folder), or an existing Vistrel folder. Existing files will be kept.</translation>
     </message>
+    <message>
+        <source>Le profil « %1 » est illisible sur le serveur.</source>
+        <translation>The profile “%1” cannot be read on the server.</translation>
+    </message>
 </context>
 </TS>

@@ -2297,5 +2297,9 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Elija dónde colocar la carpeta Vistrel (Documents u otra carpeta), o una carpeta Vistrel existente. Los archivos existentes se conservarán.</translation>
     </message>
+    <message>
+        <source>Le profil « %1 » est illisible sur le serveur.</source>
+        <translation>El perfil «%1» es ilegible en el servidor.</translation>
+    </message>
 </context>
 </TS>

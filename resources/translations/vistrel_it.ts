@@ -2297,5 +2297,9 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Scegli dove collocare la cartella Vistrel (Documents o un’altra cartella), oppure una cartella Vistrel esistente. I file esistenti verranno conservati.</translation>
     </message>
+    <message>
+        <source>Le profil « %1 » est illisible sur le serveur.</source>
+        <translation>Il profilo «%1» è illeggibile sul server.</translation>
+    </message>
 </context>
 </TS>

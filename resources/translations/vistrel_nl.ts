@@ -2297,5 +2297,9 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Kies waar de map Vistrel moet komen (Documents of een andere map), of een bestaande Vistrel-map. Bestaande bestanden blijven behouden.</translation>
     </message>
+    <message>
+        <source>Le profil « %1 » est illisible sur le serveur.</source>
+        <translation>Het profiel ‘%1’ is onleesbaar op de server.</translation>
+    </message>
 </context>
 </TS>

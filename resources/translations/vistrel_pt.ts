@@ -2297,5 +2297,9 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Escolha onde colocar a pasta Vistrel (Documents ou outra pasta), ou uma pasta Vistrel existente. Os ficheiros existentes serão mantidos.</translation>
     </message>
+    <message>
+        <source>Le profil « %1 » est illisible sur le serveur.</source>
+        <translation>O perfil «%1» está ilegível no servidor.</translation>
+    </message>
 </context>
 </TS>
