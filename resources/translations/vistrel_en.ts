@@ -2309,5 +2309,9 @@ master</translation>
         <source>Cette opération n’a pas pu être ajoutée à l’historique des déploiements du dossier « %@ » : %@. Elle reste affichée jusqu’à la fermeture de Vistrel.</source>
         <translation>This operation could not be added to the deployment history in the folder “%@”: %@. It stays shown until Vistrel quits.</translation>
     </message>
+    <message>
+        <source>Le profil « %1 » est illisible sur le serveur.</source>
+        <translation>The profile “%1” cannot be read on the server.</translation>
+    </message>
 </context>
 </TS>

@@ -2309,5 +2309,9 @@ master</translation>
         <source>Cette opération n’a pas pu être ajoutée à l’historique des déploiements du dossier « %@ » : %@. Elle reste affichée jusqu’à la fermeture de Vistrel.</source>
         <translation>No se pudo añadir esta operación al historial de despliegues de la carpeta « %@ »: %@. Seguirá mostrándose hasta que se cierre Vistrel.</translation>
     </message>
+    <message>
+        <source>Le profil « %1 » est illisible sur le serveur.</source>
+        <translation>El perfil «%1» es ilegible en el servidor.</translation>
+    </message>
 </context>
 </TS>

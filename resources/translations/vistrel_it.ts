@@ -2309,5 +2309,9 @@ master</translation>
         <source>Cette opération n’a pas pu être ajoutée à l’historique des déploiements du dossier « %@ » : %@. Elle reste affichée jusqu’à la fermeture de Vistrel.</source>
         <translation>Impossibile aggiungere questa operazione alla cronologia delle distribuzioni nella cartella « %@ »: %@. Resta visibile fino alla chiusura di Vistrel.</translation>
     </message>
+    <message>
+        <source>Le profil « %1 » est illisible sur le serveur.</source>
+        <translation>Il profilo «%1» è illeggibile sul server.</translation>
+    </message>
 </context>
 </TS>

@@ -2309,5 +2309,9 @@ master</translation>
         <source>Cette opération n’a pas pu être ajoutée à l’historique des déploiements du dossier « %@ » : %@. Elle reste affichée jusqu’à la fermeture de Vistrel.</source>
         <translation>Deze bewerking kon niet aan de uitrolgeschiedenis in de map “%@” worden toegevoegd: %@. Ze blijft zichtbaar tot Vistrel wordt afgesloten.</translation>
     </message>
+    <message>
+        <source>Le profil « %1 » est illisible sur le serveur.</source>
+        <translation>Het profiel ‘%1’ is onleesbaar op de server.</translation>
+    </message>
 </context>
 </TS>

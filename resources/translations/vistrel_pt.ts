@@ -2309,5 +2309,9 @@ master</translation>
         <source>Cette opération n’a pas pu être ajoutée à l’historique des déploiements du dossier « %@ » : %@. Elle reste affichée jusqu’à la fermeture de Vistrel.</source>
         <translation>Não foi possível acrescentar esta operação ao histórico de implementações da pasta « %@ »: %@. Continua a ser apresentada até fechar o Vistrel.</translation>
     </message>
+    <message>
+        <source>Le profil « %1 » est illisible sur le serveur.</source>
+        <translation>O perfil «%1» está ilegível no servidor.</translation>
+    </message>
 </context>
 </TS>

@@ -700,7 +700,12 @@ public:
     // Configuration sync (AppModelCloudSync*.cpp). Every operation does nothing without a
     // transport; runs work on copies and change the model only when they end.
     bool isCloudSyncEnabled() const;
+    // The saved side, each payload dated by the last change made to it here.
     std::optional<CloudSyncLocal> makeCloudSyncLocal() const;
+    // After a save: dates, with the clock's time, each payload that the save changed and that
+    // no longer matches the cloud's, so a later change made elsewhere wins over it and an
+    // earlier one loses.
+    void noteCloudEdits(const std::optional<CloudSyncLocal>& before);
     bool canRunCloudSync() const;
     // Whether a finished run's result may change the live profiles now (see its definition).
     bool canTakeCloudResult() const;

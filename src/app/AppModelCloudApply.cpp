@@ -1,6 +1,7 @@
 // A sync's result applied to the live model in one step, keeping what was edited here while
 // the sync ran.
 #include "app/AppModel.h"
+#include "core/Uuid.h"
 #include "rules/RuleTemplate.h"
 
 #include <QSet>
@@ -96,7 +97,8 @@ void AppModel::applyCloudIncoming(const CloudSyncIncoming& incoming, const Cloud
         std::optional<SyncedProfile> live;
         bool editedHere = false;
         if (found != working.end()) {
-            live = SyncedProfile(*found, distantPast);
+            // Edited while the sync ran, so later than anything it fetched.
+            live = SyncedProfile(*found, now);
             editedHere = !base || !live->hasSameContent(*base);
         } else {
             // Deleted here while the sync ran.
@@ -180,7 +182,7 @@ void AppModel::applyCloudIncoming(const CloudSyncIncoming& incoming, const Cloud
         live.notificationsEnabled = m_transferNotificationsEnabled;
         live.manualTransferSettings = m_manualTransferSettings;
         live.ruleTemplates = syncableRuleTemplates(m_ruleTemplates);
-        live.modifiedAt = distantPast;
+        live.modifiedAt = now;
         const SyncedSettings result =
             live.equalsApartFromDate(start.settings)
                 ? incoming.local.settings
@@ -228,6 +230,17 @@ void AppModel::applyCloudIncoming(const CloudSyncIncoming& incoming, const Cloud
     } else {
         loadSelectedProfile(m_profiles.empty() ? zeroProfileID : m_profiles.front().id);
         resetForSelectedProfile();
+    }
+    // A damaged record outweighs a change: the profile travels no more until a computer that
+    // changed it saves its own version over it.
+    for (const QUuid& id : incoming.unreadableProfiles) {
+        const auto known = std::find_if(m_profiles.cbegin(), m_profiles.cend(),
+                                        [&](const SyncProfile& p) { return p.id == id; });
+        CloudSyncNotice unreadable;
+        unreadable.profileName = known != m_profiles.cend() ? known->name : uuidText(id);
+        unreadable.receivedAt = now;
+        unreadable.kind = CloudSyncNotice::Kind::unreadable;
+        notice = unreadable;
     }
     if (notice)
         setCloudSyncNotice(notice);

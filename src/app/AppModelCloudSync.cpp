@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace vistrel {
 
 bool AppModel::isCloudSyncEnabled() const {
@@ -46,9 +48,12 @@ bool AppModel::cloudTaskRunning() const {
 std::optional<CloudSyncLocal> AppModel::makeCloudSyncLocal() const {
     if (!m_savedConfiguration)
         return std::nullopt;
+    const auto changedAt = [this](const QString& recordName) {
+        return m_cloudSyncState.localModifiedAt.value(recordName, distantPast);
+    };
     CloudSyncLocal local;
     for (const SyncProfile& profile : m_savedConfiguration->profiles)
-        local.profiles.emplace_back(profile, distantPast);
+        local.profiles.emplace_back(profile, changedAt(profileRecordName(profile.id)));
     SyncedSettings& settings = local.settings;
     settings.languageRawValue = rawValue(m_savedLanguage);
     settings.appearanceRawValue = rawValue(m_savedAppearance);
@@ -57,8 +62,36 @@ std::optional<CloudSyncLocal> AppModel::makeCloudSyncLocal() const {
     settings.manualTransferSettings = m_savedManualTransferSettings;
     settings.ruleTemplates = syncableRuleTemplates(
         m_savedConfiguration->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
-    settings.modifiedAt = distantPast;
+    settings.modifiedAt = changedAt(settingsRecordName);
     return local;
+}
+
+void AppModel::noteCloudEdits(const std::optional<CloudSyncLocal>& before) {
+    if (!m_cloudSyncState.isEnabled || !before)
+        return;
+    const std::optional<CloudSyncLocal> after = makeCloudSyncLocal();
+    if (!after)
+        return;
+    CloudSyncState state = m_cloudSyncState;
+    const Date now = m_services.clock->now();
+    for (const SyncedProfile& profile : after->profiles) {
+        const auto old = std::find_if(before->profiles.cbegin(), before->profiles.cend(),
+                                      [&](const SyncedProfile& p) { return p.id == profile.id; });
+        if (old != before->profiles.cend() && old->hasSameContent(profile))
+            continue;
+        // A change received from the cloud, or one undone, is no edit of this computer's.
+        const auto base = state.profileBases.constFind(profile.id);
+        if (base != state.profileBases.cend() && base->hasSameContent(profile))
+            continue;
+        state.localModifiedAt.insert(profileRecordName(profile.id), now);
+    }
+    if (!after->settings.equalsApartFromDate(before->settings) &&
+        !(state.settingsBase && state.settingsBase->equalsApartFromDate(after->settings)))
+        state.localModifiedAt.insert(settingsRecordName, now);
+    if (state == m_cloudSyncState)
+        return;
+    setCloudSyncState(std::move(state));
+    saveCloudSyncState();
 }
 
 bool AppModel::canRunCloudSync() const {

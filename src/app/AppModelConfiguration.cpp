@@ -150,9 +150,11 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
         co_await write;
         if (!self)
             co_return;
+        const std::optional<CloudSyncLocal> savedBefore = makeCloudSyncLocal();
         m_savedConfiguration = snapshot.configuration;
         m_pendingPasswordDeletes.unite(snapshot.obsoleteAccounts);
         writeSettings(snapshot.settings);
+        noteCloudEdits(savedBefore);
 
         const std::shared_ptr<CredentialStore> keychain = m_services.keychain;
         for (const QString& account : std::as_const(snapshot.pendingDeletes)) {

@@ -45,7 +45,9 @@ void AppModel::settingsDidChange() {
     setSettingsNeedSaving(differ);
     if (!differ || !m_automaticSavingEnabled)
         return;
+    const std::optional<CloudSyncLocal> savedBefore = makeCloudSyncLocal();
     writeSettings(currentSettings());
+    noteCloudEdits(savedBefore);
     setSettingsNeedSaving(false);
     if (m_isSavingChanges) {
         noteConfigurationChange();

@@ -47,6 +47,16 @@ void appendNew(QList<QUuid>& list, const QList<QUuid>& later) {
     }
 }
 
+// The profiles of unreadable record names; the settings have no one to name.
+QList<QUuid> unreadableProfileIDs(const QStringList& names) {
+    QList<QUuid> ids;
+    for (const QString& name : names) {
+        if (const std::optional<QUuid> id = profileIDOfName(name))
+            ids.append(*id);
+    }
+    return ids;
+}
+
 void mergeSettingsRecord(const SyncedSettings& remote, CloudSyncIncoming& result,
                          CloudSyncState& state) {
     SyncedSettings& current = result.local.settings;
@@ -141,6 +151,7 @@ void CloudSyncIncoming::absorb(const CloudSyncIncoming& later) {
         *earlier = std::move(combined);
     }
     settingsChanged = settingsChanged || later.settingsChanged;
+    appendNew(unreadableProfiles, later.unreadableProfiles);
 }
 
 CloudSyncIncoming mergeCloudChanges(const QList<CloudRecord>& changed, const QStringList& deleted,
@@ -176,14 +187,14 @@ CloudOutgoingChanges outgoingCloudChanges(const CloudSyncLocal& local, CloudSync
             continue;
         }
         SyncedProfile upload = profile;
-        upload.modifiedAt = stamp(name);
+        upload.modifiedAt = std::max(stamp(name), profile.modifiedAt);
         outgoing.saves.append(CloudRecord(std::move(upload)));
     }
     if (state.settingsBase && local.settings.equalsApartFromDate(*state.settingsBase)) {
         state.localModifiedAt.remove(settingsRecordName);
     } else {
         SyncedSettings upload = local.settings;
-        upload.modifiedAt = stamp(settingsRecordName);
+        upload.modifiedAt = std::max(stamp(settingsRecordName), local.settings.modifiedAt);
         outgoing.saves.append(CloudRecord(std::move(upload)));
     }
 
@@ -280,6 +291,7 @@ QCoro::Task<CloudSyncIncoming> runCloudSyncPass(CloudSyncTransport& transport,
             const CloudChanges changes = co_await transport.fetchChanges();
             CloudSyncIncoming incoming =
                 mergeCloudChanges(changes.changed, changes.deleted, local, state);
+            incoming.unreadableProfiles = unreadableProfileIDs(changes.unreadable);
             co_await pushCloudChanges(transport, incoming, state, runDate, userEmptiedProfiles);
             state.lastSuccessAt = runDate;
             state.transportPosition = transport.position();
@@ -322,6 +334,7 @@ QCoro::Task<CloudSyncIncoming> reconcile(CloudSyncTransport& transport, CloudSyn
     state.isEnabled = true;
     CloudSyncIncoming result;
     result.local = local;
+    result.unreadableProfiles = unreadableProfileIDs(all.unreadableNames);
 
     if (!cloudProfiles.empty() || cloudSettings) {
         for (const SyncedProfile& profile : cloudProfiles)

@@ -33,10 +33,13 @@ struct CloudSyncIncoming {
     bool settingsChanged = false;
     // First sync only: this computer's id → the cloud profile of the same content.
     QHash<QUuid, QUuid> renamedProfiles;
+    // Profiles whose record the cloud holds but this computer cannot read, to tell the user:
+    // such a profile is neither added, changed nor removed here.
+    QList<QUuid> unreadableProfiles;
 
     bool changesNothing() const {
         return addedProfiles.isEmpty() && removedProfiles.isEmpty() && changedProfiles.isEmpty() &&
-               renamedProfiles.isEmpty() && !settingsChanged;
+               renamedProfiles.isEmpty() && !settingsChanged && unreadableProfiles.isEmpty();
     }
     // Folds a later merge of the same run into this one.
     void absorb(const CloudSyncIncoming& later);
@@ -53,7 +56,8 @@ struct CloudOutgoingChanges {
 // moves to the cloud's versions. Invalid profile records are skipped.
 CloudSyncIncoming mergeCloudChanges(const QList<CloudRecord>& changed, const QStringList& deleted,
                                     const CloudSyncLocal& local, CloudSyncState& state);
-// What differs from the bases, each stamped with the time it was first found waiting.
+// What differs from the bases, each stamped with the time of its change here (else the time it
+// was first found waiting), or with its own later date when a merge made it.
 // Profiles missing here are deleted only when some remain or the user emptied the list.
 CloudOutgoingChanges outgoingCloudChanges(const CloudSyncLocal& local, CloudSyncState& state,
                                           Date runDate, bool userEmptiedProfiles);

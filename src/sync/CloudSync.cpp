@@ -117,6 +117,10 @@ CloudSyncFailure cloudSyncFailure(const std::exception_ptr& error) {
     return CloudSyncFailure::unavailable;
 }
 
+LocalizableText unreadableProfileNoticeText(const QString& profileName) {
+    return {Fr::text("Le profil « %1 » est illisible sur le serveur."), {profileName}};
+}
+
 QString rawValue(CloudSyncFirstChoice choice) {
     return choice == CloudSyncFirstChoice::combine ? QStringLiteral("combine")
                                                    : QStringLiteral("useCloud");

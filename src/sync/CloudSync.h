@@ -2,6 +2,7 @@
 
 #include "core/Date.h"
 #include "core/Json.h"
+#include "core/LocalizableText.h"
 #include "sync/SyncedPayloads.h"
 
 #include <QHash>
@@ -120,9 +121,10 @@ struct CloudProfileChange {
     friend bool operator==(const CloudProfileChange&, const CloudProfileChange&) = default;
 };
 
-// Tells the user that another computer changed or removed a profile.
+// Tells the user that another computer changed or removed a profile, or that the server's
+// record of a profile cannot be read here.
 struct CloudSyncNotice {
-    enum class Kind { changed, removed };
+    enum class Kind { changed, removed, unreadable };
 
     QString profileName;
     // When the change was applied on this computer.
@@ -139,6 +141,9 @@ struct CloudSyncNotice {
                (a.kind != Kind::changed || a.change == b.change) && a.backupSaved == b.backupSaved;
     }
 };
+
+// The sentence of an `unreadable` notice about the profile called `profileName`.
+LocalizableText unreadableProfileNoticeText(const QString& profileName);
 
 // Where a restore of the configuration from the cloud stands.
 struct CloudRestorePresentation {

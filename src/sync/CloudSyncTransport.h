@@ -43,8 +43,9 @@ private:
 
 struct CloudFetchAllResult {
     QList<CloudRecord> records;
-    // Records present in the cloud that could not be read here (sorted); they are neither
-    // returned nor known, so a save over one is refused.
+    // Records present in the cloud that could not be read here (sorted). Their version is
+    // known, so a save of this computer's own version replaces the one that was read, and
+    // only that one.
     QStringList unreadableNames;
 };
 
@@ -53,6 +54,9 @@ struct CloudChanges {
     QList<CloudRecord> changed;
     // Sorted, each once, never a name of `changed`.
     QStringList deleted;
+    // Created or changed since the position but unreadable here, known as the full read's
+    // are; sorted, never a name of the two lists above.
+    QStringList unreadable;
 };
 
 // Moves whole records between this computer and the user's cloud storage, and keeps what

@@ -74,12 +74,11 @@ QCoro::Task<CloudFetchAllResult> MemoryCloudTransport::fetchAllRecords() {
     requireAvailable();
     CloudFetchAllResult result;
     for (auto it = m_server->records().cbegin(); it != m_server->records().cend(); ++it) {
-        if (!it->record) {
-            result.unreadableNames.append(it.key());
-            continue;
-        }
         m_known.insert(it.key(), it->version);
-        result.records.append(*it->record);
+        if (it->record)
+            result.records.append(*it->record);
+        else
+            result.unreadableNames.append(it.key());
     }
     result.unreadableNames.sort();
     m_position = m_server->clock();
@@ -91,10 +90,11 @@ QCoro::Task<CloudChanges> MemoryCloudTransport::fetchChanges() {
     MemoryCloudServer::Changes changes = m_server->changes(m_position);
     CloudChanges result;
     for (const auto& [name, stored] : changes.changed) {
-        if (!stored.record)
-            continue;
         m_known.insert(name, stored.version);
-        result.changed.append(*stored.record);
+        if (stored.record)
+            result.changed.append(*stored.record);
+        else
+            result.unreadable.append(name);
     }
     for (const QString& name : changes.deleted)
         m_known.remove(name);

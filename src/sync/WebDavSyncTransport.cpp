@@ -181,10 +181,10 @@ QCoro::Task<ZoneMarker> WebDavSyncTransport::createZone(const Secrets& secrets) 
     co_return *theirs;
 }
 
-QCoro::Task<WebDavSyncTransport::Fetched> WebDavSyncTransport::fetch(bool full) {
+QCoro::Task<CloudChanges> WebDavSyncTransport::fetch(bool full) {
     const Secrets secrets = co_await requireSecrets();
     const std::optional<ZoneMarker> zone = co_await checkZone(secrets);
-    Fetched result;
+    CloudChanges result;
     if (!zone)
         co_return result; // nothing was ever synced here
     const QUrl collection = m_settings.account.collection();
@@ -219,18 +219,19 @@ QCoro::Task<WebDavSyncTransport::Fetched> WebDavSyncTransport::fetch(bool full) 
             failFor(got);
         const QByteArray tag = got.entityTag.value_or(QByteArray());
         listed.insert(entry.name, tag);
-        auto record = openRecord(got.body, entry.name, secrets.key, zone->zoneID);
-        if (!record) {
-            qCWarning(syncLog) << "unreadable cloud record skipped:" << entry.name;
-            known.remove(entry.name);
-            result.unreadable.append(entry.name);
-            continue;
-        }
+        // Known even when unreadable: a save of this computer's version then replaces the
+        // version read here, and not one written since.
         if (tag.isEmpty())
             known.remove(entry.name);
         else
             known.insert(entry.name, tag);
-        result.changes.changed.append(std::move(*record));
+        auto record = openRecord(got.body, entry.name, secrets.key, zone->zoneID);
+        if (!record) {
+            qCWarning(syncLog) << "unreadable cloud record skipped:" << entry.name;
+            result.unreadable.append(entry.name);
+            continue;
+        }
+        result.changed.append(std::move(*record));
     }
     if (!sawMarker)
         deletedByUser();
@@ -241,7 +242,7 @@ QCoro::Task<WebDavSyncTransport::Fetched> WebDavSyncTransport::fetch(bool full) 
             deleted.insert(name);
     for (const QString& name : deleted) {
         known.remove(name);
-        result.changes.deleted.append(name);
+        result.deleted.append(name);
     }
     result.unreadable.sort();
     m_listed = std::move(listed);
@@ -252,16 +253,14 @@ QCoro::Task<WebDavSyncTransport::Fetched> WebDavSyncTransport::fetch(bool full) 
 QCoro::Task<CloudFetchAllResult> WebDavSyncTransport::fetchAllRecords() {
     auto waiting = m_queue.turn();
     const OperationQueue::Turn turn = co_await waiting;
-    Fetched fetched = co_await fetch(true);
-    co_return CloudFetchAllResult{std::move(fetched.changes.changed),
-                                  std::move(fetched.unreadable)};
+    CloudChanges fetched = co_await fetch(true);
+    co_return CloudFetchAllResult{std::move(fetched.changed), std::move(fetched.unreadable)};
 }
 
 QCoro::Task<CloudChanges> WebDavSyncTransport::fetchChanges() {
     auto waiting = m_queue.turn();
     const OperationQueue::Turn turn = co_await waiting;
-    Fetched fetched = co_await fetch(false);
-    co_return std::move(fetched.changes);
+    co_return co_await fetch(false);
 }
 
 QCoro::Task<std::optional<CloudRecord>>
@@ -277,6 +276,8 @@ WebDavSyncTransport::conflictingRecord(const QString& name, const Secrets& secre
         failFor(got);
     auto record = openRecord(got.body, name, secrets.key, zone.zoneID);
     if (!record) {
+        // Damaged since this computer's fetch: the next run reads it, tells the user and
+        // only then replaces that version.
         qCWarning(syncLog) << "unreadable cloud record in the way of a save:" << name;
         fail(Case::network);
     }

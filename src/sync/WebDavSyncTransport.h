@@ -52,10 +52,6 @@ private:
         QString password;
         QByteArray key;
     };
-    struct Fetched {
-        CloudChanges changes;
-        QStringList unreadable;
-    };
 
     // Nothing when the store holds no password or no usable key; throws what the store
     // throws.
@@ -68,7 +64,7 @@ private:
     QCoro::Task<std::optional<ZoneMarker>> checkZone(const Secrets& secrets);
     // The collection and the marker, before the first write.
     QCoro::Task<ZoneMarker> createZone(const Secrets& secrets);
-    QCoro::Task<Fetched> fetch(bool full);
+    QCoro::Task<CloudChanges> fetch(bool full);
     // The server's record after a refused write, now known; nothing when it is gone.
     QCoro::Task<std::optional<CloudRecord>>
     conflictingRecord(const QString& name, const Secrets& secrets, const ZoneMarker& zone);

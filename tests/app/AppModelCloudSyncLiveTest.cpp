@@ -1,8 +1,11 @@
 // Two headless models syncing through one lighttpd WebDAV server of scripts/with-webdav.
 #include "CloudComputer.h"
+#include "sync/CloudSyncSealing.h"
 #include "sync/WebDavLiveSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
 
 namespace vistrel {
 namespace {
@@ -25,6 +28,32 @@ protected:
         std::shared_ptr<CloudSyncTransport> transport =
             testing::webDavTransport(address, testing::secretsWith(key, LiveWebDav::password()));
         return std::make_unique<CloudComputer>(std::move(transport), std::move(profiles), prepare);
+    }
+
+    enum class Damage { cutShort, otherKey };
+
+    // Spoils the server's record of `profile` as a failing disk or another key would, in a new
+    // file so the server gives it a new version.
+    void damageRecord(const SyncProfile& profile, Damage damage) {
+        const QString folder = LiveWebDav::folderOf(address) + QStringLiteral("Vistrel/");
+        QFile stored(folder + profileRecordName(profile.id));
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        QByteArray bytes = stored.readAll();
+        stored.close();
+        if (damage == Damage::cutShort) {
+            bytes.truncate(bytes.size() / 2);
+        } else {
+            QFile zone(folder + QStringLiteral("zone"));
+            ASSERT_TRUE(zone.open(QIODevice::ReadOnly));
+            const std::optional<ZoneMarker> marker = ZoneMarker::decode(zone.readAll());
+            ASSERT_TRUE(marker);
+            bytes = *sealRecord(CloudRecord(SyncedProfile(profile, Date{50})),
+                                *secureRandomBytes(32), marker->zoneID);
+        }
+        QSaveFile replaced(stored.fileName());
+        ASSERT_TRUE(replaced.open(QIODevice::WriteOnly));
+        replaced.write(bytes);
+        ASSERT_TRUE(replaced.commit());
     }
 
     testing::ScopedDataHome home;
@@ -97,6 +126,112 @@ TEST_F(AppModelCloudSyncLiveTest, AnEditOutlivesADeletionOnTheOtherComputer) {
             const SyncProfile* kept = c->find(QStringLiteral("Vitrine"));
             ASSERT_TRUE(kept) << (c == a.get() ? "A" : "B");
             EXPECT_EQ(kept->remoteRoot, QStringLiteral("/blog")) << (c == a.get() ? "A" : "B");
+        }
+    }
+}
+
+// Two computers edit one profile: each keeps the other's change of another field, and of one
+// field the later edit stays whichever computer syncs first; the earlier one's computer is told.
+TEST_F(AppModelCloudSyncLiveTest, EditsOfOneProfileOnTwoComputersMergeByTheirTime) {
+    struct Case {
+        const char* name;
+        bool sameField;
+        bool laterSyncsFirst;
+    };
+    for (const Case& c : {Case{"two fields, earlier first", false, false},
+                          Case{"two fields, later first", false, true},
+                          Case{"one field, earlier first", true, false},
+                          Case{"one field, later first", true, true}}) {
+        SCOPED_TRACE(c.name);
+        address = LiveWebDav::freshAddress();
+        auto a = computer({named("Vitrine"), named("Blog")});
+        a->enable();
+        auto b = computer({});
+        ASSERT_TRUE(b->find(QStringLiteral("Vitrine")));
+
+        // A edits first; B, whose clock has moved on a minute, a minute later.
+        a->edit(QStringLiteral("Vitrine"),
+                [](SyncProfile& p) { p.remoteRoot = QStringLiteral("/a"); });
+        b->passTime(60);
+        b->edit(QStringLiteral("Vitrine"), [&](SyncProfile& p) {
+            if (c.sameField)
+                p.remoteRoot = QStringLiteral("/b");
+            else
+                p.name = QStringLiteral("Vitrine B");
+        });
+        for (CloudComputer* computer : c.laterSyncsFirst ? std::vector{b.get(), a.get(), b.get()}
+                                                         : std::vector{a.get(), b.get(), a.get()})
+            computer->syncNow();
+
+        const QString name = c.sameField ? QStringLiteral("Vitrine") : QStringLiteral("Vitrine B");
+        for (CloudComputer* computer : {a.get(), b.get()}) {
+            SCOPED_TRACE(computer == a.get() ? "A" : "B");
+            EXPECT_EQ(computer->model->cloudSyncActivity(), CloudSyncActivity{});
+            const SyncProfile* merged = computer->find(name);
+            ASSERT_TRUE(merged);
+            EXPECT_EQ(merged->remoteRoot,
+                      c.sameField ? QStringLiteral("/b") : QStringLiteral("/a"));
+        }
+        if (c.sameField) {
+            // A's edit gave way: A is told, B whose edit stands is not.
+            ASSERT_TRUE(a->model->cloudSyncNotice());
+            EXPECT_EQ(a->model->cloudSyncNotice()->kind, CloudSyncNotice::Kind::changed);
+            EXPECT_EQ(a->model->cloudSyncNotice()->profileName, QStringLiteral("Vitrine"));
+            EXPECT_TRUE(a->model->cloudSyncNotice()->change.remoteRootChanged);
+            EXPECT_FALSE(b->model->cloudSyncNotice());
+        }
+    }
+}
+
+// A record cut short or sealed with another key: every computer is told, the others travel,
+// and the computer that edited the profile puts its version in place of the one it read.
+TEST_F(AppModelCloudSyncLiveTest, AnUnreadableRecordIsToldAndStopsNothing) {
+    for (const Damage damage : {Damage::cutShort, Damage::otherKey}) {
+        SCOPED_TRACE(damage == Damage::cutShort ? "cut short" : "another key");
+        address = LiveWebDav::freshAddress();
+        auto a = computer({named("Vitrine"), named("Blog")});
+        a->enable();
+        auto b = computer({});
+        ASSERT_TRUE(b->find(QStringLiteral("Vitrine")));
+        damageRecord(*a->find(QStringLiteral("Vitrine")), damage);
+        b->edit(QStringLiteral("Vitrine"),
+                [](SyncProfile& p) { p.remoteRoot = QStringLiteral("/neuf"); });
+        b->edit(QStringLiteral("Blog"), [](SyncProfile& p) { p.name = QStringLiteral("Blog 2"); });
+        const auto toldUnreadable = [](CloudComputer& computer, const QString& name) {
+            const auto& notice = computer.model->cloudSyncNotice();
+            ASSERT_TRUE(notice);
+            EXPECT_EQ(notice->kind, CloudSyncNotice::Kind::unreadable);
+            EXPECT_EQ(notice->profileName, name);
+        };
+
+        a->syncNow();
+        EXPECT_EQ(a->model->cloudSyncActivity(), CloudSyncActivity{});
+        toldUnreadable(*a, QStringLiteral("Vitrine"));
+        const LocalizableText told = unreadableProfileNoticeText(QStringLiteral("Vitrine"));
+        EXPECT_EQ(told.in(AppLanguage::french),
+                  QStringLiteral("Le profil « Vitrine » est illisible sur le serveur."));
+        EXPECT_EQ(told.in(AppLanguage::english),
+                  QStringLiteral("The profile “Vitrine” cannot be read on the server."));
+
+        // A new computer meanwhile gets the rest and is told what it lacks.
+        auto c = computer({});
+        ASSERT_TRUE(c->model->cloudSyncState().isEnabled);
+        EXPECT_TRUE(c->find(QStringLiteral("Blog")));
+        EXPECT_FALSE(c->find(QStringLiteral("Vitrine")));
+        toldUnreadable(*c, uuidText(a->find(QStringLiteral("Vitrine"))->id));
+
+        b->syncNow();
+        EXPECT_EQ(b->model->cloudSyncActivity(), CloudSyncActivity{});
+        toldUnreadable(*b, QStringLiteral("Vitrine"));
+        a->syncNow();
+        c->syncNow();
+        for (CloudComputer* computer : {a.get(), b.get(), c.get()}) {
+            SCOPED_TRACE(computer == a.get() ? "A" : computer == b.get() ? "B" : "C");
+            EXPECT_EQ(computer->model->cloudSyncActivity(), CloudSyncActivity{});
+            const SyncProfile* repaired = computer->find(QStringLiteral("Vitrine"));
+            ASSERT_TRUE(repaired);
+            EXPECT_EQ(repaired->remoteRoot, QStringLiteral("/neuf"));
+            EXPECT_TRUE(computer->find(QStringLiteral("Blog 2")));
         }
     }
 }

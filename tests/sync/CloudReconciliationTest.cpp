@@ -90,6 +90,18 @@ struct Computer {
     }
 };
 
+// Two computers after their first syncs, sharing "Vitrine" (1) and "Blog" (2).
+struct TwoComputers {
+    TwoComputers() {
+        a.local = side({profile(1, QStringLiteral("Vitrine")), profile(2, QStringLiteral("Blog"))});
+        a.firstSync(CloudSyncFirstChoice::combine, 100);
+        b.firstSync(CloudSyncFirstChoice::combine, 101);
+    }
+
+    std::shared_ptr<MemoryCloudServer> server = std::make_shared<MemoryCloudServer>();
+    Computer a{server}, b{server};
+};
+
 TEST(CloudReconciliationTest, DeletionsInTheCloudSpareWhatWasEditedHere) {
     const SyncedProfile kept = profile(1, QStringLiteral("Gardé"));
     const SyncedProfile untouched = profile(2, QStringLiteral("Intact"));
@@ -340,12 +352,35 @@ TEST(CloudReconciliationTest, UsingTheCloudKeepsProfilesWhoseRecordIsThereButUnu
               QStringLiteral("À moi"));
 }
 
+// A damaged record is reported by every pass that reads it; only a computer with its own
+// change of the profile replaces it, and nothing else waits for it.
+TEST(CloudReconciliationTest, AnUnreadableRecordIsReportedAndGivesWayOnlyToAnEditHere) {
+    TwoComputers computers;
+    auto& [server, a, b] = computers;
+    const QString damaged = profileRecordName(idNumber(1));
+    server->storeUnreadable(damaged);
+    b.find(1)->remoteRoot = QStringLiteral("/neuf");
+    b.find(2)->name = QStringLiteral("Blog 2");
+
+    EXPECT_EQ(a.run(200).unreadableProfiles, QList<QUuid>{idNumber(1)});
+    EXPECT_FALSE(server->records().value(damaged).record);
+    EXPECT_EQ(b.run(201).unreadableProfiles, QList<QUuid>{idNumber(1)});
+    const CloudSyncIncoming repaired = a.run(202);
+    EXPECT_TRUE(repaired.unreadableProfiles.isEmpty());
+    EXPECT_EQ(a.find(1)->remoteRoot, QStringLiteral("/neuf"));
+    EXPECT_EQ(a.find(2)->name, QStringLiteral("Blog 2"));
+
+    // A new computer gets what it can read and is told of the rest.
+    server->storeUnreadable(profileRecordName(idNumber(2)));
+    Computer c(server);
+    EXPECT_EQ(c.firstSync(CloudSyncFirstChoice::combine, 300).unreadableProfiles,
+              QList<QUuid>{idNumber(2)});
+    EXPECT_EQ(idsOf(c.local.profiles), QList<QUuid>{idNumber(1)});
+}
+
 TEST(CloudReconciliationTest, TwoComputersKeepBothEditsOfOneProfile) {
-    auto server = std::make_shared<MemoryCloudServer>();
-    Computer a(server), b(server);
-    a.local = side({profile(1, QStringLiteral("Vitrine")), profile(2, QStringLiteral("Blog"))});
-    a.firstSync(CloudSyncFirstChoice::combine, 100);
-    b.firstSync(CloudSyncFirstChoice::combine, 101);
+    TwoComputers computers;
+    auto& [server, a, b] = computers;
     ASSERT_EQ(b.local.profiles.size(), 2u);
 
     // A renames while B moves the host.

@@ -192,17 +192,29 @@ TYPED_TEST_P(CloudTransportConformance, AGivenBackPositionRepeatsTheChangesAfter
     EXPECT_TRUE(this->changes(*restarted).changed.isEmpty());
 }
 
-TYPED_TEST_P(CloudTransportConformance, AnUnreadableRecordIsNamedSkippedAndNeverOverwritten) {
+TYPED_TEST_P(CloudTransportConformance, AnUnreadableRecordIsNamedAndReplacedOnlyOverTheOneRead) {
     const SyncedProfile first = syncedProfile(firstID, QStringLiteral("Premier"));
     const SyncedProfile second = syncedProfile(secondID, QStringLiteral("Second"));
+    const QString name = profileRecordName(second.id);
     this->push(*this->a, {first});
-    this->harness->storeUnreadable(profileRecordName(second.id));
+    this->harness->storeUnreadable(name);
 
     const CloudFetchAllResult everything = this->all(*this->b);
     EXPECT_EQ(everything.records, QList<CloudRecord>{first});
-    EXPECT_EQ(everything.unreadableNames, QStringList{profileRecordName(second.id)});
+    EXPECT_EQ(everything.unreadableNames, QStringList{name});
+    const CloudChanges seen = this->changes(*this->a);
+    EXPECT_EQ(seen.changed, QList<CloudRecord>{first});
+    EXPECT_EQ(seen.unreadable, QStringList{name});
+
+    // Damaged again since B read it: not replaced unseen.
+    this->harness->storeUnreadable(name);
     EXPECT_EQ(failureOf([&] { this->push(*this->b, {second}); }),
               CloudSyncTransportError::Case::network);
+    EXPECT_EQ(this->changes(*this->b).unreadable, QStringList{name});
+    EXPECT_TRUE(this->push(*this->b, {second}).isEmpty());
+    const CloudChanges replaced = this->changes(*this->a);
+    EXPECT_EQ(replaced.changed, QList<CloudRecord>{second});
+    EXPECT_TRUE(replaced.unreadable.isEmpty());
 }
 
 REGISTER_TYPED_TEST_SUITE_P(CloudTransportConformance,
@@ -213,6 +225,6 @@ REGISTER_TYPED_TEST_SUITE_P(CloudTransportConformance,
                             AFullReadHoldsOnlyWhatIsThereAndRestartsThePosition,
                             ADeletionOverAnUnseenEditDeletesNothing,
                             AGivenBackPositionRepeatsTheChangesAfterIt,
-                            AnUnreadableRecordIsNamedSkippedAndNeverOverwritten);
+                            AnUnreadableRecordIsNamedAndReplacedOnlyOverTheOneRead);
 
 } // namespace vistrel::testing

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSaveFile>
 
 namespace vistrel::testing {
 namespace {
@@ -18,10 +19,12 @@ struct WebDavHarness {
 
     static bool available() { return LiveWebDav::available(); }
     std::unique_ptr<CloudSyncTransport> make() { return webDavTransport(address, secrets); }
+    // A new file each time, so the server gives each its own version.
     void storeUnreadable(const QString& name) {
-        QFile file(LiveWebDav::folderOf(address) + QStringLiteral("Vistrel/") + name);
+        QSaveFile file(LiveWebDav::folderOf(address) + QStringLiteral("Vistrel/") + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(R"({"type":"Profile","name":")" + name.toUtf8() + R"(","payload":"AAAA"})");
+        ASSERT_TRUE(file.commit());
     }
 };
 
