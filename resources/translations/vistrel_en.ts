@@ -2297,5 +2297,9 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Choose where to put the Vistrel folder (Documents or another folder), or an existing Vistrel folder. Existing files will be kept.</translation>
     </message>
+    <message>
+        <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
+        <translation>Vistrel cannot write to the folder “%@”: %@. Your profiles and settings cannot be saved while this folder refuses writing: free some space or make it writable.</translation>
+    </message>
 </context>
 </TS>

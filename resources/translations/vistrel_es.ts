@@ -2297,5 +2297,9 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Elija dónde colocar la carpeta Vistrel (Documents u otra carpeta), o una carpeta Vistrel existente. Los archivos existentes se conservarán.</translation>
     </message>
+    <message>
+        <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
+        <translation>Vistrel no puede escribir en la carpeta « %@ »: %@. Tus perfiles y ajustes no pueden guardarse mientras esta carpeta rechace la escritura: libera espacio o permite escribir en ella.</translation>
+    </message>
 </context>
 </TS>

@@ -2297,5 +2297,9 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Scegli dove collocare la cartella Vistrel (Documents o un’altra cartella), oppure una cartella Vistrel esistente. I file esistenti verranno conservati.</translation>
     </message>
+    <message>
+        <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
+        <translation>Vistrel non riesce a scrivere nella cartella « %@ »: %@. I tuoi profili e le tue impostazioni non possono essere salvati finché questa cartella rifiuta la scrittura: libera spazio o rendila scrivibile.</translation>
+    </message>
 </context>
 </TS>

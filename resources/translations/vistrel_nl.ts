@@ -2297,5 +2297,9 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Kies waar de map Vistrel moet komen (Documents of een andere map), of een bestaande Vistrel-map. Bestaande bestanden blijven behouden.</translation>
     </message>
+    <message>
+        <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
+        <translation>Vistrel kan niet schrijven in de map “%@”: %@. Je profielen en instellingen kunnen niet worden bewaard zolang deze map schrijven weigert: maak ruimte vrij of maak de map beschrijfbaar.</translation>
+    </message>
 </context>
 </TS>

@@ -2297,5 +2297,9 @@ master</translation>
         <source>Choisissez où placer le dossier Vistrel (Documents ou un autre dossier), ou un dossier Vistrel existant. Les fichiers existants seront conservés.</source>
         <translation>Escolha onde colocar a pasta Vistrel (Documents ou outra pasta), ou uma pasta Vistrel existente. Os ficheiros existentes serão mantidos.</translation>
     </message>
+    <message>
+        <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
+        <translation>O Vistrel não consegue escrever na pasta « %@ »: %@. Os seus perfis e definições não podem ser guardados enquanto esta pasta recusar a escrita: liberte espaço ou torne-a gravável.</translation>
+    </message>
 </context>
 </TS>

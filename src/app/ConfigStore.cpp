@@ -129,8 +129,7 @@ QCoro::Task<void> ConfigStore::saveInto(ProfileConfiguration configuration) {
     const OperationQueue::Turn turn = co_await waiting;
     auto open = [this] {
         QString path = resolveLibraryFolder();
-        auto folder =
-            std::make_shared<libraryfiles::Descriptor>(libraryfiles::openFolder(path));
+        auto folder = std::make_shared<libraryfiles::Descriptor>(libraryfiles::openFolder(path));
         return std::pair(std::move(path), std::move(folder));
     };
     const auto [path, folder] = co_await onWorker(std::move(open));
