@@ -2313,5 +2313,9 @@ master</translation>
         <source>Le profil « %1 » est illisible sur le serveur.</source>
         <translation>The profile “%1” cannot be read on the server.</translation>
     </message>
+    <message>
+        <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
+        <translation>Vistrel cannot write to the folder “%@”: %@. Your profiles and settings cannot be saved while this folder refuses writing: free some space or make it writable.</translation>
+    </message>
 </context>
 </TS>

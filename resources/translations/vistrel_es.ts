@@ -2313,5 +2313,9 @@ master</translation>
         <source>Le profil « %1 » est illisible sur le serveur.</source>
         <translation>El perfil «%1» es ilegible en el servidor.</translation>
     </message>
+    <message>
+        <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
+        <translation>Vistrel no puede escribir en la carpeta « %@ »: %@. Tus perfiles y ajustes no pueden guardarse mientras esta carpeta rechace la escritura: libera espacio o permite escribir en ella.</translation>
+    </message>
 </context>
 </TS>

@@ -2313,5 +2313,9 @@ master</translation>
         <source>Le profil « %1 » est illisible sur le serveur.</source>
         <translation>Il profilo «%1» è illeggibile sul server.</translation>
     </message>
+    <message>
+        <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
+        <translation>Vistrel non riesce a scrivere nella cartella « %@ »: %@. I tuoi profili e le tue impostazioni non possono essere salvati finché questa cartella rifiuta la scrittura: libera spazio o rendila scrivibile.</translation>
+    </message>
 </context>
 </TS>

@@ -2313,5 +2313,9 @@ master</translation>
         <source>Le profil « %1 » est illisible sur le serveur.</source>
         <translation>Het profiel ‘%1’ is onleesbaar op de server.</translation>
     </message>
+    <message>
+        <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
+        <translation>Vistrel kan niet schrijven in de map “%@”: %@. Je profielen en instellingen kunnen niet worden bewaard zolang deze map schrijven weigert: maak ruimte vrij of maak de map beschrijfbaar.</translation>
+    </message>
 </context>
 </TS>

@@ -2313,5 +2313,9 @@ master</translation>
         <source>Le profil « %1 » est illisible sur le serveur.</source>
         <translation>O perfil «%1» está ilegível no servidor.</translation>
     </message>
+    <message>
+        <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
+        <translation>O Vistrel não consegue escrever na pasta « %@ »: %@. Os seus perfis e definições não podem ser guardados enquanto esta pasta recusar a escrita: liberte espaço ou torne-a gravável.</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include "core/LocalizedText.h"
 #include "platform/TestHost.h"
 
+#include <QPointer>
+
 #include <utility>
 
 namespace vistrel {
@@ -39,6 +41,11 @@ AppModel::AppModel(AppServices services, QObject* parent)
     m_savedLanguage = editable.appLanguage;
     m_savedCombinedTransfer = editable.combinedTransferEnabled;
 
+    m_services.preferences->setWriteFailureHandler(
+        [self = QPointer<AppModel>(this)](const FileWriteError& failure) {
+            if (self)
+                self->reportStoreWriteFailure(failure);
+        });
     m_cloudSyncState = loadCloudSyncState(*m_services.preferences);
     handCloudPositionBack();
     // Queued: a phase change inside a sync's own apply must not start another one there.

@@ -1082,6 +1082,8 @@ private:
     std::vector<std::pair<QUuid, QString>> passwordDraftsToStore() const;
     QCoro::Task<void> runConfigurationSave(ConfigurationSaveSnapshot snapshot);
     void handleLoadFailure(const std::exception_ptr& failure);
+    // Shows which folder refused a write of the library or the settings, and why.
+    void reportStoreWriteFailure(const FileWriteError& failure);
     QCoro::Task<void> retryConfigurationLoadThroughCloud();
     void finishReset();
     QCoro::Task<void> recoverFromFailedReset(bool backupWasEnabled);

@@ -3,6 +3,8 @@
 // revision order, and only the task of the latest revision ends the saving state.
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
+#include "model/ErrorChain.h"
+#include "model/MessageFormat.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace vistrel {
 
@@ -199,10 +202,17 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
         if (!self)
             co_return;
         qCWarning(savingLog) << "configuration not saved:" << error.what();
-        setErrorMessage(localizedText(
-            Fr::text("Les modifications n’ont pas toutes pu être enregistrées. Vérifiez l’accès "
-                     "au stockage et au trousseau du bureau, puis réessayez."),
-            m_appLanguage));
+        const auto chain = errorChain(error);
+        const auto written = std::find_if(chain.begin(), chain.end(), [](const auto* link) {
+            return dynamic_cast<const FileWriteError*>(link) != nullptr;
+        });
+        if (written != chain.end())
+            reportStoreWriteFailure(static_cast<const FileWriteError&>(**written));
+        else
+            setErrorMessage(localizedText(
+                Fr::text("Les modifications n’ont pas toutes pu être enregistrées. Vérifiez "
+                         "l’accès au stockage et au trousseau du bureau, puis réessayez."),
+                m_appLanguage));
         if (snapshot.revision == m_configurationRevision)
             setIsSavingChanges(false);
         co_return;
@@ -214,6 +224,17 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
     scheduleCloudSync(2);
     if (latest)
         setIsSavingChanges(false);
+}
+
+void AppModel::reportStoreWriteFailure(const FileWriteError& failure) {
+    qCWarning(savingLog) << "write refused:" << failure.debugDescription();
+    setErrorMessage(formatMessage(
+        localizedText(Fr::text("Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos "
+                               "profils et réglages ne peuvent pas être enregistrés tant que ce "
+                               "dossier refuse l’écriture : libérez de l’espace ou rendez-le "
+                               "accessible en écriture."),
+                      m_appLanguage),
+        {failure.path(), QString::fromLocal8Bit(std::strerror(failure.errorNumber()))}));
 }
 
 QCoro::Task<void> AppModel::waitForConfigurationSaves() {

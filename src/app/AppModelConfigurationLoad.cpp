@@ -158,7 +158,10 @@ void AppModel::handleLoadFailure(const std::exception_ptr& failure) {
     const auto* storage = errorOf<ProfileStorageError>(failure);
     setProfileStorageNeedsAuthorization(storage && storage->errorCase() ==
                                                        ProfileStorageError::Case::keyUnavailable);
-    if (storage || errorOf<AppFileLocationError>(failure)) {
+    if (const auto* write = errorOf<FileWriteError>(failure)) {
+        // The folder could not be made: nothing was read, so nothing is said to be unreadable.
+        reportStoreWriteFailure(*write);
+    } else if (storage || errorOf<AppFileLocationError>(failure)) {
         setErrorMessage(userFacingErrorMessage(failure, m_profile.connectionProtocol,
                                                OperationContext::fileOperation, m_appLanguage));
     } else {

@@ -128,12 +128,18 @@ QCoro::Task<void> ConfigStore::saveInto(ProfileConfiguration configuration) {
     auto waiting = m_operations.turn();
     const OperationQueue::Turn turn = co_await waiting;
     auto open = [this] {
-        return std::make_shared<libraryfiles::Descriptor>(
-            libraryfiles::openFolder(resolveLibraryFolder()));
+        QString path = resolveLibraryFolder();
+        auto folder = std::make_shared<libraryfiles::Descriptor>(libraryfiles::openFolder(path));
+        return std::pair(std::move(path), std::move(folder));
     };
-    const OpenFolder folder = co_await onWorker(std::move(open));
-    auto saving = saveLibrary(std::move(configuration), folder, false);
-    co_await saving;
+    const auto [path, folder] = co_await onWorker(std::move(open));
+    try {
+        auto saving = saveLibrary(std::move(configuration), folder, false);
+        co_await saving;
+    } catch (const SystemError& error) {
+        // What the system refused, said of the folder the library is written in.
+        throw FileWriteError(path, error.errorNumber());
+    }
 }
 
 QCoro::Task<void> ConfigStore::saveConfiguration(ProfileConfiguration configuration) {

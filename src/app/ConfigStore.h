@@ -42,7 +42,8 @@ struct AppFolderDefaults {
 // key store between reading the library and writing it, so neither the disk nor an unlock
 // prompt of the keyring holds up the awaiting thread. The store must outlive the operations
 // awaited on it. Errors are ProfileStorageError, AppFileLocationError, SystemError (with the
-// errno), FileWriteError and the key store's errors, passed on unchanged.
+// errno), FileWriteError and the key store's errors, passed on unchanged, except that a save
+// the system refused is a FileWriteError naming the library's folder.
 class ConfigStore {
 public:
     // `directory`: an explicit library folder (tests, tools); then the bookmark and path are

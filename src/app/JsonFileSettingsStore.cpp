@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/ExclusiveFileLock.h"
 #include "core/Json.h"
+#include "core/ResumeContext.h"
 #include "model/LocalFileReading.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <qcoro/qcorotask.h>
 
 #include <cerrno>
 #include <cmath>
@@ -95,6 +97,15 @@ QJsonObject mergedWithFile(const QString& path, const QJsonObject& entries,
     return merged;
 }
 
+// Tells the handler on the store's thread, where it was set and where it is read.
+QCoro::Task<void> reportWriteFailure(ResumeContext home,
+                                     std::shared_ptr<SettingsStore::WriteFailureHandler> handler,
+                                     FileWriteError failure) {
+    co_await home;
+    if (*handler)
+        (*handler)(failure);
+}
+
 } // namespace
 
 JsonFileSettingsStore::JsonFileSettingsStore(QString path, std::function<Date()> now)
@@ -102,6 +113,7 @@ JsonFileSettingsStore::JsonFileSettingsStore(QString path, std::function<Date()>
     , m_now(std::move(now))
     , m_damagedFileDate(std::make_shared<std::optional<Date>>())
     , m_latestGeneration(std::make_shared<std::atomic<quint64>>(0))
+    , m_writeFailed(std::make_shared<WriteFailureHandler>())
     , m_writer({1, std::chrono::seconds(30), "vistrel-settings"}) {
     read();
 }
@@ -165,6 +177,10 @@ void JsonFileSettingsStore::copyEntry(const QString& from, const QString& to) {
     scheduleWrite();
 }
 
+void JsonFileSettingsStore::setWriteFailureHandler(WriteFailureHandler handler) {
+    *m_writeFailed = std::move(handler);
+}
+
 void JsonFileSettingsStore::flush() {
     m_writer.waitForDone();
 }
@@ -178,12 +194,15 @@ void JsonFileSettingsStore::scheduleWrite() {
     }
     const quint64 generation = ++*m_latestGeneration;
     auto write = [path = m_path, entries = m_entries, changedKeys = m_changedKeys, generation,
-                  latest = m_latestGeneration, damagedFileDate = m_damagedFileDate] {
+                  latest = m_latestGeneration, damagedFileDate = m_damagedFileDate,
+                  home = ResumeContext::currentThread(), writeFailed = m_writeFailed] {
         // A newer snapshot is queued behind this one and will be written instead.
         if (latest->load() != generation)
             return;
+        const QString folder = QFileInfo(path).absolutePath();
+        // The folder named is the settings folder, or the one above it that could not be made.
+        std::optional<FileWriteError> failure;
         try {
-            const QString folder = QFileInfo(path).absolutePath();
             ensurePrivateDirectory(folder);
             const ExclusiveFileLock lock(folder);
             // Never written over: if it cannot be moved, nothing is written and the next
@@ -195,10 +214,20 @@ void JsonFileSettingsStore::scheduleWrite() {
             }
             const QJsonObject merged = mergedWithFile(path, entries, changedKeys);
             writeFileAtomically(path, QJsonDocument(merged).toJson(QJsonDocument::Indented));
+        } catch (const FileWriteError& error) {
+            qCWarning(settingsLog) << "settings not written:" << error.debugDescription();
+            failure.emplace(error.path() == path ? folder : error.path(), error.errorNumber());
+        } catch (const SystemError& error) {
+            qCWarning(settingsLog) << "settings not written:" << error.debugDescription();
+            failure.emplace(folder, error.errorNumber());
         } catch (const Error& error) {
             qCWarning(settingsLog) << "settings not written:" << error.debugDescription();
         } catch (const std::exception& error) {
             qCWarning(settingsLog) << "settings not written:" << error.what();
+        }
+        if (failure) {
+            auto reporting = reportWriteFailure(home, writeFailed, std::move(*failure));
+            Q_UNUSED(reporting) // ends on the store's thread
         }
     };
     m_writer.post(std::move(write));

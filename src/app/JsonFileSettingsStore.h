@@ -25,7 +25,8 @@ namespace vistrel {
 // The file is read once, when the store is made. Every change is applied in memory at once
 // and written to disk on a background thread (atomically, mode 0600), so the main thread
 // never waits on the disk; writes land in order and a burst of changes ends in one last
-// write of the final state. A failed write is logged and the next change tries again.
+// write of the final state. A failed write is logged, reported to the write-failure handler
+// with the settings folder and the system's reason, and the next change tries again.
 //
 // Other processes of the user (a command-line deployment beside the application) may keep
 // the same file: each write holds an exclusive lock on the file's folder, reads the file
@@ -52,6 +53,7 @@ public:
     void remove(const QString& key) override;
     void copyEntry(const QString& from, const QString& to) override;
     QStringList keys() const override;
+    void setWriteFailureHandler(WriteFailureHandler handler) override;
 
     // Waits until every change made so far is on disk (quitting, tests).
     void flush();
@@ -83,6 +85,8 @@ private:
     // thread before the write that carries it is queued; the writer clears it once moved.
     std::shared_ptr<std::optional<Date>> m_damagedFileDate;
     std::shared_ptr<std::atomic<quint64>> m_latestGeneration;
+    // Shared with the writes still under way, which may report after the store is gone.
+    std::shared_ptr<WriteFailureHandler> m_writeFailed;
     // One thread, so the writes land in the order they were made.
     Executor m_writer;
 };

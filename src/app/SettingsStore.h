@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/AtomicFile.h"
 #include "core/Date.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -31,6 +33,12 @@ public:
     virtual void copyEntry(const QString& from, const QString& to) = 0;
     // Every stored key, readable or not.
     virtual QStringList keys() const = 0;
+
+    // Told on the store's thread, after the fact, each time changes could not be written:
+    // the folder that refused them and the system's error number. A store that keeps its
+    // values in memory never calls it.
+    using WriteFailureHandler = std::function<void(const FileWriteError&)>;
+    virtual void setWriteFailureHandler(WriteFailureHandler handler) { Q_UNUSED(handler); }
 
     std::optional<bool> boolValue(const QString& key) const { return typed<bool>(key); }
     // The plain Boolean reading: a missing key or one of another type reads as false.

@@ -1,9 +1,14 @@
 #include "app/AppModelFixture.h"
+#include "app/JsonFileSettingsStore.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -176,6 +181,66 @@ TEST(AppModelStartupTest, AnUnreadableLibraryIsReportedAndNotReplaced) {
     EXPECT_TRUE(model->errorMessage());
     EXPECT_TRUE(model->profiles().empty());
     EXPECT_FALSE(model->hasSelectedProfile());
+}
+
+// A home folder that is read-only or full, tried as a new user would: the folder that refused
+// the write and the system's reason reach the window, and nothing says the profiles are
+// unreadable. /sys refuses new files and folders to every user, root included, with a reason
+// that depends on the system and the operation.
+TEST(AppModelStartupTest, AWriteTheSystemRefusesIsShownWithItsFolderAndReason) {
+    QStringList reasons;
+    for (const int refusal : {EACCES, EPERM, EROFS})
+        reasons.append(
+            QStringLiteral(" : %1.").arg(QString::fromLocal8Bit(std::strerror(refusal))));
+    const QString unreadable = QStringLiteral("ne peuvent pas être lus");
+    const struct Case {
+        const char* what;
+        QString libraryFolder;
+        QString settingsFile;
+        // What the user does after the start.
+        void (*act)(AppModel&, ModelServices&);
+        QString namedFolder;
+    } cases[] = {
+        {"the library's folder cannot be made",
+         QStringLiteral("/sys/Vistrel"),
+         {},
+         [](AppModel&, ModelServices&) {},
+         QStringLiteral("/sys/Vistrel")},
+        {"the library's folder takes no file",
+         QStringLiteral("/sys"),
+         {},
+         [](AppModel& model, ModelServices&) { model.saveChanges(); },
+         QStringLiteral("/sys")},
+        {"the settings' folder takes no file",
+         {},
+         QStringLiteral("/sys/settings.json"),
+         [](AppModel&, ModelServices& fakes) {
+             fakes.services.preferences->setValue(QStringLiteral("hasSeenWelcome"), true);
+         },
+         QStringLiteral("/sys")},
+    };
+    for (const Case& c : cases) {
+        ModelServices fakes;
+        if (!c.libraryFolder.isEmpty())
+            fakes.services.configStore = std::make_shared<ConfigStore>(
+                fakes.services.workers, fakes.services.keyStore, fakes.services.folderBookmarks,
+                AppFolderDefaults{}, c.libraryFolder);
+        if (!c.settingsFile.isEmpty())
+            fakes.services.preferences = std::make_shared<JsonFileSettingsStore>(
+                c.settingsFile, [clock = fakes.clock] { return clock->now(); });
+        auto model = fakes.makeModel();
+        testing::waitFor(model->startUp());
+        c.act(*model, fakes);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->errorMessage().has_value(); })) << c.what;
+        const QString message = *model->errorMessage();
+        EXPECT_TRUE(message.contains(QStringLiteral("« %1 »").arg(c.namedFolder)))
+            << c.what << ": " << message.toStdString();
+        EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(),
+                                [&](const QString& reason) { return message.contains(reason); }))
+            << c.what << ": " << message.toStdString();
+        EXPECT_FALSE(message.contains(unreadable)) << c.what;
+        EXPECT_FALSE(message.contains(QStringLiteral("relancez"))) << c.what;
+    }
 }
 
 } // namespace

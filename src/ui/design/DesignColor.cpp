@@ -16,18 +16,23 @@ constexpr QRgb fraction(double r, double g, double b) {
     return rgb(int(r * 255 + 0.5), int(g * 255 + 0.5), int(b * 255 + 0.5));
 }
 
-constexpr std::array<DesignColorEntry, 29> table{{
+constexpr std::array<DesignColorEntry, designColorCount> table{{
     {DesignColor::brandBlue, "brandBlue", fraction(0.055, 0.439, 0.965),
      fraction(0.055, 0.439, 0.965)},
     {DesignColor::brandGreen, "brandGreen", fraction(0.43, 0.78, 0.10), fraction(0.43, 0.78, 0.10)},
     {DesignColor::brandAmber, "brandAmber", fraction(0.70, 0.47, 0.02), fraction(0.70, 0.47, 0.02)},
     {DesignColor::primaryLabel, "primaryLabel", rgb(0, 0, 0, 217), rgb(255, 255, 255, 217)},
-    {DesignColor::secondaryLabel, "secondaryLabel", rgb(0, 0, 0, 128), rgb(255, 255, 255, 140)},
+    {DesignColor::secondaryLabel, "secondaryLabel", rgb(0, 0, 0, 158), rgb(255, 255, 255, 165)},
     {DesignColor::tertiaryLabel, "tertiaryLabel", rgb(0, 0, 0, 66), rgb(255, 255, 255, 64)},
     {DesignColor::quaternaryLabel, "quaternaryLabel", rgb(0, 0, 0, 26), rgb(255, 255, 255, 26)},
-    {DesignColor::link, "link", rgb(0, 104, 218), rgb(65, 156, 255)},
+    {DesignColor::link, "link", rgb(0, 96, 204), rgb(88, 166, 255)},
+    {DesignColor::accentText, "accentText", rgb(0, 82, 186), rgb(100, 174, 255)},
+    {DesignColor::successText, "successText", rgb(16, 112, 38), rgb(80, 222, 105)},
+    {DesignColor::warningText, "warningText", rgb(152, 76, 0), rgb(255, 170, 60)},
+    {DesignColor::failureText, "failureText", rgb(192, 26, 20), rgb(255, 128, 120)},
     {DesignColor::windowBackground, "windowBackground", rgb(236, 236, 236), rgb(50, 50, 50)},
     {DesignColor::controlBackground, "controlBackground", rgb(255, 255, 255), rgb(30, 30, 30)},
+    {DesignColor::accentFill, "accentFill", rgb(8, 92, 214), rgb(8, 92, 214)},
     {DesignColor::systemRed, "systemRed", rgb(255, 59, 48), rgb(255, 69, 58)},
     {DesignColor::systemOrange, "systemOrange", rgb(255, 149, 0), rgb(255, 159, 10)},
     {DesignColor::systemYellow, "systemYellow", rgb(255, 204, 0), rgb(255, 214, 10)},
@@ -60,7 +65,7 @@ static_assert(tableFollowsEnumeration(), "designColor indexes the table by enume
 
 } // namespace
 
-const std::array<DesignColorEntry, 29>& designColorTable() {
+const std::array<DesignColorEntry, designColorCount>& designColorTable() {
     return table;
 }
 

@@ -15,15 +15,25 @@ enum class DesignColor {
     brandBlue,
     brandGreen,
     brandAmber,
-    // Text and line hierarchy.
+    // Text and line hierarchy. Every colour text is written in reaches 4.5:1 against the
+    // surfaces it is written on (see TextContrast.h); the tertiary and quaternary labels are
+    // for lines, separators and disabled controls, never for text meant to be read.
     primaryLabel,
     secondaryLabel,
     tertiaryLabel,
     quaternaryLabel,
     link,
+    // The brand blue, the green, orange and red of the states, deepened (light) or lightened
+    // (dark) for text; the plain colours stay for dots, icons and tints.
+    accentText,
+    successText,
+    warningText,
+    failureText,
     // Surfaces.
     windowBackground,
     controlBackground,
+    // Under white text: prominent buttons, selected rows, "Commencer".
+    accentFill,
     // The state and kind colours.
     systemRed,
     systemOrange,
@@ -58,8 +68,10 @@ struct DesignColorEntry {
     QRgb dark;
 };
 
+inline constexpr std::size_t designColorCount = 34;
+
 // The whole table, in the order of the enumeration (the gallery shows it as it stands).
-const std::array<DesignColorEntry, 29>& designColorTable();
+const std::array<DesignColorEntry, designColorCount>& designColorTable();
 
 QColor designColor(DesignColor color, bool dark);
 

@@ -1,6 +1,7 @@
 #include "ui/design/DesignPalette.h"
 
 #include "ui/design/DesignColor.h"
+#include "ui/design/TextContrast.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,22 +11,15 @@ namespace vistrel {
 
 namespace {
 
-// Text colours in a palette are opaque: Qt's widgets blend them with whatever lies behind
-// and expect the window colour underneath.
-QColor flattened(QColor color, const QColor& background) {
-    const double a = color.alphaF();
-    return QColor::fromRgbF(float(color.redF() * a + background.redF() * (1 - a)),
-                            float(color.greenF() * a + background.greenF() * (1 - a)),
-                            float(color.blueF() * a + background.blueF() * (1 - a)));
-}
-
 QPalette paletteFor(bool dark) {
+    // Text colours in a palette are opaque: Qt's widgets blend them with whatever lies behind
+    // and expect the window colour underneath.
     const QColor window = designColor(DesignColor::windowBackground, dark);
     const QColor base = designColor(DesignColor::controlBackground, dark);
-    const QColor text = flattened(designColor(DesignColor::primaryLabel, dark), window);
-    const QColor secondary = flattened(designColor(DesignColor::secondaryLabel, dark), window);
-    const QColor tertiary = flattened(designColor(DesignColor::tertiaryLabel, dark), window);
-    const QColor accent = designColor(DesignColor::brandBlue, dark);
+    const QColor text = composited(designColor(DesignColor::primaryLabel, dark), window);
+    const QColor secondary = composited(designColor(DesignColor::secondaryLabel, dark), window);
+    const QColor tertiary = composited(designColor(DesignColor::tertiaryLabel, dark), window);
+    const QColor accent = designColor(DesignColor::accentFill, dark);
     const QColor button = dark ? QColor(90, 90, 90) : QColor(255, 255, 255);
 
     QPalette palette(text, button, button.lighter(115), button.darker(160), button.darker(130),
@@ -33,7 +27,8 @@ QPalette paletteFor(bool dark) {
     palette.setColor(QPalette::AlternateBase, dark ? QColor(40, 40, 40) : QColor(244, 245, 245));
     palette.setColor(QPalette::ToolTipBase, dark ? QColor(60, 60, 60) : QColor(255, 255, 225));
     palette.setColor(QPalette::ToolTipText, text);
-    palette.setColor(QPalette::PlaceholderText, tertiary);
+    // Hints and captions (a field's placeholder, the version line) are read too.
+    palette.setColor(QPalette::PlaceholderText, secondary);
     palette.setColor(QPalette::Highlight, accent);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Link, designColor(DesignColor::link, dark));

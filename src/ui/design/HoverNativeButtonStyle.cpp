@@ -135,7 +135,7 @@ void HoverNativeButtonStyle::drawControl(ControlElement element, const QStyleOpt
     QStyleOptionButton styled = *buttonOption;
     const NativeButtonVariant variant = nativeButtonVariant(widget);
     if (variant == NativeButtonVariant::prominent && (styled.state & State_Enabled)) {
-        const QColor accent = designColor(DesignColor::brandBlue, styled.palette);
+        const QColor accent = designColor(DesignColor::accentFill, styled.palette);
         styled.palette.setColor(QPalette::Button, accent);
         styled.palette.setColor(QPalette::ButtonText, Qt::white);
     }

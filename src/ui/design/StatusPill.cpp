@@ -34,6 +34,21 @@ DesignColor statusPillColor(ConnectionState::Kind state, RemoteProtocol protocol
     return DesignColor::secondaryLabel;
 }
 
+DesignColor statusPillTextColor(ConnectionState::Kind state, RemoteProtocol protocol) {
+    switch (statusPillColor(state, protocol)) {
+    case DesignColor::systemOrange:
+        return DesignColor::warningText;
+    case DesignColor::systemRed:
+        return DesignColor::failureText;
+    case DesignColor::systemBlue:
+        return DesignColor::accentText;
+    case DesignColor::systemGreen:
+        return DesignColor::successText;
+    default:
+        return DesignColor::secondaryLabel;
+    }
+}
+
 StatusPill::StatusPill(QWidget* parent)
     : QWidget(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -78,12 +93,12 @@ void StatusPill::paintEvent(QPaintEvent*) {
     const QRectF area = rect();
     QPainterPath capsule;
     capsule.addRoundedRect(area, area.height() / 2, area.height() / 2);
-    painter.fillPath(capsule, withOpacity(color, 0.11));
+    painter.fillPath(capsule, withOpacity(color, statusPillTintOpacity));
     const qreal middle = area.center().y();
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     painter.drawEllipse(QRectF(horizontalPadding, middle - dotSize / 2.0, dotSize, dotSize));
-    painter.setPen(color);
+    painter.setPen(designColor(statusPillTextColor(m_state.kind(), m_protocol), palette()));
     const qreal textLeft = horizontalPadding + dotSize + spacing;
     painter.drawText(
         QRectF(textLeft, 0, area.width() - textLeft - horizontalPadding / 2.0, area.height()),

@@ -10,6 +10,11 @@ namespace vistrel {
 // The colour of a connection state: orange to approve a host key and for trusted plain FTP,
 // red failed, secondary disconnected, blue checking, green trusted.
 DesignColor statusPillColor(ConnectionState::Kind state, RemoteProtocol protocol);
+// The same colour as the pill's words are written in: deep enough to read on the pill.
+DesignColor statusPillTextColor(ConnectionState::Kind state, RemoteProtocol protocol);
+
+// How much of the state's colour tints the pill behind its words.
+inline constexpr double statusPillTintOpacity = 0.11;
 
 // The capsule that tells the state of the connection to the profile's destination in a word
 // and a colour. Its tooltip repeats its title.

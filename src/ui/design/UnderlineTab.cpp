@@ -99,7 +99,7 @@ void UnderlineTab::retranslate() {
 
 QColor UnderlineTab::foregroundColor() const {
     if (m_selected)
-        return designColor(DesignColor::brandBlue, palette());
+        return designColor(DesignColor::accentText, palette());
     return designColor(m_hovered ? DesignColor::primaryLabel : DesignColor::secondaryLabel,
                        palette());
 }

@@ -1,9 +1,7 @@
 #include "ui/shell/GlobalShortcut.h"
 
 #include "core/LocalizedText.h"
-
-#include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
+#include "ui/shell/X11Connection.h"
 
 #include <array>
 #include <cstdlib>
@@ -20,15 +18,6 @@ constexpr std::array<quint16, 4> lockVariants{0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK
 constexpr quint16 relevantModifiers =
     XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
 constexpr quint8 badAccess = 10;
-
-xcb_connection_t* x11Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootWindow(xcb_connection_t* connection) {
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
 
 // The lowest key code whose first keysym is the letter (lower case, as keyboards list it).
 std::optional<quint8> keyCodeOf(xcb_connection_t* connection, QChar letter) {

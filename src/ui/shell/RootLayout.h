@@ -29,7 +29,6 @@ inline constexpr int sidebarMinimumWidth = 210;
 inline constexpr int sidebarIdealWidth = 235;
 inline constexpr int sidebarMaximumWidth = 280;
 inline constexpr int detailMinimumWidth = 560;
-inline constexpr int minimumHeight = 480;
 
 // The content's minimum width: the detail column's 560 alone while the sidebar is collapsed
 // or not measured yet, else plus the sidebar's width held to 210…280 (rounded up).

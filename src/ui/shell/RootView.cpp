@@ -135,7 +135,9 @@ void RootView::followGeometry() {
     }
     const bool collapsed = sidebarCollapsed();
     const int minimum = rootLayout::minimumWidth(collapsed, collapsed ? 0 : m_sidebar->width());
-    setMinimumSize(minimum, rootLayout::minimumHeight);
+    // No height of its own: the window's minimum (480) holds the menu bar as well, and the
+    // content takes what is left, the sidebar's list giving way first.
+    setMinimumWidth(minimum);
     const std::optional<int> bandHeight =
         rootLayout::topBandHeight(m_detail->mapTo(this, QPoint(0, 0)).x(), 0);
     m_topBand->setVisible(bandHeight.has_value());

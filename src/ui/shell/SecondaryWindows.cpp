@@ -78,6 +78,11 @@ QWidget* makeWindow(const QString& identifier, const WindowSizes& sizes, ShellVi
     } else {
         layout->addWidget(new PlaceholderPage(window));
     }
+    // Closed with the keys any secondary window of the desktop answers to.
+    for (const QKeySequence& key :
+         QKeySequence::keyBindings(QKeySequence::Close) + QList{QKeySequence(Qt::Key_Escape)})
+        QObject::connect(new QShortcut(key, window), &QShortcut::activated, window,
+                         &QWidget::close);
     QObject::connect(&shell, &ShellViewModel::changed, window, retitle);
     return window;
 }

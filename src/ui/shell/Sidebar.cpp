@@ -219,7 +219,7 @@ QWidget* Sidebar::buildFooter() {
     capsuleLayout->addWidget(arrow);
     m_updateText = label(AppFont::fixed(11, QFont::Medium), capsule);
     QPalette blue = m_updateText->palette();
-    blue.setColor(QPalette::WindowText, designColor(DesignColor::brandBlue, palette()));
+    blue.setColor(QPalette::WindowText, designColor(DesignColor::accentText, palette()));
     m_updateText->setPalette(blue);
     capsuleLayout->addWidget(m_updateText);
     m_updateCapsule->setContent(capsule);

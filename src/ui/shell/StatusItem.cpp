@@ -20,7 +20,6 @@ StatusItem::StatusItem(StatusViewModel& status, AppController& controller, TrayI
     , m_tray(tray)
     , m_panel(new StatusPanel(status, controller))
     , m_menu(new QMenu) {
-    m_controller.setTrayAvailable(m_tray.isAvailable());
     m_tray.setContextMenu(m_menu);
     connect(&m_tray, &TrayIcon::pressed, m_panel, &StatusPanel::toggleAt);
     // The menu is built as it opens, from the state as it stands then.
@@ -31,6 +30,13 @@ StatusItem::StatusItem(StatusViewModel& status, AppController& controller, TrayI
     connect(&m_viewModel, &StatusViewModel::changed, this, &StatusItem::refresh);
     rebuildMenu();
     refresh();
+    // A tray that appears later (a panel started after the application) is taken up then.
+    connect(&m_tray, &TrayIcon::availabilityChanged, this, &StatusItem::followTray);
+    followTray();
+}
+
+void StatusItem::followTray() {
+    m_controller.setTrayAvailable(m_tray.isAvailable());
     if (m_tray.isAvailable())
         m_tray.show();
 }

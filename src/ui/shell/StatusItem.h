@@ -19,7 +19,8 @@ class TrayIcon;
 // analysis or transfer (changed only when its kind or percentage changes, however often the
 // model publishes); the tooltip naming the profile and the state of the work; the menu of
 // its context press; the panel of its primary press. Where the desktop has no tray, nothing
-// is shown and the application does not keep running with its window closed.
+// is shown and the application does not keep running with its window closed, until a tray
+// appears.
 class StatusItem final : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ public:
 
 private:
     void rebuildMenu();
+    void followTray();
 
     StatusViewModel& m_viewModel;
     AppController& m_controller;

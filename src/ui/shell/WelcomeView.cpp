@@ -8,6 +8,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ManualIcon.h"
 #include "ui/design/VistrelWordmark.h"
 #include "ui/shell/BrandPicture.h"
@@ -147,8 +148,11 @@ protected:
         const qreal radius = m_radius < 0 ? area.height() / 2 : m_radius;
         QPainterPath shape;
         shape.addRoundedRect(area, radius, radius);
+        // As a prominent button brightens, which keeps its white text legible.
+        const double hovered =
+            nativeHoverBrightness(true, true, NativeButtonVariant::prominent, isDark(palette()));
         const QColor fill =
-            m_brightens ? shiftedBrightness(m_fill, 0.07 * buttonHoverAmount(this)) : m_fill;
+            m_brightens ? shiftedBrightness(m_fill, hovered * buttonHoverAmount(this)) : m_fill;
         painter.fillPath(shape, fill);
         if (m_border.isValid()) {
             painter.setPen(QPen(m_border, 1));
@@ -257,6 +261,9 @@ WelcomeView::WelcomeView(ShellViewModel& shell, QWidget* parent)
     m_scroll->setWidget(m_page);
     // setWidget makes the page paint its background; the picture behind must show through.
     m_page->setAutoFillBackground(false);
+    // The viewport takes its width after the view's own resize (when the window first opens,
+    // and when the scroll bar comes or goes): the margins are worked out again then.
+    m_scroll->viewport()->installEventFilter(this);
 
     retranslate();
     applyLook();
@@ -353,7 +360,7 @@ QWidget* WelcomeView::buildFooter() {
     m_start = new BrandButtonStyle;
     m_start->setObjectName(QStringLiteral("start"));
     auto* capsule = new Surface(-1);
-    capsule->setFill(designColor(DesignColor::brandBlue, false));
+    capsule->setFill(designColor(DesignColor::accentFill, false));
     capsule->setBrightensOnHover(true);
     capsule->setMinimumWidth(210);
     auto* label = new QHBoxLayout(capsule);
@@ -459,6 +466,12 @@ bool WelcomeView::event(QEvent* event) {
         break;
     }
     return QWidget::event(event);
+}
+
+bool WelcomeView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        layOut();
+    return QWidget::eventFilter(watched, event);
 }
 
 void WelcomeView::paintEvent(QPaintEvent*) {

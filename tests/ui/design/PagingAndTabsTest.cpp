@@ -125,7 +125,7 @@ TEST(UnderlineTabTest, SelectionMarksAndHover) {
 
     tab->setSelected(true);
     EXPECT_EQ(tab->sizeHint(), unselected);
-    const QColor accent = designColor(DesignColor::brandBlue, false);
+    const QColor accent = designColor(DesignColor::accentText, false);
     EXPECT_EQ(tab->foregroundColor(), accent);
     enter(tab);
     EXPECT_EQ(tab->foregroundColor(), accent);

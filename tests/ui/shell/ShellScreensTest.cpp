@@ -6,7 +6,9 @@
 #include "support/ScreenPictures.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/DesignSetup.h"
+#include "ui/shell/AppMenus.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/MainWindowFrame.h"
 #include "ui/shell/RootLayout.h"
 #include "ui/shell/RootView.h"
 #include "ui/shell/ShellFixture.h"
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTest>
@@ -96,6 +100,36 @@ TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPlaceholder) {
         // The sidebar starts at its ideal width, the section fills the rest.
         EXPECT_EQ(root->sidebar()->width(), rootLayout::sidebarIdealWidth);
         EXPECT_FALSE(root->topBand()->isVisible());
+    }
+}
+
+TEST_P(ShellScreensTest, AtTheSmallestWindowTheSidebarShowsQuitWhole) {
+    // With a tray, the application keeps running with its window closed and offers to quit.
+    controller.setTrayAvailable(true);
+    MainWindow window(shell);
+    // With its menus, as the application builds it.
+    new AppMenus(shell, controller, *window.menuBar());
+    auto* root = new RootView(*model, shell, controller);
+    window.setCentralWidget(root);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(mainWindowFrame::minimumSize);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.size() == mainWindowFrame::minimumSize; }, 10'000));
+    QTest::qWait(200);
+    const auto* quit = root->findChild<QPushButton*>(QStringLiteral("quit"));
+    ASSERT_NE(quit, nullptr);
+    // With a newer version offered, the footer's tallest.
+    AppModelTestAccess(*model).setAvailableUpdate(QStringLiteral("99.0"));
+    QCoreApplication::processEvents();
+    for (const testing::PictureVariant& language : testing::standardVariants(AppTextSize::large)) {
+        testing::PictureVariant smallest = language;
+        smallest.appearance = GetParam();
+        testing::pictureState(window, QStringLiteral("smallest"), smallest);
+        ASSERT_TRUE(quit->isVisible());
+        EXPECT_EQ(quit->visibleRegion().boundingRect(), quit->rect())
+            << smallest.name().toStdString() << ": quit is cut";
+        EXPECT_GE(quit->height(), quit->sizeHint().height()) << smallest.name().toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/shell/TrayIcon.h"
 
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,11 @@ public:
     void setToolTip(const QString& text) override { toolTip = text; }
     void setContextMenu(QMenu*) override {}
     void show() override { shown = true; }
+    // A panel that starts after the application.
+    void appear() {
+        m_available = true;
+        Q_EMIT availabilityChanged();
+    }
 
     int icons = 0;
     QString toolTip;
@@ -153,6 +159,19 @@ TEST_F(StatusItemTest, WithoutATrayTheApplicationDoesNotKeepRunningUnseen) {
         const QString last = item.menu()->actions().constLast()->text();
         EXPECT_EQ(last == QStringLiteral("Quitter Vistrel"), available);
     }
+}
+
+TEST_F(StatusItemTest, ATrayThatAppearsLaterShowsTheIconAndKeepsTheApplicationRunning) {
+    AppModelTestAccess(*model).setKeepRunningWhenWindowClosed(true);
+    FakeTrayIcon tray(false);
+    StatusItem item(status, controller, tray);
+    QSignalSpy changes(&controller, &AppController::trayAvailabilityChanged);
+    tray.appear();
+    EXPECT_TRUE(controller.trayAvailable());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(tray.shown);
+    Q_EMIT item.menu()->aboutToShow();
+    EXPECT_EQ(item.menu()->actions().constLast()->text(), QStringLiteral("Quitter Vistrel"));
 }
 
 TEST_F(StatusItemTest, ThePanelClosesOnEscapeAndOnAPressOutside) {

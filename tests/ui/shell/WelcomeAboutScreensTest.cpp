@@ -48,6 +48,21 @@ protected:
 TEST_F(WelcomeAboutScreensTest, TheWelcomeTourShowsNineCardsAndCommencer) {
     QWidget* window = windows.open(QStringLiteral("welcome"));
     ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // As it opens (1,140 points wide, less on a small screen): the panel is centred in the
+    // window and stays clear of the scroll bar.
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("welcomeScroll"));
+    ASSERT_NE(scroll, nullptr);
+    const QWidget* panel = window->findChild<QWidget*>(QStringLiteral("features"));
+    ASSERT_NE(panel, nullptr);
+    for (const testing::PictureVariant& variant : testing::standardVariants()) {
+        testing::pictureState(*window, QStringLiteral("opening"), variant);
+        const int left = panel->mapTo(window, QPoint(0, 0)).x();
+        const int right = left + panel->width();
+        EXPECT_EQ(window->width() - right, left) << variant.name().toStdString();
+        EXPECT_LT(right, scroll->viewport()->width()) << variant.name().toStdString();
+    }
+    testing::applyVariant(*window, testing::PictureVariant{});
     const QSize wide(1440, 900);
     present(*window, wide);
     const std::vector<QImage> tour =
@@ -100,8 +115,6 @@ TEST_F(WelcomeAboutScreensTest, TheWelcomeTourShowsNineCardsAndCommencer) {
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("title"))->text(),
               QStringLiteral("Bienvenue dans Vistrel"));
     // The page column, insets included, keeps to 1200 points in the middle of 1440.
-    const QWidget* panel = window->findChild<QWidget*>(QStringLiteral("features"));
-    ASSERT_NE(panel, nullptr);
     const int left = panel->mapTo(window, QPoint(0, 0)).x();
     EXPECT_EQ(left, 120 + 48);
     EXPECT_NEAR(window->width() - (left + panel->width()), left, 20) << "centred";
@@ -113,8 +126,6 @@ TEST_F(WelcomeAboutScreensTest, TheWelcomeTourShowsNineCardsAndCommencer) {
     testing::pictureStandardVariants(*window, QStringLiteral("smallest"), AppTextSize::large);
     EXPECT_EQ(view->columnCount(), 1);
     // Scrolled to "Commencer" and the hint below it.
-    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("welcomeScroll"));
-    ASSERT_NE(scroll, nullptr);
     for (const testing::PictureVariant& variant : testing::standardVariants(AppTextSize::large)) {
         testing::applyVariant(*window, variant);
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());

@@ -14,6 +14,7 @@
 #include "ui/shell/WelcomeView.h"
 #include "ui/shell/WindowRegistry.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -170,6 +171,25 @@ TEST_F(ShellWindowsTest, ReturnPressesCommencerWhichBringsTheOneMainWindowAndClo
             QTest::qWaitFor([&] { return windows.window(QStringLiteral("welcome")) == nullptr; }));
         EXPECT_EQ(mainWindowsBuilt, 1) << "no second main window";
         EXPECT_TRUE(windows.window(QStringLiteral("main"))->isVisible());
+    }
+}
+
+TEST_F(ShellWindowsTest, EscapeAndCtrlWCloseEverySecondaryWindow) {
+    services.settings->setValue(QStringLiteral("hasSeenWelcome"), true);
+    build();
+    for (const char* name : {"about", "release-notes", "welcome", "user-guide"}) {
+        for (const QKeySequence key :
+             {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            const QString identifier = QString::fromLatin1(name);
+            QWidget* window = windows.open(identifier);
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << name;
+            // Wherever the focus is in the window.
+            QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+            QTest::keySequence(focused, key);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return windows.window(identifier) == nullptr; }))
+                << name << " stays open after " << key.toString().toStdString();
+        }
     }
 }
 
