@@ -1,10 +1,10 @@
 // Change tracking and the save chain: every change raises the revision and starts a save task
 // carrying a snapshot of what to write; the tasks run one after the other, so writes land in
 // revision order, and only the task of the latest revision ends the saving state.
+#include "app/AppLog.h"
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
@@ -12,10 +12,6 @@
 #include <cstdlib>
 
 namespace vistrel {
-
-namespace {
-Q_LOGGING_CATEGORY(savingLog, "be.dunmere.Vistrel.saving")
-} // namespace
 
 struct AppModel::ConfigurationSaveSnapshot {
     std::shared_ptr<TaskHandle> previous;
@@ -124,7 +120,7 @@ void AppModel::configurationDidChange() {
     snapshot.pendingDeletes = m_pendingPasswordDeletes;
 
     if (m_configurationRevision == INT_MAX) {
-        qCCritical(savingLog) << "configuration revision overflow";
+        qCCritical(appLog) << "configuration revision overflow";
         std::abort();
     }
     snapshot.revision = ++m_configurationRevision;
@@ -196,7 +192,7 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
     } catch (const std::exception& error) {
         if (!self)
             co_return;
-        qCWarning(savingLog) << "configuration not saved:" << error.what();
+        qCWarning(appLog) << "configuration not saved:" << error.what();
         setErrorMessage(localizedText(
             Fr::text("Les modifications n’ont pas toutes pu être enregistrées. Vérifiez l’accès "
                      "au stockage et au trousseau du bureau, puis réessayez."),

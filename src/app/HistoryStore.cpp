@@ -1,5 +1,6 @@
 #include "app/HistoryStore.h"
 
+#include "app/AppLog.h"
 #include "app/ApplicationFolder.h"
 #include "core/AtomicFile.h"
 #include "core/Json.h"
@@ -7,7 +8,6 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,7 +19,6 @@
 namespace vistrel {
 
 namespace {
-Q_LOGGING_CATEGORY(historyLog, "be.dunmere.Vistrel.history")
 
 // An exclusive lock on "history.lock" beside the history among all processes of the user (the
 // application and a command-line deployment may record at once), held for a whole
@@ -36,7 +35,7 @@ public:
             return;
         while (::flock(m_descriptor, LOCK_EX) != 0) {
             if (errno != EINTR) {
-                qCWarning(historyLog) << "history lock not taken, errno" << errno;
+                qCWarning(appLog) << "history lock not taken, errno" << errno;
                 break;
             }
         }
@@ -315,7 +314,7 @@ std::vector<DeploymentRecord> HistoryStore::loadLocked(const QString& path) {
         return decodeHistory(data);
     } catch (const JsonDecodingError& error) {
         const QString movedTo = moveDamagedFileAside(path, m_clock->now());
-        qCWarning(historyLog) << "damaged history moved to" << movedTo << ":" << error.what();
+        qCWarning(appLog) << "damaged history moved to" << movedTo << ":" << error.what();
         return {};
     }
 }
