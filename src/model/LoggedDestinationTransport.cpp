@@ -11,36 +11,19 @@ LoggedDestinationTransport::LoggedDestinationTransport(std::unique_ptr<Destinati
     , m_log(log) {}
 
 QString LoggedDestinationTransport::started(const char* name, const SyncProfile& profile) const {
-    QString destination = destinationLabel(profile);
-    qCDebug(m_log).noquote() << name << "on" << destination;
-    return destination;
-}
-
-template <class T>
-QCoro::Task<T> LoggedDestinationTransport::logged(QCoro::Task<T> operation, const char* name,
-                                                  QString destination) {
-    std::exception_ptr failure;
-    try {
-        if constexpr (std::is_void_v<T>) {
-            co_await operation;
-            co_return;
-        } else {
-            co_return co_await operation;
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    logFailure(m_log, QString::fromLatin1(name) + QStringLiteral(" on ") + destination, failure);
-    std::rethrow_exception(failure);
+    QString operation =
+        QString::fromLatin1(name) + QStringLiteral(" on ") + destinationLabel(profile);
+    qCDebug(m_log).noquote() << operation;
+    return operation;
 }
 
 QCoro::Task<ConnectionTestResult> LoggedDestinationTransport::testConnection(SyncProfile profile,
                                                                              QString password,
                                                                              std::stop_token stop) {
-    constexpr const char* name = "connection test";
-    QString destination = started(name, profile);
-    return logged(m_inner->testConnection(std::move(profile), std::move(password), std::move(stop)),
-                  name, std::move(destination));
+    QString operation = started("connection test", profile);
+    return withFailureLogged(
+        m_log, std::move(operation),
+        m_inner->testConnection(std::move(profile), std::move(password), std::move(stop)));
 }
 
 QCoro::Task<SnapshotsByPath> LoggedDestinationTransport::scanDestination(
@@ -49,14 +32,13 @@ QCoro::Task<SnapshotsByPath> LoggedDestinationTransport::scanDestination(
     std::shared_ptr<ExcludedItemsRecorder> excludedItems,
     std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
     AnalysisEventHandler progress, std::stop_token stop) {
-    constexpr const char* name = "scan";
-    QString destination = started(name, profile);
-    return logged(m_inner->scanDestination(std::move(profile), std::move(password),
-                                           std::move(localSnapshots), std::move(manifest),
-                                           std::move(protection), std::move(exclusion),
-                                           std::move(excludedItems), std::move(findings),
-                                           std::move(status), std::move(progress), std::move(stop)),
-                  name, std::move(destination));
+    QString operation = started("scan", profile);
+    return withFailureLogged(
+        m_log, std::move(operation),
+        m_inner->scanDestination(std::move(profile), std::move(password), std::move(localSnapshots),
+                                 std::move(manifest), std::move(protection), std::move(exclusion),
+                                 std::move(excludedItems), std::move(findings), std::move(status),
+                                 std::move(progress), std::move(stop)));
 }
 
 std::shared_ptr<TaskHandle> LoggedDestinationTransport::readAhead(
@@ -72,11 +54,10 @@ std::shared_ptr<TaskHandle> LoggedDestinationTransport::readAhead(
 QCoro::Task<std::vector<FileSnapshot>>
 LoggedDestinationTransport::listDirectory(SyncProfile profile, QString password,
                                           QString relativePath, std::stop_token stop) {
-    constexpr const char* name = "folder listing";
-    QString destination = started(name, profile);
-    return logged(m_inner->listDirectory(std::move(profile), std::move(password),
-                                         std::move(relativePath), std::move(stop)),
-                  name, std::move(destination));
+    QString operation = started("folder listing", profile);
+    return withFailureLogged(m_log, std::move(operation),
+                             m_inner->listDirectory(std::move(profile), std::move(password),
+                                                    std::move(relativePath), std::move(stop)));
 }
 
 QCoro::Task<TransferOutcome>
@@ -84,46 +65,44 @@ LoggedDestinationTransport::applyChanges(ChangeSelection changes, QString localS
                                          SyncProfile profile, QString password,
                                          ProtectionPolicy protection, AppLanguage language,
                                          TransferEventHandler report, std::stop_token stop) {
-    constexpr const char* name = "transfer";
-    QString destination = started(name, profile);
-    return logged(m_inner->applyChanges(std::move(changes), std::move(localSourceFolder),
-                                        std::move(profile), std::move(password),
-                                        std::move(protection), language, std::move(report),
-                                        std::move(stop)),
-                  name, std::move(destination));
+    QString operation = started("transfer", profile);
+    return withFailureLogged(m_log, std::move(operation),
+                             m_inner->applyChanges(std::move(changes), std::move(localSourceFolder),
+                                                   std::move(profile), std::move(password),
+                                                   std::move(protection), language,
+                                                   std::move(report), std::move(stop)));
 }
 
 QCoro::Task<HousekeepingOutcome>
 LoggedDestinationTransport::normalizeNames(std::vector<RemoteFinding> findings, SyncProfile profile,
                                            QString password, AppLanguage language,
                                            std::stop_token stop) {
-    constexpr const char* name = "name normalisation";
-    QString destination = started(name, profile);
-    return logged(m_inner->normalizeNames(std::move(findings), std::move(profile),
-                                          std::move(password), language, std::move(stop)),
-                  name, std::move(destination));
+    QString operation = started("name normalisation", profile);
+    return withFailureLogged(m_log, std::move(operation),
+                             m_inner->normalizeNames(std::move(findings), std::move(profile),
+                                                     std::move(password), language,
+                                                     std::move(stop)));
 }
 
 QCoro::Task<HousekeepingOutcome>
 LoggedDestinationTransport::removeInterruptedUploads(std::vector<RemoteFinding> findings,
                                                      SyncProfile profile, QString password,
                                                      AppLanguage language, std::stop_token stop) {
-    constexpr const char* name = "removal of interrupted uploads";
-    QString destination = started(name, profile);
-    return logged(m_inner->removeInterruptedUploads(std::move(findings), std::move(profile),
-                                                    std::move(password), language, std::move(stop)),
-                  name, std::move(destination));
+    QString operation = started("removal of interrupted uploads", profile);
+    return withFailureLogged(
+        m_log, std::move(operation),
+        m_inner->removeInterruptedUploads(std::move(findings), std::move(profile),
+                                          std::move(password), language, std::move(stop)));
 }
 
 QCoro::Task<void> LoggedDestinationTransport::runWithManualAccess(SyncProfile profile,
                                                                   QString password,
                                                                   ManualAccessBody body,
                                                                   std::stop_token stop) {
-    constexpr const char* name = "manual access";
-    QString destination = started(name, profile);
-    return logged(m_inner->runWithManualAccess(std::move(profile), std::move(password),
-                                               std::move(body), std::move(stop)),
-                  name, std::move(destination));
+    QString operation = started("manual access", profile);
+    return withFailureLogged(m_log, std::move(operation),
+                             m_inner->runWithManualAccess(std::move(profile), std::move(password),
+                                                          std::move(body), std::move(stop)));
 }
 
 } // namespace vistrel

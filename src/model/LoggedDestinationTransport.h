@@ -51,10 +51,8 @@ public:
                                           ManualAccessBody body, std::stop_token stop) override;
 
 private:
-    // Logs the start of the operation `name` at debug level; returns the destination's label.
+    // Logs the start of the operation `name` at debug level; returns "<name> on <destination>".
     QString started(const char* name, const SyncProfile& profile) const;
-    template <class T>
-    QCoro::Task<T> logged(QCoro::Task<T> operation, const char* name, QString destination);
 
     std::unique_ptr<DestinationTransport> m_inner;
     const QLoggingCategory& m_log;

@@ -183,17 +183,12 @@ QCoro::Task<CloudSyncAccount> setUpCloudSyncAccount(CloudSyncAccountRequest requ
     const QString where = typed.host().isEmpty() ? QStringLiteral("(no server named)")
                                                  : serverEndpoint(typed.host(), typed.port(443));
     qCDebug(syncLog).noquote() << "setting up the sync account at" << where;
-    std::exception_ptr failure;
-    try {
-        auto settingUp = setUp(std::move(request), std::move(environment));
-        CloudSyncAccount account = co_await settingUp;
-        qCInfo(syncLog).noquote() << "sync account set up at" << where;
-        co_return account;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    logFailure(syncLog(), QStringLiteral("setting up the sync account at ") + where, failure);
-    std::rethrow_exception(failure);
+    auto settingUp =
+        withFailureLogged(syncLog(), QStringLiteral("setting up the sync account at ") + where,
+                          setUp(std::move(request), std::move(environment)));
+    CloudSyncAccount account = co_await settingUp;
+    qCInfo(syncLog).noquote() << "sync account set up at" << where;
+    co_return account;
 }
 
 std::shared_ptr<CloudSyncTransport>
