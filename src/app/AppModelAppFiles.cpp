@@ -1,5 +1,6 @@
 // The application folder: moving it to a folder of the user's, recovering a vanished one, and
 // copying into it the configurations earlier versions kept elsewhere.
+#include "app/AppLog.h"
 #include "app/AppModel.h"
 #include "archives/BackupFolderIcon.h"
 #include "core/LocalizedText.h"
@@ -7,7 +8,6 @@
 #include "platform/AppFolderChecks.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
@@ -15,7 +15,6 @@
 namespace vistrel {
 
 namespace {
-Q_LOGGING_CATEGORY(restorationLog, "be.dunmere.Vistrel.restauration")
 
 bool isLibraryMissing(const std::exception_ptr& error) {
     try {
@@ -111,7 +110,7 @@ QCoro::Task<void> AppModel::relocateAppFiles(QString chosen) {
 
     if (adopted->rebuilt && isCloudSyncActive()) {
         m_cloudLibraryLost = true;
-        qCInfo(restorationLog)
+        qCInfo(appLog)
             << "App folder vanished: recreated at the chosen place, rebuilding from iCloud";
     }
     if (previousBookmark && isEarlierFolder(*previousBookmark, previousPath, *adopted,

@@ -1,12 +1,12 @@
 // Change tracking and the save chain: every change raises the revision and starts a save task
 // carrying a snapshot of what to write; the tasks run one after the other, so writes land in
 // revision order, and only the task of the latest revision ends the saving state.
+#include "app/AppLog.h"
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
 #include "model/ErrorChain.h"
 #include "model/MessageFormat.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
@@ -15,10 +15,6 @@
 #include <cstring>
 
 namespace vistrel {
-
-namespace {
-Q_LOGGING_CATEGORY(savingLog, "be.dunmere.Vistrel.saving")
-} // namespace
 
 struct AppModel::ConfigurationSaveSnapshot {
     std::shared_ptr<TaskHandle> previous;
@@ -127,7 +123,7 @@ void AppModel::configurationDidChange() {
     snapshot.pendingDeletes = m_pendingPasswordDeletes;
 
     if (m_configurationRevision == INT_MAX) {
-        qCCritical(savingLog) << "configuration revision overflow";
+        qCCritical(appLog) << "configuration revision overflow";
         std::abort();
     }
     snapshot.revision = ++m_configurationRevision;
@@ -201,7 +197,7 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
     } catch (const std::exception& error) {
         if (!self)
             co_return;
-        qCWarning(savingLog) << "configuration not saved:" << error.what();
+        qCWarning(appLog) << "configuration not saved:" << error.what();
         const auto chain = errorChain(error);
         const auto written = std::find_if(chain.begin(), chain.end(), [](const auto* link) {
             return dynamic_cast<const FileWriteError*>(link) != nullptr;
@@ -227,7 +223,7 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
 }
 
 void AppModel::reportStoreWriteFailure(const FileWriteError& failure) {
-    qCWarning(savingLog) << "write refused:" << failure.debugDescription();
+    qCWarning(appLog) << "write refused:" << failure.debugDescription();
     setErrorMessage(formatMessage(
         localizedText(Fr::text("Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos "
                                "profils et réglages ne peuvent pas être enregistrés tant que ce "

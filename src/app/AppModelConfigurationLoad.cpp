@@ -1,6 +1,7 @@
 // Loading the stored configuration into the model. A failed load leaves the model guarded:
 // nothing is committed or saved until a load succeeds, so a library that could not be read
 // is never replaced by an empty one.
+#include "app/AppLog.h"
 #include "app/AppModel.h"
 #include "app/AppSettings.h"
 #include "app/ApplicationFolder.h"
@@ -11,13 +12,11 @@
 #include "platform/ProfileStorageError.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace vistrel {
 
 namespace {
-Q_LOGGING_CATEGORY(restorationLog, "be.dunmere.Vistrel.restauration")
 
 enum class AppFolderGrant { noGrant, present, absent, unverifiable };
 
@@ -230,16 +229,16 @@ AppModel::readProfileConfiguration(bool allowKeychainInteraction) {
         break;
     }
     const bool cloud = isCloudSyncActive();
-    qCInfo(restorationLog).noquote()
-        << QStringLiteral("App folder unreadable: error=%1 grant=%2 located=%3 trash=%4 "
-                          "presence=%5 gone=%6 icloud=%7")
-               .arg(rawValue(location->errorCase()))
-               .arg(int(bookmark.has_value()))
-               .arg(int(located.has_value()))
-               .arg(int(inTrash))
-               .arg(QString::fromLatin1(logWord(grant)))
-               .arg(int(gone))
-               .arg(int(cloud));
+    qCInfo(appLog).noquote() << QStringLiteral(
+                                    "App folder unreadable: error=%1 grant=%2 located=%3 trash=%4 "
+                                    "presence=%5 gone=%6 icloud=%7")
+                                    .arg(rawValue(location->errorCase()))
+                                    .arg(int(bookmark.has_value()))
+                                    .arg(int(located.has_value()))
+                                    .arg(int(inTrash))
+                                    .arg(QString::fromLatin1(logWord(grant)))
+                                    .arg(int(gone))
+                                    .arg(int(cloud));
     if (cloud) {
         // Only a folder known to be gone gives way to a rebuilt library; one that may come
         // back (an unmounted disk, a refused grant) keeps its library untouched.
@@ -268,7 +267,7 @@ QCoro::Task<ProfileConfiguration> AppModel::rebuildLibraryFromCloud(bool allowKe
     Q_EMIT fileOpeningPreferencesChanged();
     m_fileOpeningPreferences.notifyChanged();
     m_cloudLibraryLost = true;
-    qCInfo(restorationLog) << "App folder vanished: rebuilding from iCloud in the private library";
+    qCInfo(appLog) << "App folder vanished: rebuilding from iCloud in the private library";
     auto load = store->loadConfiguration(allowKeychainInteraction);
     co_return co_await load;
 }

@@ -1,9 +1,9 @@
 // Returning the application to the state of a first launch, keeping the user's backups,
 // the application folder and the files on both sides.
+#include "app/AppLog.h"
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
 #include <qcoro/qcorotimer.h>
@@ -11,10 +11,6 @@
 #include <chrono>
 
 namespace vistrel {
-
-namespace {
-Q_LOGGING_CATEGORY(resetLog, "be.dunmere.Vistrel.reset")
-} // namespace
 
 bool AppModel::canResetConfiguration() const {
     if (m_phase.isBusy() || m_isSavingChanges || m_archiveOperationInProgress ||
@@ -120,7 +116,7 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
         co_await writeEmpty;
         completed = true;
     } catch (const std::exception& error) {
-        qCWarning(resetLog) << "reset not completed:" << error.what();
+        qCWarning(appLog) << "reset not completed:" << error.what();
     }
     if (!self)
         co_return false;
@@ -215,7 +211,7 @@ QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
         auto load = store->loadConfiguration(false);
         stored = co_await load;
     } catch (const std::exception& error) {
-        qCWarning(resetLog) << "library not read again after the reset:" << error.what();
+        qCWarning(appLog) << "library not read again after the reset:" << error.what();
     }
     if (!self)
         co_return;

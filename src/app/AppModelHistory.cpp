@@ -1,3 +1,4 @@
+#include "app/AppLog.h"
 #include "app/AppModel.h"
 #include "core/AtomicFile.h"
 #include "core/LocalizedText.h"
@@ -5,7 +6,6 @@
 #include "model/MessageFormat.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <qcoro/qcorosignal.h>
 
@@ -16,8 +16,6 @@
 namespace vistrel {
 
 namespace {
-Q_LOGGING_CATEGORY(historyModelLog, "be.dunmere.Vistrel.history")
-
 // Where the history could not be read or written, and the system's reason, for the message.
 struct HistoryFailure {
     QString folder;
@@ -84,8 +82,8 @@ QCoro::Task<std::vector<DeploymentRecord>> AppModel::readHistory() {
     reportHistoryDamage(result.setAsideAs);
     if (result.failure) {
         // The file stays as it is for the user to mend; nothing is written over it.
-        qCWarning(historyModelLog)
-            << "history not read in" << result.failure->folder << ":" << result.failure->reason;
+        qCWarning(appLog) << "history not read in" << result.failure->folder << ":"
+                          << result.failure->reason;
         setErrorMessage(formatMessage(
             localizedText(Fr::text("L’historique des déploiements du dossier « %@ » n’a pas pu "
                                    "être lu : %@. Le fichier est laissé tel quel ; l’historique "
@@ -169,8 +167,8 @@ QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
             setHistory(std::move(appended.stored->records));
             reportHistoryDamage(appended.stored->damagedFileSetAsideAs);
         } else {
-            qCWarning(historyModelLog) << "run not recorded in" << appended.failure.folder << ":"
-                                       << appended.failure.reason;
+            qCWarning(appLog) << "run not recorded in" << appended.failure.folder << ":"
+                              << appended.failure.reason;
             // Shown until the application quits, first as a stored record would be.
             std::vector<DeploymentRecord> shown = m_history;
             shown.insert(shown.begin(), std::move(appended.unsaved));

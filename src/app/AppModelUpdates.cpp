@@ -1,14 +1,10 @@
+#include "app/AppLog.h"
 #include "app/AppModel.h"
 #include "app/UpdateCheck.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace vistrel {
-
-namespace {
-Q_LOGGING_CATEGORY(updatesLog, "be.dunmere.Vistrel.updates")
-} // namespace
 
 void AppModel::setAutomaticUpdateCheck(bool value) {
     if (m_automaticUpdateCheck != value) {
@@ -49,7 +45,7 @@ QCoro::Task<void> AppModel::fetchUpdate(bool userInitiated) {
             fetched = true;
         }
     } catch (const std::exception& error) {
-        qCInfo(updatesLog) << "update check failed:" << error.what();
+        qCInfo(appLog) << "update check failed:" << error.what();
     }
     if (!self)
         co_return;
@@ -81,7 +77,7 @@ void AppModel::openDownloadPage() {
     if (page.scheme() != u"https" || !m_services.openExternalUrl)
         return;
     if (!m_services.openExternalUrl(page))
-        qCInfo(updatesLog) << "the download page could not be opened";
+        qCInfo(appLog) << "the download page could not be opened";
 }
 
 void AppModel::openMakerPage(const QUrl& page) const {
@@ -90,7 +86,7 @@ void AppModel::openMakerPage(const QUrl& page) const {
         page.port(443) != origin.port(443) || !m_services.openExternalUrl)
         return;
     if (!m_services.openExternalUrl(page))
-        qCInfo(updatesLog) << "a page of the maker's site could not be opened";
+        qCInfo(appLog) << "a page of the maker's site could not be opened";
 }
 
 } // namespace vistrel

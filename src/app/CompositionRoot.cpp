@@ -11,9 +11,11 @@
 #include "core/WorkerPool.h"
 #include "editing/RemoteEditingService.h"
 #include "local/LocalIO.h"
+#include "local/LocalLog.h"
 #include "local/LocalScanner.h"
 #include "local/LocalTarget.h"
 #include "local/LocalTransport.h"
+#include "model/LoggedDestinationTransport.h"
 #include "platform/DesktopNotificationClient.h"
 #include "platform/FolderBookmark.h"
 #include "platform/SecretServiceCredentialStore.h"
@@ -22,6 +24,7 @@
 #include "platform/SystemVolumeProperties.h"
 #include "platform/WorkspaceFileLauncher.h"
 #include "sync/CloudSyncAccountSetup.h"
+#include "transport/ftp/FTPLog.h"
 #include "transport/ftp/FTPService.h"
 #include "transport/sftp/SFTPService.h"
 
@@ -60,7 +63,10 @@ localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<
         return LocalTarget::resolve(profile, true, resolveBookmark,
                                     preferences->data(settingsKeys::appFilesRootBookmark));
     };
-    return [base](const TransportSettings& settings) { return makeLocalTransport(settings, base); };
+    return [base](const TransportSettings& settings) -> std::unique_ptr<DestinationTransport> {
+        return std::make_unique<LoggedDestinationTransport>(makeLocalTransport(settings, base),
+                                                            localLog());
+    };
 }
 
 DestinationTransportFactory::Maker ftpTransportMaker(std::shared_ptr<Clock> clock,
@@ -68,7 +74,10 @@ DestinationTransportFactory::Maker ftpTransportMaker(std::shared_ptr<Clock> cloc
     FTPService::Configuration base;
     base.clock = std::move(clock);
     base.connection.extraCAFile = std::move(extraCAFile);
-    return [base](const TransportSettings& settings) { return makeFTPService(settings, base); };
+    return [base](const TransportSettings& settings) -> std::unique_ptr<DestinationTransport> {
+        return std::make_unique<LoggedDestinationTransport>(makeFTPService(settings, base),
+                                                            ftpLog());
+    };
 }
 
 std::shared_ptr<DestinationTransportFactory>

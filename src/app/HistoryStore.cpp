@@ -1,5 +1,6 @@
 #include "app/HistoryStore.h"
 
+#include "app/AppLog.h"
 #include "app/ApplicationFolder.h"
 #include "core/AtomicFile.h"
 #include "core/Json.h"
@@ -7,7 +8,6 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,7 +19,6 @@
 namespace vistrel {
 
 namespace {
-Q_LOGGING_CATEGORY(historyLog, "be.dunmere.Vistrel.history")
 
 // An exclusive lock on "history.lock" beside the history among all processes of the user (the
 // application and a command-line deployment may record at once), held for a whole
@@ -36,7 +35,7 @@ public:
             return;
         while (::flock(m_descriptor, LOCK_EX) != 0) {
             if (errno != EINTR) {
-                qCWarning(historyLog) << "history lock not taken, errno" << errno;
+                qCWarning(appLog) << "history lock not taken, errno" << errno;
                 break;
             }
         }
@@ -444,16 +443,15 @@ HistoryStore::Reading HistoryStore::loadLocked(const QString& path) {
     if (!decoded.damage)
         return reading;
     reading.damagedFileSetAsideAs = moveDamagedFileAside(path, m_clock->now());
-    qCWarning(historyLog) << "damaged history moved to" << *reading.damagedFileSetAsideAs << ":"
-                          << decoded.damage->what() << "; kept" << reading.records.size()
-                          << "records";
+    qCWarning(appLog) << "damaged history moved to" << *reading.damagedFileSetAsideAs << ":"
+                      << decoded.damage->what() << "; kept" << reading.records.size() << "records";
     if (!reading.records.empty()) {
         try {
             writeInParts(path, reading.records);
         } catch (const std::exception& error) {
             // They are still shown; the file set aside holds them too.
-            qCWarning(historyLog) << "records kept from the damaged history not written:"
-                                  << error.what();
+            qCWarning(appLog) << "records kept from the damaged history not written:"
+                              << error.what();
         }
     }
     return reading;

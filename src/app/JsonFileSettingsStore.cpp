@@ -1,5 +1,6 @@
 #include "app/JsonFileSettingsStore.h"
 
+#include "app/AppLog.h"
 #include "core/AtomicFile.h"
 #include "core/Error.h"
 #include "core/ExclusiveFileLock.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <qcoro/qcorotask.h>
 
@@ -26,8 +26,6 @@
 namespace vistrel {
 
 namespace {
-
-Q_LOGGING_CATEGORY(settingsLog, "be.dunmere.Vistrel.settings")
 
 const QString typeKey = QStringLiteral("type");
 const QString valueKey = QStringLiteral("value");
@@ -123,8 +121,8 @@ void JsonFileSettingsStore::read() {
     if (found.openError == ENOENT || found.openError == ENOTDIR)
         return; // nothing stored yet
     if (found.failure) {
-        qCWarning(settingsLog) << "settings file" << found.failure
-                               << "- left as it is; changes last for this run only";
+        qCWarning(appLog) << "settings file" << found.failure
+                          << "- left as it is; changes last for this run only";
         m_fileState = FileState::untouchable;
         return;
     }
@@ -133,8 +131,8 @@ void JsonFileSettingsStore::read() {
         m_entries = document.object();
         return;
     }
-    qCWarning(settingsLog) << "settings file is not a JSON object, starting from the defaults;"
-                           << "it is moved aside before the first change is saved";
+    qCWarning(appLog) << "settings file is not a JSON object, starting from the defaults;"
+                      << "it is moved aside before the first change is saved";
     m_fileState = FileState::damaged;
 }
 
@@ -210,7 +208,7 @@ void JsonFileSettingsStore::scheduleWrite() {
             if (*damagedFileDate) {
                 const QString movedTo = moveDamagedFileAside(path, **damagedFileDate);
                 damagedFileDate->reset();
-                qCWarning(settingsLog) << "damaged settings file moved to" << movedTo;
+                qCWarning(appLog) << "damaged settings file moved to" << movedTo;
             }
             const QJsonObject merged = mergedWithFile(path, entries, changedKeys);
             writeFileAtomically(path, QJsonDocument(merged).toJson(QJsonDocument::Indented));
@@ -221,9 +219,9 @@ void JsonFileSettingsStore::scheduleWrite() {
             qCWarning(settingsLog) << "settings not written:" << error.debugDescription();
             failure.emplace(folder, error.errorNumber());
         } catch (const Error& error) {
-            qCWarning(settingsLog) << "settings not written:" << error.debugDescription();
+            qCWarning(appLog) << "settings not written:" << error.debugDescription();
         } catch (const std::exception& error) {
-            qCWarning(settingsLog) << "settings not written:" << error.what();
+            qCWarning(appLog) << "settings not written:" << error.what();
         }
         if (failure) {
             auto reporting = reportWriteFailure(home, writeFailed, std::move(*failure));

@@ -1,10 +1,12 @@
 #include "archives/ConfigurationArchiveStore.h"
 
 #include "archives/ArchiveDocument.h"
+#include "archives/ArchivesLog.h"
 #include "archives/BackupFolderFiles.h"
 #include "archives/ConfigurationArchiveEncryptionError.h"
 #include "archives/ConfigurationArchiveError.h"
 #include "core/AtomicFile.h"
+#include "model/FailureLog.h"
 #include "model/LocalFileReading.h"
 #include "platform/ProfileLibraryMagic.h"
 
@@ -41,21 +43,44 @@ ConfigurationArchiveStore::ConfigurationArchiveStore(std::shared_ptr<WorkerPool>
 
 QCoro::Task<ConfigurationArchive> ConfigurationArchiveStore::read(QUrl url,
                                                                   std::optional<QString> password) {
-    if (!url.isLocalFile())
-        throw ConfigurationArchiveError(Case::unreadable);
-    auto work = [path = url.toLocalFile(), password = std::move(password)] {
-        return readFile(path, password);
-    };
-    co_return co_await m_workers->run(std::move(work));
+    const QString where = url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+    std::exception_ptr failure;
+    try {
+        if (!url.isLocalFile())
+            throw ConfigurationArchiveError(Case::unreadable);
+        auto work = [path = url.toLocalFile(), password = std::move(password)] {
+            return readFile(path, password);
+        };
+        ConfigurationArchive archive = co_await m_workers->run(std::move(work));
+        qCInfo(archivesLog).noquote()
+            << "archive read from" << where << "with" << archive.profiles.size() << "profile(s)";
+        co_return archive;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    logFailure(archivesLog(), QStringLiteral("reading the archive ") + where, failure);
+    std::rethrow_exception(failure);
 }
 
 QCoro::Task<void> ConfigurationArchiveStore::write(ConfigurationArchive archive, QUrl url,
                                                    std::optional<QString> password) {
-    if (!url.isLocalFile())
-        throw ConfigurationArchiveError(Case::unwritable);
-    auto work = [archive = std::move(archive), path = url.toLocalFile(),
-                 password = std::move(password)] { writeFile(archive, path, password); };
-    co_await m_workers->run(std::move(work));
+    const QString where = url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+    std::exception_ptr failure;
+    try {
+        if (!url.isLocalFile())
+            throw ConfigurationArchiveError(Case::unwritable);
+        const bool encrypted = password.has_value();
+        auto work = [archive = std::move(archive), path = url.toLocalFile(),
+                     password = std::move(password)] { writeFile(archive, path, password); };
+        co_await m_workers->run(std::move(work));
+        qCInfo(archivesLog).noquote()
+            << (encrypted ? "encrypted" : "plain") << "archive written to" << where;
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    logFailure(archivesLog(), QStringLiteral("writing the archive ") + where, failure);
+    std::rethrow_exception(failure);
 }
 
 ConfigurationArchive ConfigurationArchiveStore::readFile(const QString& path,

@@ -1,12 +1,14 @@
 #include "archives/ConfigurationBackupService.h"
 
 #include "archives/ArchiveDocument.h"
+#include "archives/ArchivesLog.h"
 #include "archives/BackupFolderFiles.h"
 #include "archives/BackupVersionNames.h"
 #include "archives/ConfigurationArchiveError.h"
 #include "archives/ConfigurationArchiveStore.h"
 #include "core/Sha256.h"
 #include "local/LocalDirectory.h"
+#include "model/FailureLog.h"
 #include "platform/AppFileLocationError.h"
 #include "platform/AppFolderChecks.h"
 
@@ -105,23 +107,45 @@ QCoro::Task<ConfigurationBackupResult>
 ConfigurationBackupService::saveVersion(ConfigurationArchive archive, QString applicationFolder,
                                         Date date, std::optional<QString> password,
                                         QString folderName) {
-    auto work = [this, archive = std::move(archive),
-                 applicationFolder = std::move(applicationFolder), date,
-                 password = std::move(password), folderName = std::move(folderName)] {
-        return saveVersionNow(archive, applicationFolder, date, password, folderName);
-    };
-    co_return co_await m_workers->run(std::move(work));
+    std::exception_ptr failure;
+    try {
+        auto work = [this, archive = std::move(archive),
+                     applicationFolder = std::move(applicationFolder), date,
+                     password = std::move(password), folderName = std::move(folderName)] {
+            return saveVersionNow(archive, applicationFolder, date, password, folderName);
+        };
+        ConfigurationBackupResult result = co_await m_workers->run(std::move(work));
+        qCDebug(archivesLog).noquote()
+            << (result.didCreate ? "automatic version written:" : "automatic version unchanged:")
+            << result.path << (result.retentionLimitReached ? "" : "(pruning fell short)");
+        co_return result;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    logFailure(archivesLog(), QStringLiteral("automatic version"), failure);
+    std::rethrow_exception(failure);
 }
 
 QCoro::Task<LegacyBackupMigrationResult>
 ConfigurationBackupService::migrateLegacyBackups(LegacyBackupMigrationInput input,
                                                  const FolderBookmarks& bookmarks,
                                                  const VolumeProperties& volumes) {
-    auto work = [this, input = std::move(input), &bookmarks, &volumes] {
-        const std::lock_guard lock(m_mutex);
-        return vistrel::migrateLegacyBackups(input, bookmarks, volumes);
-    };
-    co_return co_await m_workers->run(std::move(work));
+    std::exception_ptr failure;
+    try {
+        auto work = [this, input = std::move(input), &bookmarks, &volumes] {
+            const std::lock_guard lock(m_mutex);
+            return vistrel::migrateLegacyBackups(input, bookmarks, volumes);
+        };
+        LegacyBackupMigrationResult result = co_await m_workers->run(std::move(work));
+        qCDebug(archivesLog) << "earlier backup folders copied:" << result.migratedSources.size();
+        if (result.hadFailures)
+            qCWarning(archivesLog) << "earlier backup folders not copied:" << result.failedFolders;
+        co_return result;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    logFailure(archivesLog(), QStringLiteral("copying earlier backups"), failure);
+    std::rethrow_exception(failure);
 }
 
 ConfigurationBackupResult ConfigurationBackupService::saveVersionNow(

@@ -1,14 +1,10 @@
 #include "core/TaskHandle.h"
 
-#include <QLoggingCategory>
+#include "core/CoreLog.h"
 
 #include <exception>
 
 namespace vistrel {
-
-namespace {
-Q_LOGGING_CATEGORY(taskLog, "be.dunmere.Vistrel.tasks")
-} // namespace
 
 std::shared_ptr<TaskHandle> TaskHandle::start(Body body) {
     auto state = std::make_shared<State>();
@@ -22,9 +18,9 @@ QCoro::Task<void> TaskHandle::run(std::shared_ptr<State> state) {
     try {
         co_await state->body(state->stop.get_token());
     } catch (const std::exception& error) {
-        qCWarning(taskLog) << "a background task ended with an error:" << error.what();
+        qCWarning(coreLog) << "a background task ended with an error:" << error.what();
     } catch (...) {
-        qCWarning(taskLog) << "a background task ended with an unknown error";
+        qCWarning(coreLog) << "a background task ended with an unknown error";
     }
     // What the work captured goes with it: a handle kept only to await or stop the work must
     // not keep what it read, which can be a whole tree's worth.

@@ -2,9 +2,11 @@
 #include "core/RelativePath.h"
 #include "core/Unicode.h"
 #include "core/WorkerPool.h"
+#include "editing/EditingLog.h"
 #include "editing/RemoteEditingService.h"
 #include "local/LocalDirectory.h"
 #include "local/LocalFilePrimitives.h"
+#include "model/FailureLog.h"
 #include "model/ManualTransferError.h"
 #include "model/PathSafety.h"
 
@@ -117,16 +119,26 @@ QCoro::Task<QString> RemoteEditingService::send(RemoteEditingSession session, QS
                                                 ProtectionPolicy protection, Checkpoint checkpoint,
                                                 ManualTransferEventHandler report,
                                                 std::stop_token stop) {
-    validateRelativePath(session.path, false);
-    if (isInternalItemPath(session.path) || !protection.allowsChange(session.path))
-        throw ManualTransferError::protectedPath(session.path);
-    auto checking = checkpoint();
-    co_await checking;
-    const QString folder = co_await makeEditingDirectory();
-    const EditingDirectoryGuard guard(folder);
-    auto sending = sendInFolder(std::move(session), std::move(password), folder,
-                                std::move(checkpoint), std::move(report), stop);
-    co_return co_await sending;
+    const QString path = session.path;
+    std::exception_ptr failure;
+    try {
+        validateRelativePath(path, false);
+        if (isInternalItemPath(path) || !protection.allowsChange(path))
+            throw ManualTransferError::protectedPath(path);
+        auto checking = checkpoint();
+        co_await checking;
+        const QString folder = co_await makeEditingDirectory();
+        const EditingDirectoryGuard guard(folder);
+        auto sending = sendInFolder(std::move(session), std::move(password), folder,
+                                    std::move(checkpoint), std::move(report), stop);
+        QString digest = co_await sending;
+        qCDebug(editingLog).noquote() << "sent" << path;
+        co_return digest;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    logFailure(editingLog(), QStringLiteral("sending of ") + path, failure);
+    std::rethrow_exception(failure);
 }
 
 QCoro::Task<QString> RemoteEditingService::sendInFolder(RemoteEditingSession session,
@@ -187,11 +199,21 @@ QCoro::Task<QString> RemoteEditingService::sendInFolder(RemoteEditingSession ses
 QCoro::Task<RemoteEditingComparison> RemoteEditingService::compare(RemoteEditingSession session,
                                                                    QString password,
                                                                    std::stop_token stop) {
-    const QString folder = co_await makeEditingDirectory();
-    const EditingDirectoryGuard guard(folder);
-    throwIfStopRequested(stop);
-    auto comparing = compareInFolder(std::move(session), std::move(password), folder, stop);
-    co_return co_await comparing;
+    const QString path = session.path;
+    std::exception_ptr failure;
+    try {
+        const QString folder = co_await makeEditingDirectory();
+        const EditingDirectoryGuard guard(folder);
+        throwIfStopRequested(stop);
+        auto comparing = compareInFolder(std::move(session), std::move(password), folder, stop);
+        RemoteEditingComparison comparison = co_await comparing;
+        qCDebug(editingLog).noquote() << "compared" << path << "with the server's copy";
+        co_return comparison;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    logFailure(editingLog(), QStringLiteral("comparison of ") + path, failure);
+    std::rethrow_exception(failure);
 }
 
 QCoro::Task<RemoteEditingComparison>

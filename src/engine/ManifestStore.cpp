@@ -5,8 +5,10 @@
 #include "core/Error.h"
 #include "core/ExclusiveFileLock.h"
 #include "core/Sha256.h"
+#include "engine/EngineLog.h"
 #include "engine/ManifestCoding.h"
 #include "engine/ManifestStoreError.h"
+#include "model/ErrorChain.h"
 #include "model/LocalFileReading.h"
 
 #include <QFile>
@@ -152,8 +154,12 @@ ManifestEntriesByPath ManifestStore::loadLocked(const QString& path,
             ManifestStoreError error(ManifestStoreError::Case::damagedNotMoved, path,
                                      std::current_exception());
             error.setMoreUnderlying({decodingError});
+            qCWarning(engineLog).noquote()
+                << "damaged manifest" << path << "left in place:" << errorChainText(error);
             throw error;
         }
+        qCWarning(engineLog).noquote() << "damaged manifest" << path << "moved to" << movedTo
+                                       << "after:" << errorChainText(decodingError);
         throw ManifestStoreError(ManifestStoreError::Case::damaged, movedTo, decodingError);
     }
 }
@@ -173,6 +179,8 @@ void ManifestStore::update(const SyncProfile& profile,
     ManifestEntriesByPath manifest = loadLocked(path);
     change(manifest);
     writeInParts(path, manifest);
+    qCDebug(engineLog).noquote() << "manifest" << path << "written with" << manifest.size()
+                                 << "entries";
 }
 
 ManifestStore::Known ManifestStore::loadKnown(const SyncProfile& profile) {
@@ -204,6 +212,8 @@ void ManifestStore::update(const SyncProfile& profile, Known known,
     known = {};
     change(manifest);
     writeInParts(path, manifest);
+    qCDebug(engineLog).noquote() << "manifest" << path << "written with" << manifest.size()
+                                 << "entries";
 }
 
 void ManifestStore::removeAll() {

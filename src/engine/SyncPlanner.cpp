@@ -2,6 +2,7 @@
 
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
+#include "engine/EngineLog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,6 +154,14 @@ std::vector<SyncChange> SyncPlanner::plan(const SnapshotsByPath& local,
     for (const PathEntry& entry : entries) {
         changes.push_back(planChange(*entry.path, entry.local, entry.remote, policy, isLocalTarget,
                                      namesIgnoreCase, containers, manifest, serverFolderSpellings));
+    }
+    // What the transfer will skip (identical, protected, the destination's own) is named here,
+    // once per analysis; the transport names what it placed.
+    if (engineLog().isDebugEnabled()) {
+        for (const SyncChange& change : changes)
+            qCDebug(engineLog).noquote()
+                << "planned" << rawValue(change.action) << change.relativePath
+                << change.reason.value_or(QString());
     }
     return changes;
 }

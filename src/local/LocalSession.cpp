@@ -2,6 +2,7 @@
 
 #include "local/DataFlushGroup.h"
 #include "local/FolderNameCase.h"
+#include "local/LocalLog.h"
 #include "local/LocalTrash.h"
 #include "local/MountTable.h"
 #include "model/LocalDestinationError.h"
@@ -132,11 +133,16 @@ std::shared_ptr<LocalSession> LocalSession::open(LocalTarget target, VolumeUuidR
     }
     std::shared_ptr<LocalSession> session(
         new LocalSession(std::move(target), std::move(root), std::move(readUuid)));
+    qCDebug(localLog).noquote() << "target folder" << session->m_target.path << "opened";
     session->checkPlacement();
     session->checkVolume();
     session->m_flushesFilesTogether =
         DataFlushGroup::coversEveryFile(session->m_root->descriptor());
     return session;
+}
+
+LocalSession::~LocalSession() {
+    qCDebug(localLog).noquote() << "target folder" << m_target.path << "closed";
 }
 
 void LocalSession::checkPlacement() {

@@ -39,6 +39,9 @@ class LocalSession {
 public:
     // Throws `LocalDestinationError`; nothing stays open after a failure.
     static std::shared_ptr<LocalSession> open(LocalTarget target, VolumeUuidReader readUuid = {});
+    ~LocalSession();
+    LocalSession(const LocalSession&) = delete;
+    LocalSession& operator=(const LocalSession&) = delete;
 
     const LocalTarget& target() const { return m_target; }
     const std::shared_ptr<LocalDirectory>& root() const { return m_root; }

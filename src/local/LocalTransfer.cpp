@@ -1,6 +1,7 @@
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
 #include "local/LocalCopy.h"
+#include "local/LocalLog.h"
 #include "local/LocalRemoval.h"
 #include "local/LocalTransport.h"
 #include "model/ErrorChain.h"
@@ -266,6 +267,9 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
             }
             if (attempt == maximumTransferAttempts || isFinalCopyFailure(error))
                 break;
+            qCInfo(localLog).noquote()
+                << "copy of" << path << "tried again (attempt" << attempt + 1 << "of"
+                << maximumTransferAttempts << ") after:" << errorChainText(error);
             co_await emit(*context,
                           TransferEvent::retrying(path, attempt + 1, messageOf(*context, error)));
             auto pausing = pauseBeforeAttempt(*context->transport->clock, attempt + 1, stop);
@@ -312,6 +316,7 @@ LocalTransport::applyChanges(ChangeSelection changes, QString localSourceFolder,
     settings.skippedDeletionMessage =
         localizedText(Fr::text("Suppression ignorée car une copie précédente a échoué."), language);
     settings.report = report;
+    settings.log = &localLog();
     TransferChangeWork work = [context](TransferWorkItem item, std::stop_token jobStop) {
         return transferChange(std::move(item), context, jobStop);
     };

@@ -6,6 +6,7 @@
 #include "core/WorkerPool.h"
 #include "local/LocalDirectory.h"
 #include "local/LocalFilePrimitives.h"
+#include "manual/ManualLog.h"
 #include "manual/ManualPaths.h"
 #include "manual/ManualTransferService.h"
 #include "model/ErrorChain.h"
@@ -416,6 +417,8 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
             co_await reporting;
         }
         if (keptCount > 0) {
+            qCDebug(manualLog).noquote()
+                << keptCount << "item(s) of" << selected << "kept (protected or excluded)";
             auto reporting =
                 report(event(ManualTransferEvent::Skipped{selected, keptCount, total == 0}));
             co_await reporting;
@@ -552,6 +555,7 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
             }
         }
         if (!failure) {
+            qCDebug(manualLog).noquote() << "removed" << selected << "(" << removed << "item(s))";
             auto reporting = report(event(ManualTransferEvent::Succeeded{selected}));
             co_await reporting;
             continue;
@@ -559,6 +563,8 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
         if (isCancellation(failure))
             std::rethrow_exception(failure);
         throwIfStopRequested(stop);
+        qCWarning(manualLog).noquote()
+            << selected << "not removed after" << removed << "item(s):" << errorChainText(failure);
         const QString message = manualTransferFailureMessage(failure, language, protocol,
                                                              OperationContext::fileOperation);
         failures.insert(selected, message);

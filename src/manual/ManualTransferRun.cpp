@@ -5,6 +5,7 @@
 #include "core/WorkerPool.h"
 #include "local/LocalDirectory.h"
 #include "local/LocalFilePrimitives.h"
+#include "manual/ManualLog.h"
 #include "manual/ManualPaths.h"
 #include "manual/ManualTransferService.h"
 #include "model/ErrorChain.h"
@@ -107,6 +108,7 @@ QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments argume
         // A refusal before the announcement leaves the whole item untouched; after it, files
         // may already be placed, so the row must not read as if nothing was sent.
         if (isProtectionRefusal(failure) && !announced) {
+            qCDebug(manualLog).noquote() << "skipped" << selected << "(protected)";
             auto reporting =
                 arguments.report(event(ManualTransferEvent::Skipped{selected, 1, true}));
             co_await reporting;
@@ -117,6 +119,7 @@ QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments argume
                 arguments.report(event(ManualTransferEvent::Planned{selected, selected, false, 0}));
             co_await reporting;
         }
+        qCWarning(manualLog).noquote() << selected << "not transferred:" << errorChainText(failure);
         const QString message = manualTransferFailureMessage(
             failure, arguments.language, arguments.destinationProtocol, OperationContext::transfer);
         auto reporting = arguments.report(event(ManualTransferEvent::Failed{selected, message}));
@@ -160,11 +163,13 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
     for (const FileSnapshot& item : collection.items) {
         const QString d = destination + dropLeadingCharacters(item.relativePath, selected);
         if (checksExclusions && arguments.destinationExclusions.excludes(d)) {
+            qCDebug(manualLog).noquote() << "skipped" << d << "(excluded)";
             ++skipped;
             continue;
         }
         validateRelativePath(d);
         if (isInternalItemPath(d) || !protection.allowsChange(d)) {
+            qCDebug(manualLog).noquote() << "skipped" << d << "(protected)";
             ++skipped;
             continue;
         }
@@ -311,6 +316,7 @@ QCoro::Task<void> ManualTransferService::uploadOneFile(
     const auto [source, digest] = co_await m_pool.run(std::move(examining));
     auto uploading = access->upload(source, target, digest, fileProgress(progress, item, stop));
     co_await uploading;
+    qCDebug(manualLog).noquote() << "uploaded" << item.relativePath << "to" << target;
     auto completing = progress->complete(item.relativePath, item.size);
     co_await completing;
 }
@@ -342,6 +348,7 @@ QCoro::Task<void> ManualTransferService::downloadOneFile(
         temporary->discard();
         std::rethrow_exception(failure);
     }
+    qCDebug(manualLog).noquote() << "downloaded" << item.relativePath << "to" << target;
     auto completing = progress->complete(item.relativePath, item.size);
     co_await completing;
 }

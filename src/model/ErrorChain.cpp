@@ -2,6 +2,8 @@
 
 #include "core/Cancellation.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <deque>
 #include <typeinfo>
@@ -110,6 +112,20 @@ std::vector<const std::exception*> errorChain(const std::exception& error) {
     for (const Link& link : walk(nullptr, error))
         result.push_back(link.object);
     return result;
+}
+
+QString errorChainText(const std::exception& error) {
+    QStringList links;
+    for (const Link& link : walk(nullptr, error))
+        links.append(link.debugText);
+    return links.join(QStringLiteral(" ← "));
+}
+
+QString errorChainText(const std::exception_ptr& error) {
+    if (!error)
+        return {};
+    const std::exception* object = exceptionObject(error);
+    return object ? errorChainText(*object) : QStringLiteral("(not a std::exception)");
 }
 
 std::optional<TransportFailureKind> classifyTransportError(const std::exception& error) {

@@ -1,9 +1,9 @@
 #include "platform/BadgeUnlockSound.h"
 
+#include "platform/PlatformLog.h"
 #include "platform/TestHost.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 
 #ifdef VISTREL_HAS_CANBERRA
 #include <canberra.h>
@@ -12,8 +12,6 @@
 namespace vistrel {
 
 namespace {
-
-Q_LOGGING_CATEGORY(badgeSoundLog, "be.dunmere.Vistrel.badgeSound")
 
 bool applicationIsActive() {
     const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
@@ -27,7 +25,7 @@ ca_context* soundContext() {
     static ca_context* const context = []() -> ca_context* {
         ca_context* made = nullptr;
         if (const int failure = ca_context_create(&made); failure != CA_SUCCESS) {
-            qCInfo(badgeSoundLog) << "no event sounds:" << ca_strerror(failure);
+            qCInfo(platformLog) << "no event sounds:" << ca_strerror(failure);
             return nullptr;
         }
         ca_context_change_props(made, CA_PROP_APPLICATION_NAME, "Vistrel", nullptr);

@@ -2,18 +2,16 @@
 
 #include "core/Error.h"
 #include "core/Uuid.h"
+#include "platform/PlatformLog.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCall>
-#include <QLoggingCategory>
 #include <QUuid>
 #include <qcoro/qcorodbus.h>
 
 namespace vistrel {
 
 namespace {
-
-Q_LOGGING_CATEGORY(notificationLog, "be.dunmere.Vistrel.notifications")
 
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
@@ -45,7 +43,7 @@ QCoro::Task<NotificationAuthorization> DesktopNotificationClient::authorizationS
     const QDBusPendingCall pending = m_bus.asyncCall(call, int(m_timeout.count()));
     const QDBusMessage reply = co_await qCoro(pending).waitForFinished();
     if (reply.type() != QDBusMessage::ReplyMessage) {
-        qCInfo(notificationLog) << "no notification server:" << reply.errorName();
+        qCInfo(platformLog) << "no notification server:" << reply.errorName();
         co_return NotificationAuthorization::unavailable;
     }
     co_return NotificationAuthorization::authorized;

@@ -1,7 +1,9 @@
 #include "sync/CloudReconciliation.h"
 
 #include "core/Uuid.h"
+#include "model/FailureLog.h"
 #include "sync/CloudMerge.h"
+#include "sync/SyncLog.h"
 
 #include <QSet>
 
@@ -251,12 +253,19 @@ QCoro::Task<void> pushCloudChanges(CloudSyncTransport& transport, CloudSyncIncom
                 deleted.append(name);
         }
         commitPushedChanges(accepted, deleted, state);
+        qCDebug(syncLog) << "pushed" << accepted.size() << "record(s) and" << deleted.size()
+                         << "deletion(s)";
         if (refused.isEmpty())
             co_return;
         incoming.absorb(mergeCloudChanges(refused, {}, incoming.local, state));
         // Three refusals end the push; what still differs goes with the next run.
-        if (attempt == 2)
+        if (attempt == 2) {
+            qCInfo(syncLog) << refused.size()
+                            << "record(s) changed elsewhere again; left for the next run";
             co_return;
+        }
+        qCInfo(syncLog) << refused.size()
+                        << "record(s) refused as changed elsewhere; merged and pushed again";
     }
 }
 
@@ -272,6 +281,7 @@ QCoro::Task<CloudSyncIncoming> keepingPosition(CloudSyncTransport& transport, QJ
     } catch (...) {
         failure = std::current_exception();
     }
+    logFailure(syncLog(), QStringLiteral("sync pass"), failure);
     transport.setPosition(kept);
     std::rethrow_exception(failure);
 }

@@ -4,7 +4,10 @@
 #include "core/AesGcm.h"
 #include "core/LocalizedText.h"
 #include "core/Uuid.h"
+#include "model/DestinationLabel.h"
+#include "model/FailureLog.h"
 #include "sync/CloudSyncSealing.h"
+#include "sync/SyncLog.h"
 #include "sync/WebDavClient.h"
 #include "sync/WebDavListing.h"
 #include "sync/WebDavSyncTransport.h"
@@ -74,8 +77,10 @@ QString CloudSyncAccountError::description() const {
     return {};
 }
 
-QCoro::Task<CloudSyncAccount> setUpCloudSyncAccount(CloudSyncAccountRequest request,
-                                                    CloudSyncSetupEnvironment environment) {
+namespace {
+
+QCoro::Task<CloudSyncAccount> setUp(CloudSyncAccountRequest request,
+                                    CloudSyncSetupEnvironment environment) {
     const auto address = cloudSyncAddress(request.address);
     if (!address)
         refuse(Case::invalidAddress);
@@ -166,6 +171,23 @@ QCoro::Task<CloudSyncAccount> setUpCloudSyncAccount(CloudSyncAccountRequest requ
         throw CloudSyncAccountError(Case::secretsUnavailable, std::current_exception());
     }
     key.fill('\0');
+    co_return account;
+}
+
+} // namespace
+
+QCoro::Task<CloudSyncAccount> setUpCloudSyncAccount(CloudSyncAccountRequest request,
+                                                    CloudSyncSetupEnvironment environment) {
+    // Only the server's name and port: the field may hold anything the user typed.
+    const QUrl typed(request.address.trimmed());
+    const QString where = typed.host().isEmpty() ? QStringLiteral("(no server named)")
+                                                 : serverEndpoint(typed.host(), typed.port(443));
+    qCDebug(syncLog).noquote() << "setting up the sync account at" << where;
+    auto settingUp =
+        withFailureLogged(syncLog(), QStringLiteral("setting up the sync account at ") + where,
+                          setUp(std::move(request), std::move(environment)));
+    CloudSyncAccount account = co_await settingUp;
+    qCInfo(syncLog).noquote() << "sync account set up at" << where;
     co_return account;
 }
 

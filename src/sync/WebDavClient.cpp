@@ -1,5 +1,7 @@
 #include "sync/WebDavClient.h"
 
+#include "sync/SyncLog.h"
+
 #include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -73,8 +75,12 @@ WebDavClient::~WebDavClient() = default;
 
 QCoro::Task<WebDavReply> WebDavClient::send(QByteArray verb, QUrl url, Headers headers,
                                             QByteArray body, qsizetype bodyCap, QString password) {
-    if (url.scheme() != QStringLiteral("https") || url.host().isEmpty())
+    // Accounts hold no user information or query, but a line of the log never shows either.
+    const QString where = url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+    if (url.scheme() != QStringLiteral("https") || url.host().isEmpty()) {
+        qCInfo(syncLog).noquote() << verb << where << "not sent: not an https address";
         co_return WebDavReply{};
+    }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
@@ -124,6 +130,9 @@ QCoro::Task<WebDavReply> WebDavClient::send(QByteArray verb, QUrl url, Headers h
             co_return WebDavReply{};
         if (attempt == 1 && reply->error() == QNetworkReply::ContentReSendError &&
             !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+            qCInfo(syncLog).noquote() << verb << where
+                                      << "sent again on a new connection: the server closed the "
+                                         "one it was sent on before taking it";
             reply->deleteLater();
             continue;
         }
@@ -135,6 +144,13 @@ QCoro::Task<WebDavReply> WebDavClient::send(QByteArray verb, QUrl url, Headers h
             result.status = status.toInt();
             result.body = std::move(exchange->body);
             result.entityTag = strongEntityTag(reply->rawHeader("ETag"));
+            qCDebug(syncLog).noquote() << verb << where << "answered" << *result.status;
+        } else if (exchange->overCap) {
+            qCInfo(syncLog).noquote()
+                << verb << where << "abandoned: the answer passed" << exchange->cap << "bytes";
+        } else {
+            qCInfo(syncLog).noquote()
+                << verb << where << "got no answer:" << reply->error() << reply->errorString();
         }
         reply->deleteLater();
         // The reply resumed this coroutine from inside its `finished` signal; what runs next may

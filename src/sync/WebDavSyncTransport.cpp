@@ -1,9 +1,9 @@
 #include "sync/WebDavSyncTransport.h"
 
+#include "sync/SyncLog.h"
 #include "sync/WebDavListing.h"
 
 #include <QJsonValue>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <set>
@@ -11,8 +11,6 @@
 namespace vistrel {
 
 namespace {
-
-Q_LOGGING_CATEGORY(syncLog, "be.dunmere.Vistrel.sync")
 
 using Case = CloudSyncTransportError::Case;
 

@@ -1,4 +1,5 @@
 #include "CloudComputer.h"
+#include "app/AppLog.h"
 #include "app/AppSettings.h"
 #include "model/ErrorMessages.h"
 #include "platform/AppFileLocationError.h"
@@ -22,7 +23,7 @@ using testing::CloudComputer;
 using testing::cloudWith;
 using testing::named;
 
-// Keeps the lines written to the restoration log channel while it lives.
+// Keeps the lines the application area logs (where the restoration writes) while it lives.
 class RestorationLog {
 public:
     RestorationLog() {
@@ -44,8 +45,7 @@ public:
 
 private:
     static void handle(QtMsgType, const QMessageLogContext& context, const QString& message) {
-        if (s_lines && context.category &&
-            QByteArray(context.category) == "be.dunmere.Vistrel.restauration")
+        if (s_lines && context.category && QByteArray(context.category) == appLog().categoryName())
             s_lines->append(message);
     }
 

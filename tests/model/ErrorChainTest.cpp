@@ -106,6 +106,20 @@ TEST(ErrorChainTest, ReadsOnlyStandardExceptions) {
     EXPECT_EQ(errorChain(errorPtr<OwnError>(QStringLiteral("head"), standard)).size(), 2u);
 }
 
+// The line a log gives a failure: the technical form of each error, never its French text
+// alone, outermost first.
+TEST(ErrorChainTest, ReadsAsOneLineOfDebugDescriptions) {
+    const SystemError missing(ENOENT, QStringLiteral("open"));
+    const auto head = withMoreUnderlying(QStringLiteral("head"), std::make_exception_ptr(missing),
+                                         {errorPtr<ForeignError>(QStringLiteral("more"))});
+    EXPECT_EQ(errorChainText(head),
+              QStringLiteral("head ← ") + missing.debugDescription() + QStringLiteral(" ← more"));
+    EXPECT_EQ(errorChainText(*exceptionObject(head)), errorChainText(head));
+    EXPECT_EQ(errorChainText(std::make_exception_ptr(std::runtime_error("plain"))),
+              QStringLiteral("plain"));
+    EXPECT_TRUE(errorChainText(nullptr).isEmpty());
+}
+
 TEST(ClassifyTransportErrorTest, SystemErrorsByCode) {
     const std::pair<int, std::optional<Kind>> cases[] = {
         {EPIPE, Kind::connectionLost},

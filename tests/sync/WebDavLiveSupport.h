@@ -10,6 +10,7 @@
 
 #include <QDir>
 
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace vistrel::testing {

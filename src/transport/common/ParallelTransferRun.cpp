@@ -3,6 +3,7 @@
 #include "core/BoundedParallel.h"
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
+#include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"
 
@@ -30,7 +31,20 @@ struct Phase {
     std::function<SyncChange(std::size_t)> leave;
     TransferChangeWork work;
     std::size_t firstNotStarted = 0;
+    const QLoggingCategory* log = nullptr;
 };
+
+void logResult(const QLoggingCategory& log, const QString& path, ChangeAction action,
+               const ParallelTransferRun::Result& result) {
+    if (std::holds_alternative<ParallelTransferRun::Succeeded>(result))
+        qCDebug(log).noquote() << (action == ChangeAction::delete_ ? "removed" : "placed") << path;
+    else if (const auto* failed = std::get_if<ParallelTransferRun::Failed>(&result))
+        qCWarning(log).noquote() << path << "failed:"
+                                 << (failed->error ? errorChainText(failed->error)
+                                                   : failed->message);
+    else
+        qCDebug(log).noquote() << "skipped" << path << "(nothing to do on the destination)";
+}
 
 QCoro::Task<void> runPhase(std::shared_ptr<Phase> phase, std::size_t concurrency,
                            std::stop_token stop) {
@@ -44,8 +58,13 @@ QCoro::Task<void> runPhase(std::shared_ptr<Phase> phase, std::size_t concurrency
             phase->firstNotStarted = std::min(phase->firstNotStarted, index);
             co_return;
         }
-        auto running = phase->work(phase->take(index), std::move(token));
+        TransferWorkItem item = phase->take(index);
+        const QString path = item.change.relativePath;
+        const ChangeAction action = item.change.action;
+        auto running = phase->work(std::move(item), std::move(token));
         const ParallelTransferRun::Result result = co_await running;
+        if (phase->log)
+            logResult(*phase->log, path, action, result);
         phase->run->record(result);
     };
     auto lanes = forEachBounded(concurrency, phase->count, std::move(job), std::move(stop));
@@ -139,8 +158,8 @@ QCoro::Task<TransferOutcome> runParallelTransfer(ChangeSelection pending,
                                      return change.action == ChangeAction::delete_;
                                  }) -
                     changes->begin());
-    const auto phaseOver = [&changes, &work](ParallelTransferRun& run, std::size_t first,
-                                             std::size_t end) {
+    const auto phaseOver = [&changes, &work, &settings](ParallelTransferRun& run, std::size_t first,
+                                                        std::size_t end) {
         auto phase = std::make_shared<Phase>();
         phase->run = &run;
         phase->count = end - first;
@@ -149,6 +168,7 @@ QCoro::Task<TransferOutcome> runParallelTransfer(ChangeSelection pending,
         };
         phase->leave = [changes, first](std::size_t i) { return (*changes)[first + i]; };
         phase->work = work;
+        phase->log = settings.log;
         return phase;
     };
 
@@ -165,6 +185,9 @@ QCoro::Task<TransferOutcome> runParallelTransfer(ChangeSelection pending,
     } else if (run.uploadFailed) {
         for (std::size_t i = firstDeletion; i < changes->size(); ++i) {
             const QString& path = (*changes)[i].relativePath;
+            if (settings.log)
+                qCDebug(*settings.log).noquote()
+                    << "deletion of" << path << "skipped: an upload failed before";
             run.failures.insert(unicode::nfc(path), settings.skippedDeletionMessage);
             if (settings.report) {
                 auto reporting =
@@ -179,6 +202,10 @@ QCoro::Task<TransferOutcome> runParallelTransfer(ChangeSelection pending,
         co_await secondPhase;
     }
     changes->clear();
+    if (settings.log)
+        for (const SyncChange& change : run.notStarted)
+            qCDebug(*settings.log).noquote()
+                << change.relativePath << "not started: the run stopped at a failure";
 
     auto finishing = finishTransferRun(std::move(run), settings.protocol, settings.language,
                                        std::move(settings.report));

@@ -7,6 +7,7 @@
 #include "model/SyncChange.h"
 #include "model/TransferOutcome.h"
 
+#include <QLoggingCategory>
 #include <QString>
 #include <qcoro/qcorotask.h>
 
@@ -104,6 +105,9 @@ struct ParallelTransferSettings {
     // In `language`: the failure given to each deletion skipped after a failed upload.
     QString skippedDeletionMessage;
     TransferEventHandler report;
+    // The destination's log category, which takes each change's end: placed, removed, skipped
+    // or never started at debug level, failed as a warning with its error chain. None: no line.
+    const QLoggingCategory* log = nullptr;
 };
 
 // The shape every transport shares, for changes `validateTransferRequest` accepted: the changes

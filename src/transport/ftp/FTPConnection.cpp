@@ -5,8 +5,11 @@
 #include "core/Sha256.h"
 #include "local/LocalDirectory.h"
 #include "model/ByteProgressRelay.h"
+#include "model/DestinationLabel.h"
+#include "model/ErrorChain.h"
 #include "model/LocalFileReading.h"
 #include "transport/ftp/FTPConnectionError.h"
+#include "transport/ftp/FTPLog.h"
 #include "transport/ftp/FTPURL.h"
 #include "transport/ftp/MLSDListing.h"
 
@@ -488,6 +491,25 @@ FTPConnectionError failureOf(const Attempt& attempt, const Request& request) {
     return FTPConnectionError::commandFailed(int(attempt.code), attempt.message);
 }
 
+// What a log line calls the request: its kind and the remote path, never a command's words.
+QString requestText(const Request& request) {
+    switch (request.kind) {
+    case Request::Kind::list:
+        return QStringLiteral("listing of ") + request.remotePath;
+    case Request::Kind::quote:
+        return QStringLiteral("commands");
+    case Request::Kind::hash:
+        return QStringLiteral("digest of ") + request.remotePath;
+    case Request::Kind::download:
+        return QStringLiteral("download of ") + request.remotePath;
+    case Request::Kind::upload:
+        return QStringLiteral("upload to ") + request.remotePath;
+    case Request::Kind::connect:
+        break;
+    }
+    return QStringLiteral("login");
+}
+
 } // namespace
 
 FTPTransportPolicy FTPTransportPolicy::forProtocol(RemoteProtocol protocol) {
@@ -523,7 +545,12 @@ FTPConnection::~FTPConnection() {
 
 void FTPConnection::close() {
     Wire* wire = m_wire.get();
-    m_session.post([wire](std::stop_token) { wire->close(); });
+    m_session.post([wire, destination = destinationLabel(m_profile)](std::stop_token) {
+        const bool wasOpen = wire->handle && wire->hasLoggedIn;
+        wire->close();
+        if (wasOpen)
+            qCDebug(ftpLog).noquote() << "connection to" << destination << "closed";
+    });
 }
 
 QCoro::Task<void> FTPConnection::closed() {
@@ -646,18 +673,32 @@ void FTPConnection::runAttempts(Wire& wire, const Request& request, Transfer& tr
     const Login login{m_profile, m_password, m_policy, m_options};
     const Attempt first = runAttempt(wire.multi, wire.handle, request, transfer, login, false);
     if (judge(first, transfer)) {
+        if (!wire.hasLoggedIn)
+            qCDebug(ftpLog).noquote() << "connected to" << destinationLabel(m_profile);
         wire.hasLoggedIn = true;
         return;
     }
     // A first request that fails is a refusal to take as it is: there was no connection yet
     // that could have been dropped.
-    if (!wire.hasLoggedIn || !request.mayBeRepeated() || !looksLikeADroppedConnection(first))
-        throw failureOf(first, request);
+    if (!wire.hasLoggedIn || !request.mayBeRepeated() || !looksLikeADroppedConnection(first)) {
+        const FTPConnectionError failure = failureOf(first, request);
+        qCDebug(ftpLog).noquote() << requestText(request) << "on" << destinationLabel(m_profile)
+                                  << "failed:" << errorChainText(failure);
+        throw failure;
+    }
 
+    qCInfo(ftpLog).noquote() << requestText(request) << "on" << destinationLabel(m_profile)
+                             << "tried again on a fresh connection after:"
+                             << errorChainText(failureOf(first, request));
     transfer.resetForRetry();
     const Attempt second = runAttempt(wire.multi, wire.handle, request, transfer, login, true);
-    if (!judge(second, transfer))
-        throw failureOf(second, request);
+    if (!judge(second, transfer)) {
+        const FTPConnectionError failure = failureOf(second, request);
+        qCDebug(ftpLog).noquote() << requestText(request) << "on" << destinationLabel(m_profile)
+                                  << "failed again:" << errorChainText(failure);
+        throw failure;
+    }
+    qCDebug(ftpLog).noquote() << "connected again to" << destinationLabel(m_profile);
     wire.hasLoggedIn = true;
 }
 

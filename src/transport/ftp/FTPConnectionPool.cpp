@@ -1,7 +1,9 @@
 #include "transport/ftp/FTPConnectionPool.h"
 
 #include "core/Error.h"
+#include "model/DestinationLabel.h"
 #include "model/ErrorChain.h"
+#include "transport/ftp/FTPLog.h"
 #include "transport/ftp/FTPURL.h"
 
 #include <algorithm>
@@ -89,6 +91,9 @@ QCoro::Task<FTPConnectionPool::Connection> FTPConnectionPool::openConnection(std
     discard(connection);
     if (!isFirst && m_loggedIn && !isCancellation(failure)) {
         m_limit = std::max(int(m_open.size()), 1);
+        qCInfo(ftpLog).noquote() << "one more connection to" << destinationLabel(m_profile)
+                                 << "refused; going on with" << m_limit
+                                 << "connection(s):" << errorChainText(failure);
         co_return Connection();
     }
     // Borrowers waiting for the first login share its failure rather than try again each.

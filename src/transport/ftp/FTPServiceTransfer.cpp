@@ -13,6 +13,7 @@
 #include "transport/common/TemporaryUploadName.h"
 #include "transport/ftp/FTPConnectionPool.h"
 #include "transport/ftp/FTPDirectoryPreparer.h"
+#include "transport/ftp/FTPLog.h"
 #include "transport/ftp/FTPRemoteCommands.h"
 #include "transport/ftp/FTPService.h"
 
@@ -269,6 +270,9 @@ uploadChange(TransferWorkItem item, std::shared_ptr<FTPRunContext> context, std:
         context->preparer.forgetDirectories(remotePath);
         if (attempt == maximumTransferAttempts)
             break;
+        qCInfo(ftpLog).noquote() << "upload of" << path << "tried again (attempt" << attempt + 1
+                                 << "of" << maximumTransferAttempts
+                                 << ") after:" << errorChainText(error);
         co_await emit(*context,
                       TransferEvent::retrying(path, attempt + 1, messageOf(*context, error)));
         auto pausing = pauseBeforeAttempt(*context->clock, attempt + 1, stop);
@@ -322,7 +326,8 @@ FTPService::applyChanges(ChangeSelection changes, QString localSourceFolder, Syn
                                       .language = language,
                                       .skippedDeletionMessage =
                                           skippedServerDeletionMessage(language),
-                                      .report = report};
+                                      .report = report,
+                                      .log = &ftpLog()};
     TransferChangeWork work = [context](TransferWorkItem item, std::stop_token jobStop) {
         return transferChange(std::move(item), context, jobStop);
     };

@@ -1,7 +1,9 @@
 #include "transport/sftp/LibsshConnection.h"
 
 #include "core/Error.h"
+#include "model/DestinationLabel.h"
 #include "transport/sftp/SFTPError.h"
+#include "transport/sftp/SFTPLog.h"
 
 #include <cerrno>
 #include <libssh/libssh.h>
@@ -77,7 +79,8 @@ int connectSocket(const SSHTarget& target, const HandshakeWait& wait) {
 } // namespace
 
 LibsshConnection::LibsshConnection(const SSHTarget& target, const HandshakeWait& wait)
-    : m_wait(wait) {
+    : m_wait(wait)
+    , m_endpoint(QStringLiteral("sftp ") + serverEndpoint(target.host, target.port)) {
     m_socket = connectSocket(target, wait);
     m_session = ssh_new();
     if (!m_session) {
@@ -111,6 +114,7 @@ LibsshConnection::LibsshConnection(const SSHTarget& target, const HandshakeWait&
         release();
         throw;
     }
+    qCDebug(sftpLog).noquote() << "connected to" << m_endpoint;
 }
 
 LibsshConnection::~LibsshConnection() {
@@ -118,6 +122,9 @@ LibsshConnection::~LibsshConnection() {
 }
 
 void LibsshConnection::release() noexcept {
+    // Only a connection past its key exchange was logged as made.
+    if (m_session && ssh_is_connected(m_session))
+        qCDebug(sftpLog).noquote() << "connection to" << m_endpoint << "closed";
     if (m_channel) {
         ssh_channel_close(m_channel);
         ssh_channel_free(m_channel);

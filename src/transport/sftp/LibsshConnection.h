@@ -45,6 +45,8 @@ private:
     void release() noexcept;
 
     const HandshakeWait& m_wait;
+    // "sftp host:port", for the log.
+    const QString m_endpoint;
     int m_socket = -1;
     ssh_session_struct* m_session = nullptr;
     ssh_channel_struct* m_channel = nullptr;

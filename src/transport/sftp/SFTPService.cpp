@@ -4,11 +4,13 @@
 #include "core/RelativePath.h"
 #include "core/Unicode.h"
 #include "model/FileSnapshot.h"
+#include "model/LoggedDestinationTransport.h"
 #include "model/RemoteMutationGuard.h"
 #include "transport/sftp/RemoteEntries.h"
 #include "transport/sftp/RemoteFile.h"
 #include "transport/sftp/SFTPError.h"
 #include "transport/sftp/SFTPHousekeeping.h"
+#include "transport/sftp/SFTPLog.h"
 #include "transport/sftp/SFTPManualAccess.h"
 #include "transport/sftp/SFTPRemoteRoot.h"
 #include "transport/sftp/SFTPTransfers.h"
@@ -276,7 +278,8 @@ QCoro::Task<void> SFTPService::runWithManualAccess(SyncProfile profile, QString 
 DestinationTransportFactory::Maker sftpTransportMaker(std::shared_ptr<WorkerPool> workers,
                                                       std::shared_ptr<Clock> clock) {
     return [workers, clock](const TransportSettings&) -> std::unique_ptr<DestinationTransport> {
-        return std::make_unique<SFTPService>(workers, clock);
+        return std::make_unique<LoggedDestinationTransport>(
+            std::make_unique<SFTPService>(workers, clock), sftpLog());
     };
 }
 

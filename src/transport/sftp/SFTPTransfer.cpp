@@ -14,6 +14,7 @@
 #include "transport/common/TemporaryUploadName.h"
 #include "transport/sftp/RemoteEntries.h"
 #include "transport/sftp/RemoteFile.h"
+#include "transport/sftp/SFTPLog.h"
 #include "transport/sftp/SFTPRemoteRoot.h"
 #include "transport/sftp/SFTPReplacedItems.h"
 #include "transport/sftp/SFTPService.h"
@@ -305,6 +306,9 @@ SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer>
         if (findInChain<RemoteMutationError>(failure) || classifyTransportError(failure) ||
             attempt == maximumTransferAttempts)
             std::rethrow_exception(failure);
+        qCInfo(sftpLog).noquote() << "upload of" << relativePath << "tried again (attempt"
+                                  << attempt + 1 << "of" << maximumTransferAttempts
+                                  << ") after:" << errorChainText(failure);
         co_await emit(report, TransferEvent::retrying(relativePath, attempt + 1,
                                                       messageOf(failure, language)));
         auto pausing = pauseBeforeAttempt(*m_clock, attempt + 1, stop);
@@ -341,6 +345,7 @@ SFTPService::applyChanges(ChangeSelection changes, QString localSourceFolder, Sy
         settings.language = context->language;
         settings.skippedDeletionMessage = skippedServerDeletionMessage(context->language);
         settings.report = context->report;
+        settings.log = &sftpLog();
         TransferChangeWork work = [context](TransferWorkItem item, std::stop_token jobStop) {
             return transferChange(std::move(item), context, jobStop);
         };

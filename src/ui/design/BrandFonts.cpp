@@ -1,13 +1,12 @@
 #include "ui/design/BrandFonts.h"
 
+#include "ui/design/DesignLog.h"
+
 #include <QFontDatabase>
-#include <QLoggingCategory>
 
 namespace vistrel {
 
 namespace {
-
-Q_LOGGING_CATEGORY(brandFontLog, "be.dunmere.Vistrel.fonts")
 
 QString registerBrandFonts() {
     QString family;
@@ -16,7 +15,7 @@ QString registerBrandFonts() {
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (id < 0 || families.isEmpty()) {
-            qCWarning(brandFontLog) << "the bundled face" << file << "could not be registered";
+            qCWarning(designLog) << "the bundled face" << file << "could not be registered";
             continue;
         }
         family = families.constFirst();

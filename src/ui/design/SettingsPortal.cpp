@@ -1,15 +1,15 @@
 #include "ui/design/SettingsPortal.h"
 
+#include "ui/design/DesignLog.h"
+
 #include <QDBusVariant>
 
 namespace vistrel {
 
-Q_LOGGING_CATEGORY(appearanceLog, "be.dunmere.Vistrel.appearance")
-
 void followSettingChanges(QDBusConnection& bus, QObject* receiver, const char* slot) {
     if (!bus.connect(settingsPortalService, settingsPortalPath, settingsPortalInterface,
                      QStringLiteral("SettingChanged"), receiver, slot)) {
-        qCDebug(appearanceLog) << "the portal's changes cannot be followed:" << bus.lastError();
+        qCDebug(designLog) << "the portal's changes cannot be followed:" << bus.lastError();
     }
 }
 

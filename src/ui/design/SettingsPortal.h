@@ -3,7 +3,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QLatin1String>
-#include <QLoggingCategory>
 #include <QVariant>
 
 namespace vistrel {
@@ -12,9 +11,6 @@ namespace vistrel {
 inline constexpr QLatin1String settingsPortalService("org.freedesktop.portal.Desktop");
 inline constexpr QLatin1String settingsPortalPath("/org/freedesktop/portal/desktop");
 inline constexpr QLatin1String settingsPortalInterface("org.freedesktop.portal.Settings");
-
-// What the readers of the portal's settings could not get, as debug messages.
-Q_DECLARE_LOGGING_CATEGORY(appearanceLog)
 
 // Has `slot` of `receiver` (taking a QDBusMessage) called with each SettingChanged signal of
 // the portal. Readers subscribe before they read, so a change between the two is not lost.

@@ -1,5 +1,6 @@
 #include "ui/design/SystemColorScheme.h"
 
+#include "ui/design/DesignLog.h"
 #include "ui/design/SettingsPortal.h"
 
 namespace vistrel {
@@ -21,7 +22,7 @@ SystemColorScheme::SystemColorScheme(QDBusConnection bus, QObject* parent)
         settingsPortalCall(QStringLiteral("Read"), appearanceNamespace, colorSchemeKey);
     const QDBusMessage reply = m_bus.call(read, QDBus::Block, readTimeoutMilliseconds);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        qCDebug(appearanceLog) << "no colour scheme from the settings portal:" << reply.errorName();
+        qCDebug(designLog) << "no colour scheme from the settings portal:" << reply.errorName();
         return;
     }
     m_dark = isDarkValue(reply.arguments().constFirst());

@@ -1,5 +1,6 @@
 #include "ui/design/SystemMotionPreference.h"
 
+#include "ui/design/DesignLog.h"
 #include "ui/design/MotionPreference.h"
 #include "ui/design/SettingsPortal.h"
 
@@ -49,7 +50,7 @@ void SystemMotionPreference::read(Desktop desktop, const QString& method) {
                 if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
                     answer(desktop, reply.arguments().constFirst());
                 } else {
-                    qCDebug(appearanceLog)
+                    qCDebug(designLog)
                         << "no animation setting from the settings portal:" << reply.errorName();
                 }
                 --m_pendingReads;

@@ -1,0 +1,7 @@
+#include "engine/EngineLog.h"
+
+namespace vistrel {
+
+Q_LOGGING_CATEGORY(engineLog, "vistrel.engine", QtInfoMsg)
+
+} // namespace vistrel

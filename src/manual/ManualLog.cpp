@@ -1,0 +1,7 @@
+#include "manual/ManualLog.h"
+
+namespace vistrel {
+
+Q_LOGGING_CATEGORY(manualLog, "vistrel.manual", QtInfoMsg)
+
+} // namespace vistrel

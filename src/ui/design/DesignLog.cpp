@@ -1,0 +1,7 @@
+#include "ui/design/DesignLog.h"
+
+namespace vistrel {
+
+Q_LOGGING_CATEGORY(designLog, "vistrel.design", QtInfoMsg)
+
+} // namespace vistrel
