@@ -243,10 +243,25 @@ QCoro::Task<void> pushCloudChanges(CloudSyncTransport& transport, CloudSyncIncom
         if (refused.isEmpty())
             co_return;
         incoming.absorb(mergeCloudChanges(refused, {}, incoming.local, state));
-        // Three refusals end the push; what still differs goes with the next run.
-        if (attempt == 2)
+        // Three refusals end the push; what still differs goes with the next run. A server
+        // that refuses every save over a version would otherwise pass for one in step.
+        if (attempt == 2) {
+            CloudSyncState unchanged = state;
+            const CloudOutgoingChanges left =
+                outgoingCloudChanges(incoming.local, unchanged, runDate, userEmptiedProfiles);
+            for (const CloudRecord& record : left.saves)
+                incoming.refusedRecords.append(record.recordName());
+            incoming.refusedRecords += left.deletions;
+            incoming.refusedRecords.sort();
             co_return;
+        }
     }
+}
+
+CloudSyncActivity activityAfter(const CloudSyncIncoming& incoming) {
+    if (incoming.refusedRecords.isEmpty())
+        return CloudSyncActivity{};
+    return CloudSyncActivity::failedWith(CloudSyncFailure::changesNotSaved);
 }
 
 namespace {
@@ -281,7 +296,8 @@ QCoro::Task<CloudSyncIncoming> runCloudSyncPass(CloudSyncTransport& transport,
             CloudSyncIncoming incoming =
                 mergeCloudChanges(changes.changed, changes.deleted, local, state);
             co_await pushCloudChanges(transport, incoming, state, runDate, userEmptiedProfiles);
-            state.lastSuccessAt = runDate;
+            if (incoming.refusedRecords.isEmpty())
+                state.lastSuccessAt = runDate;
             state.transportPosition = transport.position();
             co_return incoming;
         });
@@ -395,7 +411,8 @@ QCoro::Task<CloudSyncIncoming> reconcile(CloudSyncTransport& transport, CloudSyn
     }
 
     co_await pushCloudChanges(transport, result, state, runDate, false);
-    state.lastSuccessAt = runDate;
+    if (result.refusedRecords.isEmpty())
+        state.lastSuccessAt = runDate;
     co_return result;
 }
 

@@ -1,5 +1,6 @@
 #include "sync/CloudSync.h"
 
+#include "core/LocalizedText.h"
 #include "core/Uuid.h"
 #include "sync/CloudSyncTransport.h"
 
@@ -115,6 +116,13 @@ CloudSyncFailure cloudSyncFailure(const std::exception_ptr& error) {
     } catch (...) {
     }
     return CloudSyncFailure::unavailable;
+}
+
+std::optional<QString> cloudSyncFailureMessage(CloudSyncFailure failure) {
+    if (failure != CloudSyncFailure::changesNotSaved)
+        return std::nullopt;
+    return Fr::text("Les modifications de cet ordinateur n’ont pas pu être enregistrées sur le "
+                    "serveur WebDAV. Nouvel essai automatique.");
 }
 
 QString rawValue(CloudSyncFirstChoice choice) {

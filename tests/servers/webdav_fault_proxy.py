@@ -42,6 +42,9 @@ MARKER = "zone"
 HOP_BY_HOP = {"connection", "keep-alive", "proxy-connection", "transfer-encoding", "te",
               "trailer", "upgrade", "content-length", "host"}
 
+# Written by the proxy's own answer.
+OWN = {"server", "date"}
+
 GETETAG = re.compile(rb'(<(?:[A-Za-z0-9_.-]+:)?getetag(?:\s[^>]*)?>\s*)"')
 
 
@@ -113,7 +116,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.upstream_connection = None
                 if attempt == 2:
                     raise
-        kept = [(n, v) for n, v in response.getheaders() if n.lower() not in HOP_BY_HOP]
+        kept = [(n, v) for n, v in response.getheaders()
+                if n.lower() not in HOP_BY_HOP and n.lower() not in OWN]
         if self.command == "HEAD" and response.getheader("Content-Length") is not None:
             kept.append(("Content-Length", response.getheader("Content-Length")))
         return response.status, kept, answer
