@@ -255,9 +255,9 @@ TEST_F(WebDavLiveTest, SetUpRefusesAServerWhoseVersionsCannotBeSavedOver) {
         EXPECT_EQ(vistrel::testing::waitFor(secrets->hasPassword(cloudSyncKeyAccount)),
                   !test.refusal);
         if (test.refusal) {
-            EXPECT_EQ(text, QStringLiteral("Ce serveur WebDAV ne protège pas les modifications "
-                                           "concurrentes et ne peut pas servir à la "
-                                           "synchronisation."));
+            EXPECT_EQ(text.toStdString(), "Ce serveur WebDAV ne protège pas les modifications "
+                                          "concurrentes et ne peut pas servir à la "
+                                          "synchronisation.");
         }
     }
 }
