@@ -246,9 +246,10 @@ QCoro::Task<void> pushCloudChanges(CloudSyncTransport& transport, CloudSyncIncom
         // Three refusals end the push; what still differs goes with the next run. A server
         // that refuses every save over a version would otherwise pass for one in step.
         if (attempt == 2) {
-            CloudSyncState unchanged = state;
+            // Asked on a copy: the state stays as the last attempt left it.
+            CloudSyncState copy = state;
             const CloudOutgoingChanges left =
-                outgoingCloudChanges(incoming.local, unchanged, runDate, userEmptiedProfiles);
+                outgoingCloudChanges(incoming.local, copy, runDate, userEmptiedProfiles);
             for (const CloudRecord& record : left.saves)
                 incoming.refusedRecords.append(record.recordName());
             incoming.refusedRecords += left.deletions;
