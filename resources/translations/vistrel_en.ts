@@ -2317,5 +2317,9 @@ master</translation>
         <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
         <translation>Vistrel cannot write to the folder “%@”: %@. Your profiles and settings cannot be saved while this folder refuses writing: free some space or make it writable.</translation>
     </message>
+    <message>
+        <source>Les modifications de cet ordinateur n’ont pas pu être enregistrées sur le serveur WebDAV. Nouvel essai automatique.</source>
+        <translation>This computer’s changes could not be saved on the WebDAV server. Retrying automatically.</translation>
+    </message>
 </context>
 </TS>

@@ -2317,5 +2317,9 @@ master</translation>
         <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
         <translation>Vistrel no puede escribir en la carpeta « %@ »: %@. Tus perfiles y ajustes no pueden guardarse mientras esta carpeta rechace la escritura: libera espacio o permite escribir en ella.</translation>
     </message>
+    <message>
+        <source>Les modifications de cet ordinateur n’ont pas pu être enregistrées sur le serveur WebDAV. Nouvel essai automatique.</source>
+        <translation>Los cambios de este ordenador no se han podido guardar en el servidor WebDAV. Nuevo intento automático.</translation>
+    </message>
 </context>
 </TS>

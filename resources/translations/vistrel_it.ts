@@ -2317,5 +2317,9 @@ master</translation>
         <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
         <translation>Vistrel non riesce a scrivere nella cartella « %@ »: %@. I tuoi profili e le tue impostazioni non possono essere salvati finché questa cartella rifiuta la scrittura: libera spazio o rendila scrivibile.</translation>
     </message>
+    <message>
+        <source>Les modifications de cet ordinateur n’ont pas pu être enregistrées sur le serveur WebDAV. Nouvel essai automatique.</source>
+        <translation>Le modifiche di questo computer non sono state salvate sul server WebDAV. Nuovo tentativo automatico.</translation>
+    </message>
 </context>
 </TS>

@@ -2317,5 +2317,9 @@ master</translation>
         <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
         <translation>Vistrel kan niet schrijven in de map “%@”: %@. Je profielen en instellingen kunnen niet worden bewaard zolang deze map schrijven weigert: maak ruimte vrij of maak de map beschrijfbaar.</translation>
     </message>
+    <message>
+        <source>Les modifications de cet ordinateur n’ont pas pu être enregistrées sur le serveur WebDAV. Nouvel essai automatique.</source>
+        <translation>De wijzigingen van deze computer konden niet op de WebDAV-server worden bewaard. Automatisch nieuwe poging.</translation>
+    </message>
 </context>
 </TS>

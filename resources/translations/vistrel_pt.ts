@@ -2317,5 +2317,9 @@ master</translation>
         <source>Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez de l’espace ou rendez-le accessible en écriture.</source>
         <translation>O Vistrel não consegue escrever na pasta « %@ »: %@. Os seus perfis e definições não podem ser guardados enquanto esta pasta recusar a escrita: liberte espaço ou torne-a gravável.</translation>
     </message>
+    <message>
+        <source>Les modifications de cet ordinateur n’ont pas pu être enregistrées sur le serveur WebDAV. Nouvel essai automatique.</source>
+        <translation>As alterações deste computador não puderam ser guardadas no servidor WebDAV. Nova tentativa automática.</translation>
+    </message>
 </context>
 </TS>

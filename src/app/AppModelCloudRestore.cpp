@@ -82,7 +82,7 @@ QCoro::Task<void> AppModel::runCloudRestore(std::shared_ptr<CloudSyncTransport> 
     m_cloudLibraryLost = false;
     applyCloudIncoming(*incoming, local, false, passwords);
     saveCloudSyncState();
-    setCloudSyncActivity(CloudSyncActivity{});
+    setCloudSyncActivity(activityAfter(*incoming));
     std::optional<CloudRestorePresentation> presentation =
         co_await makeCloudRestorePresentation(*incoming);
     if (!self)

@@ -264,7 +264,7 @@ QCoro::Task<void> AppModel::performFirstCloudSync(CloudSyncFirstChoice choice,
     setCloudSyncState(std::move(state));
     applyCloudIncoming(*incoming, local, false, passwords);
     saveCloudSyncState();
-    setCloudSyncActivity(CloudSyncActivity{});
+    setCloudSyncActivity(activityAfter(*incoming));
     startCloudSyncLoop();
 }
 

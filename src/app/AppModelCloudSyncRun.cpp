@@ -61,7 +61,8 @@ QCoro::Task<void> AppModel::runCloudSync(std::shared_ptr<CloudSyncTransport> tra
         m_cloudSyncTask.reset();
         co_return;
     }
-    if (userEmptied)
+    // Deletions the cloud refused are still to push: the empty list is still the user's.
+    if (userEmptied && incoming->refusedRecords.isEmpty())
         m_userEmptiedProfiles = false;
 
     // A result is kept only for the state it was computed from, with sync still on: a switch
@@ -84,7 +85,7 @@ QCoro::Task<void> AppModel::runCloudSync(std::shared_ptr<CloudSyncTransport> tra
     setCloudSyncState(std::move(state));
     applyCloudIncoming(*incoming, local, true, {}, backupSaved);
     saveCloudSyncState();
-    setCloudSyncActivity(CloudSyncActivity{});
+    setCloudSyncActivity(activityAfter(*incoming));
     m_cloudSyncTask.reset();
 }
 

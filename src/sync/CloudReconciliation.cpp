@@ -258,15 +258,30 @@ QCoro::Task<void> pushCloudChanges(CloudSyncTransport& transport, CloudSyncIncom
         if (refused.isEmpty())
             co_return;
         incoming.absorb(mergeCloudChanges(refused, {}, incoming.local, state));
-        // Three refusals end the push; what still differs goes with the next run.
+        // Three refusals end the push; what still differs goes with the next run. A server
+        // that refuses every save over a version would otherwise pass for one in step.
         if (attempt == 2) {
             qCInfo(syncLog) << refused.size()
                             << "record(s) changed elsewhere again; left for the next run";
+            // Asked on a copy: the state stays as the last attempt left it.
+            CloudSyncState copy = state;
+            const CloudOutgoingChanges left =
+                outgoingCloudChanges(incoming.local, copy, runDate, userEmptiedProfiles);
+            for (const CloudRecord& record : left.saves)
+                incoming.refusedRecords.append(record.recordName());
+            incoming.refusedRecords += left.deletions;
+            incoming.refusedRecords.sort();
             co_return;
         }
         qCInfo(syncLog) << refused.size()
                         << "record(s) refused as changed elsewhere; merged and pushed again";
     }
+}
+
+CloudSyncActivity activityAfter(const CloudSyncIncoming& incoming) {
+    if (incoming.refusedRecords.isEmpty())
+        return CloudSyncActivity{};
+    return CloudSyncActivity::failedWith(CloudSyncFailure::changesNotSaved);
 }
 
 namespace {
@@ -303,7 +318,8 @@ QCoro::Task<CloudSyncIncoming> runCloudSyncPass(CloudSyncTransport& transport,
                 mergeCloudChanges(changes.changed, changes.deleted, local, state);
             incoming.unreadableProfiles = unreadableProfileIDs(changes.unreadable);
             co_await pushCloudChanges(transport, incoming, state, runDate, userEmptiedProfiles);
-            state.lastSuccessAt = runDate;
+            if (incoming.refusedRecords.isEmpty())
+                state.lastSuccessAt = runDate;
             state.transportPosition = transport.position();
             co_return incoming;
         });
@@ -418,7 +434,8 @@ QCoro::Task<CloudSyncIncoming> reconcile(CloudSyncTransport& transport, CloudSyn
     }
 
     co_await pushCloudChanges(transport, result, state, runDate, false);
-    state.lastSuccessAt = runDate;
+    if (result.refusedRecords.isEmpty())
+        state.lastSuccessAt = runDate;
     co_return result;
 }
 

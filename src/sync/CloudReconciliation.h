@@ -36,6 +36,9 @@ struct CloudSyncIncoming {
     // Profiles whose record the cloud holds but this computer cannot read, to tell the user:
     // such a profile is neither added, changed nor removed here.
     QList<QUuid> unreadableProfiles;
+    // Records whose change from this computer the cloud still refused at the push's last
+    // attempt (sorted): the change waits for the next run, and this one did not succeed.
+    QStringList refusedRecords;
 
     bool changesNothing() const {
         return addedProfiles.isEmpty() && removedProfiles.isEmpty() && changedProfiles.isEmpty() &&
@@ -64,17 +67,22 @@ CloudOutgoingChanges outgoingCloudChanges(const CloudSyncLocal& local, CloudSync
 void commitPushedChanges(const QList<CloudRecord>& accepted, const QStringList& deleted,
                          CloudSyncState& state);
 // Pushes what differs, merging refused saves back into `incoming`; at most three transport
-// calls. Transport errors reach the caller, whose copies then hold a partial run.
+// calls, after which what still differs is named in `incoming.refusedRecords`. Transport
+// errors reach the caller, whose copies then hold a partial run.
 QCoro::Task<void> pushCloudChanges(CloudSyncTransport& transport, CloudSyncIncoming& incoming,
                                    CloudSyncState& state, Date runDate, bool userEmptiedProfiles);
 
 // One regular pass: the changes since the kept position merged against the bases, then
 // pushed. On success `state` holds the transport's new position with the new bases; on an
 // error the transport goes back to the kept position, so the next pass fetches again what
-// this one fetched but never kept.
+// this one fetched but never kept. A pass, or a first sync, that leaves refused records keeps
+// what it merged but not the date of the last success.
 QCoro::Task<CloudSyncIncoming> runCloudSyncPass(CloudSyncTransport& transport,
                                                 const CloudSyncLocal& local, CloudSyncState& state,
                                                 Date runDate, bool userEmptiedProfiles);
+
+// What the sync shows after a pass, a first sync or a restore that gave `incoming`.
+CloudSyncActivity activityAfter(const CloudSyncIncoming& incoming);
 
 // The first sync, with no agreed bases: a fresh state built from every record of the cloud
 // and this computer's side combined as `choice` says, then pushed. Like a pass, it keeps the

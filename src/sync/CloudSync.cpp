@@ -1,5 +1,6 @@
 #include "sync/CloudSync.h"
 
+#include "core/LocalizedText.h"
 #include "core/Uuid.h"
 #include "sync/CloudSyncTransport.h"
 
@@ -119,6 +120,13 @@ CloudSyncFailure cloudSyncFailure(const std::exception_ptr& error) {
 
 LocalizableText unreadableProfileNoticeText(const QString& profileName) {
     return {Fr::text("Le profil « %1 » est illisible sur le serveur."), {profileName}};
+}
+
+std::optional<QString> cloudSyncFailureMessage(CloudSyncFailure failure) {
+    if (failure != CloudSyncFailure::changesNotSaved)
+        return std::nullopt;
+    return Fr::text("Les modifications de cet ordinateur n’ont pas pu être enregistrées sur le "
+                    "serveur WebDAV. Nouvel essai automatique.");
 }
 
 QString rawValue(CloudSyncFirstChoice choice) {

@@ -26,6 +26,9 @@ enum class CloudSyncFailure {
     deletedByUser,  // the user deleted the application's data
     // The stored key does not open the cloud's data: the passphrase must be given again.
     passphraseNeeded,
+    // The cloud refused this computer's changes at every attempt of a run; they wait for the
+    // next one.
+    changesNotSaved,
 };
 
 enum class CloudAccountStatus;
@@ -34,6 +37,9 @@ enum class CloudAccountStatus;
 // operation threw.
 CloudSyncFailure cloudSyncFailure(CloudAccountStatus status);
 CloudSyncFailure cloudSyncFailure(const std::exception_ptr& error);
+// The message of `changesNotSaved`, the one failure no account status or transport error
+// gives; nothing for the others.
+std::optional<QString> cloudSyncFailureMessage(CloudSyncFailure failure);
 
 // What the sync is doing now; `failure` only means something for `failed`.
 struct CloudSyncActivity {

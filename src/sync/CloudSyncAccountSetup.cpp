@@ -88,7 +88,8 @@ QCoro::Task<CloudSyncAccount> setUp(CloudSyncAccountRequest request,
         refuse(Case::wrongPassphrase);
     CloudSyncAccount account{*address, request.user, {}, 0};
     const QUrl collection = account.collection();
-    WebDavClient client(request.user, environment.extraCAFile, environment.transferTimeout);
+    WebDavClient client(request.user, environment.extraCAFile, environment.transferTimeout,
+                        environment.requestDeadline);
     const auto send = [&](QByteArray verb, QUrl url, WebDavClient::Headers headers,
                           QByteArray body = QByteArray()) {
         return client.send(std::move(verb), std::move(url), std::move(headers), std::move(body),
@@ -114,9 +115,21 @@ QCoro::Task<CloudSyncAccount> setUp(CloudSyncAccountRequest request,
         collection.resolved(QUrl(QStringLiteral(".probe-") + newUuidText(UuidCase::lower)));
     const WebDavReply first = co_await send("PUT", probe, createOnly, probeBody);
     expect(first, {201});
+    // Every save of a synced record names the version it replaces: a server that gives no
+    // strong version, or refuses the one it gave, would refuse every edit after the first.
+    WebDavReply overVersion;
+    if (first.entityTag) {
+        const WebDavClient::Headers ifMatch{{"If-Match", *first.entityTag}};
+        overVersion = co_await send("PUT", probe, ifMatch, probeBody);
+    }
     const WebDavReply second = co_await send("PUT", probe, createOnly, probeBody);
     const WebDavReply invented = co_await send("PUT", probe, inventedVersion, probeBody);
     co_await send("DELETE", probe, WebDavClient::Headers());
+    if (!first.entityTag)
+        refuse(Case::unsupportedServer);
+    expect(overVersion, {200, 201, 204});
+    if (!overVersion.entityTag)
+        refuse(Case::unsupportedServer);
     expect(second, {412});
     expect(invented, {412});
 

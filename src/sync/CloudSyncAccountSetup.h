@@ -5,6 +5,7 @@
 #include "platform/CredentialStore.h"
 #include "sync/CloudSyncAccount.h"
 #include "sync/CloudSyncTransport.h"
+#include "sync/WebDavClient.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -55,11 +56,13 @@ struct CloudSyncSetupEnvironment {
     // The key derivation runs here, never on the awaiting thread.
     std::shared_ptr<WorkerPool> workers;
     std::optional<QString> extraCAFile;
-    std::chrono::milliseconds transferTimeout{30000};
+    std::chrono::milliseconds transferTimeout = webDavTransferTimeout;
+    std::chrono::milliseconds requestDeadline = webDavRequestDeadline;
 };
 
-// Checks the server (TLS, credentials, and that If-None-Match and If-Match are honoured on a
-// throw-away resource), derives the key from the passphrase with the zone marker's salt and
+// Checks the server (TLS, credentials, and on a throw-away resource that If-None-Match and
+// If-Match are honoured and that each save gives a strong entity tag that a save naming it
+// in If-Match may replace), derives the key from the passphrase with the zone marker's salt and
 // iterations (a new marker, 600,000 iterations, when the cloud has none), refuses a
 // passphrase whose key does not open the marker, stores the password and key in the secure
 // store and returns the account for the settings. Throws CloudSyncAccountError.

@@ -3,12 +3,14 @@
 #include "sync/SyncLog.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTimer>
 #include <qcoro/qcoronetworkreply.h>
 #include <qcoro/qcorotimer.h>
 
@@ -23,6 +25,7 @@ struct Exchange {
     QByteArray body;
     qsizetype cap = 0;
     bool overCap = false;
+    bool pastDeadline = false;
 };
 
 void readBody(Exchange& exchange, QNetworkReply& reply) {
@@ -56,10 +59,12 @@ std::optional<QByteArray> strongEntityTag(const QByteArray& header) {
 }
 
 WebDavClient::WebDavClient(QString user, std::optional<QString> extraCAFile,
-                           std::chrono::milliseconds transferTimeout)
+                           std::chrono::milliseconds transferTimeout,
+                           std::chrono::milliseconds requestDeadline)
     : m_user(std::move(user))
     , m_tls(QSslConfiguration::defaultConfiguration())
     , m_transferTimeout(transferTimeout)
+    , m_requestDeadline(requestDeadline)
     , m_manager(std::make_unique<QNetworkAccessManager>()) {
     m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (extraCAFile)
@@ -97,6 +102,9 @@ QCoro::Task<WebDavReply> WebDavClient::send(QByteArray verb, QUrl url, Headers h
         request.setRawHeader(name, value);
     request.setTransferTimeout(int(m_transferTimeout.count()));
     request.setSslConfiguration(m_tls);
+    // The transfer time-out alone lets a peer that sends a byte now and then hold an exchange
+    // for as long as it likes; the deadline covers the resent attempt too.
+    const QDeadlineTimer deadline(m_requestDeadline);
 
     // An HTTP/2 server that closes its connection (GOAWAY) ends the streams it never took
     // with ContentReSendError: nothing of those requests was processed, whatever the verb, so
@@ -124,11 +132,19 @@ QCoro::Task<WebDavReply> WebDavClient::send(QByteArray verb, QUrl url, Headers h
         });
         QObject::connect(reply, &QNetworkReply::readyRead, reply,
                          [exchange, reply] { readBody(*exchange, *reply); });
+        auto* timer = new QTimer(reply);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, reply, [exchange, reply] {
+            exchange->pastDeadline = true;
+            reply->abort();
+        });
+        timer->start(std::chrono::milliseconds(deadline.remainingTime()));
         const QPointer<QNetworkReply> guard(reply);
         co_await reply;
         if (!guard)
             co_return WebDavReply{};
-        if (attempt == 1 && reply->error() == QNetworkReply::ContentReSendError &&
+        if (attempt == 1 && !exchange->pastDeadline &&
+            reply->error() == QNetworkReply::ContentReSendError &&
             !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
             qCInfo(syncLog).noquote() << verb << where
                                       << "sent again on a new connection: the server closed the "
@@ -140,7 +156,8 @@ QCoro::Task<WebDavReply> WebDavClient::send(QByteArray verb, QUrl url, Headers h
 
         WebDavReply result;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid() && !exchange->overCap && !brokeOff(reply->error())) {
+        if (status.isValid() && !exchange->overCap && !exchange->pastDeadline &&
+            !brokeOff(reply->error())) {
             result.status = status.toInt();
             result.body = std::move(exchange->body);
             result.entityTag = strongEntityTag(reply->rawHeader("ETag"));

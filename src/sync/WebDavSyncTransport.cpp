@@ -64,7 +64,8 @@ QHash<QString, QByteArray> tagsFrom(const QJsonValue& value) {
 
 WebDavSyncTransport::WebDavSyncTransport(Settings settings)
     : m_settings(std::move(settings))
-    , m_client(m_settings.account.user, m_settings.extraCAFile, m_settings.transferTimeout) {}
+    , m_client(m_settings.account.user, m_settings.extraCAFile, m_settings.transferTimeout,
+               m_settings.requestDeadline) {}
 
 WebDavSyncTransport::~WebDavSyncTransport() = default;
 

@@ -29,8 +29,10 @@ public:
         std::shared_ptr<CredentialStore> secrets;
         // A further authority the server's certificate may be signed by (tests).
         std::optional<QString> extraCAFile;
-        // A transfer with no byte for this long fails.
-        std::chrono::milliseconds transferTimeout{30000};
+        // A transfer with no byte for this long fails, and so does a request that takes longer
+        // than its deadline in all.
+        std::chrono::milliseconds transferTimeout = webDavTransferTimeout;
+        std::chrono::milliseconds requestDeadline = webDavRequestDeadline;
     };
 
     explicit WebDavSyncTransport(Settings settings);

@@ -259,5 +259,35 @@ TEST_F(AppModelCloudSyncLiveTest, ADeletedCollectionEndsSyncAndKeepsEveryProfile
     EXPECT_TRUE(b->find(QStringLiteral("Vitrine")) && b->find(QStringLiteral("Blog")));
 }
 
+// A server that refuses every save over a version (it gives only weak ones, or it refuses
+// If-Match) takes the first upload and then no edit: the run that cannot deliver one fails
+// with its own message, the last sync keeps its date, and the edit waits for a later run.
+TEST_F(AppModelCloudSyncLiveTest, ARunWhoseEditTheServerKeepsRefusingFailsAndKeepsTheLastSync) {
+    for (QStringView mode : {u"weak-etags", u"refuse-if-match"}) {
+        SCOPED_TRACE(mode.toString().toStdString());
+        address = LiveWebDav::through(mode, LiveWebDav::freshAddress());
+        auto a = computer({named("Vitrine"), named("Blog")});
+        a->enable();
+        ASSERT_TRUE(a->model->cloudSyncState().isEnabled);
+        ASSERT_EQ(a->model->cloudSyncActivity(), CloudSyncActivity{});
+        const std::optional<Date> lastSync = a->model->cloudSyncState().lastSuccessAt;
+        ASSERT_TRUE(lastSync);
+
+        a->passTime(60);
+        a->edit(QStringLiteral("Vitrine"),
+                [](SyncProfile& p) { p.name = QStringLiteral("Vitrine 2"); });
+        const QUuid id = a->find(QStringLiteral("Vitrine 2"))->id;
+        a->syncNow();
+        const CloudSyncFailure failure = CloudSyncFailure::changesNotSaved;
+        EXPECT_EQ(a->model->cloudSyncActivity(), CloudSyncActivity::failedWith(failure));
+        EXPECT_EQ(cloudSyncFailureMessage(failure),
+                  QStringLiteral("Les modifications de cet ordinateur n’ont pas pu être "
+                                 "enregistrées sur le serveur WebDAV. Nouvel essai automatique."));
+        EXPECT_EQ(a->model->cloudSyncState().lastSuccessAt, lastSync);
+        EXPECT_TRUE(a->model->cloudSyncState().localModifiedAt.contains(profileRecordName(id)));
+        EXPECT_TRUE(a->find(QStringLiteral("Vitrine 2")));
+    }
+}
+
 } // namespace
 } // namespace vistrel

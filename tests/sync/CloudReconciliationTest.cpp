@@ -1,5 +1,6 @@
 #include "sync/CloudReconciliation.h"
 
+#include "core/LocalizedText.h"
 #include "core/Uuid.h"
 #include "support/WaitFor.h"
 #include "support/WatchedCloudTransport.h"
@@ -228,6 +229,7 @@ TEST(CloudReconciliationTest, ThreeRefusalsMakeThreeCallsWithOneDateAndNoError) 
     EXPECT_EQ(incoming.local.profiles.front().port, 2222);
     EXPECT_EQ(state.profileBases.value(base.id), cloud);
     EXPECT_EQ(state.localModifiedAt.value(profileRecordName(base.id)), Date{50});
+    EXPECT_EQ(incoming.refusedRecords, QStringList{profileRecordName(base.id)});
 
     // Nothing to send: no call.
     transport.pushedSaves.clear();
@@ -236,6 +238,71 @@ TEST(CloudReconciliationTest, ThreeRefusalsMakeThreeCallsWithOneDateAndNoError) 
     same.local = side({base});
     await(pushCloudChanges(transport, same, state, Date{60}, false));
     EXPECT_TRUE(transport.pushedSaves.isEmpty());
+    EXPECT_TRUE(same.refusedRecords.isEmpty());
+}
+
+// A regular pass or a first sync whose change the cloud refuses to the end keeps what it
+// merged and its position, but is no success: the last one keeps its date.
+TEST(CloudReconciliationTest, ARunLeavingARefusedChangeKeepsTheLastSuccessDate) {
+    const SyncedProfile base = profile(1, QStringLiteral("Vitrine"), 10);
+    const SyncedProfile cloud =
+        edited(base, [](SyncedProfile& p) { p.name = QStringLiteral("Nom du cloud"); });
+    for (bool firstSync : {false, true}) {
+        SCOPED_TRACE(firstSync ? "first sync" : "regular pass");
+        auto server = std::make_shared<MemoryCloudServer>();
+        Computer here(server);
+        // The first sync finds an empty cloud; the pass, the base it agreed on earlier.
+        if (!firstSync) {
+            await(here.transport.pushChanges({base}, {}));
+            here.transport.pushedSaves.clear();
+            here.state = agreedOn({base});
+            here.state.lastSuccessAt = Date{20};
+        }
+        here.local = side({edited(base, [](SyncedProfile& p) { p.port = 2222; })});
+        here.transport.refuseWith = CloudRecord(cloud);
+
+        const CloudSyncIncoming incoming =
+            firstSync ? here.firstSync(CloudSyncFirstChoice::combine, 50) : here.run(50);
+        EXPECT_EQ(here.transport.pushedSaves.size(), 3);
+        EXPECT_EQ(incoming.refusedRecords, QStringList{profileRecordName(base.id)});
+        EXPECT_EQ(activityAfter(incoming),
+                  CloudSyncActivity::failedWith(CloudSyncFailure::changesNotSaved));
+        EXPECT_EQ(here.state.lastSuccessAt, firstSync ? std::nullopt : std::optional(Date{20}));
+        EXPECT_TRUE(here.state.transportPosition);
+        EXPECT_EQ(here.state.profileBases.value(base.id), cloud);
+        EXPECT_EQ(here.find(1)->port, 2222);
+
+        here.transport.refuseWith.reset();
+        const CloudSyncIncoming next = here.run(60);
+        EXPECT_TRUE(next.refusedRecords.isEmpty());
+        EXPECT_EQ(activityAfter(next), CloudSyncActivity{});
+        EXPECT_EQ(here.state.lastSuccessAt, Date{60});
+    }
+}
+
+TEST(CloudReconciliationTest, OnlyUnsavedChangesHaveTheirMessageHereInEachLanguage) {
+    const std::optional<QString> message =
+        cloudSyncFailureMessage(CloudSyncFailure::changesNotSaved);
+    ASSERT_TRUE(message);
+    const std::pair<AppLanguage, const char*> cases[] = {
+        {AppLanguage::french, "Les modifications de cet ordinateur n’ont pas pu être "
+                              "enregistrées sur le serveur WebDAV. Nouvel essai automatique."},
+        {AppLanguage::english, "This computer’s changes could not be saved on the WebDAV "
+                               "server. Retrying automatically."},
+        {AppLanguage::portuguese, "As alterações deste computador não puderam ser guardadas no "
+                                  "servidor WebDAV. Nova tentativa automática."},
+        {AppLanguage::spanish, "Los cambios de este ordenador no se han podido guardar en el "
+                               "servidor WebDAV. Nuevo intento automático."},
+        {AppLanguage::italian, "Le modifiche di questo computer non sono state salvate sul "
+                               "server WebDAV. Nuovo tentativo automatico."},
+        {AppLanguage::dutch, "De wijzigingen van deze computer konden niet op de WebDAV-server "
+                             "worden bewaard. Automatisch nieuwe poging."},
+    };
+    for (const auto& [language, text] : cases)
+        EXPECT_EQ(localizedText(*message, language), QString::fromUtf8(text)) << text;
+    for (CloudSyncFailure other : {CloudSyncFailure::noAccount, CloudSyncFailure::unavailable,
+                                   CloudSyncFailure::deletedByUser})
+        EXPECT_FALSE(cloudSyncFailureMessage(other));
 }
 
 TEST(CloudReconciliationTest, FirstSyncCombinesOrTakesTheCloudsProfiles) {

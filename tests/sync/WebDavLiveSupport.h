@@ -37,6 +37,21 @@ struct LiveWebDav {
     static QString folderOf(const QUrl& address) {
         return root() + u'/' + address.path().mid(url().path().size());
     }
+    // The same address through the fault proxy of scripts/with-webdav, misbehaving as `mode`
+    // says (tests/servers/README.md): "weak-etags", "refuse-if-match", "trickle", "hang",
+    // "truncate" or "clean".
+    static QUrl through(QStringView mode, QUrl address) {
+        const QStringList ports =
+            qEnvironmentVariable("VISTREL_WEBDAV_FAULT_PORTS").split(u' ', Qt::SkipEmptyParts);
+        for (const QString& entry : ports) {
+            if (entry.section(u'=', 0, 0) == mode) {
+                address.setPort(entry.section(u'=', 1).toInt());
+                return address;
+            }
+        }
+        ADD_FAILURE() << "no fault proxy port for " << mode.toString().toStdString();
+        return address;
+    }
 };
 
 // A computer's secure store holding the account's password and a key.
@@ -52,12 +67,14 @@ inline std::shared_ptr<InMemoryCredentialStore> secretsWith(const QByteArray& ke
 inline std::unique_ptr<WebDavSyncTransport>
 webDavTransport(const QUrl& address, std::shared_ptr<CredentialStore> secrets,
                 std::optional<QString> caFile = LiveWebDav::caFile(),
-                std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+                std::chrono::milliseconds timeout = std::chrono::seconds(30),
+                std::chrono::milliseconds deadline = std::chrono::seconds(60)) {
     WebDavSyncTransport::Settings settings;
     settings.account = CloudSyncAccount{address, LiveWebDav::user(), QByteArray(16, 's'), 600'000};
     settings.secrets = std::move(secrets);
     settings.extraCAFile = std::move(caFile);
     settings.transferTimeout = timeout;
+    settings.requestDeadline = deadline;
     return std::make_unique<WebDavSyncTransport>(std::move(settings));
 }
 

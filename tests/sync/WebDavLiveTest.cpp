@@ -3,6 +3,7 @@
 #include "sync/CloudSyncAccountSetup.h"
 #include "sync/WebDavSyncTransport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
@@ -224,6 +225,83 @@ TEST_F(WebDavLiveTest, SetUpRefusesWrongCredentialsAndPlainHttp) {
     plain.setScheme(QStringLiteral("http"));
     EXPECT_EQ(failureOfSetUp(plain.toString(), LiveWebDav::password()),
               CloudSyncAccountError::Case::invalidAddress);
+}
+
+// Servers that take the probe's first save and would refuse every later edit: one gives weak
+// versions only, the other refuses each save that names a version. Through the same proxy
+// without a fault, the server is accepted.
+TEST_F(WebDavLiveTest, SetUpRefusesAServerWhoseVersionsCannotBeSavedOver) {
+    const auto workers = std::make_shared<WorkerPool>();
+    using Refusal = std::optional<CloudSyncAccountError::Case>;
+    const struct {
+        QStringView mode;
+        Refusal refusal;
+    } cases[] = {{u"clean", std::nullopt},
+                 {u"weak-etags", CloudSyncAccountError::Case::unsupportedServer},
+                 {u"refuse-if-match", CloudSyncAccountError::Case::unsupportedServer}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.mode.toString().toStdString());
+        const QUrl address = LiveWebDav::through(test.mode, LiveWebDav::freshAddress());
+        auto secrets = std::make_shared<InMemoryCredentialStore>();
+        Refusal refusal;
+        QString text;
+        try {
+            vistrel::testing::waitFor(
+                setUpCloudSyncAccount({address.toString(), LiveWebDav::user(),
+                                       LiveWebDav::password(), QStringLiteral("phrase")},
+                                      {secrets, workers, LiveWebDav::caFile()}));
+        } catch (const CloudSyncAccountError& error) {
+            refusal = error.errorCase();
+            text = error.description();
+        }
+        EXPECT_EQ(refusal, test.refusal);
+        EXPECT_EQ(vistrel::testing::waitFor(secrets->hasPassword(cloudSyncKeyAccount)),
+                  !test.refusal);
+        if (test.refusal) {
+            EXPECT_EQ(text.toStdString(), "Ce serveur WebDAV ne protège pas les modifications "
+                                          "concurrentes et ne peut pas servir à la "
+                                          "synchronisation.");
+        }
+    }
+}
+
+// A server that answers a byte a second, or not at all, holds no request past its deadline,
+// though the transfer time-out alone would let it go on: the operation fails the usual way.
+TEST_F(WebDavLiveTest, NoRequestOutlastsItsDeadline) {
+    const QUrl address = LiveWebDav::freshAddress();
+    auto secrets = secretsWith(key, LiveWebDav::password());
+    vistrel::testing::waitFor(
+        webDavTransport(address, secrets)
+            ->pushChanges({syncedProfile(firstID, QStringLiteral("Premier"))}, {}));
+    const auto workers = std::make_shared<WorkerPool>();
+    constexpr std::chrono::seconds transferTimeout(30), deadline(2);
+    for (QStringView mode : {u"trickle", u"hang"}) {
+        SCOPED_TRACE(mode.toString().toStdString());
+        const QUrl faulty = LiveWebDav::through(mode, address);
+        auto transport =
+            webDavTransport(faulty, secrets, LiveWebDav::caFile(), transferTimeout, deadline);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        EXPECT_EQ(failureOf([&] { vistrel::testing::waitFor(transport->fetchChanges()); }),
+                  Case::network);
+        EXPECT_EQ(vistrel::testing::waitFor(transport->accountStatus()),
+                  CloudAccountStatus::temporarilyUnavailable);
+        CloudSyncSetupEnvironment environment{std::make_shared<InMemoryCredentialStore>(), workers,
+                                              LiveWebDav::caFile()};
+        environment.transferTimeout = transferTimeout;
+        environment.requestDeadline = deadline;
+        try {
+            vistrel::testing::waitFor(
+                setUpCloudSyncAccount({faulty.toString(), LiveWebDav::user(),
+                                       LiveWebDav::password(), QStringLiteral("phrase")},
+                                      environment));
+            ADD_FAILURE() << "the set-up went through";
+        } catch (const CloudSyncAccountError& error) {
+            EXPECT_EQ(error.errorCase(), CloudSyncAccountError::Case::unreachable);
+        }
+        // Three requests, each stopped at its deadline; well under one transfer time-out.
+        EXPECT_LT(elapsed.elapsed(), 15'000);
+    }
 }
 
 } // namespace

@@ -160,7 +160,8 @@ TEST_F(WebDavStubTest, SetUpRefusesAServerThatIgnoresIfMatch) {
         if (request.method == "PUT") {
             ++probes;
             // Refuses a second creation, but overwrites whatever version is asked for.
-            return httpAnswer(request.headers.contains("if-match") || probes == 1 ? 201 : 412);
+            return httpAnswer(request.headers.contains("if-match") || probes == 1 ? 201 : 412, {},
+                              {{"ETag", "\"p\""}});
         }
         return httpAnswer(204);
     };
