@@ -47,7 +47,9 @@ struct UpdateModel {
             co_await std::move(waiting);
             if (fakes.fetchFails)
                 throw std::runtime_error("offline");
-            co_return fakes.published;
+            // A copy: QCoro moves from the value given to co_return, which would leave the
+            // next fetch an empty version.
+            co_return std::optional<QString>(fakes.published);
         };
         model = fakes.makeModel();
     }
