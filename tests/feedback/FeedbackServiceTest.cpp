@@ -76,8 +76,9 @@ TEST_F(FeedbackServiceTest, EachStatusGivesItsResult) {
     const std::vector<Case> cases{
         {answer(201, QStringLiteral(R"({"reference":"R-1"})")),
          FeedbackSendResult::acceptedAs(QStringLiteral("R-1"))},
-        {answer(200, QStringLiteral(R"({"reference":"R-2"})")),
-         FeedbackSendResult::acceptedAs(QStringLiteral("R-2"))},
+        // Only the site's "created" takes the report: a 200 is what a captive portal or a
+        // page in the way answers, and clearing the draft then would lose it.
+        {answer(200, QStringLiteral(R"({"reference":"R-2"})")), {Kind::unavailable, {}}},
         {answer(400), {Kind::invalid, {}}},
         {answer(413), {Kind::tooLarge, {}}},
         {answer(422), {Kind::imagesRefused, {}}},
@@ -93,7 +94,7 @@ TEST_F(FeedbackServiceTest, EachStatusGivesItsResult) {
     }
 }
 
-// The site holds the report once it answers 2xx: a body that gives no reference only loses
+// The site holds the report once it answers 201: a body that gives no reference only loses
 // the reference, never the acceptance, or the user would send the same report twice.
 TEST_F(FeedbackServiceTest, AnAcceptanceWhoseReferenceCannotBeReadIsStillAccepted) {
     FeedbackService service(m_server.site());
@@ -109,7 +110,6 @@ TEST_F(FeedbackServiceTest, AnAcceptanceWhoseReferenceCannotBeReadIsStillAccepte
     };
     const std::vector<Case> cases{
         {"no body", answer(201)},
-        {"no content", answer(204)},
         {"an empty reference", answer(201, QStringLiteral(R"({"reference":""})"))},
         {"a reference that is no text", answer(201, QStringLiteral(R"({"reference":5})"))},
         {"other JSON", answer(201, QStringLiteral(R"({"other":"R-1"})"))},

@@ -20,9 +20,10 @@ namespace {
 // An accepted report's answer is a small JSON object; anything longer is not one.
 constexpr qsizetype maximumAcceptedBodySize = 64 * 1024;
 
-// The site took the report: whatever follows the status, sending it again would post it twice.
+// The site took the report (201, created): whatever follows the status, sending it again
+// would post it twice. Any other status, 200 included, is not the site's acceptance.
 bool isAcceptance(const std::optional<int>& status) {
-    return status && *status >= 200 && *status <= 299;
+    return status == 201;
 }
 
 struct DeleteLater {
@@ -76,7 +77,7 @@ FeedbackSendResult resultOf(const Exchange& exchange, QNetworkReply::NetworkErro
     case 429:
         return {Kind::rateLimited, {}};
     default:
-        // A redirection (never followed: the report would reach another host), 5xx.
+        // 200, a redirection (never followed: the report would reach another host), 5xx.
         return {Kind::unavailable, {}};
     }
 }
