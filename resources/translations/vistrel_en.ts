@@ -2321,5 +2321,9 @@ master</translation>
         <source>Les modifications de cet ordinateur n’ont pas pu être enregistrées sur le serveur WebDAV. Nouvel essai automatique.</source>
         <translation>This computer’s changes could not be saved on the WebDAV server. Retrying automatically.</translation>
     </message>
+    <message>
+        <source>La copie « %@ » n’a pas pu être supprimée de l’Espace de travail. %@ Vistrel réessaiera au prochain démarrage.</source>
+        <translation>The copy “%@” could not be removed from the Workspace. %@ Vistrel will try again at the next start.</translation>
+    </message>
 </context>
 </TS>

@@ -2321,5 +2321,9 @@ master</translation>
         <source>Les modifications de cet ordinateur n’ont pas pu être enregistrées sur le serveur WebDAV. Nouvel essai automatique.</source>
         <translation>Los cambios de este ordenador no se han podido guardar en el servidor WebDAV. Nuevo intento automático.</translation>
     </message>
+    <message>
+        <source>La copie « %@ » n’a pas pu être supprimée de l’Espace de travail. %@ Vistrel réessaiera au prochain démarrage.</source>
+        <translation>No se ha podido eliminar la copia « %@ » del Espacio de trabajo. %@ Vistrel lo volverá a intentar en el próximo inicio.</translation>
+    </message>
 </context>
 </TS>

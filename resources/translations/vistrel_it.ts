@@ -2321,5 +2321,9 @@ master</translation>
         <source>Les modifications de cet ordinateur n’ont pas pu être enregistrées sur le serveur WebDAV. Nouvel essai automatique.</source>
         <translation>Le modifiche di questo computer non sono state salvate sul server WebDAV. Nuovo tentativo automatico.</translation>
     </message>
+    <message>
+        <source>La copie « %@ » n’a pas pu être supprimée de l’Espace de travail. %@ Vistrel réessaiera au prochain démarrage.</source>
+        <translation>Non è stato possibile eliminare la copia « %@ » dallo Spazio di lavoro. %@ Vistrel riproverà al prossimo avvio.</translation>
+    </message>
 </context>
 </TS>

@@ -2321,5 +2321,9 @@ master</translation>
         <source>Les modifications de cet ordinateur n’ont pas pu être enregistrées sur le serveur WebDAV. Nouvel essai automatique.</source>
         <translation>De wijzigingen van deze computer konden niet op de WebDAV-server worden bewaard. Automatisch nieuwe poging.</translation>
     </message>
+    <message>
+        <source>La copie « %@ » n’a pas pu être supprimée de l’Espace de travail. %@ Vistrel réessaiera au prochain démarrage.</source>
+        <translation>De kopie “%@” kon niet uit de Werkruimte worden verwijderd. %@ Vistrel probeert het opnieuw bij de volgende start.</translation>
+    </message>
 </context>
 </TS>

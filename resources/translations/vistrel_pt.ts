@@ -2321,5 +2321,9 @@ master</translation>
         <source>Les modifications de cet ordinateur n’ont pas pu être enregistrées sur le serveur WebDAV. Nouvel essai automatique.</source>
         <translation>As alterações deste computador não puderam ser guardadas no servidor WebDAV. Nova tentativa automática.</translation>
     </message>
+    <message>
+        <source>La copie « %@ » n’a pas pu être supprimée de l’Espace de travail. %@ Vistrel réessaiera au prochain démarrage.</source>
+        <translation>Não foi possível eliminar a cópia « %@ » do Espaço de trabalho. %@ O Vistrel tentará de novo no próximo arranque.</translation>
+    </message>
 </context>
 </TS>

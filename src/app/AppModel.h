@@ -371,7 +371,8 @@ public:
     // Update checks (AppModelUpdates.cpp).
     // Checks when automatic checks are on and a check is due at `now`.
     void checkForUpdatesIfDue(Date now);
-    // Starts one check unless one runs; only a check the user asked for sets the notice.
+    // Starts one check unless one runs; the user's request during an automatic check runs
+    // after it. Only a check the user asked for sets the notice.
     void checkForUpdates(bool userInitiated);
     // Clears the notice, then hands the download page to the desktop's browser.
     void openDownloadPage();
@@ -1074,6 +1075,7 @@ private:
     // The status hint of the edited profile before any operation.
     QString selectedProfileHint() const;
     QCoro::Task<void> fetchUpdate(bool userInitiated);
+    void recordPublishedVersion(const std::optional<QString>& published, bool userInitiated);
     // Adds the sources in a task of its own, the way the form's buttons do.
     std::shared_ptr<TaskHandle> addingFeedbackImages(std::vector<FeedbackImageSource> sources);
 
@@ -1212,6 +1214,10 @@ private:
     std::optional<Date> m_lastUpdateCheck;
     std::optional<QString> m_availableUpdate;
     bool m_isCheckingForUpdates{false};
+    // The running check is the user's.
+    bool m_updateCheckIsUsers{false};
+    // The user asked for a check while an automatic one ran.
+    bool m_userUpdateCheckWaiting{false};
     Section m_selectedSection{Section::deployment};
     SettingsPage m_selectedSettingsPage{SettingsPage::general};
     ProfilePage m_selectedProfilePage{ProfilePage::connection};

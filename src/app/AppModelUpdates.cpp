@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace vistrel {
 
 void AppModel::setAutomaticUpdateCheck(bool value) {
@@ -22,11 +24,16 @@ void AppModel::checkForUpdatesIfDue(Date now) {
 }
 
 void AppModel::checkForUpdates(bool userInitiated) {
-    // One check at a time; a request made meanwhile, the user's too, is dropped rather than
-    // queued, so the running check's outcome is the only one reported.
-    if (m_isCheckingForUpdates)
+    // One check at a time. The user's request made during an automatic check is kept and runs
+    // once it ends, so "check now" is always answered, by a check that started after the
+    // press; during the user's own check it is already being answered.
+    if (m_isCheckingForUpdates) {
+        if (userInitiated && !m_updateCheckIsUsers)
+            m_userUpdateCheckWaiting = true;
         return;
+    }
     setIsCheckingForUpdates(true);
+    m_updateCheckIsUsers = userInitiated;
     m_lastUpdateAttempt = m_services.clock->now();
     auto running = fetchUpdate(userInitiated);
     Q_UNUSED(running) // runs to its end on its own
@@ -50,11 +57,15 @@ QCoro::Task<void> AppModel::fetchUpdate(bool userInitiated) {
     if (!self)
         co_return;
     setIsCheckingForUpdates(false);
-    if (!fetched) {
-        if (userInitiated)
-            setUpdateNotice(UpdateNotice::failed());
-        co_return;
-    }
+    if (fetched)
+        recordPublishedVersion(published, userInitiated);
+    else if (userInitiated)
+        setUpdateNotice(UpdateNotice::failed());
+    if (std::exchange(m_userUpdateCheckWaiting, false))
+        checkForUpdates(true);
+}
+
+void AppModel::recordPublishedVersion(const std::optional<QString>& published, bool userInitiated) {
     const Date now = m_services.clock->now();
     setLastUpdateCheck(now);
     m_services.preferences->setValue(settingsKeys::lastUpdateCheck, now);

@@ -213,10 +213,10 @@ void JsonFileSettingsStore::scheduleWrite() {
             const QJsonObject merged = mergedWithFile(path, entries, changedKeys);
             writeFileAtomically(path, QJsonDocument(merged).toJson(QJsonDocument::Indented));
         } catch (const FileWriteError& error) {
-            qCWarning(settingsLog) << "settings not written:" << error.debugDescription();
+            qCWarning(appLog) << "settings not written:" << error.debugDescription();
             failure.emplace(error.path() == path ? folder : error.path(), error.errorNumber());
         } catch (const SystemError& error) {
-            qCWarning(settingsLog) << "settings not written:" << error.debugDescription();
+            qCWarning(appLog) << "settings not written:" << error.debugDescription();
             failure.emplace(folder, error.errorNumber());
         } catch (const Error& error) {
             qCWarning(appLog) << "settings not written:" << error.debugDescription();

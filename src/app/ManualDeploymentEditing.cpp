@@ -4,6 +4,7 @@
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "core/Cancellation.h"
+#include "core/Error.h"
 #include "core/LocalizedText.h"
 #include "editing/RemoteEditingService.h"
 #include "model/ErrorChain.h"
@@ -68,7 +69,10 @@ void ManualDeploymentModel::persistEditingCopyRecords() {
     if (!m_appModel)
         return;
     std::vector<RemoteEditingCopyRecord> records = m_unrecoveredCopyRecords;
-    for (const RemoteEditingCopyRecord& record : copyRecordsOfSessions(m_editingSessions)) {
+    std::vector<RemoteEditingCopyRecord> held = m_finishedCopyRecords;
+    for (const RemoteEditingCopyRecord& record : copyRecordsOfSessions(m_editingSessions))
+        held.push_back(record);
+    for (const RemoteEditingCopyRecord& record : held) {
         std::erase_if(records, [&](const RemoteEditingCopyRecord& r) {
             return r.relativePath == record.relativePath;
         });
@@ -248,23 +252,29 @@ QCoro::Task<void> ManualDeploymentModel::recoverEditingCopies() {
     for (const RemoteEditingCopyRecord& record : copyRecordsOfSessions(m_editingSessions))
         held.insert(record.relativePath);
     QStringList kept;
+    std::vector<RemoteEditingCopyRecord> unremoved;
+    std::exception_ptr removalFailure;
     for (const RemoteEditingCopyRecord& record : std::vector(m_unrecoveredCopyRecords)) {
         if (held.contains(record.relativePath))
             continue;
         // The service validates the path below the workspace: a record naming anything
-        // outside, or not a path at all, fails here and is dropped.
+        // outside, or not a path at all, fails here and is dropped. A copy the system refuses
+        // to remove keeps its record for the next start.
         try {
             auto recovering =
                 service->recoverCopies(record.relativePath, record.baselineDigest, workspace);
             const std::optional<bool> result = co_await recovering;
             if (result && *result)
                 kept.append(record.relativePath);
+        } catch (const SystemError&) {
+            unremoved.push_back(record);
+            removalFailure = std::current_exception();
         } catch (...) {
         }
         if (!self)
             co_return;
     }
-    m_unrecoveredCopyRecords.clear();
+    m_unrecoveredCopyRecords = unremoved;
     persistEditingCopyRecords();
     if (kept.size() == 1)
         setErrorMessage(formatMessage(
@@ -278,6 +288,8 @@ QCoro::Task<void> ManualDeploymentModel::recoverEditingCopies() {
                                    "et non envoyées ont été conservées dans l’Espace de travail."),
                           language()),
             int(kept.size())));
+    else if (!unremoved.empty())
+        setErrorMessage(unremovedCopyMessage(unremoved.front().relativePath, removalFailure));
     m_isRecoveringEditingWorkspace = false;
 }
 

@@ -4,12 +4,14 @@
 #include "app/ManualDeploymentModel.h"
 #include "app/SessionProtectionAccessError.h"
 #include "core/Cancellation.h"
+#include "core/LocalizedText.h"
 #include "core/RelativePath.h"
 #include "core/ResumeContext.h"
 #include "editing/RemoteEditingService.h"
 #include "model/ErrorChain.h"
 #include "model/ManualDeploymentError.h"
 #include "model/ManualTransferError.h"
+#include "model/MessageFormat.h"
 #include "model/PathSafety.h"
 
 #include <QFileInfo>
@@ -255,23 +257,57 @@ void ManualDeploymentModel::finishEditing(const QUuid& id) {
         setComparingEditingID(std::nullopt);
     }
     m_finishingEditingIDs.remove(id);
+    // A conflict or a changed copy stays in the workspace, untracked: its changes are the
+    // user's. The removal compares the digest once more, so a save just now keeps the copy.
+    const bool removesCopy =
+        session->state != RemoteEditingSession::State::conflict && !session->hasUnsentChanges();
+    // Recorded before the session goes, so the stored list never lacks a copy that may stay.
+    const std::vector<RemoteEditingCopyRecord> records =
+        removesCopy ? copyRecordsOfSessions({*session}) : std::vector<RemoteEditingCopyRecord>{};
+    m_finishedCopyRecords.insert(m_finishedCopyRecords.end(), records.begin(), records.end());
     std::vector<RemoteEditingSession> sessions = m_editingSessions;
     std::erase_if(sessions, [&](const RemoteEditingSession& s) { return s.id == id; });
     setEditingSessions(std::move(sessions));
-    // A conflict or a changed copy stays in the workspace, untracked: its changes are the
-    // user's. The removal compares the digest once more, so a save just now keeps the copy.
-    if (session->state == RemoteEditingSession::State::conflict || session->hasUnsentChanges())
+    if (!removesCopy)
         return;
+    QPointer<ManualDeploymentModel> self(this);
     const std::shared_ptr<RemoteEditingService> service = m_editingService;
-    auto removal = [service, copy = session->localURL, root = session->scopeRoot,
+    auto removal = [self, service, records, copy = session->localURL, root = session->scopeRoot,
                     digest = session->baselineDigest](std::stop_token) -> QCoro::Task<void> {
+        std::exception_ptr failure;
         try {
             auto removing = service->removeLocalCopy(copy, root, digest);
             co_await removing;
         } catch (...) {
+            failure = std::current_exception();
         }
+        if (self)
+            self->settleFinishedCopy(copy, records, failure);
     };
     TaskHandle::start(std::move(removal));
+}
+
+void ManualDeploymentModel::settleFinishedCopy(const QString& copy,
+                                               const std::vector<RemoteEditingCopyRecord>& records,
+                                               const std::exception_ptr& failure) {
+    if (failure) {
+        setErrorMessage(
+            unremovedCopyMessage(records.empty() ? copy : records.front().relativePath, failure));
+        return;
+    }
+    std::erase_if(m_finishedCopyRecords, [&](const RemoteEditingCopyRecord& record) {
+        return std::find(records.begin(), records.end(), record) != records.end();
+    });
+    persistEditingCopyRecords();
+}
+
+QString ManualDeploymentModel::unremovedCopyMessage(const QString& copy,
+                                                    const std::exception_ptr& failure) {
+    return formatMessage(
+        localizedText(Fr::text("La copie « %@ » n’a pas pu être supprimée de l’Espace de travail. "
+                               "%@ Vistrel réessaiera au prochain démarrage."),
+                      language()),
+        QStringList{copy, failureMessage(failure, OperationContext::fileOperation, false)});
 }
 
 void ManualDeploymentModel::compareEditingSession(const QUuid& id) {

@@ -151,6 +151,9 @@ public:
     const std::vector<RemoteEditingCopyRecord>& unrecoveredCopyRecords() const {
         return m_unrecoveredCopyRecords;
     }
+    const std::vector<RemoteEditingCopyRecord>& finishedCopyRecords() const {
+        return m_finishedCopyRecords;
+    }
     bool isWatchingEditingSession(const QUuid& id) const {
         return m_editingWatchTasks.contains(id);
     }
@@ -173,8 +176,8 @@ public:
     QCoro::Task<void> waitForOperation();
     // Forgets the rows, the pending transfer and the message (the configuration reset).
     void clearTransfers();
-    // Stores the records of the sessions' copies behind those not yet recovered, when they
-    // differ from the stored ones.
+    // Stores the records of the sessions' copies behind those not yet recovered and those of
+    // finished sessions not yet removed, when they differ from the stored ones.
     void persistEditingCopyRecords();
 
     // Pane listings and navigation (ManualDeploymentListing.cpp).
@@ -258,7 +261,8 @@ public:
     int unsentEditingSessions() const;
     void startWatchingEditingSession(const QUuid& id);
     void recordEditingSave(const FileSnapshot& snapshot, const QUuid& id);
-    // Removes the unchanged copies an abnormal end left behind and tells about the others.
+    // Removes the unchanged copies an abnormal end or a failed removal left behind and tells
+    // about the others; a copy that still cannot be removed keeps its record.
     QCoro::Task<void> recoverEditingCopies();
     // Read when the quit prompt counts: each copy's digest for a session counted as unsent,
     // its baseline for the others.
@@ -273,6 +277,14 @@ public:
     void validateEditingSession(const QUuid& id, const SyncProfile& profile) const;
     void requestFinishEditing(const QUuid& id);
     void finishEditing(const QUuid& id);
+    // The end of a finished session's copy removal: its record goes, or stays with a message
+    // when the copy could not be removed.
+    void settleFinishedCopy(const QString& copy,
+                            const std::vector<RemoteEditingCopyRecord>& records,
+                            const std::exception_ptr& failure);
+    // Names a copy, given relative to the workspace, that stays because `failure` kept it
+    // from being removed.
+    QString unremovedCopyMessage(const QString& copy, const std::exception_ptr& failure);
     void finishAfterSendingIfRequested(const QUuid& id);
     void compareEditingSession(const QUuid& id);
 
@@ -459,6 +471,9 @@ private:
     QHash<QUuid, std::shared_ptr<TaskHandle>> m_editingWatchTasks;
     QSet<QUuid> m_finishingEditingIDs;
     std::vector<RemoteEditingCopyRecord> m_unrecoveredCopyRecords;
+    // Copies of finished sessions not removed yet: a removal under way, or one that failed.
+    // Stored with the others, so a copy that stays is taken up by the next start's recovery.
+    std::vector<RemoteEditingCopyRecord> m_finishedCopyRecords;
     bool m_isRecoveringEditingWorkspace = false;
     // When the application's progress was last written for a batch's byte counts.
     QElapsedTimer m_progressWritten;

@@ -6,7 +6,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QStringList>
-#include <QSysInfo>
 
 #include <algorithm>
 
@@ -64,26 +63,6 @@ QUrl downloadPage(const MakerSite& site) {
     return site.address(QStringLiteral("/"), QStringLiteral("telechargement"));
 }
 
-QString SystemVersion::text() const {
-    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch);
-}
-
-std::optional<SystemVersion> SystemVersion::parse(const QString& text) {
-    const QStringList pieces = text.split(u'.');
-    int numbers[3] = {0, 0, 0};
-    for (qsizetype i = 0; i < std::min<qsizetype>(pieces.size(), 3); ++i) {
-        bool ok = false;
-        numbers[i] = pieces[i].toInt(&ok);
-        if (!ok || numbers[i] < 0)
-            return std::nullopt;
-    }
-    return SystemVersion{numbers[0], numbers[1], numbers[2]};
-}
-
-std::optional<SystemVersion> runningSystemVersion() {
-    return SystemVersion::parse(QSysInfo::productVersion());
-}
-
 namespace {
 
 [[noreturn]] void refuse() {
@@ -103,8 +82,7 @@ std::optional<QString> optionalString(const QJsonObject& document, const QString
 
 } // namespace
 
-std::optional<QString> validatedVersion(const UpdateAnswer& answer, const QUrl& endpoint,
-                                        const std::optional<SystemVersion>& system) {
+std::optional<QString> validatedVersion(const UpdateAnswer& answer, const QUrl& endpoint) {
     if (!answer.status)
         refuse();
     if (!answer.url.isValid() || answer.url.scheme() != u"https")
@@ -124,7 +102,9 @@ std::optional<QString> validatedVersion(const UpdateAnswer& answer, const QUrl& 
         refuse();
     const QJsonObject object = document.object();
     const std::optional<QString> version = optionalString(object, QStringLiteral("version"));
-    const std::optional<QString> minimum = optionalString(object, QStringLiteral("minimumMacOS"));
+    // Read for its type only: the minimum is another system's, which a Linux build does not
+    // run on, so it never withholds a version here.
+    optionalString(object, QStringLiteral("minimumMacOS"));
     if (status == 404) {
         // A missing document that still names a version is a server out of order, not
         // "nothing published".
@@ -136,11 +116,6 @@ std::optional<QString> validatedVersion(const UpdateAnswer& answer, const QUrl& 
         return std::nullopt;
     if (!versionComponents(*version))
         refuse();
-    // The document states one minimum system version. A system whose version is not a number
-    // (a rolling distribution, say) cannot be compared with it, and then it hides nothing:
-    // a minimum that cannot be checked must not silence every later release.
-    if (minimum && system && isNewerVersion(*minimum, system->text()))
-        return std::nullopt;
     return version;
 }
 

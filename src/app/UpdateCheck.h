@@ -34,24 +34,6 @@ QUrl updateCheckEndpoint(const MakerSite& site);
 // The download page: the site's root, at the fragment "telechargement".
 QUrl downloadPage(const MakerSite& site);
 
-// The running system's version, which a published minimum is compared with.
-struct SystemVersion {
-    int major = 0;
-    int minor = 0;
-    int patch = 0;
-
-    // The three numbers joined by "." (Debian 12 gives "12.0.0").
-    QString text() const;
-    // The first three pieces of a dotted text, missing ones as 0, nothing when a piece is not
-    // a number.
-    static std::optional<SystemVersion> parse(const QString& text);
-};
-
-// The running system's version as the update check reads it.
-using SystemVersionProvider = std::function<std::optional<SystemVersion>()>;
-// `QSysInfo::productVersion()`: "12" on Debian 12, nothing where the system gives no number.
-std::optional<SystemVersion> runningSystemVersion();
-
 // What the update check knows of an answer once its body is read.
 struct UpdateAnswer {
     // The answer's own address; Qt gives the requested one, since redirections are refused.
@@ -62,17 +44,18 @@ struct UpdateAnswer {
 };
 
 // The published version to offer, from an answer to a request for `endpoint`, or nothing when
-// none is published or the published one needs a newer system than `system`. A minimum stated
-// as a version this system cannot be compared with (no system version) hides nothing. Throws
-// UpdateCheckError for every answer it refuses.
-std::optional<QString> validatedVersion(const UpdateAnswer& answer, const QUrl& endpoint,
-                                        const std::optional<SystemVersion>& system);
+// none is published. "minimumMacOS" must be a string when present, like "version", but states
+// the minimum of another system and never hides a version here. Throws UpdateCheckError for
+// every answer it refuses.
+std::optional<QString> validatedVersion(const UpdateAnswer& answer, const QUrl& endpoint);
 
 // How a fetch reaches the maker's site.
 struct UpdateFetchOptions {
     // The transfer gives up after this long without progress.
     int transferTimeoutMilliseconds = 15000;
-    SystemVersionProvider systemVersion = runningSystemVersion;
+    // The whole check gives up after this long, however steadily a peer trickles bytes: the
+    // document is small, and a check that never ends would hold back every later one.
+    int deadlineMilliseconds = 30000;
     // Sent in the User-Agent.
     QString version;
     QString build;
@@ -84,7 +67,8 @@ inline constexpr qint64 maximumVersionDocumentSize = 65536;
 // Asks the maker's site which version is published, one request with a manager of its own:
 // no redirection followed, no cookie or cache, the site's extra CA certificates trusted. Gives
 // the version to offer, or nothing; throws UpdateCheckError for a refused answer and
-// UpdateTransportError when the site could not be reached. Runs on the calling (main) thread.
+// UpdateTransportError when the site could not be reached or the deadline passed. Runs on the
+// calling (main) thread.
 QCoro::Task<std::optional<QString>> fetchPublishedVersion(MakerSite site,
                                                           UpdateFetchOptions options);
 

@@ -7,6 +7,7 @@
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTimer>
 #include <qcoro/qcorosignal.h>
 
 #include <memory>
@@ -24,6 +25,7 @@ struct DeleteLater {
 struct BodyBuffer {
     QByteArray bytes;
     bool tooLong = false;
+    bool pastDeadline = false;
 };
 
 QNetworkRequest versionRequest(const MakerSite& site, const UpdateFetchOptions& options) {
@@ -112,10 +114,22 @@ QCoro::Task<std::optional<QString>> fetchPublishedVersion(MakerSite site,
     auto buffer = std::make_shared<BodyBuffer>();
     QObject::connect(reply, &QNetworkReply::readyRead, reply,
                      [buffer, reply] { append(*buffer, *reply); });
+    // The transfer time-out only sees a silence; a byte now and then would keep it waiting.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [buffer, reply] {
+        buffer->pastDeadline = true;
+        reply->abort();
+    });
+    deadline->start(options.deadlineMilliseconds);
     if (!reply->isFinished()) {
         auto finished = qCoro(reply, &QNetworkReply::finished);
         co_await std::move(finished);
     }
+    deadline->stop();
+    if (buffer->pastDeadline)
+        throw UpdateTransportError(UpdateTransportError::Case::timedOut,
+                                   QStringLiteral("no complete answer within the deadline"));
     if (!buffer->tooLong)
         append(*buffer, *reply);
     if (buffer->tooLong)
@@ -128,8 +142,7 @@ QCoro::Task<std::optional<QString>> fetchPublishedVersion(MakerSite site,
     if (status.isValid())
         answer.status = status.toInt();
     answer.body = std::move(buffer->bytes);
-    co_return validatedVersion(answer, request.url(),
-                               options.systemVersion ? options.systemVersion() : std::nullopt);
+    co_return validatedVersion(answer, request.url());
 }
 
 } // namespace vistrel

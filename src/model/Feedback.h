@@ -121,7 +121,8 @@ struct FeedbackReport {
 QString feedbackSentAtText(const QDateTime& when,
                            const QTimeZone& zone = QTimeZone::systemTimeZone());
 
-// The outcome of one sending; `reference` only means something for `accepted`.
+// The outcome of one sending; `reference` only means something for `accepted`, and is empty
+// when the site accepted the report without a readable reference.
 struct FeedbackSendResult {
     enum class Kind { accepted, invalid, tooLarge, rateLimited, unavailable, imagesRefused };
 

@@ -304,6 +304,18 @@ TEST_F(AppModelFeedbackSendingTest, AnAcceptedReportEmptiesTheDraftAndRemembersI
     EXPECT_EQ(storedEmail(m_fakes), std::nullopt);
 }
 
+// Kept, the draft would be sent again and reach the maker twice.
+TEST_F(AppModelFeedbackSendingTest, AnAcceptanceWithoutAReferenceStillEmptiesTheDraft) {
+    m_model->presentFeedback();
+    editDraft(*m_model, [](FeedbackDraft& d) { d.email = QStringLiteral("ada@example.org"); });
+    m_server.answer({{"status", 201}, {"body", "<html>Merci</html>"}});
+    send();
+    EXPECT_EQ(m_model->feedbackResult(), FeedbackSendResult::acceptedAs(QString()));
+    EXPECT_EQ(m_model->feedbackDraft().message, QString());
+    EXPECT_EQ(storedEmail(m_fakes), QStringLiteral("ada@example.org"));
+    EXPECT_EQ(m_server.requests().size(), 1u);
+}
+
 TEST_F(AppModelFeedbackSendingTest, NothingIsSentWhileAScreenshotIsPreparedAndImagesGoAsBase64) {
     auto adding = m_model->addFeedbackImages({dataSource(Qt::red)});
     m_model->startSendingFeedback();

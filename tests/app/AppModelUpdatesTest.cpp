@@ -47,7 +47,9 @@ struct UpdateModel {
             co_await std::move(waiting);
             if (fakes.fetchFails)
                 throw std::runtime_error("offline");
-            co_return fakes.published;
+            // A copy: QCoro moves from the value given to co_return, which would leave the
+            // next fetch an empty version.
+            co_return std::optional<QString>(fakes.published);
         };
         model = fakes.makeModel();
     }
@@ -120,15 +122,40 @@ TEST(AppModelUpdatesTest, AFailedAutomaticCheckIsSilentAndWaitsAnHour) {
     m.answer(); // no check is left suspended when the test ends
 }
 
-TEST(AppModelUpdatesTest, AUserRequestDuringAnAutomaticCheckIsDropped) {
+// The automatic check's outcome is stored silently; the user's request, kept meanwhile, then
+// runs a check of its own whose outcome is told, a failure as well as a version.
+TEST(AppModelUpdatesTest, AUserRequestDuringAnAutomaticCheckRunsAfterIt) {
+    for (bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        UpdateModel m(QStringLiteral("1.3.0"));
+        m.fakes.fetchFails = fails;
+        m.model->checkForUpdatesIfDue(m.fakes.clock->now());
+        ASSERT_TRUE(m.model->isCheckingForUpdates());
+        m.model->checkForUpdates(true);
+        m.model->checkForUpdates(true);
+        EXPECT_EQ(m.fakes.fetches, 1);
+        m.answer();
+        EXPECT_FALSE(m.model->updateNotice());
+        EXPECT_EQ(m.fakes.fetches, 2);
+        EXPECT_TRUE(m.model->isCheckingForUpdates());
+        m.answer();
+        EXPECT_EQ(m.model->updateNotice(), fails
+                                               ? UpdateNotice::failed()
+                                               : UpdateNotice::available(QStringLiteral("1.3.0")));
+        EXPECT_EQ(m.fakes.fetches, 2);
+        EXPECT_FALSE(m.model->isCheckingForUpdates());
+    }
+}
+
+// A second press during the user's own check is answered by that check.
+TEST(AppModelUpdatesTest, AUserRequestDuringTheUsersCheckStartsNoOther) {
     UpdateModel m(QStringLiteral("1.3.0"));
-    m.model->checkForUpdatesIfDue(m.fakes.clock->now());
-    ASSERT_TRUE(m.model->isCheckingForUpdates());
+    m.model->checkForUpdates(true);
     m.model->checkForUpdates(true);
     m.answer();
+    EXPECT_EQ(m.model->updateNotice(), UpdateNotice::available(QStringLiteral("1.3.0")));
     EXPECT_EQ(m.fakes.fetches, 1);
-    EXPECT_EQ(m.model->availableUpdate(), QStringLiteral("1.3.0"));
-    EXPECT_FALSE(m.model->updateNotice());
+    EXPECT_FALSE(m.model->isCheckingForUpdates());
 }
 
 TEST(AppModelUpdatesTest, FreshSettingsCheckAtStartUp) {

@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +39,49 @@ struct FileTimes {
     }
     void restore(const QString& file) const {
         ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0);
+    }
+};
+
+// Nothing in `folder` can be removed while this lives, whoever runs the tests: the immutable
+// attribute for root, whom permissions do not stop, the folder's write permission otherwise.
+class UnremovableEntries {
+public:
+    explicit UnremovableEntries(const QString& folder)
+        : m_folder(QFile::encodeName(folder)) {
+        if (::geteuid() != 0) {
+            m_locked = ::chmod(m_folder.constData(), 0555) == 0;
+            return;
+        }
+        m_locked = setImmutable(true);
+    }
+    ~UnremovableEntries() { unlock(); }
+    UnremovableEntries(const UnremovableEntries&) = delete;
+    UnremovableEntries& operator=(const UnremovableEntries&) = delete;
+
+    bool locked() const { return m_locked; }
+    void unlock() {
+        if (!std::exchange(m_locked, false))
+            return;
+        if (::geteuid() != 0)
+            (void)::chmod(m_folder.constData(), 0755);
+        else
+            setImmutable(false);
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_locked = false;
+
+    bool setImmutable(bool on) const {
+        const int descriptor = ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(descriptor);
+        return done;
     }
 };
 
@@ -517,11 +562,57 @@ TEST_F(ManualEditingTest, FinishingRemovesOnlyUnchangedCopies) {
     for (const RemoteEditingSession& s : {unchanged, savedJustNow, conflicting})
         manual->finishEditing(s.id);
     EXPECT_TRUE(manual->editingSessions().empty());
-    EXPECT_TRUE(app->fileOpeningPreferences().remoteEditingCopies().empty());
-    ASSERT_TRUE(settle([&] { return !QFile::exists(unchanged.localURL); }));
+    // The removed copy's record goes with the removal; the kept copies' are gone at once.
+    ASSERT_TRUE(settle([&] {
+        return !QFile::exists(unchanged.localURL) &&
+               app->fileOpeningPreferences().remoteEditingCopies().empty();
+    }));
     QTest::qWait(50);
     EXPECT_EQ(readBytes(savedJustNow.localURL), QByteArray("b changed"));
     EXPECT_EQ(readBytes(conflicting.localURL), QByteArray("c mine"));
+}
+
+// A finished session whose copy stays keeps the copy's record, so the next start's recovery
+// removes it; until the copy can go, each attempt names it.
+TEST_F(ManualEditingTest, ACopyThatCannotBeRemovedAtTheFinishIsNamedAndTidiedAtALaterStart) {
+    openServer({{QStringLiteral("d/a.txt"), "a"}});
+    openRemoteFolder(QStringLiteral("d"));
+    edit(QStringLiteral("d/a.txt"));
+    const RemoteEditingSession finished = session();
+    const std::vector<RemoteEditingCopyRecord> record{
+        {QStringLiteral("Site/d/a.txt"), finished.baselineDigest}};
+    const QString named =
+        text("La copie « Site/d/a.txt » n’a pas pu être supprimée de l’Espace de travail. ");
+    UnremovableEntries locked(QFileInfo(finished.localURL).path());
+    if (!locked.locked())
+        GTEST_SKIP() << "this system lets no folder be made unremovable";
+
+    manual->finishEditing(finished.id);
+    EXPECT_TRUE(manual->editingSessions().empty());
+    ASSERT_TRUE(settle([&] { return manual->errorMessage().has_value(); }));
+    EXPECT_TRUE(manual->errorMessage()->startsWith(named)) << manual->errorMessage()->toStdString();
+    EXPECT_TRUE(
+        manual->errorMessage()->endsWith(text(" Vistrel réessaiera au prochain démarrage.")));
+    EXPECT_TRUE(QFile::exists(finished.localURL));
+    EXPECT_EQ(manual->finishedCopyRecords(), record);
+    EXPECT_EQ(app->fileOpeningPreferences().remoteEditingCopies(), record);
+
+    // A start while the folder still refuses: the record stays for the one after.
+    ManualDeploymentModel refused(app.get(), nullptr, nullptr, launcher);
+    EXPECT_EQ(refused.unrecoveredCopyRecords(), record);
+    testing::waitFor(refused.recoverEditingCopies());
+    EXPECT_TRUE(QFile::exists(finished.localURL));
+    EXPECT_TRUE(refused.errorMessage().value_or(QString()).startsWith(named));
+    EXPECT_EQ(app->fileOpeningPreferences().remoteEditingCopies(), record);
+
+    locked.unlock();
+    ManualDeploymentModel tidying(app.get(), nullptr, nullptr, launcher);
+    EXPECT_EQ(tidying.unrecoveredCopyRecords(), record);
+    testing::waitFor(tidying.recoverEditingCopies());
+    EXPECT_FALSE(QFile::exists(finished.localURL));
+    EXPECT_FALSE(QFile::exists(workspace() + QStringLiteral("/Site/d")));
+    EXPECT_FALSE(tidying.errorMessage());
+    EXPECT_TRUE(app->fileOpeningPreferences().remoteEditingCopies().empty());
 }
 
 TEST_F(ManualEditingTest, QuittingRemovesUnchangedCopiesAndWithDiscardEveryOneNotBeingSent) {

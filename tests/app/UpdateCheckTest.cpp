@@ -112,7 +112,6 @@ TEST(UpdateCheckTest, DueRule) {
 TEST(UpdateCheckTest, AnswersFromElsewhereAreRefusedBeforeTheirBodyIsRead) {
     const QUrl endpoint = updateCheckEndpoint(MakerSite::make(QStringLiteral("https://a.test")));
     const QByteArray published = R"({"version":"1.3.0"})";
-    const SystemVersion system{12, 0, 0};
     struct Case {
         const char* name;
         UpdateAnswer answer;
@@ -131,25 +130,11 @@ TEST(UpdateCheckTest, AnswersFromElsewhereAreRefusedBeforeTheirBodyIsRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.accepted) {
-            EXPECT_EQ(validatedVersion(c.answer, endpoint, system), QStringLiteral("1.3.0"));
+            EXPECT_EQ(validatedVersion(c.answer, endpoint), QStringLiteral("1.3.0"));
         } else {
-            EXPECT_THROW(validatedVersion(c.answer, endpoint, system), UpdateCheckError);
+            EXPECT_THROW(validatedVersion(c.answer, endpoint), UpdateCheckError);
         }
     }
-}
-
-TEST(UpdateCheckTest, TheSystemVersionComparedWithTheMinimum) {
-    EXPECT_EQ(SystemVersion::parse(QStringLiteral("12"))->text(), QStringLiteral("12.0.0"));
-    EXPECT_EQ(SystemVersion::parse(QStringLiteral("14.6.1"))->text(), QStringLiteral("14.6.1"));
-    EXPECT_FALSE(SystemVersion::parse(QStringLiteral("unknown")));
-    EXPECT_FALSE(SystemVersion::parse(QStringLiteral("")));
-    // A system without a version number cannot be held to a minimum, so the version stays
-    // offered; one below the minimum is not offered it.
-    const QUrl endpoint = updateCheckEndpoint(MakerSite());
-    const UpdateAnswer answer{endpoint, 200, R"({"version":"1.3.0","minimumMacOS":"13"})"};
-    EXPECT_EQ(validatedVersion(answer, endpoint, std::nullopt), QStringLiteral("1.3.0"));
-    EXPECT_EQ(validatedVersion(answer, endpoint, SystemVersion{12, 9, 9}), std::nullopt);
-    EXPECT_EQ(validatedVersion(answer, endpoint, SystemVersion{13, 0, 0}), QStringLiteral("1.3.0"));
 }
 
 } // namespace

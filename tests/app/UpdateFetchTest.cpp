@@ -1,12 +1,15 @@
+#include "app/AppModelFixture.h"
 #include "app/UpdateCheck.h"
 #include "app/UpdateCheckError.h"
 #include "app/UpdateTransportError.h"
 #include "support/MakerSiteServer.h"
 #include "support/WaitFor.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <variant>
@@ -45,7 +48,6 @@ UpdateFetchOptions testOptions() {
     UpdateFetchOptions options;
     options.version = QStringLiteral("1.2.0");
     options.build = QStringLiteral("87");
-    options.systemVersion = [] { return SystemVersion{14, 6, 1}; };
     return options;
 }
 
@@ -82,11 +84,12 @@ TEST_F(UpdateFetchTest, AnswersOfTheSiteGiveTheVersionNothingOrARefusal) {
     };
     const std::vector<Case> cases{
         {"200 with a version only", answer(200, published), Offered{"1.3.0"}},
-        {"a minimum the system does not meet",
-         answer(200, R"({"version":"1.3.0","minimumMacOS":"99"})"), NothingOffered{}},
-        {"a minimum the system meets (14 is 14.0.0)",
-         answer(200, R"({"version":"1.3.0","minimumMacOS":"14"})"), Offered{"1.3.0"}},
-        {"a minimum that is no version hides nothing",
+        // The minimum is another system's: whatever it states, this one is offered the version.
+        {"another system's minimum above this system's version",
+         answer(200, R"({"version":"3.0","minimumMacOS":"13.0"})"), Offered{"3.0"}},
+        {"another system's minimum above any version",
+         answer(200, R"({"version":"1.3.0","minimumMacOS":"99"})"), Offered{"1.3.0"}},
+        {"another system's minimum that is no version",
          answer(200, R"({"version":"1.3.0","minimumMacOS":"Sonoma"})"), Offered{"1.3.0"}},
         {"other members are ignored", answer(200, R"({"version":"1.3.0","notes":[1,{}]})"),
          Offered{"1.3.0"}},
@@ -198,6 +201,53 @@ TEST_F(UpdateFetchTest, ASlowOrSilentServerEndsInATimeOutNotInNoUpdate) {
     slow.insert("delay", 2);
     m_server.answer(slow);
     EXPECT_EQ(fetch(m_server.site(), quick), Outcome(UpdateTransportError::Case::timedOut));
+}
+
+// A byte every 0.4 s never lets the 15-second transfer time-out see a silence: the deadline
+// alone ends the check, with a failure, long before the body's last byte.
+TEST_F(UpdateFetchTest, APeerTricklingBytesIsStoppedAtTheDeadline) {
+    UpdateFetchOptions options = testOptions();
+    options.deadlineMilliseconds = 1500;
+    // The body after the headers, or the whole answer from its status line on.
+    for (const char* mode : {"trickle", "trickle_all"}) {
+        SCOPED_TRACE(mode);
+        QJsonObject trickle = answer(200, R"({"version":"1.3.0"})");
+        trickle.insert("filler", 20);
+        trickle.insert(mode, 0.4);
+        m_server.answer(trickle);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(fetch(m_server.site(), options), Outcome(UpdateTransportError::Case::timedOut));
+        EXPECT_LT(clock.elapsed(), 8000);
+    }
+}
+
+// The model with the real fetch: an automatic check held by a trickling site, and the user's
+// "check now" pressed meanwhile. The deadline ends the first; the user's then runs and is
+// answered.
+TEST_F(UpdateFetchTest, TheUsersCheckDuringAStuckAutomaticOneRunsAfterIt) {
+    testing::ModelServices fakes;
+    fakes.services.runningVersion = QStringLiteral("1.2.0");
+    fakes.services.fetchPublishedVersion = [site = m_server.site()] {
+        UpdateFetchOptions options = testOptions();
+        options.deadlineMilliseconds = 1500;
+        return fetchPublishedVersion(site, std::move(options));
+    };
+    const std::unique_ptr<AppModel> model = fakes.makeModel();
+    QJsonObject trickle = answer(200, R"({"version":"1.3.0"})");
+    trickle.insert("filler", 20);
+    trickle.insert("trickle", 0.4);
+    m_server.answer(trickle);
+    m_server.answer(answer(200, R"({"version":"1.4.0"})"));
+
+    model->checkForUpdatesIfDue(fakes.clock->now());
+    ASSERT_TRUE(model->isCheckingForUpdates());
+    model->checkForUpdates(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->updateNotice().has_value(); }, 10000));
+    EXPECT_EQ(model->updateNotice(), UpdateNotice::available(QStringLiteral("1.4.0")));
+    EXPECT_EQ(model->availableUpdate(), QStringLiteral("1.4.0"));
+    EXPECT_FALSE(model->isCheckingForUpdates());
+    EXPECT_EQ(m_server.requests().size(), 2u);
 }
 
 TEST(UpdateFetchTransportTest, ACertificateOrAuthorityThatDoesNotFitIsATransportFailure) {

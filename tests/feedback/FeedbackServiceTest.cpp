@@ -76,12 +76,9 @@ TEST_F(FeedbackServiceTest, EachStatusGivesItsResult) {
     const std::vector<Case> cases{
         {answer(201, QStringLiteral(R"({"reference":"R-1"})")),
          FeedbackSendResult::acceptedAs(QStringLiteral("R-1"))},
-        {answer(201, QStringLiteral(R"({"reference":""})")), {Kind::unavailable, {}}},
-        {answer(201, QStringLiteral(R"({"reference":5})")), {Kind::unavailable, {}}},
-        {answer(201, QStringLiteral(R"({"other":"R-1"})")), {Kind::unavailable, {}}},
-        {answer(201, QStringLiteral("[\"R-1\"]")), {Kind::unavailable, {}}},
-        {answer(201), {Kind::unavailable, {}}},
-        {answer(200, QStringLiteral(R"({"reference":"R-1"})")), {Kind::unavailable, {}}},
+        // Only the site's "created" takes the report: a 200 is what a captive portal or a
+        // page in the way answers, and clearing the draft then would lose it.
+        {answer(200, QStringLiteral(R"({"reference":"R-2"})")), {Kind::unavailable, {}}},
         {answer(400), {Kind::invalid, {}}},
         {answer(413), {Kind::tooLarge, {}}},
         {answer(422), {Kind::imagesRefused, {}}},
@@ -95,6 +92,43 @@ TEST_F(FeedbackServiceTest, EachStatusGivesItsResult) {
         EXPECT_EQ(result.kind, c.expected.kind) << QJsonDocument(c.answer).toJson().toStdString();
         EXPECT_EQ(result, c.expected);
     }
+}
+
+// The site holds the report once it answers 201: a body that gives no reference only loses
+// the reference, never the acceptance, or the user would send the same report twice.
+TEST_F(FeedbackServiceTest, AnAcceptanceWhoseReferenceCannotBeReadIsStillAccepted) {
+    FeedbackService service(m_server.site());
+    service.resourceTimeout = std::chrono::milliseconds(2000);
+    const auto with = [](QJsonObject answer, const char* key, QJsonValue value) {
+        answer.insert(QString::fromLatin1(key), value);
+        return answer;
+    };
+    const QString reference = QStringLiteral(R"({"reference":"R-1"})");
+    struct Case {
+        const char* name;
+        QJsonObject answer;
+    };
+    const std::vector<Case> cases{
+        {"no body", answer(201)},
+        {"an empty reference", answer(201, QStringLiteral(R"({"reference":""})"))},
+        {"a reference that is no text", answer(201, QStringLiteral(R"({"reference":5})"))},
+        {"other JSON", answer(201, QStringLiteral(R"({"other":"R-1"})"))},
+        {"an array", answer(201, QStringLiteral("[\"R-1\"]"))},
+        {"not JSON", answer(201, QStringLiteral("<html>merci</html>"))},
+        {"a reference past 64 KiB", with(answer(201, reference), "filler", 64 * 1024)},
+        {"a body without end", with(answer(201), "endless", true)},
+        // A byte every half second: the sending's own time-out ends the reading.
+        {"a reference too slow", with(answer(201, QString(20, u' ') + reference), "trickle", 0.5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.answer(c.answer);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(send(service), FeedbackSendResult::acceptedAs(QString()));
+        EXPECT_LT(clock.elapsed(), 8000);
+    }
+    EXPECT_EQ(m_server.requests().size(), cases.size());
 }
 
 // The report holds the user's address and error texts: it goes to the maker's site or
@@ -149,14 +183,12 @@ TEST_F(FeedbackServiceTest, TransportFailuresAreUnavailableAndNeverHang) {
     };
     QJsonObject silence{{"silence", true}};
     QJsonObject cut{{"cut_headers", true}};
-    // An acceptance far larger than any reference: the reading stops at its cap.
-    QJsonObject endless = answer(201);
-    endless.insert(QStringLiteral("endless"), true);
-    // One byte every half second keeps the request alive; the whole-sending limit ends it.
-    QJsonObject trickle = answer(201, QString(100, u' ') + QStringLiteral(R"({"reference":"R"})"));
-    trickle.insert(QStringLiteral("trickle"), 0.5);
-    for (const Case& c : std::vector<Case>{
-             {"silence", silence}, {"cut", cut}, {"endless", endless}, {"trickle", trickle}}) {
+    // One byte every half second from the status line on keeps the request alive; the
+    // whole-sending limit ends it before any status is known.
+    QJsonObject trickle = answer(201, QStringLiteral(R"({"reference":"R"})"));
+    trickle.insert(QStringLiteral("trickle_all"), 0.5);
+    for (const Case& c :
+         std::vector<Case>{{"silence", silence}, {"cut", cut}, {"trickle", trickle}}) {
         m_server.answer(c.answer);
         QElapsedTimer clock;
         clock.start();

@@ -16,8 +16,9 @@ for one if none is queued:
 Location header; "stall" sends the headers and a first byte of the body, then nothing more
 until the client goes; "endless" sends body bytes until the client goes; "trickle" sends the
 body one byte every that many seconds; "silence" answers nothing until the client goes;
-"cut_headers" sends half a status line and closes. Content-Length is sent unless "stall",
-"endless" or "trickle".
+"cut_headers" sends half a status line and closes; "trickle_all" sends the whole answer, status
+line and headers included, one byte every that many seconds. Content-Length is sent unless
+"stall", "endless" or "trickle".
 
 The server exits when standard input closes. It prints one JSON line per accepted connection,
 {"connection": <count so far>}, and, before answering, one per request, with its whole body
@@ -115,6 +116,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if "body_hex" in answer:
             body = bytes.fromhex(answer["body_hex"])
         body += b" " * answer.get("filler", 0)
+        if answer.get("trickle_all"):
+            self.trickle_all(answer, body)
+            return
         self.send_response(answer.get("status", 200))
         for key, value in answer.get("headers", {}).items():
             self.send_header(key, value)
@@ -147,6 +151,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(body)
         except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
             self.close_connection = True
+
+    def trickle_all(self, answer, body):
+        head = (f"HTTP/1.1 {answer.get('status', 200)} Answer\r\n"
+                f"Content-Length: {len(body)}\r\nConnection: close\r\n\r\n").encode("ascii")
+        self.close_connection = True
+        try:
+            for byte in head + body:
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+                time.sleep(answer["trickle_all"])
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+            pass
 
     do_GET = handle_one
     do_HEAD = handle_one

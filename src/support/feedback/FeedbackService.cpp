@@ -20,6 +20,12 @@ namespace {
 // An accepted report's answer is a small JSON object; anything longer is not one.
 constexpr qsizetype maximumAcceptedBodySize = 64 * 1024;
 
+// The site took the report (201, created): whatever follows the status, sending it again
+// would post it twice. Any other status, 200 included, is not the site's acceptance.
+bool isAcceptance(const std::optional<int>& status) {
+    return status == 201;
+}
+
 struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
 };
@@ -34,7 +40,7 @@ struct Exchange {
 };
 
 void readAcceptedBody(Exchange& exchange, QNetworkReply& reply) {
-    if (exchange.status != 201 || exchange.bodyTooLong || !reply.isReadable())
+    if (!isAcceptance(exchange.status) || exchange.bodyTooLong || !reply.isReadable())
         return;
     exchange.body += reply.read(maximumAcceptedBodySize + 1 - exchange.body.size());
     if (exchange.body.size() > maximumAcceptedBodySize) {
@@ -43,20 +49,25 @@ void readAcceptedBody(Exchange& exchange, QNetworkReply& reply) {
     }
 }
 
+// The reference of an acceptance whose body arrived whole, within its cap and in time; none
+// otherwise.
+QString referenceOf(const Exchange& exchange, QNetworkReply::NetworkError error) {
+    if (exchange.timedOut || exchange.bodyTooLong || error != QNetworkReply::NoError)
+        return {};
+    const QJsonValue reference =
+        QJsonDocument::fromJson(exchange.body).object().value(QStringLiteral("reference"));
+    return reference.isString() ? reference.toString() : QString();
+}
+
 FeedbackSendResult resultOf(const Exchange& exchange, QNetworkReply::NetworkError error) {
     using Kind = FeedbackSendResult::Kind;
+    // Once the status says accepted, only the reference can be lost: a body cut off, too long
+    // or too slow does not undo the report the site already holds.
+    if (isAcceptance(exchange.status))
+        return FeedbackSendResult::acceptedAs(referenceOf(exchange, error));
     if (exchange.timedOut || !exchange.status)
         return {Kind::unavailable, {}};
     switch (*exchange.status) {
-    case 201: {
-        if (exchange.bodyTooLong || error != QNetworkReply::NoError)
-            return {Kind::unavailable, {}};
-        const QJsonValue reference =
-            QJsonDocument::fromJson(exchange.body).object().value(QStringLiteral("reference"));
-        if (!reference.isString() || reference.toString().isEmpty())
-            return {Kind::unavailable, {}};
-        return FeedbackSendResult::acceptedAs(reference.toString());
-    }
     case 400:
         return {Kind::invalid, {}};
     case 413:
@@ -139,7 +150,7 @@ QCoro::Task<FeedbackSendResult> FeedbackService::send(FeedbackReport report) con
             return;
         exchange->status = status.toInt();
         // Only an acceptance has a body worth reading; the rest is decided by its status.
-        if (*exchange->status != 201)
+        if (!isAcceptance(exchange->status))
             reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply,

@@ -45,8 +45,9 @@ public:
     // 4,211,720 bytes in all.
     Request makeRequest(const FeedbackReport& report) const;
 
-    // Never throws: every failure, a redirection included, is a result. Runs on the calling
-    // thread's event loop.
+    // Never throws: every failure, a redirection included, is a result. A 201 is an acceptance,
+    // with the reference when the body names one. Runs on the calling thread's
+    // event loop.
     QCoro::Task<FeedbackSendResult> send(FeedbackReport report) const;
 
 private:
