@@ -271,18 +271,16 @@ QCoro::Task<SnapshotsByPath> AppModel::scanSource(QString sourceFolder, Exclusio
                                                   ProtectionPolicy protection,
                                                   std::stop_token stop) {
     // The scan posts its events to the main thread in the order it reports them and does not
-    // wait for them, so a model that is busy or gone never holds it up. The relay lives until
-    // the scan has returned, and the events posted to it are delivered before the run resumes.
-    const auto relay = std::make_shared<QObject>();
+    // wait for them, so a model that is busy or gone never holds it up. They go through the
+    // context the scan's own end comes back through, so all of them are delivered before the
+    // run resumes.
     QPointer<AppModel> self(this);
-    SourceScanner::Progress report = [receiver = relay.get(), self](const AnalysisEvent& event) {
-        QMetaObject::invokeMethod(
-            receiver,
-            [self, event] {
-                if (self)
-                    self->applyAnalysisEvent(event);
-            },
-            Qt::QueuedConnection);
+    SourceScanner::Progress report = [home = ResumeContext::mainThread(),
+                                      self](const AnalysisEvent& event) {
+        home.post([self, event] {
+            if (self)
+                self->applyAnalysisEvent(event);
+        });
     };
     auto scan = [scanner = m_services.sourceScanner, sourceFolder, exclusion, excluded, protection,
                  report, stop] {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/ManualDeploymentModel.h"
-
-#include <QCoreApplication>
+#include "core/ResumeContext.h"
 
 namespace vistrel {
 
 // The caller of an external request, suspended until the request's transfer has ended. It is
 // finished at most once: a later finish changes nothing. A caller already suspended is resumed
-// by a queued call, so it never runs inside the model's own step that finished it.
+// through the context of the thread it awaited on, so it never runs inside the model's own
+// step that finished it.
 class ManualDeploymentModel::Completion {
 public:
     void finish(std::exception_ptr error) {
@@ -16,18 +16,18 @@ public:
             return;
         m_finished = true;
         m_error = std::move(error);
-        if (m_waiter) {
-            const std::coroutine_handle<> waiter = std::exchange(m_waiter, {});
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
-        }
+        if (m_waiter)
+            m_waiterContext.resume(std::exchange(m_waiter, {}));
     }
     bool isFinished() const { return m_finished; }
 
     struct Awaiter {
         Completion& completion;
         bool await_ready() const noexcept { return completion.m_finished; }
-        void await_suspend(std::coroutine_handle<> waiter) { completion.m_waiter = waiter; }
+        void await_suspend(std::coroutine_handle<> waiter) {
+            completion.m_waiter = waiter;
+            completion.m_waiterContext = ResumeContext::currentThread();
+        }
         void await_resume() const {
             if (completion.m_error)
                 std::rethrow_exception(completion.m_error);
@@ -39,6 +39,7 @@ private:
     bool m_finished = false;
     std::exception_ptr m_error;
     std::coroutine_handle<> m_waiter;
+    ResumeContext m_waiterContext;
 };
 
 } // namespace vistrel

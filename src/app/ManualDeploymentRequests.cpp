@@ -4,6 +4,7 @@
 #include "app/ManualDeploymentCompletion.h"
 #include "app/ManualDeploymentModel.h"
 #include "core/Cancellation.h"
+#include "core/ResumeContext.h"
 #include "manual/ManualPaths.h"
 #include "model/ErrorChain.h"
 #include "model/ManualDeploymentError.h"
@@ -231,17 +232,17 @@ QCoro::Task<void> ManualDeploymentModel::submitExternalRequest(ManualTransferReq
     const auto completion = std::make_shared<Completion>();
     m_externalCompletions.insert(completionID, completion);
     m_externalQueue.push_back(std::move(request));
-    // The stop may come from any thread: it only asks the main thread to withdraw the request.
+    // The stop may come from any thread: it only asks the model's thread to withdraw the
+    // request, through a context taken here, since the application object may be going away
+    // on the main thread while the stop is requested.
     QPointer<ManualDeploymentModel> self(this);
-    const std::stop_callback onStop(stop, [self, completionID] {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, completionID] {
-                if (self)
-                    self->cancelExternalRequest(completionID);
-            },
-            Qt::QueuedConnection);
-    });
+    auto withdraw = [self, completionID, home = ResumeContext::currentThread()] {
+        home.post([self, completionID] {
+            if (self)
+                self->cancelExternalRequest(completionID);
+        });
+    };
+    const std::stop_callback onStop(stop, std::move(withdraw));
     startNextExternalRequest();
     co_await *completion;
 }

@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 
 #include "core/Cancellation.h"
+#include "core/ResumeContext.h"
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -84,9 +85,9 @@ private:
 };
 
 // One pause: whichever of the clock's wake-up and a stop comes first resumes the caller,
-// always through the event loop of the awaiting thread, since a stop may be requested from any
-// thread and a fake clock's wake-up comes from inside the test's call that moves it.
-class PauseState {
+// always through the awaiting thread's context, since a stop may be requested from any thread
+// and a fake clock's wake-up comes from inside the test's call that moves it.
+class PauseState : public std::enable_shared_from_this<PauseState> {
 public:
     PauseState(Clock& clock, double seconds, std::stop_token stop)
         : m_clock(clock)
@@ -97,10 +98,13 @@ public:
 
     void suspend(std::coroutine_handle<> awaiting) {
         m_awaiting = awaiting;
-        m_resumer = std::make_unique<QObject>();
-        auto wake = [this] {
-            QMetaObject::invokeMethod(
-                m_resumer.get(), [this] { resume(); }, Qt::QueuedConnection);
+        // A resumption that arrives once the pause is over (the second of the two) finds no
+        // state and does nothing.
+        auto wake = [context = ResumeContext::currentThread(), state = weak_from_this()] {
+            context.post([state] {
+                if (const std::shared_ptr<PauseState> alive = state.lock())
+                    alive->resume();
+            });
         };
         m_timer = m_clock.schedule(m_seconds, wake);
         // Runs at once when the stop came after the check before suspending.
@@ -119,11 +123,7 @@ private:
     std::stop_token m_stop;
     std::coroutine_handle<> m_awaiting;
     bool m_resumed = false;
-    // Destroyed with the state on the awaiting thread, which drops a second queued resumption.
-    std::unique_ptr<QObject> m_resumer;
     std::unique_ptr<ClockTimer> m_timer;
-    // Declared last so it goes first: its destruction waits for a stop callback running on
-    // another thread, which still uses the resumer.
     std::optional<std::stop_callback<std::function<void()>>> m_onStop;
 };
 

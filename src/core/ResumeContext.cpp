@@ -94,13 +94,16 @@ ResumeContext ResumeContext::mainThread() {
     return ResumeContext(applicationTarget(QCoreApplication::instance()));
 }
 
-void ResumeContext::resume(std::coroutine_handle<> awaiting) const {
+void ResumeContext::post(std::function<void()> call) const {
     if (!m_target)
         return;
     const std::lock_guard guard(m_target->lock);
     if (m_target->object)
-        QMetaObject::invokeMethod(
-            m_target->object, [awaiting] { awaiting.resume(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_target->object, std::move(call), Qt::QueuedConnection);
+}
+
+void ResumeContext::resume(std::coroutine_handle<> awaiting) const {
+    post([awaiting] { awaiting.resume(); });
 }
 
 bool ResumeContext::isCurrentThread() const {

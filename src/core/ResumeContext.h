@@ -3,13 +3,16 @@
 #include <QObject>
 
 #include <coroutine>
+#include <functional>
 #include <memory>
 
 namespace vistrel {
 
 // Where a suspended coroutine continues: the thread of a QObject, reached through that
 // thread's event loop. It is the one way back to an awaiting thread: work that ends on
-// another thread (a pool job, a session call, a watchdog verdict) queues the resumption here.
+// another thread (a pool job, a session call, a watchdog verdict) queues the resumption here,
+// and so does anything else another thread hands to it (a scan's events, a stop asking the
+// main thread to withdraw a request, the end of a pause).
 //
 // It is also the awaitable that moves a coroutine to another thread:
 //   co_await resumeOnMainThread();   // the model may be touched from here on
@@ -32,6 +35,9 @@ public:
     // The application object's thread.
     static ResumeContext mainThread();
 
+    // Queues `call` on the context's thread; callable from any thread. Dropped, never run,
+    // once the context's object is gone.
+    void post(std::function<void()> call) const;
     // Queues `awaiting.resume()` on the context's thread; callable from any thread.
     void resume(std::coroutine_handle<> awaiting) const;
     bool isCurrentThread() const;

@@ -3,8 +3,8 @@
 #include "core/Executor.h"
 #include "core/ResumeContext.h"
 #include "core/SessionThread.h"
+#include "core/StallClock.h"
 #include "local/LocalWork.h"
-#include "local/StallClock.h"
 
 #include <condition_variable>
 #include <coroutine>

@@ -435,14 +435,14 @@ ManualRemoteAccess makeAccess(const std::shared_ptr<ManualContext>& context) {
                               std::move(progress));
     };
     access.remove = [context](QString path, bool isDirectory) {
-        auto body = [path, isDirectory, trash = context->transport->trash,
+        auto body = [path, isDirectory, trash = context->transport->trashing(),
                      kept = context->keptVersionsFolder](LocalWork& work, LocalSession& session) {
             removeManually(work, session, path, std::nullopt, isDirectory, trash, kept);
         };
         return manualStep(context, std::move(body));
     };
     access.removeValidated = [context](FileSnapshot expected) {
-        auto body = [expected, trash = context->transport->trash,
+        auto body = [expected, trash = context->transport->trashing(),
                      kept = context->keptVersionsFolder](LocalWork& work, LocalSession& session) {
             removeManually(work, session, expected.relativePath, expected,
                            expected.kind == SnapshotKind::directory, trash, kept);

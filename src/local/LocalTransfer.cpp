@@ -136,7 +136,7 @@ QCoro::Task<FileSnapshot> copyChange(SyncChange change, const LocalRunContext& c
     const LocalTransport& transport = *context.transport;
     const QString staging = temporaryUploadName(target->name);
     const auto replaced = context.replaced;
-    const auto trash = transport.trash;
+    const auto trash = transport.trashing();
 
     auto item = std::make_shared<ItemForMutation>();
     auto begin = [target, item, parentPath, source, staging, replaced,
@@ -221,7 +221,7 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
         const LocalTransport& transport = *context->transport;
         const QString destination = destinationPath(change);
         const auto remote = change.remote;
-        const auto trash = transport.trash;
+        const auto trash = transport.trashing();
         const QString kept = context->keptVersionsFolder;
         auto ensure = [](LocalWork&, LocalSession& session) { session.ensureUnchanged(); };
         auto remove = [destination, path, remote, trash, kept](LocalWork& work,

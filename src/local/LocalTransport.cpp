@@ -60,6 +60,12 @@ LocalTransport::translateFailure(std::shared_ptr<LocalSession> session, std::exc
     co_return StepFailure{std::make_exception_ptr(std::move(gone))};
 }
 
+std::function<std::optional<QString>(const QString&)> LocalTransport::trashing() const {
+    if (trash)
+        return trash;
+    return [clock = clock](const QString& path) { return moveToTrash(path, clock->now()); };
+}
+
 std::unique_ptr<DestinationTransport> makeLocalTransport(const TransportSettings& settings,
                                                          const LocalTransport& base) {
     auto transport = std::make_unique<LocalTransport>(base);

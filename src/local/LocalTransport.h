@@ -42,7 +42,9 @@ private:
 // stall-watched runner, relative to the session's descriptors.
 struct LocalTransport : DestinationTransport {
     std::function<LocalTarget(const SyncProfile&)> resolveTarget;
-    std::function<std::optional<QString>(const QString&)> trash = moveToTrash;
+    // Moves a removed item to the Trash and gives its place there; unset, the user's Trash
+    // dated by `clock` (`trashing()`).
+    std::function<std::optional<QString>(const QString&)> trash;
     qint64 transferConcurrency = 3;
     qint64 analysisConcurrency = 3;
     double stallTimeout = localStallTimeout;
@@ -91,6 +93,9 @@ struct LocalTransport : DestinationTransport {
                                                               std::stop_token stop) override;
     QCoro::Task<void> runWithManualAccess(SyncProfile profile, QString password,
                                           ManualAccessBody body, std::stop_token stop) override;
+
+    // `trash`, else the user's Trash with the deletion dated by `clock`.
+    std::function<std::optional<QString>(const QString&)> trashing() const;
 
     // Resolves the profile's folders and opens the checked session, in one run.
     QCoro::Task<std::shared_ptr<LocalSession>> openSession(SyncProfile profile,

@@ -121,9 +121,12 @@ QString candidateName(const QString& name, int n) {
     return truncatedToUtf8Bytes(base, room) + number + extension;
 }
 
-QByteArray infoText(const QString& originalPath) {
+QByteArray infoText(const QString& originalPath, const Date& deletionDate) {
     return "[Trash Info]\nPath=" + QUrl::toPercentEncoding(originalPath, "/") + "\nDeletionDate=" +
-           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toUtf8() +
+           deletionDate.toDateTime()
+               .toLocalTime()
+               .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+               .toUtf8() +
            "\n";
 }
 
@@ -136,7 +139,7 @@ QString homeTrashPath() {
     return dataHome + QStringLiteral("/Trash");
 }
 
-std::optional<QString> moveToTrash(const QString& path) {
+std::optional<QString> moveToTrash(const QString& path, const Date& deletionDate) {
     const qsizetype slash = path.lastIndexOf(u'/');
     if (slash < 0)
         throw SystemError(EINVAL, QStringLiteral("trash"));
@@ -154,7 +157,7 @@ std::optional<QString> moveToTrash(const QString& path) {
     auto [trash, trashPath] = trashFor(item.st_dev, parent.descriptor(), parentPath);
     const FileHandle files = privateFolder(trash.descriptor(), "files");
     const FileHandle info = privateFolder(trash.descriptor(), "info");
-    const QByteArray text = infoText(path);
+    const QByteArray text = infoText(path, deletionDate);
     for (int n = 1; n <= maximumNameAttempts; ++n) {
         const QString candidate = candidateName(name, n);
         const QByteArray entry = QFile::encodeName(candidate);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Date.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,8 +17,9 @@ namespace vistrel {
 // The entry's name may be shortened, its extension kept, so that the info file's name fits
 // 255 bytes; the info file's Path= keeps the full original path. Every failure is a
 // `SystemError` with its errno, thrown at once: a Trash that refuses is never retried, and the
-// caller keeps the bytes another way. Returns the item's path in the Trash.
-std::optional<QString> moveToTrash(const QString& path);
+// caller keeps the bytes another way. The info file's DeletionDate= is `deletionDate` in local
+// time, as the standard has it. Returns the item's path in the Trash.
+std::optional<QString> moveToTrash(const QString& path, const Date& deletionDate);
 
 // The user's own Trash, "$XDG_DATA_HOME/Trash"; "$XDG_DATA_HOME" stands for
 // "~/.local/share" when it is unset or not an absolute path.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "local/StallClock.h"
+#include "core/StallClock.h"
 
 #include <exception>
 #include <mutex>

@@ -341,6 +341,9 @@ TEST_F(LocalTransferTest, DeletionsGoToTheTrashOrKeepACopyAndSpareChangedFiles) 
     EXPECT_EQ(outcome.transferredPaths, (QStringList{longName, QStringLiteral("docs/gone.txt")}));
     EXPECT_FALSE(QFile::exists(targetPath() + QStringLiteral("/docs/gone.txt")));
     EXPECT_EQ(readAll(dataHome + QStringLiteral("/Trash/files/gone.txt")), "bye");
+    // Dated by the transport's clock, in local time.
+    EXPECT_TRUE(readAll(dataHome + QStringLiteral("/Trash/info/gone.txt.trashinfo"))
+                    .contains("\nDeletionDate=2026-01-02T03:04:05\n"));
     // A name whose info file would pass 255 bytes is shortened in the Trash.
     EXPECT_EQ(readAll(dataHome + QStringLiteral("/Trash/files/") + QString(245, u'N')), "long");
     EXPECT_TRUE(outcome.failures.contains(QStringLiteral("docs/edited.txt")));

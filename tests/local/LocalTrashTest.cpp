@@ -1,5 +1,6 @@
 #include "local/LocalTrash.h"
 
+#include "core/Date.h"
 #include "core/Error.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace vistrel {
@@ -47,12 +49,38 @@ private:
     QByteArray m_previous;
 };
 
-QString pathLine(const QString& infoFile) {
+QByteArray infoValue(const QString& infoFile, const QByteArray& key) {
     for (const QByteArray& line : readAll(infoFile).split('\n'))
-        if (line.startsWith("Path="))
-            return QUrl::fromPercentEncoding(line.mid(5));
+        if (line.startsWith(QByteArray(key + '=')))
+            return line.mid(key.size() + 1);
     return {};
 }
+
+QString pathLine(const QString& infoFile) {
+    return QUrl::fromPercentEncoding(infoValue(infoFile, "Path"));
+}
+
+// The time zone of local time, for the lifetime of the object.
+class LocalTimeZone {
+public:
+    explicit LocalTimeZone(const char* zone)
+        : m_previous(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+        ::tzset();
+    }
+    ~LocalTimeZone() {
+        if (m_previous.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_previous);
+        ::tzset();
+    }
+
+private:
+    QByteArray m_previous;
+};
+
+const Date deleted = *Date::fromIso8601(QStringLiteral("2024-03-05T06:07:08Z"));
 
 TEST(LocalTrashTest, LongNamesAreShortenedInTheTrashAndKeepTheirWholePath) {
     QTemporaryDir dir;
@@ -75,7 +103,7 @@ TEST(LocalTrashTest, LongNamesAreShortenedInTheTrashAndKeepTheirWholePath) {
     for (std::size_t i = 0; i < std::size(names); ++i) {
         const QString original = folder + u'/' + names[i];
         ASSERT_TRUE(write(original, names[i].toUtf8()));
-        const std::optional<QString> placed = moveToTrash(original);
+        const std::optional<QString> placed = moveToTrash(original, deleted);
         ASSERT_TRUE(placed);
         EXPECT_EQ(*placed, trash + QStringLiteral("/files/") + expected[i]);
         EXPECT_EQ(readAll(*placed), names[i].toUtf8());
@@ -85,6 +113,20 @@ TEST(LocalTrashTest, LongNamesAreShortenedInTheTrashAndKeepTheirWholePath) {
         EXPECT_LE(QFile::encodeName(expected[i] + QStringLiteral(".trashinfo")).size(), 255);
         EXPECT_EQ(pathLine(info), original);
     }
+}
+
+TEST(LocalTrashTest, TheDeletionDateIsTheOneGivenInLocalTime) {
+    QTemporaryDir dir;
+    const HomeTrash home(dir.path() + QStringLiteral("/data"));
+    const LocalTimeZone zone("VST-2"); // two hours ahead of UTC, needing no zone database
+    const QString original = QDir(dir.path()).canonicalPath() + QStringLiteral("/page.html");
+    ASSERT_TRUE(write(original, "page"));
+    const std::optional<QString> placed = moveToTrash(original, deleted);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(infoValue(QDir(dir.path()).canonicalPath() +
+                            QStringLiteral("/data/Trash/info/page.html.trashinfo"),
+                        "DeletionDate"),
+              "2024-03-05T08:07:08");
 }
 
 TEST(LocalTrashTest, ATrashThatRefusesFailsAtOnceAndLeavesTheItem) {
@@ -97,12 +139,12 @@ TEST(LocalTrashTest, ATrashThatRefusesFailsAtOnceAndLeavesTheItem) {
     ASSERT_TRUE(write(original, "bytes"));
     // An info folder that is not one, then one planted as a link: neither is written through.
     ASSERT_TRUE(write(trash + QStringLiteral("/info"), "not a folder"));
-    EXPECT_THROW(moveToTrash(original), SystemError);
+    EXPECT_THROW(moveToTrash(original, deleted), SystemError);
     ASSERT_TRUE(QFile::remove(trash + QStringLiteral("/info")));
     ASSERT_EQ(::symlink(QFile::encodeName(dir.path() + QStringLiteral("/elsewhere")).constData(),
                         QFile::encodeName(trash + QStringLiteral("/info")).constData()),
               0);
-    EXPECT_THROW(moveToTrash(original), SystemError);
+    EXPECT_THROW(moveToTrash(original, deleted), SystemError);
     EXPECT_EQ(readAll(original), "bytes");
     EXPECT_TRUE(QDir(dir.path() + QStringLiteral("/elsewhere")).isEmpty());
     EXPECT_TRUE(QDir(trash + QStringLiteral("/files")).isEmpty());
@@ -157,7 +199,7 @@ TEST(LocalTrashTest, AVolumeTrashIsUsedOnlyWhenItIsARealFolderOfOurs) {
             return 12;
         const auto refused = [&] {
             try {
-                moveToTrash(original);
+                moveToTrash(original, deleted);
             } catch (const SystemError&) {
                 return QFile::exists(original) && QDir(theirs).isEmpty();
             }
@@ -176,7 +218,7 @@ TEST(LocalTrashTest, AVolumeTrashIsUsedOnlyWhenItIsARealFolderOfOurs) {
             ::chmod(QFile::encodeName(disk + QStringLiteral("/.Trash")).constData(), 0777) != 0)
             return 15;
         try {
-            if (moveToTrash(original) != own + QStringLiteral("/files/page.html"))
+            if (moveToTrash(original, deleted) != own + QStringLiteral("/files/page.html"))
                 return 16;
         } catch (const SystemError&) {
             return 17;
@@ -190,7 +232,7 @@ TEST(LocalTrashTest, AVolumeTrashIsUsedOnlyWhenItIsARealFolderOfOurs) {
         const QString shared = disk + QStringLiteral("/.Trash");
         if (::chmod(QFile::encodeName(shared).constData(), 01777) != 0 ||
             !write(original, "again") ||
-            moveToTrash(original) !=
+            moveToTrash(original, deleted) !=
                 shared + u'/' + QString::number(::geteuid()) + QStringLiteral("/files/page.html"))
             return 19;
         return QDir(theirs).isEmpty() ? 0 : 20;

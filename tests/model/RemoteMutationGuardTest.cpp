@@ -1,6 +1,7 @@
 #include "model/RemoteMutationGuard.h"
 
 #include "core/Unicode.h"
+#include "model/HostileRemotePaths.h"
 #include "rules/RuleFixtures.h"
 
 #include <functional>
@@ -89,25 +90,7 @@ TEST(RemoteMutationGuardTest, MutationPathsMustBeWellFormedAndNotOurOwn) {
         EXPECT_EQ(refusal([&] { validateRemoteMutationPath(text); }), std::nullopt)
             << text.toStdString();
     }
-    const char16_t* const refused[] = {
-        u"/",
-        u"/a",
-        u"a/",
-        u"a//b",
-        u"./a",
-        u"a/.",
-        u"../a",
-        u"a/..",
-        u"a/./b",
-        u"a\u0007b",
-        u"a\u200Bb",
-        u"a/.DS_Store",
-        u".DS_Store",
-        u"a/._photo.jpg",
-        u"b.vistrel-temp-1",
-        u"x/.vistrel-backups/y",
-    };
-    for (const char16_t* path : refused) {
+    for (const char16_t* path : testing::hostileRemotePaths) {
         const QString text = QString::fromUtf16(path);
         try {
             validateRemoteMutationPath(text);

@@ -131,6 +131,34 @@ TEST(CloudMergeTest, WithoutABaseTheNewerSideWinsButConfirmationsAndHidingAreKep
     EXPECT_EQ(merged.build72ExcludesRemoteItems, true);
 }
 
+// Before a first sync there is nothing agreed to go back to, so neither side's date may drop a
+// confirmation: for uploads as for downloads, whichever side asks for it, newer or older.
+TEST(CloudMergeTest, AFirstSyncKeepsEachTransferConfirmationEitherSideAsksFor) {
+    const std::pair<const char*, bool SyncedProfile::*> fields[] = {
+        {"upload", &SyncedProfile::confirmManualUpload},
+        {"download", &SyncedProfile::confirmManualDownload},
+    };
+    struct Case {
+        bool local;
+        bool remote;
+        bool merged;
+    };
+    const Case cases[] = {
+        {true, false, true}, {false, true, true}, {true, true, true}, {false, false, false}};
+    for (const auto& [name, field] : fields)
+        for (const Case& c : cases)
+            for (const bool localIsNewer : {true, false}) {
+                SCOPED_TRACE(std::string(name) + (c.local ? " local asks" : " local does not") +
+                             (c.remote ? ", remote asks" : ", remote does not") +
+                             (localIsNewer ? ", local newer" : ", remote newer"));
+                const SyncedProfile local =
+                    payload(localIsNewer ? 30 : 20, [&](SyncedProfile& p) { p.*field = c.local; });
+                const SyncedProfile remote =
+                    payload(localIsNewer ? 20 : 30, [&](SyncedProfile& p) { p.*field = c.remote; });
+                EXPECT_EQ(SyncedProfile::merged(std::nullopt, local, remote).*field, c.merged);
+            }
+}
+
 TEST(CloudMergeTest, AbsentOptionalChoicesCountAsTheBaseValue) {
     const SyncedProfile base = payload(5, [](SyncedProfile& p) {
         p.confirmAutoTransfer = false;

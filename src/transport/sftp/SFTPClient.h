@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SessionThread.h"
+#include "core/StallClock.h"
 #include "transport/sftp/HandshakeWait.h"
 #include "transport/sftp/SFTPChannel.h"
 #include "transport/sftp/SFTPReply.h"
@@ -47,6 +48,8 @@ public:
         std::chrono::milliseconds handshakeLimit{20000};
         // How long an outstanding request may wait without anything arriving.
         std::chrono::milliseconds idleLimit{60000};
+        // What the idle limit is measured on: a distance, never dates.
+        const StallClock* clock = &systemStallClock();
     };
 
     SFTPClient(Connect connect, Options options);

@@ -5,6 +5,7 @@
 #include "transport/sftp/SFTPError.h"
 
 #include <cerrno>
+#include <limits>
 #include <poll.h>
 
 namespace vistrel {
@@ -12,8 +13,6 @@ namespace vistrel {
 using namespace sftpwire;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t readChunk = 65536;
 
@@ -82,7 +81,7 @@ void SFTPClient::serve(std::stop_token closing) {
     const std::stop_callback onStop(m_stop.get_token(), wakeOnStop);
     try {
         const HandshakeWait wait(m_wake, m_stop.get_token(),
-                                 Clock::now() + m_options.handshakeLimit);
+                                 HandshakeWait::Clock::now() + m_options.handshakeLimit);
         EstablishedChannel established = m_connect(wait);
         m_fingerprint = established.fingerprint;
         runSession(*established.channel, wait);
@@ -168,7 +167,11 @@ void SFTPClient::runSession(SFTPChannel& channel, const HandshakeWait& handshake
     std::size_t sent = 0;
     QByteArray incoming;
     std::size_t consumed = 0;
-    auto lastArrival = Clock::now();
+    const StallClock& clock = *m_options.clock;
+    const double idleLimit = std::chrono::duration<double>(m_options.idleLimit).count();
+    // Since when an outstanding request has waited with nothing arriving: the last arrival, or
+    // the moment the session had requests again after a quiet spell without any.
+    double lastArrival = clock.now();
     // Whether the signal may be raised: cleared only then, which saves a read per turn.
     bool wakeRaised = true;
 
@@ -184,7 +187,7 @@ void SFTPClient::runSession(SFTPChannel& channel, const HandshakeWait& handshake
             }
             takeQueued(outgoing);
             if (wasIdle && !m_outstanding.empty())
-                lastArrival = Clock::now();
+                lastArrival = clock.now();
         }
 
         while (sent < std::size_t(outgoing.size())) {
@@ -211,7 +214,7 @@ void SFTPClient::runSession(SFTPChannel& channel, const HandshakeWait& handshake
             arrived = true;
         }
         if (arrived)
-            lastArrival = Clock::now();
+            lastArrival = clock.now();
         bool versionArrived = false;
         while (std::size_t(incoming.size()) - consumed >= 4) {
             const std::uint32_t length = PacketReader(incoming.constData() + consumed, 4).u32();
@@ -235,21 +238,22 @@ void SFTPClient::runSession(SFTPChannel& channel, const HandshakeWait& handshake
 
         if (!m_versionSeen) {
             handshake.check();
-        } else if (!m_outstanding.empty() && Clock::now() - lastArrival >= m_options.idleLimit) {
+        } else if (!m_outstanding.empty() && clock.now() >= lastArrival + idleLimit) {
             throw SFTPError::timedOut();
-        }
-        int timeout = -1;
-        if (!m_versionSeen) {
-            timeout = 200;
-        } else if (!m_outstanding.empty()) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-                lastArrival + m_options.idleLimit - Clock::now());
-            timeout = int(std::max<std::int64_t>(left.count(), 0));
         }
         const bool unsent = sent < std::size_t(outgoing.size());
         pollfd fds[2] = {{channel.descriptor(), channel.pollEvents(unsent), 0},
                          {m_wake.descriptor(), POLLIN, 0}};
-        const int ready = ::poll(fds, 2, timeout);
+        int ready = 0;
+        if (!m_versionSeen) {
+            ready = ::poll(fds, 2, 200); // the handshake's limit is checked at each turn
+        } else if (m_outstanding.empty()) {
+            ready = clock.pollUntil(fds, 2, std::numeric_limits<double>::infinity());
+        } else {
+            // The sum the check above compares with, so a clock moved by hand to exactly that
+            // instant both ends the wait and fails the check.
+            ready = clock.pollUntil(fds, 2, lastArrival + idleLimit);
+        }
         if (ready < 0 && errno != EINTR)
             throw SystemError(errno, QStringLiteral("poll"));
         wakeRaised = ready < 0 || (fds[1].revents & POLLIN) != 0;

@@ -1,6 +1,7 @@
 // The FTP destination's connection test and folder listing against ProFTPD in its three modes
 // and the fault server; run under scripts/with-ftp-servers.
 
+#include "model/HostileRemotePaths.h"
 #include "model/RemoteMutationGuard.h"
 #include "support/WaitFor.h"
 #include "transport/ftp/FTPConnectionError.h"
@@ -128,6 +129,32 @@ TEST_F(FTPServiceFaultLiveTest, AListingDescendsLevelByLevelOnOneConnection) {
                                      QStringLiteral("MLSD /www/img")}));
     EXPECT_EQ(server.count(QStringLiteral("CONNECT")), 1);
     EXPECT_EQ(server.count(QStringLiteral("QUIT")), 1) << "closed before the call returned";
+}
+
+// The path is checked before any connection is opened: not even a login reaches the server.
+TEST_F(FTPServiceFaultLiveTest, AListingOfAPathThatFailsValidationReachesNoServer) {
+    FaultFTPServer server(m_servers, {});
+    for (const char16_t* hostile : testing::hostileRemotePaths) {
+        const QString path = QString::fromUtf16(hostile);
+        SCOPED_TRACE(path.toStdString());
+        try {
+            testing::waitFor(
+                m_service.listDirectory(server.profile(), m_servers.password, path, {}));
+            ADD_FAILURE() << "listed";
+        } catch (const RemoteMutationError& refused) {
+            EXPECT_EQ(refused.errorCase(), RemoteMutationError::Case::cannotVerify);
+            EXPECT_EQ(refused.relativePath(), path);
+        } catch (const std::exception& other) {
+            ADD_FAILURE() << "another failure: " << other.what();
+        }
+    }
+    const QStringList heard = server.log();
+    EXPECT_TRUE(heard.isEmpty()) << "the server heard " << heard.join(u',').toStdString();
+
+    // The log shows a listing that passes, on the same server.
+    testing::waitFor(m_service.listDirectory(server.profile(), m_servers.password, {}, {}));
+    EXPECT_EQ(server.count(QStringLiteral("CONNECT")), 1);
+    EXPECT_EQ(server.count(QStringLiteral("MLSD")), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "transport/sftp/SFTPClient.h"
 
 #include "core/Error.h"
+#include "support/ManualStallClock.h"
 #include "transport/common/TransportCodes.h"
 #include "transport/sftp/SFTPError.h"
 #include "transport/sftp/ScriptedSFTPServer.h"
@@ -13,6 +14,7 @@ namespace vistrel {
 namespace {
 
 using namespace sftpwire;
+using testing::ManualStallClock;
 using testing::ScriptedSFTPServer;
 
 template <class T>
@@ -210,6 +212,75 @@ TEST(SFTPClientTest, aSilentServerFailsEveryOutstandingRequestAsTimedOut) {
     EXPECT_EQ(sftpFailureOf(second).transportFailureKind(), TransportFailureKind::timedOut);
     EXPECT_EQ(sftpFailureOf(client->stat(QStringLiteral("/d"))).errorCase(),
               SFTPError::Case::timedOut);
+}
+
+// The idle limit of the tests on a clock moved by hand, in its seconds.
+constexpr double idleLimit = 60;
+
+std::unique_ptr<SFTPClient> startOnClock(ScriptedSFTPServer& server,
+                                         const ManualStallClock& clock) {
+    return server.startClient({std::chrono::seconds(20), std::chrono::seconds(60), &clock});
+}
+
+// The limit counts only while a request waits for its answer: a quiet spell without requests,
+// however long, leaves the next request the whole limit.
+TEST(SFTPClientTest, theIdleLimitStartsAgainWhenARequestFollowsAQuietSpell) {
+    struct Case {
+        const char* name;
+        // Between the answer to one request and the next request.
+        double quiet;
+        // Then, while the next request waits for its answer.
+        double silent;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"quiet for less than the limit", 0.5 * idleLimit, 0.75 * idleLimit, true},
+        {"quiet past the limit", 2 * idleLimit, 0.75 * idleLimit, true},
+        {"quiet for less, then silent for the limit", 0.5 * idleLimit, idleLimit, false},
+        {"quiet past the limit, then silent for it", 2 * idleLimit, idleLimit, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualStallClock clock;
+        ScriptedSFTPServer server;
+        auto client = startOnClock(server, clock);
+        auto first = client->stat(QStringLiteral("/a"));
+        server.send(attrsReply(ScriptedSFTPServer::idOf(server.readPacket()), 1));
+        EXPECT_EQ(first.wait().size, 1);
+        ASSERT_TRUE(clock.waitForSleepAt(clock.advance(c.quiet)));
+
+        auto next = client->stat(QStringLiteral("/b"));
+        const std::uint32_t id = ScriptedSFTPServer::idOf(server.readPacket());
+        const double reached = clock.advance(c.silent);
+        if (!c.kept) {
+            EXPECT_EQ(sftpFailureOf(next).errorCase(), SFTPError::Case::timedOut);
+            EXPECT_EQ(sftpFailureOf(client->stat(QStringLiteral("/c"))).errorCase(),
+                      SFTPError::Case::timedOut);
+            continue;
+        }
+        // Waiting again at the new time: the session saw it and went on.
+        ASSERT_TRUE(clock.waitForSleepAt(reached)) << "the session ended";
+        server.send(attrsReply(id, 2));
+        EXPECT_EQ(next.wait().size, 2);
+    }
+}
+
+TEST(SFTPClientTest, anAnswerStartsTheIdleLimitAgainForTheRequestsStillWaiting) {
+    ManualStallClock clock;
+    ScriptedSFTPServer server;
+    auto client = startOnClock(server, clock);
+    auto first = client->stat(QStringLiteral("/a"));
+    auto second = client->stat(QStringLiteral("/b"));
+    const std::uint32_t firstID = ScriptedSFTPServer::idOf(server.readPacket());
+    const std::uint32_t secondID = ScriptedSFTPServer::idOf(server.readPacket());
+    ASSERT_TRUE(clock.waitForSleepAt(clock.advance(0.75 * idleLimit)));
+    server.send(attrsReply(firstID, 1));
+    EXPECT_EQ(first.wait().size, 1);
+
+    // Longer than the limit since the second request went out, shorter since the answer.
+    ASSERT_TRUE(clock.waitForSleepAt(clock.advance(0.75 * idleLimit))) << "the session ended";
+    server.send(attrsReply(secondID, 2));
+    EXPECT_EQ(second.wait().size, 2);
 }
 
 TEST(SFTPClientTest, closingFailsWhatIsOutstandingAsCancelled) {

@@ -1,7 +1,8 @@
-#include "local/StallClock.h"
+#include "core/StallClock.h"
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <time.h>
 
@@ -25,6 +26,15 @@ void SystemStallClock::waitUntil(std::unique_lock<std::mutex>& lock,
     const auto remaining = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(std::max(deadline - now(), 0.0)));
     changed.wait_until(lock, stop, std::chrono::steady_clock::now() + remaining, isWoken);
+}
+
+int SystemStallClock::pollUntil(pollfd* descriptors, std::size_t count, double deadline) const {
+    int timeout = -1;
+    if (!std::isinf(deadline)) {
+        const double milliseconds = std::ceil(std::max(deadline - now(), 0.0) * 1000.0);
+        timeout = int(std::min(milliseconds, double(INT_MAX)));
+    }
+    return ::poll(descriptors, nfds_t(count), timeout);
 }
 
 const StallClock& systemStallClock() {
