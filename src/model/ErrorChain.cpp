@@ -112,6 +112,13 @@ std::vector<const std::exception*> errorChain(const std::exception& error) {
     return result;
 }
 
+std::vector<const std::exception*> answeringErrorChain(const std::exception& error) {
+    std::vector<const std::exception*> result;
+    for (const Link& link : walk(nullptr, error, Reach::answering))
+        result.push_back(link.object);
+    return result;
+}
+
 std::optional<TransportFailureKind> classifyTransportError(const std::exception& error) {
     const auto chain = answeringChain(error);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {

@@ -32,6 +32,10 @@ std::vector<std::exception_ptr> errorChain(const std::exception_ptr& error);
 // The same for an error at hand; the objects stay valid while `error` lives.
 std::vector<const std::exception*> errorChain(const std::exception& error);
 
+// The chain without the errors a family answers for (`Error::answersForItsCauses`): those
+// whose answers count, in the same order.
+std::vector<const std::exception*> answeringErrorChain(const std::exception& error);
+
 // The network-level failure an error stands for, or nothing: what the first family to answer
 // `transportFailureKind` says, the innermost errors asked first; the errors a family answers
 // for (`Error::answersForItsCauses`) are not asked. Words are never read: an error of another
