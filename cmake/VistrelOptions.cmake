@@ -7,6 +7,10 @@ target_compile_definitions(vistrel_options INTERFACE
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_USE_QSTRINGBUILDER)
 target_compile_options(vistrel_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+# GLib's flags bring -pthread, and with it the macro _REENTRANT, into the targets that use
+# libsecret or GIO; given to every target, it lets one precompiled header serve them all.
+target_compile_options(vistrel_options INTERFACE -pthread)
+target_link_options(vistrel_options INTERFACE -pthread)
 
 if(VISTREL_SANITIZE)
     target_compile_options(vistrel_options INTERFACE
@@ -14,14 +18,20 @@ if(VISTREL_SANITIZE)
     target_link_options(vistrel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# vistrel_add_library(<area> SOURCES ... LINKS ...) builds src/<area> as the static
+# vistrel_add_library(<area> [WIDGETS] SOURCES ... LINKS ...) builds src/<area> as the static
 # library vistrel_<area>; LINKS names what it may use (only areas above it). An area in a
 # subfolder names its library with an underscore: src/transport/common is
-# vistrel_transport_common.
+# vistrel_transport_common. WIDGETS: the area draws with Qt Widgets (its precompiled headers
+# include them).
 function(vistrel_add_library area)
-    cmake_parse_arguments(arg "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(arg "WIDGETS" "" "SOURCES;LINKS" ${ARGN})
     string(REPLACE "/" "_" library vistrel_${area})
     add_library(${library} STATIC ${arg_SOURCES})
     target_include_directories(${library} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${library} PUBLIC vistrel_options ${arg_LINKS})
+    if(arg_WIDGETS)
+        vistrel_use_header_family(widgets ${library})
+    else()
+        vistrel_use_header_family(qt ${library})
+    endif()
 endfunction()
