@@ -67,7 +67,9 @@ namespace {
 // The folder `path` names once links and dots are resolved, looked at on the stall-watched
 // runner; empty when it does not exist or did not answer.
 QCoro::Task<QString> canonicalFolder(std::shared_ptr<LocalIO> io, QString path) {
-    auto look = [path = std::move(path)](LocalWork&) { return QFileInfo(path).canonicalFilePath(); };
+    auto look = [path = std::move(path)](LocalWork&) {
+        return QFileInfo(path).canonicalFilePath();
+    };
     try {
         co_return co_await io->run(localStallTimeout, std::move(look));
     } catch (const LocalDestinationError&) {
@@ -146,8 +148,7 @@ QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
         if (self)
             setErrorMessage(userFacingErrorMessage(std::current_exception(),
                                                    m_profile.connectionProtocol,
-                                                   OperationContext::fileOperation,
-                                                   m_appLanguage));
+                                                   OperationContext::fileOperation, m_appLanguage));
         co_return false;
     }
     if (!self || !(m_profile == asked) || !hasSelectedProfile() || m_phase.isBusy() ||

@@ -70,9 +70,9 @@ QCoro::Task<void> AppModel::finishBeforeExit() {
         stopOperation();
     // The sync's waits and passes end at their next step; a pass that applied a change has
     // asked for its save by then.
-    const std::shared_ptr<TaskHandle> background[] = {
-        m_cloudSyncLoopTask, m_cloudSyncDelayTask, m_cloudRestoreRetryTask,
-        m_profileHighlightTask, m_cloudSyncTask};
+    const std::shared_ptr<TaskHandle> background[] = {m_cloudSyncLoopTask, m_cloudSyncDelayTask,
+                                                      m_cloudRestoreRetryTask,
+                                                      m_profileHighlightTask, m_cloudSyncTask};
     for (const std::shared_ptr<TaskHandle>& task : background) {
         if (task)
             task->cancel();

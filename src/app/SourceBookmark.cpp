@@ -16,8 +16,9 @@ QString BookmarkError::description() const {
 }
 
 QString BookmarkError::debugDescription() const {
-    return m_case == Case::unresponsive ? QStringLiteral("SourceBookmark.BookmarkError.unresponsive")
-                                        : QStringLiteral("SourceBookmark.BookmarkError.stale");
+    return m_case == Case::unresponsive
+               ? QStringLiteral("SourceBookmark.BookmarkError.unresponsive")
+               : QStringLiteral("SourceBookmark.BookmarkError.stale");
 }
 
 std::optional<QString> BookmarkError::userMessage(bool, AppLanguage language,

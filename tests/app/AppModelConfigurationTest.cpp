@@ -5,6 +5,7 @@
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/InMemoryCredentialStore.h"
 #include "support/Gate.h"
+#include "support/PoolRefusesJobs.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
@@ -145,12 +146,7 @@ TEST(ConfigurationSavingTest, ClosingRightAfterAnEditWaitsForItsSaveThenLeavesNo
     for (int turn = 0; turn < 10; ++turn)
         QCoreApplication::processEvents();
     EXPECT_EQ(keys->asked, askedWhileOpen);
-    const auto runLate = [](WorkerPool& pool) -> QCoro::Task<int> {
-        auto late = [] { return 1; };
-        co_return co_await pool.run(std::move(late));
-    };
-    EXPECT_THROW(testing::waitFor(runLate(*fakes.services.workers)), CancellationError)
-        << "the workers still take jobs";
+    EXPECT_TRUE(testing::poolRefusesJobs(*fakes.services.workers)) << "the workers still take jobs";
 
     ConfigStore reader(std::make_shared<WorkerPool>(1), keys, fakes.services.folderBookmarks,
                        AppFolderDefaults{}, fakes.folder.path());

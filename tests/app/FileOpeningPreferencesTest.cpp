@@ -99,7 +99,8 @@ TEST_F(FileOpeningPreferencesTest, FindsTheWorkspaceInTheAuthorizedApplicationFo
         << "the bookmarked folder is gone";
 
     FileOpeningPreferences fixed(store, dir.path() + QStringLiteral("/nowhere"));
-    EXPECT_EQ(testing::waitFor(fixed.workspaceDirectory(io)), dir.path() + QStringLiteral("/nowhere"));
+    EXPECT_EQ(testing::waitFor(fixed.workspaceDirectory(io)),
+              dir.path() + QStringLiteral("/nowhere"));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/nowhere")));
 }
 

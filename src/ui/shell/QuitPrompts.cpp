@@ -101,19 +101,19 @@ QCoro::Task<bool> MessageBoxQuitPrompts::confirmDiscardUnsent(int unsent, AppLan
 }
 
 QCoro::Task<QuitPrompts::SaveAnswer> MessageBoxQuitPrompts::confirmSave(AppLanguage language) {
-    Alert alert{QMessageBox::Question,
-                Fr::text("Enregistrer avant de quitter ?"),
-                localizedText(Fr::text("Des modifications ne sont pas enregistrées. Vous pouvez "
-                                       "les conserver, quitter sans les enregistrer ou revenir à "
-                                       "l’application."),
-                              language),
-                {{Fr::text("Enregistrer et quitter"), QMessageBox::AcceptRole,
-                  int(SaveAnswer::save)},
-                 {Fr::text("Annuler"), QMessageBox::RejectRole, int(SaveAnswer::cancel)},
-                 {Fr::text("Quitter sans enregistrer"), QMessageBox::DestructiveRole,
-                  int(SaveAnswer::discard)}},
-                int(SaveAnswer::save),
-                int(SaveAnswer::cancel)};
+    Alert alert{
+        QMessageBox::Question,
+        Fr::text("Enregistrer avant de quitter ?"),
+        localizedText(Fr::text("Des modifications ne sont pas enregistrées. Vous pouvez "
+                               "les conserver, quitter sans les enregistrer ou revenir à "
+                               "l’application."),
+                      language),
+        {{Fr::text("Enregistrer et quitter"), QMessageBox::AcceptRole, int(SaveAnswer::save)},
+         {Fr::text("Annuler"), QMessageBox::RejectRole, int(SaveAnswer::cancel)},
+         {Fr::text("Quitter sans enregistrer"), QMessageBox::DestructiveRole,
+          int(SaveAnswer::discard)}},
+        int(SaveAnswer::save),
+        int(SaveAnswer::cancel)};
     auto asking = ask(parentWidget(), language, std::move(alert));
     co_return SaveAnswer(co_await asking);
 }

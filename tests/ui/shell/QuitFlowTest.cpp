@@ -3,6 +3,7 @@
 #include "app/AppModelFixture.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "support/Gate.h"
+#include "support/PoolRefusesJobs.h"
 #include "support/WaitFor.h"
 #include "ui/shell/QuitPrompts.h"
 
@@ -130,6 +131,9 @@ TEST_F(QuitFlowTest, AsksOnlyWhatIsAtStakeAndQuitsOnlyWhenNothingIsLost) {
         EXPECT_EQ(caseQuits, c.quits ? 1 : 0);
         EXPECT_EQ(caseShown, c.quits ? 0 : 1);
         EXPECT_EQ(caseModel->isTerminating(), c.quits);
+        // The application quits only once nothing of the model can run on a worker any more;
+        // a quit called off leaves the workers taking jobs.
+        EXPECT_EQ(testing::poolRefusesJobs(*caseServices.services.workers), c.quits);
         if (c.busy) {
             EXPECT_EQ(caseModel->phase().kind(),
                       c.stopAnswer ? AppPhase::Kind::stopping : AppPhase::Kind::transferring);
