@@ -15,7 +15,7 @@ inline bool poolRefusesJobs(WorkerPool& pool) {
         co_return co_await target.run(std::move(job));
     };
     try {
-        return waitFor(post(pool));
+        return vistrel::testing::waitFor(post(pool));
     } catch (const CancellationError&) {
         return true;
     }
