@@ -23,8 +23,13 @@ cat >"$work/profile.json" <<JSON
 JSON
 
 for ((run = 1; run <= runs; run++)); do
+    # A fresh application folder of the test's own each time: the library is then written
+    # where it outlives the run, which is when an exit that does not wait for it crashed.
+    rm -rf "$work/app"
+    mkdir "$work/app"
     status=0
-    "$bench" --profile "$work/profile.json" >"$work/out" 2>"$work/err" || status=$?
+    "$bench" --profile "$work/profile.json" --app-folder "$work/app" >"$work/out" 2>"$work/err" ||
+        status=$?
     if [[ $status -ne 1 ]] || ! grep -q '^deploy_bench: the analysis ended in failed' "$work/err"; then
         echo "run $run of $runs ended with status $status:"
         cat "$work/err"
