@@ -233,6 +233,7 @@ QCoro::Task<QJsonObject> deploy(AppModel& model, const SyncProfile& profile,
 // Never throws: a failure becomes the message that `main` prints.
 QCoro::Task<std::optional<QJsonObject>> run(const Options& options, QString& failure) {
     std::optional<QJsonObject> result;
+    std::unique_ptr<AppModel> model;
     try {
         const SyncProfile profile = readProfile(options.profileFile);
         auto keychain = std::make_shared<InMemoryCredentialStore>();
@@ -252,7 +253,7 @@ QCoro::Task<std::optional<QJsonObject>> run(const Options& options, QString& fai
         services.keyStore = std::make_shared<EphemeralProfileStorageKey>();
         services.startsBackgroundTasks = false;
         services.ftpExtraCAFile = options.caFile;
-        const std::unique_ptr<AppModel> model = makeModel(services);
+        model = makeModel(services);
         // The local destination refuses to work without an application folder the user
         // granted; the throw-away one stands for it.
         model->preferences()->setValue(settingsKeys::appFilesRootBookmark,
@@ -260,15 +261,17 @@ QCoro::Task<std::optional<QJsonObject>> run(const Options& options, QString& fai
 
         auto deployment = deploy(*model, profile, options);
         result = co_await deployment;
-        // The profile saved on selection and the history record are written in the
-        // background; the temporary folder must outlive them.
-        auto saves = model->waitForConfigurationSaves();
-        co_await saves;
-        auto operations = model->waitForRunningOperations();
-        co_await operations;
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
         result.reset();
+    }
+    // On every way out, the run that failed as much as the one that ended: the profile saved
+    // on selection and the history record are written in the background, and the process
+    // must not end while a worker still writes them or decrypts the library (OpenSSL's exit
+    // handlers would run under it), nor the temporary folder go first.
+    if (model) {
+        auto closing = model->finishBeforeExit();
+        co_await closing;
     }
     co_return result;
 }

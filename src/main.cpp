@@ -45,7 +45,9 @@ namespace {
 
 const QString applicationIdentifier = QStringLiteral("be.dunmere.Vistrel");
 
-// The same words in every language: the model that knows the language is not built yet.
+// The same words in every language: the model that knows the language is not built yet. The
+// alert is the program's only window, shown by the program's one event loop, which ends when
+// the alert is closed.
 void showLockFailure() {
     QMessageBox box;
     box.setIcon(QMessageBox::Critical);
@@ -55,7 +57,10 @@ void showLockFailure() {
                                           "Vistrel, puis réessayez. Aucun profil ni transfert "
                                           "n’a été ouvert."));
     box.addButton(QStringLiteral("Fermer"), QMessageBox::AcceptRole);
-    box.exec();
+    QObject::connect(&box, &QDialog::finished, QCoreApplication::instance(),
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    box.show();
+    QApplication::exec();
 }
 
 } // namespace

@@ -244,6 +244,10 @@
         <translation>Access to the local folder has expired. Select it again.</translation>
     </message>
     <message>
+        <source>Le dossier local source ne répond pas : le disque ou le partage qui le contient est bloqué ou déconnecté. Vérifiez-le, puis réessayez.</source>
+        <translation>The local source folder is not responding: the disk or share that holds it is stuck or disconnected. Check it, then try again.</translation>
+    </message>
+    <message>
         <source>L’opération a été arrêtée.</source>
         <translation>The operation was stopped.</translation>
     </message>

@@ -244,6 +244,10 @@
         <translation>La autorización de la carpeta local ha caducado. Selecciónela de nuevo.</translation>
     </message>
     <message>
+        <source>Le dossier local source ne répond pas : le disque ou le partage qui le contient est bloqué ou déconnecté. Vérifiez-le, puis réessayez.</source>
+        <translation>La carpeta local de origen no responde: el disco o el recurso compartido que la contiene está bloqueado o desconectado. Compruébelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>L’opération a été arrêtée.</source>
         <translation>La operación se ha detenido.</translation>
     </message>

@@ -244,6 +244,10 @@
         <translation>L’autorizzazione della cartella locale è scaduta. Selezionala di nuovo.</translation>
     </message>
     <message>
+        <source>Le dossier local source ne répond pas : le disque ou le partage qui le contient est bloqué ou déconnecté. Vérifiez-le, puis réessayez.</source>
+        <translation>La cartella locale di origine non risponde: il disco o la condivisione che la contiene è bloccato o scollegato. Controllalo, poi riprova.</translation>
+    </message>
+    <message>
         <source>L’opération a été arrêtée.</source>
         <translation>L’operazione è stata interrotta.</translation>
     </message>

@@ -244,6 +244,10 @@
         <translation>De toestemming voor de lokale map is verlopen. Selecteer de map opnieuw.</translation>
     </message>
     <message>
+        <source>Le dossier local source ne répond pas : le disque ou le partage qui le contient est bloqué ou déconnecté. Vérifiez-le, puis réessayez.</source>
+        <translation>De lokale bronmap reageert niet: de schijf of share waarop ze staat, hangt of is losgekoppeld. Controleer deze en probeer het opnieuw.</translation>
+    </message>
+    <message>
         <source>L’opération a été arrêtée.</source>
         <translation>De bewerking is gestopt.</translation>
     </message>

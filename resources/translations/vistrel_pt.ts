@@ -244,6 +244,10 @@
         <translation>A autorização da pasta local expirou. Selecione-a novamente.</translation>
     </message>
     <message>
+        <source>Le dossier local source ne répond pas : le disque ou le partage qui le contient est bloqué ou déconnecté. Vérifiez-le, puis réessayez.</source>
+        <translation>A pasta local de origem não responde: o disco ou a partilha que a contém está bloqueado ou desligado. Verifique-o e tente novamente.</translation>
+    </message>
+    <message>
         <source>L’opération a été arrêtée.</source>
         <translation>A operação foi interrompida.</translation>
     </message>

@@ -292,6 +292,12 @@ public:
     void beginQuitting();
     // The quit was called off (a save failed or was refused): work may start again.
     void cancelQuitting();
+    // Every way out of the program ends with this, before the model goes: new work is
+    // refused, the running operation and the background tasks are stopped, and the task ends
+    // once they have ended, the saves in flight (library, settings, history, manifests, the
+    // backup, a reset) have landed and the shared worker pool has closed. Nothing of the model
+    // runs on a worker afterwards.
+    QCoro::Task<void> finishBeforeExit();
     // Clears each of `sources` that still holds `text` (the same message once trimmed), and
     // the status line when it repeats it; a source whose text changed meanwhile keeps it.
     void dismissError(const QString& text, ErrorSources sources);
@@ -336,6 +342,9 @@ public:
         return m_services.sourceScanner;
     }
     const std::shared_ptr<WorkerPool>& workers() const { return m_services.workers; }
+    // The editing workspace (FileOpeningPreferences), looked for off the main thread under
+    // the stall watch (AppModelManualAccess.cpp).
+    QCoro::Task<QString> editingWorkspace();
 
     // Predicates and profile settings (AppModelPredicates.cpp).
     bool hasSelectedProfile() const;

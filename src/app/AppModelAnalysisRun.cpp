@@ -106,8 +106,10 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
                                               std::shared_ptr<RemoteFindingsRecorder> findings,
                                               bool transferAfter, std::stop_token stop) {
     QPointer<AppModel> self(this);
-    const QString sourceFolder =
-        SourceBookmark::sourceFolder(run.profile, *m_services.folderBookmarks);
+    auto resolving = SourceBookmark::resolveSourceFolder(*m_services.localIO, run.profile,
+                                                         m_services.folderBookmarks, stop);
+    const QString sourceFolder = co_await resolving;
+    ensureModel(self);
     const ExclusionPolicy exclusion(run.profile.exclusionRules);
 
     throwIfStopRequested(stop);

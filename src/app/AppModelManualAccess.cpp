@@ -4,9 +4,12 @@
 #include "app/AppModel.h"
 #include "app/SessionProtectionAccessError.h"
 #include "app/SourceBookmark.h"
+#include "core/Cancellation.h"
 #include "core/LocalizedText.h"
+#include "local/LocalIO.h"
 #include "manual/ManualTransferService.h"
 #include "model/ErrorMessages.h"
+#include "model/LocalDestinationError.h"
 #include "model/ManualDeploymentError.h"
 
 #include <QFileInfo>
@@ -34,15 +37,47 @@ QCoro::Task<ManualAccess> AppModel::requireManualAccess(bool requiresDestination
         throw SessionProtectionAccessError(
             isLocal ? SessionProtectionAccessError::Case::localTargetRequired
                     : SessionProtectionAccessError::Case::connectionRequired);
-    ManualAccess access{m_profile,
-                        SourceBookmark::sourceFolder(m_profile, *m_services.folderBookmarks),
-                        QString(), protectionPolicy()};
-    if (requiresDestination) {
-        auto reading = storedPassword(false);
-        access.password = co_await reading;
-    }
+    QPointer<AppModel> self(this);
+    // Taken as checked: the caller compares the profile with the model's after the waits.
+    ManualAccess access{m_profile, QString(), QString(), protectionPolicy()};
+    // Asked for before the folder is looked at, while the edited profile is still the one
+    // checked.
+    std::optional<QCoro::Task<QString>> reading;
+    if (requiresDestination)
+        reading.emplace(storedPassword(false));
+    auto resolving = SourceBookmark::resolveSourceFolder(*m_services.localIO, access.profile,
+                                                         m_services.folderBookmarks);
+    access.source = co_await resolving;
+    if (reading)
+        access.password = co_await *reading;
+    if (!self)
+        throw CancellationError();
     co_return access;
 }
+
+QCoro::Task<QString> AppModel::editingWorkspace() {
+    // Kept by the task: the model may go while the workspace is looked for.
+    const std::shared_ptr<LocalIO> io = m_services.localIO;
+    auto finding = m_fileOpeningPreferences.workspaceDirectory(*io);
+    co_return co_await finding;
+}
+
+namespace {
+
+// The folder `path` names once links and dots are resolved, looked at on the stall-watched
+// runner; empty when it does not exist or did not answer.
+QCoro::Task<QString> canonicalFolder(std::shared_ptr<LocalIO> io, QString path) {
+    auto look = [path = std::move(path)](LocalWork&) {
+        return QFileInfo(path).canonicalFilePath();
+    };
+    try {
+        co_return co_await io->run(localStallTimeout, std::move(look));
+    } catch (const LocalDestinationError&) {
+        co_return QString();
+    }
+}
+
+} // namespace
 
 QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
     if (!hasSelectedProfile() || m_phase.isBusy() || m_isTerminating)
@@ -58,7 +93,13 @@ QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
             m_appLanguage));
         co_return false;
     }
-    const QString folder = QFileInfo(m_profile.sourcePath).canonicalFilePath();
+    QPointer<AppModel> self(this);
+    const SyncProfile asked = m_profile;
+    auto looking = canonicalFolder(m_services.localIO, m_profile.sourcePath);
+    const QString folder = co_await looking;
+    if (!self || !(m_profile == asked) || !hasSelectedProfile() || m_phase.isBusy() ||
+        m_isTerminating)
+        co_return false;
     FolderChooser::Request request;
     request.title = localizedText(Fr::text("Autoriser les modifications locales"), m_appLanguage);
     request.message = localizedText(
@@ -72,8 +113,6 @@ QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
     request.startFolder = folder;
     if (!m_services.folderChooser)
         co_return false;
-    QPointer<AppModel> self(this);
-    const SyncProfile asked = m_profile;
     // The chooser may go with the model while its dialog is open.
     const std::shared_ptr<FolderChooser> chooser = m_services.folderChooser;
     auto choosing = chooser->chooseFolder(std::move(request));
@@ -84,7 +123,11 @@ QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
     if (!self || !chosen || !(m_profile == asked) || !hasSelectedProfile() || m_phase.isBusy() ||
         m_isTerminating)
         co_return false;
-    const QString chosenFolder = QFileInfo(*chosen).canonicalFilePath();
+    auto lookingAtChoice = canonicalFolder(m_services.localIO, *chosen);
+    const QString chosenFolder = co_await lookingAtChoice;
+    if (!self || !(m_profile == asked) || !hasSelectedProfile() || m_phase.isBusy() ||
+        m_isTerminating)
+        co_return false;
     if (folder.isEmpty() || chosenFolder != folder) {
         setErrorMessage(localizedText(
             isLocal ? Fr::text("Sélectionnez le dossier local source actuel. Pour changer de "
@@ -96,13 +139,21 @@ QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
     }
     QByteArray bookmark;
     try {
-        bookmark = m_services.folderBookmarks->make(chosenFolder);
+        auto make = [bookmarks = m_services.folderBookmarks, chosenFolder](LocalWork&) {
+            return bookmarks->make(chosenFolder);
+        };
+        const std::shared_ptr<LocalIO> io = m_services.localIO;
+        bookmark = co_await io->run(localStallTimeout, std::move(make));
     } catch (...) {
-        setErrorMessage(userFacingErrorMessage(std::current_exception(),
-                                               m_profile.connectionProtocol,
-                                               OperationContext::fileOperation, m_appLanguage));
+        if (self)
+            setErrorMessage(userFacingErrorMessage(std::current_exception(),
+                                                   m_profile.connectionProtocol,
+                                                   OperationContext::fileOperation, m_appLanguage));
         co_return false;
     }
+    if (!self || !(m_profile == asked) || !hasSelectedProfile() || m_phase.isBusy() ||
+        m_isTerminating)
+        co_return false;
     SyncProfile updated = m_profile;
     updated.sourceBookmark = bookmark;
     updated.sourceAllowsWriting = true;

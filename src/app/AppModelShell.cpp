@@ -2,6 +2,9 @@
 // the quit, and the error banners it dismisses.
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
+#include "core/TaskHandle.h"
+
+#include <QPointer>
 
 namespace vistrel {
 
@@ -57,6 +60,42 @@ void AppModel::beginQuitting() {
 
 void AppModel::cancelQuitting() {
     setIsTerminating(false);
+}
+
+QCoro::Task<void> AppModel::finishBeforeExit() {
+    QPointer<AppModel> self(this);
+    setIsTerminating(true);
+    m_periodicCheckTask.reset();
+    if (isBusy())
+        stopOperation();
+    // The sync's waits and passes end at their next step; a pass that applied a change has
+    // asked for its save by then.
+    const std::shared_ptr<TaskHandle> background[] = {m_cloudSyncLoopTask, m_cloudSyncDelayTask,
+                                                      m_cloudRestoreRetryTask,
+                                                      m_profileHighlightTask, m_cloudSyncTask};
+    for (const std::shared_ptr<TaskHandle>& task : background) {
+        if (task)
+            task->cancel();
+    }
+    // Kept by the task: the pool closes after the model may be gone.
+    const std::shared_ptr<WorkerPool> workers = m_services.workers;
+    auto operations = waitForRunningOperations();
+    co_await operations;
+    for (const std::shared_ptr<TaskHandle>& task : background)
+        co_await waitFor(task);
+    if (self) {
+        co_await waitFor(m_feedbackSendTask);
+        if (self)
+            co_await waitForHistoryClearing();
+        if (self)
+            co_await waitForConfigurationSaves();
+        if (self)
+            co_await waitFor(m_backupTask);
+        if (self)
+            co_await waitForConfigurationReset();
+    }
+    if (workers)
+        co_await workers->close();
 }
 
 void AppModel::dismissError(const QString& text, ErrorSources sources) {

@@ -152,7 +152,11 @@ QCoro::Task<void> AppModel::runTransfer(ChangeSelection changes, SyncProfile pro
         auto reading = storedPassword(false);
         run.emplace(profile, co_await reading);
         throwIfStopRequested(stop);
-        const QString source = SourceBookmark::sourceFolder(profile, *m_services.folderBookmarks);
+        auto resolving = SourceBookmark::resolveSourceFolder(*m_services.localIO, profile,
+                                                             m_services.folderBookmarks, stop);
+        const QString source = co_await resolving;
+        if (!self)
+            co_return;
         const std::unique_ptr<DestinationTransport> transport =
             m_services.transportFactory->makeDestinationTransport(profile.connectionProtocol);
         TransferEventHandler report = [self](TransferEvent event) {

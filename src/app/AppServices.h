@@ -32,6 +32,7 @@ class QMimeData;
 namespace vistrel {
 
 class FileOpeningApplicationLaunching;
+class LocalIO;
 class ManualTransferService;
 class RemoteEditingService;
 
@@ -47,6 +48,11 @@ struct AppServices {
     std::shared_ptr<CredentialStore> keychain;
     // Resolves the bookmarks of the source folders and the application folder.
     std::shared_ptr<const FolderBookmarks> folderBookmarks;
+    // Where the model's own looks at local folders run (the source folder's bookmark, a
+    // folder's canonical path, the editing workspace): off the main thread and under the stall
+    // watch, so a folder on a share that stopped answering fails the step instead of freezing
+    // the window. The root shares it with the local destination.
+    std::shared_ptr<LocalIO> localIO;
     // Tells whether the volume of the application folder compares names by case.
     std::shared_ptr<const VolumeProperties> volumes;
     std::shared_ptr<Clock> clock;

@@ -156,6 +156,9 @@ void removeStoredPreferences(SettingsStore& preferences) {
     static const QStringList removedPrefixes{
         QStringLiteral("manual.table."),
         QStringLiteral("fileOpening."),
+        // The window frames: the main window's ("mainWindow.frame"), and those an earlier
+        // version kept under the names it took from another platform.
+        QStringLiteral("mainWindow."),
         QStringLiteral("NSWindow Frame "),
         QStringLiteral("NSSplitView Subview Frames "),
     };

@@ -43,7 +43,7 @@ std::shared_ptr<const VolumeProperties> systemVolumeProperties() {
 
 DestinationTransportFactory::Maker
 localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
-                    std::shared_ptr<const FolderBookmarks> bookmarks) {
+                    std::shared_ptr<const FolderBookmarks> bookmarks, std::shared_ptr<LocalIO> io) {
     BookmarkResolver resolveBookmark = [bookmarks](const QByteArray& bookmark,
                                                    bool) -> std::optional<ResolvedBookmark> {
         try {
@@ -56,7 +56,7 @@ localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<
         }
     };
     LocalTransport base;
-    base.io = std::make_shared<LocalIO>();
+    base.io = io ? std::move(io) : std::make_shared<LocalIO>();
     base.readVolumeUuid = systemVolumeUuidLookup();
     base.clock = std::move(clock);
     base.resolveTarget = [resolveBookmark, preferences](const SyncProfile& profile) {
@@ -83,13 +83,15 @@ DestinationTransportFactory::Maker ftpTransportMaker(std::shared_ptr<Clock> cloc
 std::shared_ptr<DestinationTransportFactory>
 makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
                      std::shared_ptr<const FolderBookmarks> bookmarks,
-                     std::optional<QString> ftpExtraCAFile, std::shared_ptr<WorkerPool> workers) {
+                     std::optional<QString> ftpExtraCAFile, std::shared_ptr<WorkerPool> workers,
+                     std::shared_ptr<LocalIO> localIO) {
     if (!workers)
         workers = std::make_shared<WorkerPool>();
     DestinationTransportFactory::Maker sftp = sftpTransportMaker(std::move(workers), clock);
     return std::make_shared<DestinationTransportFactory>(
         ftpTransportMaker(clock, std::move(ftpExtraCAFile)), std::move(sftp),
-        localTransportMaker(std::move(preferences), std::move(clock), std::move(bookmarks)));
+        localTransportMaker(std::move(preferences), std::move(clock), std::move(bookmarks),
+                            std::move(localIO)));
 }
 
 MakerSite builtMakerSite() {
@@ -109,6 +111,7 @@ AppServices makeServices(const ServiceOptions& options) {
         options.keyStore ? options.keyStore
                          : std::make_shared<SecretServiceProfileStorageKeyStore>(services.workers);
     services.folderBookmarks = systemFolderBookmarks();
+    services.localIO = std::make_shared<LocalIO>();
     services.volumes = systemVolumeProperties();
     AppFolderDefaults folderDefaults{
         preferences->data(settingsKeys::appFilesRootBookmark),
@@ -122,7 +125,7 @@ AppServices makeServices(const ServiceOptions& options) {
                             : std::make_shared<SecretServiceCredentialStore>(services.workers);
     services.transportFactory =
         makeTransportFactory(preferences, services.clock, services.folderBookmarks,
-                             options.ftpExtraCAFile, services.workers);
+                             options.ftpExtraCAFile, services.workers, services.localIO);
     services.manualTransfers =
         makeManualTransferService(services.workers, services.transportFactory);
     services.remoteEditing =

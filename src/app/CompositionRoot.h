@@ -55,19 +55,23 @@ std::shared_ptr<const VolumeProperties> systemVolumeProperties();
 
 // The local-folder destination, reaching the platform's bookmarks and volume identities
 // through functions, since the local layer sits below the platform layer.
+// Its local I/O runner is `io`, or one of its own when none is given.
 DestinationTransportFactory::Maker
 localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
-                    std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks());
+                    std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks(),
+                    std::shared_ptr<LocalIO> io = nullptr);
 // The FTP and FTPS destinations, trusting `extraCAFile` beside the system's store when given.
 DestinationTransportFactory::Maker ftpTransportMaker(std::shared_ptr<Clock> clock,
                                                      std::optional<QString> extraCAFile = {});
 // The destinations this version has: FTP and FTPS servers, SFTP servers and the local folder.
-// The SFTP streams run on `workers` (a pool of the factory's own when none is given).
+// The SFTP streams run on `workers` (a pool of the factory's own when none is given), the
+// local folder's work on `localIO` (likewise).
 std::shared_ptr<DestinationTransportFactory>
 makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
                      std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks(),
                      std::optional<QString> ftpExtraCAFile = {},
-                     std::shared_ptr<WorkerPool> workers = nullptr);
+                     std::shared_ptr<WorkerPool> workers = nullptr,
+                     std::shared_ptr<LocalIO> localIO = nullptr);
 
 // The one place that builds the long-lived stores and services, once: the settings file of
 // the user's configuration folder, the library in the application folder, the history and

@@ -4,6 +4,8 @@
 #include "core/Cancellation.h"
 #include "editing/EditingFiles.h"
 #include "local/LocalFilePrimitives.h"
+#include "local/LocalIO.h"
+#include "model/LocalDestinationError.h"
 #include "model/ManualTransferError.h"
 #include "model/PathSafety.h"
 #include "platform/AppFileLocationError.h"
@@ -65,18 +67,29 @@ void FileOpeningPreferences::setRemoteEditingCopies(
         m_defaults->setValue(remoteEditingCopiesKey, encodeCopyRecords(records));
 }
 
-QString FileOpeningPreferences::workspaceDirectory() const {
+QCoro::Task<QString> FileOpeningPreferences::workspaceDirectory(LocalIO& io) const {
     if (m_defaultDirectory)
-        return *m_defaultDirectory;
+        co_return *m_defaultDirectory;
     const auto bookmark = m_defaults->data(settingsKeys::appFilesRootBookmark);
     if (!bookmark)
         authorizationRequired();
     // Linux has no security scope to start and stop: the folder is reached by its path.
-    const QString root = resolvedFolder(*bookmark);
-    ensureRealDirectory(root);
-    const QString workspace = root + u'/' + QString::fromUtf16(workspaceDirectoryName);
-    ensureAppDirectory(workspace);
-    return resolvedFolder(makeFolderBookmark(workspace));
+    auto find = [bookmark = *bookmark](LocalWork&) {
+        const QString root = resolvedFolder(bookmark);
+        ensureRealDirectory(root);
+        const QString workspace = root + u'/' + QString::fromUtf16(workspaceDirectoryName);
+        ensureAppDirectory(workspace);
+        return resolvedFolder(makeFolderBookmark(workspace));
+    };
+    try {
+        co_return co_await io.run(localStallTimeout, std::move(find));
+    } catch (const LocalDestinationError& error) {
+        // The body throws no error of this family: this is the watchdog's verdict.
+        if (error.errorCase() != LocalDestinationError::Case::volumeUnavailable)
+            throw;
+        throw AppFileLocationError(AppFileLocationError::Case::unavailable,
+                                   std::current_exception());
+    }
 }
 
 QString uniqueFileURL(const QString& fileName, const QString& folder, std::stop_token stop) {

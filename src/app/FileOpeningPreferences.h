@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <qcoro/qcorotask.h>
 
 #include <memory>
 #include <optional>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace vistrel {
+
+class LocalIO;
 
 // Where remote editing keeps its copies, and which copies existed when the program last ran.
 // Its choices live in the model's settings store, under keys beginning "fileOpening.". Used on
@@ -34,11 +37,13 @@ public:
     // An empty list removes the stored value.
     void setRemoteEditingCopies(const std::vector<RemoteEditingCopyRecord>& records);
 
-    // The workspace folder, created with mode 0700 on first use. Throws
-    // `AppFileLocationError::authorizationRequired` when the application folder's bookmark is
-    // missing or no longer finds it, `unavailable` when it or the workspace is not a real
-    // folder, and the system's error of a failed creation.
-    QString workspaceDirectory() const;
+    // The workspace folder, created with mode 0700 on first use, looked for on `io` so that an
+    // application folder on a share that stopped answering fails the step, not the window.
+    // Throws `AppFileLocationError::authorizationRequired` when the application folder's
+    // bookmark is missing or no longer finds it, `unavailable` when it or the workspace is not
+    // a real folder or did not answer within the stall limit, and the system's error of a
+    // failed creation.
+    QCoro::Task<QString> workspaceDirectory(LocalIO& io) const;
 
     // Tells the views that depend on these preferences to refresh.
     void notifyChanged() { Q_EMIT changed(); }

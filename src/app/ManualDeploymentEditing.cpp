@@ -238,14 +238,17 @@ void ManualDeploymentModel::recordEditingSave(const FileSnapshot& snapshot, cons
 QCoro::Task<void> ManualDeploymentModel::recoverEditingCopies() {
     if (m_unrecoveredCopyRecords.empty() || m_isRecoveringEditingWorkspace || !m_appModel)
         co_return;
+    QPointer<ManualDeploymentModel> self(this);
     QString workspace;
     try {
-        workspace = m_appModel->fileOpeningPreferences().workspaceDirectory();
+        auto finding = m_appModel->editingWorkspace();
+        workspace = co_await finding;
     } catch (...) {
         // The records stay for a run that finds the workspace.
         co_return;
     }
-    QPointer<ManualDeploymentModel> self(this);
+    if (!self || !m_appModel || m_isRecoveringEditingWorkspace)
+        co_return;
     const std::shared_ptr<RemoteEditingService> service = m_editingService;
     m_isRecoveringEditingWorkspace = true;
     QSet<QString> held;

@@ -105,8 +105,15 @@ QCoro::Task<void> ManualDeploymentModel::runOpening(QString path, ManualPaneSide
         throwIfStopRequested(stop);
         if (!(app->profile() == access->profile) || app->isTerminating())
             throwStaleSelection();
-        base = side == ManualPaneSide::local ? access->source
-                                             : app->fileOpeningPreferences().workspaceDirectory();
+        if (side == ManualPaneSide::local) {
+            base = access->source;
+        } else {
+            auto finding = app->editingWorkspace();
+            base = co_await finding;
+            if (!self || !app)
+                co_return;
+            throwIfStopRequested(stop);
+        }
         auto resolve = [side, path, base, stop]() -> QString {
             if (side == ManualPaneSide::remote)
                 return uniqueFileURL(path, base, stop);
@@ -218,7 +225,11 @@ QCoro::Task<void> ManualDeploymentModel::runEditingStart(QUuid id, QString path,
         throwIfStopRequested(stop);
         if (!(app->profile() == access.profile) || app->isTerminating())
             throwStaleSelection();
-        const QString workspace = app->fileOpeningPreferences().workspaceDirectory();
+        auto finding = app->editingWorkspace();
+        const QString workspace = co_await finding;
+        if (!self || !app)
+            co_return;
+        throwIfStopRequested(stop);
         const QString folderName = workspaceFolderName(access.profile, app->profiles());
         const Date openedAt = app->clock()->now();
         auto preparing = service->prepareDestination(workspace, folderName, path, openedAt, stop);

@@ -1,17 +1,24 @@
 #include "app/SourceBookmark.h"
 
 #include "core/LocalizedText.h"
+#include "local/LocalIO.h"
+#include "model/LocalDestinationError.h"
 
 #include <QDir>
 
 namespace vistrel::SourceBookmark {
 
 QString BookmarkError::description() const {
+    if (m_case == Case::unresponsive)
+        return Fr::text("Le dossier local source ne répond pas : le disque ou le partage qui le "
+                        "contient est bloqué ou déconnecté. Vérifiez-le, puis réessayez.");
     return Fr::text("L’autorisation du dossier local a expiré. Sélectionnez-le à nouveau.");
 }
 
 QString BookmarkError::debugDescription() const {
-    return QStringLiteral("SourceBookmark.BookmarkError.stale");
+    return m_case == Case::unresponsive
+               ? QStringLiteral("SourceBookmark.BookmarkError.unresponsive")
+               : QStringLiteral("SourceBookmark.BookmarkError.stale");
 }
 
 std::optional<QString> BookmarkError::userMessage(bool, AppLanguage language,
@@ -26,6 +33,22 @@ QString sourceFolder(const SyncProfile& profile, const FolderBookmarks& bookmark
     if (resolved.isStale())
         throw BookmarkError(BookmarkError::Case::stale);
     return resolved.path;
+}
+
+QCoro::Task<QString> resolveSourceFolder(LocalIO& io, SyncProfile profile,
+                                         std::shared_ptr<const FolderBookmarks> bookmarks,
+                                         std::stop_token stop) {
+    auto resolve = [profile = std::move(profile), bookmarks = std::move(bookmarks)](LocalWork&) {
+        return sourceFolder(profile, *bookmarks);
+    };
+    try {
+        co_return co_await io.run(localStallTimeout, std::move(resolve), std::move(stop));
+    } catch (const LocalDestinationError& error) {
+        // The body throws no error of this family: this is the watchdog's verdict.
+        if (error.errorCase() != LocalDestinationError::Case::volumeUnavailable)
+            throw;
+        throw BookmarkError(BookmarkError::Case::unresponsive, std::current_exception());
+    }
 }
 
 } // namespace vistrel::SourceBookmark

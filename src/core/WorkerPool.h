@@ -3,6 +3,8 @@
 #include "core/Executor.h"
 #include "core/JobAwaitable.h"
 
+#include <qcoro/qcorotask.h>
+
 #include <type_traits>
 
 namespace vistrel {
@@ -29,6 +31,12 @@ public:
 
     // Waits for every started job; used by owners that tear down state the jobs use.
     void waitForDone() { m_executor.waitForDone(); }
+
+    // Closes the pool without holding the awaiting thread: the jobs already posted run, their
+    // threads are joined, and the task ends then; a job posted afterwards does not run and its
+    // awaiter gets `CancellationError`. For the program's end, so nothing still runs on a
+    // worker when `main` returns. Not from one of the pool's own jobs.
+    QCoro::Task<void> close();
 
 private:
     Executor m_executor;

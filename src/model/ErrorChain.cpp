@@ -128,6 +128,13 @@ QString errorChainText(const std::exception_ptr& error) {
     return object ? errorChainText(*object) : QStringLiteral("(not a std::exception)");
 }
 
+std::vector<const std::exception*> answeringErrorChain(const std::exception& error) {
+    std::vector<const std::exception*> result;
+    for (const Link& link : walk(nullptr, error, Reach::answering))
+        result.push_back(link.object);
+    return result;
+}
+
 std::optional<TransportFailureKind> classifyTransportError(const std::exception& error) {
     const auto chain = answeringChain(error);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {

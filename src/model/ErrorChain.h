@@ -36,6 +36,9 @@ std::vector<const std::exception*> errorChain(const std::exception& error);
 // for other exceptions), outermost first, joined by " ← ". Empty when nothing was thrown.
 QString errorChainText(const std::exception_ptr& error);
 QString errorChainText(const std::exception& error);
+// The chain without the errors a family answers for (`Error::answersForItsCauses`): those
+// whose answers count, in the same order.
+std::vector<const std::exception*> answeringErrorChain(const std::exception& error);
 
 // The network-level failure an error stands for, or nothing: what the first family to answer
 // `transportFailureKind` says, the innermost errors asked first; the errors a family answers

@@ -104,7 +104,9 @@ QString userFacingErrorMessage(const std::exception& error, RemoteProtocol proto
 
     const bool isLocal = protocol == RemoteProtocol::local;
     const auto chain = errorChain(error);
-    for (const std::exception* link : chain) {
+    // Not behind a family that answers for its causes: a source folder that stopped answering
+    // keeps the stall watch's verdict, which speaks of a target folder, for the record only.
+    for (const std::exception* link : answeringErrorChain(error)) {
         if (const auto* local = dynamic_cast<const LocalDestinationError*>(link))
             return local->message(context, language, tables);
     }

@@ -26,6 +26,9 @@ public:
     QString debugDescription() const override;
     std::optional<QString> userMessage(bool isLocal, AppLanguage language,
                                        const TranslationTables& tables) const override;
+    // Each case says what happened to the folder: the system's or the stall watch's error
+    // under it (a watchdog's speaks of a target folder) is kept for the record only.
+    bool answersForItsCauses() const override { return true; }
 
 private:
     Case m_case;

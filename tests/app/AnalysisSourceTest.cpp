@@ -1,16 +1,25 @@
 // The analysis reaches the source folder only through the model's services: the folder
-// bookmarks say where the source is now, and the source scanner reads it.
+// bookmarks say where the source is now, and the source scanner reads it. The looks at the
+// folder run on the stall-watched local runner, never on the main thread.
 #include "app/AppModelFixture.h"
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
 #include "app/SourceBookmark.h"
+#include "local/LocalIO.h"
 #include "local/LocalScanner.h"
+#include "support/ManualStallClock.h"
+#include "support/ThreadGate.h"
+#include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -105,6 +114,144 @@ TEST(AnalysisSourceTest, TheScannerReadsTheFolderTheSourceBookmarkNamesNow) {
             EXPECT_TRUE(model->changes().empty());
         }
     }
+}
+
+// Real bookmarks, except that a look at the source's blocks while the test holds it, as one at
+// a share that stopped answering does. A model that looked on the main thread would freeze the
+// test there: the fuse then lets the look through after a while, so the test fails instead.
+class HeldSourceBookmarks final : public FolderBookmarks {
+public:
+    explicit HeldSourceBookmarks(QByteArray sourceBookmark)
+        : m_sourceBookmark(std::move(sourceBookmark)) {}
+
+    QByteArray make(const QString& path) const override { return m_real->make(path); }
+    ResolvedFolderBookmark resolve(const QByteArray& bookmark) const override {
+        if (bookmark == m_sourceBookmark) {
+            std::shared_ptr<testing::ThreadGate> gate;
+            {
+                const std::lock_guard guard(m_mutex);
+                gate = m_gate;
+            }
+            ++m_entered;
+            if (gate)
+                gate->waitAtMost(std::chrono::seconds(10));
+            ++m_left;
+        }
+        return m_real->resolve(bookmark);
+    }
+
+    void hold() {
+        const std::lock_guard guard(m_mutex);
+        m_gate = std::make_shared<testing::ThreadGate>();
+    }
+    void release() {
+        const std::lock_guard guard(m_mutex);
+        if (m_gate)
+            m_gate->open();
+        m_gate.reset();
+    }
+    int entered() const { return m_entered; }
+    bool isHolding() const { return m_entered > m_left; }
+
+private:
+    const QByteArray m_sourceBookmark;
+    const std::shared_ptr<const FolderBookmarks> m_real = systemFolderBookmarks();
+    mutable std::mutex m_mutex;
+    std::shared_ptr<testing::ThreadGate> m_gate;
+    mutable std::atomic<int> m_entered{0};
+    mutable std::atomic<int> m_left{0};
+};
+
+// A model on real folders publishing `source` into a local target, whose source is looked at
+// through held bookmarks.
+struct HeldSource {
+    testing::ScopedDataHome dataHome;
+    QTemporaryDir folder;
+    testing::ModelServices fakes;
+    std::shared_ptr<HeldSourceBookmarks> bookmarks;
+    std::unique_ptr<AppModel> model;
+
+    explicit HeldSource(std::shared_ptr<LocalIO> io = nullptr) {
+        for (const QString& path : {at("source"), at("target"), at("app")})
+            EXPECT_TRUE(QDir().mkpath(path));
+        testing::writeBytes(at("source/index.html"), "page");
+        fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
+                                 testing::folderBookmark(at("app")));
+        const SyncProfile profile = testing::localTargetProfile(at("source"), at("target"));
+        bookmarks = std::make_shared<HeldSourceBookmarks>(*profile.sourceBookmark);
+        fakes.services.folderBookmarks = bookmarks;
+        if (io)
+            fakes.services.localIO = std::move(io);
+        fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
+            nullptr, nullptr, localTransportMaker(fakes.settings, fakes.clock, bookmarks));
+        model = fakes.makeModel();
+        testing::openTrustedProfile(*model, profile);
+    }
+    ~HeldSource() { bookmarks->release(); }
+
+    QString at(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+    bool settles() {
+        return QTest::qWaitFor([&] { return !model->phase().isBusy(); }, 20000);
+    }
+};
+
+TEST(AnalysisSourceTest, TheMainThreadRunsOnWhileTheSourceFolderIsLookedAt) {
+    HeldSource held;
+    AppModel& model = *held.model;
+    std::optional<QCoro::Task<ManualAccess>> access;
+    struct Step {
+        const char* name;
+        std::function<void()> start;
+        std::function<bool()> ended;
+    };
+    const Step steps[] = {
+        {"analysis", [&] { model.startAnalysis(false); }, [&] { return !model.phase().isBusy(); }},
+        {"transfer", [&] { model.startTransfer(); }, [&] { return !model.phase().isBusy(); }},
+        {"manual access", [&] { access.emplace(model.requireManualAccess(false)); },
+         [&] { return access && access->isReady(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const int before = held.bookmarks->entered();
+        held.bookmarks->hold();
+        step.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return held.bookmarks->entered() > before; }, 30000));
+        bool handled = false;
+        bool handledWhileHeld = false;
+        QMetaObject::invokeMethod(
+            &model,
+            [&] {
+                handled = true;
+                handledWhileHeld = held.bookmarks->isHolding();
+            },
+            Qt::QueuedConnection);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, 30000));
+        EXPECT_TRUE(handledWhileHeld) << "the main thread waited for the look at the folder";
+        held.bookmarks->release();
+        ASSERT_TRUE(QTest::qWaitFor(step.ended, 20000));
+    }
+    EXPECT_EQ(model.phase(), AppPhase(AppPhase::Kind::completed));
+    EXPECT_EQ(testing::waitFor(std::move(*access)).source, held.at("source"));
+}
+
+// The stall watch ends the wait: the window says which folder stopped answering, and does not
+// take it for a lost destination.
+TEST(AnalysisSourceTest, ASourceFolderThatStopsAnsweringFailsTheAnalysisInTheWindow) {
+    testing::ManualStallClock clock;
+    HeldSource held(std::make_shared<LocalIO>(clock));
+    AppModel& model = *held.model;
+    held.bookmarks->hold();
+    model.startAnalysis(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.bookmarks->entered() > 0; }, 30000));
+    clock.advance(localStallTimeout + LocalIO::watchdogPeriod(localStallTimeout));
+    ASSERT_TRUE(held.settles());
+    const QString unresponsive =
+        SourceBookmark::BookmarkError(SourceBookmark::BookmarkError::Case::unresponsive)
+            .description();
+    EXPECT_EQ(model.phase(), AppPhase::failed(unresponsive));
+    EXPECT_EQ(model.errorMessage(), unresponsive);
+    EXPECT_FALSE(model.connectionErrorMessage());
+    EXPECT_TRUE(held.bookmarks->isHolding()) << "reported while the look was still stuck";
 }
 
 } // namespace

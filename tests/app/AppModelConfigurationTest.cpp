@@ -1,13 +1,18 @@
 #include "app/AppModelFixture.h"
 #include "app/AppTestSupport.h"
 #include "core/Json.h"
+#include "core/TaskHandle.h"
+#include "platform/EphemeralProfileStorageKey.h"
 #include "platform/InMemoryCredentialStore.h"
+#include "support/Gate.h"
+#include "support/PoolRefusesJobs.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -84,6 +89,71 @@ struct LoadedModel {
         model->noteConfigurationChange();
     }
 };
+
+// The library's key, handed out while the test lets it through: a save asks for it between
+// reading the library and writing it, so a closed gate holds the save there.
+class GatedKeyStore final : public ProfileStorageKeyStore {
+public:
+    testing::Gate gate;
+    int asked = 0;
+
+    QCoro::Task<std::optional<QByteArray>> loadKey(bool allowInteraction) override {
+        ++asked;
+        auto passing = gate.pass();
+        co_await passing;
+        co_return co_await m_key.loadKey(allowInteraction);
+    }
+    QCoro::Task<QByteArray> storeKey(QByteArray key, bool allowInteraction) override {
+        ++asked;
+        auto passing = gate.pass();
+        co_await passing;
+        co_return co_await m_key.storeKey(std::move(key), allowInteraction);
+    }
+
+private:
+    EphemeralProfileStorageKey m_key;
+};
+
+// Every way out of the program ends with the model's close: an edit made just before is on
+// disk once it has ended, and nothing of the model runs on a worker after it.
+TEST(ConfigurationSavingTest, ClosingRightAfterAnEditWaitsForItsSaveThenLeavesNothingRunning) {
+    ModelServices fakes;
+    const auto keys = std::make_shared<GatedKeyStore>();
+    fakes.services.keyStore = keys;
+    fakes.services.configStore =
+        std::make_shared<ConfigStore>(fakes.services.workers, keys, fakes.services.folderBookmarks,
+                                      AppFolderDefaults{}, fakes.folder.path());
+    auto model = fakes.makeLoadedModel({completeProfile(QStringLiteral("Site"))});
+    keys->gate.close();
+    const int asked = keys->asked;
+    SyncProfile edited = model->profile();
+    edited.name = QStringLiteral("Site renommé");
+    AppModelTestAccess(*model).setProfile(edited);
+    model->noteConfigurationChange();
+    const std::shared_ptr<TaskHandle> save = model->configurationSaveTask();
+    ASSERT_TRUE(save);
+
+    QCoro::Task<void> closing = model->finishBeforeExit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys->asked > asked; })) << "held at the key";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(closing.isReady()) << "the close did not wait for the save";
+    EXPECT_TRUE(model->isTerminating());
+    keys->gate.open();
+    testing::waitFor(std::move(closing));
+    EXPECT_TRUE(save->isFinished());
+    const int askedWhileOpen = keys->asked;
+    model.reset();
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(keys->asked, askedWhileOpen);
+    EXPECT_TRUE(testing::poolRefusesJobs(*fakes.services.workers)) << "the workers still take jobs";
+
+    ConfigStore reader(std::make_shared<WorkerPool>(1), keys, fakes.services.folderBookmarks,
+                       AppFolderDefaults{}, fakes.folder.path());
+    const ProfileConfiguration stored = testing::waitFor(reader.loadConfiguration(false));
+    ASSERT_EQ(stored.profiles.size(), 1u);
+    EXPECT_EQ(stored.profiles.front().name, QStringLiteral("Site renommé"));
+}
 
 TEST(ConfigurationSavingTest, QuickEditsAreWrittenInOrderAndOnlyTheLastEndsTheSavingState) {
     LoadedModel loaded;
@@ -322,6 +392,11 @@ TEST(ConfigurationResetTest, ResetDeletesTheKnownPasswordsAndLeavesAFirstLaunch)
     loaded.fakes.services.historyStore->append(DeploymentRecord(record));
     AppModelTestAccess(model).setAppLanguage(AppLanguage::english);
     model.setAutomaticSaving(false);
+    // The window frames go with the other preferences, under either key.
+    const QStringList frameKeys{QStringLiteral("mainWindow.frame"),
+                                QStringLiteral("NSWindow Frame Vistrel.MainWindow")};
+    for (const QString& key : frameKeys)
+        loaded.fakes.settings->setValue(key, QStringLiteral("0 0 800 600"));
 
     EXPECT_FALSE(testing::waitFor(model.resetConfiguration(true, false)));
     EXPECT_EQ(model.profiles().size(), 2u);
@@ -354,6 +429,8 @@ TEST(ConfigurationResetTest, ResetDeletesTheKnownPasswordsAndLeavesAFirstLaunch)
                              "Les fichiers de sauvegarde existants sont conservés."));
     EXPECT_FALSE(model.isResettingConfiguration());
     EXPECT_EQ(model.phase().kind(), AppPhase::Kind::ready);
+    for (const QString& key : frameKeys)
+        EXPECT_FALSE(loaded.fakes.settings->keys().contains(key)) << key.toStdString();
 }
 
 TEST(ConfigurationResetTest, AFailedStepShowsWhatTheFilesStillHold) {

@@ -2,6 +2,7 @@
 
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
+#include "local/LocalIO.h"
 #include "local/LocalScanner.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/InMemoryCredentialStore.h"
@@ -41,6 +42,7 @@ ModelServices::ModelServices()
     services.keyStore = keyStore;
     // The model's folders are real ones in these tests, bookmarked as the application does.
     services.folderBookmarks = systemFolderBookmarks();
+    services.localIO = std::make_shared<LocalIO>();
     services.volumes = systemVolumeProperties();
     services.archiveStore = std::make_shared<ConfigurationArchiveStore>(services.workers);
     services.backupService = std::make_shared<ConfigurationBackupService>(services.workers);

@@ -3,10 +3,12 @@
 #include "app/AppSettings.h"
 #include "app/InMemorySettingsStore.h"
 #include "core/Cancellation.h"
+#include "local/LocalIO.h"
 #include "model/ManualTransferError.h"
 #include "platform/AppFileLocationError.h"
 #include "platform/FileOpeningError.h"
 #include "platform/FolderBookmark.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +45,9 @@ protected:
     std::shared_ptr<InMemorySettingsStore> store = std::make_shared<InMemorySettingsStore>();
     FileOpeningPreferences preferences{store, std::nullopt};
     QTemporaryDir dir;
+    LocalIO io;
+
+    QString findWorkspace() { return testing::waitFor(preferences.workspaceDirectory(io)); }
 };
 
 TEST_F(FileOpeningPreferencesTest, KeepsTheCopyRecordsAndLeavesUnreadableOnesInPlace) {
@@ -67,34 +72,35 @@ TEST_F(FileOpeningPreferencesTest, KeepsTheCopyRecordsAndLeavesUnreadableOnesInP
 }
 
 TEST_F(FileOpeningPreferencesTest, FindsTheWorkspaceInTheAuthorizedApplicationFolder) {
-    EXPECT_EQ(caseThrownBy<AppFileLocationError>([&] { preferences.workspaceDirectory(); }),
+    EXPECT_EQ(caseThrownBy<AppFileLocationError>([&] { findWorkspace(); }),
               AppFileLocationError::Case::authorizationRequired);
     store->setValue(settingsKeys::appFilesRootBookmark, QByteArray("not a bookmark"));
-    EXPECT_EQ(caseThrownBy<AppFileLocationError>([&] { preferences.workspaceDirectory(); }),
+    EXPECT_EQ(caseThrownBy<AppFileLocationError>([&] { findWorkspace(); }),
               AppFileLocationError::Case::authorizationRequired);
 
     const QString root = dir.path() + QStringLiteral("/Vistrel");
     ASSERT_TRUE(QDir().mkpath(root));
     store->setValue(settingsKeys::appFilesRootBookmark, makeFolderBookmark(root));
-    const QString workspace = preferences.workspaceDirectory();
+    const QString workspace = findWorkspace();
     EXPECT_EQ(workspace, QDir(root).canonicalPath() + QStringLiteral("/Espace de travail"));
     struct stat info {};
     ASSERT_EQ(::lstat(QFile::encodeName(workspace).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0700u);
-    EXPECT_EQ(preferences.workspaceDirectory(), workspace) << "found again as it is";
+    EXPECT_EQ(findWorkspace(), workspace) << "found again as it is";
 
     ASSERT_TRUE(QDir(workspace).removeRecursively());
     touch(workspace);
-    EXPECT_EQ(caseThrownBy<AppFileLocationError>([&] { preferences.workspaceDirectory(); }),
+    EXPECT_EQ(caseThrownBy<AppFileLocationError>([&] { findWorkspace(); }),
               AppFileLocationError::Case::unavailable);
 
     ASSERT_TRUE(QDir(root).removeRecursively());
-    EXPECT_EQ(caseThrownBy<AppFileLocationError>([&] { preferences.workspaceDirectory(); }),
+    EXPECT_EQ(caseThrownBy<AppFileLocationError>([&] { findWorkspace(); }),
               AppFileLocationError::Case::authorizationRequired)
         << "the bookmarked folder is gone";
 
     FileOpeningPreferences fixed(store, dir.path() + QStringLiteral("/nowhere"));
-    EXPECT_EQ(fixed.workspaceDirectory(), dir.path() + QStringLiteral("/nowhere"));
+    EXPECT_EQ(testing::waitFor(fixed.workspaceDirectory(io)),
+              dir.path() + QStringLiteral("/nowhere"));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/nowhere")));
 }
 

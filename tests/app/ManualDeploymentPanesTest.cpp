@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -391,7 +392,8 @@ TEST_F(ManualDeploymentTest, AFolderConfirmationAnsweredAfterTheProfileChangedIs
         chooser->whileOpen = c.change;
         chooser->gate.close();
         auto asking = app->requestLocalWriteAccess();
-        ASSERT_EQ(chooser->requests.size(), 1u);
+        // The folder is looked at off the main thread before the chooser opens.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->requests.size() == 1u; }));
         chooser->gate.open();
         EXPECT_FALSE(testing::waitFor(std::move(asking)));
         EXPECT_FALSE(app->profile().sourceAllowsWriting);

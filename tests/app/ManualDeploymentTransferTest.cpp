@@ -411,6 +411,8 @@ TEST_F(ManualDeploymentTest, AQueuedRequestGoesOnWhenTheOperationBeforeItEndsEar
     const auto inspecting = [&] {
         listing.close();
         manual->requestDeletion({QStringLiteral("old")}, Side::remote);
+        // The access check looks at the source folder off the main thread first.
+        ASSERT_TRUE(settle([&] { return manual->isInspectingDeletion(); }));
     };
     struct Case {
         const char* name;

@@ -25,6 +25,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+using testing::ManualStallClock;
 using testing::ThreadGate;
 
 // A stall limit whose watchdog period is a quarter of it: ticks fall at 0.5, 1.0, 1.5, …
@@ -35,18 +36,6 @@ constexpr double period = 0.5;
 class BodyFailure : public Error {
 public:
     QString description() const override { return QStringLiteral("échec du corps"); }
-};
-
-// The watchdog's clock: once the watchdog goes to sleep after the time moved, it has dealt
-// with everything due until then.
-class WatchdogClock final : public testing::ManualStallClock {
-public:
-    // Moves the time on and returns once the watchdog has looked at the new time.
-    void advanceAndSettle(double seconds) {
-        const std::size_t before = sleeps();
-        advance(seconds);
-        EXPECT_TRUE(waitForSleepsAbove(before)) << "the watchdog did not wake";
-    }
 };
 
 template <class F>
@@ -113,7 +102,7 @@ protected:
 
     ThreadGate gate;
     ThreadGate secondGate;
-    WatchdogClock clock;
+    testing::ManualStallClock clock;
     std::optional<LocalIO> io{std::in_place, clock};
 };
 

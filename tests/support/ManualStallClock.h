@@ -3,6 +3,7 @@
 #include "core/StallClock.h"
 
 #include <condition_variable>
+#include <gtest/gtest.h>
 #include <cstddef>
 #include <mutex>
 #include <optional>
@@ -33,6 +34,12 @@ public:
     bool waitForSleepsAbove(std::size_t count) const;
     // False when no wait began at `time` or later (after the move to it) within that time.
     bool waitForSleepAt(double time) const;
+    // Moves the time on and returns once the waiting thread has looked at the new time.
+    void advanceAndSettle(double seconds) {
+        const std::size_t before = sleeps();
+        advance(seconds);
+        EXPECT_TRUE(waitForSleepsAbove(before)) << "the watchdog did not wake";
+    }
 
 private:
     struct Sleeper {

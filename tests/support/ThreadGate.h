@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <future>
 
 namespace vistrel::testing {
@@ -18,6 +19,12 @@ public:
     void wait() const {
         const std::shared_future<void> opened = m_opened;
         opened.wait();
+    }
+    // Waits at most `limit`; whether the gate opened. The limit is a fuse for a test whose
+    // code under test waits where it must not, not a measure: nothing asserts on it.
+    bool waitAtMost(std::chrono::milliseconds limit) const {
+        const std::shared_future<void> opened = m_opened;
+        return opened.wait_for(limit) == std::future_status::ready;
     }
     void open() {
         if (!m_done.exchange(true))

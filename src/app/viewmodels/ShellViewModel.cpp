@@ -187,4 +187,10 @@ QCoro::Task<void> ShellViewModel::endEditingSessionsForQuit(RemoteEditingQuitDig
         co_await model->manualDeployment().endEditingSessionsForQuit(std::move(digests));
 }
 
+QCoro::Task<void> ShellViewModel::closeModelForExit() {
+    const QPointer<AppModel> model = m_guard;
+    if (model)
+        co_await model->finishBeforeExit();
+}
+
 } // namespace vistrel

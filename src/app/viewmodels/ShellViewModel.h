@@ -101,6 +101,8 @@ public:
     QCoro::Task<bool> finishWorkBeforeQuitting(bool saveFirst, bool discardUnsavedChanges);
     // Ends the editing sessions of the manual deployment, dropping only `digests`' copies.
     QCoro::Task<void> endEditingSessionsForQuit(RemoteEditingQuitDigests digests);
+    // The last step before the application quits (AppModel::finishBeforeExit).
+    QCoro::Task<void> closeModelForExit();
 
 private:
     AppModel& m_model;

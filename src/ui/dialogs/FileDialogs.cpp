@@ -1,42 +1,13 @@
 #include "ui/dialogs/FileDialogs.h"
 
-#include "core/ResumeContext.h"
+#include "ui/dialogs/WindowModalDialog.h"
 
 #include <QFileDialog>
 #include <QPointer>
 
-#include <coroutine>
-#include <memory>
-#include <utility>
-
 namespace vistrel {
 
 namespace {
-
-// How a dialog ended, told once: the first of its answer and its destruction counts.
-struct Ending {
-    bool ended = false;
-    QStringList chosen;
-    std::coroutine_handle<> waiter;
-
-    void end(QStringList answer) {
-        if (ended)
-            return;
-        ended = true;
-        chosen = std::move(answer);
-        // Resumed from the event loop, never inside the dialog's own accept or destruction,
-        // so the waiter may delete the dialog.
-        if (waiter)
-            ResumeContext::currentThread().resume(std::exchange(waiter, {}));
-    }
-};
-
-struct EndingAwaiter {
-    std::shared_ptr<Ending> ending;
-    bool await_ready() const noexcept { return ending->ended; }
-    void await_suspend(std::coroutine_handle<> awaiting) { ending->waiter = awaiting; }
-    QStringList await_resume() { return std::move(ending->chosen); }
-};
 
 QFileDialog* makeDialog(QWidget* parent, const QString& title, const QString& acceptLabel,
                         const QString& startFolder) {
@@ -88,24 +59,12 @@ QFileDialog* makeOpenFileDialog(const OpenFilePicker::Request& request, QWidget*
 }
 
 QCoro::Task<QStringList> askFileDialog(QFileDialog* dialog) {
-    auto ending = std::make_shared<Ending>();
-    QObject::connect(dialog, &QDialog::finished, dialog, [ending, dialog](int result) {
-        ending->end(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
-    });
-    // A dialog goes with its window: its caller still gets its answer.
-    QObject::connect(dialog, &QObject::destroyed, [ending] { ending->end({}); });
     const QPointer<QFileDialog> shown(dialog);
-    if (dialog->parentWidget()) {
-        dialog->open();
-    } else {
-        // open() makes a dialog modal to its window only, and a dialog without one would then
-        // block nothing.
-        dialog->setWindowModality(Qt::ApplicationModal);
-        dialog->show();
-    }
-    // Named: GCC 12 destroys a temporary awaited object twice.
-    EndingAwaiter answered{ending};
-    QStringList chosen = co_await answered;
+    auto answering = openWindowModal(dialog);
+    const bool finished = co_await answering;
+    QStringList chosen;
+    if (finished && shown && shown->result() == QDialog::Accepted)
+        chosen = shown->selectedFiles();
     delete shown.data();
     co_return chosen;
 }

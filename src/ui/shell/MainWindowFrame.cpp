@@ -51,7 +51,12 @@ std::optional<QRect> decode(const QString& text) {
     return frame;
 }
 
-void restore(QWidget& window, const SettingsStore& store, bool sizeOnly) {
+void restore(QWidget& window, SettingsStore& store, bool sizeOnly) {
+    const QStringList keys = store.keys();
+    if (!keys.contains(storageKey) && keys.contains(formerStorageKey)) {
+        store.copyEntry(formerStorageKey, storageKey);
+        store.remove(formerStorageKey);
+    }
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1440, 900);
     window.setMinimumSize(minimumSize.boundedTo(available.size()));

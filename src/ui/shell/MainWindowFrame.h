@@ -17,7 +17,9 @@ class SettingsStore;
 namespace mainWindowFrame {
 
 inline constexpr QSize minimumSize{795, 480};
-inline const QString storageKey = QStringLiteral("NSWindow Frame Vistrel.MainWindow");
+inline const QString storageKey = QStringLiteral("mainWindow.frame");
+// Where earlier versions kept the frame; moved to storageKey by the first restore.
+inline const QString formerStorageKey = QStringLiteral("NSWindow Frame Vistrel.MainWindow");
 
 // Three quarters of the available width and nine tenths of its height, never below the
 // minimum unless the screen is smaller, centred.
@@ -30,8 +32,9 @@ QString encode(const QRect& frame);
 std::optional<QRect> decode(const QString& text);
 
 // Places `window` from the stored frame (clamped to its screen) or centred at the default
-// size. Where windows cannot place themselves (Wayland) only the size is taken.
-void restore(QWidget& window, const SettingsStore& store, bool sizeOnly);
+// size. Where windows cannot place themselves (Wayland) only the size is taken. A frame still
+// under formerStorageKey is moved to storageKey first.
+void restore(QWidget& window, SettingsStore& store, bool sizeOnly);
 void save(const QWidget& window, SettingsStore& store);
 
 } // namespace mainWindowFrame

@@ -36,19 +36,45 @@ void QuitFlow::requestQuit() {
     if (m_state != State::running)
         return;
     setState(State::confirming);
+    TaskHandle::Body body = [this](std::stop_token) { return confirm(); };
+    m_flow = TaskHandle::start(std::move(body));
+}
+
+QCoro::Task<void> QuitFlow::confirm() {
+    QPointer<QuitFlow> self(this);
     const AppLanguage language = m_shell.state().language;
     const bool busy = m_shell.quitStopsWork();
-    if (busy && !m_prompts.confirmStop(language))
-        return cancel(false);
+    if (busy) {
+        auto asking = m_prompts.confirmStop(language);
+        const bool stop = co_await asking;
+        if (!self)
+            co_return;
+        if (!stop) {
+            cancel(false);
+            co_return;
+        }
+    }
     const int unsent = m_shell.unsentEditedCopies();
     // Read with the count, before the prompt: only what the user was told about may be dropped.
     RemoteEditingQuitDigests editingDigests = m_shell.editingDigestsAtQuitPrompt();
-    if (unsent > 0 && !m_prompts.confirmDiscardUnsent(unsent, language))
-        return cancel(true);
+    if (unsent > 0) {
+        auto asking = m_prompts.confirmDiscardUnsent(unsent, language);
+        const bool discard = co_await asking;
+        if (!self)
+            co_return;
+        if (!discard) {
+            cancel(true);
+            co_return;
+        }
+    }
     bool saveBeforeQuit = false;
     bool discardUnsavedChanges = false;
     if (m_shell.quitAsksToSave()) {
-        switch (m_prompts.confirmSave(language)) {
+        auto asking = m_prompts.confirmSave(language);
+        const QuitPrompts::SaveAnswer answer = co_await asking;
+        if (!self)
+            co_return;
+        switch (answer) {
         case QuitPrompts::SaveAnswer::save:
             saveBeforeQuit = true;
             break;
@@ -56,18 +82,16 @@ void QuitFlow::requestQuit() {
             discardUnsavedChanges = true;
             break;
         case QuitPrompts::SaveAnswer::cancel:
-            return cancel(false);
+            cancel(false);
+            co_return;
         }
     }
     if (busy)
         m_shell.stopWork();
     setState(State::waiting);
     m_shell.beginQuitting();
-    TaskHandle::Body body = [this, saveBeforeQuit, discardUnsavedChanges,
-                             editingDigests = std::move(editingDigests)](std::stop_token) {
-        return finish(saveBeforeQuit, discardUnsavedChanges, editingDigests);
-    };
-    m_finishing = TaskHandle::start(std::move(body));
+    auto finishing = finish(saveBeforeQuit, discardUnsavedChanges, std::move(editingDigests));
+    co_await finishing;
 }
 
 QCoro::Task<void> QuitFlow::finish(bool saveBeforeQuit, bool discardUnsavedChanges,
@@ -90,6 +114,12 @@ QCoro::Task<void> QuitFlow::finish(bool saveBeforeQuit, bool discardUnsavedChang
     } else {
         co_await m_shell.endEditingSessionsForQuit(std::move(editingDigests));
     }
+    if (!self)
+        co_return;
+    // What is still under way ends and the executors close: the process must not end while a
+    // worker still writes a file or decrypts the library.
+    auto closing = m_shell.closeModelForExit();
+    co_await closing;
     if (!self)
         co_return;
     setState(State::quitting);

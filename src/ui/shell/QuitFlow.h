@@ -18,7 +18,9 @@ class TaskHandle;
 // sidebar, the main window closing while nothing keeps it running, the session manager,
 // SIGTERM or SIGINT). It never cuts work off or loses changes unasked: it confirms stopping a
 // running operation, dropping unsent edited copies and leaving unsaved changes, then waits
-// for the work and the saves to end before it quits.
+// for the work and the saves to end, and for the model's executors to close, before it quits,
+// so nothing runs on a worker once `main` returns. It is a coroutine: the alerts are awaited,
+// never run in a nested event loop.
 class QuitFlow final : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +50,7 @@ Q_SIGNALS:
 private:
     void cancel(bool showManualDeployment);
     void setState(State state);
+    QCoro::Task<void> confirm();
     QCoro::Task<void> finish(bool saveBeforeQuit, bool discardUnsavedChanges,
                              RemoteEditingQuitDigests editingDigests);
 
@@ -57,7 +60,7 @@ private:
     std::function<void()> m_quit;
     EndEditingSessions m_endEditingSessions;
     State m_state = State::running;
-    std::shared_ptr<TaskHandle> m_finishing;
+    std::shared_ptr<TaskHandle> m_flow;
 };
 
 } // namespace vistrel

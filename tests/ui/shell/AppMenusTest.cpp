@@ -43,9 +43,9 @@ TEST(AppMenusTest, TheTransferItemTakesTheGlobalShortcutOnlyWhenItIsUsable) {
 }
 
 struct AcceptingPrompts final : QuitPrompts {
-    bool confirmStop(AppLanguage) override { return true; }
-    bool confirmDiscardUnsent(int, AppLanguage) override { return true; }
-    SaveAnswer confirmSave(AppLanguage) override { return SaveAnswer::discard; }
+    QCoro::Task<bool> confirmStop(AppLanguage) override { co_return true; }
+    QCoro::Task<bool> confirmDiscardUnsent(int, AppLanguage) override { co_return true; }
+    QCoro::Task<SaveAnswer> confirmSave(AppLanguage) override { co_return SaveAnswer::discard; }
 };
 
 TEST(AppMenusTest, FollowTheModelInOneRefreshAndQuitThroughTheQuitFlow) {

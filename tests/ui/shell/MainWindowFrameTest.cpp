@@ -76,5 +76,28 @@ TEST(MainWindowFrameTest, TheWindowComesBackWhereItWasAndGarbageGivesTheDefault)
     EXPECT_GE(window.height(), mainWindowFrame::minimumSize.height());
 }
 
+// A frame stored by an earlier version is not lost: it comes back once from the former key and
+// is kept under the program's own from then on.
+TEST(MainWindowFrameTest, AFrameUnderTheFormerKeyIsRestoredOnceThenKeptUnderTheNewOne) {
+    testing::ModelServices services;
+    const auto model = services.makeModel();
+    const ShellViewModel shell(*model);
+    services.settings->setValue(mainWindowFrame::formerStorageKey, QStringLiteral("4 12 796 520"));
+    {
+        const MainWindow window(shell);
+        EXPECT_EQ(window.size(), QSize(796, 520));
+        EXPECT_EQ(window.pos(), QPoint(4, 12));
+    }
+    EXPECT_FALSE(services.settings->keys().contains(mainWindowFrame::formerStorageKey));
+    EXPECT_EQ(services.settings->string(mainWindowFrame::storageKey),
+              QStringLiteral("4 12 796 520"));
+    // A frame saved since is the one restored, whatever a later write under the former key says.
+    services.settings->setValue(mainWindowFrame::storageKey, QStringLiteral("2 14 797 530"));
+    services.settings->setValue(mainWindowFrame::formerStorageKey, QStringLiteral("4 12 796 520"));
+    const MainWindow window(shell);
+    EXPECT_EQ(window.size(), QSize(797, 530));
+    EXPECT_EQ(window.pos(), QPoint(2, 14));
+}
+
 } // namespace
 } // namespace vistrel

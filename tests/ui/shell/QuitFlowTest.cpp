@@ -2,8 +2,13 @@
 
 #include "app/AppModelFixture.h"
 #include "app/viewmodels/ShellViewModel.h"
+#include "support/Gate.h"
+#include "support/PoolRefusesJobs.h"
+#include "support/WaitFor.h"
 #include "ui/shell/QuitPrompts.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QTest>
 #include <qcoro/qcorosignal.h>
 
@@ -13,23 +18,29 @@
 namespace vistrel {
 namespace {
 
+// Answers as told; while `open` is closed, each alert stays up until the test opens it.
 struct ScriptedPrompts final : QuitPrompts {
     bool stopAnswer = true;
     bool discardUnsentAnswer = true;
     SaveAnswer saveAnswer = SaveAnswer::save;
     std::function<void()> whileAsking;
+    testing::Gate open;
     int asked = 0;
 
-    bool confirmStop(AppLanguage) override { return ask(stopAnswer); }
-    bool confirmDiscardUnsent(int, AppLanguage) override { return ask(discardUnsentAnswer); }
-    SaveAnswer confirmSave(AppLanguage) override { return ask(saveAnswer); }
+    QCoro::Task<bool> confirmStop(AppLanguage) override { return ask(stopAnswer); }
+    QCoro::Task<bool> confirmDiscardUnsent(int, AppLanguage) override {
+        return ask(discardUnsentAnswer);
+    }
+    QCoro::Task<SaveAnswer> confirmSave(AppLanguage) override { return ask(saveAnswer); }
 
     template <class T>
-    T ask(T answer) {
+    QCoro::Task<T> ask(T answer) {
         ++asked;
         if (whileAsking)
             whileAsking();
-        return answer;
+        auto passing = open.pass();
+        co_await passing;
+        co_return answer;
     }
 };
 
@@ -120,6 +131,9 @@ TEST_F(QuitFlowTest, AsksOnlyWhatIsAtStakeAndQuitsOnlyWhenNothingIsLost) {
         EXPECT_EQ(caseQuits, c.quits ? 1 : 0);
         EXPECT_EQ(caseShown, c.quits ? 0 : 1);
         EXPECT_EQ(caseModel->isTerminating(), c.quits);
+        // The application quits only once nothing of the model can run on a worker any more;
+        // a quit called off leaves the workers taking jobs.
+        EXPECT_EQ(testing::poolRefusesJobs(*caseServices.services.workers), c.quits);
         if (c.busy) {
             EXPECT_EQ(caseModel->phase().kind(),
                       c.stopAnswer ? AppPhase::Kind::stopping : AppPhase::Kind::transferring);
@@ -127,10 +141,13 @@ TEST_F(QuitFlowTest, AsksOnlyWhatIsAtStakeAndQuitsOnlyWhenNothingIsLost) {
     }
 }
 
+// The alert is awaited, not run in a loop of its own: the application goes on while it is
+// open, and a second request (the tray, a signal) meanwhile is turned away.
 TEST_F(QuitFlowTest, TurnsAwayRequestsWhileAskingAndWhileWaiting) {
     AppModelTestAccess(*model).setConfigurationNeedsSaving(true);
     prompts.saveAnswer = QuitPrompts::SaveAnswer::discard;
     prompts.whileAsking = [this] { flow.requestQuit(); };
+    prompts.open.close();
     Gate gate;
     int ends = 0;
     flow.setEndEditingSessions([&](RemoteEditingQuitDigests) -> QCoro::Task<void> {
@@ -138,6 +155,15 @@ TEST_F(QuitFlowTest, TurnsAwayRequestsWhileAskingAndWhileWaiting) {
         co_await qCoro(&gate, &Gate::opened);
     });
     flow.requestQuit();
+    EXPECT_EQ(prompts.asked, 1);
+    EXPECT_EQ(flow.state(), QuitFlow::State::confirming);
+    bool handled = false;
+    QMetaObject::invokeMethod(
+        model.get(), [&] { handled = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }));
+    EXPECT_EQ(flow.state(), QuitFlow::State::confirming) << "the alert is still open";
+    flow.requestQuit();
+    prompts.open.open();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ends == 1; }));
     flow.requestQuit();
     Q_EMIT gate.opened();
@@ -145,6 +171,51 @@ TEST_F(QuitFlowTest, TurnsAwayRequestsWhileAskingAndWhileWaiting) {
     EXPECT_EQ(prompts.asked, 1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(quits, 1);
+}
+
+// The real alerts: window-modal over the main window and answered once a button is pressed,
+// while the caller's event loop runs; an alert that goes with its window answers as cancelled.
+TEST(QuitPromptsTest, AnAlertIsOpenedOverItsWindowAndAwaited) {
+    QWidget window;
+    window.show();
+    MessageBoxQuitPrompts prompts([&] { return &window; });
+    const auto openAlert = [&] {
+        QMessageBox* alert = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            alert = window.findChild<QMessageBox*>(QStringLiteral("quitPrompt"));
+            return alert && alert->isVisible();
+        }));
+        return alert;
+    };
+    const auto press = [](QMessageBox* alert, const char* label) {
+        for (QAbstractButton* button : alert->buttons()) {
+            if (button->text() == QString::fromUtf8(label))
+                return button->click();
+        }
+        ADD_FAILURE() << "no button " << label;
+    };
+
+    QCoro::Task<bool> stopping = prompts.confirmStop(AppLanguage::french);
+    QMessageBox* alert = openAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->windowModality(), Qt::WindowModal);
+    EXPECT_FALSE(stopping.isReady()) << "the call returned while the alert is open";
+    press(alert, "Arrêter et quitter");
+    EXPECT_TRUE(testing::waitFor(std::move(stopping)));
+
+    QCoro::Task<QuitPrompts::SaveAnswer> saving = prompts.confirmSave(AppLanguage::french);
+    alert = openAlert();
+    ASSERT_NE(alert, nullptr);
+    press(alert, "Quitter sans enregistrer");
+    EXPECT_EQ(testing::waitFor(std::move(saving)), QuitPrompts::SaveAnswer::discard);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.findChild<QMessageBox*>(); }))
+        << "an answered alert is deleted";
+
+    QCoro::Task<bool> discarding = prompts.confirmDiscardUnsent(2, AppLanguage::french);
+    alert = openAlert();
+    ASSERT_NE(alert, nullptr);
+    delete alert;
+    EXPECT_FALSE(testing::waitFor(std::move(discarding)));
 }
 
 // Work started while the editing copies end would be cut off by the quit unconfirmed.
