@@ -7,10 +7,16 @@
 
 namespace vistrel {
 
-QCoro::Task<std::vector<FileSnapshot>> listRemoteDirectory(ManualRemoteAccess& access,
-                                                           QString folder) {
-    auto listing = access.list(folder);
-    std::vector<FileSnapshot> entries = co_await listing;
+QCoro::Task<FolderListing> listRemoteDirectory(ManualRemoteAccess& access, QString folder) {
+    FolderListing listed;
+    if (access.browse) {
+        auto browsing = access.browse(folder);
+        listed = co_await browsing;
+    } else {
+        auto listing = access.list(folder);
+        listed.entries = co_await listing;
+    }
+    std::vector<FileSnapshot>& entries = listed.entries;
     for (const FileSnapshot& entry : entries) {
         if (!isValidRelativePath(entry.relativePath, false) ||
             !manualpaths::liesDirectlyIn(entry.relativePath, folder))
@@ -19,7 +25,7 @@ QCoro::Task<std::vector<FileSnapshot>> listRemoteDirectory(ManualRemoteAccess& a
     std::erase_if(entries, [](const FileSnapshot& entry) {
         return entry.kind == SnapshotKind::symbolicLink || isInternalItem(entry.relativePath);
     });
-    co_return entries;
+    co_return listed;
 }
 
 } // namespace vistrel

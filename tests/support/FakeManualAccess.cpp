@@ -254,6 +254,11 @@ QCoro::Task<void> FakeManualAccess::uploadValidated(QString localFile, QString p
 ManualRemoteAccess FakeManualAccess::access() {
     ManualRemoteAccess access;
     access.list = [this](QString path) { return list(std::move(path)); };
+    if (!skippedEntries.isEmpty())
+        access.browse = [this](QString path) -> QCoro::Task<FolderListing> {
+            std::vector<SkippedEntry> skipped = skippedEntries.value(path);
+            co_return FolderListing{co_await list(std::move(path)), std::move(skipped)};
+        };
     access.createDirectory = [this](QString path) { return createDirectory(std::move(path)); };
     access.upload = [this](QString localFile, QString path, QString, ByteProgressHandler progress) {
         return upload(std::move(localFile), std::move(path), std::move(progress));

@@ -54,6 +54,8 @@ public:
     bool listsDecomposed = false;
     // Entries added to the listing of a folder as they are, whatever they claim to be.
     QMap<QString, std::vector<FileSnapshot>> extraEntries;
+    // Entries `browse` reports as left out of a folder; `browse` is offered once one is set.
+    QMap<QString, std::vector<SkippedEntry>> skippedEntries;
     bool offersRename = true;
     bool offersRemoveValidated = true;
     // Left out unless asked for; when offered it refuses with
