@@ -16,13 +16,12 @@ QCoro::Task<FolderListing> listRemoteDirectory(ManualRemoteAccess& access, QStri
         auto listing = access.list(folder);
         listed.entries = co_await listing;
     }
-    std::vector<FileSnapshot>& entries = listed.entries;
-    for (const FileSnapshot& entry : entries) {
+    for (const FileSnapshot& entry : listed.entries) {
         if (!isValidRelativePath(entry.relativePath, false) ||
             !manualpaths::liesDirectlyIn(entry.relativePath, folder))
             throw ManualTransferError::invalidPath(entry.relativePath);
     }
-    std::erase_if(entries, [](const FileSnapshot& entry) {
+    std::erase_if(listed.entries, [](const FileSnapshot& entry) {
         return entry.kind == SnapshotKind::symbolicLink || isInternalItem(entry.relativePath);
     });
     co_return listed;

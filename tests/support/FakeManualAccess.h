@@ -78,6 +78,7 @@ public:
 private:
     QCoro::Task<void> enter(Operation operation, QString path);
     QCoro::Task<std::vector<FileSnapshot>> list(QString path);
+    QCoro::Task<FolderListing> browse(QString path);
     QCoro::Task<void> createDirectory(QString path);
     QCoro::Task<void> upload(QString localFile, QString path, ByteProgressHandler progress);
     QCoro::Task<void> download(QString path, QString localFile, ByteProgressHandler progress);

@@ -103,10 +103,13 @@ QCoro::Task<FolderListing> SFTPService::listDirectory(SyncProfile profile, QStri
         for (const RemoteEntry& entry : entries) {
             // The listing already left out "." and ".." and refused "/", NUL and empty names.
             const QString& name = entry.name;
-            if (unicode::containsControlCharacters(name))
-                continue;
-            if (name.contains(u'\\')) {
-                listing.skipped.push_back({shownEntryName(name), EntryRefusal::backslash});
+            const std::optional<EntryRefusal> refusal =
+                name.contains(u'\\') ? std::optional(EntryRefusal::backslash)
+                : unicode::containsControlCharacters(name)
+                    ? std::optional(EntryRefusal::controlCharacter)
+                    : std::nullopt;
+            if (refusal) {
+                listing.skipped.push_back({shownEntryName(name), *refusal});
                 continue;
             }
             const QString path = walked.isEmpty() ? name : walked + u'/' + name;

@@ -371,6 +371,13 @@ TEST_F(SFTPServiceFaultTest,
             inAccess([folder, &browsed](ManualRemoteAccess& access) -> QCoro::Task<void> {
                 browsed = co_await access.browse(folder);
             });
+        if (folder == QStringLiteral("control")) {
+            // The browser has only names to show: it leaves the entry out and tells it.
+            const FolderListing shown =
+                testing::waitFor(sftp.listDirectory(server.profile(true), password, folder, {}));
+            EXPECT_EQ(shown.skipped,
+                      (std::vector<SkippedEntry>{{QStringLiteral("a\\x01b"), hostile.reason}}));
+        }
         if (hostile.reason != EntryRefusal::backslash) {
             expectRefused(browsing, folder, hostile);
             continue;
