@@ -2329,5 +2329,49 @@ master</translation>
         <source>La copie « %@ » n’a pas pu être supprimée de l’Espace de travail. %@ Vistrel réessaiera au prochain démarrage.</source>
         <translation>The copy “%@” could not be removed from the Workspace. %@ Vistrel will try again at the next start.</translation>
     </message>
+    <message>
+        <source>son nom est vide</source>
+        <translation>its name is empty</translation>
+    </message>
+    <message>
+        <source>son nom est « . » ou « .. »</source>
+        <translation>its name is “.” or “..”</translation>
+    </message>
+    <message>
+        <source>son nom contient « / »</source>
+        <translation>its name contains “/”</translation>
+    </message>
+    <message>
+        <source>son nom contient « \ », qu’un serveur peut lire comme un séparateur de dossiers</source>
+        <translation>its name contains “\”, which a server may read as a folder separator</translation>
+    </message>
+    <message>
+        <source>son nom contient un caractère de contrôle</source>
+        <translation>its name contains a control character</translation>
+    </message>
+    <message>
+        <source>son nom n’est pas écrit en UTF-8</source>
+        <translation>its name is not written in UTF-8</translation>
+    </message>
+    <message>
+        <source>le serveur l’indique deux fois</source>
+        <translation>the server lists it twice</translation>
+    </message>
+    <message>
+        <source>sa taille n’est pas valide</source>
+        <translation>its size is not valid</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas affiché : %@.</source>
+        <translation>“%@” is not shown: %@.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » est trop long pour un dossier local : 255 octets au plus. Renommez-le sur le serveur, puis réessayez.</source>
+        <translation>The name of “%@” is too long for a local folder: 255 bytes at most. Rename it on the server, then try again.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %@ » du serveur contient un élément inutilisable, « %@ » : %@. Rien n’y a été modifié.</source>
+        <translation>The “%@” folder on the server contains an unusable item, “%@”: %@. Nothing in it was changed.</translation>
+    </message>
 </context>
 </TS>

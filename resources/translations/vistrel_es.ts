@@ -2329,5 +2329,49 @@ master</translation>
         <source>La copie « %@ » n’a pas pu être supprimée de l’Espace de travail. %@ Vistrel réessaiera au prochain démarrage.</source>
         <translation>No se ha podido eliminar la copia « %@ » del Espacio de trabajo. %@ Vistrel lo volverá a intentar en el próximo inicio.</translation>
     </message>
+    <message>
+        <source>son nom est vide</source>
+        <translation>su nombre está vacío</translation>
+    </message>
+    <message>
+        <source>son nom est « . » ou « .. »</source>
+        <translation>su nombre es « . » o « .. »</translation>
+    </message>
+    <message>
+        <source>son nom contient « / »</source>
+        <translation>su nombre contiene « / »</translation>
+    </message>
+    <message>
+        <source>son nom contient « \ », qu’un serveur peut lire comme un séparateur de dossiers</source>
+        <translation>su nombre contiene « \ », que un servidor puede interpretar como separador de carpetas</translation>
+    </message>
+    <message>
+        <source>son nom contient un caractère de contrôle</source>
+        <translation>su nombre contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>son nom n’est pas écrit en UTF-8</source>
+        <translation>su nombre no está escrito en UTF-8</translation>
+    </message>
+    <message>
+        <source>le serveur l’indique deux fois</source>
+        <translation>el servidor lo indica dos veces</translation>
+    </message>
+    <message>
+        <source>sa taille n’est pas valide</source>
+        <translation>su tamaño no es válido</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas affiché : %@.</source>
+        <translation>« %@ » no se muestra: %@.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » est trop long pour un dossier local : 255 octets au plus. Renommez-le sur le serveur, puis réessayez.</source>
+        <translation>El nombre de « %@ » es demasiado largo para una carpeta local: 255 bytes como máximo. Cámbielo de nombre en el servidor y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %@ » du serveur contient un élément inutilisable, « %@ » : %@. Rien n’y a été modifié.</source>
+        <translation>La carpeta « %@ » del servidor contiene un elemento inutilizable, « %@ »: %@. No se ha modificado nada en ella.</translation>
+    </message>
 </context>
 </TS>

@@ -2329,5 +2329,49 @@ master</translation>
         <source>La copie « %@ » n’a pas pu être supprimée de l’Espace de travail. %@ Vistrel réessaiera au prochain démarrage.</source>
         <translation>Non è stato possibile eliminare la copia « %@ » dallo Spazio di lavoro. %@ Vistrel riproverà al prossimo avvio.</translation>
     </message>
+    <message>
+        <source>son nom est vide</source>
+        <translation>il suo nome è vuoto</translation>
+    </message>
+    <message>
+        <source>son nom est « . » ou « .. »</source>
+        <translation>il suo nome è « . » o « .. »</translation>
+    </message>
+    <message>
+        <source>son nom contient « / »</source>
+        <translation>il suo nome contiene « / »</translation>
+    </message>
+    <message>
+        <source>son nom contient « \ », qu’un serveur peut lire comme un séparateur de dossiers</source>
+        <translation>il suo nome contiene « \ », che un server può leggere come separatore di cartelle</translation>
+    </message>
+    <message>
+        <source>son nom contient un caractère de contrôle</source>
+        <translation>il suo nome contiene un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>son nom n’est pas écrit en UTF-8</source>
+        <translation>il suo nome non è scritto in UTF-8</translation>
+    </message>
+    <message>
+        <source>le serveur l’indique deux fois</source>
+        <translation>il server lo indica due volte</translation>
+    </message>
+    <message>
+        <source>sa taille n’est pas valide</source>
+        <translation>la sua dimensione non è valida</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas affiché : %@.</source>
+        <translation>« %@ » non è mostrato: %@.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » est trop long pour un dossier local : 255 octets au plus. Renommez-le sur le serveur, puis réessayez.</source>
+        <translation>Il nome di « %@ » è troppo lungo per una cartella locale: 255 byte al massimo. Rinominalo sul server, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %@ » du serveur contient un élément inutilisable, « %@ » : %@. Rien n’y a été modifié.</source>
+        <translation>La cartella « %@ » del server contiene un elemento inutilizzabile, « %@ »: %@. Non vi è stato modificato nulla.</translation>
+    </message>
 </context>
 </TS>

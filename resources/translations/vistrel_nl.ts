@@ -2329,5 +2329,49 @@ master</translation>
         <source>La copie « %@ » n’a pas pu être supprimée de l’Espace de travail. %@ Vistrel réessaiera au prochain démarrage.</source>
         <translation>De kopie “%@” kon niet uit de Werkruimte worden verwijderd. %@ Vistrel probeert het opnieuw bij de volgende start.</translation>
     </message>
+    <message>
+        <source>son nom est vide</source>
+        <translation>de naam is leeg</translation>
+    </message>
+    <message>
+        <source>son nom est « . » ou « .. »</source>
+        <translation>de naam is “.” of “..”</translation>
+    </message>
+    <message>
+        <source>son nom contient « / »</source>
+        <translation>de naam bevat “/”</translation>
+    </message>
+    <message>
+        <source>son nom contient « \ », qu’un serveur peut lire comme un séparateur de dossiers</source>
+        <translation>de naam bevat “\”, dat een server als mapscheidingsteken kan lezen</translation>
+    </message>
+    <message>
+        <source>son nom contient un caractère de contrôle</source>
+        <translation>de naam bevat een stuurteken</translation>
+    </message>
+    <message>
+        <source>son nom n’est pas écrit en UTF-8</source>
+        <translation>de naam is niet in UTF-8 geschreven</translation>
+    </message>
+    <message>
+        <source>le serveur l’indique deux fois</source>
+        <translation>de server vermeldt het twee keer</translation>
+    </message>
+    <message>
+        <source>sa taille n’est pas valide</source>
+        <translation>de grootte is ongeldig</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas affiché : %@.</source>
+        <translation>“%@” wordt niet getoond: %@.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » est trop long pour un dossier local : 255 octets au plus. Renommez-le sur le serveur, puis réessayez.</source>
+        <translation>De naam van “%@” is te lang voor een lokale map: hoogstens 255 bytes. Wijzig de naam op de server en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %@ » du serveur contient un élément inutilisable, « %@ » : %@. Rien n’y a été modifié.</source>
+        <translation>De map “%@” op de server bevat een onbruikbaar item, “%@”: %@. Er is niets in gewijzigd.</translation>
+    </message>
 </context>
 </TS>

@@ -2329,5 +2329,49 @@ master</translation>
         <source>La copie « %@ » n’a pas pu être supprimée de l’Espace de travail. %@ Vistrel réessaiera au prochain démarrage.</source>
         <translation>Não foi possível eliminar a cópia « %@ » do Espaço de trabalho. %@ O Vistrel tentará de novo no próximo arranque.</translation>
     </message>
+    <message>
+        <source>son nom est vide</source>
+        <translation>o seu nome está vazio</translation>
+    </message>
+    <message>
+        <source>son nom est « . » ou « .. »</source>
+        <translation>o seu nome é « . » ou « .. »</translation>
+    </message>
+    <message>
+        <source>son nom contient « / »</source>
+        <translation>o seu nome contém « / »</translation>
+    </message>
+    <message>
+        <source>son nom contient « \ », qu’un serveur peut lire comme un séparateur de dossiers</source>
+        <translation>o seu nome contém « \ », que um servidor pode ler como separador de pastas</translation>
+    </message>
+    <message>
+        <source>son nom contient un caractère de contrôle</source>
+        <translation>o seu nome contém um carácter de controlo</translation>
+    </message>
+    <message>
+        <source>son nom n’est pas écrit en UTF-8</source>
+        <translation>o seu nome não está escrito em UTF-8</translation>
+    </message>
+    <message>
+        <source>le serveur l’indique deux fois</source>
+        <translation>o servidor indica-o duas vezes</translation>
+    </message>
+    <message>
+        <source>sa taille n’est pas valide</source>
+        <translation>o seu tamanho não é válido</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas affiché : %@.</source>
+        <translation>« %@ » não é apresentado: %@.</translation>
+    </message>
+    <message>
+        <source>Le nom de « %@ » est trop long pour un dossier local : 255 octets au plus. Renommez-le sur le serveur, puis réessayez.</source>
+        <translation>O nome de « %@ » é demasiado longo para uma pasta local: 255 bytes no máximo. Mude-lhe o nome no servidor e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %@ » du serveur contient un élément inutilisable, « %@ » : %@. Rien n’y a été modifié.</source>
+        <translation>A pasta « %@ » do servidor contém um elemento inutilizável, « %@ »: %@. Nada nela foi alterado.</translation>
+    </message>
 </context>
 </TS>

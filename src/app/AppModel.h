@@ -20,6 +20,7 @@
 #include "model/ConnectionState.h"
 #include "model/DeploymentRecord.h"
 #include "model/Feedback.h"
+#include "model/FolderListing.h"
 #include "model/ManualTransferRecords.h"
 #include "model/ProfileConfiguration.h"
 #include "model/ProfileHighlight.h"
@@ -661,10 +662,11 @@ public:
     // After a manual deletion: the locks of the deleted items and of everything below them.
     void removeSessionLocks(const QStringList& deletedPaths);
     std::optional<ManualSkipReason> manualSkipReason(const QString& relativePath) const;
-    // The children of one destination folder for the read-only browser; throws
+    // The children of one destination folder for the read-only browser, with the entries left
+    // out for their names alone, which the browser tells; throws
     // SessionProtectionAccessError, the password store's or the transport's error, or
     // CancellationError when the profile changed meanwhile.
-    QCoro::Task<std::vector<FileSnapshot>> listRemoteFolder(QString relativePath);
+    QCoro::Task<FolderListing> listRemoteFolder(QString relativePath);
     static QString sessionLockHelpText(RemoteProtectionState state, bool isFolder,
                                        AppLanguage language);
     static QString sessionLocksTitle(bool isLocalTarget, AppLanguage language);

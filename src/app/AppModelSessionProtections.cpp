@@ -262,7 +262,7 @@ std::optional<ManualSkipReason> AppModel::manualSkipReason(const QString& relati
     return std::nullopt;
 }
 
-QCoro::Task<std::vector<FileSnapshot>> AppModel::listRemoteFolder(QString relativePath) {
+QCoro::Task<FolderListing> AppModel::listRemoteFolder(QString relativePath) {
     if (!rulesAreIdle() || m_isTerminating || !m_profile.isConnectionComplete() ||
         m_connectionState.kind() != ConnectionState::Kind::trusted)
         throw SessionProtectionAccessError(
@@ -275,7 +275,7 @@ QCoro::Task<std::vector<FileSnapshot>> AppModel::listRemoteFolder(QString relati
     const QString password = co_await reading;
     std::unique_ptr<DestinationTransport> transport =
         m_services.transportFactory->makeDestinationTransport(copy.connectionProtocol);
-    std::vector<FileSnapshot> listing =
+    FolderListing listing =
         co_await transport->listDirectory(copy, password, relativePath, std::stop_token{});
     // The browser shows the listing only for the profile it was asked for, as it still is.
     if (!self || self->m_selectedProfileID != copy.id || !(self->m_profile == copy))

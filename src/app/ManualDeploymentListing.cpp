@@ -248,6 +248,7 @@ QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid 
                                                      std::stop_token stop) {
     QPointer<ManualDeploymentModel> self(this);
     std::vector<FileSnapshot> entries;
+    std::vector<SkippedEntry> skipped;
     try {
         if (side == ManualPaneSide::local) {
             const QLocale locale(localeIdentifier(m_appModel->appLanguage()));
@@ -264,7 +265,7 @@ QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid 
             entries = co_await running;
         } else {
             validateRelativePath(folder, true);
-            auto result = std::make_shared<std::vector<FileSnapshot>>();
+            auto result = std::make_shared<FolderListing>();
             std::function<QCoro::Task<void>(ManualRemoteAccess&)> list =
                 [result, folder](ManualRemoteAccess& remote) -> QCoro::Task<void> {
                 auto listing = listRemoteDirectory(remote, folder);
@@ -273,7 +274,8 @@ QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid 
             auto opening = withDestinationAccess(*m_appModel, access.profile, access.password,
                                                  std::move(list), stop);
             co_await opening;
-            entries = std::move(*result);
+            entries = std::move(result->entries);
+            skipped = std::move(result->skipped);
         }
     } catch (...) {
         if (self)
@@ -283,13 +285,14 @@ QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid 
     if (!self)
         co_return;
     // Dropped as well when the pane moved on to another folder meanwhile.
-    self->applyListing(side, revision, access.profile, std::move(entries),
+    self->applyListing(side, revision, access.profile, std::move(entries), std::move(skipped),
                        stop.stop_requested() || folder != self->directoryOf(side));
 }
 
 void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revision,
                                          const SyncProfile& profile,
-                                         std::vector<FileSnapshot> entries, bool cancelled) {
+                                         std::vector<FileSnapshot> entries,
+                                         std::vector<SkippedEntry> skipped, bool cancelled) {
     if (!cancelled && m_appModel && m_appModel->profile() == profile &&
         revisionOf(side) == revision) {
         const ExclusionPolicy exclusions(profile.exclusionRules);
@@ -308,6 +311,8 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
         } else {
             setRemoteEntries(std::move(shown));
             setRemoteExcludedCount(excluded);
+            if (!skipped.empty())
+                setErrorMessage(skippedEntriesMessage(skipped, m_appModel->appLanguage()));
         }
     }
     finishListingLoad(side, revision);

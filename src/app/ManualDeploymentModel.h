@@ -330,8 +330,11 @@ private:
     // Listings.
     QCoro::Task<void> loadListing(ManualPaneSide side, QUuid revision, ManualAccess access,
                                   QString folder, std::stop_token stop);
+    // `skipped`: entries the remote pane leaves out for their names alone, told in the error
+    // message while the rest is shown.
     void applyListing(ManualPaneSide side, const QUuid& revision, const SyncProfile& profile,
-                      std::vector<FileSnapshot> entries, bool cancelled);
+                      std::vector<FileSnapshot> entries, std::vector<SkippedEntry> skipped,
+                      bool cancelled);
     void applyListingFailure(ManualPaneSide side, const QUuid& revision,
                              const std::exception_ptr& error);
     void finishListingLoad(ManualPaneSide side, const QUuid& revision);

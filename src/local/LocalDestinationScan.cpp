@@ -263,9 +263,9 @@ QCoro::Task<ConnectionTestResult> LocalTransport::testConnection(SyncProfile pro
     co_return ConnectionTestResult{session->target().path, std::nullopt};
 }
 
-QCoro::Task<std::vector<FileSnapshot>> LocalTransport::listDirectory(SyncProfile profile, QString,
-                                                                     QString relativePath,
-                                                                     std::stop_token stop) {
+QCoro::Task<FolderListing> LocalTransport::listDirectory(SyncProfile profile, QString,
+                                                         QString relativePath,
+                                                         std::stop_token stop) {
     validateRemoteMutationPath(relativePath);
     auto opening = openSession(std::move(profile), stop);
     const std::shared_ptr<LocalSession> session = co_await opening;
@@ -289,7 +289,7 @@ QCoro::Task<std::vector<FileSnapshot>> LocalTransport::listDirectory(SyncProfile
         snapshots.push_back(snapshotOf(path, entry.info));
     }
     sortForPeople(snapshots);
-    co_return snapshots;
+    co_return FolderListing{std::move(snapshots), {}};
 }
 
 QCoro::Task<void> LocalTransport::walkTarget(std::shared_ptr<LocalSession> session,

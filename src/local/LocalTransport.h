@@ -74,9 +74,8 @@ struct LocalTransport : DestinationTransport {
                     ExclusionPolicy exclusion, std::shared_ptr<ExcludedItemsRecorder> excludedItems,
                     std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
                     AnalysisEventHandler progress, std::stop_token stop) override;
-    QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile profile, QString password,
-                                                         QString relativePath,
-                                                         std::stop_token stop) override;
+    QCoro::Task<FolderListing> listDirectory(SyncProfile profile, QString password,
+                                             QString relativePath, std::stop_token stop) override;
     QCoro::Task<TransferOutcome> applyChanges(ChangeSelection changes, QString localSourceFolder,
                                               SyncProfile profile, QString password,
                                               ProtectionPolicy protection, AppLanguage language,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FileSnapshot.h"
+#include "model/FolderListing.h"
 #include "model/ManualRemoteAccess.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ namespace vistrel {
 // listing without links and the program's own items, in the destination's order. A listing
 // that names anything but a direct child of the folder is refused whole with
 // `ManualTransferError::invalidPath`, since the pane would otherwise offer an item elsewhere.
-QCoro::Task<std::vector<FileSnapshot>> listRemoteDirectory(ManualRemoteAccess& access,
-                                                           QString folder);
+// Entries the access leaves out for their names alone come in `skipped`, for the pane to tell.
+QCoro::Task<FolderListing> listRemoteDirectory(ManualRemoteAccess& access, QString folder);
 
 } // namespace vistrel

@@ -14,6 +14,7 @@
 #include "model/PathSafety.h"
 
 #include <QFile>
+#include <QStringTokenizer>
 
 #include <cerrno>
 #include <limits>
@@ -25,6 +26,9 @@ namespace vistrel {
 using namespace manualpaths;
 
 namespace {
+
+// The longest name, in bytes of UTF-8, that a local folder holds.
+constexpr qsizetype localNameLimit = 255;
 
 struct KeptItem {
     FileSnapshot item;
@@ -216,6 +220,10 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
             for (const auto& [destination, kind] : wanted) {
                 throwIfStopRequested(stop);
                 checkChangeable(destination, protection);
+                // A server may hold names no local folder can: refused before any byte moves.
+                for (QStringView name : QStringTokenizer(destination, u'/'))
+                    if (name.toUtf8().size() > localNameLimit)
+                        throw ManualTransferError::nameTooLong(destination);
                 targets.push_back(resolver.resolve(destination, kind));
             }
             return targets;

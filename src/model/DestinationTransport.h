@@ -6,6 +6,7 @@
 #include "model/AnalysisEvent.h"
 #include "model/ChangeSelection.h"
 #include "model/FileSnapshot.h"
+#include "model/FolderListing.h"
 #include "model/ManifestEntry.h"
 #include "model/ManualRemoteAccess.h"
 #include "model/RemoteFinding.h"
@@ -108,11 +109,11 @@ public:
         return nullptr;
     }
 
-    // The direct children of one folder (the empty path is the root), after checking the path.
-    virtual QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile profile,
-                                                                 QString password,
-                                                                 QString relativePath,
-                                                                 std::stop_token stop) = 0;
+    // The direct children of one folder (the empty path is the root), after checking the path,
+    // for the destination browser: an entry left out for its name alone is named in `skipped`.
+    virtual QCoro::Task<FolderListing> listDirectory(SyncProfile profile, QString password,
+                                                     QString relativePath,
+                                                     std::stop_token stop) = 0;
 
     // Carries out the selected additions, modifications and deletions. The whole request is
     // checked with `validateTransferRequest` before the destination is touched.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FileSnapshot.h"
+#include "model/FolderListing.h"
 
 #include <QString>
 #include <qcoro/qcorotask.h>
@@ -38,7 +39,7 @@ struct ManualRemoteAccess {
     // One file, or one empty folder.
     std::function<QCoro::Task<void>(QString relativePath, bool isDirectory)> remove;
 
-    // The three below may be absent (empty functions).
+    // The four below may be absent (empty functions).
 
     // Removes the item named by the snapshot's path only while it still matches the snapshot;
     // otherwise fails and removes nothing.
@@ -50,6 +51,10 @@ struct ManualRemoteAccess {
                                     ByteProgressHandler progress)>
         uploadValidated;
     std::function<QCoro::Task<void>(QString relativePath, QString newRelativePath)> rename;
+    // The folder as `list` gives it, except that an entry `list` refuses for its name alone (a
+    // backslash, which a server on another system may read as a separator) is left out and
+    // named in `skipped`, so that a pane can show the rest; `list` serves when absent.
+    std::function<QCoro::Task<FolderListing>(QString relativePath)> browse;
 
     // How many files the access moves well at once, when that is more than a transfer run
     // asks for (0: no more). A local target waits mostly for flushes, which the device

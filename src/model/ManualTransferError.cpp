@@ -29,6 +29,9 @@ QString frenchFormat(Case errorCase) {
     case Case::excludedPath:
         return Fr::text("« %@ » est exclu par le profil : Vistrel ne le télécharge ni ne le "
                         "modifie sur le serveur. Voir Profils > Exclusions.");
+    case Case::nameTooLong:
+        return Fr::text("Le nom de « %@ » est trop long pour un dossier local : 255 octets au "
+                        "plus. Renommez-le sur le serveur, puis réessayez.");
     case Case::failures:
         break;
     }

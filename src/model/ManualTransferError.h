@@ -29,6 +29,8 @@ public:
         failures,
         // Excluded by the profile.
         excludedPath,
+        // A name of the path is longer than a local folder can hold (255 bytes of UTF-8).
+        nameTooLong,
     };
 
     // Every case but `failures`; the payload is a relative path (a name for `alreadyExists`).
@@ -54,6 +56,9 @@ public:
     }
     static ManualTransferError excludedPath(QString path) {
         return {Case::excludedPath, std::move(path)};
+    }
+    static ManualTransferError nameTooLong(QString path) {
+        return {Case::nameTooLong, std::move(path)};
     }
 
     Case errorCase() const { return m_case; }

@@ -42,15 +42,14 @@ public:
                     AnalysisEventHandler, std::stop_token) override {
         return unserved<SnapshotsByPath>();
     }
-    QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile, QString password,
-                                                         QString path, std::stop_token) override {
+    QCoro::Task<FolderListing> listDirectory(SyncProfile, QString password, QString path,
+                                             std::stop_token) override {
         auto calls = m_calls;
         calls->listings.emplace_back(password, path);
         co_await testing::nextEventLoopTurn();
         if (calls->duringListing)
             calls->duringListing();
-        std::vector<FileSnapshot> entries = calls->entries;
-        co_return entries;
+        co_return FolderListing{calls->entries, {}};
     }
     QCoro::Task<TransferOutcome> applyChanges(ChangeSelection, QString, SyncProfile, QString,
                                               ProtectionPolicy, AppLanguage, TransferEventHandler,
@@ -371,7 +370,7 @@ TEST(AppModelSessionBrowserTest, ListsTheFolderWithTheStoredPassword) {
     BrowsingModel b;
     const auto listing =
         vistrel::testing::waitFor(b.model->listRemoteFolder(QStringLiteral("www")));
-    EXPECT_EQ(listing, b.calls->entries);
+    EXPECT_EQ(listing.entries, b.calls->entries);
     ASSERT_EQ(b.calls->listings.size(), 1u);
     EXPECT_EQ(b.calls->listings.front(),
               std::make_pair(QStringLiteral("secret"), QStringLiteral("www")));

@@ -60,8 +60,8 @@ public:
         throw SystemError(ENOSYS);
         co_return {};
     }
-    QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile, QString, QString,
-                                                         std::stop_token) override {
+    QCoro::Task<FolderListing> listDirectory(SyncProfile, QString, QString,
+                                             std::stop_token) override {
         throw SystemError(ENOSYS);
         co_return {};
     }

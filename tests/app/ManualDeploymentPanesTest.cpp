@@ -128,6 +128,28 @@ TEST_F(ManualDeploymentTest, RemoteListingsThatNameAnotherPlaceAreRefused) {
     EXPECT_EQ(paths(manual->remoteEntries()), QStringList{QStringLiteral("www")});
 }
 
+// The entries the destination leaves out for their names alone are told while the rest of the
+// folder is shown.
+TEST_F(ManualDeploymentTest, ARemoteEntryLeftOutForItsNameIsToldBesideTheRest) {
+    const SyncProfile profile = serverProfile();
+    server().addFolder(QStringLiteral("www"));
+    server().addFile(QStringLiteral("index.html"), "<html>");
+    const std::vector<SkippedEntry> skipped{
+        {QStringLiteral("evil\\0.txt"), EntryRefusal::backslash},
+        {QStringLiteral("..\\..\\x"), EntryRefusal::backslash}};
+    server().skippedEntries[QString()] = skipped;
+    open(profile);
+    manual->reloadPane(Side::remote, true);
+    ASSERT_TRUE(settle([&] { return idle() && manual->errorMessage().has_value(); }));
+    EXPECT_EQ(paths(manual->remoteEntries()),
+              (QStringList{QStringLiteral("index.html"), QStringLiteral("www")}));
+    EXPECT_EQ(*manual->errorMessage(),
+              QStringLiteral("« evil\\0.txt » n’est pas affiché : son nom contient « \\ », qu’un "
+                             "serveur peut lire comme un séparateur de dossiers.\n"
+                             "« ..\\..\\x » n’est pas affiché : son nom contient « \\ », qu’un "
+                             "serveur peut lire comme un séparateur de dossiers."));
+}
+
 TEST_F(ManualDeploymentTest, ReloadsAreDeduplicatedRestartedOrDropped) {
     const SyncProfile profile = serverProfile();
     server().addFile(QStringLiteral("a.txt"), "a");

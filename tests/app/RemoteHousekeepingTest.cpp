@@ -58,8 +58,8 @@ public:
                     AnalysisEventHandler, std::stop_token) override {
         throw std::logic_error("not served");
     }
-    QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile, QString, QString,
-                                                         std::stop_token) override {
+    QCoro::Task<FolderListing> listDirectory(SyncProfile, QString, QString,
+                                             std::stop_token) override {
         throw std::logic_error("not served");
     }
     QCoro::Task<TransferOutcome> applyChanges(ChangeSelection, QString, SyncProfile, QString,

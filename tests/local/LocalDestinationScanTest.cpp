@@ -116,7 +116,7 @@ protected:
     }
 
     std::vector<FileSnapshot> list(const QString& relative) {
-        return testing::waitFor(transport.listDirectory(profile, {}, relative, {}));
+        return testing::waitFor(transport.listDirectory(profile, {}, relative, {})).entries;
     }
 
     QString sourcePath() const { return m_dir.path() + QStringLiteral("/source"); }
@@ -477,7 +477,7 @@ TEST_F(LocalDestinationScanTest, TheFactoryHandsOutAConfiguredLocalTransport) {
     EXPECT_GE(local->analysisConcurrency, 3);
     EXPECT_EQ(local->stallTimeout, 60.0);
     file(QStringLiteral("a.txt"));
-    EXPECT_EQ(testing::waitFor(made->listDirectory(profile, {}, QString(), {})).size(), 1u);
+    EXPECT_EQ(testing::waitFor(made->listDirectory(profile, {}, QString(), {})).entries.size(), 1u);
 }
 
 // Reading ahead changes when the target is read, never what the scan reports: the same

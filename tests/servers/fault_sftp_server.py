@@ -138,6 +138,10 @@ def make_sftp_server(options):
                     b"/control": (b"a\x01b", file),
                     b"/twice": ("caf\u00e9".encode(), file),
                     b"/huge": (b"big", huge),
+                    # Legal on this system, a separator on another.
+                    b"/backslash": (b"evil\\0.txt", file),
+                    # Longer than a local folder can hold; no file stands behind it.
+                    b"/long": (b"n" * 300, file),
                 }
                 if path in hostile:
                     name, attrs = hostile[path]

@@ -251,9 +251,18 @@ QCoro::Task<void> FakeManualAccess::uploadValidated(QString localFile, QString p
     addFile(path, content);
 }
 
+QCoro::Task<FolderListing> FakeManualAccess::browse(QString path) {
+    FolderListing listing;
+    listing.skipped = skippedEntries.value(path);
+    listing.entries = co_await list(std::move(path));
+    co_return listing;
+}
+
 ManualRemoteAccess FakeManualAccess::access() {
     ManualRemoteAccess access;
     access.list = [this](QString path) { return list(std::move(path)); };
+    if (!skippedEntries.isEmpty())
+        access.browse = [this](QString path) { return browse(std::move(path)); };
     access.createDirectory = [this](QString path) { return createDirectory(std::move(path)); };
     access.upload = [this](QString localFile, QString path, QString, ByteProgressHandler progress) {
         return upload(std::move(localFile), std::move(path), std::move(progress));

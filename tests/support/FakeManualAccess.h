@@ -54,6 +54,8 @@ public:
     bool listsDecomposed = false;
     // Entries added to the listing of a folder as they are, whatever they claim to be.
     QMap<QString, std::vector<FileSnapshot>> extraEntries;
+    // Entries `browse` reports as left out of a folder; `browse` is offered once one is set.
+    QMap<QString, std::vector<SkippedEntry>> skippedEntries;
     bool offersRename = true;
     bool offersRemoveValidated = true;
     // Left out unless asked for; when offered it refuses with
@@ -76,6 +78,7 @@ public:
 private:
     QCoro::Task<void> enter(Operation operation, QString path);
     QCoro::Task<std::vector<FileSnapshot>> list(QString path);
+    QCoro::Task<FolderListing> browse(QString path);
     QCoro::Task<void> createDirectory(QString path);
     QCoro::Task<void> upload(QString localFile, QString path, ByteProgressHandler progress);
     QCoro::Task<void> download(QString path, QString localFile, ByteProgressHandler progress);

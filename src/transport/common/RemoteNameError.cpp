@@ -12,14 +12,29 @@ QString serverFormat() {
                     "fichiers de votre hébergeur, puis relancez l’analyse.");
 }
 
+QString refusedMessage(const QString& folder, const QString& name, EntryRefusal reason,
+                       AppLanguage language, const TranslationTables& tables) {
+    const QString format = localizedText(
+        Fr::text("Le dossier « %@ » du serveur contient un élément inutilisable, « %@ » : %@. "
+                 "Rien n’y a été modifié."),
+        language, tables);
+    return formatMessage(format,
+                         QStringList{folder, name, entryRefusalText(reason, language, tables)});
+}
+
 } // namespace
 
 QString RemoteNameError::description() const {
+    if (m_case == Case::refused)
+        return refusedMessage(m_folder, m_name, m_refusal, AppLanguage::french,
+                              TranslationTables::bundled());
     return formatMessage(serverFormat(), QStringList{m_folder, m_name});
 }
 
 QString RemoteNameError::message(AppLanguage language, bool isLocalTarget,
                                  const TranslationTables& tables) const {
+    if (m_case == Case::refused)
+        return refusedMessage(m_folder, m_name, m_refusal, language, tables);
     const QString format =
         isLocalTarget
             ? localizedText(

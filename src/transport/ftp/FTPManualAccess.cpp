@@ -299,6 +299,12 @@ ManualRemoteAccess makeAccess(const Context& context) {
         };
         return onConnection(context, std::move(list));
     };
+    access.browse = [context](QString path) {
+        auto browse = [context, path](FTPConnection& connection) {
+            return ftpCommands::browseSnapshots(connection, context->profile, path, context->stop);
+        };
+        return onConnection(context, std::move(browse));
+    };
     access.createDirectory = [context](QString path) {
         auto create = [context, path](FTPConnection& connection) {
             return createDirectory(connection, context, path);

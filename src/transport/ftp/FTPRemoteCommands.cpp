@@ -68,8 +68,8 @@ std::vector<FTPEntry> listEntries(FTPJob& job, const QString& remoteFolder,
     const QByteArray reply = job.list(remoteFolder);
     try {
         return parseMLSDListing(reply);
-    } catch (const RemoteNameError& twin) {
-        throw RemoteNameError::twin(label ? *label : remoteFolder, twin.name());
+    } catch (const RemoteNameError& refused) {
+        throw refused.inFolder(label ? *label : remoteFolder);
     }
 }
 
@@ -282,18 +282,35 @@ QCoro::Task<std::optional<std::vector<FTPEntry>>> listReachedFolder(FTPConnectio
     co_return co_await listing;
 }
 
-QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, SyncProfile profile,
-                                                     QString relativeFolder, std::stop_token stop) {
+QCoro::Task<FolderListing> browseSnapshots(FTPConnection& connection, SyncProfile profile,
+                                           QString relativeFolder, std::stop_token stop) {
     validateRelativePath(relativeFolder, true);
     auto reaching = listReachedFolder(connection, std::move(profile), relativeFolder, stop);
     const std::optional<std::vector<FTPEntry>> entries = co_await reaching;
     if (!entries)
         throw ManualTransferError::unsupportedEntry(relativeFolder);
-    std::vector<FileSnapshot> snapshots;
-    snapshots.reserve(entries->size());
-    for (const FTPEntry& entry : *entries)
-        snapshots.push_back(entrySnapshot(entry, relativeFolder));
-    co_return snapshots;
+    FolderListing listing;
+    listing.entries.reserve(entries->size());
+    for (const FTPEntry& entry : *entries) {
+        // The listing's reader has refused every other name no path may hold.
+        if (entry.name.contains(u'\\'))
+            listing.skipped.push_back({shownEntryName(entry.name), EntryRefusal::backslash});
+        else
+            listing.entries.push_back(entrySnapshot(entry, relativeFolder));
+    }
+    co_return listing;
+}
+
+QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, SyncProfile profile,
+                                                     QString relativeFolder, std::stop_token stop) {
+    const QString label =
+        relativeFolder.isEmpty() ? profile.normalizedRemoteRoot() : relativeFolder;
+    auto browsing = browseSnapshots(connection, std::move(profile), relativeFolder, stop);
+    FolderListing listing = co_await browsing;
+    if (!listing.skipped.empty())
+        throw RemoteNameError::refused(label, listing.skipped.front().name,
+                                       listing.skipped.front().reason);
+    co_return std::move(listing.entries);
 }
 
 } // namespace vistrel::ftpCommands

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FileSnapshot.h"
+#include "model/FolderListing.h"
 #include "model/SyncProfile.h"
 #include "transport/ftp/FTPConnection.h"
 #include "transport/ftp/FTPEntry.h"
@@ -38,8 +39,8 @@ void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QS
                                  const std::stop_token& cleanupStop);
 
 // The folder's entries in the server's order. The only reader of listings: every caller gets
-// the same checks. A name held twice in two Unicode forms throws `RemoteNameError::twin`
-// naming `label` (the scan's relative folder) or else `remoteFolder`.
+// the same checks. A refused entry or a name held twice in two Unicode forms throws
+// `RemoteNameError` naming `label` (the scan's relative folder) or else `remoteFolder`.
 QCoro::Task<std::vector<FTPEntry>> listEntries(FTPConnection& connection, QString remoteFolder,
                                                std::optional<QString> label = std::nullopt,
                                                std::stop_token stop = {});
@@ -104,10 +105,16 @@ QCoro::Task<std::optional<std::vector<FTPEntry>>> listReachedFolder(FTPConnectio
                                                                     std::stop_token stop = {});
 
 // `listReachedFolder` as snapshots; a level that is not a real folder gives
-// `ManualTransferError::unsupportedEntry`.
+// `ManualTransferError::unsupportedEntry`. A name with a backslash is refused
+// (`RemoteNameError::refused`): a server on another system may read it as a separator.
 QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, SyncProfile profile,
                                                      QString relativeFolder,
                                                      std::stop_token stop = {});
+
+// `listSnapshots` for a pane: a name with a backslash is left out and reported in `skipped`
+// instead, so the rest of the folder can be browsed.
+QCoro::Task<FolderListing> browseSnapshots(FTPConnection& connection, SyncProfile profile,
+                                           QString relativeFolder, std::stop_token stop = {});
 
 // The folder part of an absolute path: "/" for an item of the root.
 QString remoteParent(const QString& remotePath);

@@ -11,15 +11,19 @@ namespace vistrel {
 
 namespace {
 
-std::vector<FileSnapshot> visibleSnapshots(const std::vector<FTPEntry>& entries,
-                                           const QString& relativePath) {
-    std::vector<FileSnapshot> snapshots;
+FolderListing visibleSnapshots(const std::vector<FTPEntry>& entries, const QString& relativePath) {
+    FolderListing listing;
+    std::vector<FileSnapshot>& snapshots = listing.entries;
     // The listing's reader has refused every name that is empty, ".", "..", holds "/" or a
-    // control character; only links are left out here.
+    // control character; links are left out here, and a name with a backslash is reported.
     for (const FTPEntry& entry : entries) {
         if (entry.kind == FTPEntryKind::symbolicLink)
             continue;
         const QString& name = entry.name;
+        if (name.contains(u'\\')) {
+            listing.skipped.push_back({shownEntryName(name), EntryRefusal::backslash});
+            continue;
+        }
         const QString path = relativePath.isEmpty() ? name : QString(relativePath + u'/' + name);
         if (isInternalItem(path))
             continue;
@@ -29,7 +33,7 @@ std::vector<FileSnapshot> visibleSnapshots(const std::vector<FTPEntry>& entries,
                          isFolder ? SnapshotKind::directory : SnapshotKind::regularFile});
     }
     sortForPeople(snapshots);
-    return snapshots;
+    return listing;
 }
 
 } // namespace
@@ -63,13 +67,11 @@ QCoro::Task<ConnectionTestResult> FTPService::testConnection(SyncProfile profile
     co_return ConnectionTestResult{root, std::nullopt};
 }
 
-QCoro::Task<std::vector<FileSnapshot>> FTPService::listDirectory(SyncProfile profile,
-                                                                 QString password,
-                                                                 QString relativePath,
-                                                                 std::stop_token stop) {
+QCoro::Task<FolderListing> FTPService::listDirectory(SyncProfile profile, QString password,
+                                                     QString relativePath, std::stop_token stop) {
     validateRemoteMutationPath(relativePath);
     auto pool = makePool(profile, password, 1);
-    using Listing = std::vector<FileSnapshot>;
+    using Listing = FolderListing;
     std::function<QCoro::Task<Listing>(FTPConnection&)> list =
         [profile, relativePath, stop](FTPConnection& connection) -> QCoro::Task<Listing> {
         auto reaching = ftpCommands::listReachedFolder(connection, profile, relativePath, stop);

@@ -42,9 +42,8 @@ public:
                     AnalysisEventHandler progress, std::stop_token stop) override;
     // The folder is reached from the root through real folders only: a missing level, a file
     // or a link on the way gives `RemoteMutationError::cannotVerify` with the whole path.
-    QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile profile, QString password,
-                                                         QString relativePath,
-                                                         std::stop_token stop) override;
+    QCoro::Task<FolderListing> listDirectory(SyncProfile profile, QString password,
+                                             QString relativePath, std::stop_token stop) override;
     QCoro::Task<TransferOutcome> applyChanges(ChangeSelection changes, QString localSourceFolder,
                                               SyncProfile profile, QString password,
                                               ProtectionPolicy protection, AppLanguage language,

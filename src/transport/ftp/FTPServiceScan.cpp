@@ -6,6 +6,7 @@
 #include "core/Unicode.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/VerificationReporting.h"
+#include "transport/common/RemoteNameError.h"
 #include "transport/common/TemporaryUploadName.h"
 #include "transport/ftp/FTPConnectionPool.h"
 #include "transport/ftp/FTPRemoteCommands.h"
@@ -63,10 +64,13 @@ QCoro::Task<void> walkDirectory(ScanState& scan, FTPConnectionPool& pool, QStrin
     auto listing = withPooledConnection(pool, stop, std::move(list));
     const std::vector<FTPEntry> entries = co_await listing;
 
-    // The listing's reader has refused every name that could leave its folder.
+    // The listing's reader has refused every name that could leave its folder; a backslash
+    // stops the scan too, since a server on another system may read it as a separator.
     for (const FTPEntry& entry : entries) {
         throwIfStopRequested(stop);
         const QString& name = entry.name;
+        if (name.contains(u'\\'))
+            throw RemoteNameError::refused(label, shownEntryName(name), EntryRefusal::backslash);
         const QString path =
             relativeFolder.isEmpty() ? name : QString(relativeFolder + u'/' + name);
         if (entry.kind == FTPEntryKind::file && scan.findings && isTemporaryUploadName(name))

@@ -1,6 +1,7 @@
 #include "transport/ftp/MLSDListing.h"
 
 #include "core/Unicode.h"
+#include "model/EntryRefusal.h"
 #include "transport/common/RemoteNameError.h"
 #include "transport/ftp/FTPConnectionError.h"
 
@@ -19,6 +20,14 @@ namespace {
 
 [[noreturn]] void refuseListing() {
     throw FTPConnectionError::unsupportedListing();
+}
+
+// The folder is the caller's to name.
+[[noreturn]] void refuseEntry(QByteArrayView name, EntryRefusal reason) {
+    throw RemoteNameError::refused(QString(), shownEntryName(name), reason);
+}
+[[noreturn]] void refuseEntry(const QString& name, EntryRefusal reason) {
+    throw RemoteNameError::refused(QString(), shownEntryName(name), reason);
 }
 
 // The facts of one line that the listing uses; the others (perm, unique, ...) are ignored.
@@ -106,19 +115,32 @@ FTPEntryKind entryKind(const QString& type) {
 
 // Only ASCII digits: a sign, a space or an exponent would let two servers mean different
 // sizes by one text.
-qint64 entrySize(QStringView text) {
+std::optional<qint64> entrySize(QStringView text) {
     constexpr qint64 largest = std::numeric_limits<qint64>::max();
     qint64 size = 0;
     for (const QChar character : text) {
         const char16_t unit = character.unicode();
         if (unit < u'0' || unit > u'9')
-            refuseListing();
+            return std::nullopt;
         const int digit = unit - u'0';
         if (size > (largest - digit) / 10)
-            refuseListing();
+            return std::nullopt;
         size = size * 10 + digit;
     }
     return size;
+}
+
+// A line that is not UTF-8 names its entry when only the name is at fault: the facts before
+// the first space are plain text.
+[[noreturn]] void refuseUndecodableLine(QByteArrayView line) {
+    if (line.endsWith('\r'))
+        line.chop(1);
+    const qsizetype space = line.indexOf(' ');
+    if (space > 0 && std::all_of(line.begin(), line.begin() + space, [](char byte) {
+            return uchar(byte) >= 0x20 && uchar(byte) < 0x7F;
+        }))
+        refuseEntry(line.sliced(space + 1), EntryRefusal::notUTF8);
+    refuseListing();
 }
 
 int digitsValue(QStringView digits) {
@@ -182,36 +204,48 @@ std::vector<FTPEntry> parseMLSDListing(const QByteArray& reply) {
         // line.
         QString line = decoder.decode(piece);
         if (decoder.hasError())
-            refuseListing();
+            refuseUndecodableLine(piece);
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (line.isEmpty())
             continue;
-        if (unicode::containsControlCharacters(line))
-            refuseListing();
 
         const qsizetype space = line.indexOf(u' ');
         if (space < 0)
             refuseListing();
         const QStringView facts = QStringView(line).first(space);
         QString name = line.sliced(space + 1);
-        if (!facts.endsWith(u';') || name.isEmpty())
+        if (unicode::containsControlCharacters(facts.toString()))
             refuseListing();
+        if (unicode::containsControlCharacters(name))
+            refuseEntry(name, EntryRefusal::controlCharacter);
+        if (!facts.endsWith(u';'))
+            refuseListing();
+        if (name.isEmpty())
+            refuseEntry(name, EntryRefusal::emptyName);
         const LineFacts known = readFacts(facts, keys);
         const QString type = known.type ? unicode::lowercased(known.type->toString()) : QString();
         if (type == u"cdir" || type == u"pdir")
             continue;
 
-        if (name == u"." || name == u".." || name.contains(u'/') || seenNames.contains(name))
-            refuseListing();
+        if (name == u"." || name == u"..")
+            refuseEntry(name, EntryRefusal::dotName);
+        if (name.contains(u'/'))
+            refuseEntry(name, EntryRefusal::slash);
+        if (seenNames.contains(name))
+            refuseEntry(name, EntryRefusal::duplicate);
         seenNames.insert(name);
 
         FTPEntry entry;
         entry.kind = entryKind(type);
-        if (known.size)
-            entry.size = entrySize(*known.size);
-        else if (entry.kind == FTPEntryKind::file)
-            refuseListing();
+        if (known.size) {
+            const std::optional<qint64> size = entrySize(*known.size);
+            if (!size)
+                refuseEntry(name, EntryRefusal::invalidSize);
+            entry.size = *size;
+        } else if (entry.kind == FTPEntryKind::file) {
+            refuseEntry(name, EntryRefusal::invalidSize);
+        }
         if (known.modify)
             entry.modifiedAt = modificationTime(*known.modify);
         entry.name = std::move(name);

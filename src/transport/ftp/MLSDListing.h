@@ -14,11 +14,12 @@ namespace vistrel {
 inline constexpr qint64 mlsdListingSizeLimit = 67'108'864;
 
 // The entries of one MLSD reply, in the order of its lines. The whole listing is refused
-// rather than guessed at as soon as one line is malformed, ambiguous or unsafe: bytes that
-// are not UTF-8, a control character, a name that could leave its folder ("/", ".", ".."),
-// the same name twice, an unknown item type or a file without a usable size all throw
-// `FTPConnectionError::unsupportedListing`. Two names that differ only in their Unicode
-// form throw `RemoteNameError::twin` with an empty folder, which the caller fills in.
+// rather than guessed at as soon as one line is malformed, ambiguous or unsafe. An entry the
+// line names is refused with `RemoteNameError::refused` and its reason: a name that is not
+// UTF-8, holds a control character, could leave its folder ("/", ".", "..") or comes twice,
+// and a file without a usable size. Facts that cannot be read (no facts, an unknown item
+// type) throw `FTPConnectionError::unsupportedListing`. Two names that differ only in their
+// Unicode form throw `RemoteNameError::twin`. Both leave the folder empty for the caller.
 std::vector<FTPEntry> parseMLSDListing(const QByteArray& reply);
 
 // What the control connection's reply lines to "MLST path" say of the item named `name` (the

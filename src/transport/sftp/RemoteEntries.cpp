@@ -1,11 +1,11 @@
 #include "transport/sftp/RemoteEntries.h"
 
 #include "core/Unicode.h"
-#include "model/ManualTransferError.h"
 #include "transport/common/RemoteNameError.h"
-#include "transport/common/SFTPConnectionError.h"
 
 #include <QStringDecoder>
+
+#include <limits>
 
 namespace vistrel {
 
@@ -24,38 +24,44 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
     return text;
 }
 
-RemoteEntry decodedEntry(const SFTPEntry& entry, const QString& path, UnusableName unusable) {
-    auto refuse = [&](const QString& fault) {
-        if (unusable == UnusableName::invalidPath)
-            throw ManualTransferError::invalidPath(QString::fromUtf8(entry.name));
-        throw SFTPConnectionError::invalidRemoteEntry(path + fault);
+// A size past the signed 64-bit range reads as its largest value, which no real file has.
+constexpr std::int64_t largestSize = std::numeric_limits<std::int64_t>::max();
+
+RemoteEntry decodedEntry(const SFTPEntry& entry, const QString& folder) {
+    auto refuse = [&](EntryRefusal reason) {
+        throw RemoteNameError::refused(folder, shownEntryName(QByteArrayView(entry.name)), reason);
     };
-    if (entry.name.contains('/') || entry.name.contains('\0'))
-        refuse(QStringLiteral(" : nom contenant « / » ou un caractère nul"));
+    if (entry.name.isEmpty())
+        refuse(EntryRefusal::emptyName);
+    if (entry.name.contains('/'))
+        refuse(EntryRefusal::slash);
+    if (entry.name.contains('\0'))
+        refuse(EntryRefusal::controlCharacter);
     std::optional<QString> name = strictUtf8(entry.name);
     if (!name)
-        refuse(QStringLiteral(" : nom qui n’est pas de l’UTF-8"));
+        refuse(EntryRefusal::notUTF8);
+    if (entry.attributes.size.value_or(0) >= largestSize)
+        refuse(EntryRefusal::invalidSize);
     // The long name is only read for its first letter; a damaged one costs nothing.
     return {std::move(*name), QString::fromUtf8(entry.longName), entry.attributes};
 }
 
 void addEntries(std::vector<RemoteEntry>& entries, const std::vector<SFTPEntry>& batch,
-                const QString& path, UnusableName unusable) {
+                const QString& folder) {
     for (const SFTPEntry& entry : batch) {
         if (entry.name == "." || entry.name == "..")
             continue;
-        entries.push_back(decodedEntry(entry, path, unusable));
+        entries.push_back(decodedEntry(entry, folder));
     }
 }
 
 } // namespace
 
 QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QString path,
-                                                        std::optional<QString> label,
-                                                        UnusableName unusable) {
+                                                        std::optional<QString> label) {
     SFTPReply<QByteArray> opening = sftp.openDirectory(path);
-    auto listing = listOpenedRemoteEntries(sftp, std::move(opening), std::move(path),
-                                           std::move(label), unusable);
+    auto listing =
+        listOpenedRemoteEntries(sftp, std::move(opening), std::move(path), std::move(label));
     co_return co_await listing;
 }
 
@@ -67,10 +73,12 @@ QString remoteParentFolder(const QString& serverPath) {
     return slash <= 0 ? QStringLiteral("/") : trimmed.left(slash);
 }
 
-QCoro::Task<std::vector<RemoteEntry>>
-listOpenedRemoteEntries(SFTPClient& sftp, SFTPReply<QByteArray> opening, QString path,
-                        std::optional<QString> label, UnusableName unusable) {
+QCoro::Task<std::vector<RemoteEntry>> listOpenedRemoteEntries(SFTPClient& sftp,
+                                                              SFTPReply<QByteArray> opening,
+                                                              QString path,
+                                                              std::optional<QString> label) {
     const QByteArray handle = co_await opening;
+    const QString folder = label.value_or(path);
     std::vector<RemoteEntry> entries;
     std::exception_ptr failure;
     try {
@@ -83,11 +91,11 @@ listOpenedRemoteEntries(SFTPClient& sftp, SFTPReply<QByteArray> opening, QString
             const std::vector<SFTPEntry> firstBatch = co_await first;
             if (firstBatch.empty())
                 break;
-            addEntries(entries, firstBatch, path, unusable);
+            addEntries(entries, firstBatch, folder);
             const std::vector<SFTPEntry> secondBatch = co_await second;
             if (secondBatch.empty())
                 break;
-            addEntries(entries, secondBatch, path, unusable);
+            addEntries(entries, secondBatch, folder);
         }
     } catch (...) {
         failure = std::current_exception();
@@ -98,7 +106,7 @@ listOpenedRemoteEntries(SFTPClient& sftp, SFTPReply<QByteArray> opening, QString
     for (const RemoteEntry& entry : entries)
         names << entry.name;
     if (const std::optional<QString> twin = unicode::firstCanonicalTwin(names))
-        throw RemoteNameError::twin(label.value_or(path), *twin);
+        throw RemoteNameError::twin(folder, *twin);
     co_return entries;
 }
 

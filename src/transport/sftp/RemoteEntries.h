@@ -19,28 +19,19 @@ struct RemoteEntry {
     sftpwire::Attributes attributes;
 };
 
-// How a listing refuses a name that cannot be one path component.
-enum class UnusableName {
-    // SFTPConnectionError::invalidRemoteEntry naming the folder and the fault.
-    remoteEntryError,
-    // ManualTransferError::invalidPath naming the entry, as the manual access reports every
-    // entry it cannot address.
-    invalidPath,
-};
-
-// The entries of the folder at `path` in the server's order, "." and ".." left out. A name
-// holding "/" or NUL, or one that is not UTF-8, fails the whole listing as `unusable` says:
-// replacing its bytes (U+FFFD) could merge two names. Two names that are canonically equal
-// fail it with RemoteNameError::twin, whose folder is `label` when given, else `path`. Errors
+// The entries of the folder at `path` in the server's order, "." and ".." left out. An empty
+// name, one holding "/" or NUL or one that is not UTF-8 (replacing its bytes with U+FFFD
+// could merge two names) and a size past the signed 64-bit range fail the whole listing with
+// RemoteNameError::refused; two names that are canonically equal but spelled differently fail
+// it with RemoteNameError::twin. Both name `label` as the folder when given, else `path`. Errors
 // of the session pass unchanged.
-QCoro::Task<std::vector<RemoteEntry>>
-listRemoteEntries(SFTPClient& sftp, QString path, std::optional<QString> label = {},
-                  UnusableName unusable = UnusableName::remoteEntryError);
+QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QString path,
+                                                        std::optional<QString> label = {});
 // The same for a folder whose OPENDIR was already sent.
-QCoro::Task<std::vector<RemoteEntry>>
-listOpenedRemoteEntries(SFTPClient& sftp, SFTPReply<QByteArray> opening, QString path,
-                        std::optional<QString> label = {},
-                        UnusableName unusable = UnusableName::remoteEntryError);
+QCoro::Task<std::vector<RemoteEntry>> listOpenedRemoteEntries(SFTPClient& sftp,
+                                                              SFTPReply<QByteArray> opening,
+                                                              QString path,
+                                                              std::optional<QString> label = {});
 
 // The folder holding the item at `serverPath` ("/" for an item at the top); a trailing "/"
 // is ignored.

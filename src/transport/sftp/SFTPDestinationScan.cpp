@@ -4,7 +4,7 @@
 #include "core/Unicode.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/VerificationReporting.h"
-#include "transport/common/SFTPConnectionError.h"
+#include "transport/common/RemoteNameError.h"
 #include "transport/common/TemporaryUploadName.h"
 #include "transport/sftp/RemoteEntries.h"
 #include "transport/sftp/SFTPRemoteRoot.h"
@@ -30,14 +30,18 @@ QCoro::Task<void> SFTPService::walkDirectory(SFTPClient& sftp, QString remoteFol
                                              QString relativeFolder,
                                              std::shared_ptr<WalkState> walk,
                                              std::stop_token stop) {
-    const std::vector<RemoteEntry> entries = co_await listRemoteEntries(
-        sftp, remoteFolder, relativeFolder.isEmpty() ? remoteFolder : relativeFolder);
+    const QString label = relativeFolder.isEmpty() ? remoteFolder : relativeFolder;
+    const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, remoteFolder, label);
     for (const RemoteEntry& entry : entries) {
         throwIfStopRequested(stop);
-        // The listing already left out "." and ".." and refused "/" and NUL.
+        // The listing already left out "." and ".." and refused "/", NUL and empty names; a
+        // server on another system may read a backslash as a separator.
         const QString& name = entry.name;
-        if (name.isEmpty())
-            throw SFTPConnectionError::invalidRemoteEntry(name);
+        if (name.contains(u'\\'))
+            throw RemoteNameError::refused(label, shownEntryName(name), EntryRefusal::backslash);
+        if (unicode::containsControlCharacters(name))
+            throw RemoteNameError::refused(label, shownEntryName(name),
+                                           EntryRefusal::controlCharacter);
         const QString path = relativeFolder.isEmpty() ? name : relativeFolder + u'/' + name;
         const RemoteEntryKind kind = remoteEntryKind(entry.attributes, entry.longName);
         const FileSnapshot listed =

@@ -2,12 +2,14 @@
 
 #include "core/Cancellation.h"
 #include "core/Sha256.h"
+#include "core/Unicode.h"
 #include "local/LocalTransport.h"
 #include "model/ByteProgressRelay.h"
 #include "model/LocalFileReading.h"
 #include "model/ManualTransferError.h"
 #include "model/PathSafety.h"
 #include "transport/common/ManualItemChecks.h"
+#include "transport/common/RemoteNameError.h"
 #include "transport/sftp/RemoteEntries.h"
 #include "transport/sftp/RemoteFile.h"
 #include "transport/sftp/SFTPService.h"
@@ -60,14 +62,21 @@ FileSnapshot attributeSnapshot(const QString& path, const sftpwire::Attributes& 
     return snapshot;
 }
 
-// Every listed name must be usable as one path component, once: a name the server sends
-// twice, or one no path may hold, would address another item than the one shown.
-FileSnapshot listedSnapshot(const QString& folder, const RemoteEntry& entry, QSet<QString>& seen) {
+// Every listed name must be usable as one path component, once: a name sent twice, or one no
+// path may hold, would address another item than the one shown. The listing's reader has
+// refused "/", NUL, empty names and sizes out of range.
+std::optional<EntryRefusal> refusalOf(const QString& name, const QSet<QString>& seen) {
+    if (name.contains(u'\\'))
+        return EntryRefusal::backslash;
+    if (unicode::containsControlCharacters(name))
+        return EntryRefusal::controlCharacter;
+    if (seen.contains(name))
+        return EntryRefusal::duplicate;
+    return std::nullopt;
+}
+
+FileSnapshot listedSnapshot(const QString& folder, const RemoteEntry& entry) {
     validateRelativePath(entry.name);
-    if (entry.name.contains(u'/') || seen.contains(entry.name) ||
-        entry.attributes.size.value_or(0) >= largestSize)
-        throw ManualTransferError::invalidPath(entry.name);
-    seen.insert(entry.name);
     const SnapshotKind kind = remoteEntrySnapshotKind(entry.attributes, entry.longName);
     FileSnapshot snapshot = remoteEntrySnapshot(folder, entry, kind);
     if (kind == SnapshotKind::directory)
@@ -75,7 +84,9 @@ FileSnapshot listedSnapshot(const QString& folder, const RemoteEntry& entry, QSe
     return snapshot;
 }
 
-QCoro::Task<std::vector<FileSnapshot>> listSnapshots(Context context, QString path) {
+// A name with a backslash is skipped and reported, so the rest of the folder can be browsed;
+// any other refusal fails the whole listing.
+QCoro::Task<FolderListing> browseSnapshots(Context context, QString path) {
     validateRelativePath(path, true);
     SFTPClient& sftp = *context->sftp;
     QString prefix;
@@ -87,14 +98,33 @@ QCoro::Task<std::vector<FileSnapshot>> listSnapshots(Context context, QString pa
             throw ManualTransferError::unsupportedEntry(path);
     }
     throwIfStopRequested(context->stop);
-    const std::vector<RemoteEntry> entries = co_await listRemoteEntries(
-        sftp, context->folderPath(path), std::nullopt, UnusableName::invalidPath);
-    std::vector<FileSnapshot> snapshots;
-    snapshots.reserve(entries.size());
+    const QString label = path.isEmpty() ? context->served.normalizedRemoteRoot() : path;
+    const std::vector<RemoteEntry> entries =
+        co_await listRemoteEntries(sftp, context->folderPath(path), label);
+    FolderListing listing;
+    listing.entries.reserve(entries.size());
     QSet<QString> seen;
-    for (const RemoteEntry& entry : entries)
-        snapshots.push_back(listedSnapshot(path, entry, seen));
-    co_return snapshots;
+    for (const RemoteEntry& entry : entries) {
+        const std::optional<EntryRefusal> refusal = refusalOf(entry.name, seen);
+        seen.insert(entry.name);
+        if (refusal == EntryRefusal::backslash)
+            listing.skipped.push_back({shownEntryName(entry.name), *refusal});
+        else if (refusal)
+            throw RemoteNameError::refused(label, shownEntryName(entry.name), *refusal);
+        else
+            listing.entries.push_back(listedSnapshot(path, entry));
+    }
+    co_return listing;
+}
+
+// A name `browseSnapshots` skips is refused here: an operation must see the whole folder.
+QCoro::Task<std::vector<FileSnapshot>> listSnapshots(Context context, QString path) {
+    const QString label = path.isEmpty() ? context->served.normalizedRemoteRoot() : path;
+    FolderListing listing = co_await browseSnapshots(context, path);
+    if (!listing.skipped.empty())
+        throw RemoteNameError::refused(label, listing.skipped.front().name,
+                                       listing.skipped.front().reason);
+    co_return std::move(listing.entries);
 }
 
 // Runs `read` on the remote file opened for reading, closed again afterwards.
@@ -301,6 +331,7 @@ auto guarded(Context context, Operation operation, Arguments... arguments)
 ManualRemoteAccess makeAccess(const Context& context) {
     ManualRemoteAccess access;
     access.list = [context](QString path) { return guarded(context, listSnapshots, path); };
+    access.browse = [context](QString path) { return guarded(context, browseSnapshots, path); };
     access.createDirectory = [context](QString path) {
         return guarded(context, createDirectory, path);
     };

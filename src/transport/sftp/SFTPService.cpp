@@ -78,13 +78,11 @@ QCoro::Task<ConnectionTestResult> SFTPService::testConnection(SyncProfile profil
     co_return co_await testing;
 }
 
-QCoro::Task<std::vector<FileSnapshot>> SFTPService::listDirectory(SyncProfile profile,
-                                                                  QString password,
-                                                                  QString relativePath,
-                                                                  std::stop_token stop) {
+QCoro::Task<FolderListing> SFTPService::listDirectory(SyncProfile profile, QString password,
+                                                      QString relativePath, std::stop_token stop) {
     validateRemoteMutationPath(relativePath);
     auto body = [](SFTPClient& sftp, SyncProfile profile, QString relativePath,
-                   std::stop_token stop) -> QCoro::Task<std::vector<FileSnapshot>> {
+                   std::stop_token stop) -> QCoro::Task<FolderListing> {
         const QString root = co_await effectiveRemoteRoot(sftp, profile);
         const SyncProfile served = servedProfile(profile, root);
         QString walked;
@@ -102,12 +100,20 @@ QCoro::Task<std::vector<FileSnapshot>> SFTPService::listDirectory(SyncProfile pr
         }
         throwIfStopRequested(stop);
         const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
-        std::vector<FileSnapshot> snapshots;
+        FolderListing listing;
+        std::vector<FileSnapshot>& snapshots = listing.entries;
         for (const RemoteEntry& entry : entries) {
-            // The listing already left out "." and ".." and refused "/" and NUL.
+            // The listing already left out "." and ".." and refused "/", NUL and empty names.
             const QString& name = entry.name;
-            if (name.isEmpty() || unicode::containsControlCharacters(name))
+            const std::optional<EntryRefusal> refusal =
+                name.contains(u'\\') ? std::optional(EntryRefusal::backslash)
+                : unicode::containsControlCharacters(name)
+                    ? std::optional(EntryRefusal::controlCharacter)
+                    : std::nullopt;
+            if (refusal) {
+                listing.skipped.push_back({shownEntryName(name), *refusal});
                 continue;
+            }
             const QString path = walked.isEmpty() ? name : walked + u'/' + name;
             if (isInternalItem(path))
                 continue;
@@ -120,7 +126,7 @@ QCoro::Task<std::vector<FileSnapshot>> SFTPService::listDirectory(SyncProfile pr
                                                         : SnapshotKind::regularFile));
         }
         sortForPeople(snapshots);
-        co_return snapshots;
+        co_return listing;
     };
     auto bound = [body, profile, relativePath, stop](SFTPClient& sftp, QString) {
         return body(sftp, profile, relativePath, stop);

@@ -63,10 +63,10 @@ public:
         co_return SnapshotsByPath{};
     }
 
-    QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile, QString, QString path,
-                                                         std::stop_token) override {
+    QCoro::Task<FolderListing> listDirectory(SyncProfile, QString, QString path,
+                                             std::stop_token) override {
         operations.append(QStringLiteral("list ") + path);
-        co_return std::vector<FileSnapshot>{};
+        co_return FolderListing{};
     }
 
     QCoro::Task<TransferOutcome> applyChanges(ChangeSelection changes, QString, SyncProfile profile,

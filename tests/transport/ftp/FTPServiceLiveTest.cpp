@@ -42,7 +42,8 @@ protected:
     }
     std::vector<FileSnapshot> list(const QString& relativePath) {
         return testing::waitFor(
-            m_service.listDirectory(profile(), m_servers.password, relativePath, {}));
+                   m_service.listDirectory(profile(), m_servers.password, relativePath, {}))
+            .entries;
     }
 
     FTPServers m_servers = FTPServers::fromEnvironment();

@@ -2,6 +2,10 @@
 // command) and ProFTPD in its three modes; run under scripts/with-ftp-servers.
 
 #include "core/Sha256.h"
+#include "core/WorkerPool.h"
+#include "manual/ManualListing.h"
+#include "manual/ManualTransferService.h"
+#include "model/DestinationTransportFactory.h"
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/ManualTransferError.h"
@@ -381,34 +385,58 @@ INSTANTIATE_TEST_SUITE_P(Modes, FTPDeploymentLiveTest,
 namespace vistrel {
 namespace {
 
-// Listings no reader may trust, each with the error every reader must end with.
+// Listings no reader may trust, each with the entry every reader must refuse, as the refusal
+// shows it, and why.
 struct HostileListing {
     const char* name;
     QByteArray reply;
+    const char* shownName = "";
+    EntryRefusal reason = EntryRefusal::duplicate;
     bool isTwin = false;
 };
 
 const HostileListing hostileListings[] = {
-    {"parent", "type=file;size=1; ..\r\ntype=file;size=1; ../etc\r\n"},
-    {"slash", "type=file;size=1; a/b\r\n"},
-    {"control", "type=file;size=1; a\x01"
-                "b\r\n"},
-    {"dot", "type=dir; .\r\n"},
-    {"not UTF-8", "type=file;size=1; \xff\r\n"},
-    {"twin", "type=file;size=1; caf\xc3\xa9\r\ntype=file;size=1; cafe\xcc\x81\r\n", true},
+    {"parent", "type=file;size=1; ..\r\ntype=file;size=1; ../etc\r\n", "..", EntryRefusal::dotName},
+    {"parent path", "type=file;size=1; ../x\r\n", "../x", EntryRefusal::slash},
+    {"slash", "type=file;size=1; a/b\r\n", "a/b", EntryRefusal::slash},
+    {"control",
+     "type=file;size=1; a\x01"
+     "b\r\n",
+     "a\\x01b", EntryRefusal::controlCharacter},
+    {"NUL", QByteArray("type=file;size=1; a\0b\r\n", 23), "a\\x00b",
+     EntryRefusal::controlCharacter},
+    {"dot", "type=dir; .\r\n", ".", EntryRefusal::dotName},
+    {"not UTF-8", "type=file;size=1; caf\xe9\r\n", "caf\\xe9", EntryRefusal::notUTF8},
+    {"duplicate", "type=file;size=1; a\r\ntype=dir; a\r\n", "a", EntryRefusal::duplicate},
+    {"negative size", "type=file;size=-1; a\r\n", "a", EntryRefusal::invalidSize},
+    {"size of 2^63", "type=file;size=9223372036854775808; a\r\n", "a", EntryRefusal::invalidSize},
+    {"twin", "type=file;size=1; caf\xc3\xa9\r\ntype=file;size=1; cafe\xcc\x81\r\n", "",
+     EntryRefusal::duplicate, true},
 };
 
-// The error's message as a transfer shows it, after checking that it is the expected one.
-QString expectedFailure(const std::exception_ptr& error, const HostileListing& listing) {
-    if (listing.isTwin)
-        EXPECT_NE(findInChain<RemoteNameError>(error), nullptr) << listing.name;
-    else {
-        const auto* refused = findInChain<FTPConnectionError>(error);
-        EXPECT_TRUE(refused && refused->errorCase() == FTPConnectionError::Case::unsupportedListing)
-            << listing.name;
+// The error's message as a transfer shows it, after checking that it names the entry, escaped,
+// in the listed folder, and carries none of the server's control bytes.
+QString expectedFailure(const std::exception_ptr& error, const HostileListing& listing,
+                        const QString& folder) {
+    const auto* refused = findInChain<RemoteNameError>(error);
+    EXPECT_NE(refused, nullptr) << listing.name;
+    if (refused && listing.isTwin) {
+        EXPECT_EQ(refused->errorCase(), RemoteNameError::Case::twin) << listing.name;
+    } else if (refused) {
+        EXPECT_EQ(refused->errorCase(), RemoteNameError::Case::refused) << listing.name;
+        EXPECT_EQ(refused->folder(), folder) << listing.name;
+        EXPECT_EQ(refused->name(), QString::fromUtf8(listing.shownName)) << listing.name;
+        EXPECT_EQ(refused->refusal(), listing.reason) << listing.name;
     }
-    return userFacingErrorMessage(error, RemoteProtocol::ftp, OperationContext::transfer,
-                                  AppLanguage::french);
+    const QString shown = userFacingErrorMessage(error, RemoteProtocol::ftp,
+                                                 OperationContext::transfer, AppLanguage::french);
+    if (!listing.isTwin)
+        EXPECT_TRUE(shown.contains(u"« " + QString::fromUtf8(listing.shownName) + u" »"))
+            << shown.toStdString();
+    EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](QChar c) {
+        return c.unicode() < 0x20;
+    })) << shown.toStdString();
+    return shown;
 }
 
 template <class T>
@@ -433,19 +461,23 @@ TEST(FTPHostileListingTest, EveryReaderRefusesAListingItCannotTrustAndChangesNot
         // Plain FTP: what is refused is the listing, whatever carries it.
         FTPService service{{{}, servers.trustingTheTestCA(), nullptr}};
 
+        const QString root = server.profile(RemoteProtocol::ftpPlain).normalizedRemoteRoot();
         expectedFailure(errorOf(service.scanDestination(server.profile(RemoteProtocol::ftpPlain),
                                                         servers.password, {}, {}, noProtection,
                                                         ExclusionPolicy(), nullptr, nullptr,
                                                         nullptr, nullptr, {})),
-                        listing);
+                        listing, root);
         expectedFailure(errorOf(service.listDirectory(server.profile(RemoteProtocol::ftpPlain),
                                                       servers.password, {}, {})),
-                        listing);
+                        listing, root);
         FTPConnection connection(server.profile(RemoteProtocol::ftpPlain), servers.password,
                                  servers.trustingTheTestCA());
         expectedFailure(errorOf(ftpCommands::listSnapshots(
                             connection, server.profile(RemoteProtocol::ftpPlain), {})),
-                        listing);
+                        listing, root);
+        expectedFailure(errorOf(ftpCommands::browseSnapshots(
+                            connection, server.profile(RemoteProtocol::ftpPlain), {})),
+                        listing, root);
 
         Deployment deployment(server.root(), server.profile(RemoteProtocol::ftpPlain), servers);
         const TransferOutcome added = testing::waitFor(
@@ -460,6 +492,95 @@ TEST(FTPHostileListingTest, EveryReaderRefusesAListingItCannotTrustAndChangesNot
             EXPECT_EQ(server.count(QString::fromUtf8(verb)), 0) << verb;
         EXPECT_TRUE(QFile::exists(deployment.destination(QStringLiteral("old.txt"))));
     }
+}
+
+// A name with a backslash is legal on the server's system, but a server on another one may
+// read it as a separator: the panes and the browser show the rest of the folder and tell that
+// entry, every listing an operation relies on refuses it by name, and so does the scan.
+TEST(FTPHostileListingTest, ABackslashNameIsSkippedAndToldWhileBrowsingAndStopsEverythingElse) {
+    const FTPServers servers = FTPServers::fromEnvironment();
+    QTemporaryDir folder;
+    const QString raw = folder.filePath(QStringLiteral("listing"));
+    writeFile(raw, "type=file;size=1; evil\\0.txt\r\ntype=file;size=2; ok.txt\r\n");
+    FaultFTPServer server(servers, {QStringLiteral("--mlsd-raw"), raw});
+    const SyncProfile profile = server.profile(RemoteProtocol::ftpPlain);
+    const QString root = profile.normalizedRemoteRoot();
+    FTPService service{{{}, servers.trustingTheTestCA(), nullptr}};
+    const std::vector<SkippedEntry> told{{QStringLiteral("evil\\0.txt"), EntryRefusal::backslash}};
+    const HostileListing refused{"backslash", {}, "evil\\0.txt", EntryRefusal::backslash};
+
+    const FolderListing browsed =
+        testing::waitFor(service.listDirectory(profile, servers.password, {}, {}));
+    ASSERT_EQ(browsed.entries.size(), 1u);
+    EXPECT_EQ(browsed.entries.front().relativePath, QStringLiteral("ok.txt"));
+    EXPECT_EQ(browsed.skipped, told);
+
+    FolderListing paneListing;
+    std::exception_ptr listed;
+    std::function<QCoro::Task<void>(ManualRemoteAccess&)> body =
+        [&](ManualRemoteAccess& access) -> QCoro::Task<void> {
+        paneListing = co_await listRemoteDirectory(access, QString());
+        try {
+            co_await access.list(QString());
+        } catch (...) {
+            listed = std::current_exception();
+        }
+    };
+    testing::waitFor(service.withManualAccess(profile, servers.password, body, {}));
+    EXPECT_EQ(paneListing.entries, browsed.entries);
+    EXPECT_EQ(paneListing.skipped, told);
+    expectedFailure(listed, refused, root);
+
+    expectedFailure(
+        errorOf(service.scanDestination(profile, servers.password, {}, {}, noProtection,
+                                        ExclusionPolicy(), nullptr, nullptr, nullptr, nullptr, {})),
+        refused, root);
+    for (const char* verb : {"RETR", "STOR", "DELE", "RNFR", "MKD"})
+        EXPECT_EQ(server.count(QString::fromUtf8(verb)), 0) << verb;
+}
+
+// A server holds names no local folder can: downloading one fails its row with that reason,
+// before anything is read on the server or written here.
+TEST(FTPHostileListingTest, DownloadingANameTooLongForALocalFolderFailsItsRowSayingSo) {
+    const FTPServers servers = FTPServers::fromEnvironment();
+    QTemporaryDir folder;
+    const QString raw = folder.filePath(QStringLiteral("listing"));
+    const QString name(300, u'n');
+    writeFile(raw, "type=file;size=1; " + name.toUtf8() + "\r\n");
+    FaultFTPServer server(servers, {QStringLiteral("--mlsd-raw"), raw});
+    const SyncProfile profile = server.profile(RemoteProtocol::ftpPlain);
+    FTPService service{{{}, servers.trustingTheTestCA(), nullptr}};
+    WorkerPool pool(2);
+    const DestinationTransportFactory transports{nullptr, nullptr, nullptr};
+    ManualTransferService manual(pool, transports);
+    QTemporaryDir local;
+    std::vector<QString> failures;
+    ManualTransferArguments arguments;
+    arguments.from = ManualPaneSide::remote;
+    arguments.paths = {name};
+    arguments.preserveRelativePaths = true;
+    arguments.localRoot = local.path();
+    arguments.destinationProtocol = RemoteProtocol::ftpPlain;
+    arguments.fileConcurrency = 3;
+    arguments.report = [&failures](ManualTransferEvent event) -> QCoro::Task<void> {
+        if (const auto* failed = event.as<ManualTransferEvent::Failed>())
+            failures.push_back(failed->message);
+        co_return;
+    };
+    std::function<QCoro::Task<void>(ManualRemoteAccess&)> body =
+        [&](ManualRemoteAccess& access) -> QCoro::Task<void> {
+        arguments.remoteAccess = &access;
+        co_await manual.submitTransfer(access, arguments, profile, {});
+    };
+    testing::waitFor(service.withManualAccess(profile, servers.password, body, {}));
+
+    EXPECT_EQ(failures,
+              std::vector<QString>{ManualTransferError::nameTooLong(name).localizedMessage(
+                  AppLanguage::french, false)});
+    EXPECT_EQ(server.count(QStringLiteral("RETR")), 0);
+    EXPECT_TRUE(QDir(local.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
 }
 
 } // namespace

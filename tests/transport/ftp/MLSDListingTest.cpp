@@ -37,12 +37,15 @@ FTPEntry entry(const char* name, Kind kind, qint64 size, std::optional<Date> mod
     return FTPEntry{QString::fromUtf8(name), kind, size, modifiedAt};
 }
 
-// Whether parsing the reply refused the whole listing as one that cannot be trusted.
+// Whether parsing the reply refused the whole listing as one that cannot be trusted: by the
+// entry a line names, or as unreadable facts.
 bool refusedAsUnsupported(const QByteArray& bytes) {
     try {
         parseMLSDListing(bytes);
     } catch (const FTPConnectionError& error) {
         return error.errorCase() == FTPConnectionError::Case::unsupportedListing;
+    } catch (const RemoteNameError& error) {
+        return error.errorCase() == RemoteNameError::Case::refused;
     }
     return false;
 }
@@ -238,6 +241,62 @@ TEST(MLSDListingTest, AnyUntrustworthyLineRefusesTheWholeListing) {
          {"type=file;size=1; z\r\ntype=file;size=1; z\r\n", "type=file;size=1; z\ntype=dir; z\n",
           "type=dir; caf\xC3\xA9\ntype=OS.unix=slink:x; caf\xC3\xA9"})
         EXPECT_TRUE(refusedAsUnsupported(twice)) << twice;
+}
+
+// A line that names its entry is refused by that entry, shown with its control characters and
+// stray bytes escaped, and why; a line whose facts cannot be read names nothing.
+TEST(MLSDListingTest, ARefusedLineNamesItsEntryEscapedAndWhy) {
+    const struct {
+        std::string_view line;
+        std::optional<std::pair<const char*, EntryRefusal>> refused;
+    } cases[] = {
+        {"type=file;size=1; a/b", {{"a/b", EntryRefusal::slash}}},
+        {"type=file;size=1; ../x", {{"../x", EntryRefusal::slash}}},
+        {"type=file;size=1; ..", {{"..", EntryRefusal::dotName}}},
+        {"type=dir; .", {{".", EntryRefusal::dotName}}},
+        {"type=file;size=1; ", {{"", EntryRefusal::emptyName}}},
+        {"type=file;size=1; a\0b"sv, {{"a\\x00b", EntryRefusal::controlCharacter}}},
+        {"type=file;size=1; \x1B[31mred", {{"\\x1b[31mred", EntryRefusal::controlCharacter}}},
+        {"type=file;size=1; a\r\r", {{"a\\x0d", EntryRefusal::controlCharacter}}},
+        {"type=file;size=1; a\xC2\x85", {{"a\\u0085", EntryRefusal::controlCharacter}}},
+        {"type=file;size=1; txt.\xE2\x80\xAE"
+         "exe",
+         {{"txt.\\u202eexe", EntryRefusal::controlCharacter}}},
+        {"type=file;size=1; caf\xE9", {{"caf\\xe9", EntryRefusal::notUTF8}}},
+        {"type=file;size=1; a\xC0\xAF", {{"a\\xc0\\xaf", EntryRefusal::notUTF8}}},
+        {"type=cdir; \xC3(", {{"\\xc3(", EntryRefusal::notUTF8}}},
+        {"type=file;size=-1; a", {{"a", EntryRefusal::invalidSize}}},
+        {"type=file;size=9223372036854775808; a", {{"a", EntryRefusal::invalidSize}}},
+        {"type=file; a", {{"a", EntryRefusal::invalidSize}}},
+        {"type=file;size=1;perm=\xFE; a", std::nullopt},
+        {"type=file;\tsize=1; a", std::nullopt},
+        {"type=OS.unix=chr-13/29; a", std::nullopt},
+        {"type=file;size=1;a", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = reply(c.line);
+        SCOPED_TRACE(bytes.toPercentEncoding(" ;=./").constData());
+        try {
+            parseMLSDListing(bytes);
+            ADD_FAILURE() << "accepted";
+        } catch (const RemoteNameError& error) {
+            ASSERT_TRUE(c.refused);
+            EXPECT_EQ(error,
+                      RemoteNameError::refused(QString(), QString::fromUtf8(c.refused->first),
+                                               c.refused->second));
+        } catch (const FTPConnectionError& error) {
+            EXPECT_FALSE(c.refused);
+            EXPECT_EQ(error.errorCase(), FTPConnectionError::Case::unsupportedListing);
+        }
+    }
+    // The same name twice, whatever the kinds.
+    try {
+        parseMLSDListing("type=file;size=1; z\r\ntype=dir; z\r\n");
+        ADD_FAILURE() << "accepted";
+    } catch (const RemoteNameError& error) {
+        EXPECT_EQ(error, RemoteNameError::refused(QString(), QStringLiteral("z"),
+                                                  EntryRefusal::duplicate));
+    }
 }
 
 TEST(MLSDListingTest, OneBadLineAtTheEndOfALongListingRefusesItAll) {

@@ -3,7 +3,6 @@
 #include "core/Executor.h"
 #include "support/WaitFor.h"
 #include "transport/common/RemoteNameError.h"
-#include "transport/common/SFTPConnectionError.h"
 #include "transport/sftp/ScriptedSFTPServer.h"
 
 #include <gtest/gtest.h>
@@ -130,18 +129,25 @@ TEST(ListRemoteEntriesTest, joinsTheBatchesInOrderWithoutTheDots) {
 }
 
 TEST(ListRemoteEntriesTest, refusesNamesThatCannotBeTrusted) {
-    const std::pair<const char*, std::vector<QByteArray>> refused[] = {
-        {"a slash", {"a", "b/c"}},
-        {"NUL", {"a", QByteArray("b\0c", 3)}},
-        {"not UTF-8", {"a", "caf\xe9"}},
-        {"an overlong form", {"a", "\xc0\xaf"}},
+    const struct {
+        const char* name;
+        std::vector<QByteArray> names;
+        const char* shown;
+        EntryRefusal reason;
+    } refused[] = {
+        {"a slash", {"a", "b/c"}, "b/c", EntryRefusal::slash},
+        {"NUL", {"a", QByteArray("b\0c", 3)}, "b\\x00c", EntryRefusal::controlCharacter},
+        {"not UTF-8", {"a", "caf\xe9"}, "caf\\xe9", EntryRefusal::notUTF8},
+        {"an overlong form", {"a", "\xc0\xaf"}, "\\xc0\\xaf", EntryRefusal::notUTF8},
+        {"empty", {"a", ""}, "", EntryRefusal::emptyName},
     };
-    for (const auto& [name, names] : refused) {
-        SCOPED_TRACE(name);
-        const std::exception_ptr failure = listingFailure(names);
-        const auto* error = findInChain<SFTPConnectionError>(failure);
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const std::exception_ptr failure = listingFailure(c.names);
+        const auto* error = findInChain<RemoteNameError>(failure);
         ASSERT_NE(error, nullptr);
-        EXPECT_EQ(error->errorCase(), SFTPConnectionError::Case::invalidRemoteEntry);
+        EXPECT_EQ(*error, RemoteNameError::refused(QStringLiteral("site"),
+                                                   QString::fromUtf8(c.shown), c.reason));
     }
     const std::exception_ptr twinFailure = listingFailure({"caf\xc3\xa9", "x", "cafe\xcc\x81"});
     const auto* twin = findInChain<RemoteNameError>(twinFailure);

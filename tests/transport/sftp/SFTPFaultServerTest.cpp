@@ -152,9 +152,10 @@ TEST(SFTPFaultServerTest, hostileNamesFailTheListing) {
             ASSERT_NE(twin, nullptr);
             EXPECT_EQ(twin->folder(), c.folder);
         } else {
-            const auto* error = findInChain<SFTPConnectionError>(failure);
-            ASSERT_NE(error, nullptr);
-            EXPECT_EQ(error->errorCase(), SFTPConnectionError::Case::invalidRemoteEntry);
+            const auto* refused = findInChain<RemoteNameError>(failure);
+            ASSERT_NE(refused, nullptr);
+            EXPECT_EQ(refused->errorCase(), RemoteNameError::Case::refused);
+            EXPECT_EQ(refused->folder(), c.folder);
         }
     }
 }

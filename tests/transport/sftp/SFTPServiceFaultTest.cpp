@@ -2,6 +2,8 @@
 // purpose.
 #include "core/Error.h"
 #include "core/WorkerPool.h"
+#include "manual/ManualTransferService.h"
+#include "model/DestinationTransportFactory.h"
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
@@ -310,43 +312,157 @@ TEST_F(SFTPServiceFaultTest, shortReadsAndMissingSizesStillGiveTheFilesDigests) 
     }
 }
 
-// Each folder holds a plain "café" and one entry that no relative path can address: the
-// manual listing refuses the whole folder, naming that entry.
-TEST_F(SFTPServiceFaultTest, theManualListingRefusesAnEntryNoPathCanAddressAndNamesIt) {
+// Each folder of --hostile-names holds a plain "café" and one entry that no relative path can
+// address or whose size no file has, with the refusal that must name it.
+struct HostileFolder {
+    const char* folder;
+    const char* shownName;
+    EntryRefusal reason;
+    // The scan reads one name sent twice as one item; only the manual access, which may act on
+    // it, refuses it.
+    bool stopsTheScan = true;
+};
+const HostileFolder hostileFolders[] = {
+    {"slash", "a/b", EntryRefusal::slash},
+    {"nul", "a\\x00b", EntryRefusal::controlCharacter},
+    {"latin1", "caf\\xe9", EntryRefusal::notUTF8},
+    {"empty", "", EntryRefusal::emptyName},
+    {"control", "a\\x01b", EntryRefusal::controlCharacter},
+    {"twice", "caf\xc3\xa9", EntryRefusal::duplicate, false},
+    {"huge", "big", EntryRefusal::invalidSize},
+    {"backslash", "evil\\0.txt", EntryRefusal::backslash},
+};
+
+// The refusal names the entry as shown, escaped, and the message carries none of the server's
+// control bytes.
+void expectRefused(const std::exception_ptr& failure, const QString& folder,
+                   const HostileFolder& hostile) {
+    const auto* refused = findInChain<RemoteNameError>(failure);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->errorCase(), RemoteNameError::Case::refused);
+    EXPECT_EQ(refused->folder(), folder);
+    EXPECT_EQ(refused->name(), QString::fromUtf8(hostile.shownName));
+    EXPECT_EQ(refused->refusal(), hostile.reason);
+    const QString message = refused->message(AppLanguage::french, false);
+    EXPECT_TRUE(message.contains(u"« " + QString::fromUtf8(hostile.shownName) + u" »"))
+        << message.toStdString();
+    EXPECT_FALSE(std::any_of(message.begin(), message.end(), [](QChar c) {
+        return c.unicode() < 0x20;
+    })) << message.toStdString();
+}
+
+TEST_F(SFTPServiceFaultTest,
+       aManualListingRefusesAnUnusableEntryByNameAndABrowsedOneSkipsABackslash) {
     FaultServer server({QStringLiteral("--hostile-names")});
-    struct Case {
-        QString folder;
-        QString entry;
-    };
-    const Case cases[] = {
-        {QStringLiteral("slash"), QStringLiteral("a/b")},
-        {QStringLiteral("nul"), QString::fromUtf8("a\0b", 3)},
-        {QStringLiteral("latin1"), QStringLiteral("caf\ufffd")},
-        {QStringLiteral("empty"), QString()},
-        {QStringLiteral("control"), QStringLiteral("a\u0001b")},
-        {QStringLiteral("twice"), QStringLiteral("caf\u00e9")},
-        {QStringLiteral("huge"), QStringLiteral("big")},
-    };
     SFTPService sftp = service();
-    auto listing = [&](const QString& folder) {
-        std::function<QCoro::Task<void>(ManualRemoteAccess&)> body =
-            [folder](ManualRemoteAccess& access) -> QCoro::Task<void> {
-            co_await access.list(folder);
-        };
+    auto inAccess = [&](std::function<QCoro::Task<void>(ManualRemoteAccess&)> body) {
         return failureOf(sftp.withManualAccess(server.profile(true), password, body, {}));
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.folder.toStdString());
-        ASSERT_TRUE(QDir(server.root()).mkdir(c.folder));
-        // The error lives in the exception the pointer held, so the pointer is kept.
-        const std::exception_ptr failure = listing(c.folder);
-        const auto* refused = findInChain<ManualTransferError>(failure);
-        ASSERT_NE(refused, nullptr);
-        EXPECT_EQ(refused->errorCase(), ManualTransferError::Case::invalidPath);
-        EXPECT_EQ(refused->path(), c.entry);
+    for (const HostileFolder& hostile : hostileFolders) {
+        const QString folder = QString::fromUtf8(hostile.folder);
+        SCOPED_TRACE(hostile.folder);
+        ASSERT_TRUE(QDir(server.root()).mkdir(folder));
+        expectRefused(inAccess([folder](ManualRemoteAccess& access) -> QCoro::Task<void> {
+                          co_await access.list(folder);
+                      }),
+                      folder, hostile);
+        FolderListing browsed;
+        const std::exception_ptr browsing =
+            inAccess([folder, &browsed](ManualRemoteAccess& access) -> QCoro::Task<void> {
+                browsed = co_await access.browse(folder);
+            });
+        if (folder == QStringLiteral("control")) {
+            // The browser has only names to show: it leaves the entry out and tells it.
+            const FolderListing shown =
+                testing::waitFor(sftp.listDirectory(server.profile(true), password, folder, {}));
+            EXPECT_EQ(shown.skipped,
+                      (std::vector<SkippedEntry>{{QStringLiteral("a\\x01b"), hostile.reason}}));
+        }
+        if (hostile.reason != EntryRefusal::backslash) {
+            expectRefused(browsing, folder, hostile);
+            continue;
+        }
+        // The rest of the folder can be browsed; the entry is told, not acted on.
+        ASSERT_EQ(browsing, nullptr);
+        ASSERT_EQ(browsed.entries.size(), 1u);
+        EXPECT_EQ(browsed.entries.front().relativePath, folder + QStringLiteral("/caf\u00e9"));
+        EXPECT_EQ(browsed.skipped,
+                  (std::vector<SkippedEntry>{{QStringLiteral("evil\\0.txt"), hostile.reason}}));
+        const FolderListing shown =
+            testing::waitFor(sftp.listDirectory(server.profile(true), password, folder, {}));
+        EXPECT_EQ(shown.entries, browsed.entries);
+        EXPECT_EQ(shown.skipped, browsed.skipped);
     }
     ASSERT_TRUE(QDir(server.root()).mkdir(QStringLiteral("twins")));
-    EXPECT_NE(findInChain<RemoteNameError>(listing(QStringLiteral("twins"))), nullptr);
+    EXPECT_NE(
+        findInChain<RemoteNameError>(inAccess([](ManualRemoteAccess& access) -> QCoro::Task<void> {
+            co_await access.list(QStringLiteral("twins"));
+        })),
+        nullptr);
+    EXPECT_TRUE(server.events(QStringLiteral("open ")).isEmpty());
+}
+
+// A deployment's scan stops at every such entry, the backslash included, naming it.
+TEST_F(SFTPServiceFaultTest, theScanStopsAtAnUnusableEntryNamingIt) {
+    FaultServer server({QStringLiteral("--hostile-names")});
+    SFTPService sftp = service();
+    for (const HostileFolder& hostile : hostileFolders) {
+        if (!hostile.stopsTheScan)
+            continue;
+        const QString folder = u'/' + QString::fromUtf8(hostile.folder);
+        SCOPED_TRACE(hostile.folder);
+        ASSERT_TRUE(QDir(server.root()).mkdir(folder.mid(1)));
+        SyncProfile profile = server.profile(true);
+        profile.remoteRoot = folder;
+        expectRefused(
+            failureOf(sftp.scanDestination(profile, password, {}, {}, allowAll(), ExclusionPolicy(),
+                                           nullptr, nullptr, {}, {}, {})),
+            folder, hostile);
+    }
+    EXPECT_TRUE(server.events(QStringLiteral("open ")).isEmpty());
+}
+
+// A server holds names no local folder can: downloading one fails its row with that reason,
+// before anything is read on the server or written here.
+TEST_F(SFTPServiceFaultTest, downloadingANameTooLongForALocalFolderFailsItsRowSayingSo) {
+    FaultServer server({QStringLiteral("--hostile-names")});
+    ASSERT_TRUE(QDir(server.root()).mkdir(QStringLiteral("long")));
+    SFTPService sftp = service();
+    WorkerPool pool(2);
+    const DestinationTransportFactory transports{nullptr, nullptr, nullptr};
+    ManualTransferService manual(pool, transports);
+    QTemporaryDir local;
+    const QString path = QStringLiteral("long/") + QString(300, u'n');
+    std::vector<ManualTransferEvent> events;
+    ManualTransferArguments arguments;
+    arguments.from = ManualPaneSide::remote;
+    arguments.paths = {path};
+    arguments.preserveRelativePaths = true;
+    arguments.localRoot = local.path();
+    arguments.destinationProtocol = RemoteProtocol::sftp;
+    arguments.fileConcurrency = 3;
+    arguments.report = [&events](ManualTransferEvent event) -> QCoro::Task<void> {
+        events.push_back(std::move(event));
+        co_return;
+    };
+    std::function<QCoro::Task<void>(ManualRemoteAccess&)> body =
+        [&](ManualRemoteAccess& access) -> QCoro::Task<void> {
+        arguments.remoteAccess = &access;
+        co_await manual.submitTransfer(access, arguments, server.profile(true), {});
+    };
+    testing::waitFor(sftp.withManualAccess(server.profile(true), password, body, {}));
+
+    std::vector<QString> failures;
+    for (const ManualTransferEvent& event : events)
+        if (const auto* failed = event.as<ManualTransferEvent::Failed>())
+            failures.push_back(failed->message);
+    EXPECT_EQ(failures,
+              std::vector<QString>{ManualTransferError::nameTooLong(path).localizedMessage(
+                  AppLanguage::french, false)});
+    EXPECT_TRUE(server.events(QStringLiteral("open ")).isEmpty());
+    EXPECT_TRUE(QDir(local.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
 }
 
 } // namespace

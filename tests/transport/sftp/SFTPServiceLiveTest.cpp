@@ -135,8 +135,10 @@ TEST_F(SFTPServiceLiveTest, aFolderIsListedInFileManagerOrderAndNeverThroughALin
     QFile::link(m_served + QStringLiteral("/site"), m_served + QStringLiteral("/link"));
     handOver();
 
-    const std::vector<FileSnapshot> listed = testing::waitFor(
-        m_service.listDirectory(profile(), m_server.password, QStringLiteral("site"), {}));
+    const std::vector<FileSnapshot> listed =
+        testing::waitFor(
+            m_service.listDirectory(profile(), m_server.password, QStringLiteral("site"), {}))
+            .entries;
     QStringList paths;
     for (const FileSnapshot& snapshot : listed)
         paths << snapshot.relativePath;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/LocalizedText.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <vector>
+
+namespace vistrel {
+
+// Why a folder listing refuses one entry for what the server sent of it.
+enum class EntryRefusal {
+    emptyName,
+    dotName,
+    slash,
+    // Legal on the server's own system, but a server on another one may read it as a folder
+    // separator, so no path may hold it.
+    backslash,
+    controlCharacter,
+    notUTF8,
+    duplicate,
+    invalidSize,
+};
+
+// The reason, worded to follow the refusal's colon.
+QString entryRefusalText(EntryRefusal reason, AppLanguage language,
+                         const TranslationTables& tables = TranslationTables::bundled());
+
+// A name made safe to show: every byte that is not part of UTF-8 text and every control
+// character is written as "\x" and two hexadecimal digits (a format character above U+00FF,
+// which could reorder the text around it, as "\u" and four or more), so a message can neither
+// carry nor hide what the server sent.
+QString shownEntryName(QByteArrayView bytes);
+QString shownEntryName(const QString& name);
+
+// An entry a listing for browsing left out, by its shown name, so that the rest of its folder
+// can be browsed.
+struct SkippedEntry {
+    QString name;
+    EntryRefusal reason = EntryRefusal::backslash;
+
+    friend bool operator==(const SkippedEntry&, const SkippedEntry&) = default;
+};
+
+// One line per skipped entry, saying it is not shown and why.
+QString skippedEntriesMessage(const std::vector<SkippedEntry>& skipped, AppLanguage language,
+                              const TranslationTables& tables = TranslationTables::bundled());
+
+} // namespace vistrel
