@@ -3,8 +3,8 @@
 #include "core/StallClock.h"
 
 #include <condition_variable>
-#include <gtest/gtest.h>
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
 #include <set>
