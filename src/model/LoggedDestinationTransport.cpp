@@ -51,9 +51,10 @@ std::shared_ptr<TaskHandle> LoggedDestinationTransport::readAhead(
                               std::move(excludedItems), std::move(findings), std::move(stop));
 }
 
-QCoro::Task<std::vector<FileSnapshot>>
-LoggedDestinationTransport::listDirectory(SyncProfile profile, QString password,
-                                          QString relativePath, std::stop_token stop) {
+QCoro::Task<FolderListing> LoggedDestinationTransport::listDirectory(SyncProfile profile,
+                                                                     QString password,
+                                                                     QString relativePath,
+                                                                     std::stop_token stop) {
     QString operation = started("folder listing", profile);
     return withFailureLogged(m_log, std::move(operation),
                              m_inner->listDirectory(std::move(profile), std::move(password),

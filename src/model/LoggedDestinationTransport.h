@@ -31,9 +31,8 @@ public:
               const ProtectionPolicy& protection, const ExclusionPolicy& exclusion,
               std::shared_ptr<ExcludedItemsRecorder> excludedItems,
               std::shared_ptr<RemoteFindingsRecorder> findings, std::stop_token stop) override;
-    QCoro::Task<std::vector<FileSnapshot>> listDirectory(SyncProfile profile, QString password,
-                                                         QString relativePath,
-                                                         std::stop_token stop) override;
+    QCoro::Task<FolderListing> listDirectory(SyncProfile profile, QString password,
+                                             QString relativePath, std::stop_token stop) override;
     QCoro::Task<TransferOutcome> applyChanges(ChangeSelection changes, QString localSourceFolder,
                                               SyncProfile profile, QString password,
                                               ProtectionPolicy protection, AppLanguage language,
