@@ -99,6 +99,9 @@ public:
 
     // Threads started so far for bodies; they are reused, never one per run.
     std::size_t workThreadCount() const;
+    // Returns once every body started so far has ended and handed its result back to its
+    // awaiting thread's queue; for tests that end with runs under way.
+    void waitForDone() { m_bodies.waitForDone(); }
 
     class Watch;
 

@@ -75,6 +75,9 @@ ModelServices::~ModelServices() {
     for (int round = 0; round < 50; ++round) {
         if (services.workers)
             services.workers->waitForDone();
+        // The model's looks at local folders run on the local runner's own threads.
+        if (services.localIO)
+            services.localIO->waitForDone();
         QCoreApplication::processEvents();
     }
 }

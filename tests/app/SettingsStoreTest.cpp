@@ -177,6 +177,8 @@ TEST(SettingsStoreTest, AFailedWriteKeepsTheValueForThisRun) {
     JsonFileSettingsStore store(path, movedAt);
     store.setValue(QStringLiteral("appTextSize"), QStringLiteral("large"));
     store.flush();
+    // The failure is told on this thread: let it arrive before the store goes.
+    QCoreApplication::processEvents();
     EXPECT_EQ(store.string(QStringLiteral("appTextSize")), QStringLiteral("large"));
     EXPECT_FALSE(QFile::exists(path));
 }
