@@ -7,6 +7,8 @@
 #include "app/FakeFileDialogs.h"
 #include "app/FakeTransport.h"
 #include "app/ManualDeploymentModel.h"
+#include "core/WorkerPool.h"
+#include "local/LocalIO.h"
 #include "support/Gate.h"
 
 #include <QFileInfo>
@@ -82,12 +84,24 @@ protected:
         return !manual->isBusy() && !manual->isLoadingLocal() && !manual->isLoadingRemote() &&
                !manual->isInspectingDeletion() && !app->phase().isBusy();
     }
+    // Ends the looks at local folders and the workers' jobs under way, and runs what awaited
+    // them, a few steps deep: a pane shows it is loading only once its source folder has been
+    // found on the local runner, so until then it looks idle.
+    void drain() {
+        for (int round = 0; round < 5; ++round) {
+            fakes.services.localIO->waitForDone();
+            fakes.services.workers->waitForDone();
+            QCoreApplication::processEvents();
+        }
+    }
     // Lists both panes and waits for the listings.
     void loadPanes() {
         manual->reloadPane(ManualPaneSide::local, true);
         manual->reloadPane(ManualPaneSide::remote, true);
+        drain();
         ASSERT_TRUE(settle([&] { return idle(); }));
         QTest::qWait(20);
+        drain();
         ASSERT_TRUE(settle([&] { return idle(); }));
     }
     static QStringList paths(const std::vector<FileSnapshot>& entries) {
