@@ -254,8 +254,13 @@ TEST_F(ManualDeploymentTest, DroppedItemsAreConfirmedOneByOneInPathOrder) {
                manual->pendingTransfer()->paths == QStringList{QStringLiteral("c.txt")};
     }));
     manual->confirmPendingTransfer();
+    // The copy and the pane's reload begin with a look at the source folder, before which the
+    // model looks idle.
+    drain();
     ASSERT_TRUE(settle([&] { return idle() && !manual->pendingTransfer(); }));
     ASSERT_TRUE(settle([&] { return QFile::exists(source() + QStringLiteral("/c.txt")); }));
+    drain();
+    ASSERT_TRUE(settle([&] { return idle(); }));
     EXPECT_FALSE(QFile::exists(source() + QStringLiteral("/b.txt")));
 
     manual->importFinderItems({url("a.txt"), QUrl(QStringLiteral("https://example.org/x"))},
