@@ -22,6 +22,7 @@
 #include "ui/shell/QuitFlow.h"
 #include "ui/shell/QuitPrompts.h"
 #include "ui/shell/ReopenChannel.h"
+#include "ui/shell/RootPrompts.h"
 #include "ui/shell/RootView.h"
 #include "ui/shell/SecondaryWindows.h"
 #include "ui/shell/SingleInstanceLock.h"
@@ -145,7 +146,9 @@ int main(int argc, char* argv[]) {
     windows.registerWindow(QStringLiteral("main"), [&] {
         auto* window = new vistrel::MainWindow(shell);
         new vistrel::AppMenus(shell, controller, *window->menuBar());
-        window->setCentralWidget(new vistrel::RootView(*model, shell, controller));
+        auto* root = new vistrel::RootView(shell, controller);
+        root->setPrompts(new vistrel::RootPrompts(*model, root));
+        window->setCentralWidget(root);
         return window;
     });
     vistrel::registerSecondaryWindows(windows, shell, controller);

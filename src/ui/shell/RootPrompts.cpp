@@ -1,5 +1,6 @@
 #include "ui/shell/RootPrompts.h"
 
+#include "app/AppModel.h"
 #include "app/AppVersion.h"
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
@@ -54,7 +55,7 @@ RootPrompts::RootPrompts(AppModel& model, QWidget* host)
     });
 }
 
-bool RootPrompts::showsErrorAlert(AppModel::Section section, bool hasError) {
+bool RootPrompts::showsErrorAlert(AppSection section, bool hasError) {
     return hasError && (section == S::history || section == S::profiles);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "app/AppModel.h"
+#include "app/AppNavigation.h"
+#include "core/AppLanguage.h"
+#include "model/UpdateNotice.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -16,6 +18,8 @@ class QWidget;
 
 namespace vistrel {
 
+class AppModel;
+
 // The alerts and sheets of the main window that any part of the model raises by setting one
 // of its properties: host-key trust, the general error, the update notice, and the
 // transfer-confirmation, badges, feedback and vanished-library sheets (placeholders until
@@ -28,7 +32,7 @@ public:
     RootPrompts(AppModel& model, QWidget* host);
 
     // The error alert shows only over the history and profiles sections.
-    static bool showsErrorAlert(AppModel::Section section, bool hasError);
+    static bool showsErrorAlert(AppSection section, bool hasError);
     // "Autoriser l’accès aux profils…" precedes "OK" when the profile library's key is not
     // readable and the shown error is the text that says so.
     static bool offersProfileAccess(const AppModel& model);

@@ -6,7 +6,6 @@
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/shell/PlaceholderPage.h"
 #include "ui/shell/RootLayout.h"
-#include "ui/shell/RootPrompts.h"
 #include "ui/shell/Sidebar.h"
 
 #include <QEvent>
@@ -19,10 +18,9 @@
 
 namespace vistrel {
 
-RootView::RootView(AppModel& model, ShellViewModel& shell, AppController& controller,
-                   QWidget* parent)
+RootView::RootView(ShellViewModel& shell, AppController& controller, QWidget* parent)
     : QWidget(parent)
-    , m_model(model)
+    , m_shell(shell)
     , m_splitter(new QSplitter(Qt::Horizontal, this))
     , m_sidebar(new Sidebar(shell, controller))
     , m_detail(new QWidget)
@@ -62,17 +60,17 @@ RootView::RootView(AppModel& model, ShellViewModel& shell, AppController& contro
     // The band depends on where the section column lies, known only once laid out.
     m_detail->installEventFilter(this);
 
-    m_prompts = new RootPrompts(model, this);
     showSection();
     retranslate();
     followActivity();
     followGeometry();
     connect(m_splitter, &QSplitter::splitterMoved, this, &RootView::followGeometry);
-    connect(&m_model, &AppModel::selectedSectionChanged, this, &RootView::showSection);
-    connect(&m_model, &AppModel::appLanguageChanged, this, &RootView::retranslate);
-    connect(&m_model, &AppModel::isTerminatingChanged, this, &RootView::followActivity);
-    connect(&m_model, &AppModel::isResettingConfigurationChanged, this, &RootView::followActivity);
-    connect(&m_model, &AppModel::isPreparingAppFilesChanged, this, &RootView::followActivity);
+    // Each step compares with what it shows, so one state change redoes only what changed.
+    connect(&m_shell, &ShellViewModel::changed, this, [this] {
+        showSection();
+        retranslate();
+        followActivity();
+    });
 }
 
 bool RootView::sidebarCollapsed() const {
@@ -87,7 +85,7 @@ void RootView::showSidebar() {
 
 void RootView::showSection() {
     // A section left behind is discarded; it starts afresh when chosen again.
-    const QString name = rawValue(m_model.selectedSection());
+    const QString name = rawValue(m_shell.state().selectedSection);
     if (m_page != nullptr && m_page->objectName() == name)
         return;
     delete m_page;
@@ -115,14 +113,13 @@ void RootView::resizeEvent(QResizeEvent* event) {
 
 void RootView::retranslate() {
     const QString text =
-        localizedText(Fr::text("Afficher la barre latérale"), m_model.appLanguage());
+        localizedText(Fr::text("Afficher la barre latérale"), m_shell.state().language);
     m_showSidebar->setToolTip(text);
     m_showSidebar->setAccessibleName(text);
 }
 
 void RootView::followActivity() {
-    m_splitter->setEnabled(!(m_model.isTerminating() || m_model.isResettingConfiguration() ||
-                             m_model.isPreparingAppFiles()));
+    m_splitter->setEnabled(!m_shell.state().isInteractionLocked);
 }
 
 void RootView::followGeometry() {

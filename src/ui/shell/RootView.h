@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppModel.h"
+#include "app/viewmodels/ShellViewModel.h"
 
 #include <QWidget>
 
@@ -12,21 +12,19 @@ namespace vistrel {
 
 class AppController;
 class RootPrompts;
-class ShellViewModel;
 class Sidebar;
 
 // The whole content of the main window: the sidebar and the selected section side by side in
 // a splitter whose sidebar the user may collapse (a button in a band above the section then
 // brings it back), the window kept wide enough for both, and the prompts any part of the
-// model raises. While the model terminates, resets the configuration or prepares the
-// application folder, nothing in it responds.
+// model raises (attached by the composition, which holds the model). While the model
+// terminates, resets the configuration or prepares the application folder, nothing in it
+// responds.
 class RootView final : public QWidget {
     Q_OBJECT
 public:
-    // `shell` is the shell's view model the sidebar shows; the model is what the screens'
-    // view models and the prompts are built on.
-    RootView(AppModel& model, ShellViewModel& shell, AppController& controller,
-             QWidget* parent = nullptr);
+    // `shell` is the shell's view model the root and its sidebar show.
+    RootView(ShellViewModel& shell, AppController& controller, QWidget* parent = nullptr);
 
     Sidebar* sidebar() const { return m_sidebar; }
     QSplitter* splitter() const { return m_splitter; }
@@ -34,6 +32,8 @@ public:
     QWidget* topBand() const { return m_topBand; }
     QPushButton* showSidebarButton() const { return m_showSidebar; }
     RootPrompts* prompts() const { return m_prompts; }
+    // The prompts shown over this view; they live as long as it.
+    void setPrompts(RootPrompts* prompts) { m_prompts = prompts; }
 
     bool sidebarCollapsed() const;
     void showSidebar();
@@ -50,7 +50,7 @@ private:
     void followActivity();
     void retranslate();
 
-    AppModel& m_model;
+    ShellViewModel& m_shell;
     QSplitter* m_splitter;
     Sidebar* m_sidebar;
     QWidget* m_detail;
@@ -58,7 +58,7 @@ private:
     QPushButton* m_showSidebar;
     QVBoxLayout* m_detailLayout;
     QWidget* m_page = nullptr;
-    RootPrompts* m_prompts;
+    RootPrompts* m_prompts = nullptr;
     bool m_keeperScheduled = false;
     QRect m_frameBeforeWidening;
 };

@@ -95,8 +95,8 @@ protected:
     QuitFlow quit{shell, quitPrompts};
     AppController controller{*model, windows, quit};
     QMainWindow window;
-    RootView* root = new RootView(*model, shell, controller);
-    RootPrompts& prompts = *root->prompts();
+    RootView* root = new RootView(shell, controller);
+    RootPrompts& prompts = *new RootPrompts(*model, root);
 };
 
 TEST_F(RootViewTest, TheSidebarAndTheModelShareTheSelectedSection) {
@@ -138,10 +138,13 @@ TEST_F(RootViewTest, NothingRespondsWhileTheModelTerminatesResetsOrPrepares) {
     for (auto set :
          {&AppModelTestAccess::setIsTerminating, &AppModelTestAccess::setIsResettingConfiguration,
           &AppModelTestAccess::setIsPreparingAppFiles}) {
+        // The view model follows the model at the next turn of the event loop.
         (access.*set)(true);
+        QCoreApplication::processEvents();
         EXPECT_FALSE(root->sidebar()->sectionList()->isEnabled());
         EXPECT_FALSE(root->sidebar()->aboutCard()->isEnabled());
         (access.*set)(false);
+        QCoreApplication::processEvents();
         EXPECT_TRUE(root->sidebar()->sectionList()->isEnabled());
     }
 }

@@ -10,6 +10,7 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/MainWindowFrame.h"
 #include "ui/shell/RootLayout.h"
+#include "ui/shell/RootPrompts.h"
 #include "ui/shell/RootView.h"
 #include "ui/shell/ShellFixture.h"
 #include "ui/shell/Sidebar.h"
@@ -62,7 +63,8 @@ protected:
 
 TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPlaceholder) {
     MainWindow window(shell);
-    auto* root = new RootView(*model, shell, controller);
+    auto* root = new RootView(shell, controller);
+    root->setPrompts(new RootPrompts(*model, root));
     window.setCentralWidget(root);
     present(window);
     const auto& rows = rootLayout::sectionRows();
@@ -109,7 +111,8 @@ TEST_P(ShellScreensTest, AtTheSmallestWindowTheSidebarShowsQuitWhole) {
     MainWindow window(shell);
     // With its menus, as the application builds it.
     new AppMenus(shell, controller, *window.menuBar());
-    auto* root = new RootView(*model, shell, controller);
+    auto* root = new RootView(shell, controller);
+    root->setPrompts(new RootPrompts(*model, root));
     window.setCentralWidget(root);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -156,7 +159,8 @@ class WidthKeeperTest : public ::testing::TestWithParam<bool>, protected testing
 
 TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     installDesign(*qApp);
-    auto* root = new RootView(*model, shell, controller);
+    auto* root = new RootView(shell, controller);
+    root->setPrompts(new RootPrompts(*model, root));
     QMainWindow mainWindow;
     QWidget plainWindow;
     QWidget& window = GetParam() ? static_cast<QWidget&>(mainWindow) : plainWindow;
