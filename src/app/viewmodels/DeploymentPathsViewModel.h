@@ -2,10 +2,13 @@
 
 #include "app/viewmodels/ShownText.h"
 #include "app/viewmodels/ViewModelBinding.h"
+#include "core/Clock.h"
 #include "model/ManualTransferSettings.h"
 #include "model/SyncProfile.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace vistrel {
 
@@ -47,8 +50,11 @@ public:
     static Column sourceColumn(const SyncProfile& profile);
     static Column targetColumn(const SyncProfile& profile);
     const State& state() const { return m_binding.state(); }
+    // The model's clock, which the columns' waits (a double tap, the fold) run on.
+    const std::shared_ptr<Clock>& clock() const { return m_clock; }
 
 private:
+    std::shared_ptr<Clock> m_clock;
     ViewModelBinding<State> m_binding;
 };
 

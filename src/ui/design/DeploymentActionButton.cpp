@@ -46,10 +46,24 @@ void DeploymentActionButton::setLook(Symbol symbol, const QString& title,
     update();
 }
 
+void DeploymentActionButton::setHelp(const QString& help) {
+    if (help == m_helpKey)
+        return;
+    m_helpKey = help;
+    retranslate();
+}
+
 void DeploymentActionButton::retranslate() {
     m_title = environmentText(this, m_titleKey);
-    setToolTip(m_title);
     setAccessibleName(m_title);
+    if (m_helpKey.isEmpty()) {
+        setToolTip(m_title);
+        setAccessibleDescription(QString());
+    } else {
+        const QString help = environmentText(this, m_helpKey);
+        setToolTip(help);
+        setAccessibleDescription(help);
+    }
     update();
 }
 

@@ -26,6 +26,9 @@ public:
 
     // `title` is a key.
     void setLook(Symbol symbol, const QString& title, DeploymentActionTint tint, bool enabled);
+    // A key said as the tooltip in place of the title (which stays the button's name); empty
+    // for none.
+    void setHelp(const QString& help);
     QString title() const { return m_title; }
     Symbol symbol() const { return m_symbol; }
     DeploymentActionTint tint() const { return m_tint; }
@@ -47,6 +50,7 @@ private:
     Symbol m_symbol = Symbol::arrowTriangle2Circlepath;
     QString m_titleKey;
     QString m_title;
+    QString m_helpKey;
     DeploymentActionTint m_tint = DeploymentActionTint::blue;
 };
 

@@ -70,7 +70,8 @@ bool ManualRoundButton::hitButton(const QPoint& position) const {
 void ManualRoundButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(pressedOpacity());
+    // A disabled button fades, so it does not look as if it would answer.
+    painter.setOpacity(pressedOpacity() * (isEnabled() ? 1.0 : 0.5));
     const QColor color = designColor(m_color, palette());
     const qreal side = std::min(width(), height());
     const QRectF circle(QRectF(rect()).center() - QPointF(side / 2, side / 2), QSizeF(side, side));

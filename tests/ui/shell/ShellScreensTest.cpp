@@ -63,7 +63,7 @@ protected:
 
 TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPlaceholder) {
     MainWindow window(shell);
-    auto* root = new RootView(shell, controller);
+    auto* root = new RootView(shell, controller, viewModels);
     root->setPrompts(new RootPrompts(*model, root));
     window.setCentralWidget(root);
     present(window);
@@ -111,7 +111,7 @@ TEST_P(ShellScreensTest, AtTheSmallestWindowTheSidebarShowsQuitWhole) {
     MainWindow window(shell);
     // With its menus, as the application builds it.
     new AppMenus(shell, controller, *window.menuBar());
-    auto* root = new RootView(shell, controller);
+    auto* root = new RootView(shell, controller, viewModels);
     root->setPrompts(new RootPrompts(*model, root));
     window.setCentralWidget(root);
     window.show();
@@ -159,7 +159,7 @@ class WidthKeeperTest : public ::testing::TestWithParam<bool>, protected testing
 
 TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     installDesign(*qApp);
-    auto* root = new RootView(shell, controller);
+    auto* root = new RootView(shell, controller, viewModels);
     root->setPrompts(new RootPrompts(*model, root));
     QMainWindow mainWindow;
     QWidget plainWindow;
