@@ -40,6 +40,7 @@ TEST(DesignGalleryTest, DrawsEveryFamilyInBothLooksWithoutAWarning) {
         QStringLiteral("glyph-buttons"),   QStringLiteral("text-styles"),
         QStringLiteral("colours"),         QStringLiteral("switches"),
         QStringLiteral("busy-indicators"), QStringLiteral("file-dialogs"),
+        QStringLiteral("deployment-pieces"), QStringLiteral("deployment-actions"),
     };
     const QDir folder(out.path());
     EXPECT_EQ(folder.entryList({QStringLiteral("*.png")}, QDir::Files).size(), expected.size() * 2);
