@@ -114,6 +114,11 @@ public:
     bool enabled = true;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        // A press after a double click begins anew, whether or not that click's release came.
+        m_afterDoubleClick = false;
+        event->setAccepted(event->button() == Qt::LeftButton && enabled);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton || !enabled)
             return QWidget::mouseReleaseEvent(event);

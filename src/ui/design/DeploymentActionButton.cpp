@@ -77,7 +77,7 @@ void DeploymentActionButton::changeEvent(QEvent* event) {
 
 QSize DeploymentActionButton::sizeHint() const {
     return QSize(deploymentActionButtonWidth(environmentTextSize(this), environmentTables(this)),
-                 int(std::ceil(30 * scale(this))));
+                 int(std::ceil(30 * scale(this) - 1e-6)));
 }
 
 QColor DeploymentActionButton::fillColor() const {

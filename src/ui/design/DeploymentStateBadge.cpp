@@ -50,7 +50,7 @@ void DeploymentStateBadge::changeEvent(QEvent* event) {
 QSize DeploymentStateBadge::sizeHint() const {
     const AppTextSize size = environmentTextSize(this);
     return QSize(stateBadgeWidth(size, environmentTables(this)),
-                 int(std::ceil(24 * textSizeScale(size))));
+                 int(std::ceil(24 * textSizeScale(size) - 1e-6)));
 }
 
 void DeploymentStateBadge::paintEvent(QPaintEvent*) {
