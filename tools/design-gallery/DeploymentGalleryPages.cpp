@@ -20,16 +20,16 @@ QWidget* pathAt(int width) {
 
 QWidget* tile(const QString& title, const QString& value, Symbol symbol, DesignColor tint,
               const std::optional<MetricDetail>& detail, int width) {
-    auto* tile = new DeploymentMetricTile;
-    tile->setTile(title, value, symbol, tint, detail);
-    tile->setFixedWidth(width);
-    return tile;
+    auto* made = new DeploymentMetricTile;
+    made->setTile(title, value, symbol, tint, detail);
+    made->setFixedWidth(width);
+    return made;
 }
 
 QWidget* badge(const std::optional<QString>& title, bool isAnalysis) {
-    auto* badge = new DeploymentStateBadge;
-    badge->setState(title, isAnalysis);
-    return badge;
+    auto* made = new DeploymentStateBadge;
+    made->setState(title, isAnalysis);
+    return made;
 }
 
 DeploymentActionButton* action(Symbol symbol, const QString& title, DeploymentActionTint tint,

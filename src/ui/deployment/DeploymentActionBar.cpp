@@ -14,7 +14,7 @@ namespace vistrel {
 
 namespace {
 
-void show(DeploymentActionButton* button, const ActionButtonLook& look) {
+void applyLook(DeploymentActionButton* button, const ActionButtonLook& look) {
     button->setLook(frameSymbol(look.symbol), look.title,
                     look.fill == FrameTone::red ? DeploymentActionTint::red
                                                 : DeploymentActionTint::blue,
@@ -74,16 +74,16 @@ void DeploymentActionBar::follow() {
     const ActionBar& bar = m_viewModel.state().actionBar;
     m_analysis->setVisible(bar.analysis.has_value());
     if (bar.analysis) {
-        show(m_analysis, *bar.analysis);
+        applyLook(m_analysis, *bar.analysis);
         // The button says what it does, its tooltip what the analysis compares.
         m_analysis->setHelp(m_viewModel.state().analyzeHelp);
     }
     m_primary->setVisible(bar.primary.has_value());
     if (bar.primary)
-        show(m_primary, *bar.primary);
+        applyLook(m_primary, *bar.primary);
     m_transferGroup->setVisible(bar.transfer.has_value());
     if (bar.transfer)
-        show(m_transfer, *bar.transfer);
+        applyLook(m_transfer, *bar.transfer);
     m_note->setVisible(bar.showsNoConfirmationNote);
     m_note->setText(environmentText(this, Fr::text("Sans confirmation")));
     m_note->setToolTip(environmentText(this, Fr::text("Réglé dans Profils > Déploiement.")));

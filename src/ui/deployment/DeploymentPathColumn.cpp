@@ -17,10 +17,12 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace vistrel {
 
@@ -54,10 +56,8 @@ protected:
         const int side = scaled(this, 11);
         const QRectF box(QRectF(rect()).center() - QPointF(side / 2.0, side / 2.0),
                          QSizeF(side, side));
-        painter.drawPixmap(box,
-                           symbolPixmap(m_unfolded ? Symbol::chevronUp : Symbol::chevronDown,
-                                        color, QSize(side, side), devicePixelRatioF()),
-                           QRectF());
+        painter.drawPixmap(box.topLeft(), symbolPixmap(m_unfolded ? Symbol::chevronUp : Symbol::chevronDown,
+                                        color, QSize(side, side), devicePixelRatioF()));
     }
 
 private:
@@ -97,8 +97,7 @@ protected:
             return;
         }
         const Symbol symbol = symbolFromRawValue(m_symbol).value_or(Symbol::folderFill);
-        painter.drawPixmap(QRectF(rect()),
-                           symbolPixmap(symbol, color, size(), devicePixelRatioF()), QRectF());
+        painter.drawPixmap(QPointF(0, 0), symbolPixmap(symbol, color, size(), devicePixelRatioF()));
     }
 
 private:

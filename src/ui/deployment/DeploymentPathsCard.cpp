@@ -146,10 +146,8 @@ protected:
             std::min(15, int(std::round(11 * textSizeScale(environmentTextSize(this)))));
         const QRectF box(QRectF(rect()).center() - QPointF(side / 2.0, side / 2.0),
                          QSizeF(side, side));
-        painter.drawPixmap(box,
-                           symbolPixmap(m_symbol, designColor(DesignColor::bubbleText, false),
-                                        QSize(side, side), devicePixelRatioF()),
-                           QRectF());
+        painter.drawPixmap(box.topLeft(), symbolPixmap(m_symbol, designColor(DesignColor::bubbleText, false),
+                                        QSize(side, side), devicePixelRatioF()));
     }
 
 private:

@@ -142,10 +142,8 @@ void DeploymentActionButton::paintEvent(QPaintEvent*) {
     const qreal symbolSide = std::round(13 * s);
     const QRectF symbolBox(left + (symbolFrame - symbolSide) / 2, middle - symbolSide / 2,
                            symbolSide, symbolSide);
-    painter.drawPixmap(symbolBox,
-                       symbolPixmap(m_symbol, color, symbolBox.size().toSize(),
-                                    devicePixelRatioF()),
-                       QRectF());
+    painter.drawPixmap(symbolBox.topLeft(), symbolPixmap(m_symbol, color, symbolBox.size().toSize(),
+                                    devicePixelRatioF()));
     painter.setPen(color);
     painter.setFont(font());
     painter.drawText(QRectF(left + symbolFrame + spacing, area.top(), content, area.height()),

@@ -152,10 +152,8 @@ void DeploymentMetricTile::paintEvent(QPaintEvent*) {
         std::min(symbolFrame, int(std::round(22 * textSizeScale(environmentTextSize(this)))));
     const qreal symbolLeft = horizontalPadding + (symbolFrame - symbolSide) / 2.0;
     const QRectF symbolBox(symbolLeft, middle - symbolSide / 2.0, symbolSide, symbolSide);
-    painter.drawPixmap(symbolBox,
-                       symbolPixmap(m_symbol, tint, QSize(symbolSide, symbolSide),
-                                    devicePixelRatioF()),
-                       QRectF());
+    painter.drawPixmap(symbolBox.topLeft(), symbolPixmap(m_symbol, tint, QSize(symbolSide, symbolSide),
+                                    devicePixelRatioF()));
 
     const qreal left = horizontalPadding + symbolFrame + spacing;
     const qreal room = textRoom();

@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <functional>
 
 namespace vistrel {
 

@@ -220,8 +220,9 @@ TEST(DeploymentViewModelTest, TheSummaryCountsThePlansChangesAndGivesWayToAnEqua
     AppModelTestAccess access(*model);
     std::vector<SyncChange> plan;
     for (const auto& [action, count] :
-         {std::pair{ChangeAction::add, 3}, {ChangeAction::modify, 2}, {ChangeAction::delete_, 1},
-          {ChangeAction::identical, 4}, {ChangeAction::protected_, 2}}) {
+         {std::pair{ChangeAction::add, 3}, std::pair{ChangeAction::modify, 2},
+          std::pair{ChangeAction::delete_, 1}, std::pair{ChangeAction::identical, 4},
+          std::pair{ChangeAction::protected_, 2}}) {
         for (int n = 0; n < count; ++n)
             plan.push_back(planned(QStringLiteral("%1-%2").arg(rawValue(action)).arg(n), action,
                                    n % 2 == 0));
@@ -347,9 +348,9 @@ TEST(DeploymentViewModelTest, TheConnectionTestIsRefusedWhileTheButtonIsDisabled
     for (int file = 0; file < 200; ++file)
         testing::writeBytes(analysis.source() + QStringLiteral("/f%1.txt").arg(file), "x");
     analysis.model->startAnalysis(false);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(status.state().isBusy);
-    EXPECT_FALSE(status.state().canTestConnection);
+    // Read at once, while the analysis surely runs.
+    EXPECT_TRUE(ConnectionStatusViewModel::project(*analysis.model).isBusy);
+    EXPECT_FALSE(ConnectionStatusViewModel::project(*analysis.model).canTestConnection);
     status.testConnection();
     EXPECT_EQ(analysis.model->phase().kind(), AppPhase::Kind::analyzing) << "refused";
     analysis.settle();

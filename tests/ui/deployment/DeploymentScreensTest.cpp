@@ -10,6 +10,7 @@
 #include "ui/deployment/DeploymentView.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 namespace vistrel {
@@ -86,8 +87,8 @@ TEST(DeploymentLayoutRulesTest, TheThresholdsAre620And710PointsOfContent) {
 }
 
 TEST_F(DeploymentViewTest, ThePathsStandSideBySideFrom620PointsOfContent) {
-    auto* paths = viewModels.deploymentPaths(nullptr);
-    auto* deployment = viewModels.deployment(nullptr);
+    const std::unique_ptr<DeploymentPathsViewModel> paths(viewModels.deploymentPaths(nullptr));
+    const std::unique_ptr<DeploymentViewModel> deployment(viewModels.deployment(nullptr));
     auto* card = new DeploymentPathsCard(*paths, *deployment);
     Host host(card);
     host.showAt(620 + 2 * Card::padding, 400);
@@ -110,12 +111,10 @@ TEST_F(DeploymentViewTest, ThePathsStandSideBySideFrom620PointsOfContent) {
     EXPECT_EQ(card->targetColumn()->fullPath(), analysis.target());
     EXPECT_EQ(card->summaryLabel()->text(), QStringLiteral("Aucune analyse disponible"));
     EXPECT_EQ(card->summaryBadge()->toolTip(), card->summaryLabel()->text());
-    delete paths;
-    delete deployment;
 }
 
 TEST_F(DeploymentViewTest, FourTilesStandInOneRowFrom710PointsOfContent) {
-    auto* deployment = viewModels.deployment(nullptr);
+    const std::unique_ptr<DeploymentViewModel> deployment(viewModels.deployment(nullptr));
     auto* card = new DeploymentProgressCard(*deployment);
     Host host(card);
     host.showAt(710 + 2 * Card::padding, 400);
@@ -134,11 +133,10 @@ TEST_F(DeploymentViewTest, FourTilesStandInOneRowFrom710PointsOfContent) {
     EXPECT_EQ(rows.size(), 2u);
     EXPECT_EQ(card->tiles()[0]->width(), card->tiles()[1]->width());
     EXPECT_EQ(card->tiles()[0]->height(), card->tiles()[3]->height());
-    delete deployment;
 }
 
 TEST_F(DeploymentViewTest, TheElapsedTileFollowsTheClock) {
-    auto* deployment = viewModels.deployment(nullptr);
+    const std::unique_ptr<DeploymentViewModel> deployment(viewModels.deployment(nullptr));
     auto* card = new DeploymentProgressCard(*deployment);
     Host host(card);
     host.showAt(900, 400);
@@ -183,11 +181,10 @@ TEST_F(DeploymentViewTest, TheElapsedTileFollowsTheClock) {
     EXPECT_FALSE(card->counters()->isVisible()) << "the counters belong to the analysis";
     EXPECT_EQ(card->badge()->text(), QStringLiteral("Synchronisation en cours"));
     EXPECT_FALSE(card->finishedRow()->isVisible());
-    delete deployment;
 }
 
 TEST_F(DeploymentViewTest, TheFinishedTransferRowTellsTheLastFileTheSpeedAndTheTimeLeft) {
-    auto* deployment = viewModels.deployment(nullptr);
+    const std::unique_ptr<DeploymentViewModel> deployment(viewModels.deployment(nullptr));
     auto* card = new DeploymentProgressCard(*deployment);
     Host host(card);
     host.showAt(900, 400);
@@ -219,11 +216,10 @@ TEST_F(DeploymentViewTest, TheFinishedTransferRowTellsTheLastFileTheSpeedAndTheT
     EXPECT_EQ(transferSpeedText(std::nullopt, QLocale::system(), AppLanguage::french,
                                 TranslationTables::bundled()),
               QStringLiteral("- Mo/s"));
-    delete deployment;
 }
 
 TEST_F(DeploymentViewTest, TheHeaderNamesTheProfileAndOffersTheTestThatFitsItsDestination) {
-    auto* status = viewModels.connectionStatus(nullptr);
+    const std::unique_ptr<ConnectionStatusViewModel> status(viewModels.connectionStatus(nullptr));
     auto* header =
         new DeploymentHeader(*status, QStringLiteral("Auto-déploiement"), {}, true);
     Host host(header);
@@ -270,7 +266,6 @@ TEST_F(DeploymentViewTest, TheHeaderNamesTheProfileAndOffersTheTestThatFitsItsDe
     Host::settle();
     EXPECT_FALSE(header->firstLine()->isVisible());
     EXPECT_FALSE(header->status()->isVisible());
-    delete status;
 }
 
 TEST_F(DeploymentViewTest, ATapUnfoldsThePathOnceNoDoubleTapFollowsAndItFoldsAgainAfterTenSeconds) {
