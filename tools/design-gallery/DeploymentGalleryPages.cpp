@@ -49,8 +49,8 @@ QWidget* deploymentPieces() {
              {pathAt(340), pathAt(120), pathAt(56)});
     auto* yellow = new TargetFolderIcon(17);
     yellow->setColor(DesignColor::systemYellow);
-    page.row(QStringLiteral("Dossier cible"), {new TargetFolderIcon(17), yellow,
-                                               new TargetFolderIcon(28)});
+    page.row(QStringLiteral("Dossier cible"),
+             {new TargetFolderIcon(17), yellow, new TargetFolderIcon(28)});
     const MetricDetail detail{QStringLiteral("Analyse 00:12 · Transfert 01:05"),
                               QStringLiteral("00:12 + 01:05")};
     page.row(QStringLiteral("Tuiles"),

@@ -2,7 +2,6 @@
 
 #include "DeploymentGalleryPages.h"
 #include "GalleryPage.h"
-
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/BrandCartoucheModifier.h"
 #include "ui/design/BrandLinkButtonStyle.h"

@@ -23,9 +23,8 @@ ConnectionStatusViewModel::State ConnectionStatusViewModel::project(const AppMod
     state.protocol = model.profile().connectionProtocol;
     state.connectionState = model.connectionState();
     state.isBusy = model.phase().isBusy();
-    state.canTestConnection =
-        state.hasSelectedProfile && !state.isBusy && !model.isPreparingAppFiles() &&
-        !model.isTerminating();
+    state.canTestConnection = state.hasSelectedProfile && !state.isBusy &&
+                              !model.isPreparingAppFiles() && !model.isTerminating();
     state.testTitle = model.connectionTestTitle();
     return state;
 }

@@ -30,12 +30,13 @@ AnalysisSummary analysisSummary(const AppPhase& phase, const QString& statusDeta
     switch (phase.kind()) {
     case Kind::ready:
     case Kind::cancelled:
-        return {detailOr(statusDetail, Fr::text("Aucune analyse disponible")), FrameTone::secondary, minus};
+        return {detailOr(statusDetail, Fr::text("Aucune analyse disponible")), FrameTone::secondary,
+                minus};
     case Kind::testingConnection:
         // A server's test says only that it runs; a local target's check says what it reads.
         if (isLocalTarget)
-            return {detailOr(statusDetail, Fr::text("Test de connexion en cours")), FrameTone::secondary,
-                    minus};
+            return {detailOr(statusDetail, Fr::text("Test de connexion en cours")),
+                    FrameTone::secondary, minus};
         return {ShownText::key(Fr::text("Test de connexion en cours")), FrameTone::secondary,
                 minus};
     case Kind::analyzing:
@@ -48,8 +49,8 @@ AnalysisSummary analysisSummary(const AppPhase& phase, const QString& statusDeta
                                {QString::number(pendingChanges)}),
                 FrameTone::green, check};
     case Kind::completed:
-        return {ShownText::key(Fr::text("Analyse terminée • transfert appliqué")),
-                FrameTone::green, check};
+        return {ShownText::key(Fr::text("Analyse terminée • transfert appliqué")), FrameTone::green,
+                check};
     case Kind::partialFailure:
         return {ShownText::key(Fr::text("Analyse terminée • certains transferts sont à relancer")),
                 FrameTone::green, check};
@@ -120,8 +121,9 @@ ActionButtonLook primaryAction(const ActionBarInputs& in) {
     }
     if (hasPendingPlan(in.phase)) {
         if (in.hasConflicts)
-            return {Fr::text("Modifications à examiner"), QStringLiteral("doc.text.magnifyingglass"),
-                    in.canAnalyze, FrameTone::brandBlue};
+            return {Fr::text("Modifications à examiner"),
+                    QStringLiteral("doc.text.magnifyingglass"), in.canAnalyze,
+                    FrameTone::brandBlue};
         if (in.canTransfer)
             return {Fr::text("Lancer le transfert"), upload, in.canAnalyze, FrameTone::brandBlue};
         return {Fr::text("Aucun fichier à transférer"), upload, false, FrameTone::brandBlue};
@@ -140,15 +142,13 @@ ActionBar actionBar(const ActionBarInputs& in) {
         bar.primary = primaryAction(in);
         return bar;
     }
-    bar.transfer = ActionButtonLook{Fr::text("Lancer le transfert"),
-                                    QStringLiteral("arrow.up.doc"), in.canTransfer,
-                                    FrameTone::brandBlue};
+    bar.transfer = ActionButtonLook{Fr::text("Lancer le transfert"), QStringLiteral("arrow.up.doc"),
+                                    in.canTransfer, FrameTone::brandBlue};
     bar.showsNoConfirmationNote = in.transfersWithoutConfirmation;
     return bar;
 }
 
-std::optional<FinishedTransfer> finishedTransfer(const AppPhase& phase,
-                                                 bool showsAnalysisProgress,
+std::optional<FinishedTransfer> finishedTransfer(const AppPhase& phase, bool showsAnalysisProgress,
                                                  const TransferProgress& progress) {
     const Kind kind = phase.kind();
     const bool ended = kind == Kind::completed || kind == Kind::partialFailure ||

@@ -102,8 +102,7 @@ struct FinishedTransfer {
 
 // The row for a transfer that ended in `phase`; none during an analysis, before a transfer
 // started, and while one is running or waits.
-std::optional<FinishedTransfer> finishedTransfer(const AppPhase& phase,
-                                                 bool showsAnalysisProgress,
+std::optional<FinishedTransfer> finishedTransfer(const AppPhase& phase, bool showsAnalysisProgress,
                                                  const TransferProgress& progress);
 
 // "Environ 01:05", or "Temps restant -" without an estimate.

@@ -15,7 +15,8 @@ DeploymentPathsViewModel::DeploymentPathsViewModel(AppModel& model, QObject* par
 
 DeploymentPathsViewModel::~DeploymentPathsViewModel() = default;
 
-DeploymentPathsViewModel::Column DeploymentPathsViewModel::sourceColumn(const SyncProfile& profile) {
+DeploymentPathsViewModel::Column
+DeploymentPathsViewModel::sourceColumn(const SyncProfile& profile) {
     const QString symbol = QStringLiteral("folder.fill");
     if (profile.connectionProtocol != RemoteProtocol::local)
         return {Fr::text("Dossier local"), symbol, ShownText::verbatim(profile.sourcePath)};
@@ -25,7 +26,8 @@ DeploymentPathsViewModel::Column DeploymentPathsViewModel::sourceColumn(const Sy
                 : ShownText::verbatim(profile.sourcePath)};
 }
 
-DeploymentPathsViewModel::Column DeploymentPathsViewModel::targetColumn(const SyncProfile& profile) {
+DeploymentPathsViewModel::Column
+DeploymentPathsViewModel::targetColumn(const SyncProfile& profile) {
     if (profile.connectionProtocol != RemoteProtocol::local)
         return {Fr::text("Dossier distant"), QStringLiteral("network"),
                 ShownText::verbatim(profile.normalizedRemoteRoot())};

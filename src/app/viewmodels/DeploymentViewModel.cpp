@@ -59,8 +59,7 @@ DeploymentViewModel::DeploymentViewModel(AppModel& model, QObject* parent)
                     &AppModel::connectionErrorMessageChanged);
     // The values that move with every file are paced instead.
     connect(&model, &AppModel::progressChanged, this, &DeploymentViewModel::progressMoved);
-    connect(&model, &AppModel::analysisProgressChanged, this,
-            &DeploymentViewModel::progressMoved);
+    connect(&model, &AppModel::analysisProgressChanged, this, &DeploymentViewModel::progressMoved);
 }
 
 DeploymentViewModel::~DeploymentViewModel() = default;
@@ -91,8 +90,8 @@ DeploymentViewModel::State DeploymentViewModel::project(const AppModel& model) {
     // Both texts are in the interface language here, as the error list shows them.
     state.showsSummary =
         !containsMessage(state.errorMessages, state.summary.text.in(state.language));
-    state.fraction = state.showsAnalysisProgress ? state.analysisProgress.fraction
-                                                 : state.progress.fraction();
+    state.fraction =
+        state.showsAnalysisProgress ? state.analysisProgress.fraction : state.progress.fraction();
     if (state.showsAnalysisProgress)
         state.analysisCounts =
             analysisCountsText(state.analysisProgress.localFiles,

@@ -72,10 +72,9 @@ protected:
         }
         // The symbol at 17 points of the font, as the circle's content.
         const qreal icon = std::round(17 * textSizeScale(environmentTextSize(this)));
-        paintTargetFolderIcon(painter,
-                              QRectF(circle.center() - QPointF(icon / 2, icon / 2),
-                                     QSizeF(icon, icon)),
-                              blue);
+        paintTargetFolderIcon(
+            painter, QRectF(circle.center() - QPointF(icon / 2, icon / 2), QSizeF(icon, icon)),
+            blue);
     }
 
 private:
@@ -110,16 +109,14 @@ ConnectionStatusControl::ConnectionStatusControl(ConnectionStatusViewModel& view
         ->setLabel(Fr::text("Vérifier le dossier local cible"));
     for (BrandButtonStyle* button : {m_serverButton, m_folderButton}) {
         row->addWidget(button, 0, Qt::AlignVCenter);
-        connect(button, &QAbstractButton::clicked, this,
-                [this] { m_viewModel.testConnection(); });
+        connect(button, &QAbstractButton::clicked, this, [this] { m_viewModel.testConnection(); });
     }
     follow();
     connect(&m_viewModel, &ViewModel::changed, this, &ConnectionStatusControl::follow);
 }
 
 BrandButtonStyle* ConnectionStatusControl::testButton() const {
-    return m_viewModel.state().protocol == RemoteProtocol::local ? m_folderButton
-                                                                 : m_serverButton;
+    return m_viewModel.state().protocol == RemoteProtocol::local ? m_folderButton : m_serverButton;
 }
 
 void ConnectionStatusControl::follow() {

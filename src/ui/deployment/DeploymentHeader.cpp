@@ -27,8 +27,7 @@ QLabel* subtitleLabel() {
 } // namespace
 
 DeploymentHeader::DeploymentHeader(ConnectionStatusViewModel& viewModel, QString title,
-                                   QStringList subtitleLines, bool showsConnection,
-                                   QWidget* parent)
+                                   QStringList subtitleLines, bool showsConnection, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
     , m_titleKey(std::move(title))
@@ -81,8 +80,7 @@ void DeploymentHeader::follow() {
         m_firstLine->setVisible(true);
     } else {
         // The name as the profile holds it, never read as markup.
-        m_firstLine->setText(LocalizableText(Fr::text("Profil utilisé « %1 »"),
-                                             {state.profileName})
+        m_firstLine->setText(LocalizableText(Fr::text("Profil utilisé « %1 »"), {state.profileName})
                                  .in(environmentLanguage(this), environmentTables(this)));
         m_firstLine->setVisible(state.hasSelectedProfile);
     }

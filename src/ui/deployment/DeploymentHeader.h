@@ -19,8 +19,8 @@ class DeploymentHeader final : public QWidget {
     Q_OBJECT
 public:
     // `title` and `subtitleLines` are keys.
-    DeploymentHeader(ConnectionStatusViewModel& viewModel, QString title,
-                     QStringList subtitleLines, bool showsConnection, QWidget* parent = nullptr);
+    DeploymentHeader(ConnectionStatusViewModel& viewModel, QString title, QStringList subtitleLines,
+                     bool showsConnection, QWidget* parent = nullptr);
 
     QLabel* titleLabel() const { return m_title; }
     // The line under the title: the first subtitle, or the profile in use.

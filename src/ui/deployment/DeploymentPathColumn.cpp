@@ -56,8 +56,9 @@ protected:
         const int side = scaled(this, 11);
         const QRectF box(QRectF(rect()).center() - QPointF(side / 2.0, side / 2.0),
                          QSizeF(side, side));
-        painter.drawPixmap(box.topLeft(), symbolPixmap(m_unfolded ? Symbol::chevronUp : Symbol::chevronDown,
-                                        color, QSize(side, side), devicePixelRatioF()));
+        painter.drawPixmap(box.topLeft(),
+                           symbolPixmap(m_unfolded ? Symbol::chevronUp : Symbol::chevronDown, color,
+                                        QSize(side, side), devicePixelRatioF()));
     }
 
 private:
@@ -169,7 +170,9 @@ public:
     }
     QString path() const { return m_path; }
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return 2 * padding + textHeight(width - 2 * padding); }
+    int heightForWidth(int width) const override {
+        return 2 * padding + textHeight(width - 2 * padding);
+    }
     QSize sizeHint() const override { return QSize(200, heightForWidth(200)); }
     QSize minimumSizeHint() const override { return QSize(0, heightForWidth(200)); }
 
@@ -217,14 +220,14 @@ private:
 DesignColor pathColumnIconColor(const QString& symbol, ManualFolderColor folderColor) {
     const bool folder = symbol == QStringLiteral("folder.fill") || symbol == targetFolderSymbol;
     return folder && folderColor == ManualFolderColor::windowsYellow ? DesignColor::systemYellow
-                                                                    : DesignColor::brandBlue;
+                                                                     : DesignColor::brandBlue;
 }
 
 QString pathColumnChooseHelp(const QString& title, const std::optional<QString>& chooseHelp) {
     if (chooseHelp)
         return *chooseHelp;
     return title == QStringLiteral("Dossier local") ? Fr::text("Choisir le dossier local")
-                                                     : Fr::text("Configurer le dossier distant");
+                                                    : Fr::text("Configurer le dossier distant");
 }
 
 DeploymentPathColumn::DeploymentPathColumn(std::shared_ptr<Clock> clock, QWidget* content,
@@ -377,9 +380,9 @@ void DeploymentPathColumn::retranslate() {
     const QString title = environmentText(this, m_titleKey);
     m_title->setText(title);
     m_icon->setToolTip(title);
-    const QString fold = environmentText(this, m_showsFullPath
-                                                   ? Fr::text("Masquer le chemin complet")
-                                                   : Fr::text("Afficher le chemin complet"));
+    const QString fold =
+        environmentText(this, m_showsFullPath ? Fr::text("Masquer le chemin complet")
+                                              : Fr::text("Afficher le chemin complet"));
     m_fullPathButton->setToolTip(fold);
     m_fullPathButton->setAccessibleName(fold);
     m_choose->setText(environmentText(this, Fr::text("Choisir…")));

@@ -37,8 +37,7 @@ class DeploymentPathColumn final : public QWidget {
 public:
     static constexpr double foldDelay = 10;
 
-    DeploymentPathColumn(std::shared_ptr<Clock> clock, QWidget* content,
-                         QWidget* parent = nullptr);
+    DeploymentPathColumn(std::shared_ptr<Clock> clock, QWidget* content, QWidget* parent = nullptr);
     ~DeploymentPathColumn() override;
 
     // `title` is a key; `symbol` a published symbol name or "folder.target".

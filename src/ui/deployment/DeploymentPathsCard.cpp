@@ -59,21 +59,21 @@ public:
     int heightForWidth(int width) const override {
         if (pathColumnsSideBySide(width)) {
             const int column = int(pathColumnWidth(width));
-            return std::max({dividerHeight, heightOf(m_source, column), heightOf(m_target, column)});
+            return std::max(
+                {dividerHeight, heightOf(m_source, column), heightOf(m_target, column)});
         }
         return heightOf(m_source, width) + stackSpacing + 1 + stackSpacing +
                heightOf(m_target, width);
     }
     QSize sizeHint() const override {
         // Side by side at their widest; the arrangement itself follows the width given.
-        const int width =
-            2 * std::max(m_source->sizeHint().width(), m_target->sizeHint().width()) +
-            2 * spacing + 1;
+        const int width = 2 * std::max(m_source->sizeHint().width(), m_target->sizeHint().width()) +
+                          2 * spacing + 1;
         return QSize(width, heightForWidth(width));
     }
     QSize minimumSizeHint() const override {
-        const int width = std::max(m_source->minimumSizeHint().width(),
-                                   m_target->minimumSizeHint().width());
+        const int width =
+            std::max(m_source->minimumSizeHint().width(), m_target->minimumSizeHint().width());
         return QSize(width, heightForWidth(width));
     }
 
@@ -146,7 +146,8 @@ protected:
             std::min(15, int(std::round(11 * textSizeScale(environmentTextSize(this)))));
         const QRectF box(QRectF(rect()).center() - QPointF(side / 2.0, side / 2.0),
                          QSizeF(side, side));
-        painter.drawPixmap(box.topLeft(), symbolPixmap(m_symbol, designColor(DesignColor::bubbleText, false),
+        painter.drawPixmap(box.topLeft(),
+                           symbolPixmap(m_symbol, designColor(DesignColor::bubbleText, false),
                                         QSize(side, side), devicePixelRatioF()));
     }
 
@@ -240,8 +241,7 @@ void DeploymentPathsCard::followPaths() {
 
 void DeploymentPathsCard::followSummary() {
     const DeploymentViewModel::State& state = m_deployment.state();
-    const QString text =
-        state.summary.text.in(environmentLanguage(this), environmentTables(this));
+    const QString text = state.summary.text.in(environmentLanguage(this), environmentTables(this));
     m_summaryText->setText(text);
     m_summaryBadge->setToolTip(text);
     m_summaryBadge->setSummary(frameColor(state.summary.tone), frameSymbol(state.summary.symbol));

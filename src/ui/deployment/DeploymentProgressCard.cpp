@@ -278,10 +278,10 @@ void DeploymentProgressCard::follow() {
                                                     : DesignColor::accentText);
     m_bar->setValue(int(std::lround(std::clamp(state.fraction, 0.0, 1.0) * barSteps)));
     QPalette bar = m_bar->palette();
-    bar.setColor(QPalette::Highlight,
-                 designColor(state.showsAnalysisProgress ? DesignColor::brandGreen
-                                                         : DesignColor::brandBlue,
-                             palette()));
+    bar.setColor(
+        QPalette::Highlight,
+        designColor(state.showsAnalysisProgress ? DesignColor::brandGreen : DesignColor::brandBlue,
+                    palette()));
     m_bar->setPalette(bar);
     m_bar->setAccessibleName(text(Fr::text("Progression")));
 
@@ -301,8 +301,8 @@ void DeploymentProgressCard::follow() {
     if (const std::optional<DurationTexts> texts = analysisAndTransferDurationText(
             language, state.elapsed.analysis, state.elapsed.transfer, tables))
         elapsedDetail = MetricDetail{texts->detail, texts->sum};
-    const QString elapsed = formatElapsedTime(state.elapsed.analysis.value_or(0) +
-                                              state.elapsed.transfer.value_or(0));
+    const QString elapsed =
+        formatElapsedTime(state.elapsed.analysis.value_or(0) + state.elapsed.transfer.value_or(0));
     m_tiles[0]->setTile(Fr::text("À transférer"), state.filesToTransfer, Symbol::arrowRight,
                         DesignColor::brandBlue, std::nullopt);
     m_tiles[1]->setTile(Fr::text("Réussis"), state.successfulFiles, Symbol::checkmarkCircle,
@@ -316,11 +316,13 @@ void DeploymentProgressCard::follow() {
     if (state.finishedTransfer) {
         const FinishedTransfer& row = *state.finishedTransfer;
         m_lastItem->setFullText(row.lastItem.in(language, tables));
-        m_speed->setText(transferSpeedText(row.bytesPerSecond, QLocale::system(), language, tables));
+        m_speed->setText(
+            transferSpeedText(row.bytesPerSecond, QLocale::system(), language, tables));
         m_remaining->setText(row.remainingTime.in(language, tables));
         auto* icon = m_finishedRow->findChild<QLabel*>(QStringLiteral("lastItemIcon"));
         const int side = m_lastItem->fontMetrics().height();
-        icon->setPixmap(symbolPixmap(Symbol::doc, designColor(DesignColor::secondaryLabel, palette()),
+        icon->setPixmap(symbolPixmap(Symbol::doc,
+                                     designColor(DesignColor::secondaryLabel, palette()),
                                      QSize(side, side), devicePixelRatioF()));
     }
 }

@@ -25,8 +25,7 @@ public:
     // In the row at its ideal width (or sharing what is left over, when `expandsInRow`); in
     // the column at `inColumn`: Qt::AlignLeft or Qt::AlignRight at its ideal width (held to
     // the room), Qt::AlignJustify across the whole width.
-    void addPart(QWidget* part, Qt::Alignment inColumn = Qt::AlignLeft,
-                 bool expandsInRow = false);
+    void addPart(QWidget* part, Qt::Alignment inColumn = Qt::AlignLeft, bool expandsInRow = false);
     // A space in the row only, at least `minimum` wide, that takes what is left over.
     void addRowSpace(int minimum);
     // Qt::AlignTop or Qt::AlignVCenter: where the parts of the row stand.

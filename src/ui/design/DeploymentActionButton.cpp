@@ -23,7 +23,7 @@ double scale(const QWidget* widget) {
 
 DeploymentActionStyle deploymentActionStyle(const QString& title) {
     return title == QStringLiteral("Nouvelle analyse") ? DeploymentActionStyle::tinted
-                                                        : DeploymentActionStyle::solid;
+                                                       : DeploymentActionStyle::solid;
 }
 
 DeploymentActionButton::DeploymentActionButton(QWidget* parent)
@@ -34,8 +34,8 @@ DeploymentActionButton::DeploymentActionButton(QWidget* parent)
     connect(this, &BrandButtonStyle::hoverChanged, this, qOverload<>(&QWidget::update));
 }
 
-void DeploymentActionButton::setLook(Symbol symbol, const QString& title,
-                                     DeploymentActionTint tint, bool enabled) {
+void DeploymentActionButton::setLook(Symbol symbol, const QString& title, DeploymentActionTint tint,
+                                     bool enabled) {
     m_symbol = symbol;
     m_tint = tint;
     setEnabled(enabled);
@@ -84,17 +84,16 @@ QColor DeploymentActionButton::fillColor() const {
     const bool dark = isDark(palette());
     const double hover = hoverAmount();
     if (style() == DeploymentActionStyle::tinted) {
-        const QColor tint = designColor(m_tint == DeploymentActionTint::red
-                                            ? DesignColor::systemRed
-                                            : DesignColor::brandBlue,
-                                        dark);
+        const QColor tint = designColor(
+            m_tint == DeploymentActionTint::red ? DesignColor::systemRed : DesignColor::brandBlue,
+            dark);
         // The second capsule under the pointer lies over the first.
         const double rest = isEnabled() ? 0.09 : 0.04;
         return withOpacity(tint, 1 - (1 - rest) * (1 - 0.09 * hover));
     }
-    const QColor fill = designColor(
-        m_tint == DeploymentActionTint::red ? DesignColor::failureFill : DesignColor::accentFill,
-        dark);
+    const QColor fill = designColor(m_tint == DeploymentActionTint::red ? DesignColor::failureFill
+                                                                        : DesignColor::accentFill,
+                                    dark);
     if (!isEnabled())
         return withOpacity(fill, 0.4);
     return shiftedBrightness(fill, 0.07 * hover);
@@ -143,7 +142,7 @@ void DeploymentActionButton::paintEvent(QPaintEvent*) {
     const QRectF symbolBox(left + (symbolFrame - symbolSide) / 2, middle - symbolSide / 2,
                            symbolSide, symbolSide);
     painter.drawPixmap(symbolBox.topLeft(), symbolPixmap(m_symbol, color, symbolBox.size().toSize(),
-                                    devicePixelRatioF()));
+                                                         devicePixelRatioF()));
     painter.setPen(color);
     painter.setFont(font());
     painter.drawText(QRectF(left + symbolFrame + spacing, area.top(), content, area.height()),

@@ -74,8 +74,7 @@ void DeploymentMetricTile::setTile(const QString& title, const QString& value, S
     } else {
         setToolTip(m_detail ? m_detail->full : m_title);
     }
-    setAccessibleDescription(m_detail ? m_value + QStringLiteral(" · ") + m_detail->full
-                                      : m_value);
+    setAccessibleDescription(m_detail ? m_value + QStringLiteral(" · ") + m_detail->full : m_value);
     if (resized)
         updateGeometry();
     update();
@@ -112,8 +111,7 @@ qreal DeploymentMetricTile::textRoom() const {
 
 QString DeploymentMetricTile::shownDetail() const {
     const QFont font = fonts().detail;
-    return fittedMetricDetail(m_detail,
-                              m_detail ? monospacedDigitsWidth(font, m_detail->full) : 0,
+    return fittedMetricDetail(m_detail, m_detail ? monospacedDigitsWidth(font, m_detail->full) : 0,
                               m_detail ? monospacedDigitsWidth(font, m_detail->compact) : 0,
                               textRoom());
 }
@@ -123,10 +121,12 @@ QSize DeploymentMetricTile::sizeHint() const {
     const QFontMetricsF title(f.title);
     const QFontMetricsF value(f.value);
     const QFontMetricsF detail(f.detail);
-    qreal text = std::max(title.horizontalAdvance(m_title), monospacedDigitsWidth(f.value, m_value));
+    qreal text =
+        std::max(title.horizontalAdvance(m_title), monospacedDigitsWidth(f.value, m_value));
     if (m_detail)
         text = std::max(text, monospacedDigitsWidth(f.detail, m_detail->compact));
-    const qreal column = title.height() + lineSpacing + value.height() + lineSpacing + detail.height();
+    const qreal column =
+        title.height() + lineSpacing + value.height() + lineSpacing + detail.height();
     return QSize(int(std::ceil(2 * horizontalPadding + symbolFrame + spacing + text)),
                  int(std::ceil(2 * verticalPadding + std::max<qreal>(symbolFrame, column))));
 }
@@ -142,7 +142,8 @@ void DeploymentMetricTile::paintEvent(QPaintEvent*) {
     const QRectF area = rect();
     QPainterPath plate;
     plate.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
-    painter.fillPath(plate, withOpacity(designColor(DesignColor::quaternaryLabel, palette()), 0.32));
+    painter.fillPath(plate,
+                     withOpacity(designColor(DesignColor::quaternaryLabel, palette()), 0.32));
 
     const Fonts f = fonts();
     const qreal middle = area.center().y();
@@ -152,8 +153,9 @@ void DeploymentMetricTile::paintEvent(QPaintEvent*) {
         std::min(symbolFrame, int(std::round(22 * textSizeScale(environmentTextSize(this)))));
     const qreal symbolLeft = horizontalPadding + (symbolFrame - symbolSide) / 2.0;
     const QRectF symbolBox(symbolLeft, middle - symbolSide / 2.0, symbolSide, symbolSide);
-    painter.drawPixmap(symbolBox.topLeft(), symbolPixmap(m_symbol, tint, QSize(symbolSide, symbolSide),
-                                    devicePixelRatioF()));
+    painter.drawPixmap(
+        symbolBox.topLeft(),
+        symbolPixmap(m_symbol, tint, QSize(symbolSide, symbolSide), devicePixelRatioF()));
 
     const qreal left = horizontalPadding + symbolFrame + spacing;
     const qreal room = textRoom();
@@ -166,8 +168,8 @@ void DeploymentMetricTile::paintEvent(QPaintEvent*) {
     qreal top = middle - column / 2;
     const QColor secondary = designColor(DesignColor::secondaryLabel, palette());
     painter.setPen(secondary);
-    drawLine(painter, titleFont, m_title, left, top + (titleHeight - QFontMetricsF(titleFont).height()) / 2,
-             room, false);
+    drawLine(painter, titleFont, m_title, left,
+             top + (titleHeight - QFontMetricsF(titleFont).height()) / 2, room, false);
     top += titleHeight + lineSpacing;
     painter.setPen(palette().color(QPalette::WindowText));
     drawLine(painter, valueFont, m_value, left,

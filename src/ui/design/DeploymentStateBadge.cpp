@@ -61,9 +61,9 @@ void DeploymentStateBadge::paintEvent(QPaintEvent*) {
     const QRectF area = rect();
     QPainterPath capsule;
     capsule.addRoundedRect(area, area.height() / 2, area.height() / 2);
-    painter.fillPath(capsule, designColor(m_isAnalysis ? DesignColor::successFill
-                                                       : DesignColor::accentFill,
-                                          palette()));
+    painter.fillPath(
+        capsule,
+        designColor(m_isAnalysis ? DesignColor::successFill : DesignColor::accentFill, palette()));
     painter.setPen(designColor(DesignColor::bubbleText, palette()));
     painter.setFont(font());
     const QFontMetricsF metrics(font());

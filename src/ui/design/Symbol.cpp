@@ -109,7 +109,9 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
         {"chevron.up", {}, "M5 15l7-7 7 7"},
         {"doc", {}, "M14 2H6a2 2 0 0 0-2 2v16a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2V8z M14 2v6h6"},
         {"exclamationmark", {}, "M12 4v10 M12 19.5v.01"},
-        {"exclamationmark.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M12 7v6 M12 16.5v.01"},
+        {"exclamationmark.circle",
+         {},
+         "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M12 7v6 M12 16.5v.01"},
         {"folder.fill",
          {},
          "",
@@ -120,7 +122,10 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          "M9.5 5.5a2.5 2.5 0 1 0 5 0a2.5 2.5 0 1 0-5 0 M2.5 18.5a2.5 2.5 0 1 0 5 0a2.5 2.5 0 1 "
          "0-5 0 M16.5 18.5a2.5 2.5 0 1 0 5 0a2.5 2.5 0 1 0-5 0 M12 8v4.5M12 12.5l-5.5 4M12 "
          "12.5l5.5 4"},
-        {"stop.fill", {}, "", "M6 8a2 2 0 0 1 2-2h8a2 2 0 0 1 2 2v8a2 2 0 0 1-2 2H8a2 2 0 0 1-2-2z"},
+        {"stop.fill",
+         {},
+         "",
+         "M6 8a2 2 0 0 1 2-2h8a2 2 0 0 1 2 2v8a2 2 0 0 1-2 2H8a2 2 0 0 1-2-2z"},
     }};
     return table;
 }

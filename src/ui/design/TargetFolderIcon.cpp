@@ -17,9 +17,11 @@ void paintTargetFolderIcon(QPainter& painter, const QRectF& target, const QColor
     // The arrow at 8 of the folder's 17, a little below the middle, where the folder's body is.
     const qreal arrowSide = side * 8.0 / 17.0;
     const QPointF centre = square.center() + QPointF(0, side * 1.5 / 17.0);
-    const QRectF arrow(centre - QPointF(arrowSide / 2, arrowSide / 2), QSizeF(arrowSide, arrowSide));
+    const QRectF arrow(centre - QPointF(arrowSide / 2, arrowSide / 2),
+                       QSizeF(arrowSide, arrowSide));
     const QSize arrowPixels(int(std::round(arrowSide)), int(std::round(arrowSide)));
-    painter.drawPixmap(arrow.topLeft(), symbolPixmap(Symbol::arrowDown, designColor(DesignColor::bubbleText, false),
+    painter.drawPixmap(arrow.topLeft(),
+                       symbolPixmap(Symbol::arrowDown, designColor(DesignColor::bubbleText, false),
                                     arrowPixels, ratio));
 }
 

@@ -45,16 +45,14 @@ int wholePoints(double width) {
 
 } // namespace
 
-qreal widestLabelWidth(const QStringList& keys, double pointSize,
-                       const TranslationTables& tables) {
+qreal widestLabelWidth(const QStringList& keys, double pointSize, const TranslationTables& tables) {
     const QFontMetricsF metrics(
         AppFont::fixed(pointSize, QFont::DemiBold).resolvedFont(AppTextSize::small));
     qreal widest = 0;
     for (const AppLanguage language : allAppLanguages) {
         for (const QString& key : keys) {
-            const QString text = language == AppLanguage::french
-                                     ? key
-                                     : tables.lookUp(language, key).value_or(key);
+            const QString text =
+                language == AppLanguage::french ? key : tables.lookUp(language, key).value_or(key);
             widest = std::max(widest, metrics.horizontalAdvance(text));
         }
     }

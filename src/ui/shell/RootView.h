@@ -26,8 +26,8 @@ class RootView final : public QWidget {
 public:
     // `shell` is the shell's view model the root and its sidebar show; the sections take
     // theirs from `viewModels`, which must outlive the view.
-    RootView(ShellViewModel& shell, AppController& controller,
-             const ViewModelFactory& viewModels, QWidget* parent = nullptr);
+    RootView(ShellViewModel& shell, AppController& controller, const ViewModelFactory& viewModels,
+             QWidget* parent = nullptr);
 
     Sidebar* sidebar() const { return m_sidebar; }
     QSplitter* splitter() const { return m_splitter; }

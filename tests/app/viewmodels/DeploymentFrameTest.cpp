@@ -5,7 +5,6 @@
 #include "app/viewmodels/DeploymentFrame.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace vistrel {
@@ -24,15 +23,13 @@ struct Texts {
 };
 
 void expectTexts(const ShownText& text, const Texts& expected, const std::string& where) {
-    const std::pair<L, QString> languages[] = {{L::french, expected.fr},
-                                               {L::english, expected.en},
-                                               {L::portuguese, expected.pt},
-                                               {L::spanish, expected.es},
-                                               {L::italian, expected.it},
-                                               {L::dutch, expected.nl}};
+    const std::pair<L, QString> languages[] = {
+        {L::french, expected.fr},  {L::english, expected.en}, {L::portuguese, expected.pt},
+        {L::spanish, expected.es}, {L::italian, expected.it}, {L::dutch, expected.nl}};
     for (const auto& [language, words] : languages) {
         if (!words.isEmpty())
-            EXPECT_EQ(text.in(language), words) << where << " in " << rawValue(language).toStdString();
+            EXPECT_EQ(text.in(language), words)
+                << where << " in " << rawValue(language).toStdString();
     }
 }
 
@@ -64,38 +61,50 @@ TEST(DeploymentFrameTest, TheSummaryFollowsThePhaseInEveryLanguage) {
         {Kind::testingConnection, detail, false, testing, FrameTone::secondary, "minus"},
         {Kind::testingConnection, detail, true, asDetail, FrameTone::secondary, "minus"},
         {Kind::testingConnection, {}, true, testing, FrameTone::secondary, "minus"},
-        {Kind::analyzing, {}, false,
+        {Kind::analyzing,
+         {},
+         false,
          {QStringLiteral("Analyse en cours"), {}, {}, {}, QStringLiteral("Analisi in corso")},
-         FrameTone::blue, "arrow.triangle.2.circlepath"},
-        {Kind::analyzing, detail, false, asDetail, FrameTone::blue,
+         FrameTone::blue,
          "arrow.triangle.2.circlepath"},
+        {Kind::analyzing, detail, false, asDetail, FrameTone::blue, "arrow.triangle.2.circlepath"},
         // Once a plan is shown, its changes are counted and the status line is not read.
         {Kind::awaitingConfirmation, detail, false, sixChanges, FrameTone::green, "checkmark"},
         {Kind::transferring, {}, true, sixChanges, FrameTone::green, "checkmark"},
         {Kind::stopping, {}, false, sixChanges, FrameTone::green, "checkmark"},
-        {Kind::completed, detail, false,
+        {Kind::completed,
+         detail,
+         false,
          {QStringLiteral("Analyse terminée • transfert appliqué"),
           QStringLiteral("Analysis complete • transfer applied"),
           QStringLiteral("Análise concluída • transferência aplicada"),
           QStringLiteral("Análisis completado • transferencia aplicada"),
           QStringLiteral("Analisi completata • trasferimento applicato")},
-         FrameTone::green, "checkmark"},
+         FrameTone::green,
+         "checkmark"},
         // A partial failure is still a finished analysis: green, as a completed one.
-        {Kind::partialFailure, detail, false,
+        {Kind::partialFailure,
+         detail,
+         false,
          {QStringLiteral("Analyse terminée • certains transferts sont à relancer"),
           QStringLiteral("Analysis complete • some transfers must be retried"),
           QStringLiteral("Análise concluída • algumas transferências devem ser repetidas"),
           QStringLiteral("Análisis completado • algunas transferencias deben reintentarse"),
           QStringLiteral("Analisi completata • alcuni trasferimenti devono essere ripetuti")},
-         FrameTone::green, "checkmark"},
+         FrameTone::green,
+         "checkmark"},
         {AppPhase::failed(QStringLiteral("refusé")), detail, false, asDetail, FrameTone::red,
          "exclamationmark"},
-        {AppPhase::failed(QStringLiteral("refusé")), {}, false,
-         {QStringLiteral("Échec"), QStringLiteral("Failed")}, FrameTone::red,
+        {AppPhase::failed(QStringLiteral("refusé")),
+         {},
+         false,
+         {QStringLiteral("Échec"), QStringLiteral("Failed")},
+         FrameTone::red,
          "exclamationmark"},
     };
     for (const auto& c : cases) {
-        const AnalysisSummary summary = analysisSummary(c.phase, c.statusDetail, 6, c.isLocalTarget);
+        const AnalysisSummary summary =
+            analysisSummary(c.phase, c.statusDetail, 6, c.isLocalTarget);
         const std::string where = name(c.phase) + (c.isLocalTarget ? " (local)" : "") +
                                   (c.statusDetail.isEmpty() ? "" : " with a status line");
         expectTexts(summary.text, c.texts, where);
@@ -103,15 +112,15 @@ TEST(DeploymentFrameTest, TheSummaryFollowsThePhaseInEveryLanguage) {
         EXPECT_EQ(summary.symbol, QString::fromLatin1(c.symbol)) << where;
     }
     // The status line is the model's own words: never looked up, even when it is a key.
-    const AnalysisSummary words =
-        analysisSummary(Kind::ready, QStringLiteral("Échec"), 0, false);
+    const AnalysisSummary words = analysisSummary(Kind::ready, QStringLiteral("Échec"), 0, false);
     EXPECT_EQ(words.text.in(L::english), QStringLiteral("Échec"));
 }
 
 TEST(DeploymentFrameTest, TheSummaryIsLeftOutOnlyWhenAnErrorSaysTheSame) {
     const QStringList errors{QStringLiteral("Connexion refusée."), QStringLiteral("Disque plein")};
     EXPECT_TRUE(containsMessage(errors, QStringLiteral("  Connexion refusée.\n")));
-    EXPECT_TRUE(containsMessage({QStringLiteral(" Disque plein ")}, QStringLiteral("Disque plein")));
+    EXPECT_TRUE(
+        containsMessage({QStringLiteral(" Disque plein ")}, QStringLiteral("Disque plein")));
     EXPECT_FALSE(containsMessage(errors, QStringLiteral("Connexion refusée")));
     EXPECT_FALSE(containsMessage(errors + QStringList{QStringLiteral("  ")}, QStringLiteral(" ")));
     EXPECT_FALSE(containsMessage({}, QStringLiteral("Disque plein")));
@@ -160,21 +169,29 @@ TEST(DeploymentFrameTest, TheActionBarFollowsItsTableInBothModes) {
         {"1 analysing", {Kind::analyzing}, red(stopAnalysis, true)},
         {"2 transferring", {Kind::transferring}, red(stopTransfer, true)},
         {"3 stopping", {Kind::stopping, true, true, true}, red(stopTransfer, false)},
-        {"4 conflicts", {Kind::awaitingConfirmation, true, true, false, true},
+        {"4 conflicts",
+         {Kind::awaitingConfirmation, true, true, false, true},
          blue(review, magnifier, true)},
-        {"4 conflicts, no analysis", {Kind::partialFailure, true, false, true, true},
+        {"4 conflicts, no analysis",
+         {Kind::partialFailure, true, false, true, true},
          blue(review, magnifier, false)},
-        {"5 transferable", {Kind::partialFailure, true, true, true, false},
+        {"5 transferable",
+         {Kind::partialFailure, true, true, true, false},
          blue(transfer, upload, true)},
-        {"5 transferable, no analysis", {Kind::awaitingConfirmation, true, false, true, false},
+        {"5 transferable, no analysis",
+         {Kind::awaitingConfirmation, true, false, true, false},
          blue(transfer, upload, false)},
-        {"6 nothing selected", {Kind::awaitingConfirmation, true, true, false, false},
+        {"6 nothing selected",
+         {Kind::awaitingConfirmation, true, true, false, false},
          blue(nothing, upload, false)},
         {"7 idle", {Kind::ready, true, true}, blue(analyseAndTransfer, cycle, true)},
         {"7 not trusted yet", {Kind::ready, true, false}, blue(analyseAndTransfer, cycle, false)},
         // A connection test is no running deployment.
-        {"7 testing", {Kind::testingConnection, true, false}, blue(analyseAndTransfer, cycle, false)},
-        {"7 completed", {Kind::completed, true, true, true, true},
+        {"7 testing",
+         {Kind::testingConnection, true, false},
+         blue(analyseAndTransfer, cycle, false)},
+        {"7 completed",
+         {Kind::completed, true, true, true, true},
          blue(analyseAndTransfer, cycle, true)},
     };
     for (const auto& r : rows) {
@@ -194,8 +211,8 @@ TEST(DeploymentFrameTest, TheActionBarFollowsItsTableInBothModes) {
             separate.transfersWithoutConfirmation = withoutConfirmation;
             const ActionBar two = actionBar(separate);
             ASSERT_TRUE(two.analysis) << r.row;
-            EXPECT_EQ(*two.analysis, blue(QStringLiteral("Nouvelle analyse"), magnifier,
-                                          separate.canAnalyze))
+            EXPECT_EQ(*two.analysis,
+                      blue(QStringLiteral("Nouvelle analyse"), magnifier, separate.canAnalyze))
                 << r.row;
             if (isDeploymentRunning(r.in.phase)) {
                 // The stop takes the transfer's place.

@@ -224,8 +224,8 @@ TEST(DeploymentViewModelTest, TheSummaryCountsThePlansChangesAndGivesWayToAnEqua
           std::pair{ChangeAction::delete_, 1}, std::pair{ChangeAction::identical, 4},
           std::pair{ChangeAction::protected_, 2}}) {
         for (int n = 0; n < count; ++n)
-            plan.push_back(planned(QStringLiteral("%1-%2").arg(rawValue(action)).arg(n), action,
-                                   n % 2 == 0));
+            plan.push_back(
+                planned(QStringLiteral("%1-%2").arg(rawValue(action)).arg(n), action, n % 2 == 0));
     }
     access.setChanges(plan);
     access.setStatusDetail(QStringLiteral("Analyse terminée"));
@@ -241,7 +241,8 @@ TEST(DeploymentViewModelTest, TheSummaryCountsThePlansChangesAndGivesWayToAnEqua
     access.setStatusDetail(refused);
     access.setConnectionErrorMessage(QStringLiteral("  ") + refused);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(viewModel.state().showsSummary) << "the connection's text shows only once it failed";
+    EXPECT_TRUE(viewModel.state().showsSummary)
+        << "the connection's text shows only once it failed";
     access.setConnectionState(ConnectionState::failed(refused));
     QCoreApplication::processEvents();
     EXPECT_EQ(viewModel.state().errorMessages, QStringList{refused});

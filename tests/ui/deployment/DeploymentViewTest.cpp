@@ -2,6 +2,8 @@
 // on fake services): the arrangement thresholds of its cards, the elapsed tile on the fake
 // clock, the header with and without a profile, the path column's taps and folding, and the
 // keyboard and screen-reader reach of its controls.
+#include "ui/deployment/DeploymentView.h"
+
 #include "app/LocalAnalysis.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
@@ -15,7 +17,6 @@
 #include "ui/deployment/DeploymentPathColumn.h"
 #include "ui/deployment/DeploymentPathsCard.h"
 #include "ui/deployment/DeploymentProgressCard.h"
-#include "ui/deployment/DeploymentView.h"
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/Card.h"
@@ -35,7 +36,6 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <set>
 
@@ -220,8 +220,7 @@ TEST_F(DeploymentViewTest, TheFinishedTransferRowTellsTheLastFileTheSpeedAndTheT
 
 TEST_F(DeploymentViewTest, TheHeaderNamesTheProfileAndOffersTheTestThatFitsItsDestination) {
     const std::unique_ptr<ConnectionStatusViewModel> status(viewModels.connectionStatus(nullptr));
-    auto* header =
-        new DeploymentHeader(*status, QStringLiteral("Auto-déploiement"), {}, true);
+    auto* header = new DeploymentHeader(*status, QStringLiteral("Auto-déploiement"), {}, true);
     Host host(header);
     host.showAt(1000, 200);
     EXPECT_EQ(header->titleLabel()->text(), QStringLiteral("Auto-déploiement"));
@@ -255,7 +254,8 @@ TEST_F(DeploymentViewTest, TheHeaderNamesTheProfileAndOffersTheTestThatFitsItsDe
     SyncProfile server = testing::completeProfile(QStringLiteral("<b>Boutique</b> &amp;"));
     testing::openTrustedProfile(model, server);
     Host::settle();
-    EXPECT_EQ(header->firstLine()->text(), QStringLiteral("Profil utilisé « <b>Boutique</b> &amp; »"));
+    EXPECT_EQ(header->firstLine()->text(),
+              QStringLiteral("Profil utilisé « <b>Boutique</b> &amp; »"));
     EXPECT_EQ(header->firstLine()->textFormat(), Qt::PlainText);
     EXPECT_EQ(header->status()->testButton()->objectName(), QStringLiteral("testConnection"));
     EXPECT_EQ(header->status()->testButton()->toolTip(), QStringLiteral("Tester la connexion"));
@@ -290,7 +290,8 @@ TEST_F(DeploymentViewTest, ATapUnfoldsThePathOnceNoDoubleTapFollowsAndItFoldsAga
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->toPlainText(), path) << "every character, never read as markup";
-    EXPECT_EQ(column->fullPathButton()->accessibleName(), QStringLiteral("Masquer le chemin complet"));
+    EXPECT_EQ(column->fullPathButton()->accessibleName(),
+              QStringLiteral("Masquer le chemin complet"));
 
     // Folding and unfolding within the ten seconds starts them again.
     clock.advance(6);
@@ -303,7 +304,8 @@ TEST_F(DeploymentViewTest, ATapUnfoldsThePathOnceNoDoubleTapFollowsAndItFoldsAga
     clock.advance(4);
     Host::settle();
     EXPECT_FALSE(column->showsFullPath());
-    EXPECT_EQ(column->fullPathButton()->accessibleName(), QStringLiteral("Afficher le chemin complet"));
+    EXPECT_EQ(column->fullPathButton()->accessibleName(),
+              QStringLiteral("Afficher le chemin complet"));
 
     // Not editable: a double tap toggles at once, and the tap of its release does nothing more.
     QSignalSpy edits(column, &DeploymentPathColumn::editRequested);
@@ -452,8 +454,9 @@ TEST_F(DeploymentViewTest, TheScreenFollowsTheWindowsLanguage) {
     Host::settle();
     EXPECT_EQ(view->pathsCard()->summaryLabel()->text(),
               QStringLiteral("Nessuna analisi disponibile"));
-    EXPECT_EQ(view->header()->status()->testButton()->toolTip(),
-              localizedText(QStringLiteral("Vérifier le dossier local cible"), AppLanguage::italian));
+    EXPECT_EQ(
+        view->header()->status()->testButton()->toolTip(),
+        localizedText(QStringLiteral("Vérifier le dossier local cible"), AppLanguage::italian));
     EXPECT_EQ(view->actionBar()->primaryButton()->title(),
               localizedText(QStringLiteral("Analyser et transférer"), AppLanguage::italian));
     EXPECT_EQ(view->pathsCard()->sourceColumn()->titleLabel()->text(),

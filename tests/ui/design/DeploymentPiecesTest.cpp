@@ -14,9 +14,8 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace vistrel {
 namespace {
@@ -27,7 +26,8 @@ const TranslationTables& fixtureTables() {
 }
 
 qreal semibold(const QString& text, double pointSize) {
-    return QFontMetricsF(AppFont::fixed(pointSize, QFont::DemiBold).resolvedFont(AppTextSize::small))
+    return QFontMetricsF(
+               AppFont::fixed(pointSize, QFont::DemiBold).resolvedFont(AppTextSize::small))
         .horizontalAdvance(text);
 }
 
@@ -115,9 +115,9 @@ TEST(WidestLabelWidthTest, TheLongestTitleInAnyLanguageSetsTheWidth) {
     }
     const double large = textSizeScale(AppTextSize::large);
     EXPECT_EQ(stateBadgeWidth(AppTextSize::large, fixtureTables()),
-              int(std::ceil(semibold(QStringLiteral("De synchronisatie met de server is bezig"),
-                                     12 * large) +
-                            32 * large - 1e-6)));
+              int(std::ceil(
+                  semibold(QStringLiteral("De synchronisatie met de server is bezig"), 12 * large) +
+                  32 * large - 1e-6)));
 }
 
 TEST(DeploymentActionButtonTest, ButtonsHaveTheBarsSizeAndTheirTitlesLook) {
@@ -168,7 +168,8 @@ TEST(DeploymentActionButtonTest, ButtonsHaveTheBarsSizeAndTheirTitlesLook) {
     EXPECT_EQ(analysis->labelColor(), designColor(DesignColor::accentText, false));
 }
 
-TEST(DeploymentActionButtonTest, UnderThePointerTheTintedOneTakesASecondCapsuleAndTheSolidOneBrightens) {
+TEST(DeploymentActionButtonTest,
+     UnderThePointerTheTintedOneTakesASecondCapsuleAndTheSolidOneBrightens) {
     // The hover shows its end at once.
     setApplicationReducesMotion(true);
     QWidget host;
@@ -233,8 +234,8 @@ TEST(DeploymentMetricTileTest, ATileIsAsHighWithOrWithoutDetailAndShowsTheFormTh
     EXPECT_EQ(plain->toolTip(), QStringLiteral("Réussis"));
     EXPECT_EQ(elapsed->toolTip(), detail.full) << "the full detail, whatever is shown";
 
-    const QFont font = AppFont::caption2().withMonospacedDigits().resolvedFont(
-        environmentTextSize(elapsed));
+    const QFont font =
+        AppFont::caption2().withMonospacedDigits().resolvedFont(environmentTextSize(elapsed));
     // The column's room is the tile less 12 + 28 + 10 on the left and 12 on the right.
     const auto roomFor = [&](const QString& text) {
         return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 62 + 2;

@@ -14,8 +14,8 @@
 namespace vistrel::testing {
 
 // The shell around a model on fake services, joined as the application joins it: the shell's
-// view models, the sections' view-model factory, the window registry, the quit flow with its message-box alerts, and the
-// controller.
+// view models, the sections' view-model factory, the window registry, the quit flow with its
+// message-box alerts, and the controller.
 struct ShellFixture {
     ModelServices services;
     std::unique_ptr<AppModel> model = services.makeModel();
