@@ -50,6 +50,7 @@ DeploymentHeader::DeploymentHeader(ConnectionStatusViewModel& viewModel, QString
     lines->setSpacing(5);
     m_title->setObjectName(QStringLiteral("title"));
     m_title->setTextFormat(Qt::PlainText);
+    m_title->setWordWrap(true);
     setAppFont(m_title, AppFont::fixed(28, QFont::Bold, FontDesign::rounded));
     lines->addWidget(m_title);
     m_firstLine->setObjectName(QStringLiteral("subtitle"));

@@ -249,6 +249,8 @@ DeploymentPathColumn::DeploymentPathColumn(std::shared_ptr<Clock> clock, QWidget
 
     m_title->setObjectName(QStringLiteral("columnTitle"));
     m_title->setTextFormat(Qt::PlainText);
+    // A long title in a narrow column goes on over lines rather than off its edge.
+    m_title->setWordWrap(true);
     setAppFont(m_title, AppFont::fixed(15, QFont::DemiBold));
     column->addWidget(m_title);
 

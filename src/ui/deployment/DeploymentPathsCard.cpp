@@ -8,6 +8,7 @@
 #include "ui/design/DeploymentPathText.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/PlainToolTip.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -243,7 +244,7 @@ void DeploymentPathsCard::followSummary() {
     const DeploymentViewModel::State& state = m_deployment.state();
     const QString text = state.summary.text.in(environmentLanguage(this), environmentTables(this));
     m_summaryText->setText(text);
-    m_summaryBadge->setToolTip(text);
+    m_summaryBadge->setToolTip(plainToolTip(text));
     m_summaryBadge->setSummary(frameColor(state.summary.tone), frameSymbol(state.summary.symbol));
     m_summaryDivider->setVisible(state.showsSummary);
     m_summaryRow->setVisible(state.showsSummary);

@@ -13,6 +13,7 @@
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/LocaleFormatting.h"
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/ValueFormatters.h"
 
 #include <QEvent>
@@ -58,7 +59,7 @@ public:
     }
     void setFullText(const QString& text) {
         m_full = text;
-        setToolTip(text);
+        setToolTip(plainToolTip(text));
         setAccessibleName(text);
         elide();
     }

@@ -24,6 +24,7 @@
 #include "ui/design/DeploymentMetricTile.h"
 #include "ui/design/DeploymentPathText.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/StatusPill.h"
 
 #include <QApplication>
@@ -110,7 +111,7 @@ TEST_F(DeploymentViewTest, ThePathsStandSideBySideFrom620PointsOfContent) {
     EXPECT_EQ(card->targetColumn()->titleLabel()->text(), QStringLiteral("Dossier local cible"));
     EXPECT_EQ(card->targetColumn()->fullPath(), analysis.target());
     EXPECT_EQ(card->summaryLabel()->text(), QStringLiteral("Aucune analyse disponible"));
-    EXPECT_EQ(card->summaryBadge()->toolTip(), card->summaryLabel()->text());
+    EXPECT_EQ(card->summaryBadge()->toolTip(), plainToolTip(card->summaryLabel()->text()));
 }
 
 TEST_F(DeploymentViewTest, FourTilesStandInOneRowFrom710PointsOfContent) {
@@ -202,7 +203,10 @@ TEST_F(DeploymentViewTest, TheFinishedTransferRowTellsTheLastFileTheSpeedAndTheT
     clock.advance(1);
     Host::settle();
     ASSERT_TRUE(card->finishedRow()->isVisible());
-    EXPECT_EQ(card->lastItem()->toolTip(), ended.currentPath);
+    // Whole in the tooltip, and never read as markup there either.
+    EXPECT_EQ(card->lastItem()->toolTip(), plainToolTip(ended.currentPath));
+    EXPECT_TRUE(card->lastItem()->toolTip().contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
+    EXPECT_EQ(card->lastItem()->accessibleName(), ended.currentPath);
     EXPECT_EQ(card->lastItem()->textFormat(), Qt::PlainText);
     EXPECT_EQ(card->speed()->text(),
               transferSpeedText(1'536'000, QLocale::system(), AppLanguage::french,
