@@ -53,6 +53,11 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QColor color = isButtonHovered(this) ? designColor(DesignColor::accentText, palette())
                                                    : palette().color(QPalette::WindowText);
+        // Reached with Tab, the button shows it with a ring around its mark.
+        if (parentWidget() != nullptr && parentWidget()->hasFocus()) {
+            painter.setPen(QPen(designColor(DesignColor::accentText, palette()), 2));
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+        }
         const int side = scaled(this, 11);
         const QRectF box(QRectF(rect()).center() - QPointF(side / 2.0, side / 2.0),
                          QSizeF(side, side));

@@ -78,6 +78,11 @@ void ManualRoundButton::paintEvent(QPaintEvent*) {
     QPainterPath shape;
     shape.addEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
     paintTint(painter, shape, color, hoverLook(tintSpec(m_color, 0.11), hoverAmount()));
+    if (hasFocus()) {
+        // Reached with Tab: a ring inside the circle.
+        painter.setPen(QPen(designColor(DesignColor::accentText, palette()), 2));
+        painter.drawEllipse(circle.adjusted(1.5, 1.5, -1.5, -1.5));
+    }
     const qreal iconSide = 0.52 * side;
     ManualIcon::paint(
         painter, m_glyph,
