@@ -103,7 +103,9 @@ DeploymentViewModel::State DeploymentViewModel::project(const AppModel& model) {
     state.filesToTransfer = QString::number(state.progress.totalFiles);
     state.successfulFiles = QString::number(state.progress.successfulFiles);
     state.failedFiles = QString::number(state.progress.failedFiles);
-    state.elapsed = model.elapsedTimes();
+    const ElapsedTimes elapsed = model.elapsedTimes();
+    state.analysisSeconds = elapsed.analysis;
+    state.transferSeconds = elapsed.transfer;
     state.elapsedAdvances =
         state.showsAnalysisProgress
             ? state.analysisProgress.startedAt && !state.analysisProgress.finishedAt

@@ -4,7 +4,6 @@
 #include "app/viewmodels/ViewModelBinding.h"
 #include "core/AppLanguage.h"
 #include "core/Clock.h"
-#include "engine/DeploymentState.h"
 #include "model/AnalysisProgress.h"
 #include "model/AppPhase.h"
 #include "model/ConnectionState.h"
@@ -69,11 +68,13 @@ public:
         // "Analyser", offered beside the badge when the main action also transfers.
         bool showsAnalyzeButton = false;
         QString analyzeHelp;
-        // The tiles' figures, and the two times the elapsed tile adds up.
+        // The tiles' figures, and the two times the elapsed tile adds up (in seconds; none
+        // while unknown).
         QString filesToTransfer;
         QString successfulFiles;
         QString failedFiles;
-        ElapsedTimes elapsed;
+        std::optional<double> analysisSeconds;
+        std::optional<double> transferSeconds;
         // One of the times is still running, so the tile moves by the clock alone.
         bool elapsedAdvances = false;
         std::optional<FinishedTransfer> finishedTransfer;

@@ -48,7 +48,8 @@ public:
         QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
-        for (QWidget* part : {m_source, m_vertical, m_horizontal, m_target})
+        for (QWidget* part : {m_source, m_target, static_cast<QWidget*>(m_vertical),
+                              static_cast<QWidget*>(m_horizontal)})
             part->setParent(this);
         m_vertical->setObjectName(QStringLiteral("columnDivider"));
         m_horizontal->setObjectName(QStringLiteral("stackDivider"));
@@ -73,9 +74,10 @@ public:
         return QSize(width, heightForWidth(width));
     }
     QSize minimumSizeHint() const override {
+        // Its height follows the width given (heightForWidth); the least is side by side.
         const int width =
             std::max(m_source->minimumSizeHint().width(), m_target->minimumSizeHint().width());
-        return QSize(width, heightForWidth(width));
+        return QSize(width, heightForWidth(std::max(width, 620)));
     }
 
 protected:
@@ -246,8 +248,14 @@ void DeploymentPathsCard::followSummary() {
     m_summaryText->setText(text);
     m_summaryBadge->setToolTip(plainToolTip(text));
     m_summaryBadge->setSummary(frameColor(state.summary.tone), frameSymbol(state.summary.symbol));
-    m_summaryDivider->setVisible(state.showsSummary);
-    m_summaryRow->setVisible(state.showsSummary);
+    const bool shows = state.showsSummary || !m_errorListShown;
+    m_summaryDivider->setVisible(shows);
+    m_summaryRow->setVisible(shows);
+}
+
+void DeploymentPathsCard::setErrorListShown(bool shown) {
+    m_errorListShown = shown;
+    followSummary();
 }
 
 void DeploymentPathsCard::changeEvent(QEvent* event) {

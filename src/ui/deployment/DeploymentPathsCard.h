@@ -31,6 +31,9 @@ public:
     // The width the card gives its content, which the arrangement follows.
     int contentWidth() const;
     QLabel* summaryLabel() const { return m_summaryText; }
+    // Whether the screen shows its error list; the summary gives way to an error it repeats
+    // only where the error is shown.
+    void setErrorListShown(bool shown);
     QWidget* summaryBadge() const;
 
 protected:
@@ -52,6 +55,7 @@ private:
     QWidget* m_summaryRow;
     SummaryBadge* m_summaryBadge;
     QLabel* m_summaryText;
+    bool m_errorListShown = false;
 };
 
 } // namespace vistrel

@@ -2,6 +2,7 @@
 
 #include "app/viewmodels/DeploymentViewModel.h"
 #include "engine/DeploymentTexts.h"
+#include "ui/deployment/DeploymentFrameTexts.h"
 #include "ui/deployment/DeploymentLayoutRules.h"
 #include "ui/deployment/FittingRow.h"
 #include "ui/design/Card.h"
@@ -12,9 +13,7 @@
 #include "ui/design/ElidedOnPurpose.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
-#include "ui/design/LocaleFormatting.h"
 #include "ui/design/PlainToolTip.h"
-#include "ui/design/ValueFormatters.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -48,6 +47,22 @@ public:
 };
 
 } // namespace
+
+// Text that wraps when it must, but whose ideal width is its whole line: a row with room for
+// it shows it on one line (a wrapped label's own hint is narrower than that).
+class OneLineFirstLabel final : public QLabel {
+public:
+    OneLineFirstLabel() {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+    }
+    QSize sizeHint() const override {
+        const QMargins margins = contentsMargins();
+        const int width = fontMetrics().horizontalAdvance(text()) + margins.left() +
+                          margins.right() + 2 * margin() + 1;
+        return QSize(width, heightForWidth(width));
+    }
+};
 
 // One line, cut in its middle to the room it is given; the whole text is its tooltip.
 class ElidingLabel final : public QLabel {
@@ -106,8 +121,9 @@ public:
         return QSize(width, heightForWidth(width));
     }
     QSize minimumSizeHint() const override {
+        // Its height follows the width given (heightForWidth); the least is one row.
         const int width = 2 * m_tiles[0]->minimumSizeHint().width() + spacing;
-        return QSize(width, heightForWidth(width));
+        return QSize(width, heightForWidth(std::max(width, 710)));
     }
 
 protected:
@@ -144,13 +160,6 @@ private:
     std::array<DeploymentMetricTile*, 4> m_tiles;
 };
 
-QString transferSpeedText(std::optional<qint64> bytesPerSecond, const QLocale& locale,
-                          AppLanguage language, const TranslationTables& tables) {
-    if (!bytesPerSecond)
-        return localizedText(Fr::text("- Mo/s"), language, tables);
-    return formatByteCount(*bytesPerSecond, locale) + QStringLiteral("/s");
-}
-
 DeploymentProgressCard::DeploymentProgressCard(DeploymentViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
@@ -159,7 +168,7 @@ DeploymentProgressCard::DeploymentProgressCard(DeploymentViewModel& viewModel, Q
     , m_stateTitle(new QLabel)
     , m_percent(new DigitLabel)
     , m_bar(new ProgressLine)
-    , m_counters(new QLabel)
+    , m_counters(new OneLineFirstLabel)
     , m_badge(new DeploymentStateBadge)
     , m_analyze(new QPushButton)
     , m_tiles{new DeploymentMetricTile, new DeploymentMetricTile, new DeploymentMetricTile,
@@ -207,8 +216,6 @@ DeploymentProgressCard::DeploymentProgressCard(DeploymentViewModel& viewModel, Q
     badges->addWidget(m_analyze, 0, Qt::AlignVCenter);
 
     m_counters->setObjectName(QStringLiteral("analysisCounts"));
-    m_counters->setTextFormat(Qt::PlainText);
-    m_counters->setWordWrap(true);
     m_counters->setForegroundRole(QPalette::PlaceholderText);
     setAppFont(m_counters, AppFont::caption());
     auto* statusGroup = new FittingRow(12, 8);
@@ -274,7 +281,7 @@ void DeploymentProgressCard::follow() {
 
     m_stateTitle->setText(text(Fr::text("État")));
     // The percentage follows the system's locale, as the platform's own progress does.
-    m_percent->setText(formatPercent(state.fraction, QLocale::system()));
+    m_percent->setText(progressPercentText(state.fraction, QLocale::system()));
     m_percent->setColor(state.showsAnalysisProgress ? DesignColor::successText
                                                     : DesignColor::accentText);
     m_bar->setValue(int(std::lround(std::clamp(state.fraction, 0.0, 1.0) * barSteps)));
@@ -295,15 +302,18 @@ void DeploymentProgressCard::follow() {
     m_analyze->setText(text(Fr::text("Analyser")));
     m_analyze->setToolTip(text(state.analyzeHelp));
     QPalette analyze = m_analyze->palette();
-    analyze.setColor(QPalette::ButtonText, designColor(DesignColor::accentText, palette()));
+    // Tinted while it may be pressed; disabled, it keeps the style's disabled text.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        analyze.setColor(group, QPalette::ButtonText,
+                         designColor(DesignColor::accentText, palette()));
     m_analyze->setPalette(analyze);
 
     std::optional<MetricDetail> elapsedDetail;
     if (const std::optional<DurationTexts> texts = analysisAndTransferDurationText(
-            language, state.elapsed.analysis, state.elapsed.transfer, tables))
+            language, state.analysisSeconds, state.transferSeconds, tables))
         elapsedDetail = MetricDetail{texts->detail, texts->sum};
     const QString elapsed =
-        formatElapsedTime(state.elapsed.analysis.value_or(0) + state.elapsed.transfer.value_or(0));
+        formatElapsedTime(state.analysisSeconds.value_or(0) + state.transferSeconds.value_or(0));
     m_tiles[0]->setTile(Fr::text("À transférer"), state.filesToTransfer, Symbol::arrowRight,
                         DesignColor::brandBlue, std::nullopt);
     m_tiles[1]->setTile(Fr::text("Réussis"), state.successfulFiles, Symbol::checkmarkCircle,

@@ -22,13 +22,6 @@ class DigitLabel;
 class ElidingLabel;
 class FittingRow;
 class MetricGrid;
-class TranslationTables;
-enum class AppLanguage;
-
-// "1,5 Mo/s" from whole bytes a second, in the sizes of `locale`; "- Mo/s" in `language`
-// without a rate.
-QString transferSpeedText(std::optional<qint64> bytesPerSecond, const QLocale& locale,
-                          AppLanguage language, const TranslationTables& tables);
 
 // The card under the folders that tells how far the work has come: the bar and its
 // percentage (green while it follows an analysis, blue for a transfer), the analysis's

@@ -66,10 +66,14 @@ DeploymentView::DeploymentView(const ViewModelFactory& factory, QWidget* parent)
     items->setSpacing(18);
     items->addWidget(m_header);
     // In the order the screen shows them, each filled by the part of the application it names.
+    auto* errorList = new ScreenSlot(QStringLiteral("errorListSlot"));
+    items->addWidget(errorList);
+    connect(errorList, &ScreenSlot::filledChanged, m_paths,
+            &DeploymentPathsCard::setErrorListShown);
     for (const char* name :
-         {"errorListSlot", "badgeBannerSlot", "appFolderRecoveredBannerSlot",
-          "cloudRestoreBannerSlot", "cloudProfileFinishBannerSlot", "noLocalFolderBannerSlot",
-          "cloudSyncNoticeBannerSlot", "remoteNamesBannerSlot", "interruptedUploadsBannerSlot"})
+         {"badgeBannerSlot", "appFolderRecoveredBannerSlot", "cloudRestoreBannerSlot",
+          "cloudProfileFinishBannerSlot", "noLocalFolderBannerSlot", "cloudSyncNoticeBannerSlot",
+          "remoteNamesBannerSlot", "interruptedUploadsBannerSlot"})
         items->addWidget(new ScreenSlot(QString::fromLatin1(name)));
 
     m_profileContent->setObjectName(QStringLiteral("profileContent"));

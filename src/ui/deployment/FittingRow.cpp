@@ -156,8 +156,10 @@ QSize FittingRow::sizeHint() const {
 }
 
 QSize FittingRow::minimumSizeHint() const {
+    // The height its parent lays it out at comes from heightForWidth; as a minimum, the
+    // column's height at the narrowest width would ask a scroll area for room it never uses.
     const int width = columnMinimumWidth();
-    return QSize(width, heightForWidth(width));
+    return QSize(width, heightForWidth(std::max(width, idealRowWidth())));
 }
 
 int FittingRow::heightForWidth(int width) const {

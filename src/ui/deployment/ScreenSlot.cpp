@@ -35,7 +35,12 @@ void ScreenSlot::setWanted(bool wanted) {
 }
 
 void ScreenSlot::followContent() {
-    setVisible(m_wanted && isFilled());
+    const bool filled = isFilled();
+    setVisible(m_wanted && filled);
+    if (filled != m_filled) {
+        m_filled = filled;
+        Q_EMIT filledChanged(filled);
+    }
 }
 
 } // namespace vistrel

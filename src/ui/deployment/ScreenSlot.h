@@ -20,6 +20,9 @@ public:
     // state only); true unless told otherwise.
     void setWanted(bool wanted);
 
+Q_SIGNALS:
+    void filledChanged(bool filled);
+
 protected:
     void childEvent(QChildEvent* event) override;
 
@@ -27,6 +30,7 @@ private:
     void followContent();
 
     bool m_wanted = true;
+    bool m_filled = false;
 };
 
 } // namespace vistrel

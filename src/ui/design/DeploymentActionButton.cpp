@@ -64,6 +64,8 @@ void DeploymentActionButton::retranslate() {
         setToolTip(help);
         setAccessibleDescription(help);
     }
+    // The width is the widest title in the tables of the new language's window.
+    updateGeometry();
     update();
 }
 

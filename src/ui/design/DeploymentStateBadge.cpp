@@ -36,6 +36,8 @@ void DeploymentStateBadge::retranslate() {
     // Without a title the badge is measured and laid out as the analysis one, unseen.
     m_text = environmentText(this, m_titleKey.value_or(Fr::text("Analyse en cours")));
     setAccessibleName(m_titleKey ? m_text : QString());
+    // The width is the widest title in the tables of the new language's window.
+    updateGeometry();
     update();
 }
 

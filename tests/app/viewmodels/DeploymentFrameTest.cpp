@@ -27,9 +27,10 @@ void expectTexts(const ShownText& text, const Texts& expected, const std::string
         {L::french, expected.fr},  {L::english, expected.en}, {L::portuguese, expected.pt},
         {L::spanish, expected.es}, {L::italian, expected.it}, {L::dutch, expected.nl}};
     for (const auto& [language, words] : languages) {
-        if (!words.isEmpty())
+        if (!words.isEmpty()) {
             EXPECT_EQ(text.in(language), words)
                 << where << " in " << rawValue(language).toStdString();
+        }
     }
 }
 

@@ -191,12 +191,12 @@ TEST(DeploymentViewModelTest, TheElapsedTileMovesWithTheClockWhileATimeRuns) {
     access.setShowsAnalysisProgress(true);
     access.setPhase(AppPhase::Kind::analyzing);
     QCoreApplication::processEvents();
-    EXPECT_EQ(viewModel.state().elapsed.analysis, 0.0);
+    EXPECT_EQ(viewModel.state().analysisSeconds, 0.0);
     for (const double second : {1.0, 2.0, 3.0}) {
         fakes.clock->advance(1);
         QCoreApplication::processEvents();
-        EXPECT_EQ(viewModel.state().elapsed.analysis, second);
-        EXPECT_FALSE(viewModel.state().elapsed.transfer);
+        EXPECT_EQ(viewModel.state().analysisSeconds, second);
+        EXPECT_FALSE(viewModel.state().transferSeconds);
     }
 
     // The analysis ends: once redrawn, the time stands and nothing ticks any more.
@@ -210,7 +210,7 @@ TEST(DeploymentViewModelTest, TheElapsedTileMovesWithTheClockWhileATimeRuns) {
     EXPECT_EQ(fakes.clock->pendingWakeUps(), modelsOwn);
     fakes.clock->advance(5);
     QCoreApplication::processEvents();
-    EXPECT_EQ(viewModel.state().elapsed.analysis, 3.0);
+    EXPECT_EQ(viewModel.state().analysisSeconds, 3.0);
 }
 
 TEST(DeploymentViewModelTest, TheSummaryCountsThePlansChangesAndGivesWayToAnEqualError) {

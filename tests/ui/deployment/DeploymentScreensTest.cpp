@@ -8,6 +8,7 @@
 #include "ui/deployment/DeploymentPathsCard.h"
 #include "ui/deployment/DeploymentProgressCard.h"
 #include "ui/deployment/DeploymentView.h"
+#include "ui/design/DeploymentMetricTile.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@ protected:
         for (int file = 0; file < 12; ++file)
             testing::writeBytes(analysis.source() + QStringLiteral("/page-%1.html").arg(file),
                                 QByteArray(200 * (file + 1), 'x'));
+        ASSERT_TRUE(QDir().mkpath(analysis.source() + QStringLiteral("/assets")));
         testing::writeBytes(analysis.source() + QStringLiteral("/assets/site.css"), "body{}");
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -52,8 +54,7 @@ protected:
 
 TEST_F(DeploymentScreensTest, IdleAnalysingAndThePlanShown) {
     picture("idle");
-    EXPECT_EQ(view->pathsCard()->summaryLabel()->text(),
-              QStringLiteral("Aucune analyse disponible"));
+    EXPECT_EQ(view->pathsCard()->summaryLabel()->text(), model.statusDetail());
 
     AppModelTestAccess access(model);
     AnalysisProgress analysing;

@@ -12,6 +12,7 @@
 #include "support/ScreenPictures.h"
 #include "ui/deployment/ConnectionStatusControl.h"
 #include "ui/deployment/DeploymentActionBar.h"
+#include "ui/deployment/DeploymentFrameTexts.h"
 #include "ui/deployment/DeploymentHeader.h"
 #include "ui/deployment/DeploymentLayoutRules.h"
 #include "ui/deployment/DeploymentPathColumn.h"
@@ -23,7 +24,9 @@
 #include "ui/design/DeploymentActionButton.h"
 #include "ui/design/DeploymentMetricTile.h"
 #include "ui/design/DeploymentPathText.h"
+#include "ui/design/DeploymentStateBadge.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/DigitLabel.h"
 #include "ui/design/PlainToolTip.h"
 #include "ui/design/StatusPill.h"
 
@@ -110,7 +113,9 @@ TEST_F(DeploymentViewTest, ThePathsStandSideBySideFrom620PointsOfContent) {
     EXPECT_EQ(card->sourceColumn()->titleLabel()->text(), QStringLiteral("Dossier local source"));
     EXPECT_EQ(card->targetColumn()->titleLabel()->text(), QStringLiteral("Dossier local cible"));
     EXPECT_EQ(card->targetColumn()->fullPath(), analysis.target());
-    EXPECT_EQ(card->summaryLabel()->text(), QStringLiteral("Aucune analyse disponible"));
+    // The model's own hint, as it stands before an analysis.
+    EXPECT_FALSE(model.statusDetail().isEmpty());
+    EXPECT_EQ(card->summaryLabel()->text(), model.statusDetail());
     EXPECT_EQ(card->summaryBadge()->toolTip(), plainToolTip(card->summaryLabel()->text()));
 }
 
@@ -132,7 +137,8 @@ TEST_F(DeploymentViewTest, FourTilesStandInOneRowFrom710PointsOfContent) {
     for (const DeploymentMetricTile* tile : card->tiles())
         rows.insert(tile->y());
     EXPECT_EQ(rows.size(), 2u);
-    EXPECT_EQ(card->tiles()[0]->width(), card->tiles()[1]->width());
+    // The columns share the width, the last taking a pixel left over.
+    EXPECT_LE(std::abs(card->tiles()[0]->width() - card->tiles()[1]->width()), 1);
     EXPECT_EQ(card->tiles()[0]->height(), card->tiles()[3]->height());
 }
 
@@ -387,9 +393,10 @@ TEST_F(DeploymentViewTest, TabReachesEveryButtonAndReadersHearEveryControlsName)
         for (QAbstractButton* button : view->findChildren<QAbstractButton*>()) {
             if (button->isVisible() && button->isEnabled())
                 pressable.insert(button);
-            if (button->isVisible())
+            if (button->isVisible()) {
                 EXPECT_FALSE(button->accessibleName().isEmpty() && button->text().isEmpty())
                     << button->objectName().toStdString() << " has no name";
+            }
         }
         ASSERT_GE(pressable.size(), 4u) << "paths, test, actions";
         view->header()->status()->testButton()->setFocus(Qt::TabFocusReason);
@@ -450,7 +457,32 @@ TEST_F(DeploymentViewTest, TheScreenShowsTheProfileCardsOrTheSlotForNone) {
     EXPECT_TRUE(view->actionBar()->isVisible());
 }
 
+// A failure the error list shows is not said twice; until the list is there, the summary
+// still says it.
+TEST_F(DeploymentViewTest, TheSummaryGivesWayToAnEqualErrorOnlyWhereTheListShowsIt) {
+    auto* view = new DeploymentView(viewModels);
+    Host host(view);
+    host.showAt(1100, 800);
+    const QString message = QStringLiteral("Le dossier local cible est introuvable.");
+    AppModelTestAccess access(model);
+    access.setErrorMessage(message);
+    access.setStatusDetail(message);
+    access.setPhase(AppPhase::failed(message));
+    Host::settle();
+    ASSERT_FALSE(view->viewModel().state().showsSummary);
+    EXPECT_TRUE(view->pathsCard()->summaryLabel()->isVisible()) << "no list shows it yet";
+
+    view->slot(QStringLiteral("errorListSlot"))->slotLayout()->addWidget(new QLabel(message));
+    Host::settle();
+    EXPECT_FALSE(view->pathsCard()->summaryLabel()->isVisible());
+    access.setStatusDetail(QStringLiteral("Autre chose"));
+    Host::settle();
+    EXPECT_TRUE(view->pathsCard()->summaryLabel()->isVisible());
+}
+
 TEST_F(DeploymentViewTest, TheScreenFollowsTheWindowsLanguage) {
+    // Without a status line of the model's, the summary is a key worded by the window.
+    AppModelTestAccess(model).setStatusDetail(QString());
     auto* view = new DeploymentView(viewModels);
     Host host(view);
     host.showAt(1100, 800);

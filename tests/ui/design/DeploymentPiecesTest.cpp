@@ -43,7 +43,9 @@ TEST(DeploymentPathTextTest, TheCompactFormKeepsTheLastComponent) {
         {"/", "/"},
         {"///", "///"},
         {"", ""},
-        {"/site/<b>x</b>.html", "…/<b>x</b>.html"},
+        {"/site/<b>gras.html", "…/<b>gras.html"},
+        // A "/" inside markup is a separator like any other: the text is never read as markup.
+        {"/site/<b>x</b>.html", "…/b>.html"},
         {"/a/&amp;", "…/&amp;"},
     };
     for (const auto& c : cases)
