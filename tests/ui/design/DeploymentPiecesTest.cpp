@@ -122,17 +122,28 @@ TEST(WidestLabelWidthTest, TheLongestTitleInAnyLanguageSetsTheWidth) {
                   32 * large - 1e-6)));
 }
 
-TEST(DeploymentActionButtonTest, ButtonsHaveTheBarsSizeAndTheirTitlesLook) {
+// "Nouvelle analyse" and a solid button under it, in a window of their own.
+struct ActionButtons {
     QWidget host;
-    auto* layout = new QVBoxLayout(&host);
-    auto* analysis = new DeploymentActionButton;
-    auto* stop = new DeploymentActionButton;
-    layout->addWidget(analysis);
-    layout->addWidget(stop);
-    analysis->setLook(Symbol::docTextMagnifyingglass, QStringLiteral("Nouvelle analyse"),
-                      DeploymentActionTint::blue, true);
-    stop->setLook(Symbol::stopFill, QStringLiteral("Arrêter l’analyse"), DeploymentActionTint::red,
-                  true);
+    DeploymentActionButton* analysis = new DeploymentActionButton;
+    DeploymentActionButton* solid = new DeploymentActionButton;
+
+    ActionButtons(Symbol symbol, const QString& title, DeploymentActionTint tint) {
+        auto* layout = new QVBoxLayout(&host);
+        layout->addWidget(analysis);
+        layout->addWidget(solid);
+        analysis->setLook(Symbol::docTextMagnifyingglass, QStringLiteral("Nouvelle analyse"),
+                          DeploymentActionTint::blue, true);
+        solid->setLook(symbol, title, tint, true);
+    }
+};
+
+TEST(DeploymentActionButtonTest, ButtonsHaveTheBarsSizeAndTheirTitlesLook) {
+    ActionButtons buttons(Symbol::stopFill, QStringLiteral("Arrêter l’analyse"),
+                          DeploymentActionTint::red);
+    QWidget& host = buttons.host;
+    DeploymentActionButton* analysis = buttons.analysis;
+    DeploymentActionButton* stop = buttons.solid;
     const struct {
         AppTextSize size;
         int width, height;
@@ -174,17 +185,11 @@ TEST(DeploymentActionButtonTest,
      UnderThePointerTheTintedOneTakesASecondCapsuleAndTheSolidOneBrightens) {
     // The hover shows its end at once.
     setApplicationReducesMotion(true);
-    QWidget host;
-    auto* layout = new QVBoxLayout(&host);
-    auto* analysis = new DeploymentActionButton;
-    auto* transfer = new DeploymentActionButton;
-    layout->addWidget(analysis);
-    layout->addWidget(transfer);
-    analysis->setLook(Symbol::docTextMagnifyingglass, QStringLiteral("Nouvelle analyse"),
-                      DeploymentActionTint::blue, true);
-    transfer->setLook(Symbol::arrowUpDoc, QStringLiteral("Lancer le transfert"),
-                      DeploymentActionTint::blue, true);
-    host.show();
+    ActionButtons buttons(Symbol::arrowUpDoc, QStringLiteral("Lancer le transfert"),
+                          DeploymentActionTint::blue);
+    DeploymentActionButton* analysis = buttons.analysis;
+    DeploymentActionButton* transfer = buttons.solid;
+    buttons.host.show();
     const QColor restingFill = transfer->fillColor();
     testing::enter(analysis);
     testing::enter(transfer);
