@@ -3,6 +3,7 @@
 #include "app/CompositionRoot.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "app/viewmodels/StatusViewModel.h"
+#include "app/viewmodels/ViewModelFactory.h"
 #include "core/MemoryUse.h"
 #include "core/TaskHandle.h"
 #include "model/MakerSiteError.h"
@@ -130,6 +131,8 @@ int main(int argc, char* argv[]) {
     // Every window and view of the shell reads the model through these two.
     vistrel::ShellViewModel shell(*model);
     vistrel::StatusViewModel status(*model);
+    // The sections' view models, each made for the screen that shows it.
+    const vistrel::ViewModelFactory viewModels(*model);
     const vistrel::InterfaceLanguage language(shell);
     const vistrel::SystemColorScheme colorScheme;
     const vistrel::SystemMotionPreference motionPreference;
@@ -146,7 +149,7 @@ int main(int argc, char* argv[]) {
     windows.registerWindow(QStringLiteral("main"), [&] {
         auto* window = new vistrel::MainWindow(shell);
         new vistrel::AppMenus(shell, controller, *window->menuBar());
-        auto* root = new vistrel::RootView(shell, controller);
+        auto* root = new vistrel::RootView(shell, controller, viewModels);
         root->setPrompts(new vistrel::RootPrompts(*model, root));
         window->setCentralWidget(root);
         return window;

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analyse</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -2372,6 +2387,134 @@ master</translation>
     <message>
         <source>Le dossier « %@ » du serveur contient un élément inutilisable, « %@ » : %@. Rien n’y a été modifié.</source>
         <translation>The “%@” folder on the server contains an unusable item, “%@”: %@. Nothing in it was changed.</translation>
+    </message>
+    <message>
+        <source>Aucune analyse disponible</source>
+        <translation>No analysis available</translation>
+    </message>
+    <message>
+        <source>Test de connexion en cours</source>
+        <translation>Connection test in progress</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • %1 changement(s) détecté(s)</source>
+        <translation>Analysis complete • %1 change(s) detected</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • transfert appliqué</source>
+        <translation>Analysis complete • transfer applied</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • certains transferts sont à relancer</source>
+        <translation>Analysis complete • some transfers must be retried</translation>
+    </message>
+    <message>
+        <source>Dossier local source : %1 · Dossier local cible : %2</source>
+        <translation>Local source folder: %1 · Local target folder: %2</translation>
+    </message>
+    <message>
+        <source>Éléments locaux : %1 · Éléments distants : %2</source>
+        <translation>Local items: %1 · Remote items: %2</translation>
+    </message>
+    <message>
+        <source>Compare le dossier local source et le dossier local cible sans modifier aucun fichier.</source>
+        <translation>Compares the local source folder with the local target folder without changing any file.</translation>
+    </message>
+    <message>
+        <source>Compare les dossiers local et distant sans modifier aucun fichier.</source>
+        <translation>Compares the local and remote folders without changing any file.</translation>
+    </message>
+    <message>
+        <source>Arrêter l’analyse</source>
+        <translation>Stop Analysis</translation>
+    </message>
+    <message>
+        <source>Arrêter le transfert</source>
+        <translation>Stop Transfer</translation>
+    </message>
+    <message>
+        <source>Temps restant -</source>
+        <translation>Time remaining -</translation>
+    </message>
+    <message>
+        <source>Environ %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Dossier local</source>
+        <translation>Local folder</translation>
+    </message>
+    <message>
+        <source>Dossier local source</source>
+        <translation>Local source folder</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local source sélectionné</source>
+        <translation>No local source folder selected</translation>
+    </message>
+    <message>
+        <source>Dossier distant</source>
+        <translation>Remote folder</translation>
+    </message>
+    <message>
+        <source>Dossier local cible</source>
+        <translation>Local target folder</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local cible sélectionné</source>
+        <translation>No local target folder selected</translation>
+    </message>
+    <message>
+        <source>Sans confirmation</source>
+        <translation>Without confirmation</translation>
+    </message>
+    <message>
+        <source>Réglé dans Profils &gt; Déploiement.</source>
+        <translation>Set in Profiles &gt; Deployment.</translation>
+    </message>
+    <message>
+        <source>Profil utilisé « %1 »</source>
+        <translation>Profile in use “%1”</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local</source>
+        <translation>Choose the local folder</translation>
+    </message>
+    <message>
+        <source>Configurer le dossier distant</source>
+        <translation>Set up the remote folder</translation>
+    </message>
+    <message>
+        <source>Masquer le chemin complet</source>
+        <translation>Hide full path</translation>
+    </message>
+    <message>
+        <source>Afficher le chemin complet</source>
+        <translation>Show full path</translation>
+    </message>
+    <message>
+        <source>Choisir…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>- Mo/s</source>
+        <translation>- MB/s</translation>
+    </message>
+    <message>
+        <source>À transférer</source>
+        <translation>To transfer</translation>
+    </message>
+    <message>
+        <source>Réussis</source>
+        <translation>Succeeded</translation>
+    </message>
+    <message>
+        <source>Échecs</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Écoulé</source>
+        <translation>Elapsed</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analizar</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -2372,6 +2387,134 @@ master</translation>
     <message>
         <source>Le dossier « %@ » du serveur contient un élément inutilisable, « %@ » : %@. Rien n’y a été modifié.</source>
         <translation>La carpeta « %@ » del servidor contiene un elemento inutilizable, « %@ »: %@. No se ha modificado nada en ella.</translation>
+    </message>
+    <message>
+        <source>Aucune analyse disponible</source>
+        <translation>Ningún análisis disponible</translation>
+    </message>
+    <message>
+        <source>Test de connexion en cours</source>
+        <translation>Prueba de conexión en curso</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • %1 changement(s) détecté(s)</source>
+        <translation>Análisis completado • %1 cambio(s) detectado(s)</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • transfert appliqué</source>
+        <translation>Análisis completado • transferencia aplicada</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • certains transferts sont à relancer</source>
+        <translation>Análisis completado • algunas transferencias deben reintentarse</translation>
+    </message>
+    <message>
+        <source>Dossier local source : %1 · Dossier local cible : %2</source>
+        <translation>Carpeta local de origen: %1 · Carpeta local de destino: %2</translation>
+    </message>
+    <message>
+        <source>Éléments locaux : %1 · Éléments distants : %2</source>
+        <translation>Elementos locales: %1 · Elementos remotos: %2</translation>
+    </message>
+    <message>
+        <source>Compare le dossier local source et le dossier local cible sans modifier aucun fichier.</source>
+        <translation>Compara la carpeta local de origen con la carpeta local de destino sin modificar ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Compare les dossiers local et distant sans modifier aucun fichier.</source>
+        <translation>Compara las carpetas local y remota sin modificar ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Arrêter l’analyse</source>
+        <translation>Detener el análisis</translation>
+    </message>
+    <message>
+        <source>Arrêter le transfert</source>
+        <translation>Detener la transferencia</translation>
+    </message>
+    <message>
+        <source>Temps restant -</source>
+        <translation>Tiempo restante -</translation>
+    </message>
+    <message>
+        <source>Environ %1</source>
+        <translation>Aproximadamente %1</translation>
+    </message>
+    <message>
+        <source>Dossier local</source>
+        <translation>Carpeta local</translation>
+    </message>
+    <message>
+        <source>Dossier local source</source>
+        <translation>Carpeta local de origen</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local source sélectionné</source>
+        <translation>Ninguna carpeta local de origen seleccionada</translation>
+    </message>
+    <message>
+        <source>Dossier distant</source>
+        <translation>Carpeta remota</translation>
+    </message>
+    <message>
+        <source>Dossier local cible</source>
+        <translation>Carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local cible sélectionné</source>
+        <translation>Ninguna carpeta local de destino seleccionada</translation>
+    </message>
+    <message>
+        <source>Sans confirmation</source>
+        <translation>Sin confirmación</translation>
+    </message>
+    <message>
+        <source>Réglé dans Profils &gt; Déploiement.</source>
+        <translation>Ajustado en Perfiles &gt; Despliegue.</translation>
+    </message>
+    <message>
+        <source>Profil utilisé « %1 »</source>
+        <translation>Perfil en uso «%1»</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local</source>
+        <translation>Elegir la carpeta local</translation>
+    </message>
+    <message>
+        <source>Configurer le dossier distant</source>
+        <translation>Configurar la carpeta remota</translation>
+    </message>
+    <message>
+        <source>Masquer le chemin complet</source>
+        <translation>Ocultar la ruta completa</translation>
+    </message>
+    <message>
+        <source>Afficher le chemin complet</source>
+        <translation>Mostrar la ruta completa</translation>
+    </message>
+    <message>
+        <source>Choisir…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>- Mo/s</source>
+        <translation>- MB/s</translation>
+    </message>
+    <message>
+        <source>À transférer</source>
+        <translation>Por transferir</translation>
+    </message>
+    <message>
+        <source>Réussis</source>
+        <translation>Correctos</translation>
+    </message>
+    <message>
+        <source>Échecs</source>
+        <translation>Fallidos</translation>
+    </message>
+    <message>
+        <source>Écoulé</source>
+        <translation>Transcurrido</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>État</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analizza</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -2372,6 +2387,134 @@ master</translation>
     <message>
         <source>Le dossier « %@ » du serveur contient un élément inutilisable, « %@ » : %@. Rien n’y a été modifié.</source>
         <translation>La cartella « %@ » del server contiene un elemento inutilizzabile, « %@ »: %@. Non vi è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Aucune analyse disponible</source>
+        <translation>Nessuna analisi disponibile</translation>
+    </message>
+    <message>
+        <source>Test de connexion en cours</source>
+        <translation>Test di connessione in corso</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • %1 changement(s) détecté(s)</source>
+        <translation>Analisi completata • %1 modifica/modifiche rilevata/e</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • transfert appliqué</source>
+        <translation>Analisi completata • trasferimento applicato</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • certains transferts sont à relancer</source>
+        <translation>Analisi completata • alcuni trasferimenti devono essere ripetuti</translation>
+    </message>
+    <message>
+        <source>Dossier local source : %1 · Dossier local cible : %2</source>
+        <translation>Cartella locale di origine: %1 · Cartella locale di destinazione: %2</translation>
+    </message>
+    <message>
+        <source>Éléments locaux : %1 · Éléments distants : %2</source>
+        <translation>Elementi locali: %1 · Elementi remoti: %2</translation>
+    </message>
+    <message>
+        <source>Compare le dossier local source et le dossier local cible sans modifier aucun fichier.</source>
+        <translation>Confronta la cartella locale di origine con la cartella locale di destinazione senza modificare alcun file.</translation>
+    </message>
+    <message>
+        <source>Compare les dossiers local et distant sans modifier aucun fichier.</source>
+        <translation>Confronta le cartelle locale e remota senza modificare alcun file.</translation>
+    </message>
+    <message>
+        <source>Arrêter l’analyse</source>
+        <translation>Interrompi l’analisi</translation>
+    </message>
+    <message>
+        <source>Arrêter le transfert</source>
+        <translation>Interrompi il trasferimento</translation>
+    </message>
+    <message>
+        <source>Temps restant -</source>
+        <translation>Tempo rimanente -</translation>
+    </message>
+    <message>
+        <source>Environ %1</source>
+        <translation>Circa %1</translation>
+    </message>
+    <message>
+        <source>Dossier local</source>
+        <translation>Cartella locale</translation>
+    </message>
+    <message>
+        <source>Dossier local source</source>
+        <translation>Cartella locale di origine</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local source sélectionné</source>
+        <translation>Nessuna cartella locale di origine selezionata</translation>
+    </message>
+    <message>
+        <source>Dossier distant</source>
+        <translation>Cartella remota</translation>
+    </message>
+    <message>
+        <source>Dossier local cible</source>
+        <translation>Cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local cible sélectionné</source>
+        <translation>Nessuna cartella locale di destinazione selezionata</translation>
+    </message>
+    <message>
+        <source>Sans confirmation</source>
+        <translation>Senza conferma</translation>
+    </message>
+    <message>
+        <source>Réglé dans Profils &gt; Déploiement.</source>
+        <translation>Impostato in Profili &gt; Distribuzione.</translation>
+    </message>
+    <message>
+        <source>Profil utilisé « %1 »</source>
+        <translation>Profilo in uso «%1»</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local</source>
+        <translation>Scegli la cartella locale</translation>
+    </message>
+    <message>
+        <source>Configurer le dossier distant</source>
+        <translation>Configura la cartella remota</translation>
+    </message>
+    <message>
+        <source>Masquer le chemin complet</source>
+        <translation>Nascondi il percorso completo</translation>
+    </message>
+    <message>
+        <source>Afficher le chemin complet</source>
+        <translation>Mostra il percorso completo</translation>
+    </message>
+    <message>
+        <source>Choisir…</source>
+        <translation>Scegli…</translation>
+    </message>
+    <message>
+        <source>- Mo/s</source>
+        <translation>- MB/s</translation>
+    </message>
+    <message>
+        <source>À transférer</source>
+        <translation>Da trasferire</translation>
+    </message>
+    <message>
+        <source>Réussis</source>
+        <translation>Riusciti</translation>
+    </message>
+    <message>
+        <source>Échecs</source>
+        <translation>Non riusciti</translation>
+    </message>
+    <message>
+        <source>Écoulé</source>
+        <translation>Trascorso</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analyseren</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -2372,6 +2387,134 @@ master</translation>
     <message>
         <source>Le dossier « %@ » du serveur contient un élément inutilisable, « %@ » : %@. Rien n’y a été modifié.</source>
         <translation>De map “%@” op de server bevat een onbruikbaar item, “%@”: %@. Er is niets in gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Aucune analyse disponible</source>
+        <translation>Geen analyse beschikbaar</translation>
+    </message>
+    <message>
+        <source>Test de connexion en cours</source>
+        <translation>Verbindingstest bezig</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • %1 changement(s) détecté(s)</source>
+        <translation>Analyse voltooid • %1 wijziging(en) gevonden</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • transfert appliqué</source>
+        <translation>Analyse voltooid • overdracht toegepast</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • certains transferts sont à relancer</source>
+        <translation>Analyse voltooid • sommige overdrachten moeten opnieuw</translation>
+    </message>
+    <message>
+        <source>Dossier local source : %1 · Dossier local cible : %2</source>
+        <translation>Lokale bronmap: %1 · Lokale doelmap: %2</translation>
+    </message>
+    <message>
+        <source>Éléments locaux : %1 · Éléments distants : %2</source>
+        <translation>Lokale items: %1 · Externe items: %2</translation>
+    </message>
+    <message>
+        <source>Compare le dossier local source et le dossier local cible sans modifier aucun fichier.</source>
+        <translation>Vergelijkt de lokale bronmap met de lokale doelmap zonder een bestand te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Compare les dossiers local et distant sans modifier aucun fichier.</source>
+        <translation>Vergelijkt de lokale en de externe map zonder een bestand te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Arrêter l’analyse</source>
+        <translation>Analyse stoppen</translation>
+    </message>
+    <message>
+        <source>Arrêter le transfert</source>
+        <translation>Overdracht stoppen</translation>
+    </message>
+    <message>
+        <source>Temps restant -</source>
+        <translation>Resterende tijd -</translation>
+    </message>
+    <message>
+        <source>Environ %1</source>
+        <translation>Ongeveer %1</translation>
+    </message>
+    <message>
+        <source>Dossier local</source>
+        <translation>Lokale map</translation>
+    </message>
+    <message>
+        <source>Dossier local source</source>
+        <translation>Lokale bronmap</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local source sélectionné</source>
+        <translation>Geen lokale bronmap geselecteerd</translation>
+    </message>
+    <message>
+        <source>Dossier distant</source>
+        <translation>Externe map</translation>
+    </message>
+    <message>
+        <source>Dossier local cible</source>
+        <translation>Lokale doelmap</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local cible sélectionné</source>
+        <translation>Geen lokale doelmap geselecteerd</translation>
+    </message>
+    <message>
+        <source>Sans confirmation</source>
+        <translation>Zonder bevestiging</translation>
+    </message>
+    <message>
+        <source>Réglé dans Profils &gt; Déploiement.</source>
+        <translation>Ingesteld in Profielen &gt; Uitrol.</translation>
+    </message>
+    <message>
+        <source>Profil utilisé « %1 »</source>
+        <translation>Gebruikt profiel ‘%1’</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local</source>
+        <translation>Lokale map kiezen</translation>
+    </message>
+    <message>
+        <source>Configurer le dossier distant</source>
+        <translation>Externe map instellen</translation>
+    </message>
+    <message>
+        <source>Masquer le chemin complet</source>
+        <translation>Volledig pad verbergen</translation>
+    </message>
+    <message>
+        <source>Afficher le chemin complet</source>
+        <translation>Volledig pad tonen</translation>
+    </message>
+    <message>
+        <source>Choisir…</source>
+        <translation>Kiezen…</translation>
+    </message>
+    <message>
+        <source>- Mo/s</source>
+        <translation>- MB/s</translation>
+    </message>
+    <message>
+        <source>À transférer</source>
+        <translation>Over te dragen</translation>
+    </message>
+    <message>
+        <source>Réussis</source>
+        <translation>Geslaagd</translation>
+    </message>
+    <message>
+        <source>Échecs</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Écoulé</source>
+        <translation>Verstreken</translation>
     </message>
 </context>
 </TS>

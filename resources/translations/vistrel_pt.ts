@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="fr">
 <context>
+    <name></name>
+    <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analisar</translation>
+    </message>
+</context>
+<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -2372,6 +2387,134 @@ master</translation>
     <message>
         <source>Le dossier « %@ » du serveur contient un élément inutilisable, « %@ » : %@. Rien n’y a été modifié.</source>
         <translation>A pasta « %@ » do servidor contém um elemento inutilizável, « %@ »: %@. Nada nela foi alterado.</translation>
+    </message>
+    <message>
+        <source>Aucune analyse disponible</source>
+        <translation>Nenhuma análise disponível</translation>
+    </message>
+    <message>
+        <source>Test de connexion en cours</source>
+        <translation>Teste de ligação em curso</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • %1 changement(s) détecté(s)</source>
+        <translation>Análise concluída • %1 alteração(ões) detetada(s)</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • transfert appliqué</source>
+        <translation>Análise concluída • transferência aplicada</translation>
+    </message>
+    <message>
+        <source>Analyse terminée • certains transferts sont à relancer</source>
+        <translation>Análise concluída • algumas transferências devem ser repetidas</translation>
+    </message>
+    <message>
+        <source>Dossier local source : %1 · Dossier local cible : %2</source>
+        <translation>Pasta local de origem: %1 · Pasta local de destino: %2</translation>
+    </message>
+    <message>
+        <source>Éléments locaux : %1 · Éléments distants : %2</source>
+        <translation>Itens locais: %1 · Itens remotos: %2</translation>
+    </message>
+    <message>
+        <source>Compare le dossier local source et le dossier local cible sans modifier aucun fichier.</source>
+        <translation>Compara a pasta local de origem com a pasta local de destino sem modificar nenhum ficheiro.</translation>
+    </message>
+    <message>
+        <source>Compare les dossiers local et distant sans modifier aucun fichier.</source>
+        <translation>Compara as pastas local e remota sem modificar nenhum ficheiro.</translation>
+    </message>
+    <message>
+        <source>Arrêter l’analyse</source>
+        <translation>Parar a análise</translation>
+    </message>
+    <message>
+        <source>Arrêter le transfert</source>
+        <translation>Parar a transferência</translation>
+    </message>
+    <message>
+        <source>Temps restant -</source>
+        <translation>Tempo restante -</translation>
+    </message>
+    <message>
+        <source>Environ %1</source>
+        <translation>Cerca de %1</translation>
+    </message>
+    <message>
+        <source>Dossier local</source>
+        <translation>Pasta local</translation>
+    </message>
+    <message>
+        <source>Dossier local source</source>
+        <translation>Pasta local de origem</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local source sélectionné</source>
+        <translation>Nenhuma pasta local de origem selecionada</translation>
+    </message>
+    <message>
+        <source>Dossier distant</source>
+        <translation>Pasta remota</translation>
+    </message>
+    <message>
+        <source>Dossier local cible</source>
+        <translation>Pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local cible sélectionné</source>
+        <translation>Nenhuma pasta local de destino selecionada</translation>
+    </message>
+    <message>
+        <source>Sans confirmation</source>
+        <translation>Sem confirmação</translation>
+    </message>
+    <message>
+        <source>Réglé dans Profils &gt; Déploiement.</source>
+        <translation>Definido em Perfis &gt; Implementação.</translation>
+    </message>
+    <message>
+        <source>Profil utilisé « %1 »</source>
+        <translation>Perfil utilizado «%1»</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local</source>
+        <translation>Escolher a pasta local</translation>
+    </message>
+    <message>
+        <source>Configurer le dossier distant</source>
+        <translation>Configurar a pasta remota</translation>
+    </message>
+    <message>
+        <source>Masquer le chemin complet</source>
+        <translation>Ocultar o caminho completo</translation>
+    </message>
+    <message>
+        <source>Afficher le chemin complet</source>
+        <translation>Mostrar o caminho completo</translation>
+    </message>
+    <message>
+        <source>Choisir…</source>
+        <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>- Mo/s</source>
+        <translation>- MB/s</translation>
+    </message>
+    <message>
+        <source>À transférer</source>
+        <translation>A transferir</translation>
+    </message>
+    <message>
+        <source>Réussis</source>
+        <translation>Concluídos</translation>
+    </message>
+    <message>
+        <source>Échecs</source>
+        <translation>Falhados</translation>
+    </message>
+    <message>
+        <source>Écoulé</source>
+        <translation>Decorrido</translation>
     </message>
 </context>
 </TS>

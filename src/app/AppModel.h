@@ -11,6 +11,7 @@
 #include "core/Date.h"
 #include "core/TaskHandle.h"
 #include "engine/DeploymentRun.h"
+#include "engine/DeploymentState.h"
 #include "engine/SyncPlanner.h"
 #include "model/AnalysisProgress.h"
 #include "model/AppPhase.h"
@@ -312,6 +313,8 @@ public:
     void showStatusDetail(const QString& text);
     // Forgets the report and the progress of the last analysis and transfer.
     void resetProgress();
+    // The analysis and transfer times the deployment screen shows, at the clock's present.
+    ElapsedTimes elapsedTimes() const;
 
     // Services.
     const std::shared_ptr<ConfigStore>& configStore() const { return m_services.configStore; }

@@ -141,4 +141,9 @@ void AppModel::resetProgress() {
     setShowTransferConfirmation(false);
 }
 
+ElapsedTimes AppModel::elapsedTimes() const {
+    return updateElapsedTimes(m_showsAnalysisProgress, m_analysisProgress, m_progress,
+                              m_services.clock->now());
+}
+
 } // namespace vistrel

@@ -20,17 +20,21 @@ std::optional<double> operationDurations(const AnalysisProgress& analysisProgres
 }
 
 ElapsedTimes updateElapsedTimes(const DeploymentState& state, Date now) {
-    if (state.showsAnalysisProgress) {
-        const AnalysisProgress& analysis = state.analysisProgress;
+    return updateElapsedTimes(state.showsAnalysisProgress, state.analysisProgress, state.progress,
+                              now);
+}
+
+ElapsedTimes updateElapsedTimes(bool showsAnalysisProgress, const AnalysisProgress& analysis,
+                                const TransferProgress& transfer, Date now) {
+    if (showsAnalysisProgress) {
         if (!analysis.startedAt)
             return {0.0, std::nullopt};
         const double seconds = analysis.finishedAt.value_or(now).secondsSince(*analysis.startedAt);
         return {seconds >= 0 ? seconds : 0.0, std::nullopt};
     }
-    const TransferProgress& transfer = state.progress;
     if (!transfer.startedAt)
         return {};
-    return {operationDurations(state.analysisProgress),
+    return {operationDurations(analysis),
             transfer.finishedAt.value_or(now).secondsSince(*transfer.startedAt)};
 }
 

@@ -56,6 +56,10 @@ struct ElapsedTimes {
 // The two times of the deployment screen at `now`: the running analysis alone while its
 // progress shows, else, once a transfer has started, the finished analysis and the transfer.
 ElapsedTimes updateElapsedTimes(const DeploymentState& state, Date now);
+// The same from the three values it reads, for a caller that holds them apart from a plan it
+// would otherwise copy (the screen asks once a second).
+ElapsedTimes updateElapsedTimes(bool showsAnalysisProgress, const AnalysisProgress& analysis,
+                                const TransferProgress& transfer, Date now);
 
 // Whether the main action can transfer without a new analysis: a plan awaits confirmation, or
 // the failures of the last transfer are still selected.

@@ -1,5 +1,7 @@
 #include "GalleryPages.h"
 
+#include "DeploymentGalleryPages.h"
+#include "GalleryPage.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/BrandCartoucheModifier.h"
 #include "ui/design/BrandLinkButtonStyle.h"
@@ -37,69 +39,6 @@
 namespace vistrel::gallery {
 
 namespace {
-
-// A state to put a widget in once its page is laid out.
-struct Pending {
-    std::vector<QWidget*> hovered;
-    std::vector<QAbstractButton*> pressed;
-};
-Pending* pending = nullptr;
-
-// Outside render() (a page built to be inspected) the states are not applied.
-void hoverLater(QWidget* widget) {
-    if (pending != nullptr)
-        pending->hovered.push_back(widget);
-}
-
-void pressLater(QAbstractButton* button) {
-    if (pending != nullptr)
-        pending->pressed.push_back(button);
-}
-
-QLabel* caption(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    setAppFont(label, AppFont::caption());
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::WindowText,
-                     designColor(DesignColor::secondaryLabel, palette).toRgb());
-    label->setPalette(palette);
-    return label;
-}
-
-QLabel* heading(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    setAppFont(label, AppFont::headline());
-    return label;
-}
-
-// A grid page: a heading, then rows of a caption and widgets.
-class Page {
-public:
-    explicit Page(const QString& title)
-        : m_widget(new QWidget)
-        , m_grid(new QGridLayout(m_widget)) {
-        m_grid->setContentsMargins(24, 24, 24, 24);
-        m_grid->setHorizontalSpacing(16);
-        m_grid->setVerticalSpacing(12);
-        m_grid->addWidget(heading(title), 0, 0, 1, -1);
-    }
-    void row(const QString& label, std::initializer_list<QWidget*> widgets) {
-        const int r = m_grid->rowCount();
-        m_grid->addWidget(caption(label), r, 0);
-        int c = 1;
-        for (QWidget* w : widgets)
-            m_grid->addWidget(w, r, c++, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    void wide(QWidget* widget) { m_grid->addWidget(widget, m_grid->rowCount(), 0, 1, -1); }
-    QGridLayout* grid() const { return m_grid; }
-    QWidget* widget() const { return m_widget; }
-
-private:
-    QWidget* m_widget;
-    QGridLayout* m_grid;
-};
 
 QWidget* nativeButtons() {
     Page page(QStringLiteral("Boutons natifs"));
@@ -589,6 +528,8 @@ const std::vector<Family>& families() {
         {QStringLiteral("switches"), switches},
         {QStringLiteral("busy-indicators"), busyIndicators},
         {QStringLiteral("file-dialogs"), fileDialogs},
+        {QStringLiteral("deployment-pieces"), deploymentPieces},
+        {QStringLiteral("deployment-actions"), deploymentActions},
     };
     return all;
 }
@@ -602,10 +543,10 @@ void prepareApplication() {
 
 QImage render(const Family& family, bool dark) {
     applyAppearance(*qApp, dark ? AppAppearance::dark : AppAppearance::light, false);
-    Pending states;
-    pending = &states;
+    PendingStates states;
+    setPendingStates(&states);
     QWidget* page = family.build();
-    pending = nullptr;
+    setPendingStates(nullptr);
     // Laid out but never shown: no window reaches the platform.
     page->setAutoFillBackground(true);
     setEnvironmentLanguage(page, AppLanguage::french);

@@ -2,21 +2,64 @@
 
 #include "app/AppModel.h"
 
+#include <algorithm>
+
 namespace vistrel {
+
+namespace {
+
+using Kind = AppPhase::Kind;
+
+// The texts of the error list, as it is built from its sources: the application's error, the
+// application folder's, and the connection's while the connection is the failure shown.
+QStringList shownErrorMessages(const AppModel& model) {
+    QStringList messages;
+    const auto add = [&](const std::optional<QString>& text) {
+        if (!text)
+            return;
+        const QString trimmed = text->trimmed();
+        if (!trimmed.isEmpty() && !messages.contains(trimmed))
+            messages << trimmed;
+    };
+    add(model.errorMessage());
+    add(model.appFilesError());
+    if (model.connectionState().kind() == ConnectionState::Kind::failed)
+        add(model.connectionErrorMessage());
+    return messages;
+}
+
+qsizetype pendingChangeCount(const AppModel& model, Kind phase) {
+    // Only the phases that show a plan count it: an analysis or a transfer asks many times a
+    // second, and a plan may hold 100,000 changes.
+    if (phase != Kind::awaitingConfirmation && phase != Kind::transferring &&
+        phase != Kind::stopping)
+        return 0;
+    const auto& changes = model.changes();
+    return std::count_if(changes.begin(), changes.end(),
+                         [](const SyncChange& change) { return isMutation(change.action); });
+}
+
+} // namespace
 
 DeploymentViewModel::DeploymentViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_clock(model.clock())
+    , m_lastProjection(m_clock->now())
+    , m_binding([this] { return projectAndPace(); }, [this] { Q_EMIT changed(); }) {
     m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
                     &AppModel::selectedProfileIDChanged, &AppModel::profileChanged,
                     &AppModel::phaseChanged, &AppModel::connectionStateChanged,
-                    &AppModel::showsAnalysisProgressChanged, &AppModel::analysisProgressChanged,
-                    &AppModel::progressChanged, &AppModel::statusDetailChanged,
+                    &AppModel::showsAnalysisProgressChanged, &AppModel::statusDetailChanged,
                     &AppModel::combinedTransferEnabledChanged,
                     &AppModel::showTransferConfirmationChanged, &AppModel::changesChanged,
                     &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
-                    &AppModel::isClearingHistoryChanged, &AppModel::manualDeploymentBusyChanged);
+                    &AppModel::isClearingHistoryChanged, &AppModel::manualDeploymentBusyChanged,
+                    &AppModel::errorMessageChanged, &AppModel::appFilesErrorChanged,
+                    &AppModel::connectionErrorMessageChanged);
+    // The values that move with every file are paced instead.
+    connect(&model, &AppModel::progressChanged, this, &DeploymentViewModel::progressMoved);
+    connect(&model, &AppModel::analysisProgressChanged, this, &DeploymentViewModel::progressMoved);
 }
 
 DeploymentViewModel::~DeploymentViewModel() = default;
@@ -39,7 +82,70 @@ DeploymentViewModel::State DeploymentViewModel::project(const AppModel& model) {
     state.canTransfer = model.canTransfer();
     state.isBusy = model.isBusy();
     state.isTerminating = model.isTerminating();
+
+    const Kind phase = state.phase.kind();
+    state.summary = analysisSummary(state.phase, state.statusDetail,
+                                    pendingChangeCount(model, phase), state.isLocalTarget);
+    state.errorMessages = shownErrorMessages(model);
+    // Both texts are in the interface language here, as the error list shows them.
+    state.showsSummary =
+        !containsMessage(state.errorMessages, state.summary.text.in(state.language));
+    state.fraction =
+        state.showsAnalysisProgress ? state.analysisProgress.fraction : state.progress.fraction();
+    if (state.showsAnalysisProgress)
+        state.analysisCounts =
+            analysisCountsText(state.analysisProgress.localFiles,
+                               state.analysisProgress.remoteFiles, state.isLocalTarget);
+    state.stateBadgeTitle = stateBadgeTitle(phase);
+    state.stateBadgeIsAnalysis = state.stateBadgeTitle && state.showsAnalysisProgress;
+    state.showsAnalyzeButton = state.combinedTransfer;
+    state.analyzeHelp = analyzeHelp(state.isLocalTarget);
+    state.filesToTransfer = QString::number(state.progress.totalFiles);
+    state.successfulFiles = QString::number(state.progress.successfulFiles);
+    state.failedFiles = QString::number(state.progress.failedFiles);
+    const ElapsedTimes elapsed = model.elapsedTimes();
+    state.analysisSeconds = elapsed.analysis;
+    state.transferSeconds = elapsed.transfer;
+    state.elapsedAdvances =
+        state.showsAnalysisProgress
+            ? state.analysisProgress.startedAt && !state.analysisProgress.finishedAt
+            : state.progress.startedAt && !state.progress.finishedAt;
+    state.finishedTransfer =
+        finishedTransfer(state.phase, state.showsAnalysisProgress, state.progress);
+    ActionBarInputs bar;
+    bar.phase = phase;
+    bar.combinedTransfer = state.combinedTransfer;
+    bar.canAnalyze = state.canAnalyze;
+    bar.canTransfer = state.canTransfer;
+    bar.hasConflicts = state.hasConflicts;
+    bar.transfersWithoutConfirmation = model.transfersWithoutConfirmation();
+    state.actionBar = actionBar(bar);
     return state;
+}
+
+DeploymentViewModel::State DeploymentViewModel::projectAndPace() {
+    // A projection takes the latest values, so a wait for the pace is over; timers that have
+    // rung are dropped here, outside their own wake-up.
+    m_progressPace.reset();
+    m_lastProjection = m_clock->now();
+    State state = project(m_model);
+    if (!state.elapsedAdvances)
+        m_elapsedTick.reset();
+    else
+        m_elapsedTick = m_clock->schedule(elapsedTickInterval, [this] { m_binding.markStale(); });
+    return state;
+}
+
+void DeploymentViewModel::progressMoved() {
+    if (m_binding.isStale() || m_progressPace)
+        return;
+    const double since = m_clock->now().secondsSince(m_lastProjection);
+    if (since < 0 || since >= progressRedrawInterval) {
+        m_binding.markStale();
+        return;
+    }
+    m_progressPace =
+        m_clock->schedule(progressRedrawInterval - since, [this] { m_binding.markStale(); });
 }
 
 void DeploymentViewModel::analyzeOrTransfer() {
@@ -57,6 +163,31 @@ void DeploymentViewModel::confirmTransfer() {
 
 void DeploymentViewModel::cancelTransfer() {
     m_model.closeTransferConfirmation();
+}
+
+void DeploymentViewModel::analyze() {
+    if (m_model.canAnalyze())
+        m_model.startAnalysis(false);
+}
+
+void DeploymentViewModel::performPrimaryAction() {
+    const Kind phase = m_model.phase().kind();
+    if (!isDeploymentRunning(phase)) {
+        m_model.analyzeOrTransfer();
+        return;
+    }
+    // A stop already under way is not asked again.
+    if (phase != Kind::stopping)
+        m_model.stopOperation();
+}
+
+void DeploymentViewModel::requestTransfer() {
+    if (m_model.canTransfer())
+        m_model.requestTransfer();
+}
+
+void DeploymentViewModel::testConnection() {
+    m_model.testConnection(true);
 }
 
 } // namespace vistrel

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "app/viewmodels/DeploymentFrame.h"
 #include "app/viewmodels/ViewModelBinding.h"
 #include "core/AppLanguage.h"
+#include "core/Clock.h"
 #include "model/AnalysisProgress.h"
 #include "model/AppPhase.h"
 #include "model/ConnectionState.h"
 #include "model/TransferProgress.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
 
 namespace vistrel {
 
@@ -16,9 +22,18 @@ class AppModel;
 // The deployment section: the phase and progress of the analysis or transfer, the status
 // line, the confirmation the transfer waits for, and the commands that start, confirm and
 // stop the work. The plan's rows and the transfer report are item models of their own.
+//
+// What changes with every file (the progress, the tiles, the finished-transfer row) is
+// projected at most every `progressRedrawInterval` seconds on the model's clock, from the
+// latest values; everything else at the next turn. While an elapsed time runs, the state is
+// projected again every `elapsedTickInterval` seconds, so the clock on screen moves with no
+// other change.
 class DeploymentViewModel final : public ViewModel {
     Q_OBJECT
 public:
+    static constexpr double progressRedrawInterval = 0.1;
+    static constexpr double elapsedTickInterval = 1.0;
+
     struct State {
         AppLanguage language = AppLanguage::french;
         bool hasSelectedProfile = false;
@@ -39,6 +54,32 @@ public:
         bool isBusy = false;
         bool isTerminating = false;
 
+        // The frame: summary line, state and progress card, action bar.
+        AnalysisSummary summary;
+        // The error texts the screen shows (trimmed, none empty), in the order of their list;
+        // the summary is left out when it would repeat one of them.
+        QStringList errorMessages;
+        bool showsSummary = true;
+        // Of the bar: the analysis while its progress shows, else the transfer.
+        double fraction = 0;
+        std::optional<ShownText> analysisCounts;
+        std::optional<QString> stateBadgeTitle;
+        bool stateBadgeIsAnalysis = false;
+        // "Analyser", offered beside the badge when the main action also transfers.
+        bool showsAnalyzeButton = false;
+        QString analyzeHelp;
+        // The tiles' figures, and the two times the elapsed tile adds up (in seconds; none
+        // while unknown).
+        QString filesToTransfer;
+        QString successfulFiles;
+        QString failedFiles;
+        std::optional<double> analysisSeconds;
+        std::optional<double> transferSeconds;
+        // One of the times is still running, so the tile moves by the clock alone.
+        bool elapsedAdvances = false;
+        std::optional<FinishedTransfer> finishedTransfer;
+        ActionBar actionBar;
+
         friend bool operator==(const State&, const State&) = default;
     };
 
@@ -57,8 +98,24 @@ public:
     void confirmTransfer();
     void cancelTransfer();
 
+    // The frame's commands, each refused quietly when its button is disabled.
+    // "Analyser" and "Nouvelle analyse": an analysis that shows its plan and transfers nothing.
+    void analyze();
+    // The primary button: stops the running analysis or transfer, else the main action.
+    void performPrimaryAction();
+    // "Lancer le transfert": at once when the profile asks no confirmation, else the sheet.
+    void requestTransfer();
+    void testConnection();
+
 private:
+    State projectAndPace();
+    void progressMoved();
+
     AppModel& m_model;
+    std::shared_ptr<Clock> m_clock;
+    Date m_lastProjection;
+    std::unique_ptr<ClockTimer> m_progressPace;
+    std::unique_ptr<ClockTimer> m_elapsedTick;
     ViewModelBinding<State> m_binding;
 };
 

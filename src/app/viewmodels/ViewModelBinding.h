@@ -52,6 +52,12 @@ public:
 
     const State& state() const { return m_state; }
 
+    // Marks the state stale, as a watched signal does, for a source that is not a signal (a
+    // timer that throttles or ticks).
+    void markStale() { schedule(); }
+    // A projection is due on the next turn.
+    bool isStale() const { return m_timer.isActive(); }
+
     // Projects at once, for a command that must see its own effect before the next turn.
     void refresh() {
         m_timer.stop();

@@ -34,6 +34,9 @@ enum class DesignColor {
     controlBackground,
     // Under white text: prominent buttons, selected rows, "Commencer".
     accentFill,
+    // Under white text too: the badge of a running analysis, and the buttons that stop one.
+    successFill,
+    failureFill,
     // The state and kind colours.
     systemRed,
     systemOrange,
@@ -68,7 +71,7 @@ struct DesignColorEntry {
     QRgb dark;
 };
 
-inline constexpr std::size_t designColorCount = 34;
+inline constexpr std::size_t designColorCount = 36;
 
 // The whole table, in the order of the enumeration (the gallery shows it as it stands).
 const std::array<DesignColorEntry, designColorCount>& designColorTable();

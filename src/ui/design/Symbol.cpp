@@ -100,6 +100,32 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          {},
          "M2.5 19L8 5l5.5 14 M4.6 14h6.8 M15 16a3 3 0 1 0 6 0a3 3 0 1 0-6 0 M21 "
          "12.5V19"},
+        // The deployment screen's frame.
+        {"arrow.down", {}, "M12 4v16M6 14l6 6 6-6"},
+        {"arrow.right", {}, "M4 12h16M14 6l6 6-6 6"},
+        {"checkmark", {}, "M4.5 12.5l5 5 10-11"},
+        {"checkmark.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M7.5 12.5l3 3 6-6.5"},
+        {"chevron.down", {}, "M5 9l7 7 7-7"},
+        {"chevron.up", {}, "M5 15l7-7 7 7"},
+        {"doc", {}, "M14 2H6a2 2 0 0 0-2 2v16a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2V8z M14 2v6h6"},
+        {"exclamationmark", {}, "M12 4v10 M12 19.5v.01"},
+        {"exclamationmark.circle",
+         {},
+         "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M12 7v6 M12 16.5v.01"},
+        {"folder.fill",
+         {},
+         "",
+         "M2 6a2 2 0 0 1 2-2h5l2 2.5h9a2 2 0 0 1 2 2V18a2 2 0 0 1-2 2H4a2 2 0 0 1-2-2z"},
+        {"minus", {}, "M5 12h14"},
+        {"network",
+         {},
+         "M9.5 5.5a2.5 2.5 0 1 0 5 0a2.5 2.5 0 1 0-5 0 M2.5 18.5a2.5 2.5 0 1 0 5 0a2.5 2.5 0 1 "
+         "0-5 0 M16.5 18.5a2.5 2.5 0 1 0 5 0a2.5 2.5 0 1 0-5 0 M12 8v4.5M12 12.5l-5.5 4M12 "
+         "12.5l5.5 4"},
+        {"stop.fill",
+         {},
+         "",
+         "M6 8a2 2 0 0 1 2-2h8a2 2 0 0 1 2 2v8a2 2 0 0 1-2 2H8a2 2 0 0 1-2-2z"},
     }};
     return table;
 }

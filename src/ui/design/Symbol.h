@@ -41,8 +41,22 @@ enum class Symbol {
     power,                       // "power"
     stopCircleFill,              // "stop.circle.fill"
     textformat,                  // "textformat"
+    // The deployment screen's frame.
+    arrowDown,             // "arrow.down"
+    arrowRight,            // "arrow.right"
+    checkmark,             // "checkmark"
+    checkmarkCircle,       // "checkmark.circle"
+    chevronDown,           // "chevron.down"
+    chevronUp,             // "chevron.up"
+    doc,                   // "doc"
+    exclamationmark,       // "exclamationmark"
+    exclamationmarkCircle, // "exclamationmark.circle"
+    folderFill,            // "folder.fill"
+    minus,                 // "minus"
+    network,               // "network"
+    stopFill,              // "stop.fill"
 };
-inline constexpr int symbolCount = 29;
+inline constexpr int symbolCount = 42;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

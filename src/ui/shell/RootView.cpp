@@ -1,6 +1,7 @@
 #include "ui/shell/RootView.h"
 
 #include "core/LocalizedText.h"
+#include "ui/deployment/DeploymentView.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
@@ -18,9 +19,11 @@
 
 namespace vistrel {
 
-RootView::RootView(ShellViewModel& shell, AppController& controller, QWidget* parent)
+RootView::RootView(ShellViewModel& shell, AppController& controller,
+                   const ViewModelFactory& viewModels, QWidget* parent)
     : QWidget(parent)
     , m_shell(shell)
+    , m_viewModels(viewModels)
     , m_splitter(new QSplitter(Qt::Horizontal, this))
     , m_sidebar(new Sidebar(shell, controller))
     , m_detail(new QWidget)
@@ -85,11 +88,15 @@ void RootView::showSidebar() {
 
 void RootView::showSection() {
     // A section left behind is discarded; it starts afresh when chosen again.
-    const QString name = rawValue(m_shell.state().selectedSection);
+    const AppSection section = m_shell.state().selectedSection;
+    const QString name = rawValue(section);
     if (m_page != nullptr && m_page->objectName() == name)
         return;
     delete m_page;
-    m_page = new PlaceholderPage(m_detail);
+    if (section == AppSection::deployment)
+        m_page = new DeploymentView(m_viewModels, m_detail);
+    else
+        m_page = new PlaceholderPage(m_detail);
     m_page->setObjectName(name);
     m_detailLayout->addWidget(m_page, 1);
 }

@@ -13,6 +13,7 @@ namespace vistrel {
 class AppController;
 class RootPrompts;
 class Sidebar;
+class ViewModelFactory;
 
 // The whole content of the main window: the sidebar and the selected section side by side in
 // a splitter whose sidebar the user may collapse (a button in a band above the section then
@@ -23,8 +24,10 @@ class Sidebar;
 class RootView final : public QWidget {
     Q_OBJECT
 public:
-    // `shell` is the shell's view model the root and its sidebar show.
-    RootView(ShellViewModel& shell, AppController& controller, QWidget* parent = nullptr);
+    // `shell` is the shell's view model the root and its sidebar show; the sections take
+    // theirs from `viewModels`, which must outlive the view.
+    RootView(ShellViewModel& shell, AppController& controller, const ViewModelFactory& viewModels,
+             QWidget* parent = nullptr);
 
     Sidebar* sidebar() const { return m_sidebar; }
     QSplitter* splitter() const { return m_splitter; }
@@ -51,6 +54,7 @@ private:
     void retranslate();
 
     ShellViewModel& m_shell;
+    const ViewModelFactory& m_viewModels;
     QSplitter* m_splitter;
     Sidebar* m_sidebar;
     QWidget* m_detail;

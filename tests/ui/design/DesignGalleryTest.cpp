@@ -33,13 +33,22 @@ TEST(DesignGalleryTest, DrawsEveryFamilyInBothLooksWithoutAWarning) {
     ASSERT_EQ(gallery.exitCode(), 0);
 
     const QStringList expected{
-        QStringLiteral("native-buttons"),  QStringLiteral("brand-buttons"),
-        QStringLiteral("cards"),           QStringLiteral("pills"),
-        QStringLiteral("paging"),          QStringLiteral("tabs"),
-        QStringLiteral("glyphs"),          QStringLiteral("symbols"),
-        QStringLiteral("glyph-buttons"),   QStringLiteral("text-styles"),
-        QStringLiteral("colours"),         QStringLiteral("switches"),
-        QStringLiteral("busy-indicators"), QStringLiteral("file-dialogs"),
+        QStringLiteral("native-buttons"),
+        QStringLiteral("brand-buttons"),
+        QStringLiteral("cards"),
+        QStringLiteral("pills"),
+        QStringLiteral("paging"),
+        QStringLiteral("tabs"),
+        QStringLiteral("glyphs"),
+        QStringLiteral("symbols"),
+        QStringLiteral("glyph-buttons"),
+        QStringLiteral("text-styles"),
+        QStringLiteral("colours"),
+        QStringLiteral("switches"),
+        QStringLiteral("busy-indicators"),
+        QStringLiteral("file-dialogs"),
+        QStringLiteral("deployment-pieces"),
+        QStringLiteral("deployment-actions"),
     };
     const QDir folder(out.path());
     EXPECT_EQ(folder.entryList({QStringLiteral("*.png")}, QDir::Files).size(), expected.size() * 2);

@@ -144,7 +144,7 @@ TEST(GlyphTest, EveryGlyphAndSymbolStaysInsideTheBox) {
     EXPECT_EQ(rawValue(Symbol::chevronLeft), QStringLiteral("chevron.left"));
     EXPECT_EQ(rawValue(Symbol::arrowTriangle2Circlepath),
               QStringLiteral("arrow.triangle.2.circlepath"));
-    EXPECT_FALSE(symbolFromRawValue(QStringLiteral("chevron.up")));
+    EXPECT_FALSE(symbolFromRawValue(QStringLiteral("chevron.up.chevron.down")));
     EXPECT_FALSE(manualGlyphFromRawValue(QStringLiteral("File")));
 }
 

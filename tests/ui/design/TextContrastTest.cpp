@@ -114,7 +114,7 @@ TEST(TextContrastTest, EveryStatusPillReadsOnItsOwnTint) {
     }
 }
 
-TEST(TextContrastTest, WhiteTextReadsOnTheAccentAndTheBubbleAtRestAndHovered) {
+TEST(TextContrastTest, WhiteTextReadsOnTheFillsAndTheBubbleAtRestAndHovered) {
     for (const bool dark : looks) {
         const QColor white = designColor(DesignColor::bubbleText, dark);
         const QColor fill = designColor(DesignColor::accentFill, dark);
@@ -123,6 +123,13 @@ TEST(TextContrastTest, WhiteTextReadsOnTheAccentAndTheBubbleAtRestAndHovered) {
             nativeHoverBrightness(true, true, NativeButtonVariant::prominent, dark);
         expectReadable("a prominent button under the pointer", dark, white,
                        shiftedBrightness(fill, hovered));
+        // The deployment screen's analysis badge (never hovered) and its red stop button.
+        expectReadable("the analysis badge", dark, white,
+                       designColor(DesignColor::successFill, dark));
+        const QColor stop = designColor(DesignColor::failureFill, dark);
+        expectReadable("a stop button", dark, white, stop);
+        expectReadable("a stop button under the pointer", dark, white,
+                       shiftedBrightness(stop, 0.07));
         expectReadable("a tab's name bubble", dark, white,
                        composited(designColor(DesignColor::bubbleBackground, dark),
                                   designColor(DesignColor::windowBackground, dark)));

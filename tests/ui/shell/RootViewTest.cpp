@@ -2,6 +2,7 @@
 
 #include "app/AppModelFixture.h"
 #include "app/viewmodels/ShellViewModel.h"
+#include "app/viewmodels/ViewModelFactory.h"
 #include "platform/ProfileStorageError.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/shell/AppController.h"
@@ -94,8 +95,9 @@ protected:
     ShellViewModel shell{*model};
     QuitFlow quit{shell, quitPrompts};
     AppController controller{*model, windows, quit};
+    ViewModelFactory viewModels{*model};
     QMainWindow window;
-    RootView* root = new RootView(shell, controller);
+    RootView* root = new RootView(shell, controller, viewModels);
     RootPrompts& prompts = *new RootPrompts(*model, root);
 };
 

@@ -4,6 +4,7 @@
 // against the structure a person expects to see. The welcome tour and the about window are
 // pictured offscreen by WelcomeAboutScreensTest.
 #include "support/ScreenPictures.h"
+#include "ui/deployment/DeploymentView.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/DesignSetup.h"
 #include "ui/shell/AppMenus.h"
@@ -61,9 +62,9 @@ protected:
     }
 };
 
-TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPlaceholder) {
+TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPage) {
     MainWindow window(shell);
-    auto* root = new RootView(shell, controller);
+    auto* root = new RootView(shell, controller, viewModels);
     root->setPrompts(new RootPrompts(*model, root));
     window.setCentralWidget(root);
     present(window);
@@ -95,10 +96,16 @@ TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPlaceholder) {
         const QWidget* page = root->sectionPage();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->objectName(), rawValue(row.section));
-        const auto* placeholder = page->findChild<QLabel*>(QStringLiteral("placeholder"));
-        ASSERT_NE(placeholder, nullptr);
-        EXPECT_EQ(placeholder->text(), QStringLiteral("Cet écran n’est pas encore disponible."));
-        EXPECT_TRUE(placeholder->isVisible());
+        if (row.section == AppSection::deployment) {
+            // The deployment section is a screen of its own (tests/ui/deployment).
+            EXPECT_NE(qobject_cast<const DeploymentView*>(page), nullptr);
+        } else {
+            const auto* placeholder = page->findChild<QLabel*>(QStringLiteral("placeholder"));
+            ASSERT_NE(placeholder, nullptr);
+            EXPECT_EQ(placeholder->text(),
+                      QStringLiteral("Cet écran n’est pas encore disponible."));
+            EXPECT_TRUE(placeholder->isVisible());
+        }
         // The sidebar starts at its ideal width, the section fills the rest.
         EXPECT_EQ(root->sidebar()->width(), rootLayout::sidebarIdealWidth);
         EXPECT_FALSE(root->topBand()->isVisible());
@@ -111,7 +118,7 @@ TEST_P(ShellScreensTest, AtTheSmallestWindowTheSidebarShowsQuitWhole) {
     MainWindow window(shell);
     // With its menus, as the application builds it.
     new AppMenus(shell, controller, *window.menuBar());
-    auto* root = new RootView(shell, controller);
+    auto* root = new RootView(shell, controller, viewModels);
     root->setPrompts(new RootPrompts(*model, root));
     window.setCentralWidget(root);
     window.show();
@@ -159,7 +166,7 @@ class WidthKeeperTest : public ::testing::TestWithParam<bool>, protected testing
 
 TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     installDesign(*qApp);
-    auto* root = new RootView(shell, controller);
+    auto* root = new RootView(shell, controller, viewModels);
     root->setPrompts(new RootPrompts(*model, root));
     QMainWindow mainWindow;
     QWidget plainWindow;

@@ -1,0 +1,21 @@
+#include "app/viewmodels/ViewModelFactory.h"
+
+#include "app/viewmodels/ConnectionStatusViewModel.h"
+#include "app/viewmodels/DeploymentPathsViewModel.h"
+#include "app/viewmodels/DeploymentViewModel.h"
+
+namespace vistrel {
+
+DeploymentViewModel* ViewModelFactory::deployment(QObject* owner) const {
+    return new DeploymentViewModel(m_model, owner);
+}
+
+ConnectionStatusViewModel* ViewModelFactory::connectionStatus(QObject* owner) const {
+    return new ConnectionStatusViewModel(m_model, owner);
+}
+
+DeploymentPathsViewModel* ViewModelFactory::deploymentPaths(QObject* owner) const {
+    return new DeploymentPathsViewModel(m_model, owner);
+}
+
+} // namespace vistrel

@@ -1,0 +1,28 @@
+#pragma once
+
+class QObject;
+
+namespace vistrel {
+
+class AppModel;
+class ConnectionStatusViewModel;
+class DeploymentPathsViewModel;
+class DeploymentViewModel;
+
+// Makes each screen's view model over the one model. The composition holds it and hands it
+// to the root view, so screens get their view models without seeing the model itself. Each
+// view model belongs to `owner` (the screen that shows it) and lives as long as it.
+class ViewModelFactory {
+public:
+    explicit ViewModelFactory(AppModel& model)
+        : m_model(model) {}
+
+    DeploymentViewModel* deployment(QObject* owner) const;
+    ConnectionStatusViewModel* connectionStatus(QObject* owner) const;
+    DeploymentPathsViewModel* deploymentPaths(QObject* owner) const;
+
+private:
+    AppModel& m_model;
+};
+
+} // namespace vistrel

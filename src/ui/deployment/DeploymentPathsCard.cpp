@@ -1,0 +1,269 @@
+#include "ui/deployment/DeploymentPathsCard.h"
+
+#include "app/viewmodels/DeploymentPathsViewModel.h"
+#include "app/viewmodels/DeploymentViewModel.h"
+#include "ui/deployment/DeploymentLayoutRules.h"
+#include "ui/deployment/DeploymentPathColumn.h"
+#include "ui/design/Card.h"
+#include "ui/design/DeploymentPathText.h"
+#include "ui/design/DesignEnvironment.h"
+#include "ui/design/GlyphPainting.h"
+#include "ui/design/PlainToolTip.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+QFrame* divider(QFrame::Shape shape) {
+    auto* line = new QFrame;
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    return line;
+}
+
+} // namespace
+
+// The two columns and the divider between them, arranged by the width they are given.
+class PathColumnsBox final : public QWidget {
+public:
+    static constexpr int spacing = 24;
+    static constexpr int stackSpacing = 16;
+    static constexpr int dividerHeight = 56;
+
+    PathColumnsBox(QWidget* source, QWidget* target)
+        : m_source(source)
+        , m_target(target)
+        , m_vertical(divider(QFrame::VLine))
+        , m_horizontal(divider(QFrame::HLine)) {
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        for (QWidget* part : {m_source, m_target, static_cast<QWidget*>(m_vertical),
+                              static_cast<QWidget*>(m_horizontal)})
+            part->setParent(this);
+        m_vertical->setObjectName(QStringLiteral("columnDivider"));
+        m_horizontal->setObjectName(QStringLiteral("stackDivider"));
+    }
+
+    bool sideBySide() const { return pathColumnsSideBySide(width()); }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        if (pathColumnsSideBySide(width)) {
+            const int column = int(pathColumnWidth(width));
+            return std::max(
+                {dividerHeight, heightOf(m_source, column), heightOf(m_target, column)});
+        }
+        return heightOf(m_source, width) + stackSpacing + 1 + stackSpacing +
+               heightOf(m_target, width);
+    }
+    QSize sizeHint() const override {
+        // Side by side at their widest; the arrangement itself follows the width given.
+        const int width = 2 * std::max(m_source->sizeHint().width(), m_target->sizeHint().width()) +
+                          2 * spacing + 1;
+        return QSize(width, heightForWidth(width));
+    }
+    QSize minimumSizeHint() const override {
+        // Its height follows the width given (heightForWidth); the least is side by side.
+        const int width =
+            std::max(m_source->minimumSizeHint().width(), m_target->minimumSizeHint().width());
+        return QSize(width, heightForWidth(std::max(width, 620)));
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            arrange();
+        }
+        return QWidget::event(event);
+    }
+    void resizeEvent(QResizeEvent*) override { arrange(); }
+
+private:
+    static int heightOf(const QWidget* column, int width) {
+        return column->hasHeightForWidth() ? column->heightForWidth(width)
+                                           : column->sizeHint().height();
+    }
+
+    void arrange() {
+        const int w = width();
+        const bool side = pathColumnsSideBySide(w);
+        m_vertical->setVisible(side);
+        m_horizontal->setVisible(!side);
+        if (side) {
+            const int column = int(pathColumnWidth(w));
+            m_source->setGeometry(0, 0, column, heightOf(m_source, column));
+            m_vertical->setGeometry(column + spacing, 0, 1, dividerHeight);
+            m_target->setGeometry(column + 2 * spacing + 1, 0, column, heightOf(m_target, column));
+            return;
+        }
+        int y = 0;
+        m_source->setGeometry(0, y, w, heightOf(m_source, w));
+        y += heightOf(m_source, w) + stackSpacing;
+        m_horizontal->setGeometry(0, y, w, 1);
+        y += 1 + stackSpacing;
+        m_target->setGeometry(0, y, w, heightOf(m_target, w));
+    }
+
+    QWidget* m_source;
+    QWidget* m_target;
+    QFrame* m_vertical;
+    QFrame* m_horizontal;
+};
+
+// The summary's symbol, white on a circle of its colour, 21 points across.
+class SummaryBadge final : public QWidget {
+public:
+    SummaryBadge() {
+        setFixedSize(21, 21);
+        setObjectName(QStringLiteral("summaryBadge"));
+    }
+    void setSummary(DesignColor color, Symbol symbol) {
+        m_color = color;
+        m_symbol = symbol;
+        update();
+    }
+    DesignColor color() const { return m_color; }
+    Symbol symbol() const { return m_symbol; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(designColor(m_color, palette()));
+        painter.drawEllipse(QRectF(rect()));
+        // 11 points, bold: a thick mark in the middle of the circle.
+        const int side =
+            std::min(15, int(std::round(11 * textSizeScale(environmentTextSize(this)))));
+        const QRectF box(QRectF(rect()).center() - QPointF(side / 2.0, side / 2.0),
+                         QSizeF(side, side));
+        painter.drawPixmap(box.topLeft(),
+                           symbolPixmap(m_symbol, designColor(DesignColor::bubbleText, false),
+                                        QSize(side, side), devicePixelRatioF()));
+    }
+
+private:
+    DesignColor m_color = DesignColor::secondaryLabel;
+    Symbol m_symbol = Symbol::minus;
+};
+
+DeploymentPathsCard::DeploymentPathsCard(DeploymentPathsViewModel& paths,
+                                         DeploymentViewModel& deployment, QWidget* parent)
+    : QWidget(parent)
+    , m_paths(paths)
+    , m_deployment(deployment)
+    , m_card(new Card)
+    , m_sourceText(new DeploymentPathText)
+    , m_targetText(new DeploymentPathText)
+    , m_summaryDivider(divider(QFrame::HLine))
+    , m_summaryRow(new QWidget)
+    , m_summaryBadge(new SummaryBadge)
+    , m_summaryText(new QLabel) {
+    setObjectName(QStringLiteral("pathsCard"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_card);
+
+    m_source = new DeploymentPathColumn(paths.clock(), m_sourceText);
+    m_source->setObjectName(QStringLiteral("sourceColumn"));
+    m_target = new DeploymentPathColumn(paths.clock(), m_targetText);
+    m_target->setObjectName(QStringLiteral("targetColumn"));
+    m_sourceText->setObjectName(QStringLiteral("sourcePath"));
+    m_targetText->setObjectName(QStringLiteral("targetPath"));
+    m_columns = new PathColumnsBox(m_source, m_target);
+    m_columns->setObjectName(QStringLiteral("pathColumns"));
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("pathsContent"));
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(16);
+    stack->addWidget(m_columns);
+    m_summaryDivider->setObjectName(QStringLiteral("summaryDivider"));
+    stack->addWidget(m_summaryDivider);
+    m_summaryRow->setObjectName(QStringLiteral("summaryRow"));
+    auto* row = new QHBoxLayout(m_summaryRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    row->addWidget(m_summaryBadge, 0, Qt::AlignVCenter);
+    m_summaryText->setObjectName(QStringLiteral("summary"));
+    m_summaryText->setTextFormat(Qt::PlainText);
+    m_summaryText->setWordWrap(true);
+    setAppFont(m_summaryText, AppFont::body());
+    QSizePolicy wrapping(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    wrapping.setHeightForWidth(true);
+    m_summaryText->setSizePolicy(wrapping);
+    row->addWidget(m_summaryText, 1, Qt::AlignVCenter);
+    stack->addWidget(m_summaryRow);
+    m_card->setContent(content);
+
+    followPaths();
+    followSummary();
+    connect(&m_paths, &ViewModel::changed, this, &DeploymentPathsCard::followPaths);
+    connect(&m_deployment, &ViewModel::changed, this, &DeploymentPathsCard::followSummary);
+}
+
+bool DeploymentPathsCard::columnsSideBySide() const {
+    return m_columns->sideBySide();
+}
+
+int DeploymentPathsCard::contentWidth() const {
+    return m_columns->width();
+}
+
+QWidget* DeploymentPathsCard::summaryBadge() const {
+    return m_summaryBadge;
+}
+
+void DeploymentPathsCard::followPaths() {
+    const DeploymentPathsViewModel::State& state = m_paths.state();
+    const AppLanguage language = environmentLanguage(this);
+    const TranslationTables& tables = environmentTables(this);
+    const std::pair<DeploymentPathColumn*, const DeploymentPathsViewModel::Column*> columns[] = {
+        {m_source, &state.source}, {m_target, &state.target}};
+    for (const auto& [column, shown] : columns) {
+        const QString path = shown->fullPath.in(language, tables);
+        column->setColumn(shown->title, shown->symbol, path);
+        static_cast<DeploymentPathText*>(column->content())->setPath(path);
+        column->setFolderColor(state.folderColor);
+        column->setBusy(state.isBusy);
+    }
+}
+
+void DeploymentPathsCard::followSummary() {
+    const DeploymentViewModel::State& state = m_deployment.state();
+    const QString text = state.summary.text.in(environmentLanguage(this), environmentTables(this));
+    m_summaryText->setText(text);
+    m_summaryBadge->setToolTip(plainToolTip(text));
+    m_summaryBadge->setSummary(frameColor(state.summary.tone), frameSymbol(state.summary.symbol));
+    const bool shows = state.showsSummary || !m_errorListShown;
+    m_summaryDivider->setVisible(shows);
+    m_summaryRow->setVisible(shows);
+}
+
+void DeploymentPathsCard::setErrorListShown(bool shown) {
+    m_errorListShown = shown;
+    followSummary();
+}
+
+void DeploymentPathsCard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        followPaths();
+        followSummary();
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace vistrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+class QScrollArea;
+
+namespace vistrel {
+
+class ConnectionStatusViewModel;
+class DeploymentActionBar;
+class DeploymentHeader;
+class DeploymentPathsCard;
+class DeploymentPathsViewModel;
+class DeploymentProgressCard;
+class DeploymentViewModel;
+class ScreenSlot;
+class ViewModelFactory;
+
+// The deployment section: where the user runs and follows the deployments of the edited
+// profile. A scrolling column holds the header with the connection, the places of the error
+// list and of the banners, then for a selected profile its folders, the state and progress
+// of the work, the remote-change choices and the plan (or, without one, the invitation to
+// make a profile); under it, fixed at the bottom of the window, the bar of actions. The
+// places other parts of the application fill are empty slots (ScreenSlot) named after them.
+class DeploymentView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit DeploymentView(const ViewModelFactory& factory, QWidget* parent = nullptr);
+
+    DeploymentViewModel& viewModel() const { return *m_viewModel; }
+    DeploymentHeader* header() const { return m_header; }
+    DeploymentPathsCard* pathsCard() const { return m_paths; }
+    DeploymentProgressCard* progressCard() const { return m_progress; }
+    DeploymentActionBar* actionBar() const { return m_actions; }
+    QScrollArea* scrollArea() const { return m_scroll; }
+    QWidget* bottomBar() const { return m_bottomBar; }
+    // The plan of the last analysis, or the report of the last transfer, goes here.
+    ScreenSlot* planCardSlot() const { return m_planCard; }
+    ScreenSlot* slot(const QString& name) const;
+
+private:
+    void follow();
+
+    DeploymentViewModel* m_viewModel;
+    ConnectionStatusViewModel* m_connection;
+    DeploymentPathsViewModel* m_pathsViewModel;
+    QScrollArea* m_scroll;
+    DeploymentHeader* m_header;
+    QWidget* m_profileContent;
+    DeploymentPathsCard* m_paths;
+    DeploymentProgressCard* m_progress;
+    ScreenSlot* m_planCard;
+    ScreenSlot* m_noProfileCard;
+    QWidget* m_bottomBar;
+    DeploymentActionBar* m_actions;
+};
+
+} // namespace vistrel
