@@ -33,6 +33,7 @@ constexpr std::array<DesignColorEntry, designColorCount> table{{
     {DesignColor::windowBackground, "windowBackground", rgb(236, 236, 236), rgb(50, 50, 50)},
     {DesignColor::controlBackground, "controlBackground", rgb(255, 255, 255), rgb(30, 30, 30)},
     {DesignColor::accentFill, "accentFill", rgb(8, 92, 214), rgb(8, 92, 214)},
+    {DesignColor::destructiveFill, "destructiveFill", rgb(192, 26, 20), rgb(192, 26, 20)},
     {DesignColor::systemRed, "systemRed", rgb(255, 59, 48), rgb(255, 69, 58)},
     {DesignColor::systemOrange, "systemOrange", rgb(255, 149, 0), rgb(255, 159, 10)},
     {DesignColor::systemYellow, "systemYellow", rgb(255, 204, 0), rgb(255, 214, 10)},

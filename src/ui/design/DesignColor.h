@@ -34,6 +34,8 @@ enum class DesignColor {
     controlBackground,
     // Under white text: prominent buttons, selected rows, "Commencer".
     accentFill,
+    // Under white text: a prominent button whose action cannot be undone.
+    destructiveFill,
     // The state and kind colours.
     systemRed,
     systemOrange,
@@ -68,7 +70,7 @@ struct DesignColorEntry {
     QRgb dark;
 };
 
-inline constexpr std::size_t designColorCount = 34;
+inline constexpr std::size_t designColorCount = 35;
 
 // The whole table, in the order of the enumeration (the gallery shows it as it stands).
 const std::array<DesignColorEntry, designColorCount>& designColorTable();

@@ -100,6 +100,17 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          {},
          "M2.5 19L8 5l5.5 14 M4.6 14h6.8 M15 16a3 3 0 1 0 6 0a3 3 0 1 0-6 0 M21 "
          "12.5V19"},
+        {"doc", ManualGlyph::file},
+        {"exclamationmark.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M12 7v6M12 16.5v.01"},
+        {"exclamationmark.triangle",
+         {},
+         "M10.27 3.5a2 2 0 0 1 3.46 0l8.2 14.5a2 2 0 0 1-1.73 3H3.8a2 2 0 0 1-1.73-3z "
+         "M12 9v4.5M12 17.5v.01"},
+        {"folder", ManualGlyph::folder},
+        {"lock.open.fill",
+         {},
+         "M7 11V7a5 5 0 0 1 9.9-1",
+         "M5 11h14a2 2 0 0 1 2 2v7a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2v-7a2 2 0 0 1 2-2z"},
     }};
     return table;
 }

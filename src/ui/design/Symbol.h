@@ -41,8 +41,14 @@ enum class Symbol {
     power,                       // "power"
     stopCircleFill,              // "stop.circle.fill"
     textformat,                  // "textformat"
+    // The error banners, the housekeeping banners and sheet, the transfer confirmation.
+    doc,                     // "doc"
+    exclamationmarkCircle,   // "exclamationmark.circle"
+    exclamationmarkTriangle, // "exclamationmark.triangle"
+    folder,                  // "folder"
+    lockOpenFill,            // "lock.open.fill"
 };
-inline constexpr int symbolCount = 29;
+inline constexpr int symbolCount = 34;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

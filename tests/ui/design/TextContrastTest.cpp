@@ -117,12 +117,14 @@ TEST(TextContrastTest, EveryStatusPillReadsOnItsOwnTint) {
 TEST(TextContrastTest, WhiteTextReadsOnTheAccentAndTheBubbleAtRestAndHovered) {
     for (const bool dark : looks) {
         const QColor white = designColor(DesignColor::bubbleText, dark);
-        const QColor fill = designColor(DesignColor::accentFill, dark);
-        expectReadable("a prominent button", dark, white, fill);
         const double hovered =
             nativeHoverBrightness(true, true, NativeButtonVariant::prominent, dark);
-        expectReadable("a prominent button under the pointer", dark, white,
-                       shiftedBrightness(fill, hovered));
+        for (const DesignColor fillColour : {DesignColor::accentFill, DesignColor::destructiveFill}) {
+            const QColor fill = designColor(fillColour, dark);
+            expectReadable("a prominent button", dark, white, fill);
+            expectReadable("a prominent button under the pointer", dark, white,
+                           shiftedBrightness(fill, hovered));
+        }
         expectReadable("a tab's name bubble", dark, white,
                        composited(designColor(DesignColor::bubbleBackground, dark),
                                   designColor(DesignColor::windowBackground, dark)));
