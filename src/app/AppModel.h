@@ -2,8 +2,8 @@
 
 #include "app/AppNavigation.h"
 #include "app/AppServices.h"
-#include "app/DeploymentErrorPresentation.h"
 #include "app/AppSettings.h"
+#include "app/DeploymentErrorPresentation.h"
 #include "app/FileOpeningPreferences.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/VanishedLibraryPrompt.h"

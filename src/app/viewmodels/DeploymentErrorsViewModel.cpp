@@ -13,8 +13,8 @@ namespace {
 bool isAppFolderMessage(const QString& text, AppLanguage language) {
     using Case = AppFileLocationError::Case;
     for (const Case errorCase : {Case::authorizationRequired, Case::unavailable, Case::vanished}) {
-        if (isSameMessage(text, localizedText(AppFileLocationError(errorCase).description(),
-                                              language)))
+        if (isSameMessage(text,
+                          localizedText(AppFileLocationError(errorCase).description(), language)))
             return true;
     }
     return false;
@@ -31,9 +31,9 @@ DeploymentErrorsViewModel::DeploymentErrorsViewModel(AppModel& model, ErrorSourc
     , m_binding([this] { return project(m_model, m_manual, m_shown); },
                 [this] { Q_EMIT changed(); }) {
     // configurationLoadFailed is not announced: the loads that set it also set an error text.
-    m_binding.watch(&model, &AppModel::errorMessageChanged, &AppModel::connectionErrorMessageChanged,
-                    &AppModel::connectionStateChanged, &AppModel::appFilesErrorChanged,
-                    &AppModel::backupErrorChanged,
+    m_binding.watch(&model, &AppModel::errorMessageChanged,
+                    &AppModel::connectionErrorMessageChanged, &AppModel::connectionStateChanged,
+                    &AppModel::appFilesErrorChanged, &AppModel::backupErrorChanged,
                     &AppModel::profileStorageNeedsAuthorizationChanged,
                     &AppModel::cloudSyncStateChanged, &AppModel::appLanguageChanged,
                     &AppModel::profileChanged, &AppModel::phaseChanged);
@@ -70,8 +70,9 @@ DeploymentErrorsViewModel::remedyFor(const AppModel& model,
     if (model.profileStorageNeedsAuthorization() &&
         isSameMessage(
             message.text,
-            localizedText(ProfileStorageError(ProfileStorageError::Case::keyUnavailable).description(),
-                          language)))
+            localizedText(
+                ProfileStorageError(ProfileStorageError::Case::keyUnavailable).description(),
+                language)))
         return Remedy::profileStorageAccess;
     if (isAppFolderMessage(message.text, language)) {
         const bool recoverable = model.configurationLoadFailed() && model.cloudTransport() &&
@@ -88,8 +89,8 @@ DeploymentErrorsViewModel::project(const AppModel& model, const ManualDeployment
                                    ErrorSources shown) {
     State state;
     state.isBusy = model.phase().isBusy();
-    for (DeploymentErrorPresentation::Message& message :
-         presentation(model, manual, shown).messages) {
+    DeploymentErrorPresentation merged = presentation(model, manual, shown);
+    for (DeploymentErrorPresentation::Message& message : merged.messages) {
         Banner banner;
         banner.remedy = remedyFor(model, message);
         switch (banner.remedy) {

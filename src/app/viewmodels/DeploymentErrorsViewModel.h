@@ -22,7 +22,7 @@ public:
     // What a banner's one action button does; the first that fits wins.
     enum class Remedy {
         none,
-        profileStorageAccess, // the profile library's key: ask the keyring again
+        profileStorageAccess,  // the profile library's key: ask the keyring again
         configurationRecovery, // the application folder gone, the sync can bring it back
         appFilesFolder,        // the application folder gone: choose where it is
         connectionTest,        // a failed connection test: dismiss, then test again
@@ -57,9 +57,8 @@ public:
     static State project(const AppModel& model, const ManualDeploymentModel* manual,
                          ErrorSources shown);
     // The presentation of the texts `shown` holds, the connection's only while it failed.
-    static DeploymentErrorPresentation presentation(const AppModel& model,
-                                                    const ManualDeploymentModel* manual,
-                                                    ErrorSources shown);
+    static DeploymentErrorPresentation
+    presentation(const AppModel& model, const ManualDeploymentModel* manual, ErrorSources shown);
     static Remedy remedyFor(const AppModel& model,
                             const DeploymentErrorPresentation::Message& message);
 

@@ -51,19 +51,19 @@ RemoteHousekeepingViewModel::namesBanner(qsizetype count, AppLanguage language,
     return {
         counted(count,
                 Fr::text("Attention · 1 nom accentué est codé autrement sur le "
-                                        "serveur"),
+                         "serveur"),
                 Fr::text("Attention · %d noms accentués sont codés autrement sur "
-                                        "le serveur"),
+                         "le serveur"),
                 language, tables),
         counted(count,
                 Fr::text("Ses accents sont écrits sous la forme décomposée de "
-                                        "macOS : les liens de votre site ne le trouvent pas "
-                                        "(erreur 404). En attendant, Vistrel le met à jour sous "
-                                        "son nom actuel."),
+                         "macOS : les liens de votre site ne le trouvent pas "
+                         "(erreur 404). En attendant, Vistrel le met à jour sous "
+                         "son nom actuel."),
                 Fr::text("Leurs accents sont écrits sous la forme décomposée de "
-                                        "macOS : les liens de votre site ne les trouvent pas "
-                                        "(erreur 404). En attendant, Vistrel les met à jour sous "
-                                        "leur nom actuel."),
+                         "macOS : les liens de votre site ne les trouvent pas "
+                         "(erreur 404). En attendant, Vistrel les met à jour sous "
+                         "leur nom actuel."),
                 language, tables),
         localizedText(Fr::text("Renommer…"), language, tables),
     };
@@ -76,39 +76,39 @@ RemoteHousekeepingViewModel::uploadsBanner(qsizetype count, bool isLocalTarget,
     if (isLocalTarget) {
         texts.title = counted(count,
                               Fr::text("Attention · 1 fichier temporaire de "
-                                                      "Vistrel reste dans le dossier local cible"),
+                                       "Vistrel reste dans le dossier local cible"),
                               Fr::text("Attention · %d fichiers temporaires de "
-                                                      "Vistrel restent dans le dossier local "
-                                                      "cible"),
+                                       "Vistrel restent dans le dossier local "
+                                       "cible"),
                               language, tables);
-        texts.detail = counted(
-            count,
-            Fr::text("Il provient d’une copie interrompue (disque débranché, mise "
-                                    "en veille, arrêt forcé) et peut exposer le contenu d’un de "
-                                    "vos fichiers. Seuls les fichiers de plus d’une heure sont "
-                                    "proposés."),
-            Fr::text("Ils proviennent de copies interrompues (disque débranché, "
-                                    "mise en veille, arrêt forcé) et peuvent exposer le contenu "
-                                    "de vos fichiers. Seuls ceux de plus d’une heure sont "
-                                    "proposés."),
-            language, tables);
+        texts.detail =
+            counted(count,
+                    Fr::text("Il provient d’une copie interrompue (disque débranché, mise "
+                             "en veille, arrêt forcé) et peut exposer le contenu d’un de "
+                             "vos fichiers. Seuls les fichiers de plus d’une heure sont "
+                             "proposés."),
+                    Fr::text("Ils proviennent de copies interrompues (disque débranché, "
+                             "mise en veille, arrêt forcé) et peuvent exposer le contenu "
+                             "de vos fichiers. Seuls ceux de plus d’une heure sont "
+                             "proposés."),
+                    language, tables);
     } else {
         texts.title = counted(count,
                               Fr::text("Attention · 1 fichier temporaire de "
-                                                      "Vistrel reste sur le serveur"),
+                                       "Vistrel reste sur le serveur"),
                               Fr::text("Attention · %d fichiers temporaires de "
-                                                      "Vistrel restent sur le serveur"),
+                                       "Vistrel restent sur le serveur"),
                               language, tables);
-        texts.detail = counted(
-            count,
-            Fr::text("Il provient d’un envoi interrompu (coupure, mise en veille, "
-                                    "arrêt forcé) et peut exposer le contenu d’un de vos "
-                                    "fichiers. Seuls les fichiers de plus d’une heure sont "
-                                    "proposés."),
-            Fr::text("Ils proviennent d’envois interrompus (coupure, mise en "
-                                    "veille, arrêt forcé) et peuvent exposer le contenu de vos "
-                                    "fichiers. Seuls ceux de plus d’une heure sont proposés."),
-            language, tables);
+        texts.detail =
+            counted(count,
+                    Fr::text("Il provient d’un envoi interrompu (coupure, mise en veille, "
+                             "arrêt forcé) et peut exposer le contenu d’un de vos "
+                             "fichiers. Seuls les fichiers de plus d’une heure sont "
+                             "proposés."),
+                    Fr::text("Ils proviennent d’envois interrompus (coupure, mise en "
+                             "veille, arrêt forcé) et peuvent exposer le contenu de vos "
+                             "fichiers. Seuls ceux de plus d’une heure sont proposés."),
+                    language, tables);
     }
     texts.button = localizedText(Fr::text("Supprimer…"), language, tables);
     return texts;
@@ -119,8 +119,7 @@ RemoteHousekeepingViewModel::sheet(RemoteHousekeepingKind kind, AppLanguage lang
                                    const TranslationTables& tables) {
     if (kind == RemoteHousekeepingKind::names)
         return {
-            localizedText(Fr::text("Renommer les noms accentués sur le serveur"), language,
-                          tables),
+            localizedText(Fr::text("Renommer les noms accentués sur le serveur"), language, tables),
             localizedText(Fr::text("Le nom visible ne change pas : seuls les accents sont "
                                    "recodés sous la forme standard du Web, comme le font les "
                                    "autres logiciels FTP. Chaque élément est vérifié juste avant "
@@ -145,10 +144,10 @@ QString RemoteHousekeepingViewModel::actionLabel(RemoteHousekeepingKind kind, qs
                                                  AppLanguage language,
                                                  const TranslationTables& tables) {
     if (kind == RemoteHousekeepingKind::names)
-        return counted(chosen, Fr::text("Renommer 1 élément"),
-                       Fr::text("Renommer %d éléments"), language, tables);
-    return counted(chosen, Fr::text("Supprimer 1 fichier"),
-                   Fr::text("Supprimer %d fichiers"), language, tables);
+        return counted(chosen, Fr::text("Renommer 1 élément"), Fr::text("Renommer %d éléments"),
+                       language, tables);
+    return counted(chosen, Fr::text("Supprimer 1 fichier"), Fr::text("Supprimer %d fichiers"),
+                   language, tables);
 }
 
 RemoteFindingsModel* RemoteHousekeepingViewModel::makeFindings(RemoteHousekeepingKind kind,

@@ -68,8 +68,8 @@ public:
     static SheetTexts sheet(RemoteHousekeepingKind kind, AppLanguage language,
                             const TranslationTables& tables);
     // The sheet's action button: "Renommer 2 éléments", "Supprimer 1 fichier".
-    static QString actionLabel(RemoteHousekeepingKind kind, qsizetype chosen,
-                               AppLanguage language, const TranslationTables& tables);
+    static QString actionLabel(RemoteHousekeepingKind kind, qsizetype chosen, AppLanguage language,
+                               const TranslationTables& tables);
 
     const State& state() const { return m_binding.state(); }
 

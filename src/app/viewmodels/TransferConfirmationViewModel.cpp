@@ -30,8 +30,9 @@ TransferConfirmationViewModel::State TransferConfirmationViewModel::project(cons
     return state;
 }
 
-QStringList TransferConfirmationViewModel::switchedOffRuleNames(
-    const std::vector<ProtectionRule>& rules, AppLanguage language) {
+QStringList
+TransferConfirmationViewModel::switchedOffRuleNames(const std::vector<ProtectionRule>& rules,
+                                                    AppLanguage language) {
     std::vector<QString> names;
     for (const ProtectionRule& rule : rules) {
         if (rule.id == QStringView(builtInHtaccessRuleID) ||

@@ -40,8 +40,9 @@ FindingRowDelegate::FindingRowDelegate(QAbstractItemView* view)
     , m_view(view) {}
 
 QFont FindingRowDelegate::pathFont() const {
-    return AppFont::body().withDesign(FontDesign::monospaced).resolvedFont(
-        environmentTextSize(m_view));
+    return AppFont::body()
+        .withDesign(FontDesign::monospaced)
+        .resolvedFont(environmentTextSize(m_view));
 }
 
 QFont FindingRowDelegate::detailFont() const {
@@ -69,10 +70,9 @@ QString FindingRowDelegate::detail(const QModelIndex& index) const {
 
 QSize FindingRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     const QFontMetrics path(pathFont());
-    const int indicator =
-        m_view->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, m_view);
-    const int line = std::max({path.height(), QFontMetrics(detailFont()).height(), indicator,
-                               symbolSide(pathFont())});
+    const int indicator = m_view->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, m_view);
+    const int line = std::max(
+        {path.height(), QFontMetrics(detailFont()).height(), indicator, symbolSide(pathFont())});
     return {option.rect.width(), line + 2 * verticalPadding + rowGap};
 }
 
@@ -84,8 +84,8 @@ void FindingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QRect row = option.rect.adjusted(0, 0, 0, -rowGap);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(row), cornerRadius, cornerRadius);
-    painter->fillPath(shape, withOpacity(designColor(DesignColor::primaryLabel, palette),
-                                         backgroundOpacity));
+    painter->fillPath(
+        shape, withOpacity(designColor(DesignColor::primaryLabel, palette), backgroundOpacity));
     if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus()) {
         painter->setPen(QPen(designColor(DesignColor::systemBlue, palette), 1.5));
         painter->drawPath(shape);
@@ -96,9 +96,9 @@ void FindingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     if (check.isValid()) {
         QStyleOptionButton box;
         box.rect = checkRect(option.rect);
-        box.state = QStyle::State_Enabled |
-                    (check.value<Qt::CheckState>() == Qt::Checked ? QStyle::State_On
-                                                                  : QStyle::State_Off);
+        box.state =
+            QStyle::State_Enabled |
+            (check.value<Qt::CheckState>() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
         box.palette = palette;
         m_view->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, m_view);
         left = box.rect.right() + 1 + partSpacing;
@@ -108,9 +108,9 @@ void FindingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const int side = symbolSide(pathFont());
     const Symbol symbol =
         index.data(RemoteFindingsModel::isDirectoryRole).toBool() ? Symbol::folder : Symbol::doc;
-    painter->drawPixmap(QPoint(left, row.center().y() - side / 2),
-                        symbolPixmap(symbol, secondary, QSize(side, side),
-                                     painter->device()->devicePixelRatioF()));
+    painter->drawPixmap(
+        QPoint(left, row.center().y() - side / 2),
+        symbolPixmap(symbol, secondary, QSize(side, side), painter->device()->devicePixelRatioF()));
     left += side + partSpacing;
 
     int right = row.right() - horizontalPadding;
@@ -135,8 +135,7 @@ void FindingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 }
 
 bool FindingRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
-                                     const QStyleOptionViewItem& option,
-                                     const QModelIndex& index) {
+                                     const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (!(index.flags() & Qt::ItemIsUserCheckable))
         return false;
     const auto toggle = [&] {

@@ -42,8 +42,9 @@ void RemoteHousekeepingBanners::refresh() {
     const RemoteHousekeepingViewModel::BannerTexts names =
         RemoteHousekeepingViewModel::namesBanner(state.nameCount, language, tables);
     m_names->setTexts(names.title, names.detail, names.button);
-    const RemoteHousekeepingViewModel::BannerTexts uploads = RemoteHousekeepingViewModel::uploadsBanner(
-        state.uploadCount, state.isLocalTarget, language, tables);
+    const RemoteHousekeepingViewModel::BannerTexts uploads =
+        RemoteHousekeepingViewModel::uploadsBanner(state.uploadCount, state.isLocalTarget, language,
+                                                   tables);
     m_uploads->setTexts(uploads.title, uploads.detail, uploads.button);
     m_names->setActionEnabled(state.canRun);
     m_uploads->setActionEnabled(state.canRun);

@@ -7,6 +7,7 @@
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/LocaleFormatting.h"
 #include "ui/design/ValueFormatters.h"
+#include "ui/design/WidgetLook.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,26 +18,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
 
 constexpr int padding = 24;
 constexpr int sectionSpacing = 14;
-
-QLabel* wrappedLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette shown = widget->palette();
-    shown.setColor(QPalette::WindowText, colour);
-    widget->setPalette(shown);
-}
 
 } // namespace
 
@@ -51,23 +40,19 @@ QString findingDetail(qint64 size, const std::optional<Date>& modifiedAt, AppLan
 
 RemoteHousekeepingSheet::RemoteHousekeepingSheet(RemoteHousekeepingViewModel& viewModel,
                                                  RemoteHousekeepingKind kind, QWidget* parent)
-    : QDialog(parent)
+    : DeploymentSheet(kind == RemoteHousekeepingKind::names
+                          ? QStringLiteral("remoteNamesSheet")
+                          : QStringLiteral("interruptedUploadsSheet"),
+                      sheetWidth, parent)
     , m_viewModel(viewModel)
     , m_kind(kind)
     , m_findings(viewModel.makeFindings(kind, this))
-    , m_title(wrappedLabel(QStringLiteral("title"), this))
-    , m_explanation(wrappedLabel(QStringLiteral("explanation"), this))
+    , m_title(makePlainLabel(QStringLiteral("title"), this, true))
+    , m_explanation(makePlainLabel(QStringLiteral("explanation"), this, true))
     , m_list(new QListView(this))
-    , m_note(wrappedLabel(QStringLiteral("note"), this))
+    , m_note(makePlainLabel(QStringLiteral("note"), this, true))
     , m_cancel(new QPushButton(this))
     , m_action(new QPushButton(this)) {
-    setObjectName(kind == RemoteHousekeepingKind::names ? QStringLiteral("remoteNamesSheet")
-                                                        : QStringLiteral("interruptedUploadsSheet"));
-    setAttribute(Qt::WA_WindowPropagation);
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedWidth(sheetWidth);
-
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(padding, padding, padding, padding);
     column->setSpacing(sectionSpacing);
@@ -121,9 +106,7 @@ RemoteHousekeepingSheet::RemoteHousekeepingSheet(RemoteHousekeepingViewModel& vi
     retranslate();
 }
 
-void RemoteHousekeepingSheet::reject() {
-    // The presenter hears the sheet close first, then the model drops its request.
-    QDialog::reject();
+void RemoteHousekeepingSheet::cancelled() {
     m_viewModel.close();
 }
 
@@ -137,12 +120,10 @@ void RemoteHousekeepingSheet::refresh() {
     const int rowHeight = rows > 0 ? m_list->sizeHintForRow(0) : 0;
     const int frame = 2 * m_list->frameWidth();
     m_list->setFixedHeight(std::min(listMaximumHeight, rows * rowHeight + frame));
-    if (layout() != nullptr)
-        adjustSize();
+    fitHeight();
 }
 
 void RemoteHousekeepingSheet::retranslate() {
-    setWindowTitle(QStringLiteral("Vistrel"));
     const RemoteHousekeepingViewModel::SheetTexts texts = RemoteHousekeepingViewModel::sheet(
         m_kind, environmentLanguage(this), environmentTables(this));
     m_title->setText(texts.title);
@@ -174,7 +155,7 @@ void RemoteHousekeepingSheet::changeEvent(QEvent* event) {
     default:
         break;
     }
-    QDialog::changeEvent(event);
+    DeploymentSheet::changeEvent(event);
 }
 
 RemoteHousekeepingPresenter::RemoteHousekeepingPresenter(QWidget* parent,
@@ -203,8 +184,8 @@ void RemoteHousekeepingPresenter::follow() {
     m_sheet->open();
 }
 
-RemoteHousekeepingPresenter* presentRemoteHousekeepingSheets(QWidget* parent,
-                                                             RemoteHousekeepingViewModel& viewModel) {
+RemoteHousekeepingPresenter*
+presentRemoteHousekeepingSheets(QWidget* parent, RemoteHousekeepingViewModel& viewModel) {
     return new RemoteHousekeepingPresenter(parent, viewModel);
 }
 

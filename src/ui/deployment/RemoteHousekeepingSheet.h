@@ -3,8 +3,8 @@
 #include "core/AppLanguage.h"
 #include "core/Date.h"
 #include "model/RemoteFindingsProposal.h"
+#include "ui/deployment/DeploymentSheet.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <QTimeZone>
 
@@ -25,7 +25,7 @@ class RemoteHousekeepingViewModel;
 // nothing; the action button starts the work (Return presses it in the names sheet only) and
 // the sheet closes once the run has started. The list follows the model's findings: one gone
 // meanwhile leaves its row.
-class RemoteHousekeepingSheet final : public QDialog {
+class RemoteHousekeepingSheet final : public DeploymentSheet {
     Q_OBJECT
 public:
     RemoteHousekeepingSheet(RemoteHousekeepingViewModel& viewModel, RemoteHousekeepingKind kind,
@@ -40,9 +40,8 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* actionButton() const { return m_action; }
 
-    void reject() override;
-
 protected:
+    void cancelled() override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -84,7 +83,7 @@ private:
     QPointer<RemoteHousekeepingSheet> m_sheet;
 };
 
-RemoteHousekeepingPresenter* presentRemoteHousekeepingSheets(QWidget* parent,
-                                                             RemoteHousekeepingViewModel& viewModel);
+RemoteHousekeepingPresenter*
+presentRemoteHousekeepingSheets(QWidget* parent, RemoteHousekeepingViewModel& viewModel);
 
 } // namespace vistrel

@@ -7,6 +7,7 @@
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/ValueFormatters.h"
+#include "ui/design/WidgetLook.h"
 #include "ui/design/WrappedPlainText.h"
 
 #include <QEvent>
@@ -28,48 +29,26 @@ constexpr int sectionSpacing = 20;
 constexpr int headerSpacing = 15;
 constexpr double headerSymbolPoints = 34;
 
-QLabel* plainLabel(const QString& name, QWidget* parent, bool wraps = false) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(wraps);
-    return label;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette shown = widget->palette();
-    shown.setColor(QPalette::WindowText, colour);
-    shown.setColor(QPalette::Text, colour);
-    widget->setPalette(shown);
-}
-
 const char* const figureNames[4] = {"additions", "modifications", "deletions", "volume"};
 
 } // namespace
 
 TransferConfirmationView::TransferConfirmationView(TransferConfirmationViewModel& viewModel,
                                                    QWidget* parent)
-    : QDialog(parent)
+    : DeploymentSheet(QStringLiteral("transferConfirmation"), sheetWidth, parent)
     , m_viewModel(viewModel)
-    , m_symbol(new SymbolIcon(Symbol::arrowUpCircleFill, DesignColor::systemBlue,
-                              QSize(34, 34), this))
-    , m_title(plainLabel(QStringLiteral("title"), this, true))
-    , m_subtitle(plainLabel(QStringLiteral("subtitle"), this, true))
+    , m_symbol(
+          new SymbolIcon(Symbol::arrowUpCircleFill, DesignColor::systemBlue, QSize(34, 34), this))
+    , m_title(makePlainLabel(QStringLiteral("title"), this, true))
+    , m_subtitle(makePlainLabel(QStringLiteral("subtitle"), this, true))
     , m_rulesSection(new QWidget(this))
     , m_rulesSymbol(new SymbolIcon(Symbol::lockOpenFill, DesignColor::systemOrange, QSize(16, 16),
                                    m_rulesSection))
-    , m_rulesTitle(plainLabel(QStringLiteral("switchedOffTitle"), m_rulesSection))
+    , m_rulesTitle(makePlainLabel(QStringLiteral("switchedOffTitle"), m_rulesSection))
     , m_rules(new WrappedPlainText(m_rulesSection))
-    , m_deletionNotice(plainLabel(QStringLiteral("deletionNotice"), this, true))
+    , m_deletionNotice(makePlainLabel(QStringLiteral("deletionNotice"), this, true))
     , m_cancel(new QPushButton(this))
     , m_start(new QPushButton(this)) {
-    setObjectName(QStringLiteral("transferConfirmation"));
-    // A sheet speaks the language of the window it opens over, and follows it.
-    setAttribute(Qt::WA_WindowPropagation);
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedWidth(sheetWidth);
-
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(padding, padding, padding, padding);
     column->setSpacing(sectionSpacing);
@@ -91,9 +70,10 @@ TransferConfirmationView::TransferConfirmationView(TransferConfirmationViewModel
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(10);
     for (int row = 0; row < 4; ++row) {
-        m_figureLabels[row] = plainLabel(QString::fromLatin1(figureNames[row]), figures);
+        m_figureLabels[row] = makePlainLabel(QString::fromLatin1(figureNames[row]), figures);
         m_figures[row] = new DigitLabel(figures);
-        m_figures[row]->setObjectName(QString::fromLatin1(figureNames[row]) + QStringLiteral("Value"));
+        m_figures[row]->setObjectName(QString::fromLatin1(figureNames[row]) +
+                                      QStringLiteral("Value"));
         setAppFont(m_figures[row], AppFont::body().weighted(QFont::DemiBold));
         grid->addWidget(m_figureLabels[row], row, 0, Qt::AlignLeft | Qt::AlignVCenter);
         grid->addWidget(m_figures[row], row, 1, Qt::AlignLeft | Qt::AlignVCenter);
@@ -148,9 +128,7 @@ TransferConfirmationView::TransferConfirmationView(TransferConfirmationViewModel
     scaleSymbols();
 }
 
-void TransferConfirmationView::reject() {
-    // The presenter hears the sheet close first, then the model drops its request.
-    QDialog::reject();
+void TransferConfirmationView::cancelled() {
     m_viewModel.cancel();
 }
 
@@ -173,13 +151,10 @@ void TransferConfirmationView::refresh() {
                              "qu’après la réussite des copies. Conservez votre propre sauvegarde.")
                   : Fr::text("Les suppressions sont définitives et ne commencent qu’après la "
                              "réussite des envois. Conservez votre propre sauvegarde.")));
-    // The width is fixed; the height follows what is shown.
-    if (layout() != nullptr)
-        adjustSize();
+    fitHeight();
 }
 
 void TransferConfirmationView::retranslate() {
-    setWindowTitle(QStringLiteral("Vistrel"));
     m_title->setText(environmentText(this, Fr::text("Confirmer le déploiement")));
     m_subtitle->setText(environmentText(
         this, Fr::text("Seules les opérations sélectionnées dans ce plan seront exécutées.")));
@@ -218,7 +193,7 @@ void TransferConfirmationView::changeEvent(QEvent* event) {
         scaleSymbols();
     else if (event->type() == QEvent::PaletteChange)
         recolour();
-    QDialog::changeEvent(event);
+    DeploymentSheet::changeEvent(event);
 }
 
 } // namespace vistrel

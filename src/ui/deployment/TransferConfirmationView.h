@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/deployment/DeploymentSheet.h"
 
 class QLabel;
 class QPushButton;
@@ -18,7 +18,7 @@ class WrappedPlainText;
 // the two answers. Window-modal, opened with open(). Escape and "Annuler" only close it;
 // Return presses "Lancer le transfert", which starts the transfer when it may still start.
 // Every figure follows the plan while it is open.
-class TransferConfirmationView final : public QDialog {
+class TransferConfirmationView final : public DeploymentSheet {
     Q_OBJECT
 public:
     TransferConfirmationView(TransferConfirmationViewModel& viewModel, QWidget* parent);
@@ -33,9 +33,8 @@ public:
     WrappedPlainText* switchedOffRules() const { return m_rules; }
     QLabel* deletionNotice() const { return m_deletionNotice; }
 
-    void reject() override;
-
 protected:
+    void cancelled() override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -5,12 +5,11 @@
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/SymbolIcon.h"
+#include "ui/design/WidgetLook.h"
 #include "ui/design/WrappedPlainText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,8 +32,8 @@ AppErrorBanner::AppErrorBanner(QWidget* parent)
                             this))
     , m_message(new WrappedPlainText(this))
     , m_action(new QPushButton(this))
-    , m_close(new ManualRoundButton(ManualGlyph::close, DesignColor::systemRed,
-                                    Fr::text("Fermer"), closeSize, this)) {
+    , m_close(new ManualRoundButton(ManualGlyph::close, DesignColor::systemRed, Fr::text("Fermer"),
+                                    closeSize, this)) {
     setObjectName(QStringLiteral("appErrorBanner"));
     m_message->setObjectName(QStringLiteral("message"));
     setAppFont(m_message, AppFont::callout());
@@ -90,11 +89,7 @@ void AppErrorBanner::retranslate() {
 }
 
 void AppErrorBanner::recolour() {
-    QPalette shown = m_message->palette();
-    const QColor text = designColor(DesignColor::failureText, palette());
-    shown.setColor(QPalette::Text, text);
-    shown.setColor(QPalette::WindowText, text);
-    m_message->setPalette(shown);
+    setTextColour(m_message, designColor(DesignColor::failureText, palette()));
 }
 
 void AppErrorBanner::changeEvent(QEvent* event) {
@@ -106,12 +101,7 @@ void AppErrorBanner::changeEvent(QEvent* event) {
 }
 
 void AppErrorBanner::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    painter.fillPath(shape,
-                     withOpacity(designColor(DesignColor::systemRed, palette()), backgroundOpacity));
+    paintTintedSurface(*this, DesignColor::systemRed, backgroundOpacity, cornerRadius);
 }
 
 } // namespace vistrel

@@ -4,12 +4,11 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/SymbolIcon.h"
+#include "ui/design/WidgetLook.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,18 +23,9 @@ constexpr qreal cornerRadius = 10;
 constexpr double backgroundOpacity = 0.10;
 
 QLabel* wrappedLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    QLabel* label = makePlainLabel(name, parent, true);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return label;
-}
-
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette shown = label->palette();
-    shown.setColor(QPalette::WindowText, colour);
-    label->setPalette(shown);
 }
 
 } // namespace
@@ -94,12 +84,7 @@ void HousekeepingBanner::changeEvent(QEvent* event) {
 }
 
 void HousekeepingBanner::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    painter.fillPath(shape, withOpacity(designColor(DesignColor::systemOrange, palette()),
-                                        backgroundOpacity));
+    paintTintedSurface(*this, DesignColor::systemOrange, backgroundOpacity, cornerRadius);
 }
 
 } // namespace vistrel

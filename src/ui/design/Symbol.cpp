@@ -101,7 +101,9 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          "M2.5 19L8 5l5.5 14 M4.6 14h6.8 M15 16a3 3 0 1 0 6 0a3 3 0 1 0-6 0 M21 "
          "12.5V19"},
         {"doc", ManualGlyph::file},
-        {"exclamationmark.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M12 7v6M12 16.5v.01"},
+        {"exclamationmark.circle",
+         {},
+         "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M12 7v6M12 16.5v.01"},
         {"exclamationmark.triangle",
          {},
          "M10.27 3.5a2 2 0 0 1 3.46 0l8.2 14.5a2 2 0 0 1-1.73 3H3.8a2 2 0 0 1-1.73-3z "

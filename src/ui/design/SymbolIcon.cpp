@@ -37,8 +37,8 @@ void SymbolIcon::paintEvent(QPaintEvent*) {
     if (side <= 0)
         return;
     QPainter painter(this);
-    const QPixmap image = symbolPixmap(m_symbol, designColor(m_color, palette()),
-                                       QSize(side, side), devicePixelRatioF());
+    const QPixmap image = symbolPixmap(m_symbol, designColor(m_color, palette()), QSize(side, side),
+                                       devicePixelRatioF());
     painter.drawPixmap(QPoint((width() - side) / 2, (height() - side) / 2), image);
 }
 

@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel {

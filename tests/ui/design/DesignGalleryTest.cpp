@@ -39,7 +39,8 @@ TEST(DesignGalleryTest, DrawsEveryFamilyInBothLooksWithoutAWarning) {
         QStringLiteral("glyphs"),          QStringLiteral("symbols"),
         QStringLiteral("glyph-buttons"),   QStringLiteral("text-styles"),
         QStringLiteral("colours"),         QStringLiteral("switches"),
-        QStringLiteral("busy-indicators"), QStringLiteral("file-dialogs"),
+        QStringLiteral("busy-indicators"), QStringLiteral("banners"),
+        QStringLiteral("path-fields"),     QStringLiteral("file-dialogs"),
     };
     const QDir folder(out.path());
     EXPECT_EQ(folder.entryList({QStringLiteral("*.png")}, QDir::Files).size(), expected.size() * 2);

@@ -119,7 +119,8 @@ TEST(TextContrastTest, WhiteTextReadsOnTheAccentAndTheBubbleAtRestAndHovered) {
         const QColor white = designColor(DesignColor::bubbleText, dark);
         const double hovered =
             nativeHoverBrightness(true, true, NativeButtonVariant::prominent, dark);
-        for (const DesignColor fillColour : {DesignColor::accentFill, DesignColor::destructiveFill}) {
+        for (const DesignColor fillColour :
+             {DesignColor::accentFill, DesignColor::destructiveFill}) {
             const QColor fill = designColor(fillColour, dark);
             expectReadable("a prominent button", dark, white, fill);
             expectReadable("a prominent button under the pointer", dark, white,
