@@ -25,7 +25,7 @@ int RemoteFindingsModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant RemoteFindingsModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return {};
     const RemoteFinding& finding = m_rows[std::size_t(index.row())];
     switch (role) {
@@ -51,8 +51,8 @@ QVariant RemoteFindingsModel::data(const QModelIndex& index, int role) const {
 }
 
 bool RemoteFindingsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::CheckStateRole || m_kind != RemoteHousekeepingKind::names ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (role != Qt::CheckStateRole || m_kind != RemoteHousekeepingKind::names || !index.isValid() ||
+        !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return false;
     const RemoteFinding& finding = m_rows[std::size_t(index.row())];
     const bool skip = value.value<Qt::CheckState>() == Qt::Unchecked;
@@ -68,7 +68,7 @@ bool RemoteFindingsModel::setData(const QModelIndex& index, const QVariant& valu
 }
 
 Qt::ItemFlags RemoteFindingsModel::flags(const QModelIndex& index) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (m_kind == RemoteHousekeepingKind::names)

@@ -86,7 +86,10 @@ void FindingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     shape.addRoundedRect(QRectF(row), cornerRadius, cornerRadius);
     painter->fillPath(
         shape, withOpacity(designColor(DesignColor::primaryLabel, palette), backgroundOpacity));
-    if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus()) {
+    // The current row, where Space ticks or unticks a name; leftover uploads have nothing to
+    // do by row.
+    if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus() &&
+        (index.flags() & Qt::ItemIsUserCheckable)) {
         painter->setPen(QPen(designColor(DesignColor::systemBlue, palette), 1.5));
         painter->drawPath(shape);
     }

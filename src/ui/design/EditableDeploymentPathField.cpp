@@ -3,6 +3,7 @@
 #include "ui/design/DesignEnvironment.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,8 +29,6 @@ EditableDeploymentPathField::EditableDeploymentPathField(const QString& text, QW
         if (!m_finished)
             Q_EMIT textWritten(edited);
     });
-    // Focus leaving the field; Return never gets here, the key handler takes it first.
-    connect(this, &QLineEdit::editingFinished, this, &EditableDeploymentPathField::commit);
     qApp->installEventFilter(this);
     m_watching = true;
 }
@@ -100,7 +99,7 @@ bool EditableDeploymentPathField::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::WindowDeactivate:
         if (watched == window())
-            commit();
+            commitOnNextTurn();
         break;
     default:
         break;
@@ -135,6 +134,21 @@ void EditableDeploymentPathField::keyPressEvent(QKeyEvent* event) {
     default:
         QLineEdit::keyPressEvent(event);
     }
+}
+
+void EditableDeploymentPathField::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // The end of editing, whether or not the text changed (QLineEdit's editingFinished says
+    // nothing then); a context menu of the field's own takes the focus without ending it.
+    if (event->reason() != Qt::PopupFocusReason)
+        commitOnNextTurn();
+}
+
+void EditableDeploymentPathField::commitOnNextTurn() {
+    // The focus and the activation also go when the window, or the page holding the field, is
+    // being destroyed: that is a removal, which calls nothing. A turn later such a field is
+    // gone, and its commit with it.
+    QTimer::singleShot(0, this, &EditableDeploymentPathField::commit);
 }
 
 void EditableDeploymentPathField::showEvent(QShowEvent* event) {

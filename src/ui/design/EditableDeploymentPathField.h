@@ -11,7 +11,9 @@ namespace vistrel {
 // the field, its window no longer active) writes the text and says `committed`; Escape says
 // `cancelled` and writes nothing, leaving the bound text to the caller. After that nothing it
 // does reaches the caller again: a new edit takes a new field. Removing it while editing says
-// nothing either.
+// nothing either, also when it goes with its page or its window; so the focus leaving it and
+// its window's deactivation commit a turn of the event loop later, once a field being
+// destroyed is gone.
 class EditableDeploymentPathField final : public QLineEdit {
     Q_OBJECT
 public:
@@ -33,11 +35,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void commit();
+    void commitOnNextTurn();
     void cancel();
     void stopWatching();
     bool isInside(QObject* receiver, const QPointF& position) const;

@@ -68,7 +68,10 @@ QSize WrappedPlainText::sizeHint() const {
 }
 
 QSize WrappedPlainText::minimumSizeHint() const {
-    return {narrowestWidth, heightForWidth(narrowestWidth)};
+    // One line: the layouts ask the height for the width they give (heightForWidth), and a
+    // minimum worked out at the narrowest width would hold a long text that tall at any width.
+    const QMargins margins = contentsMargins();
+    return {narrowestWidth, fontMetrics().lineSpacing() + margins.top() + margins.bottom()};
 }
 
 void WrappedPlainText::changeEvent(QEvent* event) {

@@ -22,18 +22,16 @@ TEST(PathFieldPicturesTest, EditingAndAtRest) {
     auto* resting = new EditableDeploymentPathField(
         QStringLiteral("/home/ada/Sites/un-projet-au-nom-long/public/assets/images/2024/galerie/"
                        "originaux"));
-    form->addRow(QStringLiteral("Dossier local source"), editing);
+    // The one shown first gives the focus up to the other as it takes it: its edit is over.
     form->addRow(QStringLiteral("Dossier distant"), resting);
+    form->addRow(QStringLiteral("Dossier local source"), editing);
     window.resize(560, 120);
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    // Both ask for the focus as they show; the second, then the first again, as a user
-    // who left one edit for the other.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return resting->hasFocus(); }, 5000));
-    editing->setFocus();
-    editing->selectAll();
-    EXPECT_TRUE(resting->isFinished());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return editing->hasFocus() && resting->isFinished(); }, 5000));
+    EXPECT_EQ(editing->selectedText(), editing->text());
     EXPECT_FALSE(editing->isFinished());
     testing::pictureStandardVariants(window, QStringLiteral("editing"));
     testing::pictureStandardVariants(window, QStringLiteral("editing"), AppTextSize::large);

@@ -138,13 +138,15 @@ TEST_F(RemoteHousekeepingSheetTest, TheNamesSheetCountsWhatStaysTickedAndStartsA
     EXPECT_EQ(sheet->actionButton()->text(), QStringLiteral("Renommer 2 éléments"));
 
     // Return presses the rename, which starts the run and closes the sheet.
+    const std::shared_ptr<TaskHandle> before = model->operationTask();
     QTest::keyClick(sheet, Qt::Key_Return);
-    EXPECT_EQ(model->remoteHousekeeping(), Kind::names);
     EXPECT_EQ(model->remoteHousekeepingRequest(), std::nullopt);
     EXPECT_EQ(screen.sheet(), nullptr);
-    // The fakes have no destination to rename on: the run ends with the model's message.
+    ASSERT_NE(model->operationTask(), before) << "the rename ran";
+    // The fakes have no password to reach a server with: the run ends with the model's message.
     testing::waitFor(model->operationTask()->wait());
     EXPECT_EQ(model->remoteHousekeeping(), std::nullopt);
+    EXPECT_TRUE(model->errorMessage().has_value());
 }
 
 TEST_F(RemoteHousekeepingSheetTest, TheUploadsSheetHasNoBoxesAndIgnoresReturn) {

@@ -7,6 +7,7 @@
 #include "app/LocalAnalysis.h"
 #include "support/ScreenPictures.h"
 #include "ui/design/DigitLabel.h"
+#include "ui/design/SymbolIcon.h"
 #include "ui/design/WrappedPlainText.h"
 #include "ui/shell/RootPrompts.h"
 

@@ -23,12 +23,15 @@ struct BannerWindow {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(banner);
         layout->addStretch();
-        window.setFixedWidth(640);
+        window.setFixedWidth(width);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.adjustSize();
+        // As tall as the banner needs at that width, past the screen if it must (adjustSize
+        // would stop at two thirds of the screen).
+        window.resize(width, layout->totalHeightForWidth(width));
         QCoreApplication::processEvents();
     }
+    static constexpr int width = 640;
     QWidget window;
 };
 

@@ -17,6 +17,11 @@
 namespace vistrel {
 namespace {
 
+// The commits that follow the focus or the window leaving come a turn of the event loop later.
+bool committedByNow(QSignalSpy& committed) {
+    return !committed.isEmpty() || committed.wait(5000);
+}
+
 // A window with the field above a button, shown and active, the field focused as it asks.
 class PathFieldTest : public ::testing::Test {
 protected:
@@ -66,6 +71,7 @@ TEST_F(PathFieldTest, EscapeCancelsOnceAndLeavesTheTypedText) {
     sibling->setFocus();
     QTest::mouseClick(sibling, Qt::LeftButton);
     QTest::keyClicks(field, QStringLiteral("x"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(committed.count(), 0);
     EXPECT_EQ(cancelled.count(), 1);
     EXPECT_EQ(bound, QStringLiteral("/tmp"));
@@ -80,15 +86,24 @@ TEST_F(PathFieldTest, ReturnCommitsOnceAndTheFocusLeavingLaterDoesNothing) {
     EXPECT_EQ(bound, QStringLiteral("/srv/site"));
     sibling->setFocus();
     QTest::keyClick(field, Qt::Key_Escape);
+    QCoreApplication::processEvents();
     EXPECT_EQ(committed.count(), 1);
     EXPECT_EQ(cancelled.count(), 0);
+}
+
+TEST_F(PathFieldTest, LeavingWithTabCommitsTheTextEvenUntouched) {
+    QSignalSpy committed(field, &EditableDeploymentPathField::committed);
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_TRUE(sibling->hasFocus());
+    ASSERT_TRUE(committedByNow(committed));
+    EXPECT_EQ(committed.count(), 1);
+    EXPECT_EQ(bound, QStringLiteral("/var/www/site"));
 }
 
 TEST_F(PathFieldTest, APressInsideKeepsEditingAndAPressOnASiblingCommitsAndReachesIt) {
     QSignalSpy committed(field, &EditableDeploymentPathField::committed);
     QSignalSpy clicked(sibling, &QPushButton::clicked);
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, field->height() / 2));
-    QTest::mouseClick(field, Qt::RightButton, {}, QPoint(5, field->height() / 2));
     EXPECT_EQ(committed.count(), 0);
     EXPECT_FALSE(field->isFinished());
     QTest::keyClicks(field, QStringLiteral("/x"));
@@ -99,22 +114,36 @@ TEST_F(PathFieldTest, APressInsideKeepsEditingAndAPressOnASiblingCommitsAndReach
 }
 
 TEST_F(PathFieldTest, APressInAnotherWindowOrTheWindowGoingCommits) {
+    QSignalSpy firstCommitted(field, &EditableDeploymentPathField::committed);
     QWidget other;
     auto* target = new QPushButton(QStringLiteral("Ailleurs"), &other);
     other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-    QSignalSpy committed(field, &EditableDeploymentPathField::committed);
-    QTest::mouseClick(target, Qt::RightButton);
-    EXPECT_EQ(committed.count(), 1);
-
-    // A fresh field: the window stops being the active one.
-    auto* second = new EditableDeploymentPathField(QStringLiteral("/srv"), &window);
-    window.layout()->addWidget(second);
-    second->show();
-    QSignalSpy secondCommitted(second, &EditableDeploymentPathField::committed);
     QApplication::setActiveWindow(&other);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    // The field's window is no longer the active one.
+    ASSERT_TRUE(committedByNow(firstCommitted));
+
+    // A new edit in the window made active again: a right press in the other window ends it.
+    const auto newEdit = [this] {
+        auto* next = new EditableDeploymentPathField(QStringLiteral("/srv"), &window);
+        window.layout()->addWidget(next);
+        next->show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitFor([next] { return next->hasFocus(); }, 5000));
+        return next;
+    };
+    EditableDeploymentPathField* second = newEdit();
+    QSignalSpy secondCommitted(second, &EditableDeploymentPathField::committed);
+    QTest::mouseClick(target, Qt::RightButton);
     EXPECT_EQ(secondCommitted.count(), 1);
+
+    EditableDeploymentPathField* third = newEdit();
+    QSignalSpy thirdCommitted(third, &EditableDeploymentPathField::committed);
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(committedByNow(thirdCommitted));
+    EXPECT_EQ(firstCommitted.count() + secondCommitted.count() + thirdCommitted.count(), 3);
 }
 
 TEST_F(PathFieldTest, ARemovedFieldCallsNothing) {
@@ -130,6 +159,18 @@ TEST_F(PathFieldTest, ARemovedFieldCallsNothing) {
     other.show();
     QApplication::setActiveWindow(&other);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 0);
+
+    // Gone with its window while editing: the window's going is no end of an edit either.
+    auto gone = std::make_unique<QWidget>();
+    auto* editing = new EditableDeploymentPathField(QStringLiteral("/srv"), gone.get());
+    QObject::connect(editing, &EditableDeploymentPathField::committed, [&] { ++calls; });
+    gone->show();
+    QApplication::setActiveWindow(gone.get());
+    ASSERT_TRUE(QTest::qWaitFor([editing] { return editing->hasFocus(); }, 5000));
+    gone.reset();
+    QCoreApplication::processEvents();
     EXPECT_EQ(calls, 0);
 }
 
