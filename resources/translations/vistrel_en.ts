@@ -2516,5 +2516,137 @@ master</translation>
         <source>Écoulé</source>
         <translation>Elapsed</translation>
     </message>
+    <message>
+        <source>Récupérer depuis la synchronisation WebDAV</source>
+        <translation>Recover from WebDAV sync</translation>
+    </message>
+    <message>
+        <source>Autoriser Documents/Vistrel…</source>
+        <translation>Allow Documents/Vistrel…</translation>
+    </message>
+    <message>
+        <source>Attention · 1 nom accentué est codé autrement sur le serveur</source>
+        <translation>Warning · 1 accented name is encoded differently on the server</translation>
+    </message>
+    <message>
+        <source>Attention · %d noms accentués sont codés autrement sur le serveur</source>
+        <translation>Warning · %d accented names are encoded differently on the server</translation>
+    </message>
+    <message>
+        <source>Ses accents sont écrits sous la forme décomposée de macOS : les liens de votre site ne le trouvent pas (erreur 404). En attendant, Vistrel le met à jour sous son nom actuel.</source>
+        <translation>Its accents are written in the macOS decomposed form: your site’s links do not find it (error 404). Until then, Vistrel keeps updating it under its current name.</translation>
+    </message>
+    <message>
+        <source>Leurs accents sont écrits sous la forme décomposée de macOS : les liens de votre site ne les trouvent pas (erreur 404). En attendant, Vistrel les met à jour sous leur nom actuel.</source>
+        <translation>Their accents are written in the macOS decomposed form: your site’s links do not find them (error 404). Until then, Vistrel keeps updating them under their current names.</translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Attention · 1 fichier temporaire de Vistrel reste dans le dossier local cible</source>
+        <translation>Warning · 1 Vistrel temporary file remains in the local target folder</translation>
+    </message>
+    <message>
+        <source>Attention · %d fichiers temporaires de Vistrel restent dans le dossier local cible</source>
+        <translation>Warning · %d Vistrel temporary files remain in the local target folder</translation>
+    </message>
+    <message>
+        <source>Il provient d’une copie interrompue (disque débranché, mise en veille, arrêt forcé) et peut exposer le contenu d’un de vos fichiers. Seuls les fichiers de plus d’une heure sont proposés.</source>
+        <translation>It comes from an interrupted copy (disk unplugged, sleep, forced shutdown) and may expose the content of one of your files. Only files older than one hour are offered.</translation>
+    </message>
+    <message>
+        <source>Ils proviennent de copies interrompues (disque débranché, mise en veille, arrêt forcé) et peuvent exposer le contenu de vos fichiers. Seuls ceux de plus d’une heure sont proposés.</source>
+        <translation>They come from interrupted copies (disk unplugged, sleep, forced shutdown) and may expose the content of your files. Only those older than one hour are offered.</translation>
+    </message>
+    <message>
+        <source>Attention · 1 fichier temporaire de Vistrel reste sur le serveur</source>
+        <translation>Warning · 1 Vistrel temporary file remains on the server</translation>
+    </message>
+    <message>
+        <source>Attention · %d fichiers temporaires de Vistrel restent sur le serveur</source>
+        <translation>Warning · %d Vistrel temporary files remain on the server</translation>
+    </message>
+    <message>
+        <source>Il provient d’un envoi interrompu (coupure, mise en veille, arrêt forcé) et peut exposer le contenu d’un de vos fichiers. Seuls les fichiers de plus d’une heure sont proposés.</source>
+        <translation>It comes from an interrupted upload (connection lost, sleep, forced shutdown) and may expose the content of one of your files. Only files older than one hour are offered.</translation>
+    </message>
+    <message>
+        <source>Ils proviennent d’envois interrompus (coupure, mise en veille, arrêt forcé) et peuvent exposer le contenu de vos fichiers. Seuls ceux de plus d’une heure sont proposés.</source>
+        <translation>They come from interrupted uploads (connection lost, sleep, forced shutdown) and may expose the content of your files. Only those older than one hour are offered.</translation>
+    </message>
+    <message>
+        <source>Supprimer…</source>
+        <translation>Delete…</translation>
+    </message>
+    <message>
+        <source>Renommer les noms accentués sur le serveur</source>
+        <translation>Rename the accented names on the server</translation>
+    </message>
+    <message>
+        <source>Le nom visible ne change pas : seuls les accents sont recodés sous la forme standard du Web, comme le font les autres logiciels FTP. Chaque élément est vérifié juste avant d’être renommé ; rien n’est remplacé ni supprimé.</source>
+        <translation>The visible name does not change: only the accents are re-encoded in the Web’s standard form, as other FTP software does. Each item is checked just before it is renamed; nothing is replaced or deleted.</translation>
+    </message>
+    <message>
+        <source>Si un lien de votre site utilise l’ancienne forme, il faudra le corriger. C’est rare : les éditeurs écrivent les liens sous la forme standard. Une nouvelle analyse est ensuite nécessaire.</source>
+        <translation>If a link on your site uses the old form, it will need fixing. This is rare: editors write links in the standard form. A new analysis is needed afterwards.</translation>
+    </message>
+    <message>
+        <source>Supprimer les fichiers temporaires de Vistrel</source>
+        <translation>Delete Vistrel’s temporary files</translation>
+    </message>
+    <message>
+        <source>Chaque fichier est vérifié juste avant sa suppression. Les fichiers de votre site ne sont pas touchés.</source>
+        <translation>Each file is checked just before it is deleted. Your site’s files are not touched.</translation>
+    </message>
+    <message>
+        <source>Renommer 1 élément</source>
+        <translation>Rename 1 item</translation>
+    </message>
+    <message>
+        <source>Renommer %d éléments</source>
+        <translation>Rename %d items</translation>
+    </message>
+    <message>
+        <source>Supprimer 1 fichier</source>
+        <translation>Delete 1 file</translation>
+    </message>
+    <message>
+        <source>Supprimer %d fichiers</source>
+        <translation>Delete %d files</translation>
+    </message>
+    <message>
+        <source>Les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés. Les suppressions ne commencent qu’après la réussite des copies. Conservez votre propre sauvegarde.</source>
+        <translation>Deleted files go to the Trash or to “Versions remplacées”, never erased. Deletions start only after the copies succeed. Keep your own backup.</translation>
+    </message>
+    <message>
+        <source>Les suppressions sont définitives et ne commencent qu’après la réussite des envois. Conservez votre propre sauvegarde.</source>
+        <translation>Deletions are permanent and start only after the uploads succeed. Keep your own backup.</translation>
+    </message>
+    <message>
+        <source>Confirmer le déploiement</source>
+        <translation>Confirm deployment</translation>
+    </message>
+    <message>
+        <source>Seules les opérations sélectionnées dans ce plan seront exécutées.</source>
+        <translation>Only the operations selected in this plan will be carried out.</translation>
+    </message>
+    <message>
+        <source>Ajouts</source>
+        <translation>Additions</translation>
+    </message>
+    <message>
+        <source>Modifications</source>
+        <translation>Modifications</translation>
+    </message>
+    <message>
+        <source>Suppressions</source>
+        <translation>Deletions</translation>
+    </message>
+    <message>
+        <source>Protections désactivées</source>
+        <translation>Protections turned off</translation>
+    </message>
 </context>
 </TS>

@@ -2516,5 +2516,137 @@ master</translation>
         <source>Écoulé</source>
         <translation>Transcurrido</translation>
     </message>
+    <message>
+        <source>Récupérer depuis la synchronisation WebDAV</source>
+        <translation>Recuperar desde la sincronización WebDAV</translation>
+    </message>
+    <message>
+        <source>Autoriser Documents/Vistrel…</source>
+        <translation>Permitir Documents/Vistrel…</translation>
+    </message>
+    <message>
+        <source>Attention · 1 nom accentué est codé autrement sur le serveur</source>
+        <translation>Atención · 1 nombre con acentos está codificado de otra forma en el servidor</translation>
+    </message>
+    <message>
+        <source>Attention · %d noms accentués sont codés autrement sur le serveur</source>
+        <translation>Atención · %d nombres con acentos están codificados de otra forma en el servidor</translation>
+    </message>
+    <message>
+        <source>Ses accents sont écrits sous la forme décomposée de macOS : les liens de votre site ne le trouvent pas (erreur 404). En attendant, Vistrel le met à jour sous son nom actuel.</source>
+        <translation>Sus acentos están escritos en la forma descompuesta de macOS: los enlaces de su sitio no lo encuentran (error 404). Mientras tanto, Vistrel lo actualiza con su nombre actual.</translation>
+    </message>
+    <message>
+        <source>Leurs accents sont écrits sous la forme décomposée de macOS : les liens de votre site ne les trouvent pas (erreur 404). En attendant, Vistrel les met à jour sous leur nom actuel.</source>
+        <translation>Sus acentos están escritos en la forma descompuesta de macOS: los enlaces de su sitio no los encuentran (error 404). Mientras tanto, Vistrel los actualiza con sus nombres actuales.</translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation>Renombrar…</translation>
+    </message>
+    <message>
+        <source>Attention · 1 fichier temporaire de Vistrel reste dans le dossier local cible</source>
+        <translation>Atención · 1 archivo temporal de Vistrel queda en la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Attention · %d fichiers temporaires de Vistrel restent dans le dossier local cible</source>
+        <translation>Atención · %d archivos temporales de Vistrel quedan en la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Il provient d’une copie interrompue (disque débranché, mise en veille, arrêt forcé) et peut exposer le contenu d’un de vos fichiers. Seuls les fichiers de plus d’une heure sont proposés.</source>
+        <translation>Procede de una copia interrumpida (disco desconectado, reposo, apagado forzado) y puede exponer el contenido de uno de sus archivos. Solo se proponen los archivos de más de una hora.</translation>
+    </message>
+    <message>
+        <source>Ils proviennent de copies interrompues (disque débranché, mise en veille, arrêt forcé) et peuvent exposer le contenu de vos fichiers. Seuls ceux de plus d’une heure sont proposés.</source>
+        <translation>Proceden de copias interrumpidas (disco desconectado, reposo, apagado forzado) y pueden exponer el contenido de sus archivos. Solo se proponen los de más de una hora.</translation>
+    </message>
+    <message>
+        <source>Attention · 1 fichier temporaire de Vistrel reste sur le serveur</source>
+        <translation>Atención · 1 archivo temporal de Vistrel queda en el servidor</translation>
+    </message>
+    <message>
+        <source>Attention · %d fichiers temporaires de Vistrel restent sur le serveur</source>
+        <translation>Atención · %d archivos temporales de Vistrel quedan en el servidor</translation>
+    </message>
+    <message>
+        <source>Il provient d’un envoi interrompu (coupure, mise en veille, arrêt forcé) et peut exposer le contenu d’un de vos fichiers. Seuls les fichiers de plus d’une heure sont proposés.</source>
+        <translation>Procede de un envío interrumpido (corte, reposo, apagado forzado) y puede exponer el contenido de uno de sus archivos. Solo se proponen los archivos de más de una hora.</translation>
+    </message>
+    <message>
+        <source>Ils proviennent d’envois interrompus (coupure, mise en veille, arrêt forcé) et peuvent exposer le contenu de vos fichiers. Seuls ceux de plus d’une heure sont proposés.</source>
+        <translation>Proceden de envíos interrumpidos (corte, reposo, apagado forzado) y pueden exponer el contenido de sus archivos. Solo se proponen los de más de una hora.</translation>
+    </message>
+    <message>
+        <source>Supprimer…</source>
+        <translation>Eliminar…</translation>
+    </message>
+    <message>
+        <source>Renommer les noms accentués sur le serveur</source>
+        <translation>Renombrar los nombres con acentos en el servidor</translation>
+    </message>
+    <message>
+        <source>Le nom visible ne change pas : seuls les accents sont recodés sous la forme standard du Web, comme le font les autres logiciels FTP. Chaque élément est vérifié juste avant d’être renommé ; rien n’est remplacé ni supprimé.</source>
+        <translation>El nombre visible no cambia: solo los acentos se recodifican en la forma estándar de la Web, como hacen los demás programas FTP. Cada elemento se comprueba justo antes de renombrarlo; no se sustituye ni se elimina nada.</translation>
+    </message>
+    <message>
+        <source>Si un lien de votre site utilise l’ancienne forme, il faudra le corriger. C’est rare : les éditeurs écrivent les liens sous la forme standard. Une nouvelle analyse est ensuite nécessaire.</source>
+        <translation>Si un enlace de su sitio usa la forma antigua, habrá que corregirlo. Es raro: los editores escriben los enlaces en la forma estándar. Después hace falta un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Supprimer les fichiers temporaires de Vistrel</source>
+        <translation>Eliminar los archivos temporales de Vistrel</translation>
+    </message>
+    <message>
+        <source>Chaque fichier est vérifié juste avant sa suppression. Les fichiers de votre site ne sont pas touchés.</source>
+        <translation>Cada archivo se comprueba justo antes de eliminarlo. Los archivos de su sitio no se tocan.</translation>
+    </message>
+    <message>
+        <source>Renommer 1 élément</source>
+        <translation>Renombrar 1 elemento</translation>
+    </message>
+    <message>
+        <source>Renommer %d éléments</source>
+        <translation>Renombrar %d elementos</translation>
+    </message>
+    <message>
+        <source>Supprimer 1 fichier</source>
+        <translation>Eliminar 1 archivo</translation>
+    </message>
+    <message>
+        <source>Supprimer %d fichiers</source>
+        <translation>Eliminar %d archivos</translation>
+    </message>
+    <message>
+        <source>Les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés. Les suppressions ne commencent qu’après la réussite des copies. Conservez votre propre sauvegarde.</source>
+        <translation>Los archivos eliminados van a la Papelera o a « Versions remplacées », nunca se borran. Las eliminaciones solo empiezan cuando las copias han terminado bien. Conserve su propia copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Les suppressions sont définitives et ne commencent qu’après la réussite des envois. Conservez votre propre sauvegarde.</source>
+        <translation>Las eliminaciones son definitivas y solo empiezan cuando los envíos han terminado bien. Conserve su propia copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Confirmer le déploiement</source>
+        <translation>Confirmar el despliegue</translation>
+    </message>
+    <message>
+        <source>Seules les opérations sélectionnées dans ce plan seront exécutées.</source>
+        <translation>Solo se ejecutarán las operaciones seleccionadas en este plan.</translation>
+    </message>
+    <message>
+        <source>Ajouts</source>
+        <translation>Adiciones</translation>
+    </message>
+    <message>
+        <source>Modifications</source>
+        <translation>Modificaciones</translation>
+    </message>
+    <message>
+        <source>Suppressions</source>
+        <translation>Eliminaciones</translation>
+    </message>
+    <message>
+        <source>Protections désactivées</source>
+        <translation>Protecciones desactivadas</translation>
+    </message>
 </context>
 </TS>

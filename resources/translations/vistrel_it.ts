@@ -2516,5 +2516,137 @@ master</translation>
         <source>Écoulé</source>
         <translation>Trascorso</translation>
     </message>
+    <message>
+        <source>Récupérer depuis la synchronisation WebDAV</source>
+        <translation>Recupera dalla sincronizzazione WebDAV</translation>
+    </message>
+    <message>
+        <source>Autoriser Documents/Vistrel…</source>
+        <translation>Consenti Documents/Vistrel…</translation>
+    </message>
+    <message>
+        <source>Attention · 1 nom accentué est codé autrement sur le serveur</source>
+        <translation>Attenzione · 1 nome accentato è codificato diversamente sul server</translation>
+    </message>
+    <message>
+        <source>Attention · %d noms accentués sont codés autrement sur le serveur</source>
+        <translation>Attenzione · %d nomi accentati sono codificati diversamente sul server</translation>
+    </message>
+    <message>
+        <source>Ses accents sont écrits sous la forme décomposée de macOS : les liens de votre site ne le trouvent pas (erreur 404). En attendant, Vistrel le met à jour sous son nom actuel.</source>
+        <translation>I suoi accenti sono scritti nella forma scomposta di macOS: i link del tuo sito non lo trovano (errore 404). Nel frattempo Vistrel lo aggiorna con il nome attuale.</translation>
+    </message>
+    <message>
+        <source>Leurs accents sont écrits sous la forme décomposée de macOS : les liens de votre site ne les trouvent pas (erreur 404). En attendant, Vistrel les met à jour sous leur nom actuel.</source>
+        <translation>I loro accenti sono scritti nella forma scomposta di macOS: i link del tuo sito non li trovano (errore 404). Nel frattempo Vistrel li aggiorna con i nomi attuali.</translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation>Rinomina…</translation>
+    </message>
+    <message>
+        <source>Attention · 1 fichier temporaire de Vistrel reste dans le dossier local cible</source>
+        <translation>Attenzione · 1 file temporaneo di Vistrel è rimasto nella cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Attention · %d fichiers temporaires de Vistrel restent dans le dossier local cible</source>
+        <translation>Attenzione · %d file temporanei di Vistrel sono rimasti nella cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Il provient d’une copie interrompue (disque débranché, mise en veille, arrêt forcé) et peut exposer le contenu d’un de vos fichiers. Seuls les fichiers de plus d’une heure sont proposés.</source>
+        <translation>Proviene da una copia interrotta (disco scollegato, stop, spegnimento forzato) e può esporre il contenuto di uno dei tuoi file. Sono proposti solo i file più vecchi di un’ora.</translation>
+    </message>
+    <message>
+        <source>Ils proviennent de copies interrompues (disque débranché, mise en veille, arrêt forcé) et peuvent exposer le contenu de vos fichiers. Seuls ceux de plus d’une heure sont proposés.</source>
+        <translation>Provengono da copie interrotte (disco scollegato, stop, spegnimento forzato) e possono esporre il contenuto dei tuoi file. Sono proposti solo quelli più vecchi di un’ora.</translation>
+    </message>
+    <message>
+        <source>Attention · 1 fichier temporaire de Vistrel reste sur le serveur</source>
+        <translation>Attenzione · 1 file temporaneo di Vistrel è rimasto sul server</translation>
+    </message>
+    <message>
+        <source>Attention · %d fichiers temporaires de Vistrel restent sur le serveur</source>
+        <translation>Attenzione · %d file temporanei di Vistrel sono rimasti sul server</translation>
+    </message>
+    <message>
+        <source>Il provient d’un envoi interrompu (coupure, mise en veille, arrêt forcé) et peut exposer le contenu d’un de vos fichiers. Seuls les fichiers de plus d’une heure sont proposés.</source>
+        <translation>Proviene da un invio interrotto (interruzione, stop, spegnimento forzato) e può esporre il contenuto di uno dei tuoi file. Sono proposti solo i file più vecchi di un’ora.</translation>
+    </message>
+    <message>
+        <source>Ils proviennent d’envois interrompus (coupure, mise en veille, arrêt forcé) et peuvent exposer le contenu de vos fichiers. Seuls ceux de plus d’une heure sont proposés.</source>
+        <translation>Provengono da invii interrotti (interruzione, stop, spegnimento forzato) e possono esporre il contenuto dei tuoi file. Sono proposti solo quelli più vecchi di un’ora.</translation>
+    </message>
+    <message>
+        <source>Supprimer…</source>
+        <translation>Elimina…</translation>
+    </message>
+    <message>
+        <source>Renommer les noms accentués sur le serveur</source>
+        <translation>Rinomina i nomi accentati sul server</translation>
+    </message>
+    <message>
+        <source>Le nom visible ne change pas : seuls les accents sont recodés sous la forme standard du Web, comme le font les autres logiciels FTP. Chaque élément est vérifié juste avant d’être renommé ; rien n’est remplacé ni supprimé.</source>
+        <translation>Il nome visibile non cambia: solo gli accenti vengono ricodificati nella forma standard del Web, come fanno gli altri programmi FTP. Ogni elemento viene verificato subito prima di essere rinominato; nulla viene sostituito o eliminato.</translation>
+    </message>
+    <message>
+        <source>Si un lien de votre site utilise l’ancienne forme, il faudra le corriger. C’est rare : les éditeurs écrivent les liens sous la forme standard. Une nouvelle analyse est ensuite nécessaire.</source>
+        <translation>Se un link del tuo sito usa la vecchia forma, andrà corretto. È raro: gli editor scrivono i link nella forma standard. Dopo serve una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Supprimer les fichiers temporaires de Vistrel</source>
+        <translation>Elimina i file temporanei di Vistrel</translation>
+    </message>
+    <message>
+        <source>Chaque fichier est vérifié juste avant sa suppression. Les fichiers de votre site ne sont pas touchés.</source>
+        <translation>Ogni file viene verificato subito prima dell’eliminazione. I file del tuo sito non vengono toccati.</translation>
+    </message>
+    <message>
+        <source>Renommer 1 élément</source>
+        <translation>Rinomina 1 elemento</translation>
+    </message>
+    <message>
+        <source>Renommer %d éléments</source>
+        <translation>Rinomina %d elementi</translation>
+    </message>
+    <message>
+        <source>Supprimer 1 fichier</source>
+        <translation>Elimina 1 file</translation>
+    </message>
+    <message>
+        <source>Supprimer %d fichiers</source>
+        <translation>Elimina %d file</translation>
+    </message>
+    <message>
+        <source>Les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés. Les suppressions ne commencent qu’après la réussite des copies. Conservez votre propre sauvegarde.</source>
+        <translation>I file eliminati vanno nel Cestino o in « Versions remplacées », mai cancellati. Le eliminazioni iniziano solo dopo la riuscita delle copie. Conserva un tuo backup.</translation>
+    </message>
+    <message>
+        <source>Les suppressions sont définitives et ne commencent qu’après la réussite des envois. Conservez votre propre sauvegarde.</source>
+        <translation>Le eliminazioni sono definitive e iniziano solo dopo la riuscita degli invii. Conserva un tuo backup.</translation>
+    </message>
+    <message>
+        <source>Confirmer le déploiement</source>
+        <translation>Conferma la distribuzione</translation>
+    </message>
+    <message>
+        <source>Seules les opérations sélectionnées dans ce plan seront exécutées.</source>
+        <translation>Verranno eseguite solo le operazioni selezionate in questo piano.</translation>
+    </message>
+    <message>
+        <source>Ajouts</source>
+        <translation>Aggiunte</translation>
+    </message>
+    <message>
+        <source>Modifications</source>
+        <translation>Modifiche</translation>
+    </message>
+    <message>
+        <source>Suppressions</source>
+        <translation>Eliminazioni</translation>
+    </message>
+    <message>
+        <source>Protections désactivées</source>
+        <translation>Protezioni disattivate</translation>
+    </message>
 </context>
 </TS>

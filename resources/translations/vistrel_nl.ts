@@ -2516,5 +2516,137 @@ master</translation>
         <source>Écoulé</source>
         <translation>Verstreken</translation>
     </message>
+    <message>
+        <source>Récupérer depuis la synchronisation WebDAV</source>
+        <translation>Herstellen via WebDAV-synchronisatie</translation>
+    </message>
+    <message>
+        <source>Autoriser Documents/Vistrel…</source>
+        <translation>Documents/Vistrel toestaan…</translation>
+    </message>
+    <message>
+        <source>Attention · 1 nom accentué est codé autrement sur le serveur</source>
+        <translation>Let op · 1 naam met accenten is op de server anders gecodeerd</translation>
+    </message>
+    <message>
+        <source>Attention · %d noms accentués sont codés autrement sur le serveur</source>
+        <translation>Let op · %d namen met accenten zijn op de server anders gecodeerd</translation>
+    </message>
+    <message>
+        <source>Ses accents sont écrits sous la forme décomposée de macOS : les liens de votre site ne le trouvent pas (erreur 404). En attendant, Vistrel le met à jour sous son nom actuel.</source>
+        <translation>De accenten zijn in de ontlede vorm van macOS geschreven: de links van je site vinden het niet (fout 404). Intussen werkt Vistrel het bij onder de huidige naam.</translation>
+    </message>
+    <message>
+        <source>Leurs accents sont écrits sous la forme décomposée de macOS : les liens de votre site ne les trouvent pas (erreur 404). En attendant, Vistrel les met à jour sous leur nom actuel.</source>
+        <translation>De accenten zijn in de ontlede vorm van macOS geschreven: de links van je site vinden ze niet (fout 404). Intussen werkt Vistrel ze bij onder hun huidige namen.</translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation>Naam wijzigen…</translation>
+    </message>
+    <message>
+        <source>Attention · 1 fichier temporaire de Vistrel reste dans le dossier local cible</source>
+        <translation>Let op · 1 tijdelijk bestand van Vistrel staat nog in de lokale doelmap</translation>
+    </message>
+    <message>
+        <source>Attention · %d fichiers temporaires de Vistrel restent dans le dossier local cible</source>
+        <translation>Let op · %d tijdelijke bestanden van Vistrel staan nog in de lokale doelmap</translation>
+    </message>
+    <message>
+        <source>Il provient d’une copie interrompue (disque débranché, mise en veille, arrêt forcé) et peut exposer le contenu d’un de vos fichiers. Seuls les fichiers de plus d’une heure sont proposés.</source>
+        <translation>Het komt van een onderbroken kopie (schijf losgekoppeld, sluimerstand, geforceerd afsluiten) en kan de inhoud van een van je bestanden blootgeven. Alleen bestanden ouder dan een uur worden voorgesteld.</translation>
+    </message>
+    <message>
+        <source>Ils proviennent de copies interrompues (disque débranché, mise en veille, arrêt forcé) et peuvent exposer le contenu de vos fichiers. Seuls ceux de plus d’une heure sont proposés.</source>
+        <translation>Ze komen van onderbroken kopieën (schijf losgekoppeld, sluimerstand, geforceerd afsluiten) en kunnen de inhoud van je bestanden blootgeven. Alleen die ouder dan een uur worden voorgesteld.</translation>
+    </message>
+    <message>
+        <source>Attention · 1 fichier temporaire de Vistrel reste sur le serveur</source>
+        <translation>Let op · 1 tijdelijk bestand van Vistrel staat nog op de server</translation>
+    </message>
+    <message>
+        <source>Attention · %d fichiers temporaires de Vistrel restent sur le serveur</source>
+        <translation>Let op · %d tijdelijke bestanden van Vistrel staan nog op de server</translation>
+    </message>
+    <message>
+        <source>Il provient d’un envoi interrompu (coupure, mise en veille, arrêt forcé) et peut exposer le contenu d’un de vos fichiers. Seuls les fichiers de plus d’une heure sont proposés.</source>
+        <translation>Het komt van een onderbroken upload (verbinding weg, sluimerstand, geforceerd afsluiten) en kan de inhoud van een van je bestanden blootgeven. Alleen bestanden ouder dan een uur worden voorgesteld.</translation>
+    </message>
+    <message>
+        <source>Ils proviennent d’envois interrompus (coupure, mise en veille, arrêt forcé) et peuvent exposer le contenu de vos fichiers. Seuls ceux de plus d’une heure sont proposés.</source>
+        <translation>Ze komen van onderbroken uploads (verbinding weg, sluimerstand, geforceerd afsluiten) en kunnen de inhoud van je bestanden blootgeven. Alleen die ouder dan een uur worden voorgesteld.</translation>
+    </message>
+    <message>
+        <source>Supprimer…</source>
+        <translation>Verwijderen…</translation>
+    </message>
+    <message>
+        <source>Renommer les noms accentués sur le serveur</source>
+        <translation>Namen met accenten op de server hernoemen</translation>
+    </message>
+    <message>
+        <source>Le nom visible ne change pas : seuls les accents sont recodés sous la forme standard du Web, comme le font les autres logiciels FTP. Chaque élément est vérifié juste avant d’être renommé ; rien n’est remplacé ni supprimé.</source>
+        <translation>De zichtbare naam verandert niet: alleen de accenten worden opnieuw gecodeerd in de standaardvorm van het web, zoals andere FTP-programma’s doen. Elk onderdeel wordt vlak voor het hernoemen gecontroleerd; niets wordt vervangen of verwijderd.</translation>
+    </message>
+    <message>
+        <source>Si un lien de votre site utilise l’ancienne forme, il faudra le corriger. C’est rare : les éditeurs écrivent les liens sous la forme standard. Une nouvelle analyse est ensuite nécessaire.</source>
+        <translation>Als een link van je site de oude vorm gebruikt, moet je die aanpassen. Dat is zeldzaam: editors schrijven links in de standaardvorm. Daarna is een nieuwe analyse nodig.</translation>
+    </message>
+    <message>
+        <source>Supprimer les fichiers temporaires de Vistrel</source>
+        <translation>Tijdelijke bestanden van Vistrel verwijderen</translation>
+    </message>
+    <message>
+        <source>Chaque fichier est vérifié juste avant sa suppression. Les fichiers de votre site ne sont pas touchés.</source>
+        <translation>Elk bestand wordt vlak voor het verwijderen gecontroleerd. De bestanden van je site blijven onaangeroerd.</translation>
+    </message>
+    <message>
+        <source>Renommer 1 élément</source>
+        <translation>1 onderdeel hernoemen</translation>
+    </message>
+    <message>
+        <source>Renommer %d éléments</source>
+        <translation>%d onderdelen hernoemen</translation>
+    </message>
+    <message>
+        <source>Supprimer 1 fichier</source>
+        <translation>1 bestand verwijderen</translation>
+    </message>
+    <message>
+        <source>Supprimer %d fichiers</source>
+        <translation>%d bestanden verwijderen</translation>
+    </message>
+    <message>
+        <source>Les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés. Les suppressions ne commencent qu’après la réussite des copies. Conservez votre propre sauvegarde.</source>
+        <translation>Verwijderde bestanden gaan naar de Prullenbak of naar “Versions remplacées”, nooit gewist. Verwijderingen beginnen pas als de kopieën gelukt zijn. Bewaar je eigen back-up.</translation>
+    </message>
+    <message>
+        <source>Les suppressions sont définitives et ne commencent qu’après la réussite des envois. Conservez votre propre sauvegarde.</source>
+        <translation>Verwijderingen zijn definitief en beginnen pas als de uploads gelukt zijn. Bewaar je eigen back-up.</translation>
+    </message>
+    <message>
+        <source>Confirmer le déploiement</source>
+        <translation>Uitrol bevestigen</translation>
+    </message>
+    <message>
+        <source>Seules les opérations sélectionnées dans ce plan seront exécutées.</source>
+        <translation>Alleen de bewerkingen die in dit plan zijn geselecteerd, worden uitgevoerd.</translation>
+    </message>
+    <message>
+        <source>Ajouts</source>
+        <translation>Toevoegingen</translation>
+    </message>
+    <message>
+        <source>Modifications</source>
+        <translation>Wijzigingen</translation>
+    </message>
+    <message>
+        <source>Suppressions</source>
+        <translation>Verwijderingen</translation>
+    </message>
+    <message>
+        <source>Protections désactivées</source>
+        <translation>Uitgeschakelde beveiligingen</translation>
+    </message>
 </context>
 </TS>

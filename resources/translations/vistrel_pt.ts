@@ -2516,5 +2516,137 @@ master</translation>
         <source>Écoulé</source>
         <translation>Decorrido</translation>
     </message>
+    <message>
+        <source>Récupérer depuis la synchronisation WebDAV</source>
+        <translation>Recuperar da sincronização WebDAV</translation>
+    </message>
+    <message>
+        <source>Autoriser Documents/Vistrel…</source>
+        <translation>Permitir Documents/Vistrel…</translation>
+    </message>
+    <message>
+        <source>Attention · 1 nom accentué est codé autrement sur le serveur</source>
+        <translation>Atenção · 1 nome acentuado está codificado de outra forma no servidor</translation>
+    </message>
+    <message>
+        <source>Attention · %d noms accentués sont codés autrement sur le serveur</source>
+        <translation>Atenção · %d nomes acentuados estão codificados de outra forma no servidor</translation>
+    </message>
+    <message>
+        <source>Ses accents sont écrits sous la forme décomposée de macOS : les liens de votre site ne le trouvent pas (erreur 404). En attendant, Vistrel le met à jour sous son nom actuel.</source>
+        <translation>Os seus acentos estão escritos na forma decomposta do macOS: as ligações do seu site não o encontram (erro 404). Entretanto, o Vistrel atualiza-o com o nome atual.</translation>
+    </message>
+    <message>
+        <source>Leurs accents sont écrits sous la forme décomposée de macOS : les liens de votre site ne les trouvent pas (erreur 404). En attendant, Vistrel les met à jour sous leur nom actuel.</source>
+        <translation>Os seus acentos estão escritos na forma decomposta do macOS: as ligações do seu site não os encontram (erro 404). Entretanto, o Vistrel atualiza-os com os nomes atuais.</translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation>Mudar o nome…</translation>
+    </message>
+    <message>
+        <source>Attention · 1 fichier temporaire de Vistrel reste dans le dossier local cible</source>
+        <translation>Atenção · 1 ficheiro temporário do Vistrel ficou na pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Attention · %d fichiers temporaires de Vistrel restent dans le dossier local cible</source>
+        <translation>Atenção · %d ficheiros temporários do Vistrel ficaram na pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Il provient d’une copie interrompue (disque débranché, mise en veille, arrêt forcé) et peut exposer le contenu d’un de vos fichiers. Seuls les fichiers de plus d’une heure sont proposés.</source>
+        <translation>Provém de uma cópia interrompida (disco desligado, suspensão, encerramento forçado) e pode expor o conteúdo de um dos seus ficheiros. Só são propostos os ficheiros com mais de uma hora.</translation>
+    </message>
+    <message>
+        <source>Ils proviennent de copies interrompues (disque débranché, mise en veille, arrêt forcé) et peuvent exposer le contenu de vos fichiers. Seuls ceux de plus d’une heure sont proposés.</source>
+        <translation>Provêm de cópias interrompidas (disco desligado, suspensão, encerramento forçado) e podem expor o conteúdo dos seus ficheiros. Só são propostos os que têm mais de uma hora.</translation>
+    </message>
+    <message>
+        <source>Attention · 1 fichier temporaire de Vistrel reste sur le serveur</source>
+        <translation>Atenção · 1 ficheiro temporário do Vistrel ficou no servidor</translation>
+    </message>
+    <message>
+        <source>Attention · %d fichiers temporaires de Vistrel restent sur le serveur</source>
+        <translation>Atenção · %d ficheiros temporários do Vistrel ficaram no servidor</translation>
+    </message>
+    <message>
+        <source>Il provient d’un envoi interrompu (coupure, mise en veille, arrêt forcé) et peut exposer le contenu d’un de vos fichiers. Seuls les fichiers de plus d’une heure sont proposés.</source>
+        <translation>Provém de um envio interrompido (corte, suspensão, encerramento forçado) e pode expor o conteúdo de um dos seus ficheiros. Só são propostos os ficheiros com mais de uma hora.</translation>
+    </message>
+    <message>
+        <source>Ils proviennent d’envois interrompus (coupure, mise en veille, arrêt forcé) et peuvent exposer le contenu de vos fichiers. Seuls ceux de plus d’une heure sont proposés.</source>
+        <translation>Provêm de envios interrompidos (corte, suspensão, encerramento forçado) e podem expor o conteúdo dos seus ficheiros. Só são propostos os que têm mais de uma hora.</translation>
+    </message>
+    <message>
+        <source>Supprimer…</source>
+        <translation>Eliminar…</translation>
+    </message>
+    <message>
+        <source>Renommer les noms accentués sur le serveur</source>
+        <translation>Mudar os nomes acentuados no servidor</translation>
+    </message>
+    <message>
+        <source>Le nom visible ne change pas : seuls les accents sont recodés sous la forme standard du Web, comme le font les autres logiciels FTP. Chaque élément est vérifié juste avant d’être renommé ; rien n’est remplacé ni supprimé.</source>
+        <translation>O nome visível não muda: só os acentos são recodificados na forma padrão da Web, como fazem os outros programas FTP. Cada elemento é verificado imediatamente antes de mudar de nome; nada é substituído nem eliminado.</translation>
+    </message>
+    <message>
+        <source>Si un lien de votre site utilise l’ancienne forme, il faudra le corriger. C’est rare : les éditeurs écrivent les liens sous la forme standard. Une nouvelle analyse est ensuite nécessaire.</source>
+        <translation>Se uma ligação do seu site usar a forma antiga, terá de a corrigir. É raro: os editores escrevem as ligações na forma padrão. Depois é necessária uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Supprimer les fichiers temporaires de Vistrel</source>
+        <translation>Eliminar os ficheiros temporários do Vistrel</translation>
+    </message>
+    <message>
+        <source>Chaque fichier est vérifié juste avant sa suppression. Les fichiers de votre site ne sont pas touchés.</source>
+        <translation>Cada ficheiro é verificado imediatamente antes de ser eliminado. Os ficheiros do seu site não são tocados.</translation>
+    </message>
+    <message>
+        <source>Renommer 1 élément</source>
+        <translation>Mudar o nome de 1 elemento</translation>
+    </message>
+    <message>
+        <source>Renommer %d éléments</source>
+        <translation>Mudar o nome de %d elementos</translation>
+    </message>
+    <message>
+        <source>Supprimer 1 fichier</source>
+        <translation>Eliminar 1 ficheiro</translation>
+    </message>
+    <message>
+        <source>Supprimer %d fichiers</source>
+        <translation>Eliminar %d ficheiros</translation>
+    </message>
+    <message>
+        <source>Les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés. Les suppressions ne commencent qu’après la réussite des copies. Conservez votre propre sauvegarde.</source>
+        <translation>Os ficheiros eliminados vão para o Lixo ou para « Versions remplacées », nunca apagados. As eliminações só começam depois de as cópias terem êxito. Mantenha a sua própria cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>Les suppressions sont définitives et ne commencent qu’après la réussite des envois. Conservez votre propre sauvegarde.</source>
+        <translation>As eliminações são definitivas e só começam depois de os envios terem êxito. Mantenha a sua própria cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>Confirmer le déploiement</source>
+        <translation>Confirmar a implementação</translation>
+    </message>
+    <message>
+        <source>Seules les opérations sélectionnées dans ce plan seront exécutées.</source>
+        <translation>Só as operações selecionadas neste plano serão executadas.</translation>
+    </message>
+    <message>
+        <source>Ajouts</source>
+        <translation>Adições</translation>
+    </message>
+    <message>
+        <source>Modifications</source>
+        <translation>Modificações</translation>
+    </message>
+    <message>
+        <source>Suppressions</source>
+        <translation>Eliminações</translation>
+    </message>
+    <message>
+        <source>Protections désactivées</source>
+        <translation>Proteções desativadas</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "app/AppNavigation.h"
 #include "app/AppServices.h"
 #include "app/AppSettings.h"
+#include "app/DeploymentErrorPresentation.h"
 #include "app/FileOpeningPreferences.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/VanishedLibraryPrompt.h"
@@ -271,14 +272,8 @@ public:
     bool hasPeriodicCheckTask() const { return m_periodicCheckTask != nullptr; }
 
     // Where a banner's text came from, so that dismissing it clears only those places.
-    enum class ErrorSource : unsigned {
-        application = 1 << 0,
-        connection = 1 << 1,
-        manual = 1 << 2,
-        appFiles = 1 << 3,
-        backup = 1 << 4,
-    };
-    Q_DECLARE_FLAGS(ErrorSources, ErrorSource)
+    using ErrorSource = vistrel::ErrorSource;
+    using ErrorSources = vistrel::ErrorSources;
 
     // Navigation and the shell (AppModelShell.cpp).
     void selectSection(Section section);
@@ -602,6 +597,10 @@ public:
     bool canRenameDecomposedNames() const;
     bool canRemoveInterruptedUploads() const;
     bool canRunRemoteHousekeeping() const;
+    // The housekeeping banners' buttons: opens the review sheet of `kind`.
+    void requestRemoteHousekeeping(RemoteHousekeepingKind kind);
+    // The review sheet's "Annuler": closes it and changes nothing else.
+    void closeRemoteHousekeeping();
     // Renames the chosen names that the current proposal still holds unchanged.
     void startRemoteHousekeeping(const std::vector<RemoteFinding>& chosen);
     // Acts on those of `findings` that the current proposal of `kind` holds unchanged.
@@ -1376,10 +1375,5 @@ private:
     std::optional<Date> m_lastBadgeSoundAt;
     std::function<void()> m_playBadgeSound{playBadgeUnlockSound};
 };
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(AppModel::ErrorSources)
-
-// Whether `shown` displays `text`: both present, the first not blank, equal once trimmed.
-bool isSameMessage(const std::optional<QString>& shown, const std::optional<QString>& text);
 
 } // namespace vistrel

@@ -6,7 +6,6 @@
 #include "app/AppSettings.h"
 #include "app/ApplicationFolder.h"
 #include "core/LocalizedText.h"
-#include "core/Unicode.h"
 #include "model/ErrorMessages.h"
 #include "platform/AppFileLocationError.h"
 #include "platform/ProfileStorageError.h"
@@ -306,13 +305,6 @@ QCoro::Task<void> AppModel::retryConfigurationLoadThroughCloud() {
     }
     setErrorMessage(std::nullopt);
     co_await loadConfiguration(false);
-}
-
-bool isSameMessage(const std::optional<QString>& shown, const std::optional<QString>& text) {
-    if (!shown || !text || unicode::trimmedWhitespaceAndNewlines(*shown).isEmpty())
-        return false;
-    return unicode::trimmedWhitespaceAndNewlines(*shown) ==
-           unicode::trimmedWhitespaceAndNewlines(*text);
 }
 
 } // namespace vistrel

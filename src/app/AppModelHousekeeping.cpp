@@ -134,6 +134,14 @@ bool AppModel::canRunRemoteHousekeeping() const {
            !m_remoteHousekeeping && !m_isTerminating && !m_isPreparingAppFiles;
 }
 
+void AppModel::requestRemoteHousekeeping(RemoteHousekeepingKind kind) {
+    setRemoteHousekeepingRequest(kind);
+}
+
+void AppModel::closeRemoteHousekeeping() {
+    setRemoteHousekeepingRequest(std::nullopt);
+}
+
 void AppModel::startRemoteHousekeeping(const std::vector<RemoteFinding>& chosen) {
     runRemoteHousekeeping(RemoteHousekeepingKind::names, chosen);
 }

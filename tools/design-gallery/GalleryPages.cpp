@@ -2,6 +2,7 @@
 
 #include "DeploymentGalleryPages.h"
 #include "GalleryPage.h"
+#include "ui/design/AppErrorBanner.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/BrandCartoucheModifier.h"
 #include "ui/design/BrandLinkButtonStyle.h"
@@ -10,7 +11,9 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/DesignSetup.h"
+#include "ui/design/EditableDeploymentPathField.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/HousekeepingBanner.h"
 #include "ui/design/HoverDecoration.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ListPageBar.h"
@@ -446,6 +449,73 @@ QWidget* busyIndicators() {
     return page.widget();
 }
 
+QWidget* banners() {
+    Page page(QStringLiteral("Bandeaux"));
+    const auto error = [](const QString& message, std::optional<QString> remedy,
+                          bool busy = false) {
+        auto* banner = new AppErrorBanner;
+        banner->setMessage(message);
+        banner->setActionTitle(remedy);
+        banner->setActionDisabled(busy);
+        banner->setMinimumWidth(560);
+        return banner;
+    };
+    page.row(QStringLiteral("Erreur"),
+             {error(QStringLiteral("Le serveur a refusé la connexion. Vérifiez l’hôte et le "
+                                   "port."),
+                    std::nullopt)});
+    page.row(QStringLiteral("Avec remède"), {error(QStringLiteral("Le serveur ne répond pas."),
+                                                   QStringLiteral("Tester la connexion"))});
+    page.row(QStringLiteral("Remède en attente"),
+             {error(QStringLiteral("<b>Pas du gras</b> : le texte reste tel quel, et un chemin "
+                                   "sans espace se coupe où il faut : /var/www/"
+                                   "un-dossier-au-nom-tres-long/encore-un-autre-dossier/"
+                                   "et-le-fichier-au-bout.html"),
+                    QStringLiteral("Tester la connexion"), true)});
+    const auto housekeeping = [](const QString& title, const QString& detail, bool enabled) {
+        auto* banner = new HousekeepingBanner;
+        banner->setTexts(title, detail, QStringLiteral("Renommer…"));
+        banner->setActionEnabled(enabled);
+        banner->setMinimumWidth(560);
+        return banner;
+    };
+    page.row(
+        QStringLiteral("Entretien"),
+        {housekeeping(QStringLiteral("Attention · 3 noms accentués sont codés autrement "
+                                     "sur le serveur"),
+                      QStringLiteral("Leurs accents sont écrits sous une autre forme."), true)});
+    page.row(QStringLiteral("Entretien désactivé"),
+             {housekeeping(QStringLiteral("Attention · 1 nom accentué est codé autrement sur le "
+                                          "serveur"),
+                           QStringLiteral("La connexion n’est pas encore vérifiée."), false)});
+    return page.widget();
+}
+
+QWidget* pathFields() {
+    Page page(QStringLiteral("Chemins modifiables"));
+    const QString longPath = QStringLiteral("/home/ada/Sites/un-projet-au-nom-long/public/assets/"
+                                            "images/2024/galerie/originaux");
+    const std::pair<AppTextSize, QString> sizes[] = {
+        {AppTextSize::small, QStringLiteral("Petit")},
+        {AppTextSize::standard, QStringLiteral("Standard")},
+        {AppTextSize::large, QStringLiteral("Grand")},
+    };
+    for (const auto& [size, name] : sizes) {
+        auto* holder = new QWidget;
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* field = new EditableDeploymentPathField(longPath, holder);
+        field->setFixedWidth(360);
+        row->addWidget(field);
+        setEnvironmentTextSize(holder, size);
+        page.row(name, {holder});
+    }
+    auto* shortPath = new EditableDeploymentPathField(QStringLiteral("/var/www/site"));
+    shortPath->setFixedWidth(360);
+    page.row(QStringLiteral("Court"), {shortPath});
+    return page.widget();
+}
+
 // Qt's own file dialogs, as the choosers build them, over a folder tree of the page's own so
 // they list the same entries on every machine.
 class FileDialogsPage final : public QWidget {
@@ -527,6 +597,8 @@ const std::vector<Family>& families() {
         {QStringLiteral("colours"), colours},
         {QStringLiteral("switches"), switches},
         {QStringLiteral("busy-indicators"), busyIndicators},
+        {QStringLiteral("banners"), banners},
+        {QStringLiteral("path-fields"), pathFields},
         {QStringLiteral("file-dialogs"), fileDialogs},
         {QStringLiteral("deployment-pieces"), deploymentPieces},
         {QStringLiteral("deployment-actions"), deploymentActions},

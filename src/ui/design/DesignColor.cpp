@@ -35,6 +35,7 @@ constexpr std::array<DesignColorEntry, designColorCount> table{{
     {DesignColor::accentFill, "accentFill", rgb(8, 92, 214), rgb(8, 92, 214)},
     {DesignColor::successFill, "successFill", rgb(22, 120, 40), rgb(22, 120, 40)},
     {DesignColor::failureFill, "failureFill", rgb(196, 32, 28), rgb(196, 32, 28)},
+    {DesignColor::destructiveFill, "destructiveFill", rgb(192, 26, 20), rgb(192, 26, 20)},
     {DesignColor::systemRed, "systemRed", rgb(255, 59, 48), rgb(255, 69, 58)},
     {DesignColor::systemOrange, "systemOrange", rgb(255, 149, 0), rgb(255, 159, 10)},
     {DesignColor::systemYellow, "systemYellow", rgb(255, 204, 0), rgb(255, 214, 10)},

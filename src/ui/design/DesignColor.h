@@ -37,6 +37,8 @@ enum class DesignColor {
     // Under white text too: the badge of a running analysis, and the buttons that stop one.
     successFill,
     failureFill,
+    // Under white text: a prominent button whose action cannot be undone.
+    destructiveFill,
     // The state and kind colours.
     systemRed,
     systemOrange,
@@ -71,7 +73,7 @@ struct DesignColorEntry {
     QRgb dark;
 };
 
-inline constexpr std::size_t designColorCount = 36;
+inline constexpr std::size_t designColorCount = 37;
 
 // The whole table, in the order of the enumeration (the gallery shows it as it stands).
 const std::array<DesignColorEntry, designColorCount>& designColorTable();

@@ -13,6 +13,7 @@ namespace vistrel {
 namespace {
 
 constexpr const char* variantProperty = "vistrelNativeButtonVariant";
+constexpr const char* fillProperty = "vistrelProminentFill";
 
 QPalette shiftedPalette(QPalette palette, double amount) {
     static constexpr QPalette::ColorRole roles[] = {
@@ -40,6 +41,16 @@ NativeButtonVariant nativeButtonVariant(const QWidget* button) {
     const QVariant value = button->property(variantProperty);
     return value.isValid() ? static_cast<NativeButtonVariant>(value.toInt())
                            : NativeButtonVariant::standard;
+}
+
+void setProminentFill(QPushButton* button, DesignColor fill) {
+    button->setProperty(fillProperty, static_cast<int>(fill));
+    button->update();
+}
+
+DesignColor prominentFill(const QWidget* button) {
+    const QVariant value = button->property(fillProperty);
+    return value.isValid() ? static_cast<DesignColor>(value.toInt()) : DesignColor::accentFill;
 }
 
 double nativeHoverBrightness(bool hovered, bool enabled, NativeButtonVariant variant, bool dark) {
@@ -135,7 +146,7 @@ void HoverNativeButtonStyle::drawControl(ControlElement element, const QStyleOpt
     QStyleOptionButton styled = *buttonOption;
     const NativeButtonVariant variant = nativeButtonVariant(widget);
     if (variant == NativeButtonVariant::prominent && (styled.state & State_Enabled)) {
-        const QColor accent = designColor(DesignColor::accentFill, styled.palette);
+        const QColor accent = designColor(prominentFill(widget), styled.palette);
         styled.palette.setColor(QPalette::Button, accent);
         styled.palette.setColor(QPalette::ButtonText, Qt::white);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/design/DesignColor.h"
+
 #include <QHash>
 #include <QProxyStyle>
 
@@ -15,6 +17,9 @@ enum class NativeButtonVariant { standard, prominent, textOnly };
 
 void setNativeButtonVariant(QPushButton* button, NativeButtonVariant variant);
 NativeButtonVariant nativeButtonVariant(const QWidget* button);
+// The fill of a prominent button, accentFill unless a screen names another (destructiveFill).
+void setProminentFill(QPushButton* button, DesignColor fill);
+DesignColor prominentFill(const QWidget* button);
 
 // The brightness a platform button takes under the pointer: none when not hovered or
 // disabled; +0.07 prominent; text only +0.25 dark, −0.2 light; a bezel +0.08 dark, −0.035

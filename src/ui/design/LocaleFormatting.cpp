@@ -51,6 +51,8 @@ const char* skeleton(DateForm form) {
         return "yMMMdjm";
     case DateForm::mediumDateMediumTime:
         return "yMMMdjms";
+    case DateForm::dayMonthShortTime:
+        return "dMMjmm";
     }
     return "yMMMdjms";
 }

@@ -23,6 +23,7 @@ enum class DateForm {
     mediumTime,           // jms: "15:30:45", "3:30:45 PM"
     mediumDateShortTime,  // yMMMdjm: "15 mars 2024, 15:30"
     mediumDateMediumTime, // yMMMdjms: "15 mars 2024, 15:30:45"
+    dayMonthShortTime,    // dMMjmm: the day, the month in two digits, the time: "15/03 15:30"
 };
 
 QString formatDate(Date date, DateForm form, AppLanguage language,

@@ -126,6 +126,16 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          {},
          "",
          "M6 8a2 2 0 0 1 2-2h8a2 2 0 0 1 2 2v8a2 2 0 0 1-2 2H8a2 2 0 0 1-2-2z"},
+        // The error banners, the housekeeping banners and sheet, the transfer confirmation.
+        {"exclamationmark.triangle",
+         {},
+         "M10.27 3.5a2 2 0 0 1 3.46 0l8.2 14.5a2 2 0 0 1-1.73 3H3.8a2 2 0 0 1-1.73-3z "
+         "M12 9v4.5M12 17.5v.01"},
+        {"folder", ManualGlyph::folder},
+        {"lock.open.fill",
+         {},
+         "M7 11V7a5 5 0 0 1 9.9-1",
+         "M5 11h14a2 2 0 0 1 2 2v7a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2v-7a2 2 0 0 1 2-2z"},
     }};
     return table;
 }

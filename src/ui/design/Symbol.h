@@ -55,8 +55,12 @@ enum class Symbol {
     minus,                 // "minus"
     network,               // "network"
     stopFill,              // "stop.fill"
+    // The error banners, the housekeeping banners and sheet, the transfer confirmation.
+    exclamationmarkTriangle, // "exclamationmark.triangle"
+    folder,                  // "folder"
+    lockOpenFill,            // "lock.open.fill"
 };
-inline constexpr int symbolCount = 42;
+inline constexpr int symbolCount = 45;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

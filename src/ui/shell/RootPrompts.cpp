@@ -2,9 +2,10 @@
 
 #include "app/AppModel.h"
 #include "app/AppVersion.h"
+#include "app/viewmodels/TransferConfirmationViewModel.h"
 #include "core/LocalizedText.h"
-#include "core/Unicode.h"
 #include "platform/ProfileStorageError.h"
+#include "ui/deployment/TransferConfirmationView.h"
 #include "ui/shell/PlaceholderPage.h"
 
 #include <QMessageBox>
@@ -60,13 +61,12 @@ bool RootPrompts::showsErrorAlert(AppSection section, bool hasError) {
 }
 
 bool RootPrompts::offersProfileAccess(const AppModel& model) {
-    if (!model.profileStorageNeedsAuthorization() || !model.errorMessage())
+    if (!model.profileStorageNeedsAuthorization())
         return false;
-    const QString shown = unicode::trimmedWhitespaceAndNewlines(*model.errorMessage());
-    const QString keyMessage =
+    return isSameMessage(
+        model.errorMessage(),
         localizedText(ProfileStorageError(ProfileStorageError::Case::keyUnavailable).description(),
-                      model.appLanguage());
-    return !shown.isEmpty() && shown == unicode::trimmedWhitespaceAndNewlines(keyMessage);
+                      model.appLanguage()));
 }
 
 RootPrompts::Texts RootPrompts::updateTexts(const UpdateNotice& notice, AppLanguage language) {
@@ -242,7 +242,7 @@ void RootPrompts::followSheet(QPointer<QDialog>& sheet, const QString& name, boo
     }
     if (sheet)
         return;
-    sheet = new PlaceholderSheet(name, m_host->window());
+    sheet = makeSheet(name);
     connect(sheet, &QDialog::finished, this, [this, slot = &sheet, closed = std::move(closed)] {
         *slot = nullptr;
         closed();
@@ -250,6 +250,17 @@ void RootPrompts::followSheet(QPointer<QDialog>& sheet, const QString& name, boo
         QTimer::singleShot(0, this, &RootPrompts::followSheets);
     });
     sheet->open();
+}
+
+QDialog* RootPrompts::makeSheet(const QString& name) {
+    QWidget* window = m_host->window();
+    if (name == QStringLiteral("transferConfirmation")) {
+        auto* viewModel = new TransferConfirmationViewModel(m_model);
+        auto* sheet = new TransferConfirmationView(*viewModel, window);
+        viewModel->setParent(sheet);
+        return sheet;
+    }
+    return new PlaceholderSheet(name, window);
 }
 
 void RootPrompts::followSheets() {

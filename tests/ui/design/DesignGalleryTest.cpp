@@ -46,6 +46,8 @@ TEST(DesignGalleryTest, DrawsEveryFamilyInBothLooksWithoutAWarning) {
         QStringLiteral("colours"),
         QStringLiteral("switches"),
         QStringLiteral("busy-indicators"),
+        QStringLiteral("banners"),
+        QStringLiteral("path-fields"),
         QStringLiteral("file-dialogs"),
         QStringLiteral("deployment-pieces"),
         QStringLiteral("deployment-actions"),

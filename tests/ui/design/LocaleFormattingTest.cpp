@@ -21,24 +21,30 @@ TEST(LocaleDateTest, EachFormInEachLanguage) {
     const Date date = at("2024-03-15T14:30:45Z");
     const struct {
         AppLanguage language;
-        std::array<const char*, 5> texts; // in the order of DateForm
+        std::array<const char*, 6> texts; // in the order of DateForm
     } rows[] = {
         {AppLanguage::french,
-         {"15 mars 2024", "15:30", "15:30:45", "15 mars 2024, 15:30", "15 mars 2024, 15:30:45"}},
+         {"15 mars 2024", "15:30", "15:30:45", "15 mars 2024, 15:30", "15 mars 2024, 15:30:45",
+          "15/03 15:30"}},
         {AppLanguage::english,
          {"Mar 15, 2024", "3:30\u202fPM", "3:30:45\u202fPM", "Mar 15, 2024, 3:30\u202fPM",
-          "Mar 15, 2024, 3:30:45\u202fPM"}},
+          "Mar 15, 2024, 3:30:45\u202fPM", "03/15, 3:30\u202fPM"}},
         {AppLanguage::portuguese,
-         {"15/03/2024", "15:30", "15:30:45", "15/03/2024, 15:30", "15/03/2024, 15:30:45"}},
+         {"15/03/2024", "15:30", "15:30:45", "15/03/2024, 15:30", "15/03/2024, 15:30:45",
+          "15/03, 15:30"}},
         {AppLanguage::spanish,
-         {"15 mar 2024", "15:30", "15:30:45", "15 mar 2024, 15:30", "15 mar 2024, 15:30:45"}},
+         {"15 mar 2024", "15:30", "15:30:45", "15 mar 2024, 15:30", "15 mar 2024, 15:30:45",
+          "15/3, 15:30"}},
         {AppLanguage::italian,
-         {"15 mar 2024", "15:30", "15:30:45", "15 mar 2024, 15:30", "15 mar 2024, 15:30:45"}},
+         {"15 mar 2024", "15:30", "15:30:45", "15 mar 2024, 15:30", "15 mar 2024, 15:30:45",
+          "15/03, 15:30"}},
         {AppLanguage::dutch,
-         {"15 mrt 2024", "15:30", "15:30:45", "15 mrt 2024 15:30", "15 mrt 2024 15:30:45"}},
+         {"15 mrt 2024", "15:30", "15:30:45", "15 mrt 2024 15:30", "15 mrt 2024 15:30:45",
+          "15/03 15:30"}},
     };
-    constexpr std::array forms{DateForm::mediumDate, DateForm::shortTime, DateForm::mediumTime,
-                               DateForm::mediumDateShortTime, DateForm::mediumDateMediumTime};
+    constexpr std::array forms{DateForm::mediumDate,           DateForm::shortTime,
+                               DateForm::mediumTime,           DateForm::mediumDateShortTime,
+                               DateForm::mediumDateMediumTime, DateForm::dayMonthShortTime};
     for (const auto& row : rows) {
         for (std::size_t f = 0; f < forms.size(); ++f) {
             EXPECT_EQ(formatDate(date, forms[f], row.language, brussels),

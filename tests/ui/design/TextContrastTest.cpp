@@ -117,12 +117,15 @@ TEST(TextContrastTest, EveryStatusPillReadsOnItsOwnTint) {
 TEST(TextContrastTest, WhiteTextReadsOnTheFillsAndTheBubbleAtRestAndHovered) {
     for (const bool dark : looks) {
         const QColor white = designColor(DesignColor::bubbleText, dark);
-        const QColor fill = designColor(DesignColor::accentFill, dark);
-        expectReadable("a prominent button", dark, white, fill);
         const double hovered =
             nativeHoverBrightness(true, true, NativeButtonVariant::prominent, dark);
-        expectReadable("a prominent button under the pointer", dark, white,
-                       shiftedBrightness(fill, hovered));
+        for (const DesignColor fillColour :
+             {DesignColor::accentFill, DesignColor::destructiveFill}) {
+            const QColor fill = designColor(fillColour, dark);
+            expectReadable("a prominent button", dark, white, fill);
+            expectReadable("a prominent button under the pointer", dark, white,
+                           shiftedBrightness(fill, hovered));
+        }
         // The deployment screen's analysis badge (never hovered) and its red stop button.
         expectReadable("the analysis badge", dark, white,
                        designColor(DesignColor::successFill, dark));

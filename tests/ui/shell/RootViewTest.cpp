@@ -223,13 +223,20 @@ TEST_F(RootViewTest, TheUpdateAlertNamesBothVersionsAndEscapeOnlyClearsIt) {
     EXPECT_EQ(model->updateNotice(), std::nullopt);
 }
 
-TEST_F(RootViewTest, ClosingAPlaceholderSheetWritesItsFlagBack) {
+TEST_F(RootViewTest, ClosingASheetWritesItsFlagBack) {
     const auto close = [this](const QString& name) {
         QDialog* sheet = prompts.sheet(name);
         if (sheet == nullptr)
             return false;
         EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
-        sheet->findChild<QPushButton*>(QStringLiteral("close"))->click();
+        // A placeholder's "Fermer", the transfer confirmation's "Annuler".
+        auto* button = sheet->findChild<QPushButton*>(QStringLiteral("close"));
+        if (button == nullptr)
+            button = sheet->findChild<QPushButton*>(QStringLiteral("cancel"));
+        EXPECT_NE(button, nullptr) << name.toStdString();
+        if (button == nullptr)
+            return false;
+        button->click();
         return true;
     };
     AppModelTestAccess(*model).setShowTransferConfirmation(true);
