@@ -100,6 +100,14 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          {},
          "M2.5 19L8 5l5.5 14 M4.6 14h6.8 M15 16a3 3 0 1 0 6 0a3 3 0 1 0-6 0 M21 "
          "12.5V19"},
+        // The history page's.
+        {"rosette", {}, "M6 9a6 6 0 1 0 12 0a6 6 0 1 0-12 0 M8.5 14l-1.5 7.5 5-2.5 5 2.5-1.5-7.5"},
+        {"eraser", {}, "M4.5 14.5l8-8 5.5 5.5-8 8z M7.5 11.5l5.5 5.5 M10 20h10"},
+        {"chevron.down", {}, "M5 9l7 7 7-7"},
+        {"checkmark.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M7.5 12.5l3 3 6-6.5"},
+        {"checkmark.circle.fill", {}, "", ring, "M7.5 12.5l3 3 6-6.5"},
+        {"exclamationmark.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M12 7v6M12 16.5v.01"},
+        {"minus.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M7.5 12h9"},
     }};
     return table;
 }

@@ -41,8 +41,16 @@ enum class Symbol {
     power,                       // "power"
     stopCircleFill,              // "stop.circle.fill"
     textformat,                  // "textformat"
+    // The history page's.
+    rosette,               // "rosette"
+    eraser,                // "eraser"
+    chevronDown,           // "chevron.down"
+    checkmarkCircle,       // "checkmark.circle"
+    checkmarkCircleFill,   // "checkmark.circle.fill"
+    exclamationmarkCircle, // "exclamationmark.circle"
+    minusCircle,           // "minus.circle"
 };
-inline constexpr int symbolCount = 29;
+inline constexpr int symbolCount = 36;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);
