@@ -9,8 +9,8 @@
 //
 //   history_page_bench [WORK]
 //
-// WORK: an empty folder (a temporary one when none is given); the settings, the library and
-// the history files stay in it.
+// WORK: an empty folder (a temporary one when none is given, or when the first argument is an
+// option); the settings, the library and the history files stay in it.
 
 #include "app/AppModel.h"
 #include "app/CompositionRoot.h"
@@ -176,7 +176,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QTemporaryDir> temporary;
-    QString work = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    // scripts/bench hands every program Google Benchmark's options; they are not a folder.
+    QString work = argc > 1 && argv[1][0] != '-' ? QString::fromLocal8Bit(argv[1]) : QString();
     if (work.isEmpty()) {
         temporary = std::make_unique<QTemporaryDir>();
         work = temporary->path();

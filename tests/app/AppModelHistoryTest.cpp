@@ -281,8 +281,8 @@ struct Clearing {
     std::unique_ptr<AppModel> model;
 
     Clearing() {
-        store =
-            std::make_shared<testing::GatedHistoryStore>(fakes.folder.path() + QStringLiteral("/history"));
+        store = std::make_shared<testing::GatedHistoryStore>(fakes.folder.path() +
+                                                             QStringLiteral("/history"));
         store->append(storedRecord(QStringLiteral("kept")));
         fakes.services.historyStore = store;
         model = fakes.makeModel();

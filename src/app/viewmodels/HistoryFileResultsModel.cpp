@@ -33,7 +33,8 @@ const DeploymentRecord::FileResult* HistoryFileResultsModel::resultAt(int row) c
     if (row < 0 || row >= m_count)
         return nullptr;
     const DeploymentRecord* record = m_history.findRecord(m_recordID, m_position);
-    if (record == nullptr || !record->fileResults || std::size_t(row) >= record->fileResults->size())
+    if (record == nullptr || !record->fileResults ||
+        std::size_t(row) >= record->fileResults->size())
         return nullptr;
     return &(*record->fileResults)[std::size_t(row)];
 }

@@ -83,8 +83,7 @@ HistoryFolderTitles folderTitleKeys(std::optional<bool> isLocalDestination) {
 }
 
 QString recordCountText(qsizetype count, AppLanguage language, const TranslationTables& tables) {
-    return localizedText(Fr::text("%1 opération(s)"), language, tables)
-        .arg(QString::number(count));
+    return localizedText(Fr::text("%1 opération(s)"), language, tables).arg(QString::number(count));
 }
 
 QString pageLabelText(const HistoryPageSlice& page, AppLanguage language,

@@ -106,7 +106,9 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
         {"chevron.down", {}, "M5 9l7 7 7-7"},
         {"checkmark.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M7.5 12.5l3 3 6-6.5"},
         {"checkmark.circle.fill", {}, "", ring, "M7.5 12.5l3 3 6-6.5"},
-        {"exclamationmark.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M12 7v6M12 16.5v.01"},
+        {"exclamationmark.circle",
+         {},
+         "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M12 7v6M12 16.5v.01"},
         {"minus.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M7.5 12h9"},
     }};
     return table;

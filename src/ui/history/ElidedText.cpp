@@ -65,8 +65,7 @@ void ElidedText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(designColor(m_color, palette()));
     painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     shownText());
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
 }
 
 } // namespace vistrel

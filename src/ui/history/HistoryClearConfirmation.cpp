@@ -31,6 +31,9 @@ void HistoryClearConfirmation::changeEvent(QEvent* event) {
 }
 
 void HistoryClearConfirmation::retranslate() {
+    // Taking the window's language already sends a change, before the buttons exist.
+    if (m_cancel == nullptr || m_clear == nullptr)
+        return;
     setText(environmentText(this, Fr::text("Effacer tout l’historique ?")));
     setInformativeText(environmentText(
         this, Fr::text("Toutes les entrées et leurs détails seront supprimés définitivement. Les "

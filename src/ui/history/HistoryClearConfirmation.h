@@ -23,8 +23,8 @@ protected:
 private:
     void retranslate();
 
-    QPushButton* m_cancel;
-    QPushButton* m_clear;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_clear = nullptr;
 };
 
 } // namespace vistrel

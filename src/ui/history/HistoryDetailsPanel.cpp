@@ -51,8 +51,7 @@ HistoryDetailsPanel::HistoryDetailsPanel(HistoryViewModel& history, HistoryRecor
     addLine(m_column, Fr::text("Échecs"), QString::number(m_record.failedFiles));
     addLine(m_column, Fr::text("Volume transféré"),
             formatByteCount(m_record.transferredBytes, QLocale::system()));
-    addLine(m_column, Fr::text("Écoulé"),
-            formatElapsedTime(m_record.elapsedSeconds));
+    addLine(m_column, Fr::text("Écoulé"), formatElapsedTime(m_record.elapsedSeconds));
     if (m_record.analysisDuration) {
         addLine(m_column, Fr::text("Analyse"), formatElapsedTime(*m_record.analysisDuration));
         addLine(m_column, Fr::text("Transfert"), formatElapsedTime(m_record.duration));
@@ -113,8 +112,7 @@ QLabel* HistoryDetailsPanel::addLine(QVBoxLayout* column, const QString& key,
     return shown;
 }
 
-void HistoryDetailsPanel::addFolder(QVBoxLayout* column, const QString& key,
-                                    const QString& path) {
+void HistoryDetailsPanel::addFolder(QVBoxLayout* column, const QString& key, const QString& path) {
     auto* block = new QVBoxLayout;
     block->setSpacing(4);
     QLabel* title = plainLabel();

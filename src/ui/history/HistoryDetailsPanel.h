@@ -27,8 +27,8 @@ public:
     static constexpr int fileRowHeight = 88;
     static constexpr int fileListMaximumHeight = 280;
 
-    HistoryDetailsPanel(HistoryViewModel& history, HistoryRecordSummary record,
-                        qsizetype position, QWidget* parent = nullptr);
+    HistoryDetailsPanel(HistoryViewModel& history, HistoryRecordSummary record, qsizetype position,
+                        QWidget* parent = nullptr);
 
     void ensureFileList();
     // None until the row first opened, and for a record without file results.

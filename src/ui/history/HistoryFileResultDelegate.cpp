@@ -112,7 +112,7 @@ int HistoryFileResultDelegate::rowWidth() const {
 }
 
 HistoryFileResultDelegate::Parts HistoryFileResultDelegate::parts(const QModelIndex& index,
-                                                                 int width) const {
+                                                                  int width) const {
     const Fonts& f = fonts();
     Parts parts;
     const qreal left = horizontalPadding;
@@ -175,9 +175,9 @@ void HistoryFileResultDelegate::paint(QPainter* painter, const QStyleOptionViewI
     painter->setFont(f.caption);
     painter->setPen(designColor(look.textColor, palette));
     const QFontMetricsF caption(f.caption);
-    painter->drawText(QPointF(at.status.left() + side + symbolSpacing,
-                              at.status.top() + caption.ascent()),
-                      word(index.data(HistoryFileResultsModel::StatusKeyRole).toString()));
+    painter->drawText(
+        QPointF(at.status.left() + side + symbolSpacing, at.status.top() + caption.ascent()),
+        word(index.data(HistoryFileResultsModel::StatusKeyRole).toString()));
 
     if (!at.message.isEmpty()) {
         painter->setPen(designColor(DesignColor::secondaryLabel, palette));

@@ -35,7 +35,7 @@ public:
     struct Parts {
         QRectF tag;
         QRectF path;
-        QRectF status; // symbol and text
+        QRectF status;  // symbol and text
         QRectF message; // empty without a message
         int height = 0;
     };

@@ -30,8 +30,8 @@ constexpr int pullOut = 8;
 
 } // namespace
 
-HistoryRow::HistoryRow(HistoryViewModel& history, HistoryRecordSummary record,
-                       qsizetype position, QWidget* parent)
+HistoryRow::HistoryRow(HistoryViewModel& history, HistoryRecordSummary record, qsizetype position,
+                       QWidget* parent)
     : QWidget(parent)
     , m_record(std::move(record))
     , m_position(position) {
@@ -65,10 +65,9 @@ QWidget* HistoryRow::buildSummary() {
     line->setSpacing(14);
 
     const bool successful = m_record.isSuccessful;
-    m_status = new SymbolMark(successful ? Symbol::checkmarkCircleFill
-                                         : Symbol::exclamationmarkTriangleFill,
-                              successful ? DesignColor::systemGreen : DesignColor::systemOrange,
-                              20);
+    m_status = new SymbolMark(
+        successful ? Symbol::checkmarkCircleFill : Symbol::exclamationmarkTriangleFill,
+        successful ? DesignColor::systemGreen : DesignColor::systemOrange, 20);
     m_status->setFrameWidth(28);
     line->addWidget(m_status, 0, Qt::AlignVCenter);
 
@@ -80,14 +79,13 @@ QWidget* HistoryRow::buildSummary() {
     m_title->setObjectName(QStringLiteral("title"));
     setAppFont(m_title, AppFont::headline());
     titleLine->addWidget(m_title);
-    m_profile = new ElidedText(Qt::ElideMiddle, DesignColor::secondaryLabel);
-    m_profile->setObjectName(QStringLiteral("profileName"));
-    setAppFont(m_profile, AppFont::subheadline());
     if (m_record.profileName) {
+        m_profile = new ElidedText(Qt::ElideMiddle, DesignColor::secondaryLabel);
+        m_profile->setObjectName(QStringLiteral("profileName"));
+        setAppFont(m_profile, AppFont::subheadline());
         m_profile->setText(*m_record.profileName);
         titleLine->addWidget(m_profile, 1);
     } else {
-        m_profile->hide();
         titleLine->addStretch(1);
     }
     left->addLayout(titleLine);
@@ -186,7 +184,7 @@ void HistoryRow::retranslate() {
     // Named as the row reads: its title, its profile and its date; the profile's own
     // direction marks are kept inside it.
     QStringList name{m_title->accessibleName()};
-    if (m_record.profileName)
+    if (m_profile != nullptr)
         name << QChar(0x2068) + m_profile->accessibleName() + QChar(0x2069);
     name << m_date->text();
     m_summary->setAccessibleName(name.join(QStringLiteral(", ")));

@@ -1,12 +1,13 @@
 // The history section without a widget: the page arithmetic and the texts of a row, then the
 // view model and its two item models against a real model over a temporary folder: what they
 // project, the row ranges they change by, and that nothing they serve outlives a new list.
+#include "app/viewmodels/HistoryViewModel.h"
+
 #include "app/AppModelFixture.h"
 #include "app/GatedHistoryStore.h"
 #include "app/viewmodels/HistoryFileResultsModel.h"
 #include "app/viewmodels/HistoryListModel.h"
 #include "app/viewmodels/HistoryRules.h"
-#include "app/viewmodels/HistoryViewModel.h"
 #include "engine/DeploymentTexts.h"
 #include "support/WaitFor.h"
 
@@ -56,13 +57,13 @@ TEST(HistoryRulesTest, ThePageShownIsTheOneAskedForHeldToThoseThatExist) {
         int requested;
         int shown, first, count, pageCount;
     } cases[] = {
-        {0, -1, 0, 0, 0, 1},         {0, 0, 0, 0, 0, 1},          {0, 9, 0, 0, 0, 1},
-        {0, 50, 0, 0, 0, 1},         {1, -1, 0, 0, 1, 1},         {1, 0, 0, 0, 1, 1},
-        {1, 9, 0, 0, 1, 1},          {1, 50, 0, 0, 1, 1},         {10, -1, 0, 0, 10, 1},
-        {10, 0, 0, 0, 10, 1},        {10, 9, 0, 0, 10, 1},        {10, 50, 0, 0, 10, 1},
-        {11, -1, 0, 0, 10, 2},       {11, 0, 0, 0, 10, 2},        {11, 9, 1, 10, 1, 2},
-        {11, 50, 1, 10, 1, 2},       {100, -1, 0, 0, 10, 10},     {100, 0, 0, 0, 10, 10},
-        {100, 9, 9, 90, 10, 10},     {100, 50, 9, 90, 10, 10},    {10'000, -1, 0, 0, 10, 1000},
+        {0, -1, 0, 0, 0, 1},         {0, 0, 0, 0, 0, 1},           {0, 9, 0, 0, 0, 1},
+        {0, 50, 0, 0, 0, 1},         {1, -1, 0, 0, 1, 1},          {1, 0, 0, 0, 1, 1},
+        {1, 9, 0, 0, 1, 1},          {1, 50, 0, 0, 1, 1},          {10, -1, 0, 0, 10, 1},
+        {10, 0, 0, 0, 10, 1},        {10, 9, 0, 0, 10, 1},         {10, 50, 0, 0, 10, 1},
+        {11, -1, 0, 0, 10, 2},       {11, 0, 0, 0, 10, 2},         {11, 9, 1, 10, 1, 2},
+        {11, 50, 1, 10, 1, 2},       {100, -1, 0, 0, 10, 10},      {100, 0, 0, 0, 10, 10},
+        {100, 9, 9, 90, 10, 10},     {100, 50, 9, 90, 10, 10},     {10'000, -1, 0, 0, 10, 1000},
         {10'000, 0, 0, 0, 10, 1000}, {10'000, 9, 9, 90, 10, 1000}, {10'000, 50, 50, 500, 10, 1000},
     };
     for (const auto& c : cases) {
@@ -162,8 +163,8 @@ TEST(HistoryRulesTest, ElapsedTimesJoinTheAnalysisAndTheTransfer) {
 
 TEST(HistoryRulesTest, TagsStatusesAndFolderTitles) {
     const std::pair<ChangeAction, const char*> tags[] = {
-        {ChangeAction::add, "AJOUTER"},         {ChangeAction::modify, "MODIFIER"},
-        {ChangeAction::delete_, "SUPPRIMER"},   {ChangeAction::identical, "IDENTIQUE"},
+        {ChangeAction::add, "AJOUTER"},        {ChangeAction::modify, "MODIFIER"},
+        {ChangeAction::delete_, "SUPPRIMER"},  {ChangeAction::identical, "IDENTIQUE"},
         {ChangeAction::protected_, "PROTÉGÉ"}, {ChangeAction::unmanagedRemote, "NON GÉRÉ"},
     };
     for (const auto& [action, tag] : tags)
@@ -173,7 +174,8 @@ TEST(HistoryRulesTest, TagsStatusesAndFolderTitles) {
     EXPECT_EQ(fileStatusKey(Status::notTransferred), QStringLiteral("Non confirmé"));
     // Every key has its entry: a missing one would show French in Italian.
     for (const auto& [action, tag] : tags)
-        EXPECT_NE(localizedText(actionTagKey(action), AppLanguage::italian), QString::fromUtf8(tag));
+        EXPECT_NE(localizedText(actionTagKey(action), AppLanguage::italian),
+                  QString::fromUtf8(tag));
 
     const struct {
         std::optional<bool> isLocal;
@@ -244,8 +246,7 @@ TEST(HistoryListModelTest, ARecordingIsOneInsertionAtTheTopAndOneRemovalAtTheEnd
     EXPECT_EQ(models.list.index(0).data(HistoryListModel::ProfileNameRole),
               QStringLiteral("Nouveau"));
     EXPECT_EQ(models.list.index(1).data(HistoryListModel::ProfileNameRole), QStringLiteral("R1"));
-    EXPECT_EQ(models.list.index(99).data(HistoryListModel::ProfileNameRole),
-              QStringLiteral("R99"));
+    EXPECT_EQ(models.list.index(99).data(HistoryListModel::ProfileNameRole), QStringLiteral("R99"));
 }
 
 TEST(HistoryListModelTest, ClearingRemovesOnceAnEqualListSaysNothingAndAReloadNeverResets) {
@@ -347,10 +348,9 @@ TEST(HistoryFileResultsModelTest, RepeatedPathsAreRowsOfTheirOwnEachWithItsPlace
     EXPECT_FALSE(files.index(1).data(HistoryFileResultsModel::MessageRole).isValid());
     EXPECT_EQ(files.index(1).data(HistoryFileResultsModel::StatusKeyRole),
               QStringLiteral("Non confirmé"));
-    const std::vector<bool> last{
-        files.index(0).data(HistoryFileResultsModel::IsLastRole).toBool(),
-        files.index(1).data(HistoryFileResultsModel::IsLastRole).toBool(),
-        files.index(2).data(HistoryFileResultsModel::IsLastRole).toBool()};
+    const std::vector<bool> last{files.index(0).data(HistoryFileResultsModel::IsLastRole).toBool(),
+                                 files.index(1).data(HistoryFileResultsModel::IsLastRole).toBool(),
+                                 files.index(2).data(HistoryFileResultsModel::IsLastRole).toBool()};
     EXPECT_EQ(last, (std::vector<bool>{false, false, true}));
 }
 

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace vistrel::testing {
@@ -23,7 +22,8 @@ namespace vistrel::testing {
 inline DeploymentRecord historyRecord(const QString& profile, int age = 0) {
     DeploymentRecord record;
     record.id = QUuid::createUuid();
-    record.date = Date::fromIso8601(QStringLiteral("2026-03-15T14:30:45Z"))->addingSeconds(-60 * age);
+    record.date =
+        Date::fromIso8601(QStringLiteral("2026-03-15T14:30:45Z"))->addingSeconds(-60 * age);
     record.duration = 42;
     record.totalFiles = 3;
     record.successfulFiles = 3;

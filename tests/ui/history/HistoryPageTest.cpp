@@ -42,7 +42,14 @@ protected:
         return index < int(page->rows().size()) ? page->rows()[std::size_t(index)] : nullptr;
     }
     void toggle(int index) { click(row(index)->summaryButton()); }
-    // Runs the opening animation to `milliseconds` without waiting for it.
+    // Presses a summary and holds the movement it starts where it begins: the test moves it
+    // on (`animateTo`) rather than wait for it.
+    void toggleHeld(int index) {
+        QTest::mouseClick(row(index)->summaryButton(), Qt::LeftButton);
+        ASSERT_EQ(page->animation()->state(), QAbstractAnimation::Running);
+        page->animation()->pause();
+        settle();
+    }
     void animateTo(int milliseconds) {
         page->animation()->setCurrentTime(milliseconds);
         settle();
@@ -51,8 +58,8 @@ protected:
         TransferProgress progress;
         progress.totalFiles = progress.successfulFiles = progress.completedFiles = 1;
         AppModelTestAccess(*model).setProgress(progress);
-        testing::waitFor(model->recordDeployment(Outcome::successful,
-                                                 testing::completeProfile(profile)));
+        testing::waitFor(
+            model->recordDeployment(Outcome::successful, testing::completeProfile(profile)));
         settle();
     }
     QString historyFile() const { return services.services.historyStore->fileURL(); }
@@ -123,16 +130,16 @@ TEST_F(HistoryPageTest, OpeningARowThenAnotherMovesBothInOneAnimation) {
     EXPECT_FALSE(a->reveal()->isVisible()) << "closed details are hidden";
     EXPECT_EQ(a->summaryButton()->accessibleDescription(), QStringLiteral("Détails masqués"));
 
-    toggle(0);
+    toggleHeld(0);
     EXPECT_EQ(page->expandedPosition(), 0);
-    EXPECT_EQ(page->animation()->state(), QAbstractAnimation::Running);
     animateTo(HistoryPage::openingMilliseconds);
+    EXPECT_EQ(page->animation()->state(), QAbstractAnimation::Stopped);
     EXPECT_DOUBLE_EQ(a->revealProgress(), 1);
     EXPECT_EQ(a->reveal()->height(), a->reveal()->naturalHeight(a->reveal()->width()));
     EXPECT_DOUBLE_EQ(a->chevron()->angle(), std::numbers::pi);
     EXPECT_EQ(a->summaryButton()->accessibleDescription(), QStringLiteral("Détails affichés"));
 
-    toggle(1);
+    toggleHeld(1);
     EXPECT_EQ(page->expandedPosition(), 1);
     EXPECT_EQ(a->summaryButton()->accessibleDescription(), QStringLiteral("Détails masqués"));
     animateTo(HistoryPage::openingMilliseconds / 2);
@@ -147,8 +154,8 @@ TEST_F(HistoryPageTest, OpeningARowThenAnotherMovesBothInOneAnimation) {
     EXPECT_FALSE(a->reveal()->isVisible());
     EXPECT_DOUBLE_EQ(b->revealProgress(), 1);
 
-    // Its summary again closes it; another page closes whatever is open.
-    toggle(1);
+    // Its summary again closes it.
+    toggleHeld(1);
     animateTo(HistoryPage::openingMilliseconds);
     EXPECT_FALSE(page->expandedPosition());
     EXPECT_DOUBLE_EQ(b->revealProgress(), 0);
@@ -259,6 +266,7 @@ TEST_F(HistoryPageTest, AClearingThatFailsKeepsTheRecordsAndSaysSo) {
     EXPECT_FALSE(page->clearError()->isVisible());
     click(page->clearButton());
     QTest::mouseClick(page->confirmation()->clearButton(), Qt::LeftButton);
+    settle();
     testing::waitFor(model->waitForHistoryClearing());
     settle();
     ASSERT_TRUE(page->clearError()->isVisible());
@@ -379,14 +387,14 @@ TEST_F(HistoryPageTest, TheRowAndItsDetailsWordTheRecord) {
     EXPECT_EQ(row(1)->statusMark()->symbol(), Symbol::checkmarkCircleFill);
     EXPECT_EQ(row(1)->elapsedText(), QStringLiteral("01:02:05"));
     using Lines = std::vector<std::pair<QString, QString>>;
-    EXPECT_EQ(partial->details()->lines(),
-              (Lines{{QStringLiteral("Réussis"), QStringLiteral("7")},
-                     {QStringLiteral("Échecs"), QStringLiteral("2")},
-                     {QStringLiteral("Volume transféré"),
-                      formatByteCount(1'234'567, QLocale::system())},
-                     {QStringLiteral("Écoulé"), QStringLiteral("00:42")},
-                     {QStringLiteral("Analyse"), QStringLiteral("00:12")},
-                     {QStringLiteral("Transfert"), QStringLiteral("00:30")}}));
+    EXPECT_EQ(
+        partial->details()->lines(),
+        (Lines{{QStringLiteral("Réussis"), QStringLiteral("7")},
+               {QStringLiteral("Échecs"), QStringLiteral("2")},
+               {QStringLiteral("Volume transféré"), formatByteCount(1'234'567, QLocale::system())},
+               {QStringLiteral("Écoulé"), QStringLiteral("00:42")},
+               {QStringLiteral("Analyse"), QStringLiteral("00:12")},
+               {QStringLiteral("Transfert"), QStringLiteral("00:30")}}));
     QStringList texts;
     for (const QLabel* label : partial->details()->findChildren<QLabel*>())
         texts << label->text();
@@ -429,7 +437,8 @@ TEST_F(HistoryPageTest, RecordsNoVersionWroteShowAsTheyAreAndNothingIsWritten) {
     services.services.historyStore->write(records);
     const std::optional<QByteArray> before = testing::fileBytes(historyFile());
     setApplicationReducesMotion(true);
-    open(services.services.historyStore->load());
+    // In this order, not the file's newest first, so each row is the case it stands for.
+    open(records);
     ASSERT_EQ(page->rows().size(), 6u) << "two records with one id both show";
 
     const auto* html = row(0)->findChild<ElidedText*>(QStringLiteral("profileName"));
@@ -440,7 +449,8 @@ TEST_F(HistoryPageTest, RecordsNoVersionWroteShowAsTheyAreAndNothingIsWritten) {
     EXPECT_EQ(row(2)->titleText(), QStringLiteral("Statut d’une autre version"));
     EXPECT_EQ(row(2)->statusMark()->symbol(), Symbol::checkmarkCircleFill) << "3 of 3";
     EXPECT_FALSE(row(3)->dateText().isEmpty());
-    EXPECT_TRUE(row(4)->dateText().contains(QStringLiteral("9999"))) << row(4)->dateText().toStdString();
+    EXPECT_TRUE(row(4)->dateText().contains(QStringLiteral("9999")))
+        << row(4)->dateText().toStdString();
     EXPECT_TRUE(row(4)->profileText().isEmpty());
 
     toggle(1);

@@ -78,8 +78,8 @@ TEST_F(HistoryScreensTest, EmptyFullPageAndSecondPage) {
 TEST_F(HistoryScreensTest, RowsOpenOnTheirResults) {
     std::vector<DeploymentRecord> records = variedPage(3);
     std::vector<DeploymentRecord::FileResult> results;
-    const ChangeAction actions[] = {ChangeAction::add,       ChangeAction::modify,
-                                    ChangeAction::delete_,   ChangeAction::identical,
+    const ChangeAction actions[] = {ChangeAction::add,        ChangeAction::modify,
+                                    ChangeAction::delete_,    ChangeAction::identical,
                                     ChangeAction::protected_, ChangeAction::unmanagedRemote};
     const Status statuses[] = {Status::successful, Status::failed, Status::notTransferred};
     int n = 0;
@@ -94,7 +94,8 @@ TEST_F(HistoryScreensTest, RowsOpenOnTheirResults) {
             ++n;
         }
     }
-    results[4].relativePath = QStringLiteral("site/") + QString(300, u'x') + QStringLiteral(".html");
+    results[4].relativePath =
+        QStringLiteral("site/") + QString(300, u'x') + QStringLiteral(".html");
     records[0].fileResults = results;
     records[0].outcome = Outcome::partial;
     records[0].status = QStringLiteral("Partiel");
