@@ -2,10 +2,11 @@
 // (a hand-written file: only appends cap the history at 100), then 100 records of 5,000, then
 // one record of 100,000 results opened. Offscreen, on the real model, whose history is read
 // from a file as at start-up. For each: the time from building the page to its first painted
-// frame and the memory the page adds (resident set, after a first page was built and closed,
-// so the figures are a visit's, not the fonts' and styles' first loading); for the opened row,
-// the longest stall of the event loop (the lateness of a 1 ms timer) from the press until the
-// list has laid out every row, and the memory then.
+// frame and the memory the page adds (resident set in use, after a first page was built with a
+// row open and closed, so the figures are a visit's, not the first loading of fonts, styles,
+// symbols and date formats); for the opened row, the longest stall of the event loop (the
+// lateness of a 1 ms timer) from the press until the list has laid out every row, and the
+// memory then.
 //
 //   history_page_bench [WORK]
 //
@@ -18,7 +19,7 @@
 #include "app/viewmodels/HistoryViewModel.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/InMemoryCredentialStore.h"
-#include "ui/design/ApplicationAppearance.h"
+#include "ui/design/DesignPalette.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignSetup.h"
 #include "ui/design/MotionPreference.h"
@@ -41,6 +42,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -53,7 +55,9 @@ namespace {
     std::exit(1);
 }
 
+// After giving back what the allocator holds free, so a figure is what is in use.
 double residentMiB() {
+    ::malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         cannotRun(QStringLiteral("/proc/self/statm cannot be read"));
@@ -198,8 +202,16 @@ int main(int argc, char** argv) {
     services.historyStore = store;
     AppModel model(std::move(services));
 
-    // Fonts, style, date formatters: loaded once by a first page.
-    { Visit warm = visit(model); }
+    // Fonts, style, symbols, date formatters: loaded once by a first page with a row open.
+    load(model, *store, history(12, 20));
+    {
+        Visit warm = visit(model);
+        warm.page->toggle(0);
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     const struct {
@@ -241,7 +253,9 @@ int main(int argc, char** argv) {
             }
             return steady.elapsed() > 300;
         },
-        [&] { row->summaryButton()->click(); });
+        [&] {
+            row->summaryButton()->click();
+        });
     const double after = residentMiB();
     if (list == nullptr || list->model()->rowCount() != 100'000)
         cannotRun(QStringLiteral("the row did not open on its 100,000 results"));

@@ -26,6 +26,8 @@ class HistoryDetailsPanel final : public QWidget {
 public:
     static constexpr int fileRowHeight = 88;
     static constexpr int fileListMaximumHeight = 280;
+    // No file row is lower than its paddings and one line.
+    static constexpr int minimumFileRowHeight = 36;
 
     HistoryDetailsPanel(HistoryViewModel& history, HistoryRecordSummary record, qsizetype position,
                         QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontInfo>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -68,6 +69,18 @@ StatusLook statusLook(int status) {
     return {Symbol::minusCircle, DesignColor::secondaryLabel, DesignColor::secondaryLabel};
 }
 
+// Most paths fit on one line; saying so from the width of a fixed-pitch font is far cheaper
+// than laying them out, which a hundred thousand rows would feel. None when it cannot tell.
+bool fitsOnOneLine(const QString& text, qreal advance, qreal width) {
+    if (advance <= 0 || qreal(text.size()) * advance > width)
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return false;
+    }
+    return true;
+}
+
 int symbolSide(const QFont& caption) {
     return int(std::round(QFontMetricsF(caption).height() * 0.85));
 }
@@ -89,6 +102,12 @@ const HistoryFileResultDelegate::Fonts& HistoryFileResultDelegate::fonts() const
         m_fonts.tag = AppFont::fixed(10, QFont::DemiBold).resolvedFont(size);
         m_fonts.path = AppFont::caption().withDesign(FontDesign::monospaced).resolvedFont(size);
         m_fonts.caption = AppFont::caption().resolvedFont(size);
+        const QFontMetricsF path(m_fonts.path);
+        m_fonts.pathLineHeight = path.height();
+        m_fonts.pathAdvance =
+            QFontInfo(m_fonts.path).fixedPitch() ? path.horizontalAdvance(QLatin1Char('M')) : 0;
+        m_tagHeights.clear();
+        m_statusWidths.clear();
     }
     return m_fonts;
 }
@@ -98,6 +117,8 @@ QString HistoryFileResultDelegate::word(const QString& key) const {
     const TranslationTables* tables = &environmentTables(m_view);
     if (language != m_wordsLanguage || tables != m_wordsTables) {
         m_words.clear();
+        m_tagHeights.clear();
+        m_statusWidths.clear();
         m_wordsLanguage = language;
         m_wordsTables = tables;
     }
@@ -123,18 +144,25 @@ HistoryFileResultDelegate::Parts HistoryFileResultDelegate::parts(const QModelIn
     const QString message = index.data(HistoryFileResultsModel::MessageRole).toString();
 
     const QFontMetricsF caption(f.caption);
-    const qreal statusWidth =
-        symbolSide(f.caption) + symbolSpacing + caption.horizontalAdvance(status);
+    // A handful of tags and statuses stand for every row.
+    auto statusWidth = m_statusWidths.constFind(status);
+    if (statusWidth == m_statusWidths.constEnd())
+        statusWidth = m_statusWidths.insert(
+            status, symbolSide(f.caption) + symbolSpacing + caption.horizontalAdvance(status));
+    auto tagHeight = m_tagHeights.constFind(tag);
+    if (tagHeight == m_tagHeights.constEnd())
+        tagHeight = m_tagHeights.insert(tag, wrappedHeight(tag, f.tag, tagWidth));
     const qreal statusHeight = caption.height();
-    const qreal tagHeight = wrappedHeight(tag, f.tag, tagWidth);
     const qreal pathLeft = left + tagWidth + spacing;
-    const qreal pathWidth = std::max<qreal>(right - statusWidth - spacing - pathLeft, 1);
-    const qreal pathHeight = wrappedHeight(path, f.path, pathWidth);
+    const qreal pathWidth = std::max<qreal>(right - *statusWidth - spacing - pathLeft, 1);
+    const qreal pathHeight = fitsOnOneLine(path, f.pathAdvance, pathWidth)
+                                 ? f.pathLineHeight
+                                 : wrappedHeight(path, f.path, pathWidth);
     const qreal top = verticalPadding;
-    parts.tag = QRectF(left, top, tagWidth, tagHeight);
+    parts.tag = QRectF(left, top, tagWidth, *tagHeight);
     parts.path = QRectF(pathLeft, top, pathWidth, pathHeight);
-    parts.status = QRectF(right - statusWidth, top, statusWidth, statusHeight);
-    qreal bottom = top + std::max({tagHeight, pathHeight, statusHeight});
+    parts.status = QRectF(right - *statusWidth, top, *statusWidth, statusHeight);
+    qreal bottom = top + std::max({*tagHeight, pathHeight, statusHeight});
     if (!message.isEmpty()) {
         const qreal messageTop = bottom + messageSpacing;
         const qreal messageHeight = wrappedHeight(message, f.caption, right - left);

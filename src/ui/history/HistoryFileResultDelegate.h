@@ -50,6 +50,8 @@ private:
         QFont tag;
         QFont path;
         QFont caption;
+        qreal pathLineHeight = 0;
+        qreal pathAdvance = 0; // 0: not a fixed-pitch font
     };
     const Fonts& fonts() const;
     QString word(const QString& key) const;
@@ -60,6 +62,8 @@ private:
     mutable QFont m_fontsBase;
     mutable Fonts m_fonts;
     mutable QHash<QString, QString> m_words;
+    mutable QHash<QString, qreal> m_tagHeights;
+    mutable QHash<QString, qreal> m_statusWidths;
     mutable AppLanguage m_wordsLanguage = AppLanguage::french;
     mutable const TranslationTables* m_wordsTables = nullptr;
 };

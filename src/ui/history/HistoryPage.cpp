@@ -190,6 +190,10 @@ QWidget* HistoryPage::buildEmptyCard() {
     return m_emptyCard;
 }
 
+HistoryClearConfirmation* HistoryPage::confirmation() const {
+    return m_confirmation.data();
+}
+
 HistoryPageSlice HistoryPage::shownPage() const {
     return historyPageSlice(m_records.rowCount(), m_requestedPage);
 }

@@ -62,7 +62,7 @@ public:
     Card* listCard() const { return m_listCard; }
     HistoryPagingBar* pagingBar() const { return m_pagingBar; }
     // The open confirmation, if any.
-    HistoryClearConfirmation* confirmation() const { return m_confirmation; }
+    HistoryClearConfirmation* confirmation() const;
     QVariantAnimation* animation() const { return m_animation; }
 
 protected:
