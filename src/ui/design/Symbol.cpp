@@ -102,7 +102,7 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          "12.5V19"},
         // The history page's.
         {"rosette", {}, "M6 9a6 6 0 1 0 12 0a6 6 0 1 0-12 0 M8.5 14l-1.5 7.5 5-2.5 5 2.5-1.5-7.5"},
-        {"eraser", {}, "M4.5 14.5l8-8 5.5 5.5-8 8z M7.5 11.5l5.5 5.5 M10 20h10"},
+        {"eraser", {}, "M3 14l9-9 7 7-9 9z M6.2 10.8l7 7 M10 21h11"},
         {"chevron.down", {}, "M5 9l7 7 7-7"},
         {"checkmark.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M7.5 12.5l3 3 6-6.5"},
         {"checkmark.circle.fill", {}, "", ring, "M7.5 12.5l3 3 6-6.5"},

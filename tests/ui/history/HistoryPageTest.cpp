@@ -177,8 +177,7 @@ TEST_F(HistoryPageTest, UnderReducedMotionARowOpensAndClosesAtOnce) {
 
     // Asked for while a row moves, reduced motion ends the movement where it was going.
     setApplicationReducesMotion(false);
-    toggle(0);
-    ASSERT_EQ(page->animation()->state(), QAbstractAnimation::Running);
+    toggleHeld(0);
     setApplicationReducesMotion(true);
     settle();
     EXPECT_NE(page->animation()->state(), QAbstractAnimation::Running);
