@@ -19,8 +19,8 @@
 #include "app/viewmodels/HistoryViewModel.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/InMemoryCredentialStore.h"
-#include "ui/design/DesignPalette.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/DesignPalette.h"
 #include "ui/design/DesignSetup.h"
 #include "ui/design/MotionPreference.h"
 #include "ui/history/HistoryButton.h"
@@ -253,9 +253,7 @@ int main(int argc, char** argv) {
             }
             return steady.elapsed() > 300;
         },
-        [&] {
-            row->summaryButton()->click();
-        });
+        [&] { row->summaryButton()->click(); });
     const double after = residentMiB();
     if (list == nullptr || list->model()->rowCount() != 100'000)
         cannotRun(QStringLiteral("the row did not open on its 100,000 results"));

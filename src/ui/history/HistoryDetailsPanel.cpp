@@ -140,10 +140,9 @@ void HistoryDetailsPanel::ensureFileList() {
     m_fileList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A list that will scroll shows its bar from the start: one that appears once the first
     // rows are measured narrows the list and has every row measured again.
-    const bool scrolls = qint64(*m_record.fileResultCount) * minimumFileRowHeight >
-                         fileListMaximumHeight;
-    m_fileList->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
-                                                   : Qt::ScrollBarAsNeeded);
+    const bool scrolls =
+        qint64(*m_record.fileResultCount) * minimumFileRowHeight > fileListMaximumHeight;
+    m_fileList->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     m_fileList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_fileList->setUniformItemSizes(false);
     m_fileList->setResizeMode(QListView::Adjust);

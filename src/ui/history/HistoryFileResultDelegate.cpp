@@ -147,8 +147,8 @@ HistoryFileResultDelegate::Parts HistoryFileResultDelegate::parts(const QModelIn
     // A handful of tags and statuses stand for every row.
     auto statusWidth = m_statusWidths.constFind(status);
     if (statusWidth == m_statusWidths.constEnd())
-        statusWidth = m_statusWidths.insert(
-            status, symbolSide(f.caption) + symbolSpacing + caption.horizontalAdvance(status));
+        statusWidth = m_statusWidths.insert(status, symbolSide(f.caption) + symbolSpacing +
+                                                        caption.horizontalAdvance(status));
     auto tagHeight = m_tagHeights.constFind(tag);
     if (tagHeight == m_tagHeights.constEnd())
         tagHeight = m_tagHeights.insert(tag, wrappedHeight(tag, f.tag, tagWidth));
