@@ -2648,5 +2648,129 @@ master</translation>
         <source>Protections désactivées</source>
         <translation>Protections turned off</translation>
     </message>
+    <message>
+        <source>Réussi</source>
+        <translation>Successful</translation>
+    </message>
+    <message>
+        <source>Partiel</source>
+        <translation>Partial</translation>
+    </message>
+    <message>
+        <source>Arrêté</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>AJOUTER</source>
+        <translation>ADD</translation>
+    </message>
+    <message>
+        <source>MODIFIER</source>
+        <translation>MODIFY</translation>
+    </message>
+    <message>
+        <source>SUPPRIMER</source>
+        <translation>DELETE</translation>
+    </message>
+    <message>
+        <source>IDENTIQUE</source>
+        <translation>IDENTICAL</translation>
+    </message>
+    <message>
+        <source>PROTÉGÉ</source>
+        <translation>PROTECTED</translation>
+    </message>
+    <message>
+        <source>NON GÉRÉ</source>
+        <translation>UNMANAGED</translation>
+    </message>
+    <message>
+        <source>Non confirmé</source>
+        <translation>Unconfirmed</translation>
+    </message>
+    <message>
+        <source>%1 opération(s)</source>
+        <translation>%1 operation(s)</translation>
+    </message>
+    <message>
+        <source>Page %1 sur %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1/%2 réussis</source>
+        <translation>%1/%2 successful</translation>
+    </message>
+    <message>
+        <source>Effacer tout l’historique ?</source>
+        <translation>Clear the whole history?</translation>
+    </message>
+    <message>
+        <source>Toutes les entrées et leurs détails seront supprimés définitivement. Les fichiers locaux, les serveurs et les profils ne seront pas modifiés.</source>
+        <translation>Every entry and its details will be deleted for good. Local files, servers and profiles will not be changed.</translation>
+    </message>
+    <message>
+        <source>Tout effacer</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Volume transféré</source>
+        <translation>Data transferred</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Transfert</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Détails des fichiers</source>
+        <translation>File details</translation>
+    </message>
+    <message>
+        <source>Aucun fichier transféré.</source>
+        <translation>No file transferred.</translation>
+    </message>
+    <message>
+        <source>Le détail par fichier n’est pas disponible pour cette ancienne opération.</source>
+        <translation>Per-file details are not available for this older operation.</translation>
+    </message>
+    <message>
+        <source>Nouveau badge</source>
+        <translation>New badge</translation>
+    </message>
+    <message>
+        <source>Badges</source>
+        <translation>Badges</translation>
+    </message>
+    <message>
+        <source>Effacer l’historique</source>
+        <translation>Clear History</translation>
+    </message>
+    <message>
+        <source>Aucun déploiement</source>
+        <translation>No Deployments</translation>
+    </message>
+    <message>
+        <source>Les cent dernières opérations apparaîtront ici, sans secret ni mot de passe.</source>
+        <translation>The last hundred operations will appear here, without any secret or password.</translation>
+    </message>
+    <message>
+        <source>Page précédente</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message>
+        <source>Page suivante</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>Détails affichés</source>
+        <translation>Details shown</translation>
+    </message>
+    <message>
+        <source>Détails masqués</source>
+        <translation>Details hidden</translation>
+    </message>
 </context>
 </TS>

@@ -2648,5 +2648,129 @@ master</translation>
         <source>Protections désactivées</source>
         <translation>Protecciones desactivadas</translation>
     </message>
+    <message>
+        <source>Réussi</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Partiel</source>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Arrêté</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>AJOUTER</source>
+        <translation>AÑADIR</translation>
+    </message>
+    <message>
+        <source>MODIFIER</source>
+        <translation>MODIFICAR</translation>
+    </message>
+    <message>
+        <source>SUPPRIMER</source>
+        <translation>ELIMINAR</translation>
+    </message>
+    <message>
+        <source>IDENTIQUE</source>
+        <translation>IDÉNTICO</translation>
+    </message>
+    <message>
+        <source>PROTÉGÉ</source>
+        <translation>PROTEGIDO</translation>
+    </message>
+    <message>
+        <source>NON GÉRÉ</source>
+        <translation>NO GESTIONADO</translation>
+    </message>
+    <message>
+        <source>Non confirmé</source>
+        <translation>No confirmado</translation>
+    </message>
+    <message>
+        <source>%1 opération(s)</source>
+        <translation>%1 operación(es)</translation>
+    </message>
+    <message>
+        <source>Page %1 sur %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1/%2 réussis</source>
+        <translation>%1/%2 correctos</translation>
+    </message>
+    <message>
+        <source>Effacer tout l’historique ?</source>
+        <translation>¿Borrar todo el historial?</translation>
+    </message>
+    <message>
+        <source>Toutes les entrées et leurs détails seront supprimés définitivement. Les fichiers locaux, les serveurs et les profils ne seront pas modifiés.</source>
+        <translation>Todas las entradas y sus detalles se eliminarán definitivamente. Los archivos locales, los servidores y los perfiles no se modificarán.</translation>
+    </message>
+    <message>
+        <source>Tout effacer</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Volume transféré</source>
+        <translation>Volumen transferido</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Transfert</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Détails des fichiers</source>
+        <translation>Detalles de los archivos</translation>
+    </message>
+    <message>
+        <source>Aucun fichier transféré.</source>
+        <translation>Ningún archivo transferido.</translation>
+    </message>
+    <message>
+        <source>Le détail par fichier n’est pas disponible pour cette ancienne opération.</source>
+        <translation>El detalle por archivo no está disponible para esta operación antigua.</translation>
+    </message>
+    <message>
+        <source>Nouveau badge</source>
+        <translation>Nueva insignia</translation>
+    </message>
+    <message>
+        <source>Badges</source>
+        <translation>Insignias</translation>
+    </message>
+    <message>
+        <source>Effacer l’historique</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>Aucun déploiement</source>
+        <translation>Ningún despliegue</translation>
+    </message>
+    <message>
+        <source>Les cent dernières opérations apparaîtront ici, sans secret ni mot de passe.</source>
+        <translation>Las últimas cien operaciones aparecerán aquí, sin secretos ni contraseñas.</translation>
+    </message>
+    <message>
+        <source>Page précédente</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Page suivante</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Détails affichés</source>
+        <translation>Detalles visibles</translation>
+    </message>
+    <message>
+        <source>Détails masqués</source>
+        <translation>Detalles ocultos</translation>
+    </message>
 </context>
 </TS>

@@ -2648,5 +2648,129 @@ master</translation>
         <source>Protections désactivées</source>
         <translation>Protezioni disattivate</translation>
     </message>
+    <message>
+        <source>Réussi</source>
+        <translation>Riuscito</translation>
+    </message>
+    <message>
+        <source>Partiel</source>
+        <translation>Parziale</translation>
+    </message>
+    <message>
+        <source>Arrêté</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>AJOUTER</source>
+        <translation>AGGIUNGI</translation>
+    </message>
+    <message>
+        <source>MODIFIER</source>
+        <translation>MODIFICA</translation>
+    </message>
+    <message>
+        <source>SUPPRIMER</source>
+        <translation>ELIMINA</translation>
+    </message>
+    <message>
+        <source>IDENTIQUE</source>
+        <translation>IDENTICO</translation>
+    </message>
+    <message>
+        <source>PROTÉGÉ</source>
+        <translation>PROTETTO</translation>
+    </message>
+    <message>
+        <source>NON GÉRÉ</source>
+        <translation>NON GESTITO</translation>
+    </message>
+    <message>
+        <source>Non confirmé</source>
+        <translation>Non confermato</translation>
+    </message>
+    <message>
+        <source>%1 opération(s)</source>
+        <translation>%1 operazione/i</translation>
+    </message>
+    <message>
+        <source>Page %1 sur %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1/%2 réussis</source>
+        <translation>%1/%2 riusciti</translation>
+    </message>
+    <message>
+        <source>Effacer tout l’historique ?</source>
+        <translation>Cancellare tutta la cronologia?</translation>
+    </message>
+    <message>
+        <source>Toutes les entrées et leurs détails seront supprimés définitivement. Les fichiers locaux, les serveurs et les profils ne seront pas modifiés.</source>
+        <translation>Tutte le voci e i relativi dettagli saranno eliminati definitivamente. I file locali, i server e i profili non verranno modificati.</translation>
+    </message>
+    <message>
+        <source>Tout effacer</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Volume transféré</source>
+        <translation>Volume trasferito</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>Transfert</source>
+        <translation>Trasferimento</translation>
+    </message>
+    <message>
+        <source>Détails des fichiers</source>
+        <translation>Dettagli dei file</translation>
+    </message>
+    <message>
+        <source>Aucun fichier transféré.</source>
+        <translation>Nessun file trasferito.</translation>
+    </message>
+    <message>
+        <source>Le détail par fichier n’est pas disponible pour cette ancienne opération.</source>
+        <translation>Il dettaglio per file non è disponibile per questa operazione precedente.</translation>
+    </message>
+    <message>
+        <source>Nouveau badge</source>
+        <translation>Nuovo badge</translation>
+    </message>
+    <message>
+        <source>Badges</source>
+        <translation>Badge</translation>
+    </message>
+    <message>
+        <source>Effacer l’historique</source>
+        <translation>Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>Aucun déploiement</source>
+        <translation>Nessuna distribuzione</translation>
+    </message>
+    <message>
+        <source>Les cent dernières opérations apparaîtront ici, sans secret ni mot de passe.</source>
+        <translation>Le ultime cento operazioni appariranno qui, senza segreti né password.</translation>
+    </message>
+    <message>
+        <source>Page précédente</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Page suivante</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Détails affichés</source>
+        <translation>Dettagli visibili</translation>
+    </message>
+    <message>
+        <source>Détails masqués</source>
+        <translation>Dettagli nascosti</translation>
+    </message>
 </context>
 </TS>

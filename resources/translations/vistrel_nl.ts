@@ -2648,5 +2648,129 @@ master</translation>
         <source>Protections désactivées</source>
         <translation>Uitgeschakelde beveiligingen</translation>
     </message>
+    <message>
+        <source>Réussi</source>
+        <translation>Geslaagd</translation>
+    </message>
+    <message>
+        <source>Partiel</source>
+        <translation>Gedeeltelijk</translation>
+    </message>
+    <message>
+        <source>Arrêté</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>AJOUTER</source>
+        <translation>TOEVOEGEN</translation>
+    </message>
+    <message>
+        <source>MODIFIER</source>
+        <translation>WIJZIGEN</translation>
+    </message>
+    <message>
+        <source>SUPPRIMER</source>
+        <translation>WISSEN</translation>
+    </message>
+    <message>
+        <source>IDENTIQUE</source>
+        <translation>IDENTIEK</translation>
+    </message>
+    <message>
+        <source>PROTÉGÉ</source>
+        <translation>BESCHERMD</translation>
+    </message>
+    <message>
+        <source>NON GÉRÉ</source>
+        <translation>NIET BEHEERD</translation>
+    </message>
+    <message>
+        <source>Non confirmé</source>
+        <translation>Niet bevestigd</translation>
+    </message>
+    <message>
+        <source>%1 opération(s)</source>
+        <translation>%1 bewerking(en)</translation>
+    </message>
+    <message>
+        <source>Page %1 sur %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>%1/%2 réussis</source>
+        <translation>%1/%2 geslaagd</translation>
+    </message>
+    <message>
+        <source>Effacer tout l’historique ?</source>
+        <translation>De hele geschiedenis wissen?</translation>
+    </message>
+    <message>
+        <source>Toutes les entrées et leurs détails seront supprimés définitivement. Les fichiers locaux, les serveurs et les profils ne seront pas modifiés.</source>
+        <translation>Alle items en hun details worden definitief verwijderd. Lokale bestanden, servers en profielen worden niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Tout effacer</source>
+        <translation>Alles wissen</translation>
+    </message>
+    <message>
+        <source>Volume transféré</source>
+        <translation>Overgezet volume</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Transfert</source>
+        <translation>Overzetten</translation>
+    </message>
+    <message>
+        <source>Détails des fichiers</source>
+        <translation>Bestandsdetails</translation>
+    </message>
+    <message>
+        <source>Aucun fichier transféré.</source>
+        <translation>Geen bestand overgezet.</translation>
+    </message>
+    <message>
+        <source>Le détail par fichier n’est pas disponible pour cette ancienne opération.</source>
+        <translation>Details per bestand zijn niet beschikbaar voor deze oudere bewerking.</translation>
+    </message>
+    <message>
+        <source>Nouveau badge</source>
+        <translation>Nieuwe badge</translation>
+    </message>
+    <message>
+        <source>Badges</source>
+        <translation>Badges</translation>
+    </message>
+    <message>
+        <source>Effacer l’historique</source>
+        <translation>Geschiedenis wissen</translation>
+    </message>
+    <message>
+        <source>Aucun déploiement</source>
+        <translation>Geen uitrollen</translation>
+    </message>
+    <message>
+        <source>Les cent dernières opérations apparaîtront ici, sans secret ni mot de passe.</source>
+        <translation>De laatste honderd bewerkingen verschijnen hier, zonder geheimen of wachtwoorden.</translation>
+    </message>
+    <message>
+        <source>Page précédente</source>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <source>Page suivante</source>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <source>Détails affichés</source>
+        <translation>Details zichtbaar</translation>
+    </message>
+    <message>
+        <source>Détails masqués</source>
+        <translation>Details verborgen</translation>
+    </message>
 </context>
 </TS>

@@ -2648,5 +2648,129 @@ master</translation>
         <source>Protections désactivées</source>
         <translation>Proteções desativadas</translation>
     </message>
+    <message>
+        <source>Réussi</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Partiel</source>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Arrêté</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>AJOUTER</source>
+        <translation>ADICIONAR</translation>
+    </message>
+    <message>
+        <source>MODIFIER</source>
+        <translation>MODIFICAR</translation>
+    </message>
+    <message>
+        <source>SUPPRIMER</source>
+        <translation>ELIMINAR</translation>
+    </message>
+    <message>
+        <source>IDENTIQUE</source>
+        <translation>IDÊNTICO</translation>
+    </message>
+    <message>
+        <source>PROTÉGÉ</source>
+        <translation>PROTEGIDO</translation>
+    </message>
+    <message>
+        <source>NON GÉRÉ</source>
+        <translation>NÃO GERIDO</translation>
+    </message>
+    <message>
+        <source>Non confirmé</source>
+        <translation>Não confirmado</translation>
+    </message>
+    <message>
+        <source>%1 opération(s)</source>
+        <translation>%1 operação(ões)</translation>
+    </message>
+    <message>
+        <source>Page %1 sur %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1/%2 réussis</source>
+        <translation>%1/%2 concluídos</translation>
+    </message>
+    <message>
+        <source>Effacer tout l’historique ?</source>
+        <translation>Limpar todo o histórico?</translation>
+    </message>
+    <message>
+        <source>Toutes les entrées et leurs détails seront supprimés définitivement. Les fichiers locaux, les serveurs et les profils ne seront pas modifiés.</source>
+        <translation>Todas as entradas e os respetivos detalhes serão eliminados definitivamente. Os ficheiros locais, os servidores e os perfis não serão alterados.</translation>
+    </message>
+    <message>
+        <source>Tout effacer</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>Volume transféré</source>
+        <translation>Volume transferido</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Análise</translation>
+    </message>
+    <message>
+        <source>Transfert</source>
+        <translation>Transferência</translation>
+    </message>
+    <message>
+        <source>Détails des fichiers</source>
+        <translation>Detalhes dos ficheiros</translation>
+    </message>
+    <message>
+        <source>Aucun fichier transféré.</source>
+        <translation>Nenhum ficheiro transferido.</translation>
+    </message>
+    <message>
+        <source>Le détail par fichier n’est pas disponible pour cette ancienne opération.</source>
+        <translation>O detalhe por ficheiro não está disponível para esta operação antiga.</translation>
+    </message>
+    <message>
+        <source>Nouveau badge</source>
+        <translation>Novo emblema</translation>
+    </message>
+    <message>
+        <source>Badges</source>
+        <translation>Emblemas</translation>
+    </message>
+    <message>
+        <source>Effacer l’historique</source>
+        <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>Aucun déploiement</source>
+        <translation>Nenhuma implementação</translation>
+    </message>
+    <message>
+        <source>Les cent dernières opérations apparaîtront ici, sans secret ni mot de passe.</source>
+        <translation>As últimas cem operações aparecerão aqui, sem segredos nem palavras-passe.</translation>
+    </message>
+    <message>
+        <source>Page précédente</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Page suivante</source>
+        <translation>Página seguinte</translation>
+    </message>
+    <message>
+        <source>Détails affichés</source>
+        <translation>Detalhes visíveis</translation>
+    </message>
+    <message>
+        <source>Détails masqués</source>
+        <translation>Detalhes ocultos</translation>
+    </message>
 </context>
 </TS>

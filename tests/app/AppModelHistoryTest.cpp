@@ -2,6 +2,7 @@
 // clearing, and the notification of the finished run.
 #include "app/AppModelFixture.h"
 #include "app/AppTestSupport.h"
+#include "app/GatedHistoryStore.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
@@ -274,29 +275,14 @@ TEST(DeploymentRecordingTest, NothingIsAnnouncedWhileTheApplicationIsActive) {
     EXPECT_EQ(recording.fakes.notifications->requests, 0) << "the permission is not even read";
 }
 
-// A store whose empty write waits for the test, then succeeds or fails.
-class GatedHistoryStore final : public HistoryStore {
-public:
-    using HistoryStore::HistoryStore;
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    bool fails = false;
-    void write(const std::vector<DeploymentRecord>& records) override {
-        released.wait();
-        if (fails)
-            throw std::runtime_error("read-only file system");
-        HistoryStore::write(records);
-    }
-};
-
 struct Clearing {
     testing::ModelServices fakes;
-    std::shared_ptr<GatedHistoryStore> store;
+    std::shared_ptr<testing::GatedHistoryStore> store;
     std::unique_ptr<AppModel> model;
 
     Clearing() {
-        store =
-            std::make_shared<GatedHistoryStore>(fakes.folder.path() + QStringLiteral("/history"));
+        store = std::make_shared<testing::GatedHistoryStore>(fakes.folder.path() +
+                                                             QStringLiteral("/history"));
         store->append(storedRecord(QStringLiteral("kept")));
         fakes.services.historyStore = store;
         model = fakes.makeModel();

@@ -3,6 +3,7 @@
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
+#include "app/viewmodels/HistoryViewModel.h"
 
 namespace vistrel {
 
@@ -16,6 +17,10 @@ ConnectionStatusViewModel* ViewModelFactory::connectionStatus(QObject* owner) co
 
 DeploymentPathsViewModel* ViewModelFactory::deploymentPaths(QObject* owner) const {
     return new DeploymentPathsViewModel(m_model, owner);
+}
+
+HistoryViewModel* ViewModelFactory::history(QObject* owner) const {
+    return new HistoryViewModel(m_model, owner);
 }
 
 } // namespace vistrel

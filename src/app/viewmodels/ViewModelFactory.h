@@ -8,6 +8,7 @@ class AppModel;
 class ConnectionStatusViewModel;
 class DeploymentPathsViewModel;
 class DeploymentViewModel;
+class HistoryViewModel;
 
 // Makes each screen's view model over the one model. The composition holds it and hands it
 // to the root view, so screens get their view models without seeing the model itself. Each
@@ -20,6 +21,7 @@ public:
     DeploymentViewModel* deployment(QObject* owner) const;
     ConnectionStatusViewModel* connectionStatus(QObject* owner) const;
     DeploymentPathsViewModel* deploymentPaths(QObject* owner) const;
+    HistoryViewModel* history(QObject* owner) const;
 
 private:
     AppModel& m_model;

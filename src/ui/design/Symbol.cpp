@@ -136,6 +136,11 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          {},
          "M7 11V7a5 5 0 0 1 9.9-1",
          "M5 11h14a2 2 0 0 1 2 2v7a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2v-7a2 2 0 0 1 2-2z"},
+        // The history page's.
+        {"rosette", {}, "M6 9a6 6 0 1 0 12 0a6 6 0 1 0-12 0 M8.5 14l-1.5 7.5 5-2.5 5 2.5-1.5-7.5"},
+        {"eraser", {}, "M3 14l9-9 7 7-9 9z M6.2 10.8l7 7 M10 21h11"},
+        {"checkmark.circle.fill", {}, "", ring, "M7.5 12.5l3 3 6-6.5"},
+        {"minus.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M7.5 12h9"},
     }};
     return table;
 }

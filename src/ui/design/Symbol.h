@@ -59,8 +59,13 @@ enum class Symbol {
     exclamationmarkTriangle, // "exclamationmark.triangle"
     folder,                  // "folder"
     lockOpenFill,            // "lock.open.fill"
+    // The history page's.
+    rosette,             // "rosette"
+    eraser,              // "eraser"
+    checkmarkCircleFill, // "checkmark.circle.fill"
+    minusCircle,         // "minus.circle"
 };
-inline constexpr int symbolCount = 45;
+inline constexpr int symbolCount = 49;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

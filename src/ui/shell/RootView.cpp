@@ -1,10 +1,13 @@
 #include "ui/shell/RootView.h"
 
 #include "core/LocalizedText.h"
+#include "app/viewmodels/HistoryViewModel.h"
+#include "app/viewmodels/ViewModelFactory.h"
 #include "ui/deployment/DeploymentView.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
+#include "ui/history/HistoryPage.h"
 #include "ui/shell/PlaceholderPage.h"
 #include "ui/shell/RootLayout.h"
 #include "ui/shell/Sidebar.h"
@@ -93,10 +96,15 @@ void RootView::showSection() {
     if (m_page != nullptr && m_page->objectName() == name)
         return;
     delete m_page;
-    if (section == AppSection::deployment)
+    if (section == AppSection::deployment) {
         m_page = new DeploymentView(m_viewModels, m_detail);
-    else
+    } else if (section == AppSection::history) {
+        auto* history = m_viewModels.history(nullptr);
+        m_page = new HistoryPage(*history, m_detail);
+        history->setParent(m_page);
+    } else {
         m_page = new PlaceholderPage(m_detail);
+    }
     m_page->setObjectName(name);
     m_detailLayout->addWidget(m_page, 1);
 }

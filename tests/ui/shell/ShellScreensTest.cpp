@@ -5,6 +5,7 @@
 // pictured offscreen by WelcomeAboutScreensTest.
 #include "support/ScreenPictures.h"
 #include "ui/deployment/DeploymentView.h"
+#include "ui/history/HistoryPage.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/DesignSetup.h"
 #include "ui/shell/AppMenus.h"
@@ -99,6 +100,8 @@ TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPage) {
         if (row.section == AppSection::deployment) {
             // The deployment section is a screen of its own (tests/ui/deployment).
             EXPECT_NE(qobject_cast<const DeploymentView*>(page), nullptr);
+        } else if (row.section == AppSection::history) {
+            EXPECT_NE(qobject_cast<const HistoryPage*>(page), nullptr);
         } else {
             const auto* placeholder = page->findChild<QLabel*>(QStringLiteral("placeholder"));
             ASSERT_NE(placeholder, nullptr);

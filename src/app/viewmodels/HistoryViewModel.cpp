@@ -1,0 +1,79 @@
+#include "app/viewmodels/HistoryViewModel.h"
+
+#include "app/AppModel.h"
+#include "core/TaskHandle.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace vistrel {
+
+HistoryViewModel::HistoryViewModel(AppModel& model, QObject* parent)
+    : ViewModel(parent)
+    , m_model(model)
+    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    // The phase and the quit are read by canClearHistory.
+    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::historyChanged,
+                    &AppModel::isClearingHistoryChanged, &AppModel::historyClearErrorChanged,
+                    &AppModel::unseenBadgesChanged, &AppModel::phaseChanged,
+                    &AppModel::isTerminatingChanged);
+    connect(&model, &AppModel::historyChanged, this, &HistoryViewModel::historyReplaced);
+}
+
+HistoryViewModel::~HistoryViewModel() = default;
+
+HistoryViewModel::State HistoryViewModel::project(const AppModel& model) {
+    State state;
+    state.language = model.appLanguage();
+    state.recordIDs.reserve(model.history().size());
+    for (const DeploymentRecord& record : model.history())
+        state.recordIDs.push_back(record.id);
+    state.isClearingHistory = model.isClearingHistory();
+    state.historyClearError = model.historyClearError();
+    state.canClearHistory = model.canClearHistory();
+    state.hasUnseenBadges = !model.unseenBadges().isEmpty();
+    return state;
+}
+
+const DeploymentRecord* HistoryViewModel::findRecord(const QUuid& id, qsizetype near,
+                                                     qsizetype* foundAt) const {
+    const std::vector<DeploymentRecord>& records = m_model.history();
+    const qsizetype count = qsizetype(records.size());
+    if (count == 0)
+        return nullptr;
+    near = std::clamp<qsizetype>(near, 0, count - 1);
+    // Where the shown list and the model's agree, the first look finds it; a recording moves
+    // every record one place on, the second.
+    for (qsizetype distance = 0; distance < count; ++distance) {
+        for (const qsizetype at : {near + distance, near - distance}) {
+            if (at >= 0 && at < count && records[std::size_t(at)].id == id) {
+                if (foundAt != nullptr)
+                    *foundAt = at;
+                return &records[std::size_t(at)];
+            }
+            if (distance == 0)
+                break;
+        }
+    }
+    return nullptr;
+}
+
+void HistoryViewModel::clearHistory() {
+    if (!m_model.canClearHistory())
+        return;
+    QPointer<AppModel> model(&m_model);
+    auto body = [model](std::stop_token) -> QCoro::Task<void> {
+        if (!model)
+            co_return;
+        auto clearing = model->clearHistory(true);
+        co_await clearing;
+    };
+    TaskHandle::start(std::move(body));
+}
+
+void HistoryViewModel::openBadges() {
+    m_model.openBadge(std::nullopt);
+}
+
+} // namespace vistrel

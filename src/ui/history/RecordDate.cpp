@@ -1,0 +1,11 @@
+#include "ui/history/RecordDate.h"
+
+#include "ui/design/LocaleFormatting.h"
+
+namespace vistrel {
+
+QString recordDateText(Date date, AppLanguage language) {
+    return formatDate(date, DateForm::mediumDateMediumTime, language);
+}
+
+} // namespace vistrel
