@@ -1,8 +1,8 @@
 #include "ui/shell/RootView.h"
 
-#include "core/LocalizedText.h"
 #include "app/viewmodels/HistoryViewModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
+#include "core/LocalizedText.h"
 #include "ui/deployment/DeploymentView.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/GlyphPainting.h"

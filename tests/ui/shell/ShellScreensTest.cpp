@@ -5,9 +5,9 @@
 // pictured offscreen by WelcomeAboutScreensTest.
 #include "support/ScreenPictures.h"
 #include "ui/deployment/DeploymentView.h"
-#include "ui/history/HistoryPage.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/DesignSetup.h"
+#include "ui/history/HistoryPage.h"
 #include "ui/shell/AppMenus.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/MainWindowFrame.h"
