@@ -151,6 +151,11 @@ void ProfileEditorViewModel::changeProtocol(RemoteProtocol protocol) {
     m_model.changeProtocol(protocol);
 }
 
+void ProfileEditorViewModel::changeProtocol(const QUuid& profileID, RemoteProtocol protocol) {
+    if (m_model.profile().id == profileID)
+        m_model.changeProtocol(protocol);
+}
+
 void ProfileEditorViewModel::testConnection() {
     m_model.testConnection(true);
 }

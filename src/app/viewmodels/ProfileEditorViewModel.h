@@ -109,6 +109,8 @@ public:
     void selectProfile(const QUuid& id);
     void selectPage(ProfilePage page);
     void changeProtocol(RemoteProtocol protocol);
+    // A choice confirmed for `profileID`, dropped once another profile is edited.
+    void changeProtocol(const QUuid& profileID, RemoteProtocol protocol);
     void testConnection();
     // Trust and refusal answer the fingerprint that was shown: once another one waits (or
     // none), the answer is dropped.

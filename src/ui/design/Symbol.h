@@ -20,6 +20,7 @@ enum class Symbol {
     arrowUpCircleFill,           // "arrow.up.circle.fill"
     arrowUpDoc,                  // "arrow.up.doc"
     chartBarFill,                // "chart.bar.fill"
+    checkmarkCircleFill,         // "checkmark.circle.fill"
     checkmarkShield,             // "checkmark.shield"
     chevronLeft,                 // "chevron.left"
     chevronRight,                // "chevron.right"
@@ -34,15 +35,20 @@ enum class Symbol {
     handRaised,                  // "hand.raised"
     icloud,                      // "icloud"
     icloudAndArrowUp,            // "icloud.and.arrow.up"
+    infoCircle,                  // "info.circle"
+    keySlash,                    // "key.slash"
+    lockShield,                  // "lock.shield"
     macwindow,                   // "macwindow"
     magnifyingglass,             // "magnifyingglass"
+    network,                     // "network"
     person,                      // "person"
     personCropRectangleStack,    // "person.crop.rectangle.stack"
     power,                       // "power"
+    questionmarkCircleFill,      // "questionmark.circle.fill"
     stopCircleFill,              // "stop.circle.fill"
     textformat,                  // "textformat"
 };
-inline constexpr int symbolCount = 29;
+inline constexpr int symbolCount = 35;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);
