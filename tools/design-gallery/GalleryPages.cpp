@@ -1,5 +1,7 @@
 #include "GalleryPages.h"
 
+#include "GalleryPageParts.h"
+
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/BrandCartoucheModifier.h"
 #include "ui/design/BrandLinkButtonStyle.h"
@@ -589,6 +591,7 @@ const std::vector<Family>& families() {
         {QStringLiteral("switches"), switches},
         {QStringLiteral("busy-indicators"), busyIndicators},
         {QStringLiteral("file-dialogs"), fileDialogs},
+        {QStringLiteral("page-parts"), pageParts},
     };
     return all;
 }

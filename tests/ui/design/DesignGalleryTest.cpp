@@ -40,6 +40,7 @@ TEST(DesignGalleryTest, DrawsEveryFamilyInBothLooksWithoutAWarning) {
         QStringLiteral("glyph-buttons"),   QStringLiteral("text-styles"),
         QStringLiteral("colours"),         QStringLiteral("switches"),
         QStringLiteral("busy-indicators"), QStringLiteral("file-dialogs"),
+        QStringLiteral("page-parts"),
     };
     const QDir folder(out.path());
     EXPECT_EQ(folder.entryList({QStringLiteral("*.png")}, QDir::Files).size(), expected.size() * 2);
