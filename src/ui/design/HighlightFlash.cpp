@@ -84,7 +84,8 @@ void HighlightFlash::follow() {
     if (!m_field)
         return;
     setGeometry(m_field->geometry().adjusted(-outset, -outset, outset, outset));
-    setVisible(m_field->isVisible());
+    // Hidden only with the field itself: a page laid out but not shown (a picture) draws both.
+    setVisible(!m_field->isHidden());
     raise();
 }
 

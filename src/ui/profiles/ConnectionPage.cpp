@@ -360,7 +360,7 @@ void ConnectionPage::follow() {
         formatMessage(environmentText(this, Fr::text("Dossier local cible : %@")), state.targetPath));
 
     // A confirmation asked for a profile no longer edited has nothing left to confirm.
-    if (m_plainFTPAlert && m_pendingPlainFTPProfile != state.profileID)
+    if (plainFTPAlert() && m_pendingPlainFTPProfile != state.profileID)
         m_plainFTPAlert->reject();
     m_shown = state;
 }

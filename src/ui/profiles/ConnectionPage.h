@@ -72,7 +72,7 @@ public:
     QPushButton* forgetFingerprintButton() const { return m_forget; }
     HighlightFlash* passwordFlash() const { return m_passwordFlash; }
     // The confirmation asked before unencrypted FTP, while it is open.
-    QMessageBox* plainFTPAlert() const { return m_plainFTPAlert; }
+    QMessageBox* plainFTPAlert() const;
 
 protected:
     void changeEvent(QEvent* event) override;

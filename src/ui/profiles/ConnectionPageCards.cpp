@@ -221,8 +221,12 @@ void ConnectionPage::followCards(const ProfileEditorViewModel::State& state) {
     }
 }
 
+QMessageBox* ConnectionPage::plainFTPAlert() const {
+    return m_plainFTPAlert && m_plainFTPAlert->isVisible() ? m_plainFTPAlert.data() : nullptr;
+}
+
 void ConnectionPage::askForPlainFTP() {
-    if (m_plainFTPAlert)
+    if (plainFTPAlert())
         return;
     auto* alert = new QMessageBox(QMessageBox::Warning,
                                   environmentText(this, Fr::text("Utiliser le FTP non chiffré ?")),
