@@ -7,8 +7,11 @@
 #include "model/ErrorMessages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+
+#include <algorithm>
 
 #include <unistd.h>
 

@@ -3,6 +3,8 @@
 #include "app/ConnectionFixture.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string_view>
 
 namespace vistrel {
 namespace {
