@@ -5,6 +5,7 @@
 #include "app/CompositionRoot.h"
 #include "app/FakeFileDialogs.h"
 #include "app/FakeTransport.h"
+#include "support/EventLoopTurn.h"
 #include "support/Gate.h"
 #include "support/WaitFor.h"
 
@@ -108,7 +109,9 @@ TEST(AppModelRemotePathTest, TypedRemoteFolders) {
     const std::vector<Case> cases{
         {QStringLiteral("/"), QStringLiteral("/")},
         {QStringLiteral("//www//site/"), QStringLiteral("/www/site")},
-        {QStringLiteral("  /www\t "), QStringLiteral("/www")},
+        {QStringLiteral("  /www  "), QStringLiteral("/www")},
+        // A tab is a control character, refused before anything is trimmed.
+        {QStringLiteral("\t/www"), std::nullopt},
         {QStringLiteral("/www/..."), QStringLiteral("/www/...")},
         // Counted in user-perceived characters, not in code units.
         {u'/' + decomposed.repeated(4095), u'/' + decomposed.repeated(4095)},
