@@ -26,7 +26,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -88,10 +87,10 @@ ConnectionPage::ConnectionPage(ProfileEditorViewModel& viewModel, QWidget* paren
     sections->setSpacing(pageSpacing);
     sections->addWidget(buildProtocolSection());
     sections->addWidget(divider());
-    m_destination = new QStackedWidget;
-    m_destination->addWidget(buildServerForm());
-    m_destination->addWidget(buildLocalRow());
-    sections->addWidget(m_destination);
+    // A server's form or the local target's row, whichever the protocol needs.
+    m_serverBox = buildServerForm();
+    sections->addWidget(m_serverBox);
+    sections->addWidget(buildLocalRow());
     sections->addWidget(divider());
     sections->addWidget(buildActionRow());
     column->addWidget(new Card(connection));
@@ -346,7 +345,8 @@ void ConnectionPage::follow() {
     const bool anotherProfile = !m_shown || m_shown->profileID != state.profileID;
     m_protocol->setCurrentIndex(m_protocol->findData(int(state.protocol)));
     const bool local = state.protocol == RemoteProtocol::local;
-    m_destination->setCurrentIndex(local ? 1 : 0);
+    m_serverBox->setVisible(!local);
+    m_localRow->setVisible(local);
     m_protocolNote->setText(environmentText(this, protocolTexts(state.protocol).note));
     m_test->setText(environmentText(this, state.connectionTestTitle));
     followFields(state, anotherProfile);

@@ -14,7 +14,6 @@ class QLineEdit;
 class QMessageBox;
 class QPushButton;
 class QScrollArea;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace vistrel {
@@ -109,7 +108,7 @@ private:
     QLabel* m_protocolTitle = nullptr;
     QComboBox* m_protocol = nullptr;
     QLabel* m_protocolNote = nullptr;
-    QStackedWidget* m_destination = nullptr;
+    QWidget* m_serverBox = nullptr;
     QWidget* m_serverForm = nullptr;
     QLabel* m_hostLabel = nullptr;
     QLabel* m_portLabel = nullptr;

@@ -76,11 +76,15 @@ private:
     void apply(QWidget* widget) const {
         const QColor color = designColor(m_color, widget->palette());
         if (widget->palette().color(QPalette::WindowText) == color &&
-            widget->palette().color(QPalette::Text) == color)
+            widget->palette().color(QPalette::Text) == color &&
+            widget->palette().color(QPalette::ButtonText) == color)
             return;
+        // Labels draw with the window text, text fields with the text and buttons with the
+        // button text.
         QPalette own = widget->palette();
         own.setColor(QPalette::WindowText, color);
         own.setColor(QPalette::Text, color);
+        own.setColor(QPalette::ButtonText, color);
         widget->setPalette(own);
     }
 
