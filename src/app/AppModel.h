@@ -1134,6 +1134,9 @@ private:
     void periodicWake();
     // Forgets the plan and everything the last analysis found, after rules changed.
     void discardPlan(const QString& statusDetail);
+    // Empties the plan, the excluded items and the findings, resets the progress and makes
+    // the phase ready.
+    void forgetPlan();
     // The status hint of the edited profile before any operation.
     QString selectedProfileHint() const;
     QCoro::Task<void> fetchUpdate(bool userInitiated);

@@ -61,16 +61,11 @@ void AppModel::writeSourceFolder(const QString& path, const QByteArray& bookmark
     edited.sourceAllowsWriting = allowsWriting;
     setProfile(std::move(edited));
     resetSessionState();
-    setChanges({});
-    setExcludedItems({});
-    setRemoteFindings({});
-    resetProgress();
-    setPhase(AppPhase::Kind::ready);
-    setStatusDetail(localizedText(local ? Fr::text("Dossier local source modifié. Lancez une "
-                                                   "nouvelle analyse.")
-                                        : Fr::text("Dossier local modifié. Lancez une nouvelle "
-                                                   "analyse."),
-                                  m_appLanguage));
+    discardPlan(localizedText(local ? Fr::text("Dossier local source modifié. Lancez une "
+                                               "nouvelle analyse.")
+                                    : Fr::text("Dossier local modifié. Lancez une nouvelle "
+                                               "analyse."),
+                              m_appLanguage));
     noteConfigurationChange();
     if (local)
         connectIfReady();
@@ -123,12 +118,7 @@ void AppModel::writeTargetFolder(const QString& path, const QByteArray& bookmark
     resetSessionState();
     setConnectionState(ConnectionState::Kind::disconnected);
     setConnectionErrorMessage(std::nullopt);
-    setChanges({});
-    setExcludedItems({});
-    setRemoteFindings({});
-    resetProgress();
-    setPhase(AppPhase::Kind::ready);
-    setStatusDetail(localizedText(
+    discardPlan(localizedText(
         Fr::text("Dossier local cible modifié. Lancez une nouvelle analyse."), m_appLanguage));
     noteConfigurationChange();
     connectIfReady();

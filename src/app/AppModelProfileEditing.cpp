@@ -40,11 +40,7 @@ void AppModel::resetConnectionAfterEdit() {
     resetSessionState();
     setConnectionState(ConnectionState::Kind::disconnected);
     setConnectionErrorMessage(std::nullopt);
-    setChanges({});
-    setExcludedItems({});
-    setRemoteFindings({});
-    resetProgress();
-    setPhase(AppPhase::Kind::ready);
+    forgetPlan();
     // What the server accepted or refused was for the connection as it was.
     if (m_passwordCredentialState == PasswordCredentialState::valid ||
         m_passwordCredentialState == PasswordCredentialState::invalid)
@@ -109,11 +105,8 @@ void AppModel::saveConnectionChanges() {
         return;
     if (!m_passwordInput.isEmpty())
         m_passwordDrafts.insert(m_profile.id, m_passwordInput);
-    if (m_phase.isBusy() || m_configurationLoadFailed || m_isPreparingAppFiles)
-        return;
-    commitProfileDraft();
-    refreshNeedsSaving();
-    configurationDidChange();
+    // Saved whatever automatic saving says.
+    saveChanges();
 }
 
 } // namespace vistrel

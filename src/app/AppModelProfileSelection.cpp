@@ -74,11 +74,7 @@ void AppModel::resetForSelectedProfile() {
     if (m_operationTask)
         m_operationTask->cancel();
     resetSessionState();
-    setChanges({});
-    setExcludedItems({});
-    setRemoteFindings({});
-    resetProgress();
-    setPhase(AppPhase::Kind::ready);
+    forgetPlan();
     setConnectionState(ConnectionState::Kind::disconnected);
     setErrorMessage(std::nullopt);
     setConnectionErrorMessage(std::nullopt);
@@ -154,12 +150,16 @@ void AppModel::protectionsChanged() {
 }
 
 void AppModel::discardPlan(const QString& statusDetail) {
+    forgetPlan();
+    setStatusDetail(statusDetail);
+}
+
+void AppModel::forgetPlan() {
     setChanges({});
     setExcludedItems({});
     setRemoteFindings({});
     resetProgress();
     setPhase(AppPhase::Kind::ready);
-    setStatusDetail(statusDetail);
 }
 
 } // namespace vistrel
