@@ -118,14 +118,14 @@ void AppModel::writeTargetFolder(const QString& path, const QByteArray& bookmark
     resetSessionState();
     setConnectionState(ConnectionState::Kind::disconnected);
     setConnectionErrorMessage(std::nullopt);
-    discardPlan(localizedText(
-        Fr::text("Dossier local cible modifié. Lancez une nouvelle analyse."), m_appLanguage));
+    discardPlan(localizedText(Fr::text("Dossier local cible modifié. Lancez une nouvelle analyse."),
+                              m_appLanguage));
     noteConfigurationChange();
     connectIfReady();
 }
 
-QCoro::Task<std::optional<LocalVolumeIdentity>>
-AppModel::checkLocalFolders(SyncProfile candidate, bool requireSource) {
+QCoro::Task<std::optional<LocalVolumeIdentity>> AppModel::checkLocalFolders(SyncProfile candidate,
+                                                                            bool requireSource) {
     QPointer<AppModel> self(this);
     const QUuid id = candidate.id;
     const LocalFolderCheck check = m_services.checkLocalFolders;

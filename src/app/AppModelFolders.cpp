@@ -12,7 +12,6 @@
 #include <QPointer>
 
 #include <algorithm>
-
 #include <unistd.h>
 
 namespace vistrel {
@@ -113,10 +112,9 @@ std::shared_ptr<TaskHandle> AppModel::chooseSourceFolder() {
         return nullptr;
     const bool local = m_profile.connectionProtocol == RemoteProtocol::local;
     FolderChooser::Request request;
-    request.title =
-        localizedText(local ? Fr::text("Choisir le dossier local source")
-                            : Fr::text("Choisir le dossier local"),
-                      m_appLanguage);
+    request.title = localizedText(local ? Fr::text("Choisir le dossier local source")
+                                        : Fr::text("Choisir le dossier local"),
+                                  m_appLanguage);
     request.message = localizedText(
         local ? Fr::text("Tous les fichiers et sous-dossiers de ce dossier pourront être copiés "
                          "vers le dossier local cible.")
@@ -166,10 +164,8 @@ QCoro::Task<void> AppModel::applyTypedSourceFolder(QString path) {
     const bool local = m_profile.connectionProtocol == RemoteProtocol::local;
     const bool allowsWriting = m_profile.sourceAllowsWriting;
     const std::shared_ptr<LocalIO> io = m_services.localIO;
-    auto look = [path, current = m_profile.sourceBookmark,
-                 bookmarks = m_services.folderBookmarks](LocalWork&) {
-        return lookAtTypedFolder(path, current, *bookmarks);
-    };
+    auto look = [path, current = m_profile.sourceBookmark, bookmarks = m_services.folderBookmarks](
+                    LocalWork&) { return lookAtTypedFolder(path, current, *bookmarks); };
     TypedFolderLook found;
     try {
         found = co_await io->run(localStallTimeout, std::move(look));
@@ -249,11 +245,11 @@ bool AppModel::applyTypedRemotePath(const QString& text) {
         --end;
     const QString trimmed = text.sliced(begin, end - begin);
     const QStringList parts = trimmed.split(u'/', Qt::SkipEmptyParts);
-    const bool invalid =
-        unicode::containsControlCharacters(text) || !trimmed.startsWith(u'/') ||
-        unicode::graphemeCount(trimmed) > maximumRemotePathLength ||
-        std::any_of(parts.begin(), parts.end(),
-                    [](const QString& part) { return part == u"." || part == u".."; });
+    const bool invalid = unicode::containsControlCharacters(text) || !trimmed.startsWith(u'/') ||
+                         unicode::graphemeCount(trimmed) > maximumRemotePathLength ||
+                         std::any_of(parts.begin(), parts.end(), [](const QString& part) {
+                             return part == u"." || part == u"..";
+                         });
     if (invalid) {
         setErrorMessage(localizedText(Fr::text("Saisissez un chemin distant absolu commençant par "
                                                "/, sans . ni .. ni caractère de contrôle."),

@@ -18,8 +18,7 @@ bool isRefusedInHost(char32_t scalar) {
     const auto category = QChar::category(scalar);
     if (category == QChar::Other_Control || category == QChar::Other_Format)
         return true;
-    return scalar == U'/' || scalar == U'\\' || scalar == U'@' || scalar == U'?' ||
-           scalar == U'#';
+    return scalar == U'/' || scalar == U'\\' || scalar == U'@' || scalar == U'?' || scalar == U'#';
 }
 
 } // namespace

@@ -133,8 +133,8 @@ TEST(AppModelRemotePathTest, TypedRemoteFolders) {
         EXPECT_EQ(model.errorMessage(), c.root ? std::nullopt : std::optional(remoteMessage));
         // "/" is what the root already was: nothing changes, not even the connection.
         const bool changed = c.root && *c.root != u"/";
-        EXPECT_EQ(model.connectionState().kind(), changed ? ConnectionState::Kind::disconnected
-                                                          : ConnectionState::Kind::trusted);
+        EXPECT_EQ(model.connectionState().kind(),
+                  changed ? ConnectionState::Kind::disconnected : ConnectionState::Kind::trusted);
     }
 
     Folders folders;
@@ -303,7 +303,8 @@ TEST(AppModelFolderChoiceTest, ACheckThatEndsTooLateAppliesNothing) {
             SCOPED_TRACE(std::string(c.name) + (target ? ", target" : ", source"));
             Folders local(RemoteProtocol::local);
             const SyncProfile before = local.profile();
-            local.chooser->answer = target ? local.target() + QStringLiteral("2") : local.elsewhere();
+            local.chooser->answer =
+                target ? local.target() + QStringLiteral("2") : local.elsewhere();
             local.check->gate.close();
             const std::shared_ptr<TaskHandle> choosing =
                 target ? local.model->chooseTargetFolder() : local.model->chooseSourceFolder();
@@ -343,7 +344,9 @@ TEST(AppModelFolderChoiceTest, ADialogAnsweredTooLateAppliesNothing) {
              f.model->selectProfile(other.id);
          }},
         {"a test started",
-         [](Folders& f) { AppModelTestAccess(*f.model).setPhase(AppPhase::Kind::testingConnection); }},
+         [](Folders& f) {
+             AppModelTestAccess(*f.model).setPhase(AppPhase::Kind::testingConnection);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -260,7 +260,8 @@ TEST(AppModelConnectIfReadyTest, ALateKeyringAnswerTestsOnlyTheProfileStillWaiti
          [](TwoProfiles& t) {
              t.model->updateProfileField(&SyncProfile::host, QStringLiteral("new.example.org"));
          }},
-        {"a test already ran", [](TwoProfiles& t) {
+        {"a test already ran",
+         [](TwoProfiles& t) {
              AppModelTestAccess(*t.model).setConnectionState(ConnectionState::Kind::trusted);
          }},
         {"the quit began", [](TwoProfiles& t) { t.model->beginQuitting(); }},
@@ -291,7 +292,8 @@ TEST(AppModelProfileEditingTest, FieldEditsForgetTheConnectionAndOnlyANewAddress
         bool keepsPin;
     };
     const std::vector<Case> cases{
-        {"host", [](AppModel& m) { m.updateProfileField(&SyncProfile::host, QStringLiteral("b.org")); },
+        {"host",
+         [](AppModel& m) { m.updateProfileField(&SyncProfile::host, QStringLiteral("b.org")); },
          true, false},
         {"port", [](AppModel& m) { m.updateProfileField(&SyncProfile::port, 2222); }, true, false},
         {"user name",
@@ -320,8 +322,8 @@ TEST(AppModelProfileEditingTest, FieldEditsForgetTheConnectionAndOnlyANewAddress
 
         c.edit(model);
 
-        EXPECT_EQ(model.connectionState().kind(), c.edits ? ConnectionState::Kind::disconnected
-                                                          : ConnectionState::Kind::trusted);
+        EXPECT_EQ(model.connectionState().kind(),
+                  c.edits ? ConnectionState::Kind::disconnected : ConnectionState::Kind::trusted);
         EXPECT_EQ(model.passwordCredentialState(),
                   c.edits ? PasswordState::storedUnverified : PasswordState::valid);
         EXPECT_EQ(model.changes().empty(), c.edits);

@@ -34,9 +34,10 @@ QWidget* pageParts() {
 
     column->addWidget(new ProfilePageHeader({QStringLiteral("Choisissez le protocole utilisé "
                                                             "par ce profil.")}));
-    column->addWidget(new ProfilePageHeader(
-        {QStringLiteral("Une page avec ses propres commandes.")},
-        {new QPushButton(QStringLiteral("Enregistrer")), new QPushButton(QStringLiteral("Tester"))}));
+    column->addWidget(
+        new ProfilePageHeader({QStringLiteral("Une page avec ses propres commandes.")},
+                              {new QPushButton(QStringLiteral("Enregistrer")),
+                               new QPushButton(QStringLiteral("Tester"))}));
 
     // The explanation as the help button opens it, placed in the page to be pictured.
     auto* help = new InfoPopover(

@@ -1,7 +1,6 @@
 #include "GalleryPages.h"
 
 #include "GalleryPageParts.h"
-
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/BrandCartoucheModifier.h"
 #include "ui/design/BrandLinkButtonStyle.h"

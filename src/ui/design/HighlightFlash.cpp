@@ -107,7 +107,8 @@ bool HighlightFlash::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool HighlightFlash::event(QEvent* event) {
-    if (event->type() == motionPreferenceChangeType() && m_fade->state() != QAbstractAnimation::Stopped) {
+    if (event->type() == motionPreferenceChangeType() &&
+        m_fade->state() != QAbstractAnimation::Stopped) {
         m_fade->stop();
         m_amount = m_lit ? 1.0 : 0.0;
         update();

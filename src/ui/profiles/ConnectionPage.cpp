@@ -106,7 +106,8 @@ ConnectionPage::ConnectionPage(ProfileEditorViewModel& viewModel, QWidget* paren
 
     // The password field flashes when the model asks for it (a profile received from another
     // computer that still needs its password here).
-    m_passwordFlash = new HighlightFlash(m_password, DesignColor::systemOrange, m_viewModel.clock());
+    m_passwordFlash =
+        new HighlightFlash(m_password, DesignColor::systemOrange, m_viewModel.clock());
 
     setTabOrder(m_protocol, m_host);
     setTabOrder(m_host, m_port);
@@ -159,8 +160,8 @@ QWidget* ConnectionPage::buildServerForm() {
     m_serverForm = new QWidget;
     m_serverForm->setObjectName(QStringLiteral("serverForm"));
     auto* form = new QFormLayout(m_serverForm);
-    form->setContentsMargins(HighlightFlash::outset, HighlightFlash::outset,
-                             HighlightFlash::outset, HighlightFlash::outset);
+    form->setContentsMargins(HighlightFlash::outset, HighlightFlash::outset, HighlightFlash::outset,
+                             HighlightFlash::outset);
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
 
@@ -258,9 +259,9 @@ QWidget* ConnectionPage::buildLocalRow() {
     auto* missing = new QHBoxLayout(m_localMissing);
     missing->setContentsMargins(0, 0, 0, 0);
     missing->setSpacing(12);
-    missing->addWidget(new SymbolView(Symbol::infoCircle, DesignColor::systemOrange,
-                                      AppFont::title2()),
-                       0, Qt::AlignVCenter);
+    missing->addWidget(
+        new SymbolView(Symbol::infoCircle, DesignColor::systemOrange, AppFont::title2()), 0,
+        Qt::AlignVCenter);
     auto* missingLines = new QVBoxLayout;
     missingLines->setSpacing(2);
     m_localMissingTitle = textLabel(AppFont::body(), std::nullopt, true);
@@ -325,8 +326,7 @@ void ConnectionPage::editPort(const QString& text) {
 }
 
 void ConnectionPage::editUsername(const QString& text) {
-    showProblem(m_usernameMessage,
-                m_viewModel.updateUsername(m_viewModel.state().profileID, text));
+    showProblem(m_usernameMessage, m_viewModel.updateUsername(m_viewModel.state().profileID, text));
 }
 
 void ConnectionPage::showProblem(QLabel* message, const std::optional<QString>& problem) {
@@ -356,8 +356,8 @@ void ConnectionPage::follow() {
 
     m_localChosen->setVisible(state.hasTargetBookmark);
     m_localMissing->setVisible(!state.hasTargetBookmark);
-    m_localPath->setFullText(
-        formatMessage(environmentText(this, Fr::text("Dossier local cible : %@")), state.targetPath));
+    m_localPath->setFullText(formatMessage(
+        environmentText(this, Fr::text("Dossier local cible : %@")), state.targetPath));
 
     // A confirmation asked for a profile no longer edited has nothing left to confirm.
     if (plainFTPAlert() && m_pendingPlainFTPProfile != state.profileID)
@@ -365,8 +365,7 @@ void ConnectionPage::follow() {
     m_shown = state;
 }
 
-void ConnectionPage::followFields(const ProfileEditorViewModel::State& state,
-                                  bool anotherProfile) {
+void ConnectionPage::followFields(const ProfileEditorViewModel::State& state, bool anotherProfile) {
     // Typed text the fields refused stays in view with its message until the user mends it,
     // unless another profile is now edited.
     const auto show = [&](QLineEdit* field, QLabel* message, const QString& value) {
@@ -400,9 +399,8 @@ void ConnectionPage::retranslate() {
     m_protocol->setAccessibleName(environmentText(this, Fr::text("Protocole")));
     for (int i = 0; i < m_protocol->count(); ++i)
         m_protocol->setItemText(
-            i, environmentText(this,
-                               protocolTexts(RemoteProtocol(m_protocol->itemData(i).toInt()))
-                                   .menuEntry));
+            i, environmentText(
+                   this, protocolTexts(RemoteProtocol(m_protocol->itemData(i).toInt())).menuEntry));
     m_hostLabel->setText(environmentText(this, Fr::text("Hôte")));
     m_host->setAccessibleName(m_hostLabel->text());
     m_portLabel->setText(environmentText(this, Fr::text("Port")));
@@ -417,9 +415,10 @@ void ConnectionPage::retranslate() {
     m_remember->setLabel(remember);
     m_editPassword->setText(environmentText(this, Fr::text("Modifier")));
     m_deletePassword->setText(environmentText(this, Fr::text("Supprimer du trousseau du bureau")));
-    m_localPathHint->setText(environmentText(this, Fr::text("Il se choisit dans Profils › Dossiers.")));
-    m_localMissingTitle->setText(
-        environmentText(this, Fr::text("Choisissez le dossier local cible dans Profils › Dossiers.")));
+    m_localPathHint->setText(
+        environmentText(this, Fr::text("Il se choisit dans Profils › Dossiers.")));
+    m_localMissingTitle->setText(environmentText(
+        this, Fr::text("Choisissez le dossier local cible dans Profils › Dossiers.")));
     m_localMissingHint->setText(environmentText(
         this, Fr::text("Un dossier de cet ordinateur, d’un disque externe ou d’un NAS monté dans "
                        "le gestionnaire de fichiers.")));

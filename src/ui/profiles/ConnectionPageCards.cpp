@@ -1,12 +1,11 @@
 // The connection page's password status row, its cards (the last test's error, the server's
 // SSH identity, the note on FTP security) and the confirmation before unencrypted FTP.
-#include "ui/profiles/ConnectionPage.h"
-
 #include "core/LocalizedText.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/HoverNativeButtonStyle.h"
+#include "ui/profiles/ConnectionPage.h"
 #include "ui/profiles/ConnectionTexts.h"
 #include "ui/profiles/ProfileWidgets.h"
 
@@ -117,8 +116,8 @@ Card* ConnectionPage::buildSshCard() {
     column->setSpacing(12);
     auto* title = new QHBoxLayout;
     title->setSpacing(6);
-    title->addWidget(new SymbolView(Symbol::checkmarkShield, DesignColor::primaryLabel,
-                                    sectionFont()));
+    title->addWidget(
+        new SymbolView(Symbol::checkmarkShield, DesignColor::primaryLabel, sectionFont()));
     m_sshTitle = textLabel(sectionFont());
     title->addWidget(m_sshTitle, 1);
     column->addLayout(title);
@@ -180,7 +179,8 @@ void ConnectionPage::followPassword(const ProfileEditorViewModel::State& state,
     const bool startsEditing =
         state.isEditingPassword && (anotherProfile || !m_shown->isEditingPassword);
     const bool highlighted =
-        state.passwordHighlight && (anotherProfile || m_shown->passwordHighlight != state.passwordHighlight);
+        state.passwordHighlight &&
+        (anotherProfile || m_shown->passwordHighlight != state.passwordHighlight);
     if ((startsEditing || highlighted) && state.protocol != RemoteProtocol::local)
         m_password->setFocus(Qt::OtherFocusReason);
     m_passwordFlash->setTrigger(state.passwordHighlight);
@@ -228,23 +228,23 @@ QMessageBox* ConnectionPage::plainFTPAlert() const {
 void ConnectionPage::askForPlainFTP() {
     if (plainFTPAlert())
         return;
-    auto* alert = new QMessageBox(QMessageBox::Warning,
-                                  environmentText(this, Fr::text("Utiliser le FTP non chiffré ?")),
-                                  environmentText(this, Fr::text(
-                                      "Votre identifiant, votre mot de passe et vos fichiers "
-                                      "seront transmis sans chiffrement et pourront être "
-                                      "interceptés sur le réseau. Utilisez ce mode uniquement si "
-                                      "vous acceptez ce risque et si le serveur ne propose pas "
-                                      "SFTP ou FTPS.")),
-                                  QMessageBox::NoButton, window());
+    auto* alert = new QMessageBox(
+        QMessageBox::Warning, environmentText(this, Fr::text("Utiliser le FTP non chiffré ?")),
+        environmentText(this, Fr::text("Votre identifiant, votre mot de passe et vos fichiers "
+                                       "seront transmis sans chiffrement et pourront être "
+                                       "interceptés sur le réseau. Utilisez ce mode uniquement si "
+                                       "vous acceptez ce risque et si le serveur ne propose pas "
+                                       "SFTP ou FTPS.")),
+        QMessageBox::NoButton, window());
     alert->setObjectName(QStringLiteral("plainFTPConfirmation"));
     alert->setTextFormat(Qt::PlainText);
     alert->setWindowModality(Qt::WindowModal);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* cancel =
         alert->addButton(environmentText(this, Fr::text("Annuler")), QMessageBox::RejectRole);
-    QPushButton* use = alert->addButton(
-        environmentText(this, Fr::text("Utiliser le FTP non chiffré")), QMessageBox::DestructiveRole);
+    QPushButton* use =
+        alert->addButton(environmentText(this, Fr::text("Utiliser le FTP non chiffré")),
+                         QMessageBox::DestructiveRole);
     // Cancelling is what a stray Return or Escape does.
     alert->setDefaultButton(cancel);
     alert->setEscapeButton(cancel);

@@ -44,7 +44,8 @@ const ProtocolTexts& protocolTexts(RemoteProtocol protocol) {
 PasswordStatusLook passwordStatusLook(PasswordCredentialState state, bool hasUnsavedPassword,
                                       bool automaticSavingEnabled) {
     using S = PasswordCredentialState;
-    PasswordStatusLook look{Symbol::clock, DesignColor::systemBlue, DesignColor::accentText, {}, {}};
+    PasswordStatusLook look{
+        Symbol::clock, DesignColor::systemBlue, DesignColor::accentText, {}, {}};
     switch (state) {
     case S::checking:
         look = {Symbol::clock, DesignColor::systemBlue, DesignColor::accentText,
@@ -61,8 +62,8 @@ PasswordStatusLook passwordStatusLook(PasswordCredentialState state, bool hasUns
                                "conserver si l’option du trousseau du bureau est activée.")};
         break;
     case S::storedUnverified:
-        look = {Symbol::questionmarkCircleFill, DesignColor::systemOrange,
-                DesignColor::warningText, Fr::text("Mot de passe enregistré - à vérifier"),
+        look = {Symbol::questionmarkCircleFill, DesignColor::systemOrange, DesignColor::warningText,
+                Fr::text("Mot de passe enregistré - à vérifier"),
                 Fr::text("Le mot de passe est présent, mais doit encore être validé avec Tester "
                          "la connexion.")};
         break;

@@ -151,7 +151,8 @@ void MiddleElidedLabel::changeEvent(QEvent* event) {
 }
 
 void MiddleElidedLabel::elide() {
-    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideMiddle, contentsRect().width());
+    const QString shown =
+        fontMetrics().elidedText(m_fullText, Qt::ElideMiddle, contentsRect().width());
     if (shown != text())
         setText(shown);
 }

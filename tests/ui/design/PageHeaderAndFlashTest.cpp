@@ -98,9 +98,9 @@ TEST(HighlightFlashTest, ClicksAndTypingReachTheField) {
 
 struct HelpButton {
     QWidget window;
-    InfoPopoverButton* help =
-        new InfoPopoverButton(Fr::text("À propos de cet onglet"),
-                              {Fr::text("Choisissez le protocole utilisé par ce profil.")}, &window);
+    InfoPopoverButton* help = new InfoPopoverButton(
+        Fr::text("À propos de cet onglet"),
+        {Fr::text("Choisissez le protocole utilisé par ce profil.")}, &window);
 
     HelpButton() {
         auto* layout = new QVBoxLayout(&window);
@@ -178,7 +178,8 @@ TEST(ProfilePageHeaderTest, TheHelpButtonEndsTheRowWhateverItHolds) {
         auto* column = new QVBoxLayout(&window);
         std::vector<QWidget*> actions;
         if (withActions)
-            actions = {new QPushButton(QStringLiteral("Un")), new QPushButton(QStringLiteral("Deux"))};
+            actions = {new QPushButton(QStringLiteral("Un")),
+                       new QPushButton(QStringLiteral("Deux"))};
         auto* header = new ProfilePageHeader({QStringLiteral("Aide")}, actions);
         column->addWidget(header);
         window.resize(600, 100);

@@ -1,9 +1,8 @@
 // Pictures of the connection page in each state a user meets, through the picture harness
 // (French light and dark, Italian and the long-text table; cut-off texts fail the test).
-#include "ui/profiles/ConnectionPageFixture.h"
-
 #include "ui/design/InfoPopoverButton.h"
 #include "ui/design/ProfilePageHeader.h"
+#include "ui/profiles/ConnectionPageFixture.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,5 @@
 // The connection page driven as a user drives it: the protocol menu and its confirmation, the
 // server fields and what they refuse, the password's row, the cards of each protocol.
-#include "ui/profiles/ConnectionPageFixture.h"
-
 #include "support/FakeClock.h"
 #include "ui/design/Card.h"
 #include "ui/design/HighlightFlash.h"
@@ -9,6 +7,7 @@
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
+#include "ui/profiles/ConnectionPageFixture.h"
 #include "ui/profiles/ProfileWidgets.h"
 
 #include <QAccessible>
@@ -52,8 +51,9 @@ TEST(ConnectionPageTest, ProtocolsAndTheConfirmationBeforeUnencryptedFTP) {
         EXPECT_EQ(menu->currentText(), QStringLiteral("FTPS - TLS explicite"));
         EXPECT_EQ(alert->defaultButton()->text(), QStringLiteral("Annuler"));
         if (confirm)
-            QTest::mouseClick(testing::alertButton(alert, QStringLiteral("Utiliser le FTP non chiffré")),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                testing::alertButton(alert, QStringLiteral("Utiliser le FTP non chiffré")),
+                Qt::LeftButton);
         else
             QTest::keyClick(alert, Qt::Key_Escape);
         f.settle();
@@ -99,7 +99,8 @@ TEST(ConnectionPageTest, PastedValuesTheFieldsRefuseAreSaidAndNeverStored) {
     const std::vector<Case> cases{
         {"host", QStringLiteral("exa mple.com"),
          QStringLiteral("Caractères refusés dans l’hôte : espace.")},
-        {"host", QStringLiteral("user@host"), QStringLiteral("Caractères refusés dans l’hôte : @.")},
+        {"host", QStringLiteral("user@host"),
+         QStringLiteral("Caractères refusés dans l’hôte : @.")},
         {"host", QStringLiteral("sftp://host"),
          QStringLiteral("Caractères refusés dans l’hôte : /.")},
         {"host", QStringLiteral("exa\tmple.com"),
@@ -120,10 +121,10 @@ TEST(ConnectionPageTest, PastedValuesTheFieldsRefuseAreSaidAndNeverStored) {
         const int revision = f.model.configurationRevision();
         QLineEdit* field = std::string_view(c.field) == "host"   ? f.page->hostField()
                            : std::string_view(c.field) == "port" ? f.page->portField()
-                                                                  : f.page->usernameField();
+                                                                 : f.page->usernameField();
         QLabel* message = std::string_view(c.field) == "host"   ? f.page->hostMessage()
                           : std::string_view(c.field) == "port" ? f.page->portMessage()
-                                                                 : f.page->usernameMessage();
+                                                                : f.page->usernameMessage();
         QGuiApplication::clipboard()->setText(c.pasted);
         field->setFocus();
         field->selectAll();
@@ -172,7 +173,8 @@ TEST(ConnectionPageTest, ThePasswordRowSaysWhereThePasswordStands) {
         bool stored; // bullets, and the keyring item may be removed
     };
     const std::vector<Case> cases{
-        {PasswordState::checking, false, true, QStringLiteral("Vérification du mot de passe enregistré…"),
+        {PasswordState::checking, false, true,
+         QStringLiteral("Vérification du mot de passe enregistré…"),
          QStringLiteral("Lecture du trousseau du bureau."), false},
         {PasswordState::missing, false, true, QStringLiteral("Aucun mot de passe enregistré"),
          automatic, false},
@@ -191,7 +193,8 @@ TEST(ConnectionPageTest, ThePasswordRowSaysWhereThePasswordStands) {
         {PasswordState::valid, true, true, unsavedTitle, unsavedDetail, true},
         {PasswordState::invalid, false, false, QStringLiteral("Mot de passe refusé par le serveur"),
          QStringLiteral("Modifiez le mot de passe ou supprimez-le du trousseau du bureau."), true},
-        {PasswordState::inaccessible, false, true, QStringLiteral("Trousseau du bureau inaccessible"),
+        {PasswordState::inaccessible, false, true,
+         QStringLiteral("Trousseau du bureau inaccessible"),
          QStringLiteral("Le trousseau du bureau n’a pas permis de lire le mot de passe "
                         "enregistré."),
          false},
@@ -288,7 +291,8 @@ TEST(ConnectionPageTest, TabOrderAndWhatScreenReadersAnnounce) {
 TEST(ConnectionPageTest, EachProtocolShowsItsOwnCards) {
     ConnectionPageFixture f;
     EXPECT_TRUE(f.page->sshCard()->isVisible());
-    EXPECT_EQ(f.page->fingerprintText()->toPlainText(), QStringLiteral("Aucune empreinte enregistrée"));
+    EXPECT_EQ(f.page->fingerprintText()->toPlainText(),
+              QStringLiteral("Aucune empreinte enregistrée"));
     EXPECT_FALSE(f.page->forgetFingerprintButton()->isEnabled());
     EXPECT_FALSE(f.page->errorCard()->isVisible());
 
@@ -340,8 +344,8 @@ TEST(ConnectionPageTest, ARequestToFinishThePasswordFlashesAndFocusesIt) {
     f.connection.fakes.clock->advance(0.5);
     EXPECT_FALSE(f.page->passwordFlash()->isLit());
     // A request for another field leaves this one alone.
-    f.access().setProfileHighlight(ProfileHighlight{ProfileHighlight::Target::localFolder,
-                                                    QUuid::createUuid()});
+    f.access().setProfileHighlight(
+        ProfileHighlight{ProfileHighlight::Target::localFolder, QUuid::createUuid()});
     f.settle();
     EXPECT_FALSE(f.page->passwordFlash()->trigger());
 }
