@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 
 #include <functional>
-
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -130,17 +129,16 @@ TEST_F(ProfileEditorViewModelTest, WhatThePagesReadOfPasswordsChecksAndHighlight
              EXPECT_TRUE(s.isLocalFolderBusy());
              EXPECT_FALSE(s.isRemoteFolderBusy());
          }},
-        {"the quit holds every column",
-         [](AppModelTestAccess& a) { a.setIsTerminating(true); },
+        {"the quit holds every column", [](AppModelTestAccess& a) { a.setIsTerminating(true); },
          [](const ProfileEditorViewModel::State& s) {
              EXPECT_TRUE(s.isLocalFolderBusy());
              EXPECT_TRUE(s.isRemoteFolderBusy());
          }},
         {"a highlight names one field",
          [](AppModelTestAccess& a) {
-             a.setProfileHighlight(ProfileHighlight{ProfileHighlight::Target::targetFolder,
-                                                    QUuid(QStringLiteral(
-                                                        "{6f1c1f86-8f1e-4a57-9d55-7b7c6c3d2b10}"))});
+             a.setProfileHighlight(
+                 ProfileHighlight{ProfileHighlight::Target::targetFolder,
+                                  QUuid(QStringLiteral("{6f1c1f86-8f1e-4a57-9d55-7b7c6c3d2b10}"))});
          },
          [](const ProfileEditorViewModel::State& s) {
              EXPECT_EQ(s.targetFolderHighlight,
@@ -152,6 +150,11 @@ TEST_F(ProfileEditorViewModelTest, WhatThePagesReadOfPasswordsChecksAndHighlight
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AppModelTestAccess access(*model);
+        access.setHasStoredPasswordMetadata(false);
+        access.setPasswordCredentialState(PasswordCredentialState::checking);
+        access.setPasswordInput(QString());
+        access.setFolderCheck(std::nullopt);
+        access.setIsTerminating(false);
         c.arrange(access);
         c.check(ProfileEditorViewModel::project(*model));
     }
