@@ -5,6 +5,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/HoverNativeButtonStyle.h"
+#include "ui/design/Switch.h"
 #include "ui/profiles/ConnectionPage.h"
 #include "ui/profiles/ConnectionTexts.h"
 #include "ui/profiles/ProfileWidgets.h"
