@@ -5,6 +5,7 @@
 #include "app/CompositionRoot.h"
 #include "app/FakeFileDialogs.h"
 #include "app/FakeTransport.h"
+#include "local/LocalIO.h"
 #include "support/EventLoopTurn.h"
 #include "support/Gate.h"
 #include "support/WaitFor.h"
@@ -55,8 +56,9 @@ struct Folders {
     std::unique_ptr<AppModel> model;
 
     explicit Folders(RemoteProtocol protocol = RemoteProtocol::sftp) {
-        for (const QString& folder : {source() + QStringLiteral("/sub"), target(), elsewhere(),
-                                      appFiles(), target() + QStringLiteral("2")})
+        const QStringList folders{source() + QStringLiteral("/sub"), target(), elsewhere(),
+                                  appFiles(), target() + QStringLiteral("2")};
+        for (const QString& folder : folders)
             EXPECT_TRUE(QDir().mkpath(folder));
         testing::writeBytes(source() + QStringLiteral("/index.html"), "<p>");
         fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
