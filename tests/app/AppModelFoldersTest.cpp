@@ -156,29 +156,37 @@ TEST(AppModelTypedSourceTest, TypedSourceFolders) {
     };
     const std::vector<Case> cases{
         {"a folder inside the source",
-         [](const Folders& f) { return f.source() + QStringLiteral("/sub/"); },
-         [](const Folders& f) { return std::optional(f.source() + QStringLiteral("/sub")); },
+         [](const Folders& f) -> QString { return f.source() + QStringLiteral("/sub/"); },
+         [](const Folders& f) -> std::optional<QString> {
+             return QString(f.source() + QStringLiteral("/sub"));
+         },
          std::nullopt, false},
         {"with dots inside the source",
-         [](const Folders& f) { return f.source() + QStringLiteral("/sub/../sub/."); },
-         [](const Folders& f) { return std::optional(f.source() + QStringLiteral("/sub")); },
+         [](const Folders& f) -> QString { return f.source() + QStringLiteral("/sub/../sub/."); },
+         [](const Folders& f) -> std::optional<QString> {
+             return QString(f.source() + QStringLiteral("/sub"));
+         },
          std::nullopt, false},
-        {"from the home folder", [](const Folders&) { return QStringLiteral("~/source/sub"); },
-         [](const Folders& f) { return std::optional(f.source() + QStringLiteral("/sub")); },
+        {"from the home folder",
+         [](const Folders&) -> QString { return QStringLiteral("~/source/sub"); },
+         [](const Folders& f) -> std::optional<QString> {
+             return QString(f.source() + QStringLiteral("/sub"));
+         },
          std::nullopt, false},
-        {"a folder elsewhere", [](const Folders& f) { return f.elsewhere(); },
+        {"a folder elsewhere", [](const Folders& f) -> QString { return f.elsewhere(); },
          [](const Folders& f) { return std::optional(f.elsewhere()); }, std::nullopt, true},
         {"a folder that does not exist",
-         [](const Folders& f) { return f.root.path() + QStringLiteral("/missing"); },
+         [](const Folders& f) -> QString { return f.root.path() + QStringLiteral("/missing"); },
          [](const Folders&) { return std::nullopt; }, std::nullopt, true},
-        {"the stored folder", [](const Folders& f) { return f.source() + u'/'; },
+        {"the stored folder", [](const Folders& f) -> QString { return f.source() + u'/'; },
          [](const Folders&) { return std::nullopt; }, std::nullopt, false},
-        {"a relative path", [](const Folders&) { return QStringLiteral("Sites"); },
+        {"a relative path", [](const Folders&) -> QString { return QStringLiteral("Sites"); },
          [](const Folders&) { return std::nullopt; }, absolutePathMessage, false},
         {"an embedded line break",
-         [](const Folders& f) { return f.source() + QStringLiteral("/s\nub"); },
+         [](const Folders& f) -> QString { return f.source() + QStringLiteral("/s\nub"); },
          [](const Folders&) { return std::nullopt; }, absolutePathMessage, false},
-        {"a file", [](const Folders& f) { return f.source() + QStringLiteral("/index.html"); },
+        {"a file",
+         [](const Folders& f) -> QString { return f.source() + QStringLiteral("/index.html"); },
          [](const Folders&) { return std::nullopt; }, fileMessage, false},
     };
     for (const Case& c : cases) {
@@ -273,11 +281,10 @@ TEST(AppModelFolderChoiceTest, ALocalTargetAppliesOnlyOnceItsCheckPassed) {
     EXPECT_EQ(local.profile().targetPath, next);
     EXPECT_EQ(local.profile().targetBookmark, testing::folderBookmark(next));
     ASSERT_TRUE(local.profile().targetVolume);
-    EXPECT_EQ(local.model->statusDetail(),
-              QStringLiteral("Dossier local cible modifié. Lancez une nouvelle analyse."));
-    // The new target is checked at once, as any automatic connection.
-    if (const auto running = local.model->operationTask())
-        testing::waitFor(running->wait());
+    // The new target is tested at once, as after any selection.
+    EXPECT_EQ(local.model->phase(), AppPhase(AppPhase::Kind::testingConnection));
+    ASSERT_TRUE(local.model->operationTask());
+    testing::waitFor(local.model->operationTask()->wait());
     EXPECT_EQ(local.model->connectionState(), ConnectionState(ConnectionState::Kind::trusted));
 }
 

@@ -171,6 +171,10 @@ TEST(AppModelProfileSelectionTest, TheHintsNameTheProfileInEachLanguage) {
         chosen.connectionProtocol = c.protocol;
         if (c.target)
             chosen.targetBookmark = QByteArray("bookmark");
+        // A local target is tested at once when it has both folders; without its source the
+        // hint stays.
+        if (c.protocol == RemoteProtocol::local)
+            chosen.sourceBookmark.reset();
         AppModelTestAccess(*t.model).setProfiles({t.profile(), chosen});
         AppModelTestAccess(*t.model).setAppLanguage(c.language);
         t.model->selectProfile(chosen.id);
