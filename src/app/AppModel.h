@@ -768,7 +768,7 @@ public:
     // Writes the edited profile back into the list.
     void commitProfileDraft();
     // The saved profile `id`, else the first saved one, else the placeholder. Reloading the
-    // edited profile keeps its rule report, unseen pages and folder check.
+    // edited profile keeps its rule report, unseen pages, folder check and session state.
     void loadSelectedProfile(const QUuid& id);
     // Cancels the running operation and forgets the plan, the findings, the errors and the
     // connection of the profile left; the status line says what to do next.

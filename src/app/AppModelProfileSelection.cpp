@@ -29,6 +29,7 @@ void AppModel::selectProfile(const QUuid& chosen) {
 }
 
 void AppModel::loadSelectedProfile(const QUuid& id) {
+    const QUuid previous = m_profile.id;
     setHasStoredPasswordMetadata(false);
     const bool another = id != m_profile.id;
     if (another) {
@@ -40,6 +41,11 @@ void AppModel::loadSelectedProfile(const QUuid& id) {
                               [&](const SyncProfile& p) { return p.id == id; });
     if (found == m_profiles.end())
         found = m_profiles.begin();
+    // The session's confirmations, suspensions and protections end with the profile they were
+    // set for; a reload of the same profile (the library read again, a sync) keeps them.
+    const QUuid loadedID = found == m_profiles.end() ? zeroProfileID : found->id;
+    if (loadedID != previous)
+        resetSessionState();
     if (found == m_profiles.end()) {
         setProfile(SyncProfile(zeroProfileID, QString()));
         setSelectedProfileID(std::nullopt);
@@ -73,7 +79,6 @@ void AppModel::loadSelectedProfile(const QUuid& id) {
 void AppModel::resetForSelectedProfile() {
     if (m_operationTask)
         m_operationTask->cancel();
-    resetSessionState();
     forgetPlan();
     setConnectionState(ConnectionState::Kind::disconnected);
     setErrorMessage(std::nullopt);
