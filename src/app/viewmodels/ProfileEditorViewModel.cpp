@@ -19,9 +19,10 @@ std::optional<QUuid> highlightOf(const AppModel& model, ProfileHighlight::Target
 
 // How a refused character is named: invisible ones by their code point, so a tab or a
 // zero-width space that came with a paste can be told from a space.
-QString refusedCharacterName(char32_t scalar, AppLanguage language) {
+QString refusedCharacterName(char32_t scalar, AppLanguage language,
+                             const TranslationTables& tables) {
     if (scalar == U' ')
-        return localizedText(Fr::text("espace"), language);
+        return localizedText(Fr::text("espace"), language, tables);
     const auto category = QChar::category(scalar);
     if (unicode::isWhitespaceOrNewline(scalar) || QChar::isSurrogate(scalar) ||
         category == QChar::Other_Control || category == QChar::Other_Format)
@@ -110,7 +111,8 @@ std::shared_ptr<Clock> ProfileEditorViewModel::clock() const {
 }
 
 std::optional<QString> ProfileEditorViewModel::hostProblem(const QString& typed,
-                                                           AppLanguage language) {
+                                                           AppLanguage language,
+                                                           const TranslationTables& tables) {
     // Spaces around the host are trimmed when it is used, as a paste often brings them.
     const std::vector<char32_t> refused =
         refusedHostCharacters(unicode::trimmedWhitespaceAndNewlines(typed));
@@ -118,24 +120,28 @@ std::optional<QString> ProfileEditorViewModel::hostProblem(const QString& typed,
         return std::nullopt;
     QStringList names;
     for (const char32_t scalar : refused)
-        names.append(refusedCharacterName(scalar, language));
-    return formatMessage(localizedText(Fr::text("Caractères refusés dans l’hôte : %@."), language),
-                         names.join(QStringLiteral(", ")));
+        names.append(refusedCharacterName(scalar, language, tables));
+    return formatMessage(
+        localizedText(Fr::text("Caractères refusés dans l’hôte : %@."), language, tables),
+        names.join(QStringLiteral(", ")));
 }
 
 std::optional<QString> ProfileEditorViewModel::usernameProblem(const QString& typed,
-                                                               AppLanguage language) {
+                                                               AppLanguage language,
+                                                               const TranslationTables& tables) {
     if (!unicode::containsControlCharacters(typed))
         return std::nullopt;
     return localizedText(
-        Fr::text("Le nom d’utilisateur ne peut pas contenir de caractère de contrôle."), language);
+        Fr::text("Le nom d’utilisateur ne peut pas contenir de caractère de contrôle."), language,
+        tables);
 }
 
 std::optional<QString> ProfileEditorViewModel::portProblem(std::optional<qint64> port,
-                                                           AppLanguage language) {
+                                                           AppLanguage language,
+                                                           const TranslationTables& tables) {
     if (port && *port >= 1 && *port <= 65535)
         return std::nullopt;
-    return localizedText(Fr::text("Saisissez un port entre 1 et 65535."), language);
+    return localizedText(Fr::text("Saisissez un port entre 1 et 65535."), language, tables);
 }
 
 void ProfileEditorViewModel::selectProfile(const QUuid& id) {
@@ -173,31 +179,28 @@ void ProfileEditorViewModel::forgetHostKey() {
     m_model.forgetHostKey();
 }
 
-std::optional<QString> ProfileEditorViewModel::updateHost(const QUuid& profileID,
-                                                          const QString& typed) {
-    if (std::optional<QString> problem = hostProblem(typed, m_model.appLanguage()))
-        return problem;
+bool ProfileEditorViewModel::updateHost(const QUuid& profileID, const QString& typed) {
+    if (hostProblem(typed, m_model.appLanguage()))
+        return false;
     if (m_model.profile().id == profileID)
         m_model.updateProfileField(&SyncProfile::host, typed);
-    return std::nullopt;
+    return true;
 }
 
-std::optional<QString> ProfileEditorViewModel::updateUsername(const QUuid& profileID,
-                                                              const QString& typed) {
-    if (std::optional<QString> problem = usernameProblem(typed, m_model.appLanguage()))
-        return problem;
+bool ProfileEditorViewModel::updateUsername(const QUuid& profileID, const QString& typed) {
+    if (usernameProblem(typed, m_model.appLanguage()))
+        return false;
     if (m_model.profile().id == profileID)
         m_model.updateProfileField(&SyncProfile::username, typed);
-    return std::nullopt;
+    return true;
 }
 
-std::optional<QString> ProfileEditorViewModel::updatePort(const QUuid& profileID,
-                                                          std::optional<qint64> port) {
-    if (std::optional<QString> problem = portProblem(port, m_model.appLanguage()))
-        return problem;
+bool ProfileEditorViewModel::updatePort(const QUuid& profileID, std::optional<qint64> port) {
+    if (portProblem(port, m_model.appLanguage()))
+        return false;
     if (m_model.profile().id == profileID)
         m_model.updateProfileField(&SyncProfile::port, *port);
-    return std::nullopt;
+    return true;
 }
 
 void ProfileEditorViewModel::setTypedPassword(const QUuid& profileID, const QString& typed) {

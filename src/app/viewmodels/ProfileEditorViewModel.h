@@ -3,6 +3,7 @@
 #include "app/AppNavigation.h"
 #include "app/viewmodels/ViewModelBinding.h"
 #include "core/AppLanguage.h"
+#include "core/LocalizedText.h"
 #include "model/ConnectionState.h"
 #include "model/RemoteProtocol.h"
 
@@ -99,12 +100,18 @@ public:
     // The clock the screens' timed effects run on (the field highlight).
     std::shared_ptr<Clock> clock() const;
 
-    // Why a typed value is not stored, in `language`; nothing for a value the field may store.
-    // The host may hold none of the characters a URL would read differently, the user name no
-    // control character, and the port lies in 1…65535.
-    static std::optional<QString> hostProblem(const QString& typed, AppLanguage language);
-    static std::optional<QString> usernameProblem(const QString& typed, AppLanguage language);
-    static std::optional<QString> portProblem(std::optional<qint64> port, AppLanguage language);
+    // Why a typed value is not stored, in `language` (from `tables`); nothing for a value the
+    // field may store. The host may hold none of the characters a URL would read differently,
+    // the user name no control character, and the port lies in 1…65535.
+    static std::optional<QString>
+    hostProblem(const QString& typed, AppLanguage language,
+                const TranslationTables& tables = TranslationTables::bundled());
+    static std::optional<QString>
+    usernameProblem(const QString& typed, AppLanguage language,
+                    const TranslationTables& tables = TranslationTables::bundled());
+    static std::optional<QString>
+    portProblem(std::optional<qint64> port, AppLanguage language,
+                const TranslationTables& tables = TranslationTables::bundled());
 
     void selectProfile(const QUuid& id);
     void selectPage(ProfilePage page);
@@ -119,10 +126,10 @@ public:
     void forgetHostKey();
 
     // The server fields store a value only when it has no problem (above) and `profileID` is
-    // still the edited profile; each returns the problem shown instead, if any.
-    std::optional<QString> updateHost(const QUuid& profileID, const QString& typed);
-    std::optional<QString> updateUsername(const QUuid& profileID, const QString& typed);
-    std::optional<QString> updatePort(const QUuid& profileID, std::optional<qint64> port);
+    // still the edited profile; false when the value is refused.
+    bool updateHost(const QUuid& profileID, const QString& typed);
+    bool updateUsername(const QUuid& profileID, const QString& typed);
+    bool updatePort(const QUuid& profileID, std::optional<qint64> port);
     void setTypedPassword(const QUuid& profileID, const QString& typed);
     void editPassword();
     void setRememberPassword(bool value);

@@ -51,6 +51,8 @@ QFrame* divider() {
 // A field with the message that says why what was typed is not stored.
 QWidget* fieldWithMessage(QWidget* field, QLabel* message) {
     auto* box = new QWidget;
+    // As wide as the form's column, so the message wraps there rather than under the field.
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
@@ -139,6 +141,8 @@ QWidget* ConnectionPage::buildProtocolSection() {
     for (const ProtocolTexts& texts : protocolTexts())
         m_protocol->addItem(QString(), int(texts.protocol));
     connect(m_protocol, &QComboBox::activated, this, &ConnectionPage::chooseProtocol);
+    // Screen readers on Linux name a combo box by its label and read its entry as the value.
+    m_protocolTitle->setBuddy(m_protocol);
     auto* centred = new QHBoxLayout;
     centred->addStretch(1);
     centred->addWidget(m_protocol, 2);
@@ -314,19 +318,28 @@ void ConnectionPage::chooseProtocol(int index) {
 }
 
 void ConnectionPage::editHost(const QString& text) {
-    showProblem(m_hostMessage, m_viewModel.updateHost(m_viewModel.state().profileID, text));
+    m_viewModel.updateHost(m_viewModel.state().profileID, text);
+    showProblem(m_hostMessage, ProfileEditorViewModel::hostProblem(text, environmentLanguage(this),
+                                                                   environmentTables(this)));
+}
+
+std::optional<qint64> ConnectionPage::typedPort(const QString& text) const {
+    bool read = false;
+    const int port = locale().toInt(text.trimmed(), &read);
+    return read ? std::optional<qint64>(port) : std::nullopt;
 }
 
 void ConnectionPage::editPort(const QString& text) {
-    bool read = false;
-    const int port = locale().toInt(text.trimmed(), &read);
+    m_viewModel.updatePort(m_viewModel.state().profileID, typedPort(text));
     showProblem(m_portMessage,
-                m_viewModel.updatePort(m_viewModel.state().profileID,
-                                       read ? std::optional<qint64>(port) : std::nullopt));
+                ProfileEditorViewModel::portProblem(typedPort(text), environmentLanguage(this),
+                                                    environmentTables(this)));
 }
 
 void ConnectionPage::editUsername(const QString& text) {
-    showProblem(m_usernameMessage, m_viewModel.updateUsername(m_viewModel.state().profileID, text));
+    m_viewModel.updateUsername(m_viewModel.state().profileID, text);
+    showProblem(m_usernameMessage, ProfileEditorViewModel::usernameProblem(
+                                       text, environmentLanguage(this), environmentTables(this)));
 }
 
 void ConnectionPage::showProblem(QLabel* message, const std::optional<QString>& problem) {
@@ -425,13 +438,19 @@ void ConnectionPage::retranslate() {
     m_openFolders->setText(environmentText(this, Fr::text("Ouvrir Dossiers")));
     m_sshTitle->setText(environmentText(this, Fr::text("Identité SSH du serveur")));
     m_forget->setText(environmentText(this, Fr::text("Oublier l’empreinte")));
-    // The messages under the fields are worded again from what they hold.
+    // The messages under the fields are worded again from what the fields hold.
     if (!m_hostMessage->isHidden())
-        editHost(m_host->text());
+        showProblem(m_hostMessage,
+                    ProfileEditorViewModel::hostProblem(m_host->text(), environmentLanguage(this),
+                                                        environmentTables(this)));
     if (!m_portMessage->isHidden())
-        editPort(m_port->text());
+        showProblem(m_portMessage, ProfileEditorViewModel::portProblem(typedPort(m_port->text()),
+                                                                       environmentLanguage(this),
+                                                                       environmentTables(this)));
     if (!m_usernameMessage->isHidden())
-        editUsername(m_username->text());
+        showProblem(m_usernameMessage,
+                    ProfileEditorViewModel::usernameProblem(
+                        m_username->text(), environmentLanguage(this), environmentTables(this)));
     if (m_shown)
         follow();
 }

@@ -96,6 +96,8 @@ private:
     void editHost(const QString& text);
     void editPort(const QString& text);
     void editUsername(const QString& text);
+    // The port as the field reads it in the page's locale; none for text that is no number.
+    std::optional<qint64> typedPort(const QString& text) const;
     void showProblem(QLabel* message, const std::optional<QString>& problem);
     bool showsProblem() const;
 

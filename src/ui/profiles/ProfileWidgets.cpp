@@ -4,12 +4,14 @@
 #include "ui/design/ElidedOnPurpose.h"
 #include "ui/design/GlyphPainting.h"
 
+#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QPainter>
 #include <QTextDocument>
 
 #include <cmath>
+#include <vector>
 
 namespace vistrel {
 
@@ -75,17 +77,25 @@ protected:
 private:
     void apply(QWidget* widget) const {
         const QColor color = designColor(m_color, widget->palette());
-        if (widget->palette().color(QPalette::WindowText) == color &&
-            widget->palette().color(QPalette::Text) == color &&
-            widget->palette().color(QPalette::ButtonText) == color)
-            return;
-        // Labels draw with the window text, text fields with the text and buttons with the
-        // button text.
+        // Buttons draw their text with the button text (the style outlines them with the window
+        // text), labels with the window text and text fields with the text.
+        const std::vector<QPalette::ColorRole> roles =
+            qobject_cast<QAbstractButton*>(widget) != nullptr
+                ? std::vector<QPalette::ColorRole>{QPalette::ButtonText}
+                : std::vector<QPalette::ColorRole>{QPalette::WindowText, QPalette::Text};
+        // A disabled control keeps the look's disabled colour.
         QPalette own = widget->palette();
-        own.setColor(QPalette::WindowText, color);
-        own.setColor(QPalette::Text, color);
-        own.setColor(QPalette::ButtonText, color);
-        widget->setPalette(own);
+        bool changed = false;
+        for (const QPalette::ColorRole role : roles) {
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                if (own.color(group, role) != color) {
+                    own.setColor(group, role, color);
+                    changed = true;
+                }
+            }
+        }
+        if (changed)
+            widget->setPalette(own);
     }
 
     DesignColor m_color;

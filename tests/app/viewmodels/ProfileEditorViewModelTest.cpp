@@ -166,7 +166,7 @@ TEST_F(ProfileEditorViewModelTest, TextTypedForAnotherProfileIsDropped) {
     EXPECT_FALSE(viewModel.applyTypedRemotePath(other, QStringLiteral("/www")));
     EXPECT_EQ(model->profile().remoteRoot, QStringLiteral("/"));
     EXPECT_FALSE(viewModel.applyTypedSourcePath(other, QStringLiteral("/srv")));
-    EXPECT_FALSE(viewModel.updateHost(other, QStringLiteral("b.org")));
+    EXPECT_TRUE(viewModel.updateHost(other, QStringLiteral("b.org")));
     viewModel.setTypedPassword(other, QStringLiteral("typed"));
     viewModel.changeProtocol(other, RemoteProtocol::ftpPlain);
     EXPECT_EQ(model->profile(), first);
@@ -175,10 +175,11 @@ TEST_F(ProfileEditorViewModelTest, TextTypedForAnotherProfileIsDropped) {
     EXPECT_TRUE(viewModel.applyTypedRemotePath(first.id, QStringLiteral("/www")));
     EXPECT_EQ(model->profile().remoteRoot, QStringLiteral("/www"));
     // A refused host is said and not stored, whichever profile it was typed for.
-    EXPECT_EQ(viewModel.updateHost(first.id, QStringLiteral("a b")),
-              QStringLiteral("Caractères refusés dans l’hôte : espace."));
+    EXPECT_FALSE(viewModel.updateHost(first.id, QStringLiteral("a b")));
+    EXPECT_EQ(ProfileEditorViewModel::hostProblem(QStringLiteral("a b"), AppLanguage::english),
+              QStringLiteral("Characters not allowed in the host: space."));
     EXPECT_EQ(model->profile().host, first.host);
-    EXPECT_FALSE(viewModel.updatePort(first.id, 2222));
+    EXPECT_TRUE(viewModel.updatePort(first.id, 2222));
     EXPECT_EQ(model->profile().port, 2222);
 }
 
