@@ -365,6 +365,10 @@ TEST(AppModelFolderChoiceTest, ADialogAnsweredTooLateAppliesNothing) {
         folders.chooser->whileOpen = [&] { c.whileOpen(folders); };
         folders.await(folders.model->chooseSourceFolder());
         EXPECT_EQ(folders.model->profiles().front(), before);
+        // Nor does the answer land in the profile edited now.
+        for (const SyncProfile& saved : folders.model->profiles())
+            EXPECT_NE(saved.sourcePath, folders.elsewhere()) << saved.name.toStdString();
+        EXPECT_NE(folders.model->profile().sourcePath, folders.elsewhere());
         EXPECT_FALSE(folders.model->errorMessage());
     }
 }
