@@ -583,10 +583,6 @@
         <translation>Protection changed. Run the analysis again before any transfer.</translation>
     </message>
     <message>
-        <source>Vérifiez le dossier local cible, puis lancez une analyse.</source>
-        <translation>Check the local target folder, then run an analysis.</translation>
-    </message>
-    <message>
         <source>Testez la connexion au profil sélectionné avant de parcourir les fichiers distants.</source>
         <translation>Test the connection of the selected profile before browsing the remote files.</translation>
     </message>
@@ -2771,6 +2767,342 @@ master</translation>
     <message>
         <source>Détails masqués</source>
         <translation>Details hidden</translation>
+    </message>
+    <message>
+        <source>Le dossier local source n’a pas pu être autorisé. Sélectionnez-le à nouveau.</source>
+        <translation>The local source folder could not be authorized. Select it again.</translation>
+    </message>
+    <message>
+        <source>Le dossier local n’a pas pu être autorisé. Sélectionnez-le à nouveau.</source>
+        <translation>The local folder could not be authorized. Select it again.</translation>
+    </message>
+    <message>
+        <source>Dossier local source modifié. Lancez une nouvelle analyse.</source>
+        <translation>Local source folder changed. Run a new analysis.</translation>
+    </message>
+    <message>
+        <source>Dossier local modifié. Lancez une nouvelle analyse.</source>
+        <translation>Local folder changed. Run a new analysis.</translation>
+    </message>
+    <message>
+        <source>Dossier local cible modifié. Lancez une nouvelle analyse.</source>
+        <translation>Local target folder changed. Run a new analysis.</translation>
+    </message>
+    <message>
+        <source>Le dossier choisi n’a pas été appliqué : une opération a commencé pendant sa vérification. Choisissez-le à nouveau.</source>
+        <translation>The chosen folder was not applied: an operation started while it was being checked. Choose it again.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local source</source>
+        <translation>Choose the local source folder</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers et sous-dossiers de ce dossier pourront être copiés vers le dossier local cible.</source>
+        <translation>All files and subfolders in this folder can be copied to the local target folder.</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers et sous-dossiers de ce dossier pourront être comparés avec le dossier distant.</source>
+        <translation>All files and subfolders in this folder can be compared with the remote folder.</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Saisissez un chemin absolu vers un dossier, commençant par / ou ~.</source>
+        <translation>Enter an absolute path to a folder, starting with / or ~.</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué correspond à un fichier. Choisissez un dossier.</source>
+        <translation>The path entered is a file. Choose a folder.</translation>
+    </message>
+    <message>
+        <source>Autoriser le dossier local source</source>
+        <translation>Authorize the local source folder</translation>
+    </message>
+    <message>
+        <source>Autoriser le dossier local</source>
+        <translation>Authorize the local folder</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
+        <translation>Confirm the folder you entered to authorize access to it on this computer.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local cible</source>
+        <translation>Choose the local target folder</translation>
+    </message>
+    <message>
+        <source>Les fichiers du dossier local source y seront copiés. Chaque version remplacée ou supprimée est gardée.</source>
+        <translation>The files of the local source folder will be copied there. Every version replaced or deleted is kept.</translation>
+    </message>
+    <message>
+        <source>Saisissez un chemin distant absolu commençant par /, sans . ni .. ni caractère de contrôle.</source>
+        <translation>Enter an absolute remote path starting with /, without . or .. or control characters.</translation>
+    </message>
+    <message>
+        <source>Profil « %@ » sélectionné. Testez la connexion.</source>
+        <translation>Profile “%@” selected. Test the connection.</translation>
+    </message>
+    <message>
+        <source>Profil « %@ » sélectionné. Vérifiez le dossier local cible.</source>
+        <translation>Profile “%@” selected. Check the local target folder.</translation>
+    </message>
+    <message>
+        <source>espace</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans l’hôte : %@.</source>
+        <translation>Characters not allowed in the host: %@.</translation>
+    </message>
+    <message>
+        <source>Le nom d’utilisateur ne peut pas contenir de caractère de contrôle.</source>
+        <translation>The user name cannot contain a control character.</translation>
+    </message>
+    <message>
+        <source>Saisissez un port entre 1 et 65535.</source>
+        <translation>Enter a port between 1 and 65535.</translation>
+    </message>
+    <message>
+        <source>À propos de cet onglet</source>
+        <translation>About this tab</translation>
+    </message>
+    <message>
+        <source>Choisissez le protocole utilisé par ce profil.</source>
+        <translation>Choose the protocol this profile uses.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Dossier local cible : %@</source>
+        <translation>Local target folder: %@</translation>
+    </message>
+    <message>
+        <source>Protocole</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Hôte</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Utilisateur</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Enregistrer le mot de passe de façon sécurisée</source>
+        <translation>Save the password securely</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Supprimer du trousseau du bureau</source>
+        <translation>Remove from the desktop keyring</translation>
+    </message>
+    <message>
+        <source>Il se choisit dans Profils › Dossiers.</source>
+        <translation>It is chosen in Profiles › Folders.</translation>
+    </message>
+    <message>
+        <source>Un dossier de cet ordinateur, d’un disque externe ou d’un NAS monté dans le gestionnaire de fichiers.</source>
+        <translation>A folder on this computer, an external disk or a NAS mounted in the file manager.</translation>
+    </message>
+    <message>
+        <source>Ouvrir Dossiers</source>
+        <translation>Open Folders</translation>
+    </message>
+    <message>
+        <source>Identité SSH du serveur</source>
+        <translation>Server SSH identity</translation>
+    </message>
+    <message>
+        <source>Oublier l’empreinte</source>
+        <translation>Forget fingerprint</translation>
+    </message>
+    <message>
+        <source>Aucune empreinte enregistrée</source>
+        <translation>No fingerprint saved</translation>
+    </message>
+    <message>
+        <source>Votre identifiant, votre mot de passe et vos fichiers sont transmis sans chiffrement. Privilégiez SFTP ou FTPS dès que le serveur le permet.</source>
+        <translation>Your user name, password and files are sent unencrypted. Prefer SFTP or FTPS as soon as the server allows it.</translation>
+    </message>
+    <message>
+        <source>Sécurité FTP</source>
+        <translation>FTP security</translation>
+    </message>
+    <message>
+        <source>Le chiffrement TLS est obligatoire et le certificat du serveur est vérifié. Aucun passage automatique au FTP non chiffré n’est effectué.</source>
+        <translation>TLS encryption is required and the server’s certificate is verified. There is never an automatic fallback to unencrypted FTP.</translation>
+    </message>
+    <message>
+        <source>Utiliser le FTP non chiffré ?</source>
+        <translation>Use unencrypted FTP?</translation>
+    </message>
+    <message>
+        <source>Votre identifiant, votre mot de passe et vos fichiers seront transmis sans chiffrement et pourront être interceptés sur le réseau. Utilisez ce mode uniquement si vous acceptez ce risque et si le serveur ne propose pas SFTP ou FTPS.</source>
+        <translation>Your user name, password and files will be sent unencrypted and could be intercepted on the network. Use this mode only if you accept this risk and the server offers neither SFTP nor FTPS.</translation>
+    </message>
+    <message>
+        <source>Utiliser le FTP non chiffré</source>
+        <translation>Use unencrypted FTP</translation>
+    </message>
+    <message>
+        <source>Connexion chiffrée par SSH</source>
+        <translation>Connection encrypted by SSH</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte SSH/SFTP, port 22, accès SFTP activé et racine distante. L’hôte FTP peut être différent de l’hôte SFTP.</source>
+        <translation>To check: SSH/SFTP host, port 22, SFTP access enabled and remote root. The FTP host may differ from the SFTP host.</translation>
+    </message>
+    <message>
+        <source>Chiffrement TLS explicite • port 21 par défaut</source>
+        <translation>Explicit TLS encryption • port 21 by default</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 21 par défaut, identifiants et prise en charge du TLS explicite.</source>
+        <translation>To check: FTP host, port 21 by default, credentials and explicit TLS support.</translation>
+    </message>
+    <message>
+        <source>Chiffrement TLS dès la connexion • port 990 par défaut</source>
+        <translation>TLS encryption from the start • port 990 by default</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 990 par défaut, identifiants et prise en charge du TLS implicite.</source>
+        <translation>To check: FTP host, port 990 by default, credentials and implicit TLS support.</translation>
+    </message>
+    <message>
+        <source>Identifiants et fichiers transmis sans chiffrement • port 21 par défaut</source>
+        <translation>Credentials and files sent unencrypted • port 21 by default</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 21 par défaut, identifiants et accès FTP autorisé. Ce mode ne chiffre aucune donnée.</source>
+        <translation>To check: FTP host, port 21 by default, credentials and FTP access allowed. This mode encrypts no data.</translation>
+    </message>
+    <message>
+        <source>Dossier de cet ordinateur, d’un disque externe ou d’un NAS</source>
+        <translation>A folder on this computer, an external disk or a NAS</translation>
+    </message>
+    <message>
+        <source>Dossier local cible indisponible</source>
+        <translation>Local target folder unavailable</translation>
+    </message>
+    <message>
+        <source>À vérifier : le disque ou le partage est branché, et le dossier local cible existe toujours.</source>
+        <translation>To check: the disk or share is connected, and the local target folder still exists.</translation>
+    </message>
+    <message>
+        <source>Vérification du mot de passe enregistré…</source>
+        <translation>Checking the saved password…</translation>
+    </message>
+    <message>
+        <source>Lecture du trousseau du bureau.</source>
+        <translation>Reading the desktop keyring.</translation>
+    </message>
+    <message>
+        <source>Aucun mot de passe enregistré</source>
+        <translation>No saved password</translation>
+    </message>
+    <message>
+        <source>Saisissez un mot de passe. Il sera enregistré automatiquement si l’option du trousseau du bureau est activée.</source>
+        <translation>Enter a password. It will be saved automatically if the desktop keyring option is on.</translation>
+    </message>
+    <message>
+        <source>Saisissez un mot de passe. Cliquez sur Enregistrer pour le conserver si l’option du trousseau du bureau est activée.</source>
+        <translation>Enter a password. Click Save to keep it if the desktop keyring option is on.</translation>
+    </message>
+    <message>
+        <source>Mot de passe enregistré - à vérifier</source>
+        <translation>Saved password - to be checked</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est présent, mais doit encore être validé avec Tester la connexion.</source>
+        <translation>The password is there, but must still be confirmed with Test connection.</translation>
+    </message>
+    <message>
+        <source>Mot de passe valide</source>
+        <translation>Password valid</translation>
+    </message>
+    <message>
+        <source>Le serveur a accepté ce mot de passe lors du dernier test de cette session.</source>
+        <translation>The server accepted this password in the last test of this session.</translation>
+    </message>
+    <message>
+        <source>Mot de passe refusé par le serveur</source>
+        <translation>Password refused by the server</translation>
+    </message>
+    <message>
+        <source>Modifiez le mot de passe ou supprimez-le du trousseau du bureau.</source>
+        <translation>Change the password or remove it from the desktop keyring.</translation>
+    </message>
+    <message>
+        <source>Trousseau du bureau inaccessible</source>
+        <translation>Desktop keyring unavailable</translation>
+    </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas permis de lire le mot de passe enregistré.</source>
+        <translation>The desktop keyring did not allow the saved password to be read.</translation>
+    </message>
+    <message>
+        <source>Mot de passe saisi non enregistré</source>
+        <translation>Typed password not saved</translation>
+    </message>
+    <message>
+        <source>Le mot de passe saisi est utilisé pour cette session. Enregistrez les modifications pour le conserver.</source>
+        <translation>The typed password is used for this session. Save the changes to keep it.</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier local source.</source>
+        <translation>Double-click to change the local source folder.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier local source</source>
+        <translation>Change the local source folder</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local sélectionné</source>
+        <translation>No local folder selected</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier local.</source>
+        <translation>Double-click to change the local folder.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier local</source>
+        <translation>Change the local folder</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier distant.</source>
+        <translation>Double-click to change the remote folder.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier distant</source>
+        <translation>Change the remote folder</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour choisir le dossier local cible.</source>
+        <translation>Double-click to choose the local target folder.</translation>
+    </message>
+    <message>
+        <source>Cliquez sur un chemin pour l’afficher en entier. Double-cliquez pour le modifier, ou utilisez Choisir…</source>
+        <translation>Click a path to show it in full. Double-click to change it, or use Choose…</translation>
+    </message>
+    <message>
+        <source>Définissez les dossiers de départ de ce profil. Le déploiement manuel permet ensuite de parcourir leur contenu.</source>
+        <translation>Set the starting folders of this profile. Manual deployment then lets you browse their contents.</translation>
     </message>
 </context>
 </TS>

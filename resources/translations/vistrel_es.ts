@@ -583,10 +583,6 @@
         <translation>Protección modificada. Vuelva a ejecutar el análisis antes de cualquier transferencia.</translation>
     </message>
     <message>
-        <source>Vérifiez le dossier local cible, puis lancez une analyse.</source>
-        <translation>Verifique la carpeta local de destino y luego ejecute un análisis.</translation>
-    </message>
-    <message>
         <source>Testez la connexion au profil sélectionné avant de parcourir les fichiers distants.</source>
         <translation>Pruebe la conexión del perfil seleccionado antes de explorar los archivos remotos.</translation>
     </message>
@@ -2771,6 +2767,342 @@ master</translation>
     <message>
         <source>Détails masqués</source>
         <translation>Detalles ocultos</translation>
+    </message>
+    <message>
+        <source>Le dossier local source n’a pas pu être autorisé. Sélectionnez-le à nouveau.</source>
+        <translation>No se ha podido autorizar la carpeta local de origen. Selecciónela de nuevo.</translation>
+    </message>
+    <message>
+        <source>Le dossier local n’a pas pu être autorisé. Sélectionnez-le à nouveau.</source>
+        <translation>No se ha podido autorizar la carpeta local. Selecciónela de nuevo.</translation>
+    </message>
+    <message>
+        <source>Dossier local source modifié. Lancez une nouvelle analyse.</source>
+        <translation>Carpeta local de origen modificada. Inicie un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Dossier local modifié. Lancez une nouvelle analyse.</source>
+        <translation>Carpeta local modificada. Inicie un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Dossier local cible modifié. Lancez une nouvelle analyse.</source>
+        <translation>Carpeta local de destino modificada. Inicie un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Le dossier choisi n’a pas été appliqué : une opération a commencé pendant sa vérification. Choisissez-le à nouveau.</source>
+        <translation>La carpeta elegida no se ha aplicado: una operación comenzó durante su verificación. Elíjala de nuevo.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local source</source>
+        <translation>Elegir la carpeta local de origen</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers et sous-dossiers de ce dossier pourront être copiés vers le dossier local cible.</source>
+        <translation>Todos los archivos y subcarpetas de esta carpeta podrán copiarse a la carpeta local de destino.</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers et sous-dossiers de ce dossier pourront être comparés avec le dossier distant.</source>
+        <translation>Todos los archivos y subcarpetas de esta carpeta podrán compararse con la carpeta remota.</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Saisissez un chemin absolu vers un dossier, commençant par / ou ~.</source>
+        <translation>Introduzca una ruta absoluta a una carpeta, que empiece por / o ~.</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué correspond à un fichier. Choisissez un dossier.</source>
+        <translation>La ruta indicada corresponde a un archivo. Elija una carpeta.</translation>
+    </message>
+    <message>
+        <source>Autoriser le dossier local source</source>
+        <translation>Autorizar la carpeta local de origen</translation>
+    </message>
+    <message>
+        <source>Autoriser le dossier local</source>
+        <translation>Autorizar la carpeta local</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
+        <translation>Confirme la carpeta introducida para autorizar su acceso en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local cible</source>
+        <translation>Elegir la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Les fichiers du dossier local source y seront copiés. Chaque version remplacée ou supprimée est gardée.</source>
+        <translation>Los archivos de la carpeta local de origen se copiarán allí. Cada versión reemplazada o eliminada se conserva.</translation>
+    </message>
+    <message>
+        <source>Saisissez un chemin distant absolu commençant par /, sans . ni .. ni caractère de contrôle.</source>
+        <translation>Introduzca una ruta remota absoluta que empiece por /, sin . ni .. ni caracteres de control.</translation>
+    </message>
+    <message>
+        <source>Profil « %@ » sélectionné. Testez la connexion.</source>
+        <translation>Perfil «%@» seleccionado. Pruebe la conexión.</translation>
+    </message>
+    <message>
+        <source>Profil « %@ » sélectionné. Vérifiez le dossier local cible.</source>
+        <translation>Perfil «%@» seleccionado. Verifique la carpeta local de destino.</translation>
+    </message>
+    <message>
+        <source>espace</source>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans l’hôte : %@.</source>
+        <translation>Caracteres no admitidos en el host: %@.</translation>
+    </message>
+    <message>
+        <source>Le nom d’utilisateur ne peut pas contenir de caractère de contrôle.</source>
+        <translation>El nombre de usuario no puede contener caracteres de control.</translation>
+    </message>
+    <message>
+        <source>Saisissez un port entre 1 et 65535.</source>
+        <translation>Introduzca un puerto entre 1 y 65535.</translation>
+    </message>
+    <message>
+        <source>À propos de cet onglet</source>
+        <translation>Acerca de esta pestaña</translation>
+    </message>
+    <message>
+        <source>Choisissez le protocole utilisé par ce profil.</source>
+        <translation>Elija el protocolo que utiliza este perfil.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Dossier local cible : %@</source>
+        <translation>Carpeta local de destino: %@</translation>
+    </message>
+    <message>
+        <source>Protocole</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <source>Hôte</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Utilisateur</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Enregistrer le mot de passe de façon sécurisée</source>
+        <translation>Guardar la contraseña de forma segura</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Supprimer du trousseau du bureau</source>
+        <translation>Eliminar del depósito de claves del escritorio</translation>
+    </message>
+    <message>
+        <source>Il se choisit dans Profils › Dossiers.</source>
+        <translation>Se elige en Perfiles › Carpetas.</translation>
+    </message>
+    <message>
+        <source>Un dossier de cet ordinateur, d’un disque externe ou d’un NAS monté dans le gestionnaire de fichiers.</source>
+        <translation>Una carpeta de este ordenador, de un disco externo o de un NAS montado en el gestor de archivos.</translation>
+    </message>
+    <message>
+        <source>Ouvrir Dossiers</source>
+        <translation>Abrir Carpetas</translation>
+    </message>
+    <message>
+        <source>Identité SSH du serveur</source>
+        <translation>Identidad SSH del servidor</translation>
+    </message>
+    <message>
+        <source>Oublier l’empreinte</source>
+        <translation>Olvidar la huella</translation>
+    </message>
+    <message>
+        <source>Aucune empreinte enregistrée</source>
+        <translation>Ninguna huella guardada</translation>
+    </message>
+    <message>
+        <source>Votre identifiant, votre mot de passe et vos fichiers sont transmis sans chiffrement. Privilégiez SFTP ou FTPS dès que le serveur le permet.</source>
+        <translation>Su identificador, su contraseña y sus archivos se transmiten sin cifrar. Prefiera SFTP o FTPS en cuanto el servidor lo permita.</translation>
+    </message>
+    <message>
+        <source>Sécurité FTP</source>
+        <translation>Seguridad FTP</translation>
+    </message>
+    <message>
+        <source>Le chiffrement TLS est obligatoire et le certificat du serveur est vérifié. Aucun passage automatique au FTP non chiffré n’est effectué.</source>
+        <translation>El cifrado TLS es obligatorio y se verifica el certificado del servidor. Nunca se pasa automáticamente a FTP sin cifrar.</translation>
+    </message>
+    <message>
+        <source>Utiliser le FTP non chiffré ?</source>
+        <translation>¿Usar FTP sin cifrar?</translation>
+    </message>
+    <message>
+        <source>Votre identifiant, votre mot de passe et vos fichiers seront transmis sans chiffrement et pourront être interceptés sur le réseau. Utilisez ce mode uniquement si vous acceptez ce risque et si le serveur ne propose pas SFTP ou FTPS.</source>
+        <translation>Su identificador, su contraseña y sus archivos se transmitirán sin cifrar y podrán interceptarse en la red. Use este modo solo si acepta este riesgo y si el servidor no ofrece SFTP ni FTPS.</translation>
+    </message>
+    <message>
+        <source>Utiliser le FTP non chiffré</source>
+        <translation>Usar FTP sin cifrar</translation>
+    </message>
+    <message>
+        <source>Connexion chiffrée par SSH</source>
+        <translation>Conexión cifrada por SSH</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte SSH/SFTP, port 22, accès SFTP activé et racine distante. L’hôte FTP peut être différent de l’hôte SFTP.</source>
+        <translation>Para comprobar: host SSH/SFTP, puerto 22, acceso SFTP activado y raíz remota. El host FTP puede ser distinto del host SFTP.</translation>
+    </message>
+    <message>
+        <source>Chiffrement TLS explicite • port 21 par défaut</source>
+        <translation>Cifrado TLS explícito • puerto 21 por defecto</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 21 par défaut, identifiants et prise en charge du TLS explicite.</source>
+        <translation>Para comprobar: host FTP, puerto 21 por defecto, credenciales y compatibilidad con TLS explícito.</translation>
+    </message>
+    <message>
+        <source>Chiffrement TLS dès la connexion • port 990 par défaut</source>
+        <translation>Cifrado TLS desde la conexión • puerto 990 por defecto</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 990 par défaut, identifiants et prise en charge du TLS implicite.</source>
+        <translation>Para comprobar: host FTP, puerto 990 por defecto, credenciales y compatibilidad con TLS implícito.</translation>
+    </message>
+    <message>
+        <source>Identifiants et fichiers transmis sans chiffrement • port 21 par défaut</source>
+        <translation>Credenciales y archivos transmitidos sin cifrar • puerto 21 por defecto</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 21 par défaut, identifiants et accès FTP autorisé. Ce mode ne chiffre aucune donnée.</source>
+        <translation>Para comprobar: host FTP, puerto 21 por defecto, credenciales y acceso FTP autorizado. Este modo no cifra ningún dato.</translation>
+    </message>
+    <message>
+        <source>Dossier de cet ordinateur, d’un disque externe ou d’un NAS</source>
+        <translation>Carpeta de este ordenador, de un disco externo o de un NAS</translation>
+    </message>
+    <message>
+        <source>Dossier local cible indisponible</source>
+        <translation>Carpeta local de destino no disponible</translation>
+    </message>
+    <message>
+        <source>À vérifier : le disque ou le partage est branché, et le dossier local cible existe toujours.</source>
+        <translation>Para comprobar: el disco o el recurso compartido está conectado y la carpeta local de destino sigue existiendo.</translation>
+    </message>
+    <message>
+        <source>Vérification du mot de passe enregistré…</source>
+        <translation>Verificando la contraseña guardada…</translation>
+    </message>
+    <message>
+        <source>Lecture du trousseau du bureau.</source>
+        <translation>Leyendo el depósito de claves del escritorio.</translation>
+    </message>
+    <message>
+        <source>Aucun mot de passe enregistré</source>
+        <translation>Ninguna contraseña guardada</translation>
+    </message>
+    <message>
+        <source>Saisissez un mot de passe. Il sera enregistré automatiquement si l’option du trousseau du bureau est activée.</source>
+        <translation>Introduzca una contraseña. Se guardará automáticamente si la opción del depósito de claves del escritorio está activada.</translation>
+    </message>
+    <message>
+        <source>Saisissez un mot de passe. Cliquez sur Enregistrer pour le conserver si l’option du trousseau du bureau est activée.</source>
+        <translation>Introduzca una contraseña. Haga clic en Guardar para conservarla si la opción del depósito de claves del escritorio está activada.</translation>
+    </message>
+    <message>
+        <source>Mot de passe enregistré - à vérifier</source>
+        <translation>Contraseña guardada - por verificar</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est présent, mais doit encore être validé avec Tester la connexion.</source>
+        <translation>La contraseña está presente, pero aún debe validarse con Probar conexión.</translation>
+    </message>
+    <message>
+        <source>Mot de passe valide</source>
+        <translation>Contraseña válida</translation>
+    </message>
+    <message>
+        <source>Le serveur a accepté ce mot de passe lors du dernier test de cette session.</source>
+        <translation>El servidor aceptó esta contraseña en la última prueba de esta sesión.</translation>
+    </message>
+    <message>
+        <source>Mot de passe refusé par le serveur</source>
+        <translation>Contraseña rechazada por el servidor</translation>
+    </message>
+    <message>
+        <source>Modifiez le mot de passe ou supprimez-le du trousseau du bureau.</source>
+        <translation>Modifique la contraseña o elimínela del depósito de claves del escritorio.</translation>
+    </message>
+    <message>
+        <source>Trousseau du bureau inaccessible</source>
+        <translation>Depósito de claves del escritorio inaccesible</translation>
+    </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas permis de lire le mot de passe enregistré.</source>
+        <translation>El depósito de claves del escritorio no ha permitido leer la contraseña guardada.</translation>
+    </message>
+    <message>
+        <source>Mot de passe saisi non enregistré</source>
+        <translation>Contraseña introducida no guardada</translation>
+    </message>
+    <message>
+        <source>Le mot de passe saisi est utilisé pour cette session. Enregistrez les modifications pour le conserver.</source>
+        <translation>La contraseña introducida se usa en esta sesión. Guarde los cambios para conservarla.</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier local source.</source>
+        <translation>Haga doble clic para modificar la carpeta local de origen.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier local source</source>
+        <translation>Modificar la carpeta local de origen</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local sélectionné</source>
+        <translation>Ninguna carpeta local seleccionada</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier local.</source>
+        <translation>Haga doble clic para modificar la carpeta local.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier local</source>
+        <translation>Modificar la carpeta local</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier distant.</source>
+        <translation>Haga doble clic para modificar la carpeta remota.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier distant</source>
+        <translation>Modificar la carpeta remota</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour choisir le dossier local cible.</source>
+        <translation>Haga doble clic para elegir la carpeta local de destino.</translation>
+    </message>
+    <message>
+        <source>Cliquez sur un chemin pour l’afficher en entier. Double-cliquez pour le modifier, ou utilisez Choisir…</source>
+        <translation>Haga clic en una ruta para mostrarla entera. Haga doble clic para modificarla, o use Elegir…</translation>
+    </message>
+    <message>
+        <source>Définissez les dossiers de départ de ce profil. Le déploiement manuel permet ensuite de parcourir leur contenu.</source>
+        <translation>Defina las carpetas de partida de este perfil. El despliegue manual permite luego recorrer su contenido.</translation>
     </message>
 </context>
 </TS>

@@ -583,10 +583,6 @@
         <translation>Protezione modificata. Avvia di nuovo l’analisi prima di qualsiasi trasferimento.</translation>
     </message>
     <message>
-        <source>Vérifiez le dossier local cible, puis lancez une analyse.</source>
-        <translation>Verifica la cartella locale di destinazione, poi avvia un’analisi.</translation>
-    </message>
-    <message>
         <source>Testez la connexion au profil sélectionné avant de parcourir les fichiers distants.</source>
         <translation>Verifica la connessione del profilo selezionato prima di sfogliare i file remoti.</translation>
     </message>
@@ -2771,6 +2767,342 @@ master</translation>
     <message>
         <source>Détails masqués</source>
         <translation>Dettagli nascosti</translation>
+    </message>
+    <message>
+        <source>Le dossier local source n’a pas pu être autorisé. Sélectionnez-le à nouveau.</source>
+        <translation>Impossibile autorizzare la cartella locale di origine. Selezionala di nuovo.</translation>
+    </message>
+    <message>
+        <source>Le dossier local n’a pas pu être autorisé. Sélectionnez-le à nouveau.</source>
+        <translation>Impossibile autorizzare la cartella locale. Selezionala di nuovo.</translation>
+    </message>
+    <message>
+        <source>Dossier local source modifié. Lancez une nouvelle analyse.</source>
+        <translation>Cartella locale di origine modificata. Avvia una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Dossier local modifié. Lancez une nouvelle analyse.</source>
+        <translation>Cartella locale modificata. Avvia una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Dossier local cible modifié. Lancez une nouvelle analyse.</source>
+        <translation>Cartella locale di destinazione modificata. Avvia una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Le dossier choisi n’a pas été appliqué : une opération a commencé pendant sa vérification. Choisissez-le à nouveau.</source>
+        <translation>La cartella scelta non è stata applicata: un’operazione è iniziata durante la sua verifica. Sceglila di nuovo.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local source</source>
+        <translation>Scegli la cartella locale di origine</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers et sous-dossiers de ce dossier pourront être copiés vers le dossier local cible.</source>
+        <translation>Tutti i file e le sottocartelle di questa cartella potranno essere copiati nella cartella locale di destinazione.</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers et sous-dossiers de ce dossier pourront être comparés avec le dossier distant.</source>
+        <translation>Tutti i file e le sottocartelle di questa cartella potranno essere confrontati con la cartella remota.</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Saisissez un chemin absolu vers un dossier, commençant par / ou ~.</source>
+        <translation>Inserisci un percorso assoluto verso una cartella, che inizi con / o ~.</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué correspond à un fichier. Choisissez un dossier.</source>
+        <translation>Il percorso indicato corrisponde a un file. Scegli una cartella.</translation>
+    </message>
+    <message>
+        <source>Autoriser le dossier local source</source>
+        <translation>Autorizza la cartella locale di origine</translation>
+    </message>
+    <message>
+        <source>Autoriser le dossier local</source>
+        <translation>Autorizza la cartella locale</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
+        <translation>Conferma la cartella inserita per autorizzarne l’accesso su questo computer.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local cible</source>
+        <translation>Scegli la cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Les fichiers du dossier local source y seront copiés. Chaque version remplacée ou supprimée est gardée.</source>
+        <translation>I file della cartella locale di origine vi saranno copiati. Ogni versione sostituita o eliminata viene conservata.</translation>
+    </message>
+    <message>
+        <source>Saisissez un chemin distant absolu commençant par /, sans . ni .. ni caractère de contrôle.</source>
+        <translation>Inserisci un percorso remoto assoluto che inizi con /, senza . né .. né caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>Profil « %@ » sélectionné. Testez la connexion.</source>
+        <translation>Profilo «%@» selezionato. Verifica la connessione.</translation>
+    </message>
+    <message>
+        <source>Profil « %@ » sélectionné. Vérifiez le dossier local cible.</source>
+        <translation>Profilo «%@» selezionato. Verifica la cartella locale di destinazione.</translation>
+    </message>
+    <message>
+        <source>espace</source>
+        <translation>spazio</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans l’hôte : %@.</source>
+        <translation>Caratteri non ammessi nell’host: %@.</translation>
+    </message>
+    <message>
+        <source>Le nom d’utilisateur ne peut pas contenir de caractère de contrôle.</source>
+        <translation>Il nome utente non può contenere caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>Saisissez un port entre 1 et 65535.</source>
+        <translation>Inserisci una porta tra 1 e 65535.</translation>
+    </message>
+    <message>
+        <source>À propos de cet onglet</source>
+        <translation>Informazioni su questa scheda</translation>
+    </message>
+    <message>
+        <source>Choisissez le protocole utilisé par ce profil.</source>
+        <translation>Scegli il protocollo usato da questo profilo.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Dossier local cible : %@</source>
+        <translation>Cartella locale di destinazione: %@</translation>
+    </message>
+    <message>
+        <source>Protocole</source>
+        <translation>Protocollo</translation>
+    </message>
+    <message>
+        <source>Hôte</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Utilisateur</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Enregistrer le mot de passe de façon sécurisée</source>
+        <translation>Salva la password in modo sicuro</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Supprimer du trousseau du bureau</source>
+        <translation>Elimina dal portachiavi del desktop</translation>
+    </message>
+    <message>
+        <source>Il se choisit dans Profils › Dossiers.</source>
+        <translation>Si sceglie in Profili › Cartelle.</translation>
+    </message>
+    <message>
+        <source>Un dossier de cet ordinateur, d’un disque externe ou d’un NAS monté dans le gestionnaire de fichiers.</source>
+        <translation>Una cartella di questo computer, di un disco esterno o di un NAS montato nel gestore di file.</translation>
+    </message>
+    <message>
+        <source>Ouvrir Dossiers</source>
+        <translation>Apri Cartelle</translation>
+    </message>
+    <message>
+        <source>Identité SSH du serveur</source>
+        <translation>Identità SSH del server</translation>
+    </message>
+    <message>
+        <source>Oublier l’empreinte</source>
+        <translation>Dimentica l’impronta</translation>
+    </message>
+    <message>
+        <source>Aucune empreinte enregistrée</source>
+        <translation>Nessuna impronta salvata</translation>
+    </message>
+    <message>
+        <source>Votre identifiant, votre mot de passe et vos fichiers sont transmis sans chiffrement. Privilégiez SFTP ou FTPS dès que le serveur le permet.</source>
+        <translation>Il tuo identificativo, la tua password e i tuoi file sono trasmessi senza cifratura. Preferisci SFTP o FTPS non appena il server lo consente.</translation>
+    </message>
+    <message>
+        <source>Sécurité FTP</source>
+        <translation>Sicurezza FTP</translation>
+    </message>
+    <message>
+        <source>Le chiffrement TLS est obligatoire et le certificat du serveur est vérifié. Aucun passage automatique au FTP non chiffré n’est effectué.</source>
+        <translation>La cifratura TLS è obbligatoria e il certificato del server viene verificato. Non avviene mai un passaggio automatico all’FTP non cifrato.</translation>
+    </message>
+    <message>
+        <source>Utiliser le FTP non chiffré ?</source>
+        <translation>Usare l’FTP non cifrato?</translation>
+    </message>
+    <message>
+        <source>Votre identifiant, votre mot de passe et vos fichiers seront transmis sans chiffrement et pourront être interceptés sur le réseau. Utilisez ce mode uniquement si vous acceptez ce risque et si le serveur ne propose pas SFTP ou FTPS.</source>
+        <translation>Il tuo identificativo, la tua password e i tuoi file saranno trasmessi senza cifratura e potranno essere intercettati sulla rete. Usa questa modalità solo se accetti questo rischio e se il server non offre SFTP o FTPS.</translation>
+    </message>
+    <message>
+        <source>Utiliser le FTP non chiffré</source>
+        <translation>Usa l’FTP non cifrato</translation>
+    </message>
+    <message>
+        <source>Connexion chiffrée par SSH</source>
+        <translation>Connessione cifrata tramite SSH</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte SSH/SFTP, port 22, accès SFTP activé et racine distante. L’hôte FTP peut être différent de l’hôte SFTP.</source>
+        <translation>Da verificare: host SSH/SFTP, porta 22, accesso SFTP attivato e radice remota. L’host FTP può essere diverso dall’host SFTP.</translation>
+    </message>
+    <message>
+        <source>Chiffrement TLS explicite • port 21 par défaut</source>
+        <translation>Cifratura TLS esplicita • porta 21 predefinita</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 21 par défaut, identifiants et prise en charge du TLS explicite.</source>
+        <translation>Da verificare: host FTP, porta 21 predefinita, credenziali e supporto del TLS esplicito.</translation>
+    </message>
+    <message>
+        <source>Chiffrement TLS dès la connexion • port 990 par défaut</source>
+        <translation>Cifratura TLS fin dalla connessione • porta 990 predefinita</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 990 par défaut, identifiants et prise en charge du TLS implicite.</source>
+        <translation>Da verificare: host FTP, porta 990 predefinita, credenziali e supporto del TLS implicito.</translation>
+    </message>
+    <message>
+        <source>Identifiants et fichiers transmis sans chiffrement • port 21 par défaut</source>
+        <translation>Credenziali e file trasmessi senza cifratura • porta 21 predefinita</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 21 par défaut, identifiants et accès FTP autorisé. Ce mode ne chiffre aucune donnée.</source>
+        <translation>Da verificare: host FTP, porta 21 predefinita, credenziali e accesso FTP autorizzato. Questa modalità non cifra alcun dato.</translation>
+    </message>
+    <message>
+        <source>Dossier de cet ordinateur, d’un disque externe ou d’un NAS</source>
+        <translation>Cartella di questo computer, di un disco esterno o di un NAS</translation>
+    </message>
+    <message>
+        <source>Dossier local cible indisponible</source>
+        <translation>Cartella locale di destinazione non disponibile</translation>
+    </message>
+    <message>
+        <source>À vérifier : le disque ou le partage est branché, et le dossier local cible existe toujours.</source>
+        <translation>Da verificare: il disco o la condivisione è collegato e la cartella locale di destinazione esiste ancora.</translation>
+    </message>
+    <message>
+        <source>Vérification du mot de passe enregistré…</source>
+        <translation>Verifica della password salvata…</translation>
+    </message>
+    <message>
+        <source>Lecture du trousseau du bureau.</source>
+        <translation>Lettura del portachiavi del desktop.</translation>
+    </message>
+    <message>
+        <source>Aucun mot de passe enregistré</source>
+        <translation>Nessuna password salvata</translation>
+    </message>
+    <message>
+        <source>Saisissez un mot de passe. Il sera enregistré automatiquement si l’option du trousseau du bureau est activée.</source>
+        <translation>Inserisci una password. Verrà salvata automaticamente se l’opzione del portachiavi del desktop è attiva.</translation>
+    </message>
+    <message>
+        <source>Saisissez un mot de passe. Cliquez sur Enregistrer pour le conserver si l’option du trousseau du bureau est activée.</source>
+        <translation>Inserisci una password. Fai clic su Salva per conservarla se l’opzione del portachiavi del desktop è attiva.</translation>
+    </message>
+    <message>
+        <source>Mot de passe enregistré - à vérifier</source>
+        <translation>Password salvata - da verificare</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est présent, mais doit encore être validé avec Tester la connexion.</source>
+        <translation>La password è presente, ma deve ancora essere convalidata con Verifica connessione.</translation>
+    </message>
+    <message>
+        <source>Mot de passe valide</source>
+        <translation>Password valida</translation>
+    </message>
+    <message>
+        <source>Le serveur a accepté ce mot de passe lors du dernier test de cette session.</source>
+        <translation>Il server ha accettato questa password nell’ultima verifica di questa sessione.</translation>
+    </message>
+    <message>
+        <source>Mot de passe refusé par le serveur</source>
+        <translation>Password rifiutata dal server</translation>
+    </message>
+    <message>
+        <source>Modifiez le mot de passe ou supprimez-le du trousseau du bureau.</source>
+        <translation>Modifica la password o eliminala dal portachiavi del desktop.</translation>
+    </message>
+    <message>
+        <source>Trousseau du bureau inaccessible</source>
+        <translation>Portachiavi del desktop non accessibile</translation>
+    </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas permis de lire le mot de passe enregistré.</source>
+        <translation>Il portachiavi del desktop non ha permesso di leggere la password salvata.</translation>
+    </message>
+    <message>
+        <source>Mot de passe saisi non enregistré</source>
+        <translation>Password inserita non salvata</translation>
+    </message>
+    <message>
+        <source>Le mot de passe saisi est utilisé pour cette session. Enregistrez les modifications pour le conserver.</source>
+        <translation>La password inserita è usata per questa sessione. Salva le modifiche per conservarla.</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier local source.</source>
+        <translation>Fai doppio clic per modificare la cartella locale di origine.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier local source</source>
+        <translation>Modifica la cartella locale di origine</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local sélectionné</source>
+        <translation>Nessuna cartella locale selezionata</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier local.</source>
+        <translation>Fai doppio clic per modificare la cartella locale.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier local</source>
+        <translation>Modifica la cartella locale</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier distant.</source>
+        <translation>Fai doppio clic per modificare la cartella remota.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier distant</source>
+        <translation>Modifica la cartella remota</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour choisir le dossier local cible.</source>
+        <translation>Fai doppio clic per scegliere la cartella locale di destinazione.</translation>
+    </message>
+    <message>
+        <source>Cliquez sur un chemin pour l’afficher en entier. Double-cliquez pour le modifier, ou utilisez Choisir…</source>
+        <translation>Fai clic su un percorso per mostrarlo per intero. Fai doppio clic per modificarlo, oppure usa Scegli…</translation>
+    </message>
+    <message>
+        <source>Définissez les dossiers de départ de ce profil. Le déploiement manuel permet ensuite de parcourir leur contenu.</source>
+        <translation>Definisci le cartelle di partenza di questo profilo. La distribuzione manuale permette poi di sfogliarne il contenuto.</translation>
     </message>
 </context>
 </TS>

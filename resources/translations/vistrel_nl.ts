@@ -583,10 +583,6 @@
         <translation>Beveiliging gewijzigd. Start de analyse opnieuw vóór elke overdracht.</translation>
     </message>
     <message>
-        <source>Vérifiez le dossier local cible, puis lancez une analyse.</source>
-        <translation>Controleer de lokale doelmap en start daarna een analyse.</translation>
-    </message>
-    <message>
         <source>Testez la connexion au profil sélectionné avant de parcourir les fichiers distants.</source>
         <translation>Test de verbinding van het geselecteerde profiel voordat u de externe bestanden doorbladert.</translation>
     </message>
@@ -2771,6 +2767,342 @@ master</translation>
     <message>
         <source>Détails masqués</source>
         <translation>Details verborgen</translation>
+    </message>
+    <message>
+        <source>Le dossier local source n’a pas pu être autorisé. Sélectionnez-le à nouveau.</source>
+        <translation>De lokale bronmap kon niet worden toegestaan. Selecteer ze opnieuw.</translation>
+    </message>
+    <message>
+        <source>Le dossier local n’a pas pu être autorisé. Sélectionnez-le à nouveau.</source>
+        <translation>De lokale map kon niet worden toegestaan. Selecteer ze opnieuw.</translation>
+    </message>
+    <message>
+        <source>Dossier local source modifié. Lancez une nouvelle analyse.</source>
+        <translation>Lokale bronmap gewijzigd. Start een nieuwe analyse.</translation>
+    </message>
+    <message>
+        <source>Dossier local modifié. Lancez une nouvelle analyse.</source>
+        <translation>Lokale map gewijzigd. Start een nieuwe analyse.</translation>
+    </message>
+    <message>
+        <source>Dossier local cible modifié. Lancez une nouvelle analyse.</source>
+        <translation>Lokale doelmap gewijzigd. Start een nieuwe analyse.</translation>
+    </message>
+    <message>
+        <source>Le dossier choisi n’a pas été appliqué : une opération a commencé pendant sa vérification. Choisissez-le à nouveau.</source>
+        <translation>De gekozen map is niet toegepast: er begon een bewerking terwijl ze werd gecontroleerd. Kies ze opnieuw.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local source</source>
+        <translation>Lokale bronmap kiezen</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers et sous-dossiers de ce dossier pourront être copiés vers le dossier local cible.</source>
+        <translation>Alle bestanden en submappen van deze map kunnen naar de lokale doelmap worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers et sous-dossiers de ce dossier pourront être comparés avec le dossier distant.</source>
+        <translation>Alle bestanden en submappen van deze map kunnen met de externe map worden vergeleken.</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Kiezen</translation>
+    </message>
+    <message>
+        <source>Saisissez un chemin absolu vers un dossier, commençant par / ou ~.</source>
+        <translation>Voer een absoluut pad naar een map in, beginnend met / of ~.</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué correspond à un fichier. Choisissez un dossier.</source>
+        <translation>Het opgegeven pad is een bestand. Kies een map.</translation>
+    </message>
+    <message>
+        <source>Autoriser le dossier local source</source>
+        <translation>Lokale bronmap toestaan</translation>
+    </message>
+    <message>
+        <source>Autoriser le dossier local</source>
+        <translation>Lokale map toestaan</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
+        <translation>Bevestig de ingevoerde map om toegang ertoe op deze computer toe te staan.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local cible</source>
+        <translation>Lokale doelmap kiezen</translation>
+    </message>
+    <message>
+        <source>Les fichiers du dossier local source y seront copiés. Chaque version remplacée ou supprimée est gardée.</source>
+        <translation>De bestanden van de lokale bronmap worden daarheen gekopieerd. Elke vervangen of verwijderde versie wordt bewaard.</translation>
+    </message>
+    <message>
+        <source>Saisissez un chemin distant absolu commençant par /, sans . ni .. ni caractère de contrôle.</source>
+        <translation>Voer een absoluut extern pad in dat met / begint, zonder . of .. of stuurtekens.</translation>
+    </message>
+    <message>
+        <source>Profil « %@ » sélectionné. Testez la connexion.</source>
+        <translation>Profiel ‘%@’ geselecteerd. Test de verbinding.</translation>
+    </message>
+    <message>
+        <source>Profil « %@ » sélectionné. Vérifiez le dossier local cible.</source>
+        <translation>Profiel ‘%@’ geselecteerd. Controleer de lokale doelmap.</translation>
+    </message>
+    <message>
+        <source>espace</source>
+        <translation>spatie</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans l’hôte : %@.</source>
+        <translation>Niet toegestane tekens in de host: %@.</translation>
+    </message>
+    <message>
+        <source>Le nom d’utilisateur ne peut pas contenir de caractère de contrôle.</source>
+        <translation>De gebruikersnaam mag geen stuurteken bevatten.</translation>
+    </message>
+    <message>
+        <source>Saisissez un port entre 1 et 65535.</source>
+        <translation>Voer een poort tussen 1 en 65535 in.</translation>
+    </message>
+    <message>
+        <source>À propos de cet onglet</source>
+        <translation>Over dit tabblad</translation>
+    </message>
+    <message>
+        <source>Choisissez le protocole utilisé par ce profil.</source>
+        <translation>Kies het protocol dat dit profiel gebruikt.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>Dossier local cible : %@</source>
+        <translation>Lokale doelmap: %@</translation>
+    </message>
+    <message>
+        <source>Protocole</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Hôte</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>Utilisateur</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Enregistrer le mot de passe de façon sécurisée</source>
+        <translation>Wachtwoord veilig bewaren</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Supprimer du trousseau du bureau</source>
+        <translation>Verwijderen uit de sleutelbos van het bureaublad</translation>
+    </message>
+    <message>
+        <source>Il se choisit dans Profils › Dossiers.</source>
+        <translation>Die kies je in Profielen › Mappen.</translation>
+    </message>
+    <message>
+        <source>Un dossier de cet ordinateur, d’un disque externe ou d’un NAS monté dans le gestionnaire de fichiers.</source>
+        <translation>Een map op deze computer, een externe schijf of een NAS die in het bestandsbeheer is aangekoppeld.</translation>
+    </message>
+    <message>
+        <source>Ouvrir Dossiers</source>
+        <translation>Mappen openen</translation>
+    </message>
+    <message>
+        <source>Identité SSH du serveur</source>
+        <translation>SSH-identiteit van de server</translation>
+    </message>
+    <message>
+        <source>Oublier l’empreinte</source>
+        <translation>Vingerafdruk vergeten</translation>
+    </message>
+    <message>
+        <source>Aucune empreinte enregistrée</source>
+        <translation>Geen vingerafdruk bewaard</translation>
+    </message>
+    <message>
+        <source>Votre identifiant, votre mot de passe et vos fichiers sont transmis sans chiffrement. Privilégiez SFTP ou FTPS dès que le serveur le permet.</source>
+        <translation>Je gebruikersnaam, wachtwoord en bestanden worden onversleuteld verzonden. Kies SFTP of FTPS zodra de server dat toelaat.</translation>
+    </message>
+    <message>
+        <source>Sécurité FTP</source>
+        <translation>FTP-beveiliging</translation>
+    </message>
+    <message>
+        <source>Le chiffrement TLS est obligatoire et le certificat du serveur est vérifié. Aucun passage automatique au FTP non chiffré n’est effectué.</source>
+        <translation>TLS-versleuteling is verplicht en het certificaat van de server wordt gecontroleerd. Er wordt nooit automatisch overgeschakeld op onversleutelde FTP.</translation>
+    </message>
+    <message>
+        <source>Utiliser le FTP non chiffré ?</source>
+        <translation>Onversleutelde FTP gebruiken?</translation>
+    </message>
+    <message>
+        <source>Votre identifiant, votre mot de passe et vos fichiers seront transmis sans chiffrement et pourront être interceptés sur le réseau. Utilisez ce mode uniquement si vous acceptez ce risque et si le serveur ne propose pas SFTP ou FTPS.</source>
+        <translation>Je gebruikersnaam, wachtwoord en bestanden worden onversleuteld verzonden en kunnen op het netwerk worden onderschept. Gebruik deze modus alleen als je dat risico aanvaardt en de server geen SFTP of FTPS aanbiedt.</translation>
+    </message>
+    <message>
+        <source>Utiliser le FTP non chiffré</source>
+        <translation>Onversleutelde FTP gebruiken</translation>
+    </message>
+    <message>
+        <source>Connexion chiffrée par SSH</source>
+        <translation>Verbinding versleuteld via SSH</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte SSH/SFTP, port 22, accès SFTP activé et racine distante. L’hôte FTP peut être différent de l’hôte SFTP.</source>
+        <translation>Te controleren: SSH/SFTP-host, poort 22, SFTP-toegang ingeschakeld en externe hoofdmap. De FTP-host kan verschillen van de SFTP-host.</translation>
+    </message>
+    <message>
+        <source>Chiffrement TLS explicite • port 21 par défaut</source>
+        <translation>Expliciete TLS-versleuteling • standaard poort 21</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 21 par défaut, identifiants et prise en charge du TLS explicite.</source>
+        <translation>Te controleren: FTP-host, standaard poort 21, inloggegevens en ondersteuning van expliciete TLS.</translation>
+    </message>
+    <message>
+        <source>Chiffrement TLS dès la connexion • port 990 par défaut</source>
+        <translation>TLS-versleuteling vanaf de verbinding • standaard poort 990</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 990 par défaut, identifiants et prise en charge du TLS implicite.</source>
+        <translation>Te controleren: FTP-host, standaard poort 990, inloggegevens en ondersteuning van impliciete TLS.</translation>
+    </message>
+    <message>
+        <source>Identifiants et fichiers transmis sans chiffrement • port 21 par défaut</source>
+        <translation>Inloggegevens en bestanden onversleuteld verzonden • standaard poort 21</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 21 par défaut, identifiants et accès FTP autorisé. Ce mode ne chiffre aucune donnée.</source>
+        <translation>Te controleren: FTP-host, standaard poort 21, inloggegevens en toegestane FTP-toegang. Deze modus versleutelt geen gegevens.</translation>
+    </message>
+    <message>
+        <source>Dossier de cet ordinateur, d’un disque externe ou d’un NAS</source>
+        <translation>Map op deze computer, een externe schijf of een NAS</translation>
+    </message>
+    <message>
+        <source>Dossier local cible indisponible</source>
+        <translation>Lokale doelmap niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>À vérifier : le disque ou le partage est branché, et le dossier local cible existe toujours.</source>
+        <translation>Te controleren: de schijf of de share is aangesloten en de lokale doelmap bestaat nog.</translation>
+    </message>
+    <message>
+        <source>Vérification du mot de passe enregistré…</source>
+        <translation>Opgeslagen wachtwoord controleren…</translation>
+    </message>
+    <message>
+        <source>Lecture du trousseau du bureau.</source>
+        <translation>De sleutelbos van het bureaublad wordt gelezen.</translation>
+    </message>
+    <message>
+        <source>Aucun mot de passe enregistré</source>
+        <translation>Geen opgeslagen wachtwoord</translation>
+    </message>
+    <message>
+        <source>Saisissez un mot de passe. Il sera enregistré automatiquement si l’option du trousseau du bureau est activée.</source>
+        <translation>Voer een wachtwoord in. Het wordt automatisch bewaard als de optie voor de sleutelbos van het bureaublad aan staat.</translation>
+    </message>
+    <message>
+        <source>Saisissez un mot de passe. Cliquez sur Enregistrer pour le conserver si l’option du trousseau du bureau est activée.</source>
+        <translation>Voer een wachtwoord in. Klik op Bewaren om het te behouden als de optie voor de sleutelbos van het bureaublad aan staat.</translation>
+    </message>
+    <message>
+        <source>Mot de passe enregistré - à vérifier</source>
+        <translation>Opgeslagen wachtwoord - te controleren</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est présent, mais doit encore être validé avec Tester la connexion.</source>
+        <translation>Het wachtwoord is aanwezig, maar moet nog worden bevestigd met Verbinding testen.</translation>
+    </message>
+    <message>
+        <source>Mot de passe valide</source>
+        <translation>Wachtwoord geldig</translation>
+    </message>
+    <message>
+        <source>Le serveur a accepté ce mot de passe lors du dernier test de cette session.</source>
+        <translation>De server heeft dit wachtwoord bij de laatste test van deze sessie aanvaard.</translation>
+    </message>
+    <message>
+        <source>Mot de passe refusé par le serveur</source>
+        <translation>Wachtwoord geweigerd door de server</translation>
+    </message>
+    <message>
+        <source>Modifiez le mot de passe ou supprimez-le du trousseau du bureau.</source>
+        <translation>Wijzig het wachtwoord of verwijder het uit de sleutelbos van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>Trousseau du bureau inaccessible</source>
+        <translation>Sleutelbos van het bureaublad niet toegankelijk</translation>
+    </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas permis de lire le mot de passe enregistré.</source>
+        <translation>De sleutelbos van het bureaublad liet het opgeslagen wachtwoord niet lezen.</translation>
+    </message>
+    <message>
+        <source>Mot de passe saisi non enregistré</source>
+        <translation>Ingevoerd wachtwoord niet bewaard</translation>
+    </message>
+    <message>
+        <source>Le mot de passe saisi est utilisé pour cette session. Enregistrez les modifications pour le conserver.</source>
+        <translation>Het ingevoerde wachtwoord wordt voor deze sessie gebruikt. Bewaar de wijzigingen om het te behouden.</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier local source.</source>
+        <translation>Dubbelklik om de lokale bronmap te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier local source</source>
+        <translation>Lokale bronmap wijzigen</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local sélectionné</source>
+        <translation>Geen lokale map geselecteerd</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier local.</source>
+        <translation>Dubbelklik om de lokale map te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier local</source>
+        <translation>Lokale map wijzigen</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier distant.</source>
+        <translation>Dubbelklik om de externe map te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier distant</source>
+        <translation>Externe map wijzigen</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour choisir le dossier local cible.</source>
+        <translation>Dubbelklik om de lokale doelmap te kiezen.</translation>
+    </message>
+    <message>
+        <source>Cliquez sur un chemin pour l’afficher en entier. Double-cliquez pour le modifier, ou utilisez Choisir…</source>
+        <translation>Klik op een pad om het volledig te tonen. Dubbelklik om het te wijzigen, of gebruik Kiezen…</translation>
+    </message>
+    <message>
+        <source>Définissez les dossiers de départ de ce profil. Le déploiement manuel permet ensuite de parcourir leur contenu.</source>
+        <translation>Stel de startmappen van dit profiel in. Met de handmatige uitrol blader je daarna door hun inhoud.</translation>
     </message>
 </context>
 </TS>

@@ -583,10 +583,6 @@
         <translation>Proteção alterada. Execute novamente a análise antes de qualquer transferência.</translation>
     </message>
     <message>
-        <source>Vérifiez le dossier local cible, puis lancez une analyse.</source>
-        <translation>Verifique a pasta local de destino e depois execute uma análise.</translation>
-    </message>
-    <message>
         <source>Testez la connexion au profil sélectionné avant de parcourir les fichiers distants.</source>
         <translation>Teste a ligação do perfil selecionado antes de percorrer os ficheiros remotos.</translation>
     </message>
@@ -2771,6 +2767,342 @@ master</translation>
     <message>
         <source>Détails masqués</source>
         <translation>Detalhes ocultos</translation>
+    </message>
+    <message>
+        <source>Le dossier local source n’a pas pu être autorisé. Sélectionnez-le à nouveau.</source>
+        <translation>Não foi possível autorizar a pasta local de origem. Selecione-a novamente.</translation>
+    </message>
+    <message>
+        <source>Le dossier local n’a pas pu être autorisé. Sélectionnez-le à nouveau.</source>
+        <translation>Não foi possível autorizar a pasta local. Selecione-a novamente.</translation>
+    </message>
+    <message>
+        <source>Dossier local source modifié. Lancez une nouvelle analyse.</source>
+        <translation>Pasta local de origem alterada. Inicie uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Dossier local modifié. Lancez une nouvelle analyse.</source>
+        <translation>Pasta local alterada. Inicie uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Dossier local cible modifié. Lancez une nouvelle analyse.</source>
+        <translation>Pasta local de destino alterada. Inicie uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Le dossier choisi n’a pas été appliqué : une opération a commencé pendant sa vérification. Choisissez-le à nouveau.</source>
+        <translation>A pasta escolhida não foi aplicada: uma operação começou durante a sua verificação. Escolha-a novamente.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local source</source>
+        <translation>Escolher a pasta local de origem</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers et sous-dossiers de ce dossier pourront être copiés vers le dossier local cible.</source>
+        <translation>Todos os ficheiros e subpastas desta pasta poderão ser copiados para a pasta local de destino.</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers et sous-dossiers de ce dossier pourront être comparés avec le dossier distant.</source>
+        <translation>Todos os ficheiros e subpastas desta pasta poderão ser comparados com a pasta remota.</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>Saisissez un chemin absolu vers un dossier, commençant par / ou ~.</source>
+        <translation>Introduza um caminho absoluto para uma pasta, começando por / ou ~.</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué correspond à un fichier. Choisissez un dossier.</source>
+        <translation>O caminho indicado corresponde a um ficheiro. Escolha uma pasta.</translation>
+    </message>
+    <message>
+        <source>Autoriser le dossier local source</source>
+        <translation>Autorizar a pasta local de origem</translation>
+    </message>
+    <message>
+        <source>Autoriser le dossier local</source>
+        <translation>Autorizar a pasta local</translation>
+    </message>
+    <message>
+        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
+        <translation>Confirme a pasta introduzida para autorizar o acesso neste computador.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local cible</source>
+        <translation>Escolher a pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Les fichiers du dossier local source y seront copiés. Chaque version remplacée ou supprimée est gardée.</source>
+        <translation>Os ficheiros da pasta local de origem serão copiados para lá. Cada versão substituída ou eliminada é guardada.</translation>
+    </message>
+    <message>
+        <source>Saisissez un chemin distant absolu commençant par /, sans . ni .. ni caractère de contrôle.</source>
+        <translation>Introduza um caminho remoto absoluto começado por /, sem . nem .. nem carateres de controlo.</translation>
+    </message>
+    <message>
+        <source>Profil « %@ » sélectionné. Testez la connexion.</source>
+        <translation>Perfil «%@» selecionado. Teste a ligação.</translation>
+    </message>
+    <message>
+        <source>Profil « %@ » sélectionné. Vérifiez le dossier local cible.</source>
+        <translation>Perfil «%@» selecionado. Verifique a pasta local de destino.</translation>
+    </message>
+    <message>
+        <source>espace</source>
+        <translation>espaço</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans l’hôte : %@.</source>
+        <translation>Carateres recusados no anfitrião: %@.</translation>
+    </message>
+    <message>
+        <source>Le nom d’utilisateur ne peut pas contenir de caractère de contrôle.</source>
+        <translation>O nome de utilizador não pode conter carateres de controlo.</translation>
+    </message>
+    <message>
+        <source>Saisissez un port entre 1 et 65535.</source>
+        <translation>Introduza uma porta entre 1 e 65535.</translation>
+    </message>
+    <message>
+        <source>À propos de cet onglet</source>
+        <translation>Acerca deste separador</translation>
+    </message>
+    <message>
+        <source>Choisissez le protocole utilisé par ce profil.</source>
+        <translation>Escolha o protocolo utilizado por este perfil.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Dossier local cible : %@</source>
+        <translation>Pasta local de destino: %@</translation>
+    </message>
+    <message>
+        <source>Protocole</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <source>Hôte</source>
+        <translation>Anfitrião</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Utilisateur</source>
+        <translation>Utilizador</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Enregistrer le mot de passe de façon sécurisée</source>
+        <translation>Guardar a palavra-passe de forma segura</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Supprimer du trousseau du bureau</source>
+        <translation>Eliminar do porta-chaves do ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Il se choisit dans Profils › Dossiers.</source>
+        <translation>Escolhe-se em Perfis › Pastas.</translation>
+    </message>
+    <message>
+        <source>Un dossier de cet ordinateur, d’un disque externe ou d’un NAS monté dans le gestionnaire de fichiers.</source>
+        <translation>Uma pasta deste computador, de um disco externo ou de um NAS montado no gestor de ficheiros.</translation>
+    </message>
+    <message>
+        <source>Ouvrir Dossiers</source>
+        <translation>Abrir Pastas</translation>
+    </message>
+    <message>
+        <source>Identité SSH du serveur</source>
+        <translation>Identidade SSH do servidor</translation>
+    </message>
+    <message>
+        <source>Oublier l’empreinte</source>
+        <translation>Esquecer a impressão digital</translation>
+    </message>
+    <message>
+        <source>Aucune empreinte enregistrée</source>
+        <translation>Nenhuma impressão digital guardada</translation>
+    </message>
+    <message>
+        <source>Votre identifiant, votre mot de passe et vos fichiers sont transmis sans chiffrement. Privilégiez SFTP ou FTPS dès que le serveur le permet.</source>
+        <translation>O seu identificador, a sua palavra-passe e os seus ficheiros são transmitidos sem encriptação. Prefira SFTP ou FTPS assim que o servidor o permitir.</translation>
+    </message>
+    <message>
+        <source>Sécurité FTP</source>
+        <translation>Segurança FTP</translation>
+    </message>
+    <message>
+        <source>Le chiffrement TLS est obligatoire et le certificat du serveur est vérifié. Aucun passage automatique au FTP non chiffré n’est effectué.</source>
+        <translation>A encriptação TLS é obrigatória e o certificado do servidor é verificado. Nunca é feita uma passagem automática para FTP não encriptado.</translation>
+    </message>
+    <message>
+        <source>Utiliser le FTP non chiffré ?</source>
+        <translation>Usar FTP não encriptado?</translation>
+    </message>
+    <message>
+        <source>Votre identifiant, votre mot de passe et vos fichiers seront transmis sans chiffrement et pourront être interceptés sur le réseau. Utilisez ce mode uniquement si vous acceptez ce risque et si le serveur ne propose pas SFTP ou FTPS.</source>
+        <translation>O seu identificador, a sua palavra-passe e os seus ficheiros serão transmitidos sem encriptação e poderão ser intercetados na rede. Use este modo apenas se aceitar este risco e se o servidor não oferecer SFTP nem FTPS.</translation>
+    </message>
+    <message>
+        <source>Utiliser le FTP non chiffré</source>
+        <translation>Usar FTP não encriptado</translation>
+    </message>
+    <message>
+        <source>Connexion chiffrée par SSH</source>
+        <translation>Ligação encriptada por SSH</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte SSH/SFTP, port 22, accès SFTP activé et racine distante. L’hôte FTP peut être différent de l’hôte SFTP.</source>
+        <translation>A verificar: anfitrião SSH/SFTP, porta 22, acesso SFTP ativado e raiz remota. O anfitrião FTP pode ser diferente do anfitrião SFTP.</translation>
+    </message>
+    <message>
+        <source>Chiffrement TLS explicite • port 21 par défaut</source>
+        <translation>Encriptação TLS explícita • porta 21 por predefinição</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 21 par défaut, identifiants et prise en charge du TLS explicite.</source>
+        <translation>A verificar: anfitrião FTP, porta 21 por predefinição, credenciais e suporte de TLS explícito.</translation>
+    </message>
+    <message>
+        <source>Chiffrement TLS dès la connexion • port 990 par défaut</source>
+        <translation>Encriptação TLS desde a ligação • porta 990 por predefinição</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 990 par défaut, identifiants et prise en charge du TLS implicite.</source>
+        <translation>A verificar: anfitrião FTP, porta 990 por predefinição, credenciais e suporte de TLS implícito.</translation>
+    </message>
+    <message>
+        <source>Identifiants et fichiers transmis sans chiffrement • port 21 par défaut</source>
+        <translation>Credenciais e ficheiros transmitidos sem encriptação • porta 21 por predefinição</translation>
+    </message>
+    <message>
+        <source>À vérifier : hôte FTP, port 21 par défaut, identifiants et accès FTP autorisé. Ce mode ne chiffre aucune donnée.</source>
+        <translation>A verificar: anfitrião FTP, porta 21 por predefinição, credenciais e acesso FTP autorizado. Este modo não encripta nenhum dado.</translation>
+    </message>
+    <message>
+        <source>Dossier de cet ordinateur, d’un disque externe ou d’un NAS</source>
+        <translation>Pasta deste computador, de um disco externo ou de um NAS</translation>
+    </message>
+    <message>
+        <source>Dossier local cible indisponible</source>
+        <translation>Pasta local de destino indisponível</translation>
+    </message>
+    <message>
+        <source>À vérifier : le disque ou le partage est branché, et le dossier local cible existe toujours.</source>
+        <translation>A verificar: o disco ou a partilha está ligado e a pasta local de destino ainda existe.</translation>
+    </message>
+    <message>
+        <source>Vérification du mot de passe enregistré…</source>
+        <translation>A verificar a palavra-passe guardada…</translation>
+    </message>
+    <message>
+        <source>Lecture du trousseau du bureau.</source>
+        <translation>A ler o porta-chaves do ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>Aucun mot de passe enregistré</source>
+        <translation>Nenhuma palavra-passe guardada</translation>
+    </message>
+    <message>
+        <source>Saisissez un mot de passe. Il sera enregistré automatiquement si l’option du trousseau du bureau est activée.</source>
+        <translation>Introduza uma palavra-passe. Será guardada automaticamente se a opção do porta-chaves do ambiente de trabalho estiver ativada.</translation>
+    </message>
+    <message>
+        <source>Saisissez un mot de passe. Cliquez sur Enregistrer pour le conserver si l’option du trousseau du bureau est activée.</source>
+        <translation>Introduza uma palavra-passe. Clique em Guardar para a conservar se a opção do porta-chaves do ambiente de trabalho estiver ativada.</translation>
+    </message>
+    <message>
+        <source>Mot de passe enregistré - à vérifier</source>
+        <translation>Palavra-passe guardada - a verificar</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est présent, mais doit encore être validé avec Tester la connexion.</source>
+        <translation>A palavra-passe existe, mas ainda tem de ser validada com Testar ligação.</translation>
+    </message>
+    <message>
+        <source>Mot de passe valide</source>
+        <translation>Palavra-passe válida</translation>
+    </message>
+    <message>
+        <source>Le serveur a accepté ce mot de passe lors du dernier test de cette session.</source>
+        <translation>O servidor aceitou esta palavra-passe no último teste desta sessão.</translation>
+    </message>
+    <message>
+        <source>Mot de passe refusé par le serveur</source>
+        <translation>Palavra-passe recusada pelo servidor</translation>
+    </message>
+    <message>
+        <source>Modifiez le mot de passe ou supprimez-le du trousseau du bureau.</source>
+        <translation>Altere a palavra-passe ou elimine-a do porta-chaves do ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>Trousseau du bureau inaccessible</source>
+        <translation>Porta-chaves do ambiente de trabalho inacessível</translation>
+    </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas permis de lire le mot de passe enregistré.</source>
+        <translation>O porta-chaves do ambiente de trabalho não permitiu ler a palavra-passe guardada.</translation>
+    </message>
+    <message>
+        <source>Mot de passe saisi non enregistré</source>
+        <translation>Palavra-passe introduzida não guardada</translation>
+    </message>
+    <message>
+        <source>Le mot de passe saisi est utilisé pour cette session. Enregistrez les modifications pour le conserver.</source>
+        <translation>A palavra-passe introduzida é usada nesta sessão. Guarde as alterações para a conservar.</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier local source.</source>
+        <translation>Faça duplo clique para alterar a pasta local de origem.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier local source</source>
+        <translation>Alterar a pasta local de origem</translation>
+    </message>
+    <message>
+        <source>Aucun dossier local sélectionné</source>
+        <translation>Nenhuma pasta local selecionada</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier local.</source>
+        <translation>Faça duplo clique para alterar a pasta local.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier local</source>
+        <translation>Alterar a pasta local</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour modifier le dossier distant.</source>
+        <translation>Faça duplo clique para alterar a pasta remota.</translation>
+    </message>
+    <message>
+        <source>Modifier le dossier distant</source>
+        <translation>Alterar a pasta remota</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour choisir le dossier local cible.</source>
+        <translation>Faça duplo clique para escolher a pasta local de destino.</translation>
+    </message>
+    <message>
+        <source>Cliquez sur un chemin pour l’afficher en entier. Double-cliquez pour le modifier, ou utilisez Choisir…</source>
+        <translation>Clique num caminho para o mostrar por inteiro. Faça duplo clique para o alterar, ou use Escolher…</translation>
+    </message>
+    <message>
+        <source>Définissez les dossiers de départ de ce profil. Le déploiement manuel permet ensuite de parcourir leur contenu.</source>
+        <translation>Defina as pastas de partida deste perfil. A implementação manual permite depois percorrer o seu conteúdo.</translation>
     </message>
 </context>
 </TS>

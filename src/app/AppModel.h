@@ -762,14 +762,65 @@ public:
     void saveCloudSyncState();
 
     // The edited profile and its selection (AppModelProfileSelection.cpp).
-    // Makes `id` the edited profile, keeping the draft of the one left in the list first;
-    // refused while an operation runs or the application folder is being prepared.
+    // Makes `id` the edited profile, keeping the draft of the one left in the list first,
+    // then reads its password state and tests it when nothing is missing. Refused while an
+    // operation or an archive runs, the application folder is being prepared, for the profile
+    // already selected and for an id no saved profile has.
     void selectProfile(const QUuid& id);
     // Writes the edited profile back into the list.
     void commitProfileDraft();
+    // The saved profile `id`, else the first saved one, else the placeholder. Reloading the
+    // edited profile keeps its rule report, unseen pages, folder check and session state.
     void loadSelectedProfile(const QUuid& id);
-    // Forgets the plan, the findings, the errors and the connection of the profile left.
+    // Cancels the running operation and forgets the plan, the findings, the errors and the
+    // connection of the profile left; the status line says what to do next.
     void resetForSelectedProfile();
+    // The automatic test after a selection: only for a complete profile (a local one with its
+    // source folder) still disconnected, with a typed password or one the keyring gives
+    // without asking. The test starts only if, once the keyring answered, the same profile
+    // is still edited, disconnected and idle.
+    QCoro::Task<void> connectIfReady();
+
+    // Edits of the connection and the typed password (AppModelProfileEditing.cpp). Each edit
+    // forgets the connection, the plan and the progress, and ends with the commit-and-save
+    // step; refused without a selected profile or while busy.
+    // The host, the user name or the remote folder. A new host forgets the trusted key.
+    void updateProfileField(QString SyncProfile::*field, QString value);
+    // The port; a new port forgets the trusted key. Any number is stored: one outside 1…65535
+    // leaves the connection incomplete.
+    void updateProfileField(qint64 SyncProfile::*field, qint64 value);
+    // Forgets the connection state, the plan and the progress; a proven password must be
+    // proven again. Nothing while busy.
+    void resetConnectionAfterEdit();
+    // The user's switch that keeps the password in the keyring.
+    void setRememberPassword(bool value);
+    // The password field's text; keeps it as the profile's draft or drops it.
+    void setTypedPassword(QString value);
+    // "Modifier": empties the field and opens it for editing.
+    void editPassword();
+    // After every change of the typed password: a password that differs from the stored one
+    // becomes the profile's draft (saved with automatic saving when it is kept); the stored
+    // one or an empty field drops the draft.
+    void passwordInputDidChange();
+    // A typed password that differs from the stored one (or nothing is stored).
+    bool hasUnsavedPassword() const;
+    bool canSaveConnectionChanges() const;
+    // Saves the edited profile and the typed password now, whatever automatic saving says.
+    void saveConnectionChanges();
+
+    // Folder choice and the remote folder (AppModelFolders.cpp, AppModelFolderCheck.cpp).
+    // The choosers return the task that waits for the dialog (and the check) and applies the
+    // folder; none, and no dialog, when refused. An answer applies only while the same
+    // profile is edited, nothing is busy or terminating and no folder check runs.
+    std::shared_ptr<TaskHandle> chooseSourceFolder();
+    // A typed folder applies at once, keeping whether the source may be written into, when it
+    // is the current source folder or below it; elsewhere the folder dialog opens at it so the
+    // user authorises it. "~" stands for the home folder.
+    std::shared_ptr<TaskHandle> applyTypedSourcePath(const QString& text);
+    std::shared_ptr<TaskHandle> chooseTargetFolder();
+    // True when the text is a valid remote folder, whether or not it changed the root; a
+    // refused one is said in the error message.
+    bool applyTypedRemotePath(const QString& text);
     // Forgets the plan after the protections changed, saying so in the status line.
     void protectionsChanged();
 
@@ -1085,6 +1136,9 @@ private:
     void periodicWake();
     // Forgets the plan and everything the last analysis found, after rules changed.
     void discardPlan(const QString& statusDetail);
+    // Empties the plan, the excluded items and the findings, resets the progress and makes
+    // the phase ready.
+    void forgetPlan();
     // The status hint of the edited profile before any operation.
     QString selectedProfileHint() const;
     QCoro::Task<void> fetchUpdate(bool userInitiated);
@@ -1119,14 +1173,41 @@ private:
     void showConnectionTestFailure(const std::exception_ptr& error, const SyncProfile& tested,
                                    bool userInitiated);
     QString connectionCheckingText() const;
-    // A typed password that differs from the stored one (or nothing is stored).
-    bool hasUnsavedPassword() const;
     // Whether another saved profile still reads the edited profile's older keyring account.
     bool olderCredentialAccountIsShared() const;
     // Whether the edited profile is `profile`, with the same keyring accounts.
     bool editsCredentialsOf(const SyncProfile& profile) const;
     void raiseCredentialEpoch(const QUuid& id);
     void postConnectionFailureNotification(bool isLocalTarget);
+    // Private helpers of the profile edits.
+    bool profileFieldEditsAllowed() const;
+    // `addressChanged`: the host or the port, whose trusted key no longer stands.
+    void applyProfileFieldEdit(SyncProfile edited, bool addressChanged);
+    // Private helpers of the folder choice.
+    // Makes the bookmark unless one is given; for a local profile with a target, applies only
+    // once the check has passed.
+    QCoro::Task<void> applySourceFolder(QString path, std::optional<QByteArray> bookmark,
+                                        bool allowsWriting);
+    QCoro::Task<void> applyTargetFolder(QString path);
+    QCoro::Task<void> applyTypedSourceFolder(QString path);
+    QCoro::Task<void> chooseAndApplySourceFolder(FolderChooser::Request request);
+    QCoro::Task<void> chooseAndApplyTargetFolder(FolderChooser::Request request);
+    void writeSourceFolder(const QString& path, const QByteArray& bookmark, bool allowsWriting);
+    void writeTargetFolder(const QString& path, const QByteArray& bookmark,
+                           const LocalVolumeIdentity& volume);
+    // The volume of the candidate's target, or nothing when the check failed (said only while
+    // the candidate's profile is still edited).
+    QCoro::Task<std::optional<LocalVolumeIdentity>> checkLocalFolders(SyncProfile candidate,
+                                                                      bool requireSource);
+    bool canApplyCheckedFolder(const QUuid& id);
+    void clearFolderCheck(const QUuid& id);
+    // The profile `id` is still the one edited, and no operation, quit or folder check runs.
+    bool folderAnswerApplies(const QUuid& id) const;
+    // The folder the user picked, while the answer still applies to the profile edited when
+    // the dialog opened; nothing otherwise or when cancelled.
+    QCoro::Task<std::optional<QString>> askForFolder(FolderChooser::Request request);
+    // The bookmark of `path`, made on the local runner; nothing when it cannot be made.
+    QCoro::Task<std::optional<QByteArray>> makeFolderBookmark(QString path);
     // Hands `content` to the notification service, which decides whether it is shown.
     QCoro::Task<void> postNotification(std::optional<TransferNotificationContent> content);
 

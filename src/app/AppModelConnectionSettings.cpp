@@ -118,10 +118,6 @@ bool AppModel::editsCredentialsOf(const SyncProfile& profile) const {
            m_profile.credentialKey() == profile.credentialKey();
 }
 
-bool AppModel::hasUnsavedPassword() const {
-    return !m_passwordInput.isEmpty() && m_lastStoredPassword != m_passwordInput;
-}
-
 bool AppModel::olderCredentialAccountIsShared() const {
     const QString olderAccount = m_profile.credentialKey();
     return std::any_of(m_profiles.begin(), m_profiles.end(), [&](const SyncProfile& other) {

@@ -138,12 +138,4 @@ void AppModel::refreshStatusHint() {
     setStatusDetail(selectedProfileHint());
 }
 
-QString AppModel::selectedProfileHint() const {
-    const bool local = m_profile.connectionProtocol == RemoteProtocol::local;
-    const QString french =
-        local ? Fr::text("Vérifiez le dossier local cible, puis lancez une analyse.")
-              : Fr::text("Configurez la connexion, puis lancez une analyse.");
-    return localizedText(french, m_appLanguage);
-}
-
 } // namespace vistrel

@@ -1,7 +1,10 @@
-// Which profile is edited: selecting one, keeping the draft of the one left, and forgetting
-// what belonged to it.
+// Which profile is edited: selecting one, keeping the draft of the one left, forgetting what
+// belonged to it, and the automatic test that follows a selection.
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
+#include "model/MessageFormat.h"
+
+#include <QPointer>
 
 #include <algorithm>
 
@@ -11,50 +14,98 @@ void AppModel::selectProfile(const QUuid& chosen) {
     // A copy: callers may pass the id of a profile in m_profiles, which the draft's commit
     // below replaces.
     const QUuid id = chosen;
-    // Interim until the profile operations: the session state of the profile left behind
-    // (unlocks, suspensions) is cleared by loading the new one.
-    if (m_phase.isBusy() || m_isPreparingAppFiles || m_selectedProfileID == id)
+    if (m_isPreparingAppFiles || m_phase.isBusy() || m_archiveOperationInProgress ||
+        m_selectedProfileID == id)
+        return;
+    if (std::none_of(m_profiles.begin(), m_profiles.end(),
+                     [&](const SyncProfile& p) { return p.id == id; }))
         return;
     commitProfileDraft();
     loadSelectedProfile(id);
     resetForSelectedProfile();
     noteConfigurationChange();
     refreshStoredPasswordState();
+    connectIfReady();
 }
 
 void AppModel::loadSelectedProfile(const QUuid& id) {
-    const auto found = std::find_if(m_profiles.begin(), m_profiles.end(),
-                                    [&](const SyncProfile& p) { return p.id == id; });
-    SyncProfile loaded = found != m_profiles.end() ? *found : SyncProfile(id, QString());
-    setProfileNameDraft(loaded.name);
-    setProfile(std::move(loaded));
-    setPasswordInput(m_passwordDrafts.value(id));
-    setIsEditingPassword(false);
-    m_lastStoredPassword.reset();
+    const QUuid previous = m_profile.id;
     setHasStoredPasswordMetadata(false);
-    setPasswordCredentialState(PasswordCredentialState::checking);
-    setSelectedProfileID(id);
-    setTemporarilyUnlocked({});
-    setRuleChange(std::nullopt);
-    setUnseenRulePages({});
-    setFolderCheck(std::nullopt);
+    const bool another = id != m_profile.id;
+    if (another) {
+        setRuleChange(std::nullopt);
+        setUnseenRulePages({});
+        setFolderCheck(std::nullopt);
+    }
+    auto found = std::find_if(m_profiles.begin(), m_profiles.end(),
+                              [&](const SyncProfile& p) { return p.id == id; });
+    if (found == m_profiles.end())
+        found = m_profiles.begin();
+    // The session's confirmations, suspensions and protections end with the profile they were
+    // set for; a reload of the same profile (the library read again, a sync) keeps them.
+    const QUuid loadedID = found == m_profiles.end() ? zeroProfileID : found->id;
+    if (loadedID != previous)
+        resetSessionState();
+    if (found == m_profiles.end()) {
+        setProfile(SyncProfile(zeroProfileID, QString()));
+        setSelectedProfileID(std::nullopt);
+        setProfileNameDraft(QString());
+        setRememberPasswordState(true);
+        m_lastStoredPassword.reset();
+        setTemporarilyUnlocked({});
+        setPasswordInput(QString());
+        setIsEditingPassword(false);
+        setPasswordCredentialState(PasswordCredentialState::missing);
+        return;
+    }
+    // A copy: the profile list may change while the editor's fields are set.
+    const SyncProfile loaded = *found;
+    // What is known of another profile's password comes from the keyring, which the caller
+    // asks next; the state of the profile left must not stand for it meanwhile.
+    if (loaded.id != m_profile.id)
+        setPasswordCredentialState(PasswordCredentialState::checking);
+    setProfile(loaded);
+    setProfileNameDraft(loaded.name);
+    setSelectedProfileID(loaded.id);
+    setRememberPasswordState(loaded.rememberPassword);
+    m_lastStoredPassword.reset();
+    setTemporarilyUnlocked(loaded.persistProtectionChoices ? loaded.persistentUnlockedAreas
+                                                           : std::set<ProtectedArea>{});
+    setPasswordInput(m_passwordDrafts.value(loaded.id));
+    // A password typed and not saved comes back in an open field.
+    setIsEditingPassword(!m_passwordInput.isEmpty());
 }
 
 void AppModel::resetForSelectedProfile() {
-    setChanges({});
-    setExcludedItems({});
-    setRemoteFindings({});
-    resetProgress();
+    if (m_operationTask)
+        m_operationTask->cancel();
+    forgetPlan();
     setConnectionState(ConnectionState::Kind::disconnected);
     setErrorMessage(std::nullopt);
     setConnectionErrorMessage(std::nullopt);
     setPendingHostKeyFingerprint(std::nullopt);
-    setPhase(AppPhase::Kind::ready);
     setStatusDetail(selectedProfileHint());
 }
 
+QString AppModel::selectedProfileHint() const {
+    if (!hasSelectedProfile())
+        return localizedText(Fr::text("Créez un profil pour commencer."), m_appLanguage);
+    if (m_profile.connectionProtocol != RemoteProtocol::local)
+        return formatMessage(
+            localizedText(Fr::text("Profil « %@ » sélectionné. Testez la connexion."),
+                          m_appLanguage),
+            m_profile.name);
+    if (!m_profile.hasTargetBookmark())
+        return localizedText(Fr::text("Choisissez le dossier local cible dans Profils › Dossiers."),
+                             m_appLanguage);
+    return formatMessage(
+        localizedText(Fr::text("Profil « %@ » sélectionné. Vérifiez le dossier local cible."),
+                      m_appLanguage),
+        m_profile.name);
+}
+
 void AppModel::commitProfileDraft() {
-    if (m_selectedProfileID != m_profile.id)
+    if (!m_selectedProfileID || *m_selectedProfileID != m_profile.id)
         return;
     auto profiles = m_profiles;
     const auto found = std::find_if(profiles.begin(), profiles.end(),
@@ -65,18 +116,55 @@ void AppModel::commitProfileDraft() {
     setProfiles(std::move(profiles));
 }
 
+QCoro::Task<void> AppModel::connectIfReady() {
+    if (m_isPreparingAppFiles || m_isTerminating || m_phase.isBusy() || !hasSelectedProfile())
+        co_return;
+    if (!m_profile.isConnectionComplete())
+        co_return;
+    const bool local = m_profile.connectionProtocol == RemoteProtocol::local;
+    if (local && !m_profile.hasSourceBookmark())
+        co_return;
+    if (m_connectionState.kind() != ConnectionState::Kind::disconnected)
+        co_return;
+    if (!m_passwordInput.isEmpty() || local) {
+        testConnection(false);
+        co_return;
+    }
+    QPointer<AppModel> self(this);
+    const SyncProfile asked = m_profile;
+    std::optional<QString> password;
+    try {
+        auto reading = storedPassword(false);
+        password = co_await reading;
+    } catch (const std::exception&) {
+        // A locked keyring, a refusal or no password at all: the user tests by hand.
+        co_return;
+    }
+    // The keyring may answer late: the test is for the profile it was read for, still
+    // waiting for one.
+    if (!self || !password || password->isEmpty() || !hasSelectedProfile() ||
+        !(m_profile == asked) || m_phase.isBusy() || m_isTerminating || m_isPreparingAppFiles ||
+        m_connectionState.kind() != ConnectionState::Kind::disconnected)
+        co_return;
+    testConnection(false);
+}
+
 void AppModel::protectionsChanged() {
     discardPlan(localizedText(
         Fr::text("Protection modifiée. Relancez l’analyse avant tout transfert."), m_appLanguage));
 }
 
 void AppModel::discardPlan(const QString& statusDetail) {
+    forgetPlan();
+    setStatusDetail(statusDetail);
+}
+
+void AppModel::forgetPlan() {
     setChanges({});
     setExcludedItems({});
     setRemoteFindings({});
     resetProgress();
     setPhase(AppPhase::Kind::ready);
-    setStatusDetail(statusDetail);
 }
 
 } // namespace vistrel

@@ -3,6 +3,7 @@
 #include "app/ConfigStore.h"
 #include "app/FolderChooser.h"
 #include "app/HistoryStore.h"
+#include "app/LocalFolderCheck.h"
 #include "app/OpenFilePicker.h"
 #include "app/SaveFilePicker.h"
 #include "app/SettingsStore.h"
@@ -53,6 +54,9 @@ struct AppServices {
     // watch, so a folder on a share that stopped answering fails the step instead of freezing
     // the window. The root shares it with the local destination.
     std::shared_ptr<LocalIO> localIO;
+    // The check a local-target profile's chosen folder passes before it is applied; none
+    // fails every check.
+    LocalFolderCheck checkLocalFolders;
     // Tells whether the volume of the application folder compares names by case.
     std::shared_ptr<const VolumeProperties> volumes;
     std::shared_ptr<Clock> clock;

@@ -13,6 +13,7 @@
 #include "local/LocalIO.h"
 #include "local/LocalLog.h"
 #include "local/LocalScanner.h"
+#include "local/LocalSession.h"
 #include "local/LocalTarget.h"
 #include "local/LocalTransport.h"
 #include "model/LoggedDestinationTransport.h"
@@ -41,11 +42,11 @@ std::shared_ptr<const VolumeProperties> systemVolumeProperties() {
     return std::make_shared<SystemVolumeProperties>();
 }
 
-DestinationTransportFactory::Maker
-localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
-                    std::shared_ptr<const FolderBookmarks> bookmarks, std::shared_ptr<LocalIO> io) {
-    BookmarkResolver resolveBookmark = [bookmarks](const QByteArray& bookmark,
-                                                   bool) -> std::optional<ResolvedBookmark> {
+namespace {
+
+// The local layer's view of the platform's bookmarks: a folder that is gone resolves to nothing.
+BookmarkResolver bookmarkResolver(std::shared_ptr<const FolderBookmarks> bookmarks) {
+    return [bookmarks](const QByteArray& bookmark, bool) -> std::optional<ResolvedBookmark> {
         try {
             const ResolvedFolderBookmark resolved = bookmarks->resolve(bookmark);
             if (resolved.state == BookmarkState::missing)
@@ -55,6 +56,44 @@ localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<
             return std::nullopt;
         }
     };
+}
+
+// A coroutine of its own rather than the check's lambda: what it works with lives in its
+// frame, so a check still running when the model goes keeps what it needs.
+QCoro::Task<LocalVolumeIdentity> probeLocalFolders(std::shared_ptr<LocalIO> io,
+                                                   BookmarkResolver resolveBookmark,
+                                                   std::optional<QByteArray> appFilesRoot,
+                                                   SyncProfile candidate, bool requireSource) {
+    auto probe = [resolveBookmark = std::move(resolveBookmark),
+                  appFilesRoot = std::move(appFilesRoot), candidate = std::move(candidate),
+                  requireSource](LocalWork&) {
+        LocalTarget target =
+            LocalTarget::resolve(candidate, requireSource, resolveBookmark, appFilesRoot);
+        const std::shared_ptr<LocalSession> session =
+            LocalSession::open(std::move(target), systemVolumeUuidLookup());
+        return session->readVolumeIdentity();
+    };
+    co_return co_await io->run(localStallTimeout, std::move(probe));
+}
+
+} // namespace
+
+LocalFolderCheck makeLocalFolderCheck(std::shared_ptr<SettingsStore> preferences,
+                                      std::shared_ptr<const FolderBookmarks> bookmarks,
+                                      std::shared_ptr<LocalIO> io) {
+    BookmarkResolver resolveBookmark = bookmarkResolver(std::move(bookmarks));
+    return [preferences, resolveBookmark, io](SyncProfile candidate, bool requireSource) {
+        // Read at each check: the application folder may have moved since start-up.
+        return probeLocalFolders(io, resolveBookmark,
+                                 preferences->data(settingsKeys::appFilesRootBookmark),
+                                 std::move(candidate), requireSource);
+    };
+}
+
+DestinationTransportFactory::Maker
+localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
+                    std::shared_ptr<const FolderBookmarks> bookmarks, std::shared_ptr<LocalIO> io) {
+    BookmarkResolver resolveBookmark = bookmarkResolver(std::move(bookmarks));
     LocalTransport base;
     base.io = io ? std::move(io) : std::make_shared<LocalIO>();
     base.readVolumeUuid = systemVolumeUuidLookup();
@@ -113,6 +152,8 @@ AppServices makeServices(const ServiceOptions& options) {
     services.folderBookmarks = systemFolderBookmarks();
     services.localIO = std::make_shared<LocalIO>();
     services.volumes = systemVolumeProperties();
+    services.checkLocalFolders =
+        makeLocalFolderCheck(preferences, services.folderBookmarks, services.localIO);
     AppFolderDefaults folderDefaults{
         preferences->data(settingsKeys::appFilesRootBookmark),
         preferences->string(settingsKeys::appFilesRootPath),

@@ -60,6 +60,12 @@ DestinationTransportFactory::Maker
 localTransportMaker(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
                     std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks(),
                     std::shared_ptr<LocalIO> io = nullptr);
+// The check of a local target's chosen folders (`AppServices::checkLocalFolders`): the
+// target resolved and opened on `io` under the 60-second stall watch, as a deployment opens it,
+// with the application folder the settings name at the time of the check.
+LocalFolderCheck makeLocalFolderCheck(std::shared_ptr<SettingsStore> preferences,
+                                      std::shared_ptr<const FolderBookmarks> bookmarks,
+                                      std::shared_ptr<LocalIO> io);
 // The FTP and FTPS destinations, trusting `extraCAFile` beside the system's store when given.
 DestinationTransportFactory::Maker ftpTransportMaker(std::shared_ptr<Clock> clock,
                                                      std::optional<QString> extraCAFile = {});

@@ -357,7 +357,7 @@ TEST(ConfigurationLoadingTest, StatusHintsAndTheDamagedHistoryAfterALoad) {
          QStringLiteral("Choisissez le dossier local dans Profils > Dossiers et configurez la "
                         "connexion au serveur.")},
         {{completeProfile(QStringLiteral("Ready"))},
-         QStringLiteral("Configurez la connexion, puis lancez une analyse.")},
+         QStringLiteral("Profil « Ready » sélectionné. Testez la connexion.")},
     };
     for (const Case& c : cases) {
         ModelServices fakes;

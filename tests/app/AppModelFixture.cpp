@@ -43,6 +43,8 @@ ModelServices::ModelServices()
     // The model's folders are real ones in these tests, bookmarked as the application does.
     services.folderBookmarks = systemFolderBookmarks();
     services.localIO = std::make_shared<LocalIO>();
+    services.checkLocalFolders =
+        makeLocalFolderCheck(settings, services.folderBookmarks, services.localIO);
     services.volumes = systemVolumeProperties();
     services.archiveStore = std::make_shared<ConfigurationArchiveStore>(services.workers);
     services.backupService = std::make_shared<ConfigurationBackupService>(services.workers);

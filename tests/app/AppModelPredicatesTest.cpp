@@ -255,13 +255,13 @@ TEST(AppModelPredicatesTest, LanguageChangeRewritesTheHintOnlyWhenIdle) {
     AppModelTestAccess(*ready.model).setConnectionState(ConnectionState::Kind::disconnected);
     AppModelTestAccess(*ready.model).setAppLanguage(AppLanguage::english);
     EXPECT_EQ(ready.model->statusDetail(),
-              QStringLiteral("Configure the connection, then run an analysis."));
+              QStringLiteral("Profile “Site” selected. Test the connection."));
     auto local = ready.model->profile();
     local.connectionProtocol = RemoteProtocol::local;
     AppModelTestAccess(*ready.model).setProfile(local);
     AppModelTestAccess(*ready.model).setAppLanguage(AppLanguage::french);
     EXPECT_EQ(ready.model->statusDetail(),
-              QStringLiteral("Vérifiez le dossier local cible, puis lancez une analyse."));
+              QStringLiteral("Choisissez le dossier local cible dans Profils › Dossiers."));
 
     Ready running;
     AppModelTestAccess(*running.model).setPhase(AppPhase::Kind::transferring);

@@ -3,6 +3,7 @@
 #include "DeploymentGalleryPages.h"
 #include "GalleryPage.h"
 #include "ui/design/AppErrorBanner.h"
+#include "GalleryPageParts.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/BrandCartoucheModifier.h"
 #include "ui/design/BrandLinkButtonStyle.h"
@@ -602,6 +603,7 @@ const std::vector<Family>& families() {
         {QStringLiteral("file-dialogs"), fileDialogs},
         {QStringLiteral("deployment-pieces"), deploymentPieces},
         {QStringLiteral("deployment-actions"), deploymentActions},
+        {QStringLiteral("page-parts"), pageParts},
     };
     return all;
 }

@@ -1,22 +1,55 @@
 #include "app/viewmodels/ProfileEditorViewModel.h"
 
 #include "app/AppModel.h"
+#include "core/LocalizedText.h"
+#include "core/Unicode.h"
+#include "model/MessageFormat.h"
+#include "model/ServerAddress.h"
 
 namespace vistrel {
+
+namespace {
+
+std::optional<QUuid> highlightOf(const AppModel& model, ProfileHighlight::Target target) {
+    const std::optional<ProfileHighlight>& highlight = model.profileHighlight();
+    if (!highlight || highlight->target != target)
+        return std::nullopt;
+    return highlight->id;
+}
+
+// How a refused character is named: invisible ones by their code point, so a tab or a
+// zero-width space that came with a paste can be told from a space.
+QString refusedCharacterName(char32_t scalar, AppLanguage language,
+                             const TranslationTables& tables) {
+    if (scalar == U' ')
+        return localizedText(Fr::text("espace"), language, tables);
+    const auto category = QChar::category(scalar);
+    if (unicode::isWhitespaceOrNewline(scalar) || QChar::isSurrogate(scalar) ||
+        category == QChar::Other_Control || category == QChar::Other_Format)
+        return QStringLiteral("U+") +
+               QString::number(uint(scalar), 16).toUpper().rightJustified(4, u'0');
+    return QString::fromUcs4(&scalar, 1);
+}
+
+} // namespace
 
 ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
-    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
-                    &AppModel::selectedProfileIDChanged, &AppModel::selectedProfilePageChanged,
-                    &AppModel::profileChanged, &AppModel::profileNameDraftChanged,
-                    &AppModel::passwordCredentialStateChanged, &AppModel::rememberPasswordChanged,
-                    &AppModel::passwordInputChanged, &AppModel::isEditingPasswordChanged,
-                    &AppModel::pendingHostKeyFingerprintChanged, &AppModel::connectionStateChanged,
-                    &AppModel::phaseChanged, &AppModel::isSavingChangesChanged,
-                    &AppModel::archiveOperationInProgressChanged,
-                    &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged);
+    m_binding.watch(
+        &model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
+        &AppModel::selectedProfileIDChanged, &AppModel::selectedProfilePageChanged,
+        &AppModel::profileChanged, &AppModel::profileNameDraftChanged,
+        &AppModel::passwordCredentialStateChanged, &AppModel::hasStoredPasswordMetadataChanged,
+        &AppModel::rememberPasswordChanged, &AppModel::passwordInputChanged,
+        &AppModel::isEditingPasswordChanged, &AppModel::automaticSavingEnabledChanged,
+        &AppModel::configurationNeedsSavingChanged, &AppModel::settingsNeedSavingChanged,
+        &AppModel::pendingHostKeyFingerprintChanged, &AppModel::connectionStateChanged,
+        &AppModel::connectionErrorMessageChanged, &AppModel::phaseChanged,
+        &AppModel::isSavingChangesChanged, &AppModel::archiveOperationInProgressChanged,
+        &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
+        &AppModel::folderCheckChanged, &AppModel::profileHighlightChanged);
 }
 
 ProfileEditorViewModel::~ProfileEditorViewModel() = default;
@@ -32,24 +65,83 @@ ProfileEditorViewModel::State ProfileEditorViewModel::project(const AppModel& mo
     state.page = model.selectedProfilePage();
     state.nameDraft = model.profileNameDraft();
     const SyncProfile& profile = model.profile();
+    state.profileID = profile.id;
     state.protocol = profile.connectionProtocol;
     state.host = profile.host;
     state.port = profile.port;
     state.username = profile.username;
     state.remoteRoot = profile.remoteRoot;
+    state.normalizedRemoteRoot = profile.normalizedRemoteRoot();
     state.sourcePath = profile.sourcePath;
     state.targetPath = profile.targetPath;
-    state.passwordState = model.passwordCredentialState();
+    state.hasTargetBookmark = profile.hasTargetBookmark();
+    const PasswordCredentialState password = model.passwordCredentialState();
+    state.passwordState = password;
+    state.hasStoredPassword = password == PasswordCredentialState::storedUnverified ||
+                              password == PasswordCredentialState::valid ||
+                              password == PasswordCredentialState::invalid ||
+                              model.hasStoredPasswordMetadata();
     state.rememberPassword = model.rememberPassword();
     state.hasTypedPassword = !model.passwordInput().isEmpty();
+    state.hasUnsavedPassword = model.hasUnsavedPassword();
     state.isEditingPassword = model.isEditingPassword();
+    state.automaticSavingEnabled = model.automaticSavingEnabled();
+    state.canSaveConnectionChanges = model.canSaveConnectionChanges();
     state.pinnedHostKeyFingerprint = profile.pinnedHostKeyFingerprint;
     state.pendingHostKeyFingerprint = model.pendingHostKeyFingerprint();
     state.connectionState = model.connectionState();
+    state.connectionErrorMessage = model.connectionErrorMessage();
     state.connectionTestTitle = model.connectionTestTitle();
     state.canEdit = model.canEditProfiles();
     state.isBusy = model.phase().isBusy();
+    state.isTerminating = model.isTerminating();
+    state.isCheckingFolder = model.folderCheck().has_value();
+    state.passwordHighlight = highlightOf(model, ProfileHighlight::Target::password);
+    state.localFolderHighlight = highlightOf(model, ProfileHighlight::Target::localFolder);
+    state.targetFolderHighlight = highlightOf(model, ProfileHighlight::Target::targetFolder);
     return state;
+}
+
+QString ProfileEditorViewModel::typedPassword() const {
+    return m_model.passwordInput();
+}
+
+std::shared_ptr<Clock> ProfileEditorViewModel::clock() const {
+    return m_model.clock();
+}
+
+std::optional<QString> ProfileEditorViewModel::hostProblem(const QString& typed,
+                                                           AppLanguage language,
+                                                           const TranslationTables& tables) {
+    // Spaces around the host are trimmed when it is used, as a paste often brings them.
+    const std::vector<char32_t> refused =
+        refusedHostCharacters(unicode::trimmedWhitespaceAndNewlines(typed));
+    if (refused.empty())
+        return std::nullopt;
+    QStringList names;
+    for (const char32_t scalar : refused)
+        names.append(refusedCharacterName(scalar, language, tables));
+    return formatMessage(
+        localizedText(Fr::text("Caractères refusés dans l’hôte : %@."), language, tables),
+        names.join(QStringLiteral(", ")));
+}
+
+std::optional<QString> ProfileEditorViewModel::usernameProblem(const QString& typed,
+                                                               AppLanguage language,
+                                                               const TranslationTables& tables) {
+    if (!unicode::containsControlCharacters(typed))
+        return std::nullopt;
+    return localizedText(
+        Fr::text("Le nom d’utilisateur ne peut pas contenir de caractère de contrôle."), language,
+        tables);
+}
+
+std::optional<QString> ProfileEditorViewModel::portProblem(std::optional<qint64> port,
+                                                           AppLanguage language,
+                                                           const TranslationTables& tables) {
+    if (port && *port >= 1 && *port <= 65535)
+        return std::nullopt;
+    return localizedText(Fr::text("Saisissez un port entre 1 et 65535."), language, tables);
 }
 
 void ProfileEditorViewModel::selectProfile(const QUuid& id) {
@@ -62,6 +154,11 @@ void ProfileEditorViewModel::selectPage(ProfilePage page) {
 
 void ProfileEditorViewModel::changeProtocol(RemoteProtocol protocol) {
     m_model.changeProtocol(protocol);
+}
+
+void ProfileEditorViewModel::changeProtocol(const QUuid& profileID, RemoteProtocol protocol) {
+    if (m_model.profile().id == profileID)
+        m_model.changeProtocol(protocol);
 }
 
 void ProfileEditorViewModel::testConnection() {
@@ -80,6 +177,72 @@ void ProfileEditorViewModel::refuseHostKey(const QString& shownFingerprint) {
 
 void ProfileEditorViewModel::forgetHostKey() {
     m_model.forgetHostKey();
+}
+
+bool ProfileEditorViewModel::updateHost(const QUuid& profileID, const QString& typed) {
+    if (hostProblem(typed, m_model.appLanguage()))
+        return false;
+    if (m_model.profile().id == profileID)
+        m_model.updateProfileField(&SyncProfile::host, typed);
+    return true;
+}
+
+bool ProfileEditorViewModel::updateUsername(const QUuid& profileID, const QString& typed) {
+    if (usernameProblem(typed, m_model.appLanguage()))
+        return false;
+    if (m_model.profile().id == profileID)
+        m_model.updateProfileField(&SyncProfile::username, typed);
+    return true;
+}
+
+bool ProfileEditorViewModel::updatePort(const QUuid& profileID, std::optional<qint64> port) {
+    if (portProblem(port, m_model.appLanguage()))
+        return false;
+    if (m_model.profile().id == profileID)
+        m_model.updateProfileField(&SyncProfile::port, *port);
+    return true;
+}
+
+void ProfileEditorViewModel::setTypedPassword(const QUuid& profileID, const QString& typed) {
+    if (m_model.profile().id == profileID)
+        m_model.setTypedPassword(typed);
+}
+
+void ProfileEditorViewModel::editPassword() {
+    m_model.editPassword();
+}
+
+void ProfileEditorViewModel::setRememberPassword(bool value) {
+    m_model.setRememberPassword(value);
+}
+
+void ProfileEditorViewModel::deleteSavedPassword() {
+    m_model.deleteSavedPassword();
+}
+
+void ProfileEditorViewModel::saveConnectionChanges() {
+    m_model.saveConnectionChanges();
+}
+
+std::shared_ptr<TaskHandle> ProfileEditorViewModel::chooseSourceFolder() {
+    return m_model.chooseSourceFolder();
+}
+
+std::shared_ptr<TaskHandle> ProfileEditorViewModel::applyTypedSourcePath(const QUuid& profileID,
+                                                                         const QString& text) {
+    if (m_model.profile().id != profileID)
+        return nullptr;
+    return m_model.applyTypedSourcePath(text);
+}
+
+std::shared_ptr<TaskHandle> ProfileEditorViewModel::chooseTargetFolder() {
+    return m_model.chooseTargetFolder();
+}
+
+bool ProfileEditorViewModel::applyTypedRemotePath(const QUuid& profileID, const QString& text) {
+    if (m_model.profile().id != profileID)
+        return false;
+    return m_model.applyTypedRemotePath(text);
 }
 
 } // namespace vistrel

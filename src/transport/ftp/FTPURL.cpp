@@ -1,6 +1,7 @@
 #include "transport/ftp/FTPURL.h"
 
 #include "core/Unicode.h"
+#include "model/ServerAddress.h"
 #include "transport/ftp/FTPConnectionError.h"
 
 #include <QStringEncoder>
@@ -10,25 +11,6 @@ namespace {
 
 FTPConnectionError hostError() {
     return FTPConnectionError::invalidPath(ftpURLHostError.toString());
-}
-
-// A lone surrogate has no UTF-8 form, so such a host could not be sent as typed.
-bool hostHasSpaceOrControl(QStringView host) {
-    for (qsizetype i = 0; i < host.size(); ++i) {
-        const QChar unit = host[i];
-        char32_t scalar = unit.unicode();
-        if (unit.isHighSurrogate() && i + 1 < host.size() && host[i + 1].isLowSurrogate()) {
-            scalar = QChar::surrogateToUcs4(unit, host[++i]);
-        } else if (unit.isSurrogate()) {
-            return true;
-        }
-        if (unicode::isWhitespaceOrNewline(scalar))
-            return true;
-        const auto category = QChar::category(scalar);
-        if (category == QChar::Other_Control || category == QChar::Other_Format)
-            return true;
-    }
-    return false;
 }
 
 // Escapes every UTF-8 byte outside the unreserved characters (letters, digits, "-", ".", "_",
@@ -58,12 +40,8 @@ QString ftpURL(const SyncProfile& profile, const QString& absolutePath, bool isD
         throw hostError();
     if (profile.port < 1 || profile.port > 65535)
         throw hostError();
-    if (hostHasSpaceOrControl(host))
+    if (!refusedHostCharacters(host).empty())
         throw hostError();
-    for (const char16_t refused : {u'/', u'\\', u'@', u'?', u'#'}) {
-        if (host.contains(QChar(refused)))
-            throw hostError();
-    }
     const QStringView path(absolutePath);
     for (const QStringView part : path.split(u'/', Qt::SkipEmptyParts)) {
         if (part == u"." || part == u"..")

@@ -35,6 +35,7 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          "",
          "M3 14a1 1 0 0 1 1-1h3a1 1 0 0 1 1 1v7H3z M9.5 8a1 1 0 0 1 1-1h3a1 "
          "1 0 0 1 1 1v13h-5z M16 3a1 1 0 0 1 1-1h3a1 1 0 0 1 1 1v18h-5z"},
+        {"checkmark.circle.fill", {}, "", ring, "M7.5 12.5l3 3 6-6.5"},
         {"checkmark.shield",
          {},
          "M12 2.5l7.5 3v6c0 5-3.5 8.5-7.5 10c-4-1.5-7.5-5-7.5-10v-6z M8.5 "
@@ -74,11 +75,23 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          {},
          "M8 18H7a4.5 4.5 0 0 1-.7-8.95A6 6 0 0 1 17.7 9.03A4.5 4.5 0 0 1 "
          "17 18h-1 M12 21v-8M9 16l3-3 3 3"},
+        {"info.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M12 11v6M12 7.5v.01"},
+        {"key.slash",
+         {},
+         "M3 12a4 4 0 1 0 8 0a4 4 0 1 0-8 0 M11 12h10M17.5 12v3M20.5 12v2.5 M3 3l18 18"},
+        {"lock.shield",
+         {},
+         "M12 2.5l7.5 3v6c0 5-3.5 8.5-7.5 10c-4-1.5-7.5-5-7.5-10v-6z M9 11.5h6v4.5H9z "
+         "M10.3 11.5V10a1.7 1.7 0 0 1 3.4 0v1.5"},
         {"macwindow",
          {},
          "M4 4h16a2 2 0 0 1 2 2v12a2 2 0 0 1-2 2H4a2 2 0 0 1-2-2V6a2 2 0 0 1 2-2z M2 "
          "9h20 M5.5 6.5h.01M8 6.5h.01M10.5 6.5h.01"},
         {"magnifyingglass", {}, "M3 10.5a7.5 7.5 0 1 0 15 0a7.5 7.5 0 1 0-15 0 M16 16l5.5 5.5"},
+        {"network",
+         {},
+         "M10 4.5a2 2 0 1 0 4 0a2 2 0 1 0-4 0 M3 19.5a2 2 0 1 0 4 0a2 2 0 1 0-4 0 M17 "
+         "19.5a2 2 0 1 0 4 0a2 2 0 1 0-4 0 M12 6.5v6.5 M5 17.5V13h14v4.5"},
         {"person",
          {},
          "M8 7a4 4 0 1 0 8 0a4 4 0 1 0-8 0 M4.5 21v-1a6 6 0 0 1 6-6h3a6 6 0 0 1 6 "
@@ -89,6 +102,11 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          "1-2 2H5a2 2 0 0 1-2-2v-8.5a2 2 0 0 1 2-2z M10 13a2 2 0 "
          "1 0 4 0a2 2 0 1 0-4 0 M7.5 21a4.5 4.5 0 0 1 9 0"},
         {"power", {}, "M12 2.5v9 M6.3 6a8 8 0 1 0 11.4 0"},
+        {"questionmark.circle.fill",
+         {},
+         "",
+         ring,
+         "M9.5 9.5a2.5 2.5 0 1 1 3.5 2.3c-.7.3-1 .9-1 1.7v.5 M12 17v.01"},
         {"stop.circle.fill",
          {},
          "",
@@ -117,11 +135,6 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          "",
          "M2 6a2 2 0 0 1 2-2h5l2 2.5h9a2 2 0 0 1 2 2V18a2 2 0 0 1-2 2H4a2 2 0 0 1-2-2z"},
         {"minus", {}, "M5 12h14"},
-        {"network",
-         {},
-         "M9.5 5.5a2.5 2.5 0 1 0 5 0a2.5 2.5 0 1 0-5 0 M2.5 18.5a2.5 2.5 0 1 0 5 0a2.5 2.5 0 1 "
-         "0-5 0 M16.5 18.5a2.5 2.5 0 1 0 5 0a2.5 2.5 0 1 0-5 0 M12 8v4.5M12 12.5l-5.5 4M12 "
-         "12.5l5.5 4"},
         {"stop.fill",
          {},
          "",
@@ -139,7 +152,6 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
         // The history page's.
         {"rosette", {}, "M6 9a6 6 0 1 0 12 0a6 6 0 1 0-12 0 M8.5 14l-1.5 7.5 5-2.5 5 2.5-1.5-7.5"},
         {"eraser", {}, "M3 14l9-9 7 7-9 9z M6.2 10.8l7 7 M10 21h11"},
-        {"checkmark.circle.fill", {}, "", ring, "M7.5 12.5l3 3 6-6.5"},
         {"minus.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M7.5 12h9"},
     }};
     return table;

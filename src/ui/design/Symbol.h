@@ -20,6 +20,7 @@ enum class Symbol {
     arrowUpCircleFill,           // "arrow.up.circle.fill"
     arrowUpDoc,                  // "arrow.up.doc"
     chartBarFill,                // "chart.bar.fill"
+    checkmarkCircleFill,         // "checkmark.circle.fill"
     checkmarkShield,             // "checkmark.shield"
     chevronLeft,                 // "chevron.left"
     chevronRight,                // "chevron.right"
@@ -34,11 +35,16 @@ enum class Symbol {
     handRaised,                  // "hand.raised"
     icloud,                      // "icloud"
     icloudAndArrowUp,            // "icloud.and.arrow.up"
+    infoCircle,                  // "info.circle"
+    keySlash,                    // "key.slash"
+    lockShield,                  // "lock.shield"
     macwindow,                   // "macwindow"
     magnifyingglass,             // "magnifyingglass"
+    network,                     // "network"
     person,                      // "person"
     personCropRectangleStack,    // "person.crop.rectangle.stack"
     power,                       // "power"
+    questionmarkCircleFill,      // "questionmark.circle.fill"
     stopCircleFill,              // "stop.circle.fill"
     textformat,                  // "textformat"
     // The deployment screen's frame.
@@ -53,7 +59,6 @@ enum class Symbol {
     exclamationmarkCircle, // "exclamationmark.circle"
     folderFill,            // "folder.fill"
     minus,                 // "minus"
-    network,               // "network"
     stopFill,              // "stop.fill"
     // The error banners, the housekeeping banners and sheet, the transfer confirmation.
     exclamationmarkTriangle, // "exclamationmark.triangle"
@@ -62,10 +67,9 @@ enum class Symbol {
     // The history page's.
     rosette,             // "rosette"
     eraser,              // "eraser"
-    checkmarkCircleFill, // "checkmark.circle.fill"
     minusCircle,         // "minus.circle"
 };
-inline constexpr int symbolCount = 49;
+inline constexpr int symbolCount = 53;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -88,6 +89,98 @@ TEST_F(ProfileEditorViewModelTest, CommandsReachTheModel) {
     EXPECT_EQ(viewModel.state().page, ProfilePage::exclusions);
     viewModel.changeProtocol(RemoteProtocol::ftp);
     EXPECT_EQ(model->profile().connectionProtocol, RemoteProtocol::ftp);
+}
+
+TEST_F(ProfileEditorViewModelTest, WhatThePagesReadOfPasswordsChecksAndHighlights) {
+    struct Case {
+        const char* name;
+        std::function<void(AppModelTestAccess&)> arrange;
+        std::function<void(const ProfileEditorViewModel::State&)> check;
+    };
+    const std::vector<Case> cases{
+        {"a stored password known only from the keyring",
+         [](AppModelTestAccess& a) {
+             a.setPasswordCredentialState(PasswordCredentialState::missing);
+             a.setHasStoredPasswordMetadata(true);
+         },
+         [](const ProfileEditorViewModel::State& s) { EXPECT_TRUE(s.hasStoredPassword); }},
+        {"a password refused by the server is still stored",
+         [](AppModelTestAccess& a) {
+             a.setPasswordCredentialState(PasswordCredentialState::invalid);
+         },
+         [](const ProfileEditorViewModel::State& s) { EXPECT_TRUE(s.hasStoredPassword); }},
+        {"a keyring that cannot be read knows of nothing",
+         [](AppModelTestAccess& a) {
+             a.setPasswordCredentialState(PasswordCredentialState::inaccessible);
+         },
+         [](const ProfileEditorViewModel::State& s) { EXPECT_FALSE(s.hasStoredPassword); }},
+        {"a typed password equal to the stored one is saved",
+         [](AppModelTestAccess& a) {
+             a.setLastStoredPassword(QStringLiteral("secret"));
+             a.setPasswordInput(QStringLiteral("secret"));
+         },
+         [](const ProfileEditorViewModel::State& s) {
+             EXPECT_TRUE(s.hasTypedPassword);
+             EXPECT_FALSE(s.hasUnsavedPassword);
+         }},
+        {"a folder check holds the local columns only",
+         [](AppModelTestAccess& a) { a.setFolderCheck(QUuid::createUuid()); },
+         [](const ProfileEditorViewModel::State& s) {
+             EXPECT_TRUE(s.isLocalFolderBusy());
+             EXPECT_FALSE(s.isRemoteFolderBusy());
+         }},
+        {"the quit holds every column", [](AppModelTestAccess& a) { a.setIsTerminating(true); },
+         [](const ProfileEditorViewModel::State& s) {
+             EXPECT_TRUE(s.isLocalFolderBusy());
+             EXPECT_TRUE(s.isRemoteFolderBusy());
+         }},
+        {"a highlight names one field",
+         [](AppModelTestAccess& a) {
+             a.setProfileHighlight(
+                 ProfileHighlight{ProfileHighlight::Target::targetFolder,
+                                  QUuid(QStringLiteral("{6f1c1f86-8f1e-4a57-9d55-7b7c6c3d2b10}"))});
+         },
+         [](const ProfileEditorViewModel::State& s) {
+             EXPECT_EQ(s.targetFolderHighlight,
+                       QUuid(QStringLiteral("{6f1c1f86-8f1e-4a57-9d55-7b7c6c3d2b10}")));
+             EXPECT_FALSE(s.localFolderHighlight);
+             EXPECT_FALSE(s.passwordHighlight);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppModelTestAccess access(*model);
+        access.setHasStoredPasswordMetadata(false);
+        access.setPasswordCredentialState(PasswordCredentialState::checking);
+        access.setPasswordInput(QString());
+        access.setFolderCheck(std::nullopt);
+        access.setIsTerminating(false);
+        c.arrange(access);
+        c.check(ProfileEditorViewModel::project(*model));
+    }
+}
+
+TEST_F(ProfileEditorViewModelTest, TextTypedForAnotherProfileIsDropped) {
+    ProfileEditorViewModel viewModel(*model);
+    const QUuid other = second.id;
+    EXPECT_FALSE(viewModel.applyTypedRemotePath(other, QStringLiteral("/www")));
+    EXPECT_EQ(model->profile().remoteRoot, QStringLiteral("/"));
+    EXPECT_FALSE(viewModel.applyTypedSourcePath(other, QStringLiteral("/srv")));
+    EXPECT_TRUE(viewModel.updateHost(other, QStringLiteral("b.org")));
+    viewModel.setTypedPassword(other, QStringLiteral("typed"));
+    viewModel.changeProtocol(other, RemoteProtocol::ftpPlain);
+    EXPECT_EQ(model->profile(), first);
+    EXPECT_TRUE(model->passwordInput().isEmpty());
+
+    EXPECT_TRUE(viewModel.applyTypedRemotePath(first.id, QStringLiteral("/www")));
+    EXPECT_EQ(model->profile().remoteRoot, QStringLiteral("/www"));
+    // A refused host is said and not stored, whichever profile it was typed for.
+    EXPECT_FALSE(viewModel.updateHost(first.id, QStringLiteral("a b")));
+    EXPECT_EQ(ProfileEditorViewModel::hostProblem(QStringLiteral("a b"), AppLanguage::english),
+              QStringLiteral("Characters not allowed in the host: space."));
+    EXPECT_EQ(model->profile().host, first.host);
+    EXPECT_TRUE(viewModel.updatePort(first.id, 2222));
+    EXPECT_EQ(model->profile().port, 2222);
 }
 
 } // namespace

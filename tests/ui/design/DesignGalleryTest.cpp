@@ -51,6 +51,7 @@ TEST(DesignGalleryTest, DrawsEveryFamilyInBothLooksWithoutAWarning) {
         QStringLiteral("file-dialogs"),
         QStringLiteral("deployment-pieces"),
         QStringLiteral("deployment-actions"),
+        QStringLiteral("page-parts"),
     };
     const QDir folder(out.path());
     EXPECT_EQ(folder.entryList({QStringLiteral("*.png")}, QDir::Files).size(), expected.size() * 2);

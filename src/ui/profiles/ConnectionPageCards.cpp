@@ -1,0 +1,263 @@
+// The connection page's password status row, its cards (the last test's error, the server's
+// SSH identity, the note on FTP security) and the confirmation before unencrypted FTP.
+#include "core/LocalizedText.h"
+#include "ui/design/Card.h"
+#include "ui/design/DesignEnvironment.h"
+#include "ui/design/HighlightFlash.h"
+#include "ui/design/HoverNativeButtonStyle.h"
+#include "ui/design/Switch.h"
+#include "ui/profiles/ConnectionPage.h"
+#include "ui/profiles/ConnectionTexts.h"
+#include "ui/profiles/ProfileWidgets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+namespace {
+
+AppFont sectionFont() {
+    return AppFont::fixed(15, QFont::DemiBold);
+}
+
+// A row on a rounded tint of its state's colour.
+class TintedRow final : public QWidget {
+public:
+    void setTint(DesignColor tint) {
+        m_tint = tint;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 10, 10);
+        painter.fillPath(shape, withOpacity(designColor(m_tint, palette()), 0.08));
+    }
+
+private:
+    DesignColor m_tint = DesignColor::systemBlue;
+};
+
+// A button whose action removes something: its text in red.
+void markDestructive(QPushButton* button) {
+    setTextColor(button, DesignColor::failureText);
+}
+
+} // namespace
+
+QWidget* ConnectionPage::buildPasswordStatusRow() {
+    auto* row = new TintedRow;
+    row->setObjectName(QStringLiteral("passwordStatus"));
+    m_statusRow = row;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(12, 12, 12, 12);
+    line->setSpacing(12);
+    m_statusIcon = new SymbolView(Symbol::clock, DesignColor::systemBlue, AppFont::body());
+    line->addWidget(m_statusIcon, 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    m_statusTitle = textLabel(AppFont::subheadline().weighted(QFont::DemiBold), std::nullopt, true);
+    m_statusDetail = textLabel(AppFont::caption(), DesignColor::secondaryLabel, true);
+    texts->addWidget(m_statusTitle);
+    texts->addWidget(m_statusDetail);
+    line->addLayout(texts, 1);
+    m_editPassword = new QPushButton;
+    m_editPassword->setObjectName(QStringLiteral("editPassword"));
+    m_deletePassword = new QPushButton;
+    m_deletePassword->setObjectName(QStringLiteral("deletePassword"));
+    markDestructive(m_deletePassword);
+    line->addWidget(m_editPassword, 0, Qt::AlignVCenter);
+    line->addWidget(m_deletePassword, 0, Qt::AlignVCenter);
+    connect(m_editPassword, &QPushButton::clicked, this, [this] {
+        m_password->clear();
+        m_viewModel.editPassword();
+    });
+    connect(m_deletePassword, &QPushButton::clicked, this,
+            [this] { m_viewModel.deleteSavedPassword(); });
+    return row;
+}
+
+Card* ConnectionPage::buildErrorCard() {
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(new SymbolView(Symbol::exclamationmarkTriangleFill, DesignColor::systemRed,
+                                  AppFont::title3()),
+                   0, Qt::AlignTop);
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(6);
+    m_errorTitle = textLabel(sectionFont(), DesignColor::failureText, true);
+    m_errorMessage = textLabel(AppFont::body(), std::nullopt, true);
+    m_errorMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_errorChecklist = textLabel(AppFont::caption(), DesignColor::secondaryLabel, true);
+    lines->addWidget(m_errorTitle);
+    lines->addWidget(m_errorMessage);
+    lines->addWidget(m_errorChecklist);
+    row->addLayout(lines, 1);
+    auto* card = new Card(content);
+    card->setObjectName(QStringLiteral("connectionError"));
+    return card;
+}
+
+Card* ConnectionPage::buildSshCard() {
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* title = new QHBoxLayout;
+    title->setSpacing(6);
+    title->addWidget(
+        new SymbolView(Symbol::checkmarkShield, DesignColor::primaryLabel, sectionFont()));
+    m_sshTitle = textLabel(sectionFont());
+    title->addWidget(m_sshTitle, 1);
+    column->addLayout(title);
+    m_fingerprint = new WrappingSelectableText;
+    m_fingerprint->setObjectName(QStringLiteral("fingerprint"));
+    setAppFont(m_fingerprint, AppFont::body().withDesign(FontDesign::monospaced));
+    column->addWidget(m_fingerprint);
+    m_forget = new QPushButton;
+    m_forget->setObjectName(QStringLiteral("forgetFingerprint"));
+    markDestructive(m_forget);
+    column->addWidget(m_forget, 0, Qt::AlignLeft);
+    // Forgetting a key needs no connection, so it stays possible during a test.
+    connect(m_forget, &QPushButton::clicked, this, [this] { m_viewModel.forgetHostKey(); });
+    auto* card = new Card(content);
+    card->setObjectName(QStringLiteral("sshIdentity"));
+    return card;
+}
+
+Card* ConnectionPage::buildFtpCard() {
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    auto* title = new QHBoxLayout;
+    title->setSpacing(6);
+    m_ftpIcon = new SymbolView(Symbol::lockShield, DesignColor::primaryLabel, sectionFont());
+    title->addWidget(m_ftpIcon);
+    m_ftpTitle = textLabel(sectionFont());
+    title->addWidget(m_ftpTitle, 1);
+    column->addLayout(title);
+    m_ftpText = textLabel(AppFont::body(), DesignColor::secondaryLabel, true);
+    column->addWidget(m_ftpText);
+    auto* card = new Card(content);
+    card->setObjectName(QStringLiteral("ftpSecurity"));
+    return card;
+}
+
+void ConnectionPage::followPassword(const ProfileEditorViewModel::State& state,
+                                    bool anotherProfile) {
+    // The field holds the profile's typed password, which the state never carries.
+    if (anotherProfile || (!state.hasTypedPassword && !m_password->text().isEmpty()))
+        m_password->setText(m_viewModel.typedPassword());
+    // Twelve bullets tell that a password is stored without showing it; the field stays empty
+    // until the user types.
+    m_password->setPlaceholderText(state.hasStoredPassword ? QString(12, QChar(0x2022))
+                                                           : QString());
+    if (m_remember->isChecked() != state.rememberPassword)
+        m_remember->setChecked(state.rememberPassword);
+
+    const PasswordStatusLook look = passwordStatusLook(
+        state.passwordState, state.hasUnsavedPassword, state.automaticSavingEnabled);
+    m_statusIcon->setSymbol(look.symbol, look.tint);
+    static_cast<TintedRow*>(m_statusRow)->setTint(look.tint);
+    setTextColor(m_statusTitle, look.titleColor);
+    m_statusTitle->setText(environmentText(this, look.title));
+    m_statusDetail->setText(environmentText(this, look.detail));
+
+    // "Modifier", a draft that loads, or a request to finish the profile put the cursor there.
+    const bool startsEditing =
+        state.isEditingPassword && (anotherProfile || !m_shown->isEditingPassword);
+    const bool highlighted =
+        state.passwordHighlight &&
+        (anotherProfile || m_shown->passwordHighlight != state.passwordHighlight);
+    if ((startsEditing || highlighted) && state.protocol != RemoteProtocol::local)
+        m_password->setFocus(Qt::OtherFocusReason);
+    m_passwordFlash->setTrigger(state.passwordHighlight);
+}
+
+void ConnectionPage::followCards(const ProfileEditorViewModel::State& state) {
+    const ProtocolTexts& texts = protocolTexts(state.protocol);
+    const bool local = state.protocol == RemoteProtocol::local;
+    m_errorCard->setVisible(state.connectionErrorMessage.has_value());
+    m_errorTitle->setText(environmentText(this, texts.errorTitle));
+    m_errorMessage->setText(state.connectionErrorMessage.value_or(QString()));
+    m_errorChecklist->setText(environmentText(this, texts.checklist));
+    m_errorChecklist->setVisible(
+        !(local && state.connectionState.kind() == ConnectionState::Kind::disconnected));
+
+    m_sshCard->setVisible(state.protocol == RemoteProtocol::sftp);
+    m_fingerprint->setText(state.pinnedHostKeyFingerprint.value_or(
+        environmentText(this, Fr::text("Aucune empreinte enregistrée"))));
+
+    const bool ftp = state.protocol == RemoteProtocol::ftp ||
+                     state.protocol == RemoteProtocol::ftpsImplicit ||
+                     state.protocol == RemoteProtocol::ftpPlain;
+    m_ftpCard->setVisible(ftp);
+    if (state.protocol == RemoteProtocol::ftpPlain) {
+        m_ftpIcon->setSymbol(Symbol::exclamationmarkTriangleFill, DesignColor::systemOrange);
+        m_ftpTitle->setText(environmentText(this, Fr::text("Connexion FTP non chiffrée")));
+        m_ftpText->setText(environmentText(
+            this, Fr::text("Votre identifiant, votre mot de passe et vos fichiers sont transmis "
+                           "sans chiffrement. Privilégiez SFTP ou FTPS dès que le serveur le "
+                           "permet.")));
+    } else {
+        m_ftpIcon->setSymbol(Symbol::lockShield, DesignColor::primaryLabel);
+        m_ftpTitle->setText(environmentText(this, Fr::text("Sécurité FTP")));
+        m_ftpText->setText(environmentText(
+            this, Fr::text("Le chiffrement TLS est obligatoire et le certificat du serveur est "
+                           "vérifié. Aucun passage automatique au FTP non chiffré n’est "
+                           "effectué.")));
+    }
+}
+
+QMessageBox* ConnectionPage::plainFTPAlert() const {
+    return m_plainFTPAlert && m_plainFTPAlert->isVisible() ? m_plainFTPAlert.data() : nullptr;
+}
+
+void ConnectionPage::askForPlainFTP() {
+    if (plainFTPAlert())
+        return;
+    auto* alert = new QMessageBox(
+        QMessageBox::Warning, environmentText(this, Fr::text("Utiliser le FTP non chiffré ?")),
+        environmentText(this, Fr::text("Votre identifiant, votre mot de passe et vos fichiers "
+                                       "seront transmis sans chiffrement et pourront être "
+                                       "interceptés sur le réseau. Utilisez ce mode uniquement si "
+                                       "vous acceptez ce risque et si le serveur ne propose pas "
+                                       "SFTP ou FTPS.")),
+        QMessageBox::NoButton, window());
+    alert->setObjectName(QStringLiteral("plainFTPConfirmation"));
+    alert->setTextFormat(Qt::PlainText);
+    alert->setWindowModality(Qt::WindowModal);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* cancel =
+        alert->addButton(environmentText(this, Fr::text("Annuler")), QMessageBox::RejectRole);
+    QPushButton* use =
+        alert->addButton(environmentText(this, Fr::text("Utiliser le FTP non chiffré")),
+                         QMessageBox::DestructiveRole);
+    // Cancelling is what a stray Return or Escape does.
+    alert->setDefaultButton(cancel);
+    alert->setEscapeButton(cancel);
+    connect(alert, &QMessageBox::finished, this, [this, alert, use] {
+        const bool confirmed = alert->clickedButton() == use;
+        const std::optional<QUuid> asked = m_pendingPlainFTPProfile;
+        m_pendingPlainFTPProfile.reset();
+        if (confirmed && asked)
+            m_viewModel.changeProtocol(*asked, RemoteProtocol::ftpPlain);
+    });
+    m_plainFTPAlert = alert;
+    alert->open();
+}
+
+} // namespace vistrel

@@ -1,0 +1,377 @@
+// The folders of the edited profile: the source and target folders picked or typed, the check a
+// local target's folders pass first, and the remote folder typed.
+#include "app/AppModelFixture.h"
+#include "app/AppTestSupport.h"
+#include "app/CompositionRoot.h"
+#include "app/FakeFileDialogs.h"
+#include "app/FakeTransport.h"
+#include "local/LocalIO.h"
+#include "support/EventLoopTurn.h"
+#include "support/Gate.h"
+#include "support/WaitFor.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+const QString absolutePathMessage =
+    QStringLiteral("Saisissez un chemin absolu vers un dossier, commençant par / ou ~.");
+const QString fileMessage =
+    QStringLiteral("Le chemin indiqué correspond à un fichier. Choisissez un dossier.");
+const QString remoteMessage = QStringLiteral(
+    "Saisissez un chemin distant absolu commençant par /, sans . ni .. ni caractère de contrôle.");
+const QString notAppliedMessage =
+    QStringLiteral("Le dossier choisi n’a pas été appliqué : une opération a commencé pendant sa "
+                   "vérification. Choisissez-le à nouveau.");
+
+// The folder check held at a gate before it does the real work.
+struct HeldFolderCheck {
+    testing::Gate gate;
+    LocalFolderCheck real;
+    int started = 0;
+};
+
+QCoro::Task<LocalVolumeIdentity> passThenCheck(std::shared_ptr<HeldFolderCheck> held,
+                                               SyncProfile candidate, bool requireSource) {
+    ++held->started;
+    auto passing = held->gate.pass();
+    co_await std::move(passing);
+    auto checking = held->real(std::move(candidate), requireSource);
+    co_return co_await checking;
+}
+
+// A model over real folders: a source folder with a subfolder, a target folder, another folder
+// outside both and the application folder; the desktop's folder dialog answered by the test.
+struct Folders {
+    testing::ScopedDataHome dataHome;
+    QTemporaryDir root;
+    testing::ModelServices fakes;
+    std::shared_ptr<testing::FakeFolderChooser> chooser =
+        std::make_shared<testing::FakeFolderChooser>();
+    std::shared_ptr<HeldFolderCheck> check = std::make_shared<HeldFolderCheck>();
+    std::unique_ptr<AppModel> model;
+
+    explicit Folders(RemoteProtocol protocol = RemoteProtocol::sftp) {
+        const QStringList folders{source() + QStringLiteral("/sub"), target(), elsewhere(),
+                                  appFiles(), target() + QStringLiteral("2")};
+        for (const QString& folder : folders)
+            EXPECT_TRUE(QDir().mkpath(folder));
+        testing::writeBytes(source() + QStringLiteral("/index.html"), "<p>");
+        fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
+                                 testing::folderBookmark(appFiles()));
+        check->real = fakes.services.checkLocalFolders;
+        fakes.services.checkLocalFolders = [held = check](SyncProfile candidate, bool source) {
+            return passThenCheck(held, std::move(candidate), source);
+        };
+        fakes.services.folderChooser = chooser;
+        fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
+            nullptr, nullptr, localTransportMaker(fakes.settings, fakes.clock));
+        model = fakes.makeModel();
+        SyncProfile profile = protocol == RemoteProtocol::local
+                                  ? testing::localTargetProfile(source(), target())
+                                  : testing::completeProfile(QStringLiteral("Site"));
+        if (protocol != RemoteProtocol::local) {
+            profile.sourcePath = source();
+            profile.sourceBookmark = testing::folderBookmark(source());
+        }
+        profile.pinnedHostKeyFingerprint = QStringLiteral("SHA256:pinned");
+        testing::openTrustedProfile(*model, profile);
+    }
+
+    QString source() const { return root.path() + QStringLiteral("/source"); }
+    QString target() const { return root.path() + QStringLiteral("/target"); }
+    QString elsewhere() const { return root.path() + QStringLiteral("/elsewhere"); }
+    QString appFiles() const { return root.path() + QStringLiteral("/app"); }
+    const SyncProfile& profile() const { return model->profile(); }
+
+    void await(const std::shared_ptr<TaskHandle>& task) {
+        ASSERT_TRUE(task) << "refused";
+        testing::waitFor(task->wait());
+    }
+    // Lets the task run until it waits at the dialog's gate or the check's.
+    void runUntilHeld() {
+        for (int turn = 0; turn < 20; ++turn)
+            testing::waitFor(testing::nextEventLoopTurn());
+        fakes.services.localIO->waitForDone();
+        for (int turn = 0; turn < 20; ++turn)
+            testing::waitFor(testing::nextEventLoopTurn());
+    }
+};
+
+TEST(AppModelRemotePathTest, TypedRemoteFolders) {
+    struct Case {
+        QString typed;
+        std::optional<QString> root; // none: refused
+    };
+    const QString decomposed = QStringLiteral("e\u0301");
+    const std::vector<Case> cases{
+        {QStringLiteral("/"), QStringLiteral("/")},
+        {QStringLiteral("//www//site/"), QStringLiteral("/www/site")},
+        {QStringLiteral("  /www  "), QStringLiteral("/www")},
+        // A tab is a control character, refused before anything is trimmed.
+        {QStringLiteral("\t/www"), std::nullopt},
+        {QStringLiteral("/www/..."), QStringLiteral("/www/...")},
+        // Counted in user-perceived characters, not in code units.
+        {u'/' + decomposed.repeated(4095), u'/' + decomposed.repeated(4095)},
+        {QStringLiteral("www"), std::nullopt},
+        {QStringLiteral("/www/../etc"), std::nullopt},
+        {QStringLiteral("/./www"), std::nullopt},
+        {u'/' + QString(4096, u'e'), std::nullopt},
+        {u'/' + decomposed.repeated(4096), std::nullopt},
+        {QStringLiteral("/www\u200B"), std::nullopt},
+        {QStringLiteral("/www\nx"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.left(40).toStdString());
+        Folders folders;
+        AppModel& model = *folders.model;
+        const bool accepted = model.applyTypedRemotePath(c.typed);
+        EXPECT_EQ(accepted, c.root.has_value());
+        EXPECT_EQ(model.profile().remoteRoot, c.root.value_or(QStringLiteral("/")));
+        EXPECT_EQ(model.errorMessage(), c.root ? std::nullopt : std::optional(remoteMessage));
+        // "/" is what the root already was: nothing changes, not even the connection.
+        const bool changed = c.root && *c.root != u"/";
+        EXPECT_EQ(model.connectionState().kind(),
+                  changed ? ConnectionState::Kind::disconnected : ConnectionState::Kind::trusted);
+    }
+
+    Folders folders;
+    folders.model->beginQuitting();
+    EXPECT_FALSE(folders.model->applyTypedRemotePath(QStringLiteral("/www")));
+    EXPECT_FALSE(folders.model->errorMessage());
+}
+
+TEST(AppModelTypedSourceTest, TypedSourceFolders) {
+    struct Case {
+        const char* name;
+        std::function<QString(const Folders&)> typed;
+        // What the source becomes, or none when it stays.
+        std::function<std::optional<QString>(const Folders&)> applied;
+        std::optional<QString> message;
+        bool asks; // the authorisation dialog opens
+    };
+    const std::vector<Case> cases{
+        {"a folder inside the source",
+         [](const Folders& f) -> QString { return f.source() + QStringLiteral("/sub/"); },
+         [](const Folders& f) -> std::optional<QString> {
+             return QString(f.source() + QStringLiteral("/sub"));
+         },
+         std::nullopt, false},
+        {"with dots inside the source",
+         [](const Folders& f) -> QString { return f.source() + QStringLiteral("/sub/../sub/."); },
+         [](const Folders& f) -> std::optional<QString> {
+             return QString(f.source() + QStringLiteral("/sub"));
+         },
+         std::nullopt, false},
+        {"from the home folder",
+         [](const Folders&) -> QString { return QStringLiteral("~/source/sub"); },
+         [](const Folders& f) -> std::optional<QString> {
+             return QString(f.source() + QStringLiteral("/sub"));
+         },
+         std::nullopt, false},
+        {"a folder elsewhere", [](const Folders& f) -> QString { return f.elsewhere(); },
+         [](const Folders& f) { return std::optional(f.elsewhere()); }, std::nullopt, true},
+        {"a folder that does not exist",
+         [](const Folders& f) -> QString { return f.root.path() + QStringLiteral("/missing"); },
+         [](const Folders&) { return std::nullopt; }, std::nullopt, true},
+        {"the stored folder", [](const Folders& f) -> QString { return f.source() + u'/'; },
+         [](const Folders&) { return std::nullopt; }, std::nullopt, false},
+        {"a relative path", [](const Folders&) -> QString { return QStringLiteral("Sites"); },
+         [](const Folders&) { return std::nullopt; }, absolutePathMessage, false},
+        {"an embedded line break",
+         [](const Folders& f) -> QString { return f.source() + QStringLiteral("/s\nub"); },
+         [](const Folders&) { return std::nullopt; }, absolutePathMessage, false},
+        {"a file",
+         [](const Folders& f) -> QString { return f.source() + QStringLiteral("/index.html"); },
+         [](const Folders&) { return std::nullopt; }, fileMessage, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders folders;
+        AppModel& model = *folders.model;
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", folders.root.path().toUtf8());
+        // The dialog answers with the folder it was opened at (missing: cancelled).
+        folders.chooser->gate.close();
+        std::shared_ptr<TaskHandle> typing = model.applyTypedSourcePath(c.typed(folders));
+        qputenv("HOME", home);
+        folders.runUntilHeld();
+        ASSERT_EQ(folders.chooser->requests.size(), c.asks ? 1u : 0u);
+        if (c.asks) {
+            const FolderChooser::Request& request = folders.chooser->requests.front();
+            EXPECT_EQ(request.title, QStringLiteral("Autoriser le dossier local"));
+            EXPECT_FALSE(request.allowsNewFolders);
+            if (QFileInfo(request.startFolder).isDir())
+                folders.chooser->answer = request.startFolder;
+        }
+        folders.chooser->gate.open();
+        if (typing)
+            testing::waitFor(typing->wait());
+
+        const std::optional<QString> applied = c.applied(folders);
+        EXPECT_EQ(model.profile().sourcePath, applied.value_or(folders.source()));
+        EXPECT_EQ(model.errorMessage(), c.message);
+        if (applied) {
+            EXPECT_EQ(model.profile().sourceBookmark, testing::folderBookmark(*applied));
+            // Typed inside the source, the profile keeps what it allowed; a folder picked in the
+            // dialog may be written into.
+            EXPECT_EQ(model.profile().sourceAllowsWriting, c.asks);
+            EXPECT_EQ(model.statusDetail(),
+                      QStringLiteral("Dossier local modifié. Lancez une nouvelle analyse."));
+            // A new source does not touch the server connection.
+            EXPECT_EQ(model.connectionState(), ConnectionState(ConnectionState::Kind::trusted));
+            EXPECT_EQ(model.profiles().front().sourcePath, *applied);
+        } else {
+            EXPECT_EQ(model.profile().sourceBookmark, testing::folderBookmark(folders.source()));
+        }
+    }
+}
+
+TEST(AppModelFolderChoiceTest, TheDialogsAskAsEachFolderNeeds) {
+    Folders server;
+    server.chooser->answer = server.elsewhere();
+    server.await(server.model->chooseSourceFolder());
+    ASSERT_EQ(server.chooser->requests.size(), 1u);
+    EXPECT_EQ(server.chooser->requests[0].title, QStringLiteral("Choisir le dossier local"));
+    EXPECT_EQ(server.chooser->requests[0].message,
+              QStringLiteral("Tous les fichiers et sous-dossiers de ce dossier pourront être "
+                             "comparés avec le dossier distant."));
+    EXPECT_EQ(server.chooser->requests[0].startFolder, server.source());
+    EXPECT_FALSE(server.chooser->requests[0].allowsNewFolders);
+    EXPECT_EQ(server.profile().sourcePath, server.elsewhere());
+    EXPECT_TRUE(server.profile().sourceAllowsWriting);
+    // A server profile has no target folder to choose.
+    EXPECT_FALSE(server.model->chooseTargetFolder());
+
+    Folders local(RemoteProtocol::local);
+    local.chooser->answer = std::nullopt;
+    local.await(local.model->chooseTargetFolder());
+    ASSERT_EQ(local.chooser->requests.size(), 1u);
+    EXPECT_EQ(local.chooser->requests[0].title, QStringLiteral("Choisir le dossier local cible"));
+    EXPECT_EQ(local.chooser->requests[0].startFolder, local.target());
+    EXPECT_TRUE(local.chooser->requests[0].allowsNewFolders) << "a new folder may be the target";
+    EXPECT_EQ(local.profile().targetPath, local.target()) << "cancelled";
+    EXPECT_EQ(local.check->started, 0);
+}
+
+TEST(AppModelFolderChoiceTest, ALocalTargetAppliesOnlyOnceItsCheckPassed) {
+    Folders local(RemoteProtocol::local);
+    const QString next = local.target() + QStringLiteral("2");
+    local.chooser->answer = next;
+    local.check->gate.close();
+    const std::shared_ptr<TaskHandle> choosing = local.model->chooseTargetFolder();
+    local.runUntilHeld();
+    ASSERT_EQ(local.check->started, 1);
+    const std::optional<QUuid> check = local.model->folderCheck();
+    ASSERT_TRUE(check);
+    EXPECT_EQ(local.profile().targetPath, local.target()) << "unchanged while checked";
+    // Nothing else starts meanwhile, but the remote folder stays editable.
+    EXPECT_FALSE(local.model->chooseSourceFolder());
+    EXPECT_FALSE(local.model->chooseTargetFolder());
+    EXPECT_FALSE(local.model->applyTypedSourcePath(local.elsewhere()));
+    EXPECT_TRUE(local.model->applyTypedRemotePath(QStringLiteral("/")));
+
+    local.check->gate.open();
+    local.await(choosing);
+    EXPECT_FALSE(local.model->folderCheck());
+    EXPECT_EQ(local.profile().targetPath, next);
+    EXPECT_EQ(local.profile().targetBookmark, testing::folderBookmark(next));
+    ASSERT_TRUE(local.profile().targetVolume);
+    // The new target is tested at once, as after any selection.
+    EXPECT_EQ(local.model->phase(), AppPhase(AppPhase::Kind::testingConnection));
+    ASSERT_TRUE(local.model->operationTask());
+    testing::waitFor(local.model->operationTask()->wait());
+    EXPECT_EQ(local.model->connectionState(), ConnectionState(ConnectionState::Kind::trusted));
+}
+
+TEST(AppModelFolderChoiceTest, ACheckThatEndsTooLateAppliesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(Folders&)> meanwhile;
+        std::optional<QString> message;
+    };
+    const std::vector<Case> cases{
+        {"another profile selected",
+         [](Folders& f) {
+             SyncProfile other = testing::localTargetProfile(f.source(), f.target());
+             AppModelTestAccess(*f.model).setProfiles({f.profile(), other});
+             f.model->selectProfile(other.id);
+         },
+         std::nullopt},
+        {"an analysis started",
+         [](Folders& f) { AppModelTestAccess(*f.model).setPhase(AppPhase::Kind::analyzing); },
+         notAppliedMessage},
+        {"the quit began", [](Folders& f) { f.model->beginQuitting(); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        for (const bool target : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (target ? ", target" : ", source"));
+            Folders local(RemoteProtocol::local);
+            const SyncProfile before = local.profile();
+            local.chooser->answer =
+                target ? local.target() + QStringLiteral("2") : local.elsewhere();
+            local.check->gate.close();
+            const std::shared_ptr<TaskHandle> choosing =
+                target ? local.model->chooseTargetFolder() : local.model->chooseSourceFolder();
+            local.runUntilHeld();
+            ASSERT_EQ(local.check->started, 1);
+            c.meanwhile(local);
+            local.check->gate.open();
+            local.await(choosing);
+            EXPECT_EQ(local.model->profiles().front(), before);
+            EXPECT_EQ(local.model->errorMessage(), c.message);
+            EXPECT_FALSE(local.model->folderCheck());
+        }
+    }
+}
+
+TEST(AppModelFolderChoiceTest, AFailedCheckSaysWhyAndKeepsTheFolder) {
+    Folders local(RemoteProtocol::local);
+    // The source folder itself cannot be the target.
+    local.chooser->answer = local.source();
+    local.await(local.model->chooseTargetFolder());
+    EXPECT_EQ(local.profile().targetPath, local.target());
+    ASSERT_TRUE(local.model->errorMessage());
+    EXPECT_FALSE(local.model->errorMessage()->isEmpty());
+    EXPECT_FALSE(local.model->folderCheck());
+}
+
+TEST(AppModelFolderChoiceTest, ADialogAnsweredTooLateAppliesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(Folders&)> whileOpen;
+    };
+    const std::vector<Case> cases{
+        {"another profile selected",
+         [](Folders& f) {
+             SyncProfile other = testing::completeProfile(QStringLiteral("Blog"));
+             AppModelTestAccess(*f.model).setProfiles({f.profile(), other});
+             f.model->selectProfile(other.id);
+         }},
+        {"a test started",
+         [](Folders& f) {
+             AppModelTestAccess(*f.model).setPhase(AppPhase::Kind::testingConnection);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders folders;
+        const SyncProfile before = folders.profile();
+        folders.chooser->answer = folders.elsewhere();
+        folders.chooser->whileOpen = [&] { c.whileOpen(folders); };
+        folders.await(folders.model->chooseSourceFolder());
+        EXPECT_EQ(folders.model->profiles().front(), before);
+        // Nor does the answer land in the profile edited now.
+        for (const SyncProfile& saved : folders.model->profiles())
+            EXPECT_NE(saved.sourcePath, folders.elsewhere()) << saved.name.toStdString();
+        EXPECT_NE(folders.model->profile().sourcePath, folders.elsewhere());
+        EXPECT_FALSE(folders.model->errorMessage());
+    }
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/ConnectionFixture.h"
+#include "app/viewmodels/ProfileEditorViewModel.h"
+#include "support/ScreenPictures.h"
+#include "ui/design/DesignEnvironment.h"
+#include "ui/profiles/ConnectionPage.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace vistrel::testing {
+
+// The connection page in a window of its own, over a model editing one saved SFTP profile.
+struct ConnectionPageFixture {
+    Connection connection;
+    AppModel& model;
+    ProfileEditorViewModel viewModel;
+    QWidget window;
+    ConnectionPage* page = nullptr;
+
+    explicit ConnectionPageFixture(const SyncProfile& profile = sftpProfile())
+        : connection((preparePictures(), profile))
+        , model(*connection.model)
+        , viewModel(model) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        page = new ConnectionPage(viewModel, &window);
+        layout->addWidget(page);
+        setEnvironmentLanguage(&window, AppLanguage::french);
+        window.resize(900, 1100);
+        window.show();
+        settle();
+    }
+
+    AppModelTestAccess access() { return AppModelTestAccess(model); }
+    // Lets the view model project the model's changes and the page follow them.
+    void settle() {
+        for (int turn = 0; turn < 3; ++turn) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+};
+
+// Chooses an entry of the protocol menu as a user does: opens it and clicks the entry.
+inline void pickProtocol(QComboBox* menu, const QString& entry) {
+    const int index = menu->findText(entry);
+    ASSERT_GE(index, 0) << entry.toStdString();
+    menu->showPopup();
+    QAbstractItemView* list = menu->view();
+    const QRect row = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QCoreApplication::processEvents();
+}
+
+// The button of an alert that reads `text`.
+inline QPushButton* alertButton(QMessageBox* alert, const QString& text) {
+    for (QAbstractButton* button : alert->buttons())
+        if (button->text() == text)
+            return static_cast<QPushButton*>(button);
+    return nullptr;
+}
+
+} // namespace vistrel::testing

@@ -1,0 +1,167 @@
+// A new profile set up on the connection page against a real OpenSSH server, driven with QTest
+// only, beside the shell's prompts: protocols picked, the fields typed, the test, the server's
+// key offered before any login and trusted, then the library and the keyring as they were
+// saved. Run under scripts/with-sshd.
+#include "app/AppModelFixture.h"
+#include "app/CompositionRoot.h"
+#include "core/Uuid.h"
+#include "core/WorkerPool.h"
+#include "platform/InMemoryCredentialStore.h"
+#include "support/ScreenPictures.h"
+#include "support/WaitFor.h"
+#include "transport/sftp/LiveServer.h"
+#include "transport/sftp/SFTPService.h"
+#include "ui/design/DesignEnvironment.h"
+#include "ui/design/Switch.h"
+#include "ui/profiles/ConnectionPage.h"
+#include "ui/profiles/ProfileWidgets.h"
+#include "ui/shell/RootPrompts.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+// Bounds that only turn a hang into a failure.
+constexpr int settleBound = 30'000;
+
+void pick(QComboBox* menu, const QString& entry) {
+    const int index = menu->findText(entry);
+    ASSERT_GE(index, 0) << entry.toStdString();
+    menu->showPopup();
+    QAbstractItemView* list = menu->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(index, 0)).center());
+}
+
+void type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+QPushButton* buttonReading(QMessageBox* box, const QString& text) {
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == text)
+            return static_cast<QPushButton*>(button);
+    return nullptr;
+}
+
+TEST(ProfilePagesSftpLive, ANewProfileIsConnectedAndItsServerTrusted) {
+    const testing::LiveServer server = testing::LiveServer::fromEnvironment();
+    if (server.port == 0)
+        GTEST_SKIP() << "needs scripts/with-sshd";
+    testing::preparePictures();
+
+    testing::ModelServices fakes;
+    const auto keyring = std::make_shared<InMemoryCredentialStore>();
+    fakes.services.keychain = keyring;
+    const auto workers = std::make_shared<WorkerPool>();
+    fakes.clock->setNow(Date::fromDateTime(QDateTime::currentDateTimeUtc()));
+    fakes.clock->setPassesPauses(true);
+    fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
+        nullptr, sftpTransportMaker(workers, fakes.clock), nullptr);
+    const SyncProfile fresh(QUuid::createUuid(), QStringLiteral("Nouveau profil"));
+    std::unique_ptr<AppModel> model = fakes.makeLoadedModel({fresh});
+    ASSERT_EQ(model->profile().id, fresh.id);
+
+    ProfileEditorViewModel viewModel(*model);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* page = new ConnectionPage(viewModel, &window);
+    layout->addWidget(page);
+    setEnvironmentLanguage(&window, AppLanguage::french);
+    RootPrompts prompts(*model, &window);
+    window.resize(900, 1100);
+    window.show();
+    const auto settle = [] {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    };
+    settle();
+
+    pick(page->protocolMenu(), QStringLiteral("FTPS - TLS explicite"));
+    settle();
+    EXPECT_EQ(page->portField()->text(), QStringLiteral("21"));
+    pick(page->protocolMenu(), QStringLiteral("SFTP"));
+    settle();
+    EXPECT_EQ(page->portField()->text(), QStringLiteral("22"));
+    pick(page->protocolMenu(), QStringLiteral("FTP - non chiffré"));
+    settle();
+    QMessageBox* plain = page->plainFTPAlert();
+    ASSERT_TRUE(plain);
+    QTest::mouseClick(buttonReading(plain, QStringLiteral("Annuler")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(page->protocolMenu()->currentText(), QStringLiteral("SFTP"));
+    EXPECT_EQ(model->profile().connectionProtocol, RemoteProtocol::sftp);
+
+    type(page->hostField(), QStringLiteral("127.0.0.1"));
+    type(page->portField(), QString::number(server.port));
+    type(page->usernameField(), server.user);
+    type(page->passwordField(), server.password);
+    settle();
+    // The typed password reaches the keyring with the automatic save of the last keystroke.
+    testing::waitFor(model->waitForConfigurationSaves());
+    ASSERT_EQ(model->profile().host, QStringLiteral("127.0.0.1"));
+    ASSERT_EQ(model->profile().port, server.port);
+    ASSERT_EQ(model->profile().username, server.user);
+
+    const QString attempt = QStringLiteral("userauth-request");
+    const int attemptsBefore = server.logLinesContaining(attempt);
+    const int acceptedBefore = server.logLinesContaining(QStringLiteral("Accepted password"));
+    QTest::mouseClick(page->testButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.hostKeyAlert() != nullptr; }, settleBound))
+        << model->statusDetail().toStdString();
+    QMessageBox* hostKey = prompts.hostKeyAlert();
+    const QString offered = model->pendingHostKeyFingerprint().value_or(QString());
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_TRUE(hostKey->informativeText().contains(offered));
+    // The server was only asked for its key: no login was tried with the typed password.
+    EXPECT_EQ(server.logLinesContaining(attempt), attemptsBefore);
+    EXPECT_EQ(server.logLinesContaining(QStringLiteral("Accepted password")), acceptedBefore);
+
+    QTest::mouseClick(buttonReading(hostKey, QStringLiteral("Faire confiance")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return model->connectionState().kind() == ConnectionState::Kind::trusted &&
+                   !model->phase().isBusy();
+        },
+        settleBound))
+        << model->statusDetail().toStdString();
+    settle();
+    EXPECT_EQ(page->passwordStatusTitle()->text(), QStringLiteral("Mot de passe valide"));
+    const QString shown = page->fingerprintText()->toPlainText();
+    EXPECT_EQ(shown, offered);
+    EXPECT_TRUE(server.fingerprintEd25519.contains(shown) ||
+                server.fingerprintEcdsa.contains(shown) || server.fingerprintRsa.contains(shown))
+        << shown.toStdString();
+    EXPECT_EQ(server.logLinesContaining(QStringLiteral("Accepted password")), acceptedBefore + 1);
+
+    // What was saved: the library read back from its file, the password in the keyring.
+    testing::waitFor(model->waitForConfigurationSaves());
+    const ProfileConfiguration saved =
+        testing::waitFor(fakes.services.configStore->loadConfiguration(false));
+    ASSERT_EQ(saved.profiles.size(), 1u);
+    const SyncProfile& stored = saved.profiles.front();
+    EXPECT_EQ(stored.id, fresh.id);
+    EXPECT_EQ(stored.host, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(stored.port, server.port);
+    EXPECT_EQ(stored.username, server.user);
+    EXPECT_EQ(stored.pinnedHostKeyFingerprint, offered);
+    const QString account = QStringLiteral("profile:") + uuidText(fresh.id, UuidCase::lower);
+    EXPECT_EQ(testing::waitFor(keyring->password(account, false)), server.password);
+}
+
+} // namespace
+} // namespace vistrel
