@@ -2,8 +2,8 @@
 
 #include "DeploymentGalleryPages.h"
 #include "GalleryPage.h"
-#include "ui/design/AppErrorBanner.h"
 #include "GalleryPageParts.h"
+#include "ui/design/AppErrorBanner.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/BrandCartoucheModifier.h"
 #include "ui/design/BrandLinkButtonStyle.h"

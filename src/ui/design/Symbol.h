@@ -65,9 +65,9 @@ enum class Symbol {
     folder,                  // "folder"
     lockOpenFill,            // "lock.open.fill"
     // The history page's.
-    rosette,             // "rosette"
-    eraser,              // "eraser"
-    minusCircle,         // "minus.circle"
+    rosette,     // "rosette"
+    eraser,      // "eraser"
+    minusCircle, // "minus.circle"
 };
 inline constexpr int symbolCount = 53;
 std::array<Symbol, symbolCount> allSymbols();
