@@ -56,8 +56,8 @@ struct LocalDeployment {
         ScanStatusHandler status = [](LocalizableText) -> QCoro::Task<void> { co_return; };
         AnalysisEventHandler progress = [](AnalysisEvent) -> QCoro::Task<void> { co_return; };
         const SnapshotsByPath remote = testing::waitFor(
-            transport->scanDestination(profile, {}, local, manifest, policy, ExclusionPolicy(),
-                                       nullptr, nullptr, status, progress, {}));
+            transport->scanDestination({profile, {}, local, manifest, policy, ExclusionPolicy(),
+                                       nullptr, nullptr, status, progress, {}}));
         AppModelTestAccess(*model).setChanges(
             model->planner().plan(local, remote, manifest, policy, {}, true, false));
         AppModelTestAccess(*model).setPhase(AppPhase::Kind::awaitingConfirmation);

@@ -3,7 +3,7 @@
 #include "core/Cancellation.h"
 #include "core/Sha256.h"
 #include "core/Unicode.h"
-#include "local/LocalTransport.h"
+#include "transport/common/LocalAccessScope.h"
 #include "model/ByteProgressRelay.h"
 #include "model/LocalFileReading.h"
 #include "model/ManualTransferError.h"

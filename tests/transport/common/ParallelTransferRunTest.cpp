@@ -305,9 +305,8 @@ TEST(ParallelTransferRunTest, AFailedUploadSkipsEveryDeletion) {
         pendingChange(QStringLiteral("older.txt"), ChangeAction::delete_),
     };
     const TransferOutcome outcome = testing::waitFor(transport.applyChanges(
-        changes, QStringLiteral("/src"), SyncProfile(QUuid::createUuid(), QStringLiteral("S")),
-        QString(), ProtectionPolicy(std::vector<ProtectionRule>{}), AppLanguage::french,
-        report.handler(), {}));
+        {changes, QStringLiteral("/src"), SyncProfile(QUuid::createUuid(), QStringLiteral("S")),{}, ProtectionPolicy(std::vector<ProtectionRule>{}), AppLanguage::french,
+        report.handler(), {}}));
 
     EXPECT_EQ(transport.operations,
               (QStringList{QStringLiteral("connect"), QStringLiteral("upload bad.txt"),
@@ -335,9 +334,8 @@ TEST(ParallelTransferRunTest, AConnectionFailureDuringUploadsLeavesEveryDeletion
         pendingChange(QStringLiteral("b.txt")),
     };
     const TransferOutcome outcome = testing::waitFor(transport.applyChanges(
-        changes, QStringLiteral("/src"), SyncProfile(QUuid::createUuid(), QStringLiteral("S")),
-        QString(), ProtectionPolicy(std::vector<ProtectionRule>{}), AppLanguage::french,
-        report.handler(), {}));
+        {changes, QStringLiteral("/src"), SyncProfile(QUuid::createUuid(), QStringLiteral("S")),{}, ProtectionPolicy(std::vector<ProtectionRule>{}), AppLanguage::french,
+        report.handler(), {}}));
 
     EXPECT_EQ(transport.operations,
               (QStringList{QStringLiteral("connect"), QStringLiteral("upload a.txt"),

@@ -72,18 +72,18 @@ protected:
             m_analysis.push_back(std::move(event));
             co_return;
         };
-        return m_service.scanDestination(profile(), password.value_or(m_server.password),
+        return m_service.scanDestination({profile(), CredentialSource::known(password.value_or(m_server.password)),
                                          std::move(local), {}, std::move(protection),
                                          ExclusionPolicy(), nullptr, std::move(findings), {},
-                                         std::move(progress), {});
+                                         std::move(progress), {}});
     }
 
     // Reads the destination ahead, as an analysis does while it scans the source, and waits
     // until the reading has ended.
     void readAhead(std::optional<QString> password = std::nullopt) {
         const auto task =
-            m_service.readAhead(profile(), password.value_or(m_server.password), m_source.path(),
-                                allowAll(), ExclusionPolicy(), nullptr, nullptr, {});
+            m_service.readAhead({profile(), CredentialSource::known(password.value_or(m_server.password)), m_source.path(),
+                                allowAll(), ExclusionPolicy(), nullptr, nullptr, {}});
         ASSERT_NE(task, nullptr);
         testing::waitFor(task->wait());
     }
@@ -92,8 +92,8 @@ protected:
 
     TransferOutcome apply(const std::vector<SyncChange>& plan) {
         return testing::waitFor(
-            m_service.applyChanges(plan, m_source.path(), profile(), m_server.password, allowAll(),
-                                   AppLanguage::french, m_events.handler(), {}));
+            m_service.applyChanges({plan, m_source.path(), profile(), CredentialSource::known(m_server.password), allowAll(),
+                                   AppLanguage::french, m_events.handler(), {}}));
     }
 
     QByteArray served(const QString& path) const {
@@ -114,13 +114,13 @@ TEST_F(SFTPServiceLiveTest, theConnectionTestAsksForApprovalFirstThenOpensTheRoo
     SyncProfile firstContact = profile();
     firstContact.pinnedHostKeyFingerprint.reset();
     const std::exception_ptr approval =
-        failureOf(m_service.testConnection(firstContact, QString(), {}));
+        failureOf(m_service.testConnection({firstContact, {}, {}}));
     const auto* asked = findInChain<SFTPConnectionError>(approval);
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(asked->errorCase(), SFTPConnectionError::Case::hostKeyApprovalRequired);
 
     const ConnectionTestResult opened =
-        testing::waitFor(m_service.testConnection(profile(), m_server.password, {}));
+        testing::waitFor(m_service.testConnection({profile(), CredentialSource::known(m_server.password), {}}));
     EXPECT_EQ(opened.openedPath, m_served);
     EXPECT_EQ(opened.hostKeyFingerprint, m_server.fingerprintEd25519);
 }
@@ -137,7 +137,7 @@ TEST_F(SFTPServiceLiveTest, aFolderIsListedInFileManagerOrderAndNeverThroughALin
 
     const std::vector<FileSnapshot> listed =
         testing::waitFor(
-            m_service.listDirectory(profile(), m_server.password, QStringLiteral("site"), {}))
+            m_service.listDirectory({profile(), CredentialSource::known(m_server.password), QStringLiteral("site"), {}}))
             .entries;
     QStringList paths;
     for (const FileSnapshot& snapshot : listed)
@@ -147,7 +147,7 @@ TEST_F(SFTPServiceLiveTest, aFolderIsListedInFileManagerOrderAndNeverThroughALin
     EXPECT_EQ(listed.back().kind, SnapshotKind::directory);
 
     const std::exception_ptr throughLink = failureOf(
-        m_service.listDirectory(profile(), m_server.password, QStringLiteral("link/sub"), {}));
+        m_service.listDirectory({profile(), CredentialSource::known(m_server.password), QStringLiteral("link/sub"), {}}));
     const auto* refused = findInChain<RemoteMutationError>(throughLink);
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->errorCase(), RemoteMutationError::Case::cannotVerify);
@@ -233,8 +233,8 @@ TEST_F(SFTPServiceLiveTest, aTwoHundredChangePlanLeavesTheServedFolderEqualToThe
     handOver();
     RecordedEvents events;
     const TransferOutcome outcome = testing::waitFor(
-        m_service.applyChanges(plan, m_source.path(), profile(), m_server.password, allowAll(),
-                               AppLanguage::french, events.handler(), {}));
+        m_service.applyChanges({plan, m_source.path(), profile(), CredentialSource::known(m_server.password), allowAll(),
+                               AppLanguage::french, events.handler(), {}}));
 
     EXPECT_TRUE(outcome.failures.isEmpty());
     EXPECT_FALSE(outcome.interruptionMessage);
@@ -278,8 +278,8 @@ TEST_F(SFTPServiceLiveTest, aStopDuringATransferEndsWithTheCancellationAndCloses
         co_return;
     };
     const std::exception_ptr failure = failureOf(
-        m_service.applyChanges(plan, m_source.path(), profile(), m_server.password, allowAll(),
-                               AppLanguage::french, report, stop.get_token()));
+        m_service.applyChanges({plan, m_source.path(), profile(), CredentialSource::known(m_server.password), allowAll(),
+                               AppLanguage::french, report, stop.get_token()}));
     EXPECT_NE(findInChain<CancellationError>(failure), nullptr);
     EXPECT_LE(started.size(), 3);
     const QDeadlineTimer bound(20000);
