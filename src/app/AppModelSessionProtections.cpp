@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/SessionProtectionAccessError.h"
+#include "core/Cancellation.h"
 #include "core/LocalizedText.h"
 #include "core/RelativePath.h"
 #include "core/Unicode.h"

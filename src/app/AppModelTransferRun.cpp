@@ -163,8 +163,8 @@ QCoro::Task<void> AppModel::runTransfer(ChangeSelection changes, SyncProfile pro
             return deliverTransferEvent(self, std::move(event));
         };
         auto applying = transport->applyChanges({std::move(changes), source, profile,
-                                                 CredentialSource::known(run->password),
-                                                 protection, language, std::move(report), stop});
+                                                 CredentialSource::known(run->password), protection,
+                                                 language, std::move(report), stop});
         outcome = co_await applying;
     } catch (...) {
         failure = std::current_exception();

@@ -89,8 +89,8 @@ makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr
         workers = std::make_shared<WorkerPool>();
     DestinationTransportFactory::Maker sftp = sftpTransportMaker(std::move(workers), clock);
     DestinationTransportFactory::Maker ftp = ftpTransportMaker(clock, std::move(ftpExtraCAFile));
-    DestinationTransportFactory::Maker local =
-        localTransportMaker(std::move(preferences), clock, std::move(bookmarks), std::move(localIO));
+    DestinationTransportFactory::Maker local = localTransportMaker(
+        std::move(preferences), clock, std::move(bookmarks), std::move(localIO));
     // The same clock closes the browsing sessions left unused.
     return std::make_shared<DestinationTransportFactory>(std::move(ftp), std::move(sftp),
                                                          std::move(local), std::move(clock));

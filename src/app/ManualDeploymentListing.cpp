@@ -518,9 +518,9 @@ QCoro::Task<void> ManualDeploymentModel::withDestinationAccess(
     checkRemoteRoot(profile);
     const std::unique_ptr<DestinationTransport> transport =
         appModel.transportFactory()->makeDestinationTransport(profile.connectionProtocol);
-    auto running = transport->withManualAccess<void>(
-        std::move(profile), CredentialSource::known(std::move(password)), std::move(body),
-        std::move(stop));
+    auto running = transport->withManualAccess<void>(std::move(profile),
+                                                     CredentialSource::known(std::move(password)),
+                                                     std::move(body), std::move(stop));
     co_await running;
 }
 

@@ -583,8 +583,7 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(ScanRequest request
     // source or the manifest knows. They are the files `remotePathsToVerify` returns, in the
     // walk's order instead of sorted: what the read-ahead hashed is reported in the order its
     // digests completed anyway, and the rest is usually nothing.
-    const std::shared_ptr<const WalkedFiles> candidates =
-        ahead ? ahead->candidates : nullptr;
+    const std::shared_ptr<const WalkedFiles> candidates = ahead ? ahead->candidates : nullptr;
     QStringList toVerify;
     std::vector<bool> wanted;
     if (candidates) {

@@ -2,11 +2,11 @@
 #include "local/LocalCopy.h"
 #include "local/LocalRemoval.h"
 #include "local/LocalTransport.h"
-#include "transport/common/LocalAccessScope.h"
 #include "model/DestinationTransportFactory.h"
 #include "model/ManualTransferError.h"
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
+#include "transport/common/LocalAccessScope.h"
 #include "transport/common/TemporaryUploadName.h"
 
 #include <cerrno>

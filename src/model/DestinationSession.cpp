@@ -13,7 +13,8 @@ QCoro::Task<std::optional<FileSnapshot>> DestinationSession::stat(QString relati
     const qsizetype slash = relativePath.lastIndexOf(u'/');
     const QString parent = slash < 0 ? QString() : relativePath.left(slash);
     auto found = std::make_shared<std::optional<FileSnapshot>>();
-    ManualAccessBody look = [found, relativePath, parent](ManualRemoteAccess& access) -> QCoro::Task<void> {
+    ManualAccessBody look = [found, relativePath,
+                             parent](ManualRemoteAccess& access) -> QCoro::Task<void> {
         auto listing = access.list(parent);
         const std::vector<FileSnapshot> entries = co_await listing;
         for (const FileSnapshot& entry : entries)

@@ -20,7 +20,8 @@ QString destinationSessionKey(const SyncProfile& profile) {
               << QString::fromLatin1(profile.targetBookmark.value_or(QByteArray()).toBase64());
     } else {
         parts << profile.host << QString::number(profile.port) << profile.username
-              << profile.normalizedRemoteRoot() << profile.pinnedHostKeyFingerprint.value_or(QString());
+              << profile.normalizedRemoteRoot()
+              << profile.pinnedHostKeyFingerprint.value_or(QString());
     }
     return parts.join(u'\n');
 }

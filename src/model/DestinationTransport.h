@@ -5,10 +5,10 @@
 #include "core/TaskHandle.h"
 #include "model/AnalysisEvent.h"
 #include "model/ChangeSelection.h"
+#include "model/DestinationRequests.h"
 #include "model/FileSnapshot.h"
 #include "model/FolderListing.h"
 #include "model/ManifestEntry.h"
-#include "model/DestinationRequests.h"
 #include "model/ManualRemoteAccess.h"
 #include "model/RemoteFinding.h"
 #include "model/SyncChange.h"
@@ -115,10 +115,9 @@ public:
 
     // `runWithManualAccess` for a body with a result of any type.
     template <class T>
-    QCoro::Task<T> withManualAccess(SyncProfile profile,
-                                    std::shared_ptr<CredentialSource> credentials,
-                                    std::function<QCoro::Task<T>(ManualRemoteAccess&)> body,
-                                    std::stop_token stop);
+    QCoro::Task<T>
+    withManualAccess(SyncProfile profile, std::shared_ptr<CredentialSource> credentials,
+                     std::function<QCoro::Task<T>(ManualRemoteAccess&)> body, std::stop_token stop);
 };
 
 // The required operations as each transport declares them, written once: a new operation is
@@ -144,11 +143,9 @@ ManualAccessBody keepingResult(std::shared_ptr<std::optional<T>> result,
 }
 
 template <class T>
-QCoro::Task<T>
-DestinationTransport::withManualAccess(SyncProfile profile,
-                                       std::shared_ptr<CredentialSource> credentials,
-                                       std::function<QCoro::Task<T>(ManualRemoteAccess&)> body,
-                                       std::stop_token stop) {
+QCoro::Task<T> DestinationTransport::withManualAccess(
+    SyncProfile profile, std::shared_ptr<CredentialSource> credentials,
+    std::function<QCoro::Task<T>(ManualRemoteAccess&)> body, std::stop_token stop) {
     ManualAccessRequest request{std::move(profile), std::move(credentials), {}, stop};
     if constexpr (std::is_void_v<T>) {
         request.body = std::move(body);

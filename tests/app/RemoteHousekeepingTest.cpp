@@ -62,7 +62,8 @@ public:
     QCoro::Task<HousekeepingOutcome> normalizeNames(HousekeepingRequest request) override {
         return answer(Kind::names, std::move(request.findings), request.stop);
     }
-    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(HousekeepingRequest request) override {
+    QCoro::Task<HousekeepingOutcome>
+    removeInterruptedUploads(HousekeepingRequest request) override {
         return answer(Kind::interruptedUploads, std::move(request.findings), request.stop);
     }
     QCoro::Task<void> runWithManualAccess(ManualAccessRequest) override {

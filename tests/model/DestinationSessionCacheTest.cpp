@@ -1,8 +1,9 @@
 // The browsing sessions kept between clicks, on a scripted destination: what opens a session,
 // what closes one, and when a failed listing is tried once more on a new one.
+#include "model/DestinationSessionCache.h"
+
 #include "core/Cancellation.h"
 #include "core/Error.h"
-#include "model/DestinationSessionCache.h"
 #include "model/DestinationTransport.h"
 #include "model/RemoteMutationGuard.h"
 #include "support/FakeClock.h"
@@ -12,7 +13,6 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -185,7 +185,9 @@ protected:
             [folder, stop](DestinationSession& session) { return session.list(folder, stop); };
         return m_cache.with<FolderListing>({profile, credentials(), stop}, std::move(body));
     }
-    FolderListing listNow(const QString& folder) { return testing::waitFor(list(folder, m_profile)); }
+    FolderListing listNow(const QString& folder) {
+        return testing::waitFor(list(folder, m_profile));
+    }
     std::exception_ptr failureOf(const QString& folder) {
         try {
             listNow(folder);
@@ -263,9 +265,8 @@ TEST_F(DestinationSessionCacheTest, AnEditedConnectionOrAnotherProfileClosesTheS
     // A request for the edited profile closes the session of its former host before it opens.
     testing::waitFor(list(QStringLiteral("a"), moved));
     EXPECT_EQ(m_server->closings, 1);
-    EXPECT_EQ(m_server->openedFor,
-              (std::vector<QString>{QStringLiteral("old.example pw"),
-                                    QStringLiteral("new.example pw")}));
+    EXPECT_EQ(m_server->openedFor, (std::vector<QString>{QStringLiteral("old.example pw"),
+                                                         QStringLiteral("new.example pw")}));
 
     SyncProfile repinned = moved;
     repinned.pinnedHostKeyFingerprint = QStringLiteral("SHA256:other");
@@ -292,7 +293,9 @@ TEST_F(DestinationSessionCacheTest, AFailedListingIsTriedOnceMoreOnlyWhenAKeptCo
         SCOPED_TRACE(c.name);
         m_server = std::make_shared<Server>();
         DestinationSessionCache cache(
-            [server = m_server](RemoteProtocol) { return std::make_unique<ScriptedTransport>(server); },
+            [server = m_server](RemoteProtocol) {
+                return std::make_unique<ScriptedTransport>(server);
+            },
             m_clock);
         std::function<QCoro::Task<FolderListing>(DestinationSession&)> body =
             [](DestinationSession& session) { return session.list(QStringLiteral("f"), {}); };
@@ -302,9 +305,10 @@ TEST_F(DestinationSessionCacheTest, AFailedListingIsTriedOnceMoreOnlyWhenAKeptCo
             EXPECT_ANY_THROW(
                 testing::waitFor(cache.with<FolderListing>({m_profile, credentials(), {}}, body)));
         else
-            EXPECT_EQ(testing::waitFor(cache.with<FolderListing>({m_profile, credentials(), {}}, body))
-                          .entries.size(),
-                      1u);
+            EXPECT_EQ(
+                testing::waitFor(cache.with<FolderListing>({m_profile, credentials(), {}}, body))
+                    .entries.size(),
+                1u);
         EXPECT_EQ(m_server->openings, c.openings);
         testing::waitFor(cache.closeAll());
     }

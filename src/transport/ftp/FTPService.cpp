@@ -65,9 +65,9 @@ QCoro::Task<HousekeepingOutcome> FTPService::normalizeNames(HousekeepingRequest 
     auto reading = passwordOf(request.credentials);
     const QString password = co_await reading;
     auto pool = makePool(request.profile, password, 1);
-    auto running =
-        ftpHousekeeping::normalizeNames(std::move(pool), std::move(request.profile),
-                                        std::move(request.findings), request.language, request.stop);
+    auto running = ftpHousekeeping::normalizeNames(std::move(pool), std::move(request.profile),
+                                                   std::move(request.findings), request.language,
+                                                   request.stop);
     co_return co_await running;
 }
 
@@ -76,8 +76,8 @@ QCoro::Task<HousekeepingOutcome> FTPService::removeInterruptedUploads(Housekeepi
     const QString password = co_await reading;
     auto pool = makePool(request.profile, password, 1);
     auto running = ftpHousekeeping::removeInterruptedUploads(
-        std::move(pool), std::move(request.profile), std::move(request.findings),
-        request.language, request.stop);
+        std::move(pool), std::move(request.profile), std::move(request.findings), request.language,
+        request.stop);
     co_return co_await running;
 }
 

@@ -302,8 +302,7 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
 
 } // namespace
 
-QCoro::Task<TransferOutcome>
-FTPService::applyChanges(TransferRequest request) {
+QCoro::Task<TransferOutcome> FTPService::applyChanges(TransferRequest request) {
     const SyncProfile& profile = request.profile;
     const QString& localSourceFolder = request.localSourceFolder;
     const AppLanguage language = request.language;

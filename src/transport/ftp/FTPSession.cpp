@@ -3,9 +3,7 @@
 #include "core/Cancellation.h"
 #include "core/RelativePath.h"
 #include "model/ErrorChain.h"
-#include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
-#include "transport/common/RemoteNameError.h"
 #include "transport/ftp/FTPManualAccess.h"
 #include "transport/ftp/FTPRemoteCommands.h"
 

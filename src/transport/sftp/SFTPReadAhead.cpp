@@ -61,9 +61,9 @@ SnapshotsByPath sourceCounterparts(const QString& sourceFolder, const SnapshotsB
 
 std::shared_ptr<TaskHandle> SFTPService::readAhead(ReadAheadRequest request) {
     const auto outcome = std::make_shared<ReadAheadOutcome>();
-    outcome->walk = std::make_shared<WalkState>(request.protection, request.exclusion,
-                                                std::move(request.excludedItems),
-                                                std::move(request.findings), AnalysisEventHandler{});
+    outcome->walk = std::make_shared<WalkState>(
+        request.protection, request.exclusion, std::move(request.excludedItems),
+        std::move(request.findings), AnalysisEventHandler{});
     // The walk's events wait for the scan. Held by the walk, so not the outcome itself.
     outcome->walk->progress = [walked =
                                    &outcome->walked](AnalysisEvent event) -> QCoro::Task<void> {

@@ -53,7 +53,7 @@ SFTPService::SFTPService(std::shared_ptr<WorkerPool> workers, std::shared_ptr<Cl
     , m_limits(limits) {}
 
 QCoro::Task<QString> SFTPService::passwordFor(SyncProfile profile,
-                                             std::shared_ptr<CredentialSource> credentials) {
+                                              std::shared_ptr<CredentialSource> credentials) {
     if (!profile.pinnedHostKeyFingerprint)
         co_return QString();
     co_return co_await passwordOf(std::move(credentials));
@@ -89,48 +89,48 @@ QCoro::Task<ConnectionTestResult> SFTPService::testConnection(ConnectionTestRequ
 
 QCoro::Task<FolderListing> SFTPService::browseFolder(SFTPClient& sftp, SyncProfile served,
                                                      QString relativePath, std::stop_token stop) {
-        QString walked;
-        QString folder = served.normalizedRemoteRoot();
-        for (const QString& component : relativePath.split(u'/', Qt::SkipEmptyParts)) {
-            throwIfStopRequested(stop);
-            const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
-            const RemoteEntry* entry = findEntry(entries, component);
-            // A link could lead out of the destination: only real folders are entered.
-            if (!entry ||
-                remoteEntryKind(entry->attributes, entry->longName) != RemoteEntryKind::directory)
-                throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, relativePath);
-            walked = walked.isEmpty() ? component : walked + u'/' + component;
-            folder = served.remotePath(walked);
-        }
+    QString walked;
+    QString folder = served.normalizedRemoteRoot();
+    for (const QString& component : relativePath.split(u'/', Qt::SkipEmptyParts)) {
         throwIfStopRequested(stop);
         const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
-        FolderListing listing;
-        std::vector<FileSnapshot>& snapshots = listing.entries;
-        for (const RemoteEntry& entry : entries) {
-            // The listing already left out "." and ".." and refused "/", NUL and empty names.
-            const QString& name = entry.name;
-            const std::optional<EntryRefusal> refusal =
-                name.contains(u'\\') ? std::optional(EntryRefusal::backslash)
-                : unicode::containsControlCharacters(name)
-                    ? std::optional(EntryRefusal::controlCharacter)
-                    : std::nullopt;
-            if (refusal) {
-                listing.skipped.push_back({shownEntryName(name), *refusal});
-                continue;
-            }
-            const QString path = walked.isEmpty() ? name : walked + u'/' + name;
-            if (isInternalItem(path))
-                continue;
-            const RemoteEntryKind kind = remoteEntryKind(entry.attributes, entry.longName);
-            if (kind == RemoteEntryKind::symbolicLink)
-                continue;
-            snapshots.push_back(remoteEntrySnapshot(walked, entry,
-                                                    kind == RemoteEntryKind::directory
-                                                        ? SnapshotKind::directory
-                                                        : SnapshotKind::regularFile));
+        const RemoteEntry* entry = findEntry(entries, component);
+        // A link could lead out of the destination: only real folders are entered.
+        if (!entry ||
+            remoteEntryKind(entry->attributes, entry->longName) != RemoteEntryKind::directory)
+            throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, relativePath);
+        walked = walked.isEmpty() ? component : walked + u'/' + component;
+        folder = served.remotePath(walked);
+    }
+    throwIfStopRequested(stop);
+    const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
+    FolderListing listing;
+    std::vector<FileSnapshot>& snapshots = listing.entries;
+    for (const RemoteEntry& entry : entries) {
+        // The listing already left out "." and ".." and refused "/", NUL and empty names.
+        const QString& name = entry.name;
+        const std::optional<EntryRefusal> refusal =
+            name.contains(u'\\') ? std::optional(EntryRefusal::backslash)
+            : unicode::containsControlCharacters(name)
+                ? std::optional(EntryRefusal::controlCharacter)
+                : std::nullopt;
+        if (refusal) {
+            listing.skipped.push_back({shownEntryName(name), *refusal});
+            continue;
         }
-        sortForPeople(snapshots);
-        co_return listing;
+        const QString path = walked.isEmpty() ? name : walked + u'/' + name;
+        if (isInternalItem(path))
+            continue;
+        const RemoteEntryKind kind = remoteEntryKind(entry.attributes, entry.longName);
+        if (kind == RemoteEntryKind::symbolicLink)
+            continue;
+        snapshots.push_back(remoteEntrySnapshot(walked, entry,
+                                                kind == RemoteEntryKind::directory
+                                                    ? SnapshotKind::directory
+                                                    : SnapshotKind::regularFile));
+    }
+    sortForPeople(snapshots);
+    co_return listing;
 }
 
 QCoro::Task<FolderListing> SFTPService::listDirectory(ListingRequest request) {
@@ -145,7 +145,8 @@ QCoro::Task<FolderListing> SFTPService::listDirectory(ListingRequest request) {
                   stop = request.stop](SFTPClient& sftp, QString) {
         return body(sftp, profile, relativePath, stop);
     };
-    auto listing = withSession(request.profile, request.credentials, std::move(bound), request.stop);
+    auto listing =
+        withSession(request.profile, request.credentials, std::move(bound), request.stop);
     co_return co_await listing;
 }
 
@@ -257,9 +258,9 @@ QCoro::Task<void> SFTPService::verifyCurrent(SFTPClient& sftp, QString serverPat
 }
 
 QCoro::Task<HousekeepingOutcome> SFTPService::normalizeNames(HousekeepingRequest request) {
-    auto body = [findings = request.findings, profile = request.profile, language = request.language,
-                 stop = request.stop](SFTPClient& sftp,
-                                                    QString) -> QCoro::Task<HousekeepingOutcome> {
+    auto body =
+        [findings = request.findings, profile = request.profile, language = request.language,
+         stop = request.stop](SFTPClient& sftp, QString) -> QCoro::Task<HousekeepingOutcome> {
         const QString root = co_await effectiveRemoteRoot(sftp, profile);
         co_return co_await sftpHousekeeping::normalizeNames(sftp, servedProfile(profile, root),
                                                             findings, language, stop);
@@ -268,10 +269,11 @@ QCoro::Task<HousekeepingOutcome> SFTPService::normalizeNames(HousekeepingRequest
     co_return co_await running;
 }
 
-QCoro::Task<HousekeepingOutcome> SFTPService::removeInterruptedUploads(HousekeepingRequest request) {
-    auto body = [findings = request.findings, profile = request.profile, language = request.language,
-                 stop = request.stop](SFTPClient& sftp,
-                                                    QString) -> QCoro::Task<HousekeepingOutcome> {
+QCoro::Task<HousekeepingOutcome>
+SFTPService::removeInterruptedUploads(HousekeepingRequest request) {
+    auto body =
+        [findings = request.findings, profile = request.profile, language = request.language,
+         stop = request.stop](SFTPClient& sftp, QString) -> QCoro::Task<HousekeepingOutcome> {
         const QString root = co_await effectiveRemoteRoot(sftp, profile);
         co_return co_await sftpHousekeeping::removeInterruptedUploads(
             sftp, servedProfile(profile, root), findings, language, stop);

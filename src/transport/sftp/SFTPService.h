@@ -5,8 +5,8 @@
 #include "core/WorkerPool.h"
 #include "model/DestinationTransport.h"
 #include "model/DestinationTransportFactory.h"
-#include "transport/sftp/SFTPClient.h"
 #include "transport/common/ReadAheadSlot.h"
+#include "transport/sftp/SFTPClient.h"
 #include "transport/sftp/SFTPDirectoryPreparer.h"
 #include "transport/sftp/WithSFTPSession.h"
 
@@ -156,8 +156,8 @@ auto SFTPService::withSession(SyncProfile profile, std::shared_ptr<CredentialSou
     -> std::invoke_result_t<Body&, SFTPClient&, QString> {
     auto reading = passwordFor(profile, std::move(credentials));
     QString password = co_await reading;
-    auto running = withSFTPSession(std::move(profile), std::move(password), std::move(body), stop,
-                                   m_limits);
+    auto running =
+        withSFTPSession(std::move(profile), std::move(password), std::move(body), stop, m_limits);
     co_return co_await running;
 }
 

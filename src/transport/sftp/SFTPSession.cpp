@@ -49,8 +49,8 @@ QCoro::Task<FolderListing> SFTPSession::list(QString relativePath, std::stop_tok
     if (m_closed)
         throw CancellationError();
     validateRemoteMutationPath(relativePath);
-    auto browsing = SFTPService::browseFolder(*m_client, m_served, std::move(relativePath),
-                                              std::move(stop));
+    auto browsing =
+        SFTPService::browseFolder(*m_client, m_served, std::move(relativePath), std::move(stop));
     co_return co_await browsing;
 }
 

@@ -316,8 +316,7 @@ SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer>
     }
 }
 
-QCoro::Task<TransferOutcome>
-SFTPService::applyChanges(TransferRequest request) {
+QCoro::Task<TransferOutcome> SFTPService::applyChanges(TransferRequest request) {
     const SyncProfile& profile = request.profile;
     const QString& localSourceFolder = request.localSourceFolder;
     const AppLanguage language = request.language;

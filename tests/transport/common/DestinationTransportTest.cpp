@@ -203,8 +203,14 @@ TEST(TransferRequestValidationTest, ARefusedRequestReachesNoDestinationOperation
             co_return;
         };
         const auto refusal = refusalOf([&] {
-            testing::waitFor(transport.applyChanges({c.changes, QStringLiteral("/src"), profile(),{}, c.protection, AppLanguage::french,
-                                                    report, {}}));
+            testing::waitFor(transport.applyChanges({c.changes,
+                                                     QStringLiteral("/src"),
+                                                     profile(),
+                                                     {},
+                                                     c.protection,
+                                                     AppLanguage::french,
+                                                     report,
+                                                     {}}));
         });
         EXPECT_EQ(refusal, std::optional<Refusal>(c.refusal));
         EXPECT_TRUE(transport.operations.isEmpty())
@@ -243,9 +249,14 @@ TEST(TransferRequestValidationTest, AnAcceptedRequestRunsInApplicationOrder) {
         pendingChange(QStringLiteral("z.txt"), ChangeAction::add),
         pendingChange(QStringLiteral("b.txt"), ChangeAction::modify),
     };
-    const TransferOutcome outcome = testing::waitFor(
-        transport.applyChanges({changes, QStringLiteral("/src"), profile(), {},
-                               allowingEverything(), AppLanguage::french, {}, {}}));
+    const TransferOutcome outcome = testing::waitFor(transport.applyChanges({changes,
+                                                                             QStringLiteral("/src"),
+                                                                             profile(),
+                                                                             {},
+                                                                             allowingEverything(),
+                                                                             AppLanguage::french,
+                                                                             {},
+                                                                             {}}));
     EXPECT_EQ(transport.operations,
               (QStringList{QStringLiteral("connect"), QStringLiteral("upload b.txt"),
                            QStringLiteral("upload z.txt"), QStringLiteral("delete a.txt"),

@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace vistrel {
@@ -59,8 +58,9 @@ protected:
         DestinationTransportFactory::Maker ftpMaker = [ftp](const TransportSettings& settings) {
             return makeFTPService(settings, ftp);
         };
-        DestinationTransportFactory::Maker sftpMaker = [workers = m_workers](const TransportSettings&)
-            -> std::unique_ptr<DestinationTransport> {
+        DestinationTransportFactory::Maker sftpMaker =
+            [workers =
+                 m_workers](const TransportSettings&) -> std::unique_ptr<DestinationTransport> {
             return std::make_unique<SFTPService>(workers, std::make_shared<SystemClock>());
         };
         return std::make_shared<DestinationTransportFactory>(ftpMaker, sftpMaker, nullptr, m_clock);
@@ -83,7 +83,8 @@ protected:
             if (!throughPane)
                 co_return co_await session.list(folder, {});
             auto listed = std::make_shared<FolderListing>();
-            ManualAccessBody browse = [listed, folder](ManualRemoteAccess& access) -> QCoro::Task<void> {
+            ManualAccessBody browse = [listed,
+                                       folder](ManualRemoteAccess& access) -> QCoro::Task<void> {
                 *listed = co_await access.browse(folder);
             };
             co_await session.runWithManualAccess(std::move(browse), {});
@@ -131,7 +132,8 @@ TEST_P(BrowsingLoginsTest, twentyFoldersTakeOneLoginAndAMinuteUnusedASecond) {
         ASSERT_EQ(QProcess::execute(QStringLiteral("chown"),
                                     {QStringLiteral("-R"), sshd.user + u':', base}),
                   0);
-    SyncProfile profile = sftp ? sshd.profile(sshd.fingerprintEd25519) : m_ftp.profile(RemoteProtocol::ftp);
+    SyncProfile profile =
+        sftp ? sshd.profile(sshd.fingerprintEd25519) : m_ftp.profile(RemoteProtocol::ftp);
     profile.remoteRoot = base;
     const QString password = sftp ? sshd.password : m_ftp.password;
     const QString loginLog = sftp ? sshd.log : m_ftp.scratch + QStringLiteral("/log/system.log");
@@ -158,15 +160,14 @@ TEST_P(BrowsingLoginsTest, twentyFoldersTakeOneLoginAndAMinuteUnusedASecond) {
     testing::waitFor(factory->sessions().closeAll());
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, BrowsingLoginsTest,
-                         ::testing::Values(Server::sftp, Server::ftps),
+INSTANTIATE_TEST_SUITE_P(Servers, BrowsingLoginsTest, ::testing::Values(Server::sftp, Server::ftps),
                          [](const ::testing::TestParamInfo<Server>& info) {
                              return std::string(info.param == Server::sftp ? "sftp" : "ftps");
                          });
 
 TEST_F(DestinationSessionLiveTest, aConnectionDroppedBetweenTwoClicksIsLoggedInAgainOnce) {
     {
-        testing::FaultServer server({});
+        testing::FaultServer server(QStringList{});
         const auto factory = makeFactory();
         const SyncProfile profile = server.profile(true);
         click(*factory, profile, QStringLiteral("secret"), QString());
@@ -208,7 +209,7 @@ TEST_F(DestinationSessionLiveTest, anEditedHostClosesTheSessionAndTheOldServerHe
     if (!hasSSHD())
         GTEST_SKIP() << "needs scripts/with-sshd";
     const testing::LiveServer sshd = testing::LiveServer::fromEnvironment();
-    testing::FaultServer other({});
+    testing::FaultServer other(QStringList{});
     const auto factory = makeFactory();
     const SyncProfile before = sshd.profile(sshd.fingerprintEd25519);
     const int loginsBefore = sshd.logLinesContaining(QStringLiteral("Accepted password"));
@@ -242,7 +243,8 @@ TEST_F(DestinationSessionLiveTest, quittingEndsAnOperationUnderWayBeforeItReturn
         co_return;
     };
     DestinationSessionCache::Body download = [progress, target](DestinationSession& session) {
-        ManualAccessBody body = [progress, target](ManualRemoteAccess& access) -> QCoro::Task<void> {
+        ManualAccessBody body = [progress,
+                                 target](ManualRemoteAccess& access) -> QCoro::Task<void> {
             const std::vector<FileSnapshot> listed = co_await access.list(QString());
             co_await access.download(QStringLiteral("big.bin"), target, listed.front(), progress);
         };

@@ -7,9 +7,8 @@
 #include <QUuid>
 
 #include <csignal>
-#include <sys/types.h>
-
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 namespace vistrel::testing {
 
