@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -118,30 +119,34 @@ double since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A transport per folder change, as the pane opened the destination for each listing.
-Row perListing(DestinationTransportFactory& factory, const Server& server) {
-    Row row{server.name, QStringLiteral("a transport per listing"), 0, {}};
+// Times each folder change `change` makes, and counts the logins the server saw meanwhile.
+Row timed(const Server& server, const QString& way, const std::function<void(int)>& change) {
+    Row row{server.name, way, 0, {}};
     const int before = linesContaining(server.loginLog, server.loginLine);
     for (int folder = 0; folder < folderChanges; ++folder) {
         const Clock::time_point start = Clock::now();
-        const std::unique_ptr<DestinationTransport> transport =
-            factory.makeDestinationTransport(server.profile.connectionProtocol);
-        std::function<QCoro::Task<bool>(ManualRemoteAccess&)> list =
-            [folder](ManualRemoteAccess& access) { return listFolder(access, folderName(folder)); };
-        runToEnd(transport->withManualAccess<bool>(
-            server.profile, CredentialSource::known(server.password), std::move(list), {}));
+        change(folder);
         row.milliseconds.push_back(since(start));
     }
     row.logins = linesContaining(server.loginLog, server.loginLine) - before;
     return row;
 }
 
+// A transport per folder change, as the pane opened the destination for each listing.
+Row perListing(DestinationTransportFactory& factory, const Server& server) {
+    return timed(server, QStringLiteral("a transport per listing"), [&](int folder) {
+        const std::unique_ptr<DestinationTransport> transport =
+            factory.makeDestinationTransport(server.profile.connectionProtocol);
+        std::function<QCoro::Task<bool>(ManualRemoteAccess&)> list =
+            [folder](ManualRemoteAccess& access) { return listFolder(access, folderName(folder)); };
+        runToEnd(transport->withManualAccess<bool>(
+            server.profile, CredentialSource::known(server.password), std::move(list), {}));
+    });
+}
+
 // The pane's browsing session: a source per click, as the model gives one.
 Row throughSession(DestinationTransportFactory& factory, const Server& server) {
-    Row row{server.name, QStringLiteral("browsing session"), 0, {}};
-    const int before = linesContaining(server.loginLog, server.loginLine);
-    for (int folder = 0; folder < folderChanges; ++folder) {
-        const Clock::time_point start = Clock::now();
+    Row row = timed(server, QStringLiteral("browsing session"), [&](int folder) {
         DestinationSessionCache::Body list = [folder](DestinationSession& session) {
             ManualAccessBody body = [folder](ManualRemoteAccess& access) -> QCoro::Task<void> {
                 co_await listFolder(access, folderName(folder));
@@ -154,9 +159,7 @@ Row throughSession(DestinationTransportFactory& factory, const Server& server) {
             co_return true;
         };
         runToEnd(running());
-        row.milliseconds.push_back(since(start));
-    }
-    row.logins = linesContaining(server.loginLog, server.loginLine) - before;
+    });
     runToEnd([&]() -> QCoro::Task<bool> {
         co_await factory.sessions().closeAll();
         co_return true;

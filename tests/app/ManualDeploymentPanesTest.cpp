@@ -202,13 +202,7 @@ TEST_F(ManualDeploymentTest, AHostEditedDuringAListingClosesItsSessionAndNoPassw
     server().addFile(QStringLiteral("a.txt"), "a");
     Gate gate;
     int listings = 0;
-    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
-        if (operation == FakeManualAccess::Operation::list) {
-            ++listings;
-            auto passing = gate.pass({});
-            co_await passing;
-        }
-    };
+    holdListingsAt(gate, listings);
     open(profile);
     loadPanes();
     ASSERT_EQ(paths(manual->remoteEntries()), QStringList{QStringLiteral("a.txt")});
