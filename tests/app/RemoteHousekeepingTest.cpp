@@ -337,9 +337,17 @@ TEST(RemoteHousekeepingTest, ALeftoverUploadInALocalTargetIsOfferedAndRemoved) {
         model->transportFactory()->makeDestinationTransport(RemoteProtocol::local);
     ScanStatusHandler status = [](LocalizableText) -> QCoro::Task<void> { co_return; };
     AnalysisEventHandler progress = [](AnalysisEvent) -> QCoro::Task<void> { co_return; };
-    testing::waitFor(transport->scanDestination(profile, {}, {}, {}, model->protectionPolicy(),
-                                                ExclusionPolicy(), nullptr, findings, status,
-                                                progress, {}));
+    testing::waitFor(transport->scanDestination({profile,
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 model->protectionPolicy(),
+                                                 ExclusionPolicy(),
+                                                 nullptr,
+                                                 findings,
+                                                 status,
+                                                 progress,
+                                                 {}}));
     ASSERT_EQ(findings->interruptedFindings().size(), 2u);
     const std::vector<RemoteFinding> offered = model->removableInterruptedUploads(
         findings->interruptedFindings(), now, model->protectionPolicy());

@@ -347,13 +347,14 @@ TEST_F(DestinationSessionCacheTest, CloseAllEndsTheListingUnderWayBeforeItReturn
     listNow(QStringLiteral("a"));
     m_server->listing.close();
     bool ended = false;
-    auto running = [](DestinationSessionCacheTest* test, bool& ended) -> QCoro::Task<void> {
+    auto runIt = [this, &ended]() -> QCoro::Task<void> {
         try {
-            co_await test->list(QStringLiteral("b"), test->m_profile);
+            co_await list(QStringLiteral("b"), m_profile);
         } catch (const CancellationError&) {
         }
         ended = true;
-    }(this, ended);
+    };
+    auto running = runIt();
     testing::waitFor(m_cache.closeAll());
     EXPECT_TRUE(ended);
     EXPECT_EQ(m_server->closings, 1);

@@ -44,7 +44,7 @@ public:
     // for the scan outlives it. The caller checks `stop` afterwards.
     QCoro::Task<std::shared_ptr<Outcome>> take(SyncProfile profile, std::stop_token stop) {
         if (!m_task)
-            co_return nullptr;
+            co_return std::shared_ptr<Outcome>();
         const std::shared_ptr<TaskHandle> task = std::exchange(m_task, nullptr);
         std::shared_ptr<Outcome> outcome = std::exchange(m_outcome, nullptr);
         const bool usable = std::exchange(m_key, QString()) == keyOf(profile);
@@ -53,7 +53,7 @@ public:
         auto finished = task->wait();
         co_await finished;
         if (!usable)
-            co_return nullptr;
+            co_return std::shared_ptr<Outcome>();
         co_return outcome;
     }
 
