@@ -237,7 +237,7 @@ int main(int argc, char** argv) {
         ftps.profile.username = env("VISTREL_FTP_USER");
         ftps.profile.remoteRoot = env("VISTREL_FTP_ROOT") + QStringLiteral("/browse-bench");
         ftps.password = env("VISTREL_FTP_PASSWORD");
-        ftps.loginLog = env("VISTREL_FTP_SCRATCH") + QStringLiteral("/log/system.log");
+        ftps.loginLog = env("VISTREL_FTP_LOG");
         ftps.loginLine = QStringLiteral("Login successful");
         ftps.lftpOpen =
             QStringLiteral("set cmd:fail-exit yes; set net:max-retries 1; set ftp:ssl-force yes; "

@@ -95,8 +95,10 @@ QCoro::Task<std::shared_ptr<DestinationSession>> FTPService::openSession(Session
     throwIfStopRequested(request.stop);
     auto reading = passwordOf(request.credentials);
     const QString password = co_await reading;
-    auto opening = FTPSession::open(makePool(request.profile, password, manualConnections),
-                                    std::move(request.profile), request.stop);
+    // Made before the profile is handed on: arguments are evaluated in no set order.
+    std::unique_ptr<FTPConnectionPool> pool =
+        makePool(request.profile, password, manualConnections);
+    auto opening = FTPSession::open(std::move(pool), std::move(request.profile), request.stop);
     co_return co_await opening;
 }
 

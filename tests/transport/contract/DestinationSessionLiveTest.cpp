@@ -128,15 +128,16 @@ TEST_P(BrowsingLoginsTest, twentyFoldersTakeOneLoginAndAMinuteUnusedASecond) {
         QFile file(folder + QStringLiteral("/page.html"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    if (sftp)
+    if (sftp) {
         ASSERT_EQ(QProcess::execute(QStringLiteral("chown"),
                                     {QStringLiteral("-R"), sshd.user + u':', base}),
                   0);
+    }
     SyncProfile profile =
         sftp ? sshd.profile(sshd.fingerprintEd25519) : m_ftp.profile(RemoteProtocol::ftp);
     profile.remoteRoot = base;
     const QString password = sftp ? sshd.password : m_ftp.password;
-    const QString loginLog = sftp ? sshd.log : m_ftp.scratch + QStringLiteral("/log/system.log");
+    const QString loginLog = sftp ? sshd.log : qEnvironmentVariable("VISTREL_FTP_LOG");
     const QString loginLine =
         sftp ? QStringLiteral("Accepted password") : QStringLiteral("Login successful");
     const int before = linesContaining(loginLog, loginLine);
@@ -226,36 +227,34 @@ TEST_F(DestinationSessionLiveTest, anEditedHostClosesTheSessionAndTheOldServerHe
     testing::waitFor(factory->sessions().closeAll());
 }
 
-TEST_F(DestinationSessionLiveTest, quittingEndsAnOperationUnderWayBeforeItReturns) {
-    testing::FaultServer server({QStringLiteral("--stall")});
+TEST_F(DestinationSessionLiveTest, quittingEndsAListingUnderWayBeforeItReturns) {
+    testing::FaultServer server(QStringList{});
     const SyncProfile profile = server.profile(true);
-    server.write(QStringLiteral("big.bin"), QByteArray(1024 * 1024, 'x'));
-    QTemporaryDir local;
-    const QString target = local.filePath(QStringLiteral("big.bin"));
-    QFile(target).open(QIODevice::WriteOnly);
     const auto factory = makeFactory();
+    click(*factory, profile, QStringLiteral("secret"), QString());
     std::shared_ptr<TaskHandle> quitting;
-    // The quit comes once bytes arrive; the server then stops answering reads.
-    ByteProgressHandler progress = [&quitting, factory](qint64) -> QCoro::Task<void> {
-        if (!quitting)
+    // The quit comes while the listing's request is on the wire: its answer can only come
+    // back through this thread's event loop, after the session has been closed.
+    DestinationSessionCache::Body listThenQuit = [&quitting, factory](DestinationSession& session) {
+        ManualAccessBody body = [&quitting,
+                                 factory](ManualRemoteAccess& access) -> QCoro::Task<void> {
+            auto listing = access.list(QString());
             quitting = TaskHandle::start(
                 [factory](std::stop_token) { return factory->sessions().closeAll(); });
-        co_return;
-    };
-    DestinationSessionCache::Body download = [progress, target](DestinationSession& session) {
-        ManualAccessBody body = [progress,
-                                 target](ManualRemoteAccess& access) -> QCoro::Task<void> {
-            const std::vector<FileSnapshot> listed = co_await access.list(QString());
-            co_await access.download(QStringLiteral("big.bin"), target, listed.front(), progress);
+            co_await listing;
         };
         return session.runWithManualAccess(std::move(body), {});
     };
     EXPECT_THROW(testing::waitFor(factory->sessions().run(
-                     {profile, credentials(QStringLiteral("secret")), {}}, download)),
+                     {profile, credentials(QStringLiteral("secret")), {}}, listThenQuit)),
                  CancellationError);
     ASSERT_NE(quitting, nullptr);
     testing::waitFor(quitting->wait());
     EXPECT_FALSE(factory->sessions().keeps(profile));
+    // Nothing of it runs any more: a new click opens a new session.
+    click(*factory, profile, QStringLiteral("secret"), QString());
+    EXPECT_EQ(server.events(QStringLiteral("password ")).size(), 2);
+    testing::waitFor(factory->sessions().closeAll());
 }
 
 } // namespace
