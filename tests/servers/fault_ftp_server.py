@@ -475,8 +475,10 @@ def main(argv):
         print("dropped", flush=True)
 
     def drop(signum, frame):
-        # From the loop, not from inside whatever the signal interrupted.
-        server.ioloop.call_later(0, drop_connections)
+        # At once: a call scheduled on the loop would wait for its poll to end, which an idle
+        # server only does at its next timer. The signal comes while the test's client waits,
+        # so the loop is in its poll, where nothing of it is half done.
+        drop_connections()
 
     signal.signal(signal.SIGUSR1, drop)
     print(server.address[1], flush=True)
