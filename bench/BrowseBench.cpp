@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <algorithm>
@@ -46,16 +47,18 @@ T runToEnd(QCoro::Task<T> task) {
     QEventLoop loop;
     std::optional<T> value;
     std::exception_ptr failure;
-    auto settle = [&]() -> QCoro::Task<void> {
+    bool done = false;
+    auto settle = [&](QCoro::Task<T> running) -> QCoro::Task<void> {
         try {
-            value.emplace(co_await task);
+            value.emplace(co_await running);
         } catch (...) {
             failure = std::current_exception();
         }
+        done = true;
         loop.quit();
     };
-    auto settling = settle();
-    if (!value && !failure)
+    auto settling = settle(std::move(task));
+    if (!done)
         loop.exec();
     if (failure)
         std::rethrow_exception(failure);
@@ -149,21 +152,26 @@ Row throughSession(DestinationTransportFactory& factory, const Server& server) {
     Row row = timed(server, QStringLiteral("browsing session"), [&](int folder) {
         DestinationSessionCache::Body list = [folder](DestinationSession& session) {
             ManualAccessBody body = [folder](ManualRemoteAccess& access) -> QCoro::Task<void> {
-                co_await listFolder(access, folderName(folder));
+                auto listing = listFolder(access, folderName(folder));
+                co_await listing;
             };
             return session.runWithManualAccess(std::move(body), {});
         };
+        // Named, not written inside a co_await: GCC 12 destroys such a temporary twice.
+        SessionRequest request{server.profile, CredentialSource::known(server.password), {}};
         auto running = [&]() -> QCoro::Task<bool> {
-            co_await factory.sessions().run(
-                {server.profile, CredentialSource::known(server.password), {}}, list);
+            auto listing = factory.sessions().run(request, list);
+            co_await listing;
             co_return true;
         };
         runToEnd(running());
     });
-    runToEnd([&]() -> QCoro::Task<bool> {
-        co_await factory.sessions().closeAll();
+    auto closing = [&]() -> QCoro::Task<bool> {
+        auto closingAll = factory.sessions().closeAll();
+        co_await closingAll;
         co_return true;
-    }());
+    };
+    runToEnd(closing());
     return row;
 }
 
@@ -172,13 +180,19 @@ Row throughSession(DestinationTransportFactory& factory, const Server& server) {
 Row lftp(const Server& server) {
     Row row{server.name, QStringLiteral("lftp `cls`, one session"), 0, {}};
     const QString root = server.profile.remoteRoot;
-    QString script = server.lftpOpen + QStringLiteral("; !date +%s%N; !date +%s%N; !date +%s%N");
+    // One command a line: `!` hands the rest of its line to the shell.
+    QString script = server.lftpOpen + QStringLiteral("\n!date +%s%N\n!date +%s%N\n!date +%s%N\n");
     for (int folder = 0; folder < folderChanges; ++folder)
-        script += QStringLiteral("; cls -1 '%1/%2' > /dev/null; !date +%s%N")
+        script += QStringLiteral("cls -1 '%1/%2' > /dev/null\n!date +%s%N\n")
                       .arg(root, folderName(folder));
+    QTemporaryDir scratch;
+    QFile commands(scratch.filePath(QStringLiteral("commands.lftp")));
+    commands.open(QIODevice::WriteOnly);
+    commands.write(script.toUtf8());
+    commands.close();
     const int before = linesContaining(server.loginLog, server.loginLine);
     QProcess process;
-    process.start(QStringLiteral("lftp"), {QStringLiteral("-c"), script});
+    process.start(QStringLiteral("lftp"), {QStringLiteral("-f"), commands.fileName()});
     process.waitForFinished(600000);
     if (process.exitCode() != 0)
         throw std::runtime_error("lftp failed: " + process.readAllStandardError().toStdString());
@@ -240,9 +254,9 @@ int main(int argc, char** argv) {
         ftps.loginLog = env("VISTREL_FTP_LOG");
         ftps.loginLine = QStringLiteral("Login successful");
         ftps.lftpOpen =
-            QStringLiteral("set cmd:fail-exit yes; set net:max-retries 1; set ftp:ssl-force yes; "
-                           "set ftp:ssl-protect-data yes; set ftp:ssl-protect-list yes; "
-                           "set ssl:verify-certificate yes; set ssl:ca-file '%1'; "
+            QStringLiteral("set cmd:fail-exit yes\nset net:max-retries 1\nset ftp:ssl-force yes\n"
+                           "set ftp:ssl-protect-data yes\nset ftp:ssl-protect-list yes\n"
+                           "set ssl:verify-certificate yes\nset ssl:ca-file '%1'\n"
                            "open -u '%2','%3' ftp://127.0.0.1:%4")
                 .arg(env("VISTREL_FTP_CA_FILE"), ftps.profile.username, ftps.password,
                      QString::number(ftps.profile.port));
@@ -282,9 +296,11 @@ int main(int argc, char** argv) {
                     *std::max_element(row.milliseconds.begin(), row.milliseconds.end()),
                     median(row.milliseconds) / median(peer.milliseconds));
     }
-    runToEnd([&]() -> QCoro::Task<bool> {
-        co_await workers->close();
+    auto closingWorkers = [&]() -> QCoro::Task<bool> {
+        auto closingPool = workers->close();
+        co_await closingPool;
         co_return true;
-    }());
+    };
+    runToEnd(closingWorkers());
     return 0;
 }
