@@ -150,6 +150,23 @@ TEST_P(BrowsingLoginsTest, twentyFoldersTakeOneLoginAndAMinuteUnusedASecond) {
         ASSERT_EQ(listed.entries.size(), 1u) << folder.toStdString();
         EXPECT_EQ(listed.entries.front().relativePath, folder + QStringLiteral("/page.html"));
     }
+    // An item as its folder lists it, on the same login.
+    std::function<QCoro::Task<std::optional<FileSnapshot>>(DestinationSession&)> look =
+        [](DestinationSession& session) {
+            return session.stat(QStringLiteral("f3/page.html"), {});
+        };
+    const std::optional<FileSnapshot> item =
+        testing::waitFor(factory->sessions().with<std::optional<FileSnapshot>>(
+            {profile, credentials(password), {}}, look));
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(item->kind, SnapshotKind::regularFile);
+    std::function<QCoro::Task<std::optional<FileSnapshot>>(DestinationSession&)> lookMissing =
+        [](DestinationSession& session) {
+            return session.stat(QStringLiteral("f3/gone.html"), {});
+        };
+    EXPECT_FALSE(testing::waitFor(factory->sessions().with<std::optional<FileSnapshot>>(
+                                      {profile, credentials(password), {}}, lookMissing))
+                     .has_value());
     EXPECT_EQ(linesContaining(loginLog, loginLine) - before, 1);
     EXPECT_EQ(*m_reads, 1) << "the password is read once for the session";
 
