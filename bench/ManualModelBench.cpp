@@ -99,7 +99,7 @@ double serviceUpload(const QString& sourceRoot, const QString& target, const QSt
             auto running = service.transfer(std::move(arguments), {});
             co_await running;
         };
-        runToEnd(transport.runWithManualAccess(profile, {}, std::move(body), {}));
+        runToEnd(transport.runWithManualAccess({profile, {}, std::move(body), {}}));
     });
 }
 

@@ -20,6 +20,7 @@
 #include "model/BadgeProgress.h"
 #include "model/ChangeSelection.h"
 #include "model/ConnectionState.h"
+#include "model/CredentialSource.h"
 #include "model/DeploymentRecord.h"
 #include "model/Feedback.h"
 #include "model/FolderListing.h"
@@ -525,6 +526,15 @@ public:
     // it awaits anything else. Throws KeychainError, SFTPConnectionError::noPassword when
     // there is none, or CancellationError when the model went away meanwhile.
     QCoro::Task<QString> storedPassword(bool userInitiated);
+    // Where a browsing session of `profile` (a copy of the edited profile) gets its password:
+    // `storedPassword` without interaction, read when the session first logs in and only
+    // while the edited profile still reaches the same destination; otherwise the reading
+    // fails with CancellationError, so an edited host never receives the password of the
+    // host before, nor the reverse. Empty for a local target.
+    std::shared_ptr<CredentialSource> browsingCredentials(const SyncProfile& profile);
+    // The browsing sessions of the transport factory, kept only for the edited profile as it
+    // now is; after every change of the profile and at quit.
+    void closeStaleBrowsingSessions();
     // Never asks the keyring to unlock. The answer is shown only while it still applies: for
     // the latest refresh of the profile still edited, over a state nothing else set meanwhile.
     QCoro::Task<void> refreshStoredPasswordState();
@@ -667,8 +677,9 @@ public:
     // The children of one destination folder for the read-only browser, with the entries left
     // out for their names alone, which the browser tells; throws
     // SessionProtectionAccessError, the password store's or the transport's error, or
-    // CancellationError when the profile changed meanwhile.
-    QCoro::Task<FolderListing> listRemoteFolder(QString relativePath);
+    // CancellationError when the profile changed or `stop` was asked for meanwhile. Lists
+    // through the profile's browsing session, as the manual panes do.
+    QCoro::Task<FolderListing> listRemoteFolder(QString relativePath, std::stop_token stop = {});
     static QString sessionLockHelpText(RemoteProtectionState state, bool isFolder,
                                        AppLanguage language);
     static QString sessionLocksTitle(bool isLocalTarget, AppLanguage language);
@@ -685,7 +696,10 @@ public:
     // Checks and status of the manual deployment's operations (AppModelManualAccess.cpp).
     // What a manual operation may work with now; throws `ManualDeploymentError`,
     // `SessionProtectionAccessError`, `SourceBookmark::BookmarkError` or the keyring's error.
-    QCoro::Task<ManualAccess> requireManualAccess(bool requiresDestination);
+    // `browses`: the operation only lists the destination through its browsing session, which
+    // reads the password itself when it must log in (`browsingCredentials`), so the access's
+    // password stays empty.
+    QCoro::Task<ManualAccess> requireManualAccess(bool requiresDestination, bool browses = false);
     // Whether the local source folder may be written into, asking the user once to confirm
     // it; a refusal has shown its own message.
     QCoro::Task<bool> requestLocalWriteAccess();

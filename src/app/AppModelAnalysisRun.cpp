@@ -134,8 +134,10 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     auto sourceScan = scanSource(sourceFolder, exclusion, excluded, protection, stop);
     // A transport that can read the destination while the source is scanned starts now; the
     // destination scan below reports what it read as if it had read it then.
+    // Read before the run started; one source serves the reading ahead and the scan.
+    const std::shared_ptr<CredentialSource> credentials = CredentialSource::known(run.password);
     const std::shared_ptr<TaskHandle> readingAhead = transport->readAhead(
-        run.profile, run.password, sourceFolder, protection, exclusion, excluded, findings, stop);
+        {run.profile, credentials, sourceFolder, protection, exclusion, excluded, findings, stop});
 
     SnapshotsByPath local;
     ManifestStore::Known manifest;
@@ -186,8 +188,8 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
             return reportScanEvent(self, std::move(event));
         };
         auto destinationScan = transport->scanDestination(
-            run.profile, run.password, local, manifest.entries, protection, exclusion, excluded,
-            findings, std::move(status), std::move(progress), stop);
+            {run.profile, credentials, local, manifest.entries, protection, exclusion, excluded,
+             findings, std::move(status), std::move(progress), stop});
         remote = co_await destinationScan;
     }
     transport.reset();

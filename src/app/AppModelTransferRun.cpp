@@ -162,8 +162,9 @@ QCoro::Task<void> AppModel::runTransfer(ChangeSelection changes, SyncProfile pro
         TransferEventHandler report = [self](TransferEvent event) {
             return deliverTransferEvent(self, std::move(event));
         };
-        auto applying = transport->applyChanges(std::move(changes), source, profile, run->password,
-                                                protection, language, std::move(report), stop);
+        auto applying = transport->applyChanges({std::move(changes), source, profile,
+                                                 CredentialSource::known(run->password), protection,
+                                                 language, std::move(report), stop});
         outcome = co_await applying;
     } catch (...) {
         failure = std::current_exception();
