@@ -110,7 +110,9 @@ QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
     QPointer<AppModel> self(this);
     // Closed in place, as the transfer's events change it: a copy would hold the report twice.
     if (m_autoDeploymentReport) {
-        m_autoDeploymentReport->finishUnconfirmed();
+        const std::vector<qsizetype> closed = m_autoDeploymentReport->finishUnconfirmed();
+        if (!closed.empty())
+            Q_EMIT autoDeploymentReportRowsClosed(closed);
         Q_EMIT autoDeploymentReportChanged();
     }
     if (outcome == DeploymentRecord::Outcome::partial) {

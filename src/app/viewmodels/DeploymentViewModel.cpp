@@ -1,13 +1,15 @@
 #include "app/viewmodels/DeploymentViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/viewmodels/DeploymentPlanViewModel.h"
 
 namespace vistrel {
 
 DeploymentViewModel::DeploymentViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); })
+    , m_plan(new DeploymentPlanViewModel(model, this)) {
     m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
                     &AppModel::selectedProfileIDChanged, &AppModel::profileChanged,
                     &AppModel::phaseChanged, &AppModel::connectionStateChanged,
