@@ -41,8 +41,20 @@ enum class Symbol {
     power,                       // "power"
     stopCircleFill,              // "stop.circle.fill"
     textformat,                  // "textformat"
+    // The plan card and the transfer report.
+    backwardEnd,         // "backward.end"
+    checkmarkCircle,     // "checkmark.circle"
+    checkmarkCircleFill, // "checkmark.circle.fill"
+    checkmarkSquareFill, // "checkmark.square.fill"
+    eraser,              // "eraser"
+    folderBadgeMinus,    // "folder.badge.minus"
+    lockFill,            // "lock.fill"
+    minusCircle,         // "minus.circle"
+    nosign,              // "nosign"
+    square,              // "square"
+    xmarkCircleFill,     // "xmark.circle.fill"
 };
-inline constexpr int symbolCount = 29;
+inline constexpr int symbolCount = 40;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

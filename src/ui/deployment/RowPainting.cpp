@@ -1,0 +1,125 @@
+#include "ui/deployment/RowPainting.h"
+
+#include "ui/design/DesignEnvironment.h"
+#include "ui/design/GlyphPainting.h"
+#include "ui/design/MonospacedDigits.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+
+#include <cmath>
+
+namespace vistrel {
+
+RowFonts RowFonts::of(const QWidget* list) {
+    const AppTextSize size = environmentTextSize(list);
+    RowFonts fonts;
+    fonts.path = AppFont::body().withDesign(FontDesign::monospaced).resolvedFont(size);
+    fonts.pathBold = AppFont::body()
+                         .withDesign(FontDesign::monospaced)
+                         .weighted(QFont::Bold)
+                         .resolvedFont(size);
+    fonts.caption = AppFont::caption().resolvedFont(size);
+    fonts.captionBold = AppFont::caption().weighted(QFont::Bold).resolvedFont(size);
+    fonts.captionSemibold = AppFont::caption().weighted(QFont::DemiBold).resolvedFont(size);
+    fonts.kind = AppFont::fixed(10, QFont::DemiBold).resolvedFont(size);
+    fonts.stateSymbol = AppFont::fixed(18, QFont::Medium).resolvedFont(size);
+    return fonts;
+}
+
+namespace rowPainting {
+
+QColor color(DesignColor color, const QPalette& palette) {
+    return designColor(color, palette);
+}
+
+void drawSymbol(QPainter& painter, Symbol symbol, const QColor& color, const QRect& area,
+                int size, const QWidget* list) {
+    const qreal ratio = list != nullptr ? list->devicePixelRatioF() : 1.0;
+    const QPixmap image = symbolPixmap(symbol, color, QSize(size, size), ratio);
+    const QRect target(area.left() + (area.width() - size) / 2,
+                       area.top() + (area.height() - size) / 2, size, size);
+    painter.drawPixmap(target, image);
+}
+
+int tagWidth(const QString& text, const QFont& font, int hPad) {
+    return QFontMetrics(font).horizontalAdvance(text) + 2 * hPad;
+}
+
+int tagHeight(const QFont& font, int vPad) {
+    return QFontMetrics(font).height() + 2 * vPad;
+}
+
+QRect drawTag(QPainter& painter, const QRect& area, const QString& text, const QFont& font,
+              const QColor& textColor, const QColor& tint, int hPad, int vPad, qreal radius) {
+    QFont shown = font;
+    int width = tagWidth(text, shown, hPad);
+    // Shrinks, as far as 0.7 of its size, before it is cut.
+    if (width > area.width()) {
+        const qreal scale =
+            std::max(0.7, qreal(area.width() - 2 * hPad) / qreal(std::max(width - 2 * hPad, 1)));
+        shown.setPointSizeF(font.pointSizeF() * scale);
+        width = std::min(tagWidth(text, shown, hPad), area.width());
+    }
+    const int height = tagHeight(shown, vPad);
+    const QRect tag(area.left(), area.top() + (area.height() - height) / 2, width, height);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(tag), radius, radius);
+    painter.fillPath(shape, tint);
+    painter.restore();
+    drawElided(painter, tag.adjusted(hPad, 0, -hPad, 0), text, shown, textColor, Qt::ElideRight);
+    return tag;
+}
+
+void drawElided(QPainter& painter, const QRect& area, const QString& text, const QFont& font,
+                const QColor& color, Qt::TextElideMode mode) {
+    const QFontMetrics metrics(font);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    // One paragraph of its own, drawn left to right: a direction mark in a name reorders
+    // only that name.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    const QString shown = metrics.elidedText(text, mode, std::max(area.width(), 0));
+    painter.drawText(area, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+    painter.restore();
+}
+
+int digitsWidth(const QString& text, const QFont& font) {
+    return int(std::ceil(monospacedDigitsWidth(font, text)));
+}
+
+void drawDigits(QPainter& painter, const QRect& area, const QString& text, const QFont& font,
+                const QColor& color) {
+    const QFontMetrics metrics(font);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    const int baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+    drawWithMonospacedDigits(painter, QPointF(area.left(), baseline), text);
+    painter.restore();
+}
+
+void drawDivider(QPainter& painter, const QRect& row, const QPalette& palette) {
+    painter.save();
+    painter.setPen(QPen(designColor(DesignColor::quaternaryLabel, palette), 1));
+    painter.drawLine(row.left() + horizontalPadding, row.bottom(), row.right(), row.bottom());
+    painter.restore();
+}
+
+void drawFocus(QPainter& painter, const QRect& row, const QPalette& palette) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(designColor(DesignColor::brandBlue, palette), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(row).adjusted(2, 2, -2, -2), 8, 8);
+    painter.restore();
+}
+
+} // namespace rowPainting
+
+} // namespace vistrel
