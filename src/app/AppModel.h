@@ -1007,6 +1007,8 @@ private:
     void removeChanges(const std::vector<PlanRange>& ranges);
     // Announces rows changed in place, then the plan.
     void announceUpdatedChanges(const std::vector<qsizetype>& positions);
+    // At the end of a run: the report's rows that never heard of their outcome are closed.
+    void closeAutoDeploymentReport();
     void setExcludedItems(std::vector<ExcludedItem> value);
     void setRuleTemplates(std::vector<RuleTemplate> value);
     void setRuleChange(std::optional<RuleChangeReport> value);

@@ -35,7 +35,8 @@ TEST(DesignGalleryTest, DrawsEveryFamilyInBothLooksWithoutAWarning) {
     const QStringList expected{
         QStringLiteral("native-buttons"),  QStringLiteral("brand-buttons"),
         QStringLiteral("cards"),           QStringLiteral("pills"),
-        QStringLiteral("paging"),          QStringLiteral("tabs"),
+        QStringLiteral("paging"),          QStringLiteral("change-pagination"),
+        QStringLiteral("tabs"),
         QStringLiteral("glyphs"),          QStringLiteral("symbols"),
         QStringLiteral("glyph-buttons"),   QStringLiteral("text-styles"),
         QStringLiteral("colours"),         QStringLiteral("switches"),
