@@ -14,22 +14,22 @@
 #include "app/CompositionRoot.h"
 #include "app/viewmodels/DeploymentPlanViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
+#include "platform/EphemeralProfileStorageKey.h"
+#include "platform/InMemoryCredentialStore.h"
 #include "ui/deployment/AutoDeploymentReportView.h"
 #include "ui/deployment/ChangeRowDelegate.h"
 #include "ui/deployment/PlanCard.h"
 #include "ui/deployment/PlanListView.h"
 #include "ui/design/DesignSetup.h"
 #include "ui/design/ListPageBar.h"
-#include "platform/EphemeralProfileStorageKey.h"
-#include "platform/InMemoryCredentialStore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -47,8 +47,7 @@ double residentMiB() {
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0
-                             : 0;
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : 0;
 }
 
 // Every action in the proportions a large site shows, 1 % of the changes with a conflict.
@@ -122,8 +121,8 @@ void click(QWidget* widget, QPoint at) {
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &release);
 }
 

@@ -263,9 +263,8 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         co_return;
     }
     if (m_transferNotificationsEnabled)
-        postAnalysisFinishedNotification(m_analysisProgress.localFiles +
-                                             m_analysisProgress.remoteFiles,
-                                         pending, conflicts);
+        postAnalysisFinishedNotification(
+            m_analysisProgress.localFiles + m_analysisProgress.remoteFiles, pending, conflicts);
 }
 
 QCoro::Task<SnapshotsByPath> AppModel::scanSource(QString sourceFolder, ExclusionPolicy exclusion,

@@ -118,10 +118,9 @@ void AppModel::handleTransferEvent(const TransferEvent& event) {
     // it alone and publish nothing.
     if (m_autoDeploymentReport) {
         const std::optional<qsizetype> row = m_autoDeploymentReport->row(event.path());
-        const bool alreadyShown =
-            row && event.kind() == TransferEvent::Kind::transferred &&
-            m_autoDeploymentReport->rows[std::size_t(*row)].state ==
-                AutoDeploymentReport::State::transferring;
+        const bool alreadyShown = row && event.kind() == TransferEvent::Kind::transferred &&
+                                  m_autoDeploymentReport->rows[std::size_t(*row)].state ==
+                                      AutoDeploymentReport::State::transferring;
         if (row && !alreadyShown && m_autoDeploymentReport->apply(event)) {
             Q_EMIT autoDeploymentReportRowChanged(*row);
             Q_EMIT autoDeploymentReportChanged();

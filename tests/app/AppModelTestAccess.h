@@ -164,7 +164,9 @@ struct AppModelTestAccess {
 #undef VISTREL_TEST_SETTER
 
     // What the end of a transfer run does to its report.
-    void closeAutoDeploymentReport() { m_model.closeAutoDeploymentReport(); }
+    void closeAutoDeploymentReport() {
+        m_model.closeAutoDeploymentReport();
+    }
 
 private:
     AppModel& m_model;

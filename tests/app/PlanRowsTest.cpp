@@ -72,13 +72,14 @@ TEST(PlanRowsTest, ATogglePublishesItsOneRowInPlace) {
     QSignalSpy published(&model, &AppModel::changesChanged);
     QSignalSpy rows(&additions, &QAbstractItemModel::dataChanged);
     QSignalSpy pageRows(&page, &QAbstractItemModel::dataChanged);
+    // Nothing of either list is reset, laid out again, removed or inserted.
     std::vector<std::unique_ptr<QSignalSpy>> resets;
-    for (QAbstractItemModel* list : std::initializer_list<QAbstractItemModel*>{&additions, &page})
-        for (const auto signal : {&QAbstractItemModel::modelReset,
-                                  &QAbstractItemModel::layoutChanged,
-                                  &QAbstractItemModel::rowsRemoved,
-                                  &QAbstractItemModel::rowsInserted})
-            resets.push_back(std::make_unique<QSignalSpy>(list, signal));
+    for (QAbstractItemModel* list : std::initializer_list<QAbstractItemModel*>{&additions, &page}) {
+        resets.push_back(std::make_unique<QSignalSpy>(list, &QAbstractItemModel::modelReset));
+        resets.push_back(std::make_unique<QSignalSpy>(list, &QAbstractItemModel::layoutChanged));
+        resets.push_back(std::make_unique<QSignalSpy>(list, &QAbstractItemModel::rowsRemoved));
+        resets.push_back(std::make_unique<QSignalSpy>(list, &QAbstractItemModel::rowsInserted));
+    }
 
     model.toggleChangeSelection(QStringLiteral("f000054.txt"));
 
@@ -167,7 +168,8 @@ TEST(PlanRowsTest, TheTotalsFollowEveryKindOfRowChange) {
     AppModel& model = *fixture.model;
     const auto expectCounted = [&](const char* step) {
         SCOPED_TRACE(step);
-        EXPECT_EQ(model.plan().selectedPendingCount(), countSelectedPendingChanges(model.changes()));
+        EXPECT_EQ(model.plan().selectedPendingCount(),
+                  countSelectedPendingChanges(model.changes()));
         EXPECT_EQ(model.plan().selectedUploadBytes(), selectedUploadBytes(model.changes()));
         EXPECT_EQ(model.hasConflictingChanges(), !model.conflictingChanges().empty());
     };
@@ -206,9 +208,8 @@ TEST(PlanRowsTest, ANewPlanComesAsTheRemovalOfTheOldRowsThenTheInsertionOfTheNew
 
     AppModelTestAccess(model).setChanges(generatedPlan(12));
 
-    EXPECT_EQ(order, (QStringList{QStringLiteral("about to remove 30"),
-                                  QStringLiteral("removed 0"), QStringLiteral("inserted 0–11"),
-                                  QStringLiteral("plan")}));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("about to remove 30"), QStringLiteral("removed 0"),
+                                  QStringLiteral("inserted 0–11"), QStringLiteral("plan")}));
     EXPECT_EQ(additions.rowCount(), 12);
     // Page 2 of twelve rows is the last one, rows 11 and 12; the request stays as it was.
     EXPECT_EQ(page.rowCount(), 2);
@@ -223,8 +224,8 @@ TEST(PlanRowsTest, ANewPlanComesAsTheRemovalOfTheOldRowsThenTheInsertionOfTheNew
 TEST(PlanRowsTest, WhatATransferDidLeavesThePlanByRowsAndTheFailuresStay) {
     LocalAnalysis analysis;
     for (int i = 0; i < 12; ++i)
-        testing::writeBytes(analysis.source() + QStringLiteral("/f%1.txt").arg(i, 2, 10,
-                                                                               QLatin1Char('0')),
+        testing::writeBytes(analysis.source() +
+                                QStringLiteral("/f%1.txt").arg(i, 2, 10, QLatin1Char('0')),
                             QByteArray("content ") + QByteArray::number(i));
     analysis.analyse();
     AppModel& model = *analysis.model;

@@ -53,8 +53,7 @@ AutoDeploymentReportModel::AutoDeploymentReportModel(AppModel& model, QObject* p
             &AutoDeploymentReportModel::changeRow);
     connect(&model, &AppModel::autoDeploymentReportRowsClosed, this,
             &AutoDeploymentReportModel::closeRows);
-    connect(&model, &AppModel::changesUpdated, this,
-            &AutoDeploymentReportModel::announcePlanRows);
+    connect(&model, &AppModel::changesUpdated, this, &AutoDeploymentReportModel::announcePlanRows);
     connect(&model, &AppModel::changesInserted, this,
             &AutoDeploymentReportModel::announceRetrySwitches);
     connect(&model, &AppModel::changesRemoved, this,
@@ -88,8 +87,8 @@ std::optional<std::size_t> AutoDeploymentReportModel::retryChange(State rowState
     return position;
 }
 
-AutoDeploymentReportModel::Block AutoDeploymentReportModel::blockOf(
-    const AutoDeploymentReport::Row& row) {
+AutoDeploymentReportModel::Block
+AutoDeploymentReportModel::blockOf(const AutoDeploymentReport::Row& row) {
     switch (row.state) {
     case State::transferring:
         return Block::running;
@@ -351,8 +350,7 @@ Qt::ItemFlags AutoDeploymentReportModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
-bool AutoDeploymentReportModel::setData(const QModelIndex& index, const QVariant& value,
-                                        int role) {
+bool AutoDeploymentReportModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
         return false;
     const AutoDeploymentReport::Row* row = rowAt(index.row());

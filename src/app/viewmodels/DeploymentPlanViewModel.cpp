@@ -90,8 +90,8 @@ DeploymentPlanViewModel::State DeploymentPlanViewModel::project() const {
     const IndexedPlan& plan = m_model.plan();
     if (!state.showsReport && !plan.empty())
         state.selection = Selection{plan.selectedPendingCount(), plan.selectedUploadBytes()};
-    const qsizetype mutations = m_groups[0]->rowCount() + m_groups[1]->rowCount() +
-                                m_groups[2]->rowCount();
+    const qsizetype mutations =
+        m_groups[0]->rowCount() + m_groups[1]->rowCount() + m_groups[2]->rowCount();
     if (plan.empty())
         state.placeholder = Placeholder::noPlan;
     else if (mutations == 0)

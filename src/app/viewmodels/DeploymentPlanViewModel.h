@@ -9,7 +9,10 @@
 #include <QUuid>
 
 #include <array>
+#include <memory>
 #include <optional>
+
+class QAbstractItemModel;
 
 namespace vistrel {
 

@@ -53,7 +53,8 @@ struct ListPage {
 
     static ListPage paginate(const std::vector<Item>& all, qsizetype requested,
                              qsizetype pageSize) {
-        const ListPageBounds bounds = ListPageBounds::of(qsizetype(all.size()), requested, pageSize);
+        const ListPageBounds bounds =
+            ListPageBounds::of(qsizetype(all.size()), requested, pageSize);
         ListPage page;
         page.items.assign(all.begin() + bounds.start,
                           all.begin() + bounds.start + bounds.itemCount);

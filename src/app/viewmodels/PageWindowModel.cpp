@@ -78,10 +78,9 @@ void PageWindowModel::sync() {
         const int row = m_rows[i].row();
         if (m_rows[i - 1].row() < row)
             continue;
-        const auto to = std::upper_bound(m_rows.begin(), m_rows.begin() + qsizetype(i), row,
-                                         [](int r, const QPersistentModelIndex& e) {
-                                             return r < e.row();
-                                         });
+        const auto to =
+            std::upper_bound(m_rows.begin(), m_rows.begin() + qsizetype(i), row,
+                             [](int r, const QPersistentModelIndex& e) { return r < e.row(); });
         const int destination = int(to - m_rows.begin());
         beginMoveRows({}, int(i), int(i), {}, destination);
         std::rotate(to, m_rows.begin() + qsizetype(i), m_rows.begin() + qsizetype(i) + 1);
@@ -119,13 +118,12 @@ void PageWindowModel::passDataChanged(const QModelIndex& topLeft, const QModelIn
     const int top = topLeft.row();
     const int bottom = bottomRight.row();
     // The page's rows are in the source's order.
-    const auto first = std::lower_bound(
-        m_rows.begin(), m_rows.end(), top,
-        [](const QPersistentModelIndex& e, int r) { return e.row() < r; });
-    const auto last = std::upper_bound(
-        first, m_rows.end(), bottom, [](int r, const QPersistentModelIndex& e) {
-            return r < e.row();
-        });
+    const auto first =
+        std::lower_bound(m_rows.begin(), m_rows.end(), top,
+                         [](const QPersistentModelIndex& e, int r) { return e.row() < r; });
+    const auto last =
+        std::upper_bound(first, m_rows.end(), bottom,
+                         [](int r, const QPersistentModelIndex& e) { return r < e.row(); });
     if (first == last)
         return;
     Q_EMIT dataChanged(index(int(first - m_rows.begin()), 0),

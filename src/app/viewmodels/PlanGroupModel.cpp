@@ -38,11 +38,10 @@ PlanGroupModel::PlanGroupModel(AppModel& model, ChangeGroup group, QObject* pare
         if (belongsTo(plan[i], group))
             m_positions.push_back(std::uint32_t(i));
     connect(&model, &AppModel::changesAboutToBeRemoved, this, &PlanGroupModel::removeRanges);
-    connect(&model, &AppModel::changesRemoved, this,
-            [this](const std::vector<PlanRange>& ranges) {
-                // The rows in the ranges went before the plan changed; the others move up.
-                removePlanPositions(m_positions, ranges);
-            });
+    connect(&model, &AppModel::changesRemoved, this, [this](const std::vector<PlanRange>& ranges) {
+        // The rows in the ranges went before the plan changed; the others move up.
+        removePlanPositions(m_positions, ranges);
+    });
     connect(&model, &AppModel::changesInserted, this, &PlanGroupModel::insertRange);
     connect(&model, &AppModel::changesUpdated, this, &PlanGroupModel::update);
     connect(&model, &AppModel::phaseChanged, this, &PlanGroupModel::followPhase);

@@ -30,8 +30,8 @@ AutoDeploymentReportView::AutoDeploymentReportView(DeploymentPlanViewModel& plan
     m_list->setItemDelegate(new ReportRowDelegate(m_list));
     m_list->setPage(plan.reportPage(), [this](const QModelIndex& index) {
         const auto state = AutoDeploymentReport::State(index.data(ReportStateRole).toInt());
-        QString reading = environmentText(this, reportStateTitleKey(state)) +
-                          QStringLiteral(", ") + index.data(RelativePathRole).toString();
+        QString reading = environmentText(this, reportStateTitleKey(state)) + QStringLiteral(", ") +
+                          index.data(RelativePathRole).toString();
         const QVariant size = index.data(SizeRole);
         if (size.isValid())
             reading += QStringLiteral(", ") + formatByteCount(size.toLongLong(), QLocale::system());

@@ -56,8 +56,8 @@ void ChangeRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QRect row = option.rect;
     const auto action = ChangeAction(index.data(ActionRole).toInt());
     const bool notice = index.data(FolderNoticeRole).toBool();
-    const QRect content = row.adjusted(horizontalPadding, verticalPadding, -horizontalPadding,
-                                       -verticalPadding);
+    const QRect content =
+        row.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
     int x = content.left();
 
     // The box, or the lock of what a transfer leaves alone.
@@ -66,8 +66,8 @@ void ChangeRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (check.isValid()) {
         const bool selected = check.toInt() == Qt::Checked;
         const bool enabled = index.flags() & Qt::ItemIsUserCheckable;
-        QColor tint = color(selected ? DesignColor::brandBlue : DesignColor::secondaryLabel,
-                            palette);
+        QColor tint =
+            color(selected ? DesignColor::brandBlue : DesignColor::secondaryLabel, palette);
         if (!enabled)
             tint = withOpacity(tint, 0.5);
         drawSymbol(*painter, selected ? Symbol::checkmarkSquareFill : Symbol::square, tint, lead,
@@ -136,7 +136,8 @@ bool ChangeRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
         event->type() != QEvent::MouseButtonDblClick)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton || !boxRect(option.rect).contains(mouse->position().toPoint()))
+    if (mouse->button() != Qt::LeftButton ||
+        !boxRect(option.rect).contains(mouse->position().toPoint()))
         return false;
     if (!(index.flags() & Qt::ItemIsUserCheckable))
         return true;
@@ -151,9 +152,8 @@ bool ChangeRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     if (event->type() == QEvent::ToolTip && boxRect(option.rect).contains(event->pos())) {
         const QVariant check = index.data(Qt::CheckStateRole);
         if (check.isValid()) {
-            const QString key = check.toInt() == Qt::Checked
-                                    ? Fr::text("Désélectionner ce fichier")
-                                    : Fr::text("Sélectionner ce fichier");
+            const QString key = check.toInt() == Qt::Checked ? Fr::text("Désélectionner ce fichier")
+                                                             : Fr::text("Sélectionner ce fichier");
             QToolTip::showText(event->globalPos(), environmentText(m_list, key), view);
         } else {
             const auto action = ChangeAction(index.data(ActionRole).toInt());

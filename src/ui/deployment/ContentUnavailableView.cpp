@@ -1,5 +1,6 @@
 #include "ui/deployment/ContentUnavailableView.h"
 
+#include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
 

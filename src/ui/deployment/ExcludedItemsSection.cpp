@@ -43,13 +43,12 @@ void ExcludedItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const QPalette& palette = option.palette;
     const RowFonts fonts = RowFonts::of(m_list);
     const QRect row = option.rect;
-    const QRect content = row.adjusted(horizontalPadding, verticalPadding, -horizontalPadding,
-                                       -verticalPadding);
+    const QRect content =
+        row.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
     const QColor secondary = color(DesignColor::secondaryLabel, palette);
     int x = content.left();
-    drawSymbol(*painter, Symbol::nosign, secondary, QRect(x, content.top(), leadWidth,
-                                                          content.height()),
-               14, m_list);
+    drawSymbol(*painter, Symbol::nosign, secondary,
+               QRect(x, content.top(), leadWidth, content.height()), 14, m_list);
     x += leadWidth + spacing;
     drawTag(*painter, QRect(x, content.top(), tagFrameWidth, content.height()),
             environmentText(m_list, Fr::text("EXCLU")), fonts.captionBold, secondary,
@@ -121,8 +120,8 @@ void ExcludedItemsSection::refresh() {
         m_switch->setChecked(state.showsExcludedItems);
     }
     m_list->setVisible(state.showsExcludedItems);
-    m_pageBar->setPage(int(page.index), int(page.pageCount), int(page.firstRow),
-                       int(page.lastRow), int(page.totalCount));
+    m_pageBar->setPage(int(page.index), int(page.pageCount), int(page.firstRow), int(page.lastRow),
+                       int(page.totalCount));
     m_pageBar->setVisible(state.showsExcludedItems && page.pageCount >= 2);
 }
 

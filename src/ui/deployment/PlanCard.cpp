@@ -11,6 +11,7 @@
 #include "ui/deployment/PlanRowTexts.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/Card.h"
+#include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverDecoration.h"
@@ -118,8 +119,8 @@ void PlanGroupSection::refresh() {
         m_list->setAccessibleName(title);
     }
     m_list->setVisible(listed);
-    m_pageBar->setPage(int(page.index), int(page.pageCount), int(page.firstRow),
-                       int(page.lastRow), int(page.totalCount));
+    m_pageBar->setPage(int(page.index), int(page.pageCount), int(page.firstRow), int(page.lastRow),
+                       int(page.totalCount));
     m_pageBar->setVisible(listed && page.pageCount >= 2);
 }
 
@@ -171,7 +172,7 @@ PlanCard::PlanCard(DeploymentPlanViewModel& plan, QWidget* parent)
     }
     m_narrowSummary->setWordWrap(true);
     header->addWidget(m_wideSummary);
-    static_cast<QLabel*>(m_clearIcon)->setAlignment(Qt::AlignCenter);
+    m_clearIcon->setAlignment(Qt::AlignCenter);
     m_clearIcon->setFixedSize(32, 32);
     HoverDecorationSpec tint;
     tint.kind = HoverDecorationSpec::Kind::tint;
@@ -225,9 +226,9 @@ void PlanCard::refresh() {
 
     m_clear->setVisible(state.showsReport);
     m_clear->setEnabled(state.canClearList);
-    static_cast<QLabel*>(m_clearIcon)
-        ->setPixmap(symbolPixmap(Symbol::eraser, designColor(DesignColor::brandBlue, palette()),
-                                 QSize(16, 16), devicePixelRatioF()));
+    m_clearIcon->setPixmap(symbolPixmap(Symbol::eraser,
+                                        designColor(DesignColor::brandBlue, palette()),
+                                        QSize(16, 16), devicePixelRatioF()));
     m_clear->setToolTip(environmentText(
         this, Fr::text("Effacer la liste affichée. Les fichiers, l’historique et les compteurs "
                        "sont conservés.")));
@@ -259,10 +260,9 @@ void PlanCard::refresh() {
         const ChangeGroup group = planGroups[i];
         const bool hasRows = state.page(group).totalCount > 0;
         // The three groups show only when the plan has something to transfer.
-        const bool shown =
-            planShown && hasRows &&
-            (group == ChangeGroup::protected_ ||
-             state.placeholder == DeploymentPlanViewModel::Placeholder::none);
+        const bool shown = planShown && hasRows &&
+                           (group == ChangeGroup::protected_ ||
+                            state.placeholder == DeploymentPlanViewModel::Placeholder::none);
         m_sections[i]->setVisible(shown);
         m_sections[i]->refresh();
     }

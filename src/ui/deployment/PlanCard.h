@@ -79,7 +79,7 @@ private:
     QLabel* m_wideSummary;
     QLabel* m_narrowSummary;
     BrandButtonStyle* m_clear;
-    QWidget* m_clearIcon;
+    QLabel* m_clearIcon;
     ContentUnavailableView* m_placeholder;
     std::array<PlanGroupSection*, 4> m_sections{};
     ExcludedItemsSection* m_excluded;

@@ -48,10 +48,9 @@ void PlanListView::setPage(QAbstractItemModel* page, RowReadingModel::Reading re
     m_reading = new RowReadingModel(std::move(reading), this);
     m_reading->setSourceModel(page);
     setModel(m_reading);
-    for (const auto signal :
-         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-          &QAbstractItemModel::rowsMoved})
-        connect(m_reading, signal, this, [this] { fitRows(); });
+    connect(m_reading, &QAbstractItemModel::rowsInserted, this, [this] { fitRows(); });
+    connect(m_reading, &QAbstractItemModel::rowsRemoved, this, [this] { fitRows(); });
+    connect(m_reading, &QAbstractItemModel::rowsMoved, this, [this] { fitRows(); });
     connect(m_reading, &QAbstractItemModel::dataChanged, this, [this] { fitRows(); });
     connect(m_reading, &QAbstractItemModel::modelReset, this, [this] { fitRows(); });
     connect(m_reading, &QAbstractItemModel::layoutChanged, this, [this] { fitRows(); });
@@ -90,8 +89,8 @@ void PlanListView::paintEvent(QPaintEvent* event) {
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(viewport()->rect()), 11, 11);
-        painter.fillPath(shape, withOpacity(designColor(DesignColor::quaternaryLabel, palette()),
-                                            0.15 * 4));
+        painter.fillPath(
+            shape, withOpacity(designColor(DesignColor::quaternaryLabel, palette()), 0.15 * 4));
     }
     QListView::paintEvent(event);
 }

@@ -35,7 +35,8 @@ State stateOf(const QModelIndex& index) {
     return State(index.data(ReportStateRole).toInt());
 }
 
-constexpr int messageFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere;
+constexpr int messageFlags =
+    int(Qt::AlignLeft) | int(Qt::AlignTop) | int(Qt::TextWordWrap) | int(Qt::TextWrapAnywhere);
 
 } // namespace
 
@@ -186,8 +187,7 @@ bool ReportRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
     if (mouse->button() != Qt::LeftButton || retry.isNull() ||
         !retry.contains(mouse->position().toPoint()))
         return false;
-    if (!(index.flags() & Qt::ItemIsUserCheckable) ||
-        event->type() != QEvent::MouseButtonRelease)
+    if (!(index.flags() & Qt::ItemIsUserCheckable) || event->type() != QEvent::MouseButtonRelease)
         return true;
     const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
     return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);

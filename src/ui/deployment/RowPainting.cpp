@@ -17,10 +17,8 @@ RowFonts RowFonts::of(const QWidget* list) {
     const AppTextSize size = environmentTextSize(list);
     RowFonts fonts;
     fonts.path = AppFont::body().withDesign(FontDesign::monospaced).resolvedFont(size);
-    fonts.pathBold = AppFont::body()
-                         .withDesign(FontDesign::monospaced)
-                         .weighted(QFont::Bold)
-                         .resolvedFont(size);
+    fonts.pathBold =
+        AppFont::body().withDesign(FontDesign::monospaced).weighted(QFont::Bold).resolvedFont(size);
     fonts.caption = AppFont::caption().resolvedFont(size);
     fonts.captionBold = AppFont::caption().weighted(QFont::Bold).resolvedFont(size);
     fonts.captionSemibold = AppFont::caption().weighted(QFont::DemiBold).resolvedFont(size);
@@ -35,8 +33,8 @@ QColor color(DesignColor color, const QPalette& palette) {
     return designColor(color, palette);
 }
 
-void drawSymbol(QPainter& painter, Symbol symbol, const QColor& color, const QRect& area,
-                int size, const QWidget* list) {
+void drawSymbol(QPainter& painter, Symbol symbol, const QColor& color, const QRect& area, int size,
+                const QWidget* list) {
     const qreal ratio = list != nullptr ? list->devicePixelRatioF() : 1.0;
     const QPixmap image = symbolPixmap(symbol, color, QSize(size, size), ratio);
     const QRect target(area.left() + (area.width() - size) / 2,
@@ -85,7 +83,8 @@ void drawElided(QPainter& painter, const QRect& area, const QString& text, const
     // only that name.
     painter.setLayoutDirection(Qt::LeftToRight);
     const QString shown = metrics.elidedText(text, mode, std::max(area.width(), 0));
-    painter.drawText(area, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+    painter.drawText(area, int(Qt::AlignLeft) | int(Qt::AlignVCenter) | int(Qt::TextSingleLine),
+                     shown);
     painter.restore();
 }
 

@@ -35,8 +35,8 @@ constexpr int tagFrameWidth = 92;
 
 QColor color(DesignColor color, const QPalette& palette);
 // A symbol of `size` logical pixels centred in `area`, at half opacity when disabled.
-void drawSymbol(QPainter& painter, Symbol symbol, const QColor& color, const QRect& area,
-                int size, const QWidget* list);
+void drawSymbol(QPainter& painter, Symbol symbol, const QColor& color, const QRect& area, int size,
+                const QWidget* list);
 // A tag: its text on a tinted rounded shape, padded `hPad` × `vPad`, from the left of `area`
 // and centred in its height; the text shrinks to 0.7 of its size at most, then is cut. Returns
 // the rectangle it took.

@@ -20,7 +20,7 @@ constexpr int gap = 8;
 
 struct ButtonText {
     QPushButton* button;
-    const char* key;
+    QString key;
 };
 
 } // namespace
@@ -71,10 +71,10 @@ QString ChangePaginationBar::captionText() const {
 
 void ChangePaginationBar::retranslate() {
     m_caption->setText(captionText());
-    for (const ButtonText& entry : {ButtonText{m_first, Fr::text("Première page")},
-                                    ButtonText{m_previous, Fr::text("Précédent")},
-                                    ButtonText{m_next, Fr::text("Suivant")}}) {
-        const QString title = environmentText(this, QString::fromUtf8(entry.key));
+    for (const ButtonText& entry :
+         {ButtonText{m_first, Fr::text("Première page")},
+          ButtonText{m_previous, Fr::text("Précédent")}, ButtonText{m_next, Fr::text("Suivant")}}) {
+        const QString title = environmentText(this, entry.key);
         entry.button->setToolTip(title);
         entry.button->setAccessibleName(title);
         entry.button->setProperty("title", title);

@@ -16,7 +16,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
+#include <numeric>
 #include <random>
 
 namespace vistrel {
@@ -24,8 +24,7 @@ namespace {
 
 using State = AutoDeploymentReport::State;
 
-SyncChange change(const QString& path, ChangeAction action, bool selected = true,
-                  qint64 size = 5) {
+SyncChange change(const QString& path, ChangeAction action, bool selected = true, qint64 size = 5) {
     SyncChange made{path, action};
     made.local = FileSnapshot{path, size, std::nullopt, std::nullopt, SnapshotKind::regularFile};
     made.isSelected = selected;
@@ -51,16 +50,11 @@ TEST(PlanModelsTest, PagesAreCutAndHeldIntoRangeWithoutWritingBack) {
         ListPageBounds expected; // index, pageCount, totalCount, firstRow, lastRow, start, items
     };
     const Case cases[] = {
-        {0, 0, 10, {0, 1, 0, 0, 0, 0, 0}},
-        {0, 4, 10, {0, 1, 0, 0, 0, 0, 0}},
-        {0, -2, 10, {0, 1, 0, 0, 0, 0, 0}},
-        {25, 0, 10, {0, 3, 25, 1, 10, 0, 10}},
-        {25, 2, 10, {2, 3, 25, 21, 25, 20, 5}},
-        {25, 5, 10, {2, 3, 25, 21, 25, 20, 5}},
-        {25, -3, 10, {0, 3, 25, 1, 10, 0, 10}},
-        {10, 1, 10, {0, 1, 10, 1, 10, 0, 10}},
-        {11, 1, 10, {1, 2, 11, 11, 11, 10, 1}},
-        {31, 1, 30, {1, 2, 31, 31, 31, 30, 1}},
+        {0, 0, 10, {0, 1, 0, 0, 0, 0, 0}},      {0, 4, 10, {0, 1, 0, 0, 0, 0, 0}},
+        {0, -2, 10, {0, 1, 0, 0, 0, 0, 0}},     {25, 0, 10, {0, 3, 25, 1, 10, 0, 10}},
+        {25, 2, 10, {2, 3, 25, 21, 25, 20, 5}}, {25, 5, 10, {2, 3, 25, 21, 25, 20, 5}},
+        {25, -3, 10, {0, 3, 25, 1, 10, 0, 10}}, {10, 1, 10, {0, 1, 10, 1, 10, 0, 10}},
+        {11, 1, 10, {1, 2, 11, 11, 11, 10, 1}}, {31, 1, 30, {1, 2, 31, 31, 31, 30, 1}},
         {3, 0, 0, {0, 3, 3, 1, 1, 0, 1}},
     };
     for (const Case& c : cases) {
@@ -122,8 +116,8 @@ TEST(PlanModelsTest, TheReportPageAndTheRetrySwitchFollowTheirRules) {
                              QStringLiteral("delete"),    QStringLiteral("protected"),
                              QStringLiteral("identical"), QStringLiteral("unmanaged"),
                              QStringLiteral("gone")};
-    for (const State state : {State::waiting, State::transferring, State::successful,
-                              State::failed, State::unconfirmed}) {
+    for (const State state : {State::waiting, State::transferring, State::successful, State::failed,
+                              State::unconfirmed}) {
         for (int kind = 0; kind <= int(AppPhase::Kind::cancelled); ++kind) {
             const AppPhase phase(static_cast<AppPhase::Kind>(kind));
             for (std::size_t p = 0; p < std::size(paths); ++p) {
@@ -154,8 +148,8 @@ TEST(PlanModelsTest, GroupAndPageModelsHoldUnderTheTesterThroughPlanChanges) {
 
     std::vector<SyncChange> plan;
     for (int i = 0; i < 25; ++i) {
-        plan.push_back(change(QStringLiteral("m%1").arg(i, 2, 10, QLatin1Char('0')),
-                              ChangeAction::modify));
+        plan.push_back(
+            change(QStringLiteral("m%1").arg(i, 2, 10, QLatin1Char('0')), ChangeAction::modify));
         plan.push_back(change(QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0')),
                               i % 2 ? ChangeAction::protected_ : ChangeAction::unmanagedRemote,
                               false));
@@ -208,9 +202,8 @@ TEST(PlanModelsTest, ExcludedItemsNameTheirGroupAndHoldUnderTheTester) {
     QAbstractItemModelTester t2(&page);
     SyncProfile profile = model.profile();
     profile.exclusionRules = allSuggestedExclusionRules();
-    profile.exclusionRules.push_back(
-        ExclusionRule{QStringLiteral("mine"), ProtectionRuleKind::fileName,
-                      QStringLiteral("debug.log")});
+    profile.exclusionRules.push_back(ExclusionRule{
+        QStringLiteral("mine"), ProtectionRuleKind::fileName, QStringLiteral("debug.log")});
     AppModelTestAccess(model).setProfile(profile);
     std::vector<ExcludedItem> items{{QStringLiteral(".git"), true},
                                     {QStringLiteral("debug.log"), false},
@@ -253,8 +246,8 @@ TEST(PlanModelsTest, TheReportKeepsItsDisplayOrderEventByEvent) {
     AppModel& model = *fixture.model;
     std::vector<SyncChange> plan;
     for (int i = 0; i < 500; ++i)
-        plan.push_back(change(QStringLiteral("r%1").arg(i, 3, 10, QLatin1Char('0')),
-                              ChangeAction::add));
+        plan.push_back(
+            change(QStringLiteral("r%1").arg(i, 3, 10, QLatin1Char('0')), ChangeAction::add));
     fixture.plan(plan);
     AutoDeploymentReportModel report(model);
     PageWindowModel page(AutoDeploymentReportModel::pageSize);
@@ -346,8 +339,8 @@ TEST(PlanModelsTest, ThePageStateResetsAsThePlanItPagedThroughIsReplaced) {
     AppModel& model = *fixture.model;
     std::vector<SyncChange> plan;
     for (int i = 0; i < 40; ++i)
-        plan.push_back(change(QStringLiteral("m%1").arg(i, 2, 10, QLatin1Char('0')),
-                              ChangeAction::modify));
+        plan.push_back(
+            change(QStringLiteral("m%1").arg(i, 2, 10, QLatin1Char('0')), ChangeAction::modify));
     plan.push_back(change(QStringLiteral("p"), ChangeAction::protected_, false));
     fixture.plan(plan);
     fixture.phase(AppPhase::Kind::awaitingConfirmation);

@@ -33,14 +33,14 @@ TEST(DesignGalleryTest, DrawsEveryFamilyInBothLooksWithoutAWarning) {
     ASSERT_EQ(gallery.exitCode(), 0);
 
     const QStringList expected{
-        QStringLiteral("native-buttons"),  QStringLiteral("brand-buttons"),
-        QStringLiteral("cards"),           QStringLiteral("pills"),
-        QStringLiteral("paging"),          QStringLiteral("change-pagination"),
-        QStringLiteral("tabs"),
-        QStringLiteral("glyphs"),          QStringLiteral("symbols"),
-        QStringLiteral("glyph-buttons"),   QStringLiteral("text-styles"),
-        QStringLiteral("colours"),         QStringLiteral("switches"),
-        QStringLiteral("busy-indicators"), QStringLiteral("file-dialogs"),
+        QStringLiteral("native-buttons"), QStringLiteral("brand-buttons"),
+        QStringLiteral("cards"),          QStringLiteral("pills"),
+        QStringLiteral("paging"),         QStringLiteral("change-pagination"),
+        QStringLiteral("tabs"),           QStringLiteral("glyphs"),
+        QStringLiteral("symbols"),        QStringLiteral("glyph-buttons"),
+        QStringLiteral("text-styles"),    QStringLiteral("colours"),
+        QStringLiteral("switches"),       QStringLiteral("busy-indicators"),
+        QStringLiteral("file-dialogs"),
     };
     const QDir folder(out.path());
     EXPECT_EQ(folder.entryList({QStringLiteral("*.png")}, QDir::Files).size(), expected.size() * 2);

@@ -122,6 +122,8 @@ TEST(ChangePaginationBarTest, ANarrowRowKeepsTheCaptionAndDropsTheTitles) {
     setEnvironmentLanguage(&root, AppLanguage::french);
     auto* bar = new ChangePaginationBar(&root);
     bar->setPage(1, 4);
+    root.resize(800, 100);
+    root.show();
     bar->resize(bar->sizeHint());
     EXPECT_FALSE(bar->isCompact());
     EXPECT_EQ(bar->previousButton()->text(), QStringLiteral("Précédent"));
