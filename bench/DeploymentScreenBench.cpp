@@ -10,6 +10,7 @@
 // The plan is set on the model directly (the tests' access to its state, a header of its own),
 // so the figures are the screen's and the model's, not an analysis's.
 
+#include "BenchTiming.h"
 #include "app/AppModelTestAccess.h"
 #include "app/CompositionRoot.h"
 #include "app/viewmodels/DeploymentPlanViewModel.h"
@@ -158,11 +159,7 @@ double replayEvents(AppModel& model, const ChangeSelection& rows, int events) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // scripts/bench hands every benchmark the options of Google Benchmark: they are not ours.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        if (!QByteArray(argv[i]).startsWith("--"))
-            arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = bench::ownArguments(argc, argv);
     const int count = !arguments.isEmpty() ? arguments[0].toInt() : 100'000;
     const int events = arguments.size() > 1 ? arguments[1].toInt() : 100'000;
     // The model's settings and library go to a folder of the run, never the user's own.

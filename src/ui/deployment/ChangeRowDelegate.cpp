@@ -10,7 +10,6 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -124,27 +123,12 @@ void ChangeRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                    fonts.caption, color(DesignColor::secondaryLabel, palette), Qt::ElideRight);
     }
 
-    if (index.row() + 1 < index.model()->rowCount(index.parent()))
-        drawDivider(*painter, row, palette);
-    if ((option.state & QStyle::State_HasFocus) && m_list->hasFocus())
-        drawFocus(*painter, row, palette);
+    finishRow(*painter, option, index, m_list);
 }
 
 bool ChangeRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                     const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonPress &&
-        event->type() != QEvent::MouseButtonDblClick)
-        return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton ||
-        !boxRect(option.rect).contains(mouse->position().toPoint()))
-        return false;
-    if (!(index.flags() & Qt::ItemIsUserCheckable))
-        return true;
-    if (event->type() != QEvent::MouseButtonRelease)
-        return true;
-    const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    return rowPainting::toggleOnClick(event, model, index, boxRect(option.rect));
 }
 
 bool ChangeRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

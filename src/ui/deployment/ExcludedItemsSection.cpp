@@ -68,10 +68,7 @@ void ExcludedItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     }
     drawElided(*painter, QRect(x, content.top(), std::max(right - x, 0), content.height()),
                index.data(Qt::DisplayRole).toString(), fonts.path, secondary);
-    if (index.row() + 1 < index.model()->rowCount(index.parent()))
-        drawDivider(*painter, row, palette);
-    if ((option.state & QStyle::State_HasFocus) && m_list->hasFocus())
-        drawFocus(*painter, row, palette);
+    finishRow(*painter, option, index, m_list);
 }
 
 ExcludedItemsSection::ExcludedItemsSection(DeploymentPlanViewModel& plan, QWidget* parent)

@@ -10,7 +10,6 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -171,26 +170,12 @@ void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->drawText(parts.message, messageFlags, index.data(MessageRole).toString());
         painter->restore();
     }
-    if (index.row() + 1 < index.model()->rowCount(index.parent()))
-        drawDivider(*painter, row, palette);
-    if ((option.state & QStyle::State_HasFocus) && m_list->hasFocus())
-        drawFocus(*painter, row, palette);
+    finishRow(*painter, option, index, m_list);
 }
 
 bool ReportRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                     const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonPress &&
-        event->type() != QEvent::MouseButtonDblClick)
-        return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const QRect retry = layout(option.rect, index).retry;
-    if (mouse->button() != Qt::LeftButton || retry.isNull() ||
-        !retry.contains(mouse->position().toPoint()))
-        return false;
-    if (!(index.flags() & Qt::ItemIsUserCheckable) || event->type() != QEvent::MouseButtonRelease)
-        return true;
-    const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    return rowPainting::toggleOnClick(event, model, index, layout(option.rect, index).retry);
 }
 
 bool ReportRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

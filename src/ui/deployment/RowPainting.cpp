@@ -4,9 +4,12 @@
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/MonospacedDigits.h"
 
+#include <QAbstractItemModel>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionViewItem>
 #include <QWidget>
 
 #include <cmath>
@@ -117,6 +120,30 @@ void drawFocus(QPainter& painter, const QRect& row, const QPalette& palette) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(row).adjusted(2, 2, -2, -2), 8, 8);
     painter.restore();
+}
+
+void finishRow(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+               const QWidget* list) {
+    if (index.row() + 1 < index.model()->rowCount(index.parent()))
+        drawDivider(painter, option.rect, option.palette);
+    if ((option.state & QStyle::State_HasFocus) && list->hasFocus())
+        drawFocus(painter, option.rect, option.palette);
+}
+
+bool toggleOnClick(QEvent* event, QAbstractItemModel* model, const QModelIndex& index,
+                   const QRect& box) {
+    if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonPress &&
+        event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton || box.isNull() ||
+        !box.contains(mouse->position().toPoint()))
+        return false;
+    // A press, or a click on a row the model would refuse, is taken and does nothing.
+    if (!(index.flags() & Qt::ItemIsUserCheckable) || event->type() != QEvent::MouseButtonRelease)
+        return true;
+    const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
 } // namespace rowPainting
