@@ -1,5 +1,6 @@
 #include "ui/deployment/ContentUnavailableView.h"
 
+#include "ui/deployment/SecondaryLabel.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
@@ -14,7 +15,7 @@ ContentUnavailableView::ContentUnavailableView(int minimumHeight, QWidget* paren
     : QWidget(parent)
     , m_symbol(new QLabel)
     , m_title(new QLabel)
-    , m_description(new QLabel) {
+    , m_description(new SecondaryLabel) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 16, 12, 16);
     layout->setSpacing(8);
@@ -29,10 +30,6 @@ ContentUnavailableView::ContentUnavailableView(int minimumHeight, QWidget* paren
     m_description->setWordWrap(true);
     setAppFont(m_title, AppFont::title3().weighted(QFont::DemiBold));
     setAppFont(m_description, AppFont::callout());
-    QPalette secondary = m_description->palette();
-    secondary.setColor(QPalette::WindowText,
-                       designColor(DesignColor::secondaryLabel, secondary).toRgb());
-    m_description->setPalette(secondary);
     setMinimumHeight(minimumHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }

@@ -9,6 +9,7 @@
 #include "ui/deployment/ExcludedItemsSection.h"
 #include "ui/deployment/PlanListView.h"
 #include "ui/deployment/PlanRowTexts.h"
+#include "ui/deployment/SecondaryLabel.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignColor.h"
@@ -135,8 +136,8 @@ PlanCard::PlanCard(DeploymentPlanViewModel& plan, QWidget* parent)
     , m_plan(plan)
     , m_icon(new QLabel)
     , m_title(new QLabel)
-    , m_wideSummary(new QLabel)
-    , m_narrowSummary(new QLabel)
+    , m_wideSummary(new SecondaryLabel)
+    , m_narrowSummary(new SecondaryLabel)
     , m_clear(new BrandButtonStyle)
     , m_clearIcon(new QLabel)
     , m_placeholder(new ContentUnavailableView(175))
@@ -162,14 +163,8 @@ PlanCard::PlanCard(DeploymentPlanViewModel& plan, QWidget* parent)
     header->addWidget(m_title);
     header->addStretch(1);
     header->addSpacing(12);
-    for (QLabel* summary : {m_wideSummary, m_narrowSummary}) {
-        summary->setTextFormat(Qt::PlainText);
+    for (QLabel* summary : {m_wideSummary, m_narrowSummary})
         setAppFont(summary, AppFont::caption());
-        QPalette secondary = summary->palette();
-        secondary.setColor(QPalette::WindowText,
-                           designColor(DesignColor::secondaryLabel, secondary).toRgb());
-        summary->setPalette(secondary);
-    }
     m_narrowSummary->setWordWrap(true);
     header->addWidget(m_wideSummary);
     m_clearIcon->setAlignment(Qt::AlignCenter);
