@@ -48,12 +48,13 @@ void PlanListView::setPage(QAbstractItemModel* page, RowReadingModel::Reading re
     m_reading = new RowReadingModel(std::move(reading), this);
     m_reading->setSourceModel(page);
     setModel(m_reading);
-    connect(m_reading, &QAbstractItemModel::rowsInserted, this, [this] { fitRows(); });
-    connect(m_reading, &QAbstractItemModel::rowsRemoved, this, [this] { fitRows(); });
-    connect(m_reading, &QAbstractItemModel::rowsMoved, this, [this] { fitRows(); });
-    connect(m_reading, &QAbstractItemModel::dataChanged, this, [this] { fitRows(); });
-    connect(m_reading, &QAbstractItemModel::modelReset, this, [this] { fitRows(); });
-    connect(m_reading, &QAbstractItemModel::layoutChanged, this, [this] { fitRows(); });
+    // A row's height follows its data (a failure's message), so the rows are laid out again.
+    connect(m_reading, &QAbstractItemModel::rowsInserted, this, &PlanListView::scheduleFit);
+    connect(m_reading, &QAbstractItemModel::rowsRemoved, this, &PlanListView::scheduleFit);
+    connect(m_reading, &QAbstractItemModel::rowsMoved, this, &PlanListView::scheduleFit);
+    connect(m_reading, &QAbstractItemModel::dataChanged, this, &PlanListView::scheduleFit);
+    connect(m_reading, &QAbstractItemModel::modelReset, this, &PlanListView::scheduleFit);
+    connect(m_reading, &QAbstractItemModel::layoutChanged, this, &PlanListView::scheduleFit);
     fitRows();
 }
 
@@ -64,6 +65,20 @@ int PlanListView::rowsHeight() const {
     for (int row = 0; row < model()->rowCount(); ++row)
         height += sizeHintForRow(row);
     return height;
+}
+
+void PlanListView::scheduleFit() {
+    if (m_fitScheduled)
+        return;
+    m_fitScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fitScheduled = false;
+            scheduleDelayedItemsLayout();
+            fitRows();
+        },
+        Qt::QueuedConnection);
 }
 
 void PlanListView::fitRows() {

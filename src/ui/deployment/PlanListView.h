@@ -46,11 +46,14 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Once per turn of the event loop, however many rows changed in it.
+    void scheduleFit();
     void fitRows();
 
     QAbstractItemModel* m_page = nullptr;
     RowReadingModel* m_reading = nullptr;
     int m_height = 0;
+    bool m_fitScheduled = false;
 };
 
 } // namespace vistrel

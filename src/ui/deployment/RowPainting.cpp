@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,11 +14,23 @@
 #include <QWidget>
 
 #include <cmath>
+#include <optional>
 
 namespace vistrel {
 
 RowFonts RowFonts::of(const QWidget* list) {
+    // Rows ask for their fonts at every paint and every measure: they are made once per text
+    // size and interface font.
+    struct Made {
+        AppTextSize size;
+        QFont interface;
+        RowFonts fonts;
+    };
+    static thread_local std::optional<Made> made;
     const AppTextSize size = environmentTextSize(list);
+    const QFont interface = QGuiApplication::font();
+    if (made && made->size == size && made->interface == interface)
+        return made->fonts;
     RowFonts fonts;
     fonts.path = AppFont::body().withDesign(FontDesign::monospaced).resolvedFont(size);
     fonts.pathBold =
@@ -27,6 +40,7 @@ RowFonts RowFonts::of(const QWidget* list) {
     fonts.captionSemibold = AppFont::caption().weighted(QFont::DemiBold).resolvedFont(size);
     fonts.kind = AppFont::fixed(10, QFont::DemiBold).resolvedFont(size);
     fonts.stateSymbol = AppFont::fixed(18, QFont::Medium).resolvedFont(size);
+    made = Made{size, interface, fonts};
     return fonts;
 }
 
