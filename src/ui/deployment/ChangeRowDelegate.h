@@ -25,6 +25,17 @@ public:
     // Where the selection box of a row drawn in `row` lies.
     static QRect boxRect(const QRect& row);
 
+    // The parts of a row drawn in `row`; a part the row does not show is null.
+    struct Layout {
+        QRect lead;
+        QRect tag;
+        QRect path;
+        QRect notice;
+        QRect reason;
+        QRect size;
+    };
+    Layout layout(const QRect& row, const QModelIndex& index) const;
+
 private:
     QWidget* m_list;
 };
