@@ -1,8 +1,11 @@
 #include "ui/deployment/PlanListView.h"
 
+#include "app/viewmodels/PlanListRoles.h"
 #include "ui/deployment/PlanRowTexts.h"
 #include "ui/design/DesignColor.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -132,6 +135,20 @@ void PlanListView::focusInEvent(QFocusEvent* event) {
 }
 
 void PlanListView::keyPressEvent(QKeyEvent* event) {
+    // Rows are painted, so their texts cannot be selected: the copy key takes the current
+    // row's path, and a failure's message under it.
+    if (event->matches(QKeySequence::Copy)) {
+        const QModelIndex current = currentIndex();
+        if (current.isValid()) {
+            QString text = current.data(RelativePathRole).toString();
+            const QVariant message = current.data(MessageRole);
+            if (message.isValid())
+                text += QLatin1Char('\n') + message.toString();
+            QGuiApplication::clipboard()->setText(text);
+        }
+        event->accept();
+        return;
+    }
     if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) &&
         event->modifiers() == Qt::NoModifier) {
         const QModelIndex current = currentIndex();

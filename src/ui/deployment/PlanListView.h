@@ -23,7 +23,8 @@ private:
 
 // A page of a list, as tall as its rows: the card around it scrolls, the list never does.
 // Rows are painted by its delegate; Space toggles the current row's box or switch where its
-// model accepts it, and Tab moves on past the list.
+// model accepts it, the copy key copies the current row's path (and a failure's message), and
+// Tab moves on past the list.
 class PlanListView final : public QListView {
     Q_OBJECT
 public:
