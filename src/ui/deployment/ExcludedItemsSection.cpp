@@ -97,7 +97,8 @@ ExcludedItemsSection::ExcludedItemsSection(DeploymentPlanViewModel& plan, QWidge
     });
     layout->addWidget(m_list);
     layout->addWidget(m_pageBar);
-    connect(m_switch, &Switch::toggled, this,
+    // Only what the user does: the switch is set from the view model's state too.
+    connect(m_switch, &Switch::clicked, this,
             [this](bool shown) { m_plan.setShowsExcludedItems(shown); });
     connect(m_pageBar, &ListPageBar::select, this,
             [this](int page) { m_plan.setGroupPage(ChangeGroup::excluded, page); });
@@ -112,10 +113,7 @@ void ExcludedItemsSection::refresh() {
     const QString name = environmentText(this, Fr::text("Afficher les éléments exclus"));
     m_switch->setLabel(name);
     m_list->setAccessibleName(name);
-    {
-        const QSignalBlocker quiet(m_switch);
-        m_switch->setChecked(state.showsExcludedItems);
-    }
+    m_switch->setChecked(state.showsExcludedItems);
     m_list->setVisible(state.showsExcludedItems);
     m_pageBar->setPage(int(page.index), int(page.pageCount), int(page.firstRow), int(page.lastRow),
                        int(page.totalCount));

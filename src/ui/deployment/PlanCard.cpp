@@ -87,7 +87,8 @@ PlanGroupSection::PlanGroupSection(DeploymentPlanViewModel& plan, ChangeGroup gr
         m_switch->setLabelHidden(true);
         header->addWidget(m_switch);
         layout->addLayout(header);
-        connect(m_switch, &Switch::toggled, this,
+        // Only what the user does: the switch is set from the view model's state too.
+        connect(m_switch, &Switch::clicked, this,
                 [this](bool shown) { m_plan.setShowsProtectedChanges(shown); });
     } else {
         layout->addWidget(m_title);
@@ -113,7 +114,6 @@ void PlanGroupSection::refresh() {
         const QString name = environmentText(this, Fr::text("Afficher les éléments protégés"));
         m_switch->setLabel(name);
         m_list->setAccessibleName(name);
-        const QSignalBlocker quiet(m_switch);
         m_switch->setChecked(state.showsProtectedChanges);
         listed = state.showsProtectedChanges;
     } else {
