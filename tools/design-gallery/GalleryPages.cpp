@@ -35,6 +35,8 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace vistrel::gallery {
 
 namespace {
