@@ -165,7 +165,7 @@ TEST_F(PlanCardTest, APlanShowsItsGroupsAPageAtATime) {
 TEST_F(PlanCardTest, ProtectedItemsOpenBehindTheirSwitchAndExcludedItemsShowTheirGroup) {
     file(QStringLiteral("index.html"), "home");
     for (int i = 0; i < 12; ++i)
-        targetFile(QStringLiteral("uploads/photo%1.jpg").arg(i, 2, 10, QLatin1Char('0')), "jpg");
+        targetFile(QStringLiteral("photo%1.jpg").arg(i, 2, 10, QLatin1Char('0')), "jpg");
     file(QStringLiteral(".git/config"), "[core]");
     file(QStringLiteral("CLAUDE.md"), "notes");
     analyse();
@@ -192,7 +192,7 @@ TEST_F(PlanCardTest, ProtectedItemsOpenBehindTheirSwitchAndExcludedItemsShowThei
     const QModelIndex photo = protectedItems.list()->model()->index(0, 0);
     EXPECT_FALSE(photo.data(Qt::CheckStateRole).isValid());
     EXPECT_EQ(photo.data(Qt::AccessibleTextRole).toString(),
-              QStringLiteral("NON GÉRÉ, uploads/photo00.jpg"));
+              QStringLiteral("NON GÉRÉ, photo00.jpg"));
     testing::pictureStandardVariants(*window, QStringLiteral("protected-open"));
 
     QTest::mouseClick(excluded.toggle(), Qt::LeftButton);
@@ -264,10 +264,10 @@ TEST_F(PlanCardTest, TheReportOfATransferPagesAndItsListCanBeCleared) {
 
 TEST_F(PlanCardTest, AFailedFileShowsItsMessageAndItsRetrySwitch) {
     for (int i = 0; i < 6; ++i)
-        file(QStringLiteral("docs/f%1.txt").arg(i), "x" + QByteArray::number(i));
+        file(QStringLiteral("f%1.txt").arg(i), "x" + QByteArray::number(i));
     analyse();
-    ASSERT_TRUE(QFile::remove(analysis.source() + QStringLiteral("/docs/f2.txt")));
-    ASSERT_TRUE(QDir().mkpath(analysis.source() + QStringLiteral("/docs/f2.txt")));
+    ASSERT_TRUE(QFile::remove(analysis.source() + QStringLiteral("/f2.txt")));
+    ASSERT_TRUE(QDir().mkpath(analysis.source() + QStringLiteral("/f2.txt")));
     transfer();
     ASSERT_EQ(analysis.model->phase(), AppPhase(AppPhase::Kind::partialFailure));
 
@@ -277,7 +277,7 @@ TEST_F(PlanCardTest, AFailedFileShowsItsMessageAndItsRetrySwitch) {
     QModelIndex succeeded;
     for (int row = 0; row < 6; ++row) {
         const QModelIndex index = rows.model()->index(row, 0);
-        if (index.data(RelativePathRole).toString() == QStringLiteral("docs/f2.txt"))
+        if (index.data(RelativePathRole).toString() == QStringLiteral("f2.txt"))
             failed = index;
         else
             succeeded = index;
@@ -293,12 +293,12 @@ TEST_F(PlanCardTest, AFailedFileShowsItsMessageAndItsRetrySwitch) {
     const QRect retry = delegate->layout(rows.visualRect(failed), failed).retry;
     ASSERT_FALSE(retry.isNull());
     QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, retry.center());
-    EXPECT_FALSE(analysis.change(QStringLiteral("docs/f2.txt"))->isSelected);
+    EXPECT_FALSE(analysis.change(QStringLiteral("f2.txt"))->isSelected);
     EXPECT_EQ(failed.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     rows.setFocus();
     rows.setCurrentIndex(failed);
     QTest::keyClick(&rows, Qt::Key_Space);
-    EXPECT_TRUE(analysis.change(QStringLiteral("docs/f2.txt"))->isSelected);
+    EXPECT_TRUE(analysis.change(QStringLiteral("f2.txt"))->isSelected);
 }
 
 TEST_F(PlanCardTest, NamesFromDiskAreShownAsTextWhateverTheyHold) {
