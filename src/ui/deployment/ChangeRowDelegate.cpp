@@ -150,7 +150,7 @@ bool ChangeRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         // The reason as the planner wrote it, untranslated.
         const QRect reason = layout(option.rect, index).reason;
         if (!reason.isNull() && reason.contains(event->pos())) {
-            QToolTip::showText(event->globalPos(), plainToolTip(index.data(ReasonRole).toString()),
+            QToolTip::showText(event->globalPos(), pathToolTip(index.data(ReasonRole).toString()),
                                view);
             return true;
         }

@@ -23,7 +23,7 @@ QVariant RowReadingModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole) {
         const QVariant tip = QIdentityProxyModel::data(index, role);
         if (tip.isValid())
-            return plainToolTip(tip.toString());
+            return pathToolTip(tip.toString());
         return tip;
     }
     return QIdentityProxyModel::data(index, role);

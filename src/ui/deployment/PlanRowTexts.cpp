@@ -127,7 +127,7 @@ DesignColor reportStateTint(State state) {
     return DesignColor::secondaryLabel;
 }
 
-QString plainToolTip(const QString& text) {
+QString pathToolTip(const QString& text) {
     QString escaped = text.toHtmlEscaped();
     escaped.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
     return QStringLiteral("<p>") + escaped + QStringLiteral("</p>");

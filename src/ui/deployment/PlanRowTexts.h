@@ -24,6 +24,6 @@ DesignColor reportStateTint(AutoDeploymentReport::State state);
 
 // A text from a file, a server or a profile as a tooltip: never read as markup, and broken
 // after each "/" so a long path wraps instead of running off the screen.
-QString plainToolTip(const QString& text);
+QString pathToolTip(const QString& text);
 
 } // namespace vistrel
