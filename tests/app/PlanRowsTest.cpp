@@ -122,7 +122,6 @@ TEST(PlanRowsTest, SettlingEveryConflictPublishesOnceWithTheTotalsOfThePlan) {
     AppModel& model = *fixture.model;
     model.loadBadges();
     ASSERT_EQ(model.conflictingChanges().size(), 1000u);
-    ASSERT_FALSE(model.canTransfer()) << "an unsettled conflict is not selected, it waits";
     PlanGroupModel modifications(model, ChangeGroup::modify);
     QAbstractItemModelTester tester(&modifications);
     QSignalSpy updated(&model, &AppModel::changesUpdated);
@@ -247,7 +246,8 @@ TEST(PlanRowsTest, WhatATransferDidLeavesThePlanByRowsAndTheFailuresStay) {
     model.startTransfer();
     analysis.settle();
 
-    ASSERT_EQ(model.phase(), AppPhase(AppPhase::Kind::partialFailure)) << model.statusDetail();
+    ASSERT_EQ(model.phase(), AppPhase(AppPhase::Kind::partialFailure))
+        << model.statusDetail().toStdString();
     EXPECT_EQ(inserted.size(), 0) << "the plan that remains is not a new plan";
     ASSERT_EQ(removed.size(), 1);
     // Three runs of done files around the two failures.

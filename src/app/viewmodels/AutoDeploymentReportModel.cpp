@@ -305,7 +305,8 @@ AutoDeploymentReportModel::retryPosition(const AutoDeploymentReport::Row& row) c
 }
 
 QVariant AutoDeploymentReportModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const AutoDeploymentReport::Row* row = rowAt(index.row());
     if (row == nullptr)
@@ -337,7 +338,8 @@ QVariant AutoDeploymentReportModel::data(const QModelIndex& index, int role) con
 }
 
 Qt::ItemFlags AutoDeploymentReportModel::flags(const QModelIndex& index) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled;
     const AutoDeploymentReport::Row* row = rowAt(index.row());

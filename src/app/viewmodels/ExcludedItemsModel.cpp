@@ -60,7 +60,8 @@ QString ExcludedItemsModel::exclusionGroup(const QString& relativePath,
 }
 
 QVariant ExcludedItemsModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const std::vector<ExcludedItem>& items = m_model.excludedItems();
     if (std::size_t(index.row()) >= items.size())

@@ -123,7 +123,8 @@ void PlanGroupModel::followPhase() {
 }
 
 QVariant PlanGroupModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const std::size_t position = m_positions[std::size_t(index.row())];
     if (position >= m_model.plan().size())
@@ -158,7 +159,8 @@ QVariant PlanGroupModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags PlanGroupModel::flags(const QModelIndex& index) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled;
     const std::size_t position = m_positions[std::size_t(index.row())];

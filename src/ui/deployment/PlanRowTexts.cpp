@@ -2,6 +2,8 @@
 
 #include "core/LocalizedText.h"
 
+#include <algorithm>
+
 namespace vistrel {
 
 using State = AutoDeploymentReport::State;
@@ -127,8 +129,26 @@ DesignColor reportStateTint(State state) {
     return DesignColor::secondaryLabel;
 }
 
+QString visibleText(const QString& text) {
+    const auto isControl = [](QChar c) {
+        return (c.unicode() >= 0x202A && c.unicode() <= 0x202E) ||
+               (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
+    };
+    if (std::none_of(text.begin(), text.end(), isControl))
+        return text;
+    QString shown;
+    shown.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        if (isControl(c))
+            shown += QStringLiteral("[U+%1]").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString pathToolTip(const QString& text) {
-    QString escaped = text.toHtmlEscaped();
+    QString escaped = visibleText(text).toHtmlEscaped();
     escaped.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
     return QStringLiteral("<p>") + escaped + QStringLiteral("</p>");
 }

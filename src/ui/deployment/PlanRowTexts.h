@@ -22,8 +22,12 @@ Symbol reportStateSymbol(AutoDeploymentReport::State state);
 DesignColor reportStateTextColor(AutoDeploymentReport::State state);
 DesignColor reportStateTint(AutoDeploymentReport::State state);
 
-// A text from a file, a server or a profile as a tooltip: never read as markup, and broken
-// after each "/" so a long path wraps instead of running off the screen.
+// A name from a disk or a server as it is shown: its explicit direction controls (U+202A to
+// U+202E, U+2066 to U+2069) written out as "[U+202E]" instead of obeyed, so a name cannot
+// make its end read as its beginning ("txt.exe" shown as "exe.txt").
+QString visibleText(const QString& text);
+// The same as a tooltip: never read as markup, and broken after each "/" so a long path wraps
+// instead of running off the screen.
 QString pathToolTip(const QString& text);
 
 } // namespace vistrel

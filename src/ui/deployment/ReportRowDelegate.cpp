@@ -100,8 +100,8 @@ ReportRowDelegate::Layout ReportRowDelegate::layout(const QRect& row,
     const QVariant message = index.data(MessageRole);
     if (message.isValid()) {
         y += columnGap;
-        const QRect bounds =
-            caption.boundingRect(QRect(x, y, width, 1 << 20), messageFlags, message.toString());
+        const QRect bounds = caption.boundingRect(QRect(x, y, width, 1 << 20), messageFlags,
+                                                  visibleText(message.toString()));
         parts.message = QRect(x, y, width, bounds.height());
         y += bounds.height();
     }
@@ -167,7 +167,8 @@ void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->setFont(fonts.caption);
         painter->setPen(secondary);
         painter->setLayoutDirection(Qt::LeftToRight);
-        painter->drawText(parts.message, messageFlags, index.data(MessageRole).toString());
+        painter->drawText(parts.message, messageFlags,
+                          visibleText(index.data(MessageRole).toString()));
         painter->restore();
     }
     finishRow(*painter, option, index, m_list);

@@ -1,5 +1,6 @@
 #include "ui/deployment/RowPainting.h"
 
+#include "ui/deployment/PlanRowTexts.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/MonospacedDigits.h"
@@ -70,14 +71,20 @@ int tagHeight(const QFont& font, int vPad) {
 QRect drawTag(QPainter& painter, const QRect& area, const QString& text, const QFont& font,
               const QColor& textColor, const QColor& tint, int hPad, int vPad, qreal radius) {
     QFont shown = font;
-    int width = tagWidth(text, shown, hPad);
+    const qreal room = area.width() - 2 * hPad;
+    qreal advance = QFontMetricsF(font).horizontalAdvance(text);
     // Shrinks, as far as 0.7 of its size, before it is cut.
-    if (width > area.width()) {
-        const qreal scale =
-            std::max(0.7, qreal(area.width() - 2 * hPad) / qreal(std::max(width - 2 * hPad, 1)));
-        shown.setPointSizeF(font.pointSizeF() * scale);
-        width = std::min(tagWidth(text, shown, hPad), area.width());
+    if (advance > room && room > 0) {
+        qreal scale = std::max(0.7, room / advance);
+        for (;;) {
+            shown.setPointSizeF(font.pointSizeF() * scale);
+            advance = QFontMetricsF(shown).horizontalAdvance(text);
+            if (advance <= room || scale <= 0.7)
+                break;
+            scale = std::max(0.7, scale - 0.02);
+        }
     }
+    const int width = std::min(int(std::ceil(advance)) + 2 * hPad, area.width());
     const int height = tagHeight(shown, vPad);
     const QRect tag(area.left(), area.top() + (area.height() - height) / 2, width, height);
     painter.save();
@@ -92,16 +99,20 @@ QRect drawTag(QPainter& painter, const QRect& area, const QString& text, const Q
 
 void drawElided(QPainter& painter, const QRect& area, const QString& text, const QFont& font,
                 const QColor& color, Qt::TextElideMode mode) {
-    const QFontMetrics metrics(font);
     painter.save();
     painter.setFont(font);
     painter.setPen(color);
     // One paragraph of its own, drawn left to right: a direction mark in a name reorders
     // only that name.
     painter.setLayoutDirection(Qt::LeftToRight);
-    const QString shown = metrics.elidedText(text, mode, std::max(area.width(), 0));
-    painter.drawText(area, int(Qt::AlignLeft) | int(Qt::AlignVCenter) | int(Qt::TextSingleLine),
-                     shown);
+    // Rooms are measured in whole pixels: a text that fits to within a pixel is not cut.
+    const QString whole = visibleText(text);
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(whole);
+    const bool fits = advance <= area.width() + 1;
+    const QString shown =
+        fits ? whole : QFontMetrics(font).elidedText(whole, mode, std::max(area.width(), 0));
+    painter.drawText(fits ? area.adjusted(0, 0, 2, 0) : area,
+                     int(Qt::AlignLeft) | int(Qt::AlignVCenter) | int(Qt::TextSingleLine), shown);
     painter.restore();
 }
 

@@ -58,7 +58,7 @@ TEST(PlanModelsTest, PagesAreCutAndHeldIntoRangeWithoutWritingBack) {
         {3, 0, 0, {0, 3, 3, 1, 1, 0, 1}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.count << " items, page " << c.requested);
+        SCOPED_TRACE(::testing::Message() << c.count << " items, page " << c.requested);
         EXPECT_EQ(ListPageBounds::of(c.count, c.requested, c.pageSize), c.expected);
     }
     std::vector<int> items(25);

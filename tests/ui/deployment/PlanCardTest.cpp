@@ -13,6 +13,7 @@
 #include "ui/deployment/ContentUnavailableView.h"
 #include "ui/deployment/ExcludedItemsSection.h"
 #include "ui/deployment/PlanListView.h"
+#include "ui/deployment/PlanRowTexts.h"
 #include "ui/deployment/ReportRowDelegate.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/ChangePaginationBar.h"
@@ -336,6 +337,12 @@ TEST_F(PlanCardTest, NamesFromDiskAreShownAsTextWhateverTheyHold) {
     EXPECT_EQ(rows.index(1, 0).data(Qt::ToolTipRole).toString(),
               QStringLiteral("<p>&amp;amp;.txt</p>"));
     EXPECT_EQ(rows.index(2, 0).data(SizeRole).toLongLong(), 2'500'000'000'000);
+    // A direction control in a name is written out, not obeyed: "txt.exe" never reads as a
+    // text file.
+    EXPECT_EQ(visibleText(rows.index(2, 0).data(RelativePathRole).toString()),
+              QStringLiteral("[U+202E]txt.exe"));
+    EXPECT_EQ(rows.index(2, 0).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("<p>[U+202E]txt.exe</p>"));
     EXPECT_TRUE(
         rows.index(4, 0).data(Qt::ToolTipRole).toString().contains(QStringLiteral("fin.txt")));
     // Every row keeps one line's height, however long its path.
