@@ -186,7 +186,6 @@ int main(int argc, char** argv) {
     AppModelTestAccess(*model).setConnectionState(ConnectionState::Kind::trusted);
     AppModelTestAccess(*model).setChanges(generatedPlan(count));
     AppModelTestAccess(*model).setPhase(AppPhase::Kind::awaitingConfirmation);
-    const ChangeSelection rows = selectedPendingChanges(model->plan().shared());
     turn();
     malloc_trim(0);
     const double before = residentMiB();
@@ -235,7 +234,9 @@ int main(int argc, char** argv) {
     const double pageChange = msSince(timer);
     turn();
 
-    // The report stands in for the plan while a transfer runs.
+    // The report stands in for the plan while a transfer runs. Taken only now: a holder of the
+    // plan makes each toggle copy it first, as a running transfer does.
+    const ChangeSelection rows = selectedPendingChanges(model->plan().shared());
     const double shown = replayEvents(*model, rows, events);
     window.reset();
     deployment.reset();

@@ -43,6 +43,9 @@ DeploymentPlanViewModel::DeploymentPlanViewModel(AppModel& model, QObject* paren
     }
     m_windows[std::size_t(ChangeGroup::excluded)] = new PageWindowModel(groupPageSize, this);
     m_windows[std::size_t(ChangeGroup::excluded)]->setSourceModel(m_excluded);
+    // The report changes with every file of a transfer: its page follows at most every tenth
+    // of a second.
+    m_reportWindow->setPacing(model.clock(), reportPace);
     m_reportWindow->setSourceModel(m_report);
 
     // Connected after the item models, so a reset of the pages comes once the lists have

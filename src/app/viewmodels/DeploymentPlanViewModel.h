@@ -32,6 +32,8 @@ class DeploymentPlanViewModel final : public ViewModel {
     Q_OBJECT
 public:
     static constexpr qsizetype groupPageSize = 10;
+    // Seconds between two updates of the report's page while a transfer runs.
+    static constexpr double reportPace = 0.1;
 
     // What the card shows while no report stands in for the plan.
     enum class Placeholder {

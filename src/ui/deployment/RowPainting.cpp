@@ -132,10 +132,11 @@ void drawDigits(QPainter& painter, const QRect& area, const QString& text, const
 }
 
 void drawDivider(QPainter& painter, const QRect& row, const QPalette& palette) {
-    painter.save();
-    painter.setPen(QPen(designColor(DesignColor::quaternaryLabel, palette), 1));
-    painter.drawLine(row.left() + horizontalPadding, row.bottom(), row.right(), row.bottom());
-    painter.restore();
+    // A filled rectangle rather than a stroked line: the raster engine strokes through its
+    // thread pool, which costs more than the line.
+    painter.fillRect(
+        QRect(row.left() + horizontalPadding, row.bottom(), row.width() - horizontalPadding, 1),
+        designColor(DesignColor::quaternaryLabel, palette));
 }
 
 void drawFocus(QPainter& painter, const QRect& row, const QPalette& palette) {

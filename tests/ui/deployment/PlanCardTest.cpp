@@ -65,8 +65,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    // The view model projects on the next turn of the event loop.
+    // The view model projects on the next turn of the event loop; the report's page follows
+    // its rows at its pace on the model's clock.
     void settle() {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        analysis.fakes.clock->advance(DeploymentPlanViewModel::reportPace);
         for (int turn = 0; turn < 3; ++turn)
             QCoreApplication::processEvents();
     }
