@@ -318,6 +318,8 @@ QVariant AutoDeploymentReportModel::data(const QModelIndex& index, int role) con
         return row->change.relativePath;
     case ReportStateRole:
         return int(row->state);
+    case RowIdentityRole:
+        return qint64(reportRow(index.row()));
     case ActionRole:
         return int(row->change.action);
     case SizeRole:

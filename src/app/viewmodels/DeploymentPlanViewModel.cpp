@@ -3,8 +3,10 @@
 #include "app/AppModel.h"
 #include "app/viewmodels/AutoDeploymentReportModel.h"
 #include "app/viewmodels/ExcludedItemsModel.h"
+#include "app/viewmodels/PacedPageModel.h"
 #include "app/viewmodels/PageWindowModel.h"
 #include "app/viewmodels/PlanGroupModel.h"
+#include "app/viewmodels/PlanListRoles.h"
 
 namespace vistrel {
 
@@ -32,7 +34,10 @@ DeploymentPlanViewModel::DeploymentPlanViewModel(AppModel& model, QObject* paren
     , m_model(model)
     , m_excluded(new ExcludedItemsModel(model, this))
     , m_report(new AutoDeploymentReportModel(model, this))
-    , m_reportWindow(new PageWindowModel(AutoDeploymentReportModel::pageSize, this))
+    // The report changes with every file of a transfer: its page follows at most every tenth
+    // of a second.
+    , m_reportWindow(new PacedPageModel(AutoDeploymentReportModel::pageSize, RowIdentityRole,
+                                        model.clock(), reportPace, this))
     , m_profileID(model.profile().id)
     , m_analyzing(model.phase().kind() == AppPhase::Kind::analyzing)
     , m_reportPaths(reportPaths(model)) {
@@ -43,9 +48,6 @@ DeploymentPlanViewModel::DeploymentPlanViewModel(AppModel& model, QObject* paren
     }
     m_windows[std::size_t(ChangeGroup::excluded)] = new PageWindowModel(groupPageSize, this);
     m_windows[std::size_t(ChangeGroup::excluded)]->setSourceModel(m_excluded);
-    // The report changes with every file of a transfer: its page follows at most every tenth
-    // of a second.
-    m_reportWindow->setPacing(model.clock(), reportPace);
     m_reportWindow->setSourceModel(m_report);
 
     // Connected after the item models, so a reset of the pages comes once the lists have

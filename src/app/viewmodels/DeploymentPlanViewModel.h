@@ -19,6 +19,7 @@ namespace vistrel {
 class AppModel;
 class AutoDeploymentReportModel;
 class ExcludedItemsModel;
+class PacedPageModel;
 class PageWindowModel;
 class PlanGroupModel;
 
@@ -116,7 +117,7 @@ private:
     ExcludedItemsModel* m_excluded;
     AutoDeploymentReportModel* m_report;
     std::array<PageWindowModel*, 5> m_windows{};
-    PageWindowModel* m_reportWindow;
+    PacedPageModel* m_reportWindow;
 
     QHash<ChangeGroup, qsizetype> m_groupPages;
     qsizetype m_requestedPage = 0;

@@ -1,9 +1,5 @@
 #include "app/viewmodels/PageWindowModel.h"
 
-#include "core/Clock.h"
-
-#include <QTimer>
-
 #include <algorithm>
 
 namespace vistrel {
@@ -11,47 +7,6 @@ namespace vistrel {
 PageWindowModel::PageWindowModel(qsizetype pageSize, QObject* parent)
     : QAbstractProxyModel(parent)
     , m_pageSize(std::max<qsizetype>(pageSize, 1)) {}
-
-PageWindowModel::~PageWindowModel() = default;
-
-void PageWindowModel::setPacing(std::shared_ptr<Clock> clock, double seconds) {
-    m_clock = std::move(clock);
-    m_interval = seconds;
-}
-
-void PageWindowModel::sourceChanged() {
-    if (!m_clock) {
-        sync();
-        return;
-    }
-    m_behind = true;
-    if (m_wake || m_turnPending)
-        return;
-    const double since = m_lastSync ? m_clock->now().secondsSince(*m_lastSync) : m_interval;
-    if (since >= m_interval) {
-        m_turnPending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_turnPending = false;
-            catchUp();
-        });
-        return;
-    }
-    m_wake = m_clock->schedule(m_interval - since, [this] {
-        m_wake.reset();
-        catchUp();
-    });
-}
-
-void PageWindowModel::catchUp() {
-    if (!m_behind)
-        return;
-    m_behind = false;
-    m_lastSync = m_clock->now();
-    sync();
-    // The rows' data was not passed on while the page waited.
-    if (!m_rows.empty())
-        Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, 0));
-}
 
 void PageWindowModel::setSourceModel(QAbstractItemModel* source) {
     beginResetModel();
@@ -61,7 +16,7 @@ void PageWindowModel::setSourceModel(QAbstractItemModel* source) {
     m_rows.clear();
     QAbstractProxyModel::setSourceModel(source);
     if (source != nullptr) {
-        const auto later = [this] { sourceChanged(); };
+        const auto later = [this] { sync(); };
         m_connections = {
             connect(source, &QAbstractItemModel::dataChanged, this,
                     &PageWindowModel::passDataChanged),
@@ -91,7 +46,6 @@ void PageWindowModel::setRequestedPage(qsizetype page) {
     if (page == m_requested)
         return;
     m_requested = page;
-    m_behind = false;
     sync();
 }
 
@@ -161,10 +115,6 @@ void PageWindowModel::passDataChanged(const QModelIndex& topLeft, const QModelIn
                                       const QList<int>& roles) {
     if (m_rows.empty() || !topLeft.isValid() || !bottomRight.isValid())
         return;
-    if (m_clock) {
-        sourceChanged();
-        return;
-    }
     const int top = topLeft.row();
     const int bottom = bottomRight.row();
     // The page's rows are in the source's order.

@@ -1,19 +1,13 @@
 #pragma once
 
 #include "app/viewmodels/ListPage.h"
-#include "core/Date.h"
 
 #include <QAbstractProxyModel>
 #include <QPersistentModelIndex>
 
-#include <memory>
-#include <optional>
 #include <vector>
 
 namespace vistrel {
-
-class Clock;
-class ClockTimer;
 
 // One page of a flat list model: the rows of the page asked for, the index held into the
 // pages that exist. It follows its source by rows, so a view of the page keeps its place: a row
@@ -25,13 +19,7 @@ class PageWindowModel final : public QAbstractProxyModel {
 public:
     PageWindowModel(qsizetype pageSize, QObject* parent = nullptr);
 
-    ~PageWindowModel() override;
-
     void setSourceModel(QAbstractItemModel* source) override;
-    // Follows the source at most every `seconds` of `clock`, from its latest state: for a
-    // list that changes with every file of a transfer. A change after a quiet spell shows on
-    // the next turn of the event loop. A page asked for shows at once.
-    void setPacing(std::shared_ptr<Clock> clock, double seconds);
     // The page asked for, kept as given; the page shown is it held into range.
     void setRequestedPage(qsizetype page);
     qsizetype requestedPage() const { return m_requested; }
@@ -50,8 +38,6 @@ Q_SIGNALS:
     void boundsChanged();
 
 private:
-    void sourceChanged();
-    void catchUp();
     void sync();
     void passDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                          const QList<int>& roles);
@@ -62,12 +48,6 @@ private:
     std::vector<QPersistentModelIndex> m_rows;
     std::vector<QMetaObject::Connection> m_connections;
     bool m_resetting = false;
-    std::shared_ptr<Clock> m_clock;
-    double m_interval = 0;
-    std::optional<Date> m_lastSync;
-    std::unique_ptr<ClockTimer> m_wake;
-    bool m_turnPending = false;
-    bool m_behind = false;
 };
 
 } // namespace vistrel

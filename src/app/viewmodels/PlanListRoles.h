@@ -26,6 +26,9 @@ enum PlanListRole : int {
     ExclusionGroupRole,
     // The relative path as it stands, also for a folder whose shown text ends with "/".
     RelativePathRole,
+    // What a row stays known by while the rows around it move (a report row: its index in
+    // the report).
+    RowIdentityRole,
 };
 
 } // namespace vistrel

@@ -7,6 +7,7 @@
 #include "app/viewmodels/DeploymentPlanViewModel.h"
 #include "app/viewmodels/ExcludedItemsModel.h"
 #include "app/viewmodels/ListPage.h"
+#include "app/viewmodels/PacedPageModel.h"
 #include "app/viewmodels/PageWindowModel.h"
 #include "app/viewmodels/PlanGroupModel.h"
 #include "app/viewmodels/PlanListRoles.h"
@@ -253,8 +254,14 @@ TEST(PlanModelsTest, TheReportKeepsItsDisplayOrderEventByEvent) {
     PageWindowModel page(AutoDeploymentReportModel::pageSize);
     page.setSourceModel(&report);
     page.setRequestedPage(3);
+    // The page the card shows follows at its pace on the model's clock.
+    PacedPageModel paced(AutoDeploymentReportModel::pageSize, RowIdentityRole, fixture.fakes.clock,
+                         0.1);
+    paced.setSourceModel(&report);
+    paced.setRequestedPage(3);
     QAbstractItemModelTester t1(&report);
     QAbstractItemModelTester t2(&page);
+    QAbstractItemModelTester t3(&paced);
     fixture.phase(AppPhase::Kind::transferring);
     AppModelTestAccess(model).setAutoDeploymentReport(
         AutoDeploymentReport(ChangeSelection(model.changes())));
@@ -281,8 +288,14 @@ TEST(PlanModelsTest, TheReportKeepsItsDisplayOrderEventByEvent) {
             model.handleTransferEvent(TransferEvent::succeeded(path, 5));
         else
             model.handleTransferEvent(TransferEvent::failed(path, QStringLiteral("refused")));
-        ASSERT_EQ(shownPaths(report), displayPaths(*model.autoDeploymentReport()))
-            << "after event " << step;
+        const QStringList expected = displayPaths(*model.autoDeploymentReport());
+        ASSERT_EQ(shownPaths(report), expected) << "after event " << step;
+        ASSERT_EQ(shownPaths(page), expected.mid(90, 30)) << "after event " << step;
+        if (step % 50 == 49) {
+            fixture.fakes.clock->advance(0.1);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(shownPaths(paced), expected.mid(90, 30)) << "after event " << step;
+        }
         // An event moves at most one row and announces it; bytes of a running row, nothing.
         EXPECT_LE(moved.size() - movesBefore, 1);
         if (kind >= 4 && kind < 6 && rowBefore) {
