@@ -133,12 +133,21 @@ double msSince(const QElapsedTimer& timer) {
 
 // 100,000 events over the report's first rows: each row started then finished, the transport's
 // events arriving between turns of the event loop, as a transfer's do.
-double replayEvents(AppModel& model, const ChangeSelection& rows, int events) {
+struct Replay {
+    // Setting the report, as a transfer's start does, to the next turn's end.
+    double startMs = 0;
+    double eventsMs = 0;
+};
+
+Replay replayEvents(AppModel& model, const ChangeSelection& rows, int events) {
+    Replay replay;
     AppModelTestAccess(model).setPhase(AppPhase::Kind::transferring);
-    AppModelTestAccess(model).setAutoDeploymentReport(AutoDeploymentReport(rows));
-    turn();
     QElapsedTimer timer;
     timer.start();
+    AppModelTestAccess(model).setAutoDeploymentReport(AutoDeploymentReport(rows));
+    turn();
+    replay.startMs = msSince(timer);
+    timer.restart();
     for (int e = 0; e < events; ++e) {
         const QString& path = rows[std::size_t(e / 2) % rows.size()].relativePath;
         if (e % 2 == 0)
@@ -149,11 +158,11 @@ double replayEvents(AppModel& model, const ChangeSelection& rows, int events) {
             QCoreApplication::processEvents();
     }
     turn();
-    const double elapsed = msSince(timer);
+    replay.eventsMs = msSince(timer);
     AppModelTestAccess(model).setPhase(AppPhase::Kind::completed);
     AppModelTestAccess(model).setAutoDeploymentReport(std::nullopt);
     turn();
-    return elapsed;
+    return replay;
 }
 
 } // namespace
@@ -237,24 +246,28 @@ int main(int argc, char** argv) {
     // The report stands in for the plan while a transfer runs. Taken only now: a holder of the
     // plan makes each toggle copy it first, as a running transfer does.
     const ChangeSelection rows = selectedPendingChanges(model->plan().shared());
-    const double shown = replayEvents(*model, rows, events);
+    const Replay shown = replayEvents(*model, rows, events);
+    const double stallWithCard = stalls.longestMs();
     window.reset();
     deployment.reset();
     turn();
-    const double alone = replayEvents(*model, rows, events);
+    const Replay alone = replayEvents(*model, rows, events);
 
     std::printf("{\n"
                 "  \"changes\": %d,\n"
                 "  \"firstPaintMs\": %.1f,\n"
                 "  \"toggleMedianMs\": %.2f,\n"
                 "  \"pageChangeMs\": %.2f,\n"
+                "  \"reportStartWithCardMs\": %.1f,\n"
+                "  \"reportStartModelAloneMs\": %.1f,\n"
                 "  \"eventsWithReportMs\": %.1f,\n"
                 "  \"eventsModelAloneMs\": %.1f,\n"
                 "  \"eventsRatio\": %.2f,\n"
                 "  \"longestStallMs\": %.1f,\n"
                 "  \"cardMemoryMiB\": %.1f\n"
                 "}\n",
-                count, firstPaint, toggle, pageChange, shown, alone,
-                alone > 0 ? shown / alone : 0.0, stalls.longestMs(), added);
+                count, firstPaint, toggle, pageChange, shown.startMs, alone.startMs, shown.eventsMs,
+                alone.eventsMs, alone.eventsMs > 0 ? shown.eventsMs / alone.eventsMs : 0.0,
+                stallWithCard, added);
     return 0;
 }

@@ -121,7 +121,7 @@ void AppModel::handleTransferEvent(const TransferEvent& event) {
         const bool alreadyShown = row && event.kind() == TransferEvent::Kind::transferred &&
                                   m_autoDeploymentReport->rows[std::size_t(*row)].state ==
                                       AutoDeploymentReport::State::transferring;
-        if (row && !alreadyShown && m_autoDeploymentReport->apply(event)) {
+        if (row && !alreadyShown && m_autoDeploymentReport->applyAt(*row, event)) {
             Q_EMIT autoDeploymentReportRowChanged(*row);
             Q_EMIT autoDeploymentReportChanged();
         }

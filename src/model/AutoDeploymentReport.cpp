@@ -49,6 +49,11 @@ std::optional<qsizetype> AutoDeploymentReport::row(const QString& relativePath) 
 }
 
 bool AutoDeploymentReport::apply(const TransferEvent& event) {
+    const std::optional<qsizetype> found = this->row(event.path());
+    return found && applyAt(*found, event);
+}
+
+bool AutoDeploymentReport::applyAt(qsizetype index, const TransferEvent& event) {
     State target = State::transferring;
     std::optional<QString> message;
     switch (event.kind()) {
@@ -65,10 +70,7 @@ bool AutoDeploymentReport::apply(const TransferEvent& event) {
         break;
     }
 
-    const std::optional<qsizetype> found = this->row(event.path());
-    if (!found)
-        return false;
-    Row& row = rows[std::size_t(*found)];
+    Row& row = rows[std::size_t(index)];
     if (isFinal(row.state))
         return false;
     if (row.state == target && row.message == message)

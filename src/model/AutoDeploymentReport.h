@@ -65,6 +65,8 @@ struct AutoDeploymentReport {
     // Moves the path's row; a row already final, or one the event would not change, is left
     // untouched (nothing is written). Whether the row changed.
     bool apply(const TransferEvent& event);
+    // The same for the row at `index` (of `rows`), found already.
+    bool applyAt(qsizetype index, const TransferEvent& event);
     // At the end of the run: rows that never heard of their outcome become unconfirmed. The
     // rows it closed, in report order.
     std::vector<qsizetype> finishUnconfirmed();

@@ -59,10 +59,13 @@ DeploymentPlanViewModel::DeploymentPlanViewModel(AppModel& model, QObject* paren
 
     m_binding = std::make_unique<ViewModelBinding<State>>([this] { return project(); },
                                                           [this] { Q_EMIT changed(); });
+    // Not the report's every change: a row's event changes nothing the card projects but the
+    // report's page, which its page model announces at its pace.
     m_binding->watch(&model, &AppModel::changesChanged, &AppModel::excludedItemsChanged,
-                     &AppModel::autoDeploymentReportChanged, &AppModel::phaseChanged,
+                     &AppModel::autoDeploymentReportReplaced, &AppModel::phaseChanged,
                      &AppModel::isTerminatingChanged, &AppModel::profileChanged);
     m_binding->watch(this, &DeploymentPlanViewModel::pageStateChanged);
+    m_binding->watch(m_reportWindow, &PacedPageModel::boundsChanged);
 }
 
 DeploymentPlanViewModel::~DeploymentPlanViewModel() = default;
