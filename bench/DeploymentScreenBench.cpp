@@ -137,9 +137,11 @@ struct Replay {
     // Setting the report, as a transfer's start does, to the next turn's end.
     double startMs = 0;
     double eventsMs = 0;
+    // A repaint of the window while the report shows (median of 10).
+    double repaintMs = 0;
 };
 
-Replay replayEvents(AppModel& model, const ChangeSelection& rows, int events) {
+Replay replayEvents(AppModel& model, const ChangeSelection& rows, int events, QWidget* window) {
     Replay replay;
     AppModelTestAccess(model).setPhase(AppPhase::Kind::transferring);
     QElapsedTimer timer;
@@ -147,6 +149,16 @@ Replay replayEvents(AppModel& model, const ChangeSelection& rows, int events) {
     AppModelTestAccess(model).setAutoDeploymentReport(AutoDeploymentReport(rows));
     turn();
     replay.startMs = msSince(timer);
+    if (window != nullptr) {
+        std::vector<double> paints;
+        for (int i = 0; i < 10; ++i) {
+            timer.restart();
+            window->repaint();
+            paints.push_back(msSince(timer));
+        }
+        std::sort(paints.begin(), paints.end());
+        replay.repaintMs = paints[paints.size() / 2];
+    }
     timer.restart();
     for (int e = 0; e < events; ++e) {
         const QString& path = rows[std::size_t(e / 2) % rows.size()].relativePath;
@@ -246,12 +258,15 @@ int main(int argc, char** argv) {
     // The report stands in for the plan while a transfer runs. Taken only now: a holder of the
     // plan makes each toggle copy it first, as a running transfer does.
     const ChangeSelection rows = selectedPendingChanges(model->plan().shared());
-    const Replay shown = replayEvents(*model, rows, events);
+    const Replay shown = replayEvents(*model, rows, events, window.get());
     const double stallWithCard = stalls.longestMs();
+    // The card closed, its view models kept: what the lists cost without the widgets.
     window.reset();
+    turn();
+    const Replay viewModels = replayEvents(*model, rows, events, nullptr);
     deployment.reset();
     turn();
-    const Replay alone = replayEvents(*model, rows, events);
+    const Replay alone = replayEvents(*model, rows, events, nullptr);
 
     std::printf("{\n"
                 "  \"changes\": %d,\n"
@@ -260,14 +275,16 @@ int main(int argc, char** argv) {
                 "  \"pageChangeMs\": %.2f,\n"
                 "  \"reportStartWithCardMs\": %.1f,\n"
                 "  \"reportStartModelAloneMs\": %.1f,\n"
+                "  \"reportRepaintMs\": %.2f,\n"
                 "  \"eventsWithReportMs\": %.1f,\n"
+                "  \"eventsViewModelsOnlyMs\": %.1f,\n"
                 "  \"eventsModelAloneMs\": %.1f,\n"
                 "  \"eventsRatio\": %.2f,\n"
                 "  \"longestStallMs\": %.1f,\n"
                 "  \"cardMemoryMiB\": %.1f\n"
                 "}\n",
-                count, firstPaint, toggle, pageChange, shown.startMs, alone.startMs, shown.eventsMs,
-                alone.eventsMs, alone.eventsMs > 0 ? shown.eventsMs / alone.eventsMs : 0.0,
-                stallWithCard, added);
+                count, firstPaint, toggle, pageChange, shown.startMs, alone.startMs,
+                shown.repaintMs, shown.eventsMs, viewModels.eventsMs, alone.eventsMs,
+                alone.eventsMs > 0 ? shown.eventsMs / alone.eventsMs : 0.0, stallWithCard, added);
     return 0;
 }
