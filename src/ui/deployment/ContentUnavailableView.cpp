@@ -1,9 +1,9 @@
 #include "ui/deployment/ContentUnavailableView.h"
 
-#include "ui/deployment/SecondaryLabel.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/SecondaryLabel.h"
 
 #include <QEvent>
 #include <QLabel>

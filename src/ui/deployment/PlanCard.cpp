@@ -9,7 +9,6 @@
 #include "ui/deployment/ExcludedItemsSection.h"
 #include "ui/deployment/PlanListView.h"
 #include "ui/deployment/PlanRowTexts.h"
-#include "ui/deployment/SecondaryLabel.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignColor.h"
@@ -17,6 +16,7 @@
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverDecoration.h"
 #include "ui/design/ListPageBar.h"
+#include "ui/design/SecondaryLabel.h"
 #include "ui/design/Switch.h"
 #include "ui/design/ValueFormatters.h"
 
@@ -163,8 +163,10 @@ PlanCard::PlanCard(DeploymentPlanViewModel& plan, QWidget* parent)
     header->addWidget(m_title);
     header->addStretch(1);
     header->addSpacing(12);
-    for (QLabel* summary : {m_wideSummary, m_narrowSummary})
+    for (QLabel* summary : {m_wideSummary, m_narrowSummary}) {
+        summary->setTextFormat(Qt::PlainText);
         setAppFont(summary, AppFont::caption());
+    }
     m_narrowSummary->setWordWrap(true);
     header->addWidget(m_wideSummary);
     m_clearIcon->setAlignment(Qt::AlignCenter);

@@ -7,12 +7,12 @@
 
 namespace vistrel {
 
-// Plain text in the secondary label colour of whichever look the window is in.
-class SecondaryLabel final : public QLabel {
+// A text in the secondary label colour of the look around it, again whenever that look
+// changes.
+class SecondaryLabel : public QLabel {
 public:
     explicit SecondaryLabel(QWidget* parent = nullptr)
         : QLabel(parent) {
-        setTextFormat(Qt::PlainText);
         follow();
     }
 
