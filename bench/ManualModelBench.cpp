@@ -106,11 +106,7 @@ double serviceUpload(const QString& sourceRoot, const QString& target, const QSt
 } // namespace
 
 int main(int argc, char** argv) {
-    // scripts/bench hands every benchmark the options of Google Benchmark: they are not ours.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        if (!QByteArray(argv[i]).startsWith("--"))
-            arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = bench::ownArguments(argc, argv);
     QTemporaryDir temporary;
     const QString work =
         !arguments.isEmpty() ? QDir(arguments[0]).absolutePath() : temporary.path();

@@ -3104,5 +3104,133 @@ master</translation>
         <source>Définissez les dossiers de départ de ce profil. Le déploiement manuel permet ensuite de parcourir leur contenu.</source>
         <translation>Set the starting folders of this profile. Manual deployment then lets you browse their contents.</translation>
     </message>
+    <message>
+        <source>Mes exclusions</source>
+        <translation>My exclusions</translation>
+    </message>
+    <message>
+        <source>Historique de versions</source>
+        <translation>Version history</translation>
+    </message>
+    <message>
+        <source>Réglages d’assistants de codage</source>
+        <translation>Coding assistant settings</translation>
+    </message>
+    <message>
+        <source>Notes d’assistant IA</source>
+        <translation>AI assistant notes</translation>
+    </message>
+    <message>
+        <source>Réglages d’éditeurs</source>
+        <translation>Editor settings</translation>
+    </message>
+    <message>
+        <source>Liste effacée</source>
+        <translation>List cleared</translation>
+    </message>
+    <message>
+        <source>Le détail des transferts reste disponible dans Historique.</source>
+        <translation>Transfer details remain available in History.</translation>
+    </message>
+    <message>
+        <source>Détails des changements</source>
+        <translation>Change details</translation>
+    </message>
+    <message>
+        <source>Dossier protégé • contenu ignoré</source>
+        <translation>Protected folder • contents ignored</translation>
+    </message>
+    <message>
+        <source>Désélectionner ce fichier</source>
+        <translation>Deselect this file</translation>
+    </message>
+    <message>
+        <source>Sélectionner ce fichier</source>
+        <translation>Select this file</translation>
+    </message>
+    <message>
+        <source>EXCLU</source>
+        <translation>EXCLUDED</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus (%1)</source>
+        <translation>Show excluded items (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus</source>
+        <translation>Show excluded items</translation>
+    </message>
+    <message>
+        <source>À modifier (%1)</source>
+        <translation>To modify (%1)</translation>
+    </message>
+    <message>
+        <source>À ajouter (%1)</source>
+        <translation>To add (%1)</translation>
+    </message>
+    <message>
+        <source>À supprimer (%1)</source>
+        <translation>To delete (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés (%1)</source>
+        <translation>Show protected items (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés</source>
+        <translation>Show protected items</translation>
+    </message>
+    <message>
+        <source>%1 sélectionné(s) • %2</source>
+        <translation>%1 selected • %2</translation>
+    </message>
+    <message>
+        <source>Effacer la liste affichée. Les fichiers, l’historique et les compteurs sont conservés.</source>
+        <translation>Clear the displayed list. Files, history and counters are kept.</translation>
+    </message>
+    <message>
+        <source>Effacer la liste</source>
+        <translation>Clear the list</translation>
+    </message>
+    <message>
+        <source>Aucun changement préparé</source>
+        <translation>No changes prepared</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une nouvelle analyse.</source>
+        <translation>Check the local target folder, then run a new analysis.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion puis lancez une nouvelle analyse.</source>
+        <translation>Test the connection, then run a new analysis.</translation>
+    </message>
+    <message>
+        <source>Aucun changement à afficher</source>
+        <translation>No changes to show</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>Aucune confirmation de fin reçue pour ce fichier. Une nouvelle analyse permet de vérifier son état.</source>
+        <translation>No completion confirmation was received for this file. Run a new analysis to check its state.</translation>
+    </message>
+    <message>
+        <source>Inclure dans la reprise</source>
+        <translation>Include in retry</translation>
+    </message>
+    <message>
+        <source>Choisir si ce fichier sera repris lors du prochain transfert.</source>
+        <translation>Choose whether this file is included when retrying failures.</translation>
+    </message>
+    <message>
+        <source>Première page</source>
+        <translation>First page</translation>
+    </message>
 </context>
 </TS>

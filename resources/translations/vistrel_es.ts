@@ -3104,5 +3104,133 @@ master</translation>
         <source>Définissez les dossiers de départ de ce profil. Le déploiement manuel permet ensuite de parcourir leur contenu.</source>
         <translation>Defina las carpetas de partida de este perfil. El despliegue manual permite luego recorrer su contenido.</translation>
     </message>
+    <message>
+        <source>Mes exclusions</source>
+        <translation>Mis exclusiones</translation>
+    </message>
+    <message>
+        <source>Historique de versions</source>
+        <translation>Historial de versiones</translation>
+    </message>
+    <message>
+        <source>Réglages d’assistants de codage</source>
+        <translation>Ajustes de asistentes de programación</translation>
+    </message>
+    <message>
+        <source>Notes d’assistant IA</source>
+        <translation>Notas de asistente de IA</translation>
+    </message>
+    <message>
+        <source>Réglages d’éditeurs</source>
+        <translation>Ajustes de editores</translation>
+    </message>
+    <message>
+        <source>Liste effacée</source>
+        <translation>Lista vaciada</translation>
+    </message>
+    <message>
+        <source>Le détail des transferts reste disponible dans Historique.</source>
+        <translation>Los detalles de las transferencias siguen disponibles en Historial.</translation>
+    </message>
+    <message>
+        <source>Détails des changements</source>
+        <translation>Detalles de los cambios</translation>
+    </message>
+    <message>
+        <source>Dossier protégé • contenu ignoré</source>
+        <translation>Carpeta protegida • contenido ignorado</translation>
+    </message>
+    <message>
+        <source>Désélectionner ce fichier</source>
+        <translation>Deseleccionar este archivo</translation>
+    </message>
+    <message>
+        <source>Sélectionner ce fichier</source>
+        <translation>Seleccionar este archivo</translation>
+    </message>
+    <message>
+        <source>EXCLU</source>
+        <translation>EXCLUIDO</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus (%1)</source>
+        <translation>Mostrar los elementos excluidos (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus</source>
+        <translation>Mostrar los elementos excluidos</translation>
+    </message>
+    <message>
+        <source>À modifier (%1)</source>
+        <translation>Por modificar (%1)</translation>
+    </message>
+    <message>
+        <source>À ajouter (%1)</source>
+        <translation>Por añadir (%1)</translation>
+    </message>
+    <message>
+        <source>À supprimer (%1)</source>
+        <translation>Por eliminar (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés (%1)</source>
+        <translation>Mostrar los elementos protegidos (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés</source>
+        <translation>Mostrar los elementos protegidos</translation>
+    </message>
+    <message>
+        <source>%1 sélectionné(s) • %2</source>
+        <translation>%1 seleccionado(s) • %2</translation>
+    </message>
+    <message>
+        <source>Effacer la liste affichée. Les fichiers, l’historique et les compteurs sont conservés.</source>
+        <translation>Limpiar la lista mostrada. Se conservan los archivos, el historial y los contadores.</translation>
+    </message>
+    <message>
+        <source>Effacer la liste</source>
+        <translation>Limpiar la lista</translation>
+    </message>
+    <message>
+        <source>Aucun changement préparé</source>
+        <translation>Ningún cambio preparado</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une nouvelle analyse.</source>
+        <translation>Compruebe la carpeta local de destino y luego inicie un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion puis lancez une nouvelle analyse.</source>
+        <translation>Pruebe la conexión y luego inicie un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Aucun changement à afficher</source>
+        <translation>Ningún cambio que mostrar</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Aucune confirmation de fin reçue pour ce fichier. Une nouvelle analyse permet de vérifier son état.</source>
+        <translation>No se recibió confirmación de finalización para este archivo. Un nuevo análisis permite comprobar su estado.</translation>
+    </message>
+    <message>
+        <source>Inclure dans la reprise</source>
+        <translation>Incluir en el reintento</translation>
+    </message>
+    <message>
+        <source>Choisir si ce fichier sera repris lors du prochain transfert.</source>
+        <translation>Elegir si este archivo se incluye al reintentar los fallos.</translation>
+    </message>
+    <message>
+        <source>Première page</source>
+        <translation>Primera página</translation>
+    </message>
 </context>
 </TS>

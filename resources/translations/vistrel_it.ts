@@ -3104,5 +3104,133 @@ master</translation>
         <source>Définissez les dossiers de départ de ce profil. Le déploiement manuel permet ensuite de parcourir leur contenu.</source>
         <translation>Definisci le cartelle di partenza di questo profilo. La distribuzione manuale permette poi di sfogliarne il contenuto.</translation>
     </message>
+    <message>
+        <source>Mes exclusions</source>
+        <translation>Le mie esclusioni</translation>
+    </message>
+    <message>
+        <source>Historique de versions</source>
+        <translation>Cronologia delle versioni</translation>
+    </message>
+    <message>
+        <source>Réglages d’assistants de codage</source>
+        <translation>Impostazioni degli assistenti di programmazione</translation>
+    </message>
+    <message>
+        <source>Notes d’assistant IA</source>
+        <translation>Note dell’assistente IA</translation>
+    </message>
+    <message>
+        <source>Réglages d’éditeurs</source>
+        <translation>Impostazioni degli editor</translation>
+    </message>
+    <message>
+        <source>Liste effacée</source>
+        <translation>Elenco svuotato</translation>
+    </message>
+    <message>
+        <source>Le détail des transferts reste disponible dans Historique.</source>
+        <translation>I dettagli dei trasferimenti restano disponibili nella Cronologia.</translation>
+    </message>
+    <message>
+        <source>Détails des changements</source>
+        <translation>Dettagli delle modifiche</translation>
+    </message>
+    <message>
+        <source>Dossier protégé • contenu ignoré</source>
+        <translation>Cartella protetta • contenuto ignorato</translation>
+    </message>
+    <message>
+        <source>Désélectionner ce fichier</source>
+        <translation>Deseleziona questo file</translation>
+    </message>
+    <message>
+        <source>Sélectionner ce fichier</source>
+        <translation>Seleziona questo file</translation>
+    </message>
+    <message>
+        <source>EXCLU</source>
+        <translation>ESCLUSO</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus (%1)</source>
+        <translation>Mostra gli elementi esclusi (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus</source>
+        <translation>Mostra gli elementi esclusi</translation>
+    </message>
+    <message>
+        <source>À modifier (%1)</source>
+        <translation>Da modificare (%1)</translation>
+    </message>
+    <message>
+        <source>À ajouter (%1)</source>
+        <translation>Da aggiungere (%1)</translation>
+    </message>
+    <message>
+        <source>À supprimer (%1)</source>
+        <translation>Da eliminare (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés (%1)</source>
+        <translation>Mostra gli elementi protetti (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés</source>
+        <translation>Mostra gli elementi protetti</translation>
+    </message>
+    <message>
+        <source>%1 sélectionné(s) • %2</source>
+        <translation>%1 selezionati • %2</translation>
+    </message>
+    <message>
+        <source>Effacer la liste affichée. Les fichiers, l’historique et les compteurs sont conservés.</source>
+        <translation>Svuota l’elenco visualizzato. I file, la cronologia e i contatori vengono conservati.</translation>
+    </message>
+    <message>
+        <source>Effacer la liste</source>
+        <translation>Svuota l’elenco</translation>
+    </message>
+    <message>
+        <source>Aucun changement préparé</source>
+        <translation>Nessuna modifica preparata</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une nouvelle analyse.</source>
+        <translation>Verifica la cartella locale di destinazione, poi avvia una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion puis lancez une nouvelle analyse.</source>
+        <translation>Verifica la connessione, poi avvia una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Aucun changement à afficher</source>
+        <translation>Nessuna modifica da mostrare</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Aucune confirmation de fin reçue pour ce fichier. Une nouvelle analyse permet de vérifier son état.</source>
+        <translation>Nessuna conferma di completamento ricevuta per questo file. Una nuova analisi permette di verificarne lo stato.</translation>
+    </message>
+    <message>
+        <source>Inclure dans la reprise</source>
+        <translation>Includi nel nuovo tentativo</translation>
+    </message>
+    <message>
+        <source>Choisir si ce fichier sera repris lors du prochain transfert.</source>
+        <translation>Scegli se includere questo file quando riprovi i trasferimenti non riusciti.</translation>
+    </message>
+    <message>
+        <source>Première page</source>
+        <translation>Prima pagina</translation>
+    </message>
 </context>
 </TS>

@@ -3104,5 +3104,133 @@ master</translation>
         <source>Définissez les dossiers de départ de ce profil. Le déploiement manuel permet ensuite de parcourir leur contenu.</source>
         <translation>Stel de startmappen van dit profiel in. Met de handmatige uitrol blader je daarna door hun inhoud.</translation>
     </message>
+    <message>
+        <source>Mes exclusions</source>
+        <translation>Mijn uitsluitingen</translation>
+    </message>
+    <message>
+        <source>Historique de versions</source>
+        <translation>Versiegeschiedenis</translation>
+    </message>
+    <message>
+        <source>Réglages d’assistants de codage</source>
+        <translation>Instellingen van programmeerassistenten</translation>
+    </message>
+    <message>
+        <source>Notes d’assistant IA</source>
+        <translation>Notities van AI-assistent</translation>
+    </message>
+    <message>
+        <source>Réglages d’éditeurs</source>
+        <translation>Editorinstellingen</translation>
+    </message>
+    <message>
+        <source>Liste effacée</source>
+        <translation>Lijst gewist</translation>
+    </message>
+    <message>
+        <source>Le détail des transferts reste disponible dans Historique.</source>
+        <translation>De details van de overdrachten blijven beschikbaar in Geschiedenis.</translation>
+    </message>
+    <message>
+        <source>Détails des changements</source>
+        <translation>Details van de wijzigingen</translation>
+    </message>
+    <message>
+        <source>Dossier protégé • contenu ignoré</source>
+        <translation>Beschermde map • inhoud genegeerd</translation>
+    </message>
+    <message>
+        <source>Désélectionner ce fichier</source>
+        <translation>Dit bestand deselecteren</translation>
+    </message>
+    <message>
+        <source>Sélectionner ce fichier</source>
+        <translation>Dit bestand selecteren</translation>
+    </message>
+    <message>
+        <source>EXCLU</source>
+        <translation>UITGESLOTEN</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus (%1)</source>
+        <translation>Uitgesloten items tonen (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus</source>
+        <translation>Uitgesloten items tonen</translation>
+    </message>
+    <message>
+        <source>À modifier (%1)</source>
+        <translation>Te wijzigen (%1)</translation>
+    </message>
+    <message>
+        <source>À ajouter (%1)</source>
+        <translation>Toe te voegen (%1)</translation>
+    </message>
+    <message>
+        <source>À supprimer (%1)</source>
+        <translation>Te verwijderen (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés (%1)</source>
+        <translation>Beschermde items tonen (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés</source>
+        <translation>Beschermde items tonen</translation>
+    </message>
+    <message>
+        <source>%1 sélectionné(s) • %2</source>
+        <translation>%1 geselecteerd • %2</translation>
+    </message>
+    <message>
+        <source>Effacer la liste affichée. Les fichiers, l’historique et les compteurs sont conservés.</source>
+        <translation>De getoonde lijst wissen. Bestanden, geschiedenis en tellers blijven bewaard.</translation>
+    </message>
+    <message>
+        <source>Effacer la liste</source>
+        <translation>Lijst wissen</translation>
+    </message>
+    <message>
+        <source>Aucun changement préparé</source>
+        <translation>Geen wijzigingen voorbereid</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une nouvelle analyse.</source>
+        <translation>Controleer de lokale doelmap en start daarna een nieuwe analyse.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion puis lancez une nouvelle analyse.</source>
+        <translation>Test de verbinding en start daarna een nieuwe analyse.</translation>
+    </message>
+    <message>
+        <source>Aucun changement à afficher</source>
+        <translation>Geen wijzigingen om te tonen</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>Wachtend</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Aucune confirmation de fin reçue pour ce fichier. Une nouvelle analyse permet de vérifier son état.</source>
+        <translation>Voor dit bestand is geen bevestiging van voltooiing ontvangen. Een nieuwe analyse controleert de status.</translation>
+    </message>
+    <message>
+        <source>Inclure dans la reprise</source>
+        <translation>Opnemen in nieuwe poging</translation>
+    </message>
+    <message>
+        <source>Choisir si ce fichier sera repris lors du prochain transfert.</source>
+        <translation>Kies of dit bestand wordt meegenomen bij het opnieuw proberen van mislukte overdrachten.</translation>
+    </message>
+    <message>
+        <source>Première page</source>
+        <translation>Eerste pagina</translation>
+    </message>
 </context>
 </TS>

@@ -3104,5 +3104,133 @@ master</translation>
         <source>Définissez les dossiers de départ de ce profil. Le déploiement manuel permet ensuite de parcourir leur contenu.</source>
         <translation>Defina as pastas de partida deste perfil. A implementação manual permite depois percorrer o seu conteúdo.</translation>
     </message>
+    <message>
+        <source>Mes exclusions</source>
+        <translation>As minhas exclusões</translation>
+    </message>
+    <message>
+        <source>Historique de versions</source>
+        <translation>Histórico de versões</translation>
+    </message>
+    <message>
+        <source>Réglages d’assistants de codage</source>
+        <translation>Definições de assistentes de programação</translation>
+    </message>
+    <message>
+        <source>Notes d’assistant IA</source>
+        <translation>Notas de assistente de IA</translation>
+    </message>
+    <message>
+        <source>Réglages d’éditeurs</source>
+        <translation>Definições de editores</translation>
+    </message>
+    <message>
+        <source>Liste effacée</source>
+        <translation>Lista limpa</translation>
+    </message>
+    <message>
+        <source>Le détail des transferts reste disponible dans Historique.</source>
+        <translation>Os detalhes das transferências continuam disponíveis no Histórico.</translation>
+    </message>
+    <message>
+        <source>Détails des changements</source>
+        <translation>Detalhes das alterações</translation>
+    </message>
+    <message>
+        <source>Dossier protégé • contenu ignoré</source>
+        <translation>Pasta protegida • conteúdo ignorado</translation>
+    </message>
+    <message>
+        <source>Désélectionner ce fichier</source>
+        <translation>Desmarcar este ficheiro</translation>
+    </message>
+    <message>
+        <source>Sélectionner ce fichier</source>
+        <translation>Selecionar este ficheiro</translation>
+    </message>
+    <message>
+        <source>EXCLU</source>
+        <translation>EXCLUÍDO</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus (%1)</source>
+        <translation>Mostrar os itens excluídos (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus</source>
+        <translation>Mostrar os itens excluídos</translation>
+    </message>
+    <message>
+        <source>À modifier (%1)</source>
+        <translation>A modificar (%1)</translation>
+    </message>
+    <message>
+        <source>À ajouter (%1)</source>
+        <translation>A adicionar (%1)</translation>
+    </message>
+    <message>
+        <source>À supprimer (%1)</source>
+        <translation>A eliminar (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés (%1)</source>
+        <translation>Mostrar os itens protegidos (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés</source>
+        <translation>Mostrar os itens protegidos</translation>
+    </message>
+    <message>
+        <source>%1 sélectionné(s) • %2</source>
+        <translation>%1 selecionado(s) • %2</translation>
+    </message>
+    <message>
+        <source>Effacer la liste affichée. Les fichiers, l’historique et les compteurs sont conservés.</source>
+        <translation>Limpar a lista apresentada. Os ficheiros, o histórico e os contadores são mantidos.</translation>
+    </message>
+    <message>
+        <source>Effacer la liste</source>
+        <translation>Limpar a lista</translation>
+    </message>
+    <message>
+        <source>Aucun changement préparé</source>
+        <translation>Nenhuma alteração preparada</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une nouvelle analyse.</source>
+        <translation>Verifique a pasta local de destino e inicie uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion puis lancez une nouvelle analyse.</source>
+        <translation>Teste a ligação e inicie uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Aucun changement à afficher</source>
+        <translation>Nenhuma alteração para mostrar</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>Em espera</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>Em curso</translation>
+    </message>
+    <message>
+        <source>Aucune confirmation de fin reçue pour ce fichier. Une nouvelle analyse permet de vérifier son état.</source>
+        <translation>Não foi recebida confirmação de conclusão para este ficheiro. Uma nova análise permite verificar o seu estado.</translation>
+    </message>
+    <message>
+        <source>Inclure dans la reprise</source>
+        <translation>Incluir na nova tentativa</translation>
+    </message>
+    <message>
+        <source>Choisir si ce fichier sera repris lors du prochain transfert.</source>
+        <translation>Escolher se este ficheiro será incluído ao repetir as falhas.</translation>
+    </message>
+    <message>
+        <source>Première page</source>
+        <translation>Primeira página</translation>
+    </message>
 </context>
 </TS>

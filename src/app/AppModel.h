@@ -24,6 +24,7 @@
 #include "model/DeploymentRecord.h"
 #include "model/Feedback.h"
 #include "model/FolderListing.h"
+#include "model/IndexedPlan.h"
 #include "model/ManualTransferRecords.h"
 #include "model/ProfileConfiguration.h"
 #include "model/ProfileHighlight.h"
@@ -159,7 +160,9 @@ public:
     const std::optional<QString>& transferNotificationMessage() const {
         return m_transferNotificationMessage;
     }
-    const std::vector<SyncChange>& changes() const { return *m_changes; }
+    const std::vector<SyncChange>& changes() const { return m_plan.changes(); }
+    // The plan with its index and totals, for the lists that show it by row.
+    const IndexedPlan& plan() const { return m_plan; }
     const std::vector<ExcludedItem>& excludedItems() const { return m_excludedItems; }
     const std::vector<RuleTemplate>& ruleTemplates() const { return m_ruleTemplates; }
     const std::optional<RuleChangeReport>& ruleChange() const { return m_ruleChange; }
@@ -568,10 +571,13 @@ public:
     // The remote-change choice for one conflicting change: `keep` sends the local version,
     // otherwise the destination's version stays.
     void setChangeSelected(const QString& relativePath, bool keep);
-    // The same choice for every conflicting change (AppModelBadges.cpp).
+    // The same choice for every conflicting change, published once.
     void setAllChangesSelected(bool replaceWithLocal);
     // Selects or deselects one change of the plan; conflicts go through the choice above.
     void toggleChangeSelection(const QString& relativePath);
+    // Empties the list of the transfer report the window shows, keeping the report itself and
+    // its count of completions; only while `hasAutoDeploymentReport()`.
+    void clearAutoDeploymentReportList();
     // Folds a scan event into the analysis progress; after a stop, late events change nothing.
     void applyAnalysisEvent(const AnalysisEvent& event);
     // The status text of a finished analysis: its additions, modifications, deletions and
@@ -932,6 +938,17 @@ Q_SIGNALS:
     void transferNotificationsEnabledChanged();
     void transferNotificationMessageChanged();
     void changesChanged();
+    // The plan by rows, for lists that keep their place. A new plan comes as the removal of
+    // the old one and the insertion of the new; what a transfer leaves as the removal of what
+    // it did. `changesChanged` follows each operation, once.
+    // Before the rows of `ranges` (ascending, positions in the plan as it stands) go, and
+    // once they are gone.
+    void changesAboutToBeRemoved(const std::vector<PlanRange>& ranges);
+    void changesRemoved(const std::vector<PlanRange>& ranges);
+    void changesInserted(qsizetype first, qsizetype last);
+    // Rows changed in place (their selection or conflict), ascending; one signal for each
+    // operation, however many rows it changed.
+    void changesUpdated(const std::vector<qsizetype>& positions);
     void excludedItemsChanged();
     void ruleTemplatesChanged();
     void ruleChangeChanged();
@@ -966,6 +983,14 @@ Q_SIGNALS:
     void remoteHousekeepingRequestChanged();
     void remoteHousekeepingChanged();
     void autoDeploymentReportChanged();
+    // The report by rows, for lists that keep their place; `autoDeploymentReportChanged`
+    // follows each. Before and after a report is set, removed or emptied.
+    void autoDeploymentReportAboutToBeReplaced();
+    void autoDeploymentReportReplaced();
+    // One row (an index in its `rows`) changed with a transfer event.
+    void autoDeploymentReportRowChanged(qsizetype row);
+    // Rows that never heard of their outcome were closed together, in report order.
+    void autoDeploymentReportRowsClosed(const std::vector<qsizetype>& rows);
     void analysisProgressChanged();
     void feedbackDraftChanged();
     void feedbackResultChanged();
@@ -1045,6 +1070,12 @@ private:
     void setTransferNotificationsEnabled(bool value);
     void setTransferNotificationMessage(std::optional<QString> value);
     void setChanges(std::vector<SyncChange> value);
+    // Takes the rows of `ranges` (ascending, disjoint) out of the plan.
+    void removeChanges(const std::vector<PlanRange>& ranges);
+    // Announces rows changed in place, then the plan.
+    void announceUpdatedChanges(const std::vector<qsizetype>& positions);
+    // At the end of a run: the report's rows that never heard of their outcome are closed.
+    void closeAutoDeploymentReport();
     void setExcludedItems(std::vector<ExcludedItem> value);
     void setRuleTemplates(std::vector<RuleTemplate> value);
     void setRuleChange(std::optional<RuleChangeReport> value);
@@ -1380,10 +1411,9 @@ private:
     std::optional<bool> m_sessionManualDownloadConfirmation;
     bool m_transferNotificationsEnabled{true};
     std::optional<QString> m_transferNotificationMessage;
-    // Replaced whole, never changed in place: a running transfer shares the plan the user
-    // confirmed.
-    std::shared_ptr<const std::vector<SyncChange>> m_changes =
-        std::make_shared<const std::vector<SyncChange>>();
+    // A running transfer shares the plan the user confirmed; a row changed meanwhile is
+    // changed in a copy.
+    IndexedPlan m_plan;
     std::vector<ExcludedItem> m_excludedItems;
     std::vector<RuleTemplate> m_ruleTemplates;
     std::optional<RuleChangeReport> m_ruleChange;

@@ -225,7 +225,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         std::move(renamable), removableInterruptedUploads(findings->interruptedFindings(),
                                                           m_services.clock->now(), protection)});
     setConnectionState(ConnectionState::Kind::trusted);
-    setStatusDetail(analysisSummary(*m_changes));
+    setStatusDetail(analysisSummary(m_plan.changes()));
 
     // Refreshed as it stands on disk now: another process may have recorded its own
     // transfers to this destination since the load.
@@ -247,27 +247,26 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     finished.finishedAt = m_services.clock->now();
     finished.currentPath.clear();
     setAnalysisProgress(std::move(finished));
-    const qsizetype pending = countSelectedPendingChanges(*m_changes);
+    const qsizetype pending = m_plan.selectedPendingCount();
     TransferProgress totals = m_progress;
     totals.totalFiles = int(pending);
-    totals.totalBytes = selectedUploadBytes(*m_changes);
+    totals.totalBytes = m_plan.selectedUploadBytes();
     setProgress(std::move(totals));
-    const std::vector<SyncChange> conflicts = conflictingChanges();
-    if (!conflicts.empty())
+    const qsizetype conflicts = qsizetype(m_plan.conflictPositions().size());
+    if (conflicts > 0)
         setStatusDetail(localizedText(
             run.isLocalTarget() ? Fr::text("Des modifications dans le dossier local cible "
                                            "nécessitent votre choix avant le transfert combiné.")
                                 : Fr::text("Des modifications distantes nécessitent votre choix "
                                            "avant le transfert combiné."),
             m_appLanguage));
-    if (transferAfter && conflicts.empty() && pending > 0) {
+    if (transferAfter && conflicts == 0 && pending > 0) {
         startTransfer();
         co_return;
     }
     if (m_transferNotificationsEnabled)
-        postAnalysisFinishedNotification(m_analysisProgress.localFiles +
-                                             m_analysisProgress.remoteFiles,
-                                         pending, qsizetype(conflicts.size()));
+        postAnalysisFinishedNotification(
+            m_analysisProgress.localFiles + m_analysisProgress.remoteFiles, pending, conflicts);
 }
 
 QCoro::Task<SnapshotsByPath> AppModel::scanSource(QString sourceFolder, ExclusionPolicy exclusion,

@@ -163,6 +163,11 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(VanishedLibraryPrompt)
 #undef VISTREL_TEST_SETTER
 
+    // What the end of a transfer run does to its report.
+    void closeAutoDeploymentReport() {
+        m_model.closeAutoDeploymentReport();
+    }
+
 private:
     AppModel& m_model;
 };

@@ -1,6 +1,7 @@
 #include "app/viewmodels/DeploymentViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/viewmodels/DeploymentPlanViewModel.h"
 
 #include <algorithm>
 
@@ -46,7 +47,8 @@ DeploymentViewModel::DeploymentViewModel(AppModel& model, QObject* parent)
     , m_model(model)
     , m_clock(model.clock())
     , m_lastProjection(m_clock->now())
-    , m_binding([this] { return projectAndPace(); }, [this] { Q_EMIT changed(); }) {
+    , m_binding([this] { return projectAndPace(); }, [this] { Q_EMIT changed(); })
+    , m_plan(new DeploymentPlanViewModel(model, this)) {
     m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
                     &AppModel::selectedProfileIDChanged, &AppModel::profileChanged,
                     &AppModel::phaseChanged, &AppModel::connectionStateChanged,

@@ -18,6 +18,7 @@
 namespace vistrel {
 
 class AppModel;
+class DeploymentPlanViewModel;
 
 // The deployment section: the phase and progress of the analysis or transfer, the status
 // line, the confirmation the transfer waits for, and the commands that start, confirm and
@@ -88,6 +89,8 @@ public:
 
     static State project(const AppModel& model);
     const State& state() const { return m_binding.state(); }
+    // The plan card's view model: the plan by group and page, or the transfer report.
+    DeploymentPlanViewModel& plan() const { return *m_plan; }
 
     // The main action: an analysis that chains the transfer, the conflicts of a pending plan
     // to settle, or the transfer of a pending plan (through its confirmation when the profile
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<ClockTimer> m_progressPace;
     std::unique_ptr<ClockTimer> m_elapsedTick;
     ViewModelBinding<State> m_binding;
+    DeploymentPlanViewModel* m_plan;
 };
 
 } // namespace vistrel

@@ -10,6 +10,7 @@
 #include "ui/deployment/DeploymentPathsCard.h"
 #include "ui/deployment/DeploymentProgressCard.h"
 #include "ui/deployment/FittingRow.h"
+#include "ui/deployment/PlanCard.h"
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/DesignColor.h"
 
@@ -83,6 +84,7 @@ DeploymentView::DeploymentView(const ViewModelFactory& factory, QWidget* parent)
     profile->addWidget(m_paths);
     profile->addWidget(m_progress);
     profile->addWidget(new ScreenSlot(QStringLiteral("remoteChangeCardSlot")));
+    m_planCard->slotLayout()->addWidget(new PlanCard(m_viewModel->plan()));
     profile->addWidget(m_planCard);
     items->addWidget(m_profileContent);
     items->addWidget(m_noProfileCard);

@@ -68,8 +68,16 @@ enum class Symbol {
     rosette,     // "rosette"
     eraser,      // "eraser"
     minusCircle, // "minus.circle"
+    // The plan card and the transfer report.
+    backwardEnd,         // "backward.end"
+    checkmarkSquareFill, // "checkmark.square.fill"
+    folderBadgeMinus,    // "folder.badge.minus"
+    lockFill,            // "lock.fill"
+    nosign,              // "nosign"
+    square,              // "square"
+    xmarkCircleFill,     // "xmark.circle.fill"
 };
-inline constexpr int symbolCount = 53;
+inline constexpr int symbolCount = 60;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

@@ -18,6 +18,7 @@
 #include "ui/deployment/DeploymentPathColumn.h"
 #include "ui/deployment/DeploymentPathsCard.h"
 #include "ui/deployment/DeploymentProgressCard.h"
+#include "ui/deployment/PlanCard.h"
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/Card.h"
@@ -433,13 +434,13 @@ TEST_F(DeploymentViewTest, TheScreenShowsTheProfileCardsOrTheSlotForNone) {
          {"errorListSlot", "badgeBannerSlot", "appFolderRecoveredBannerSlot",
           "cloudRestoreBannerSlot", "cloudProfileFinishBannerSlot", "noLocalFolderBannerSlot",
           "cloudSyncNoticeBannerSlot", "remoteNamesBannerSlot", "interruptedUploadsBannerSlot",
-          "remoteChangeCardSlot", "planCardSlot", "noProfileCardSlot", "saveChangesButtonSlot"}) {
+          "remoteChangeCardSlot", "noProfileCardSlot", "saveChangesButtonSlot"}) {
         const ScreenSlot* slot = view->slot(QString::fromLatin1(name));
         ASSERT_NE(slot, nullptr) << name;
         EXPECT_FALSE(slot->isVisible()) << name << " holds nothing yet";
     }
-    // A card placed in the plan's slot shows; one for no profile waits for there to be none.
-    view->planCardSlot()->slotLayout()->addWidget(new QLabel(QStringLiteral("plan")));
+    // The plan card is the screen's own; a card for no profile waits for there to be none.
+    ASSERT_NE(view->planCardSlot()->findChild<PlanCard*>(), nullptr);
     view->slot(QStringLiteral("noProfileCardSlot"))
         ->slotLayout()
         ->addWidget(new QLabel(QStringLiteral("aucun profil")));

@@ -38,6 +38,7 @@ TEST(DesignGalleryTest, DrawsEveryFamilyInBothLooksWithoutAWarning) {
         QStringLiteral("cards"),
         QStringLiteral("pills"),
         QStringLiteral("paging"),
+        QStringLiteral("change-pagination"),
         QStringLiteral("tabs"),
         QStringLiteral("glyphs"),
         QStringLiteral("symbols"),
