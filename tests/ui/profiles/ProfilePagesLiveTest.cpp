@@ -13,7 +13,7 @@
 #include "transport/sftp/SFTPService.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/Switch.h"
-#include "ui/profiles/ConnectionPage.h"
+#include "ui/profiles/ConnectionView.h"
 #include "ui/profiles/ProfileWidgets.h"
 #include "ui/shell/RootPrompts.h"
 
@@ -79,7 +79,7 @@ TEST(ProfilePagesSftpLive, ANewProfileIsConnectedAndItsServerTrusted) {
     ProfileEditorViewModel viewModel(*model);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    auto* page = new ConnectionPage(viewModel, &window);
+    auto* page = new ConnectionView(viewModel, &window);
     layout->addWidget(page);
     setEnvironmentLanguage(&window, AppLanguage::french);
     RootPrompts prompts(*model, &window);

@@ -4,7 +4,7 @@
 #include "app/viewmodels/ProfileEditorViewModel.h"
 #include "support/ScreenPictures.h"
 #include "ui/design/DesignEnvironment.h"
-#include "ui/profiles/ConnectionPage.h"
+#include "ui/profiles/ConnectionView.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -19,20 +19,20 @@
 namespace vistrel::testing {
 
 // The connection page in a window of its own, over a model editing one saved SFTP profile.
-struct ConnectionPageFixture {
+struct ConnectionViewFixture {
     Connection connection;
     AppModel& model;
     ProfileEditorViewModel viewModel;
     QWidget window;
-    ConnectionPage* page = nullptr;
+    ConnectionView* page = nullptr;
 
-    explicit ConnectionPageFixture(const SyncProfile& profile = sftpProfile())
+    explicit ConnectionViewFixture(const SyncProfile& profile = sftpProfile())
         : connection((preparePictures(), profile))
         , model(*connection.model)
         , viewModel(model) {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        page = new ConnectionPage(viewModel, &window);
+        page = new ConnectionView(viewModel, &window);
         layout->addWidget(page);
         setEnvironmentLanguage(&window, AppLanguage::french);
         window.resize(900, 1100);
