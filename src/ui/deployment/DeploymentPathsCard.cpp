@@ -8,6 +8,7 @@
 #include "ui/design/Card.h"
 #include "ui/design/DeploymentPathText.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/Divider.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/PlainToolTip.h"
 
@@ -21,18 +22,6 @@
 #include <cmath>
 
 namespace vistrel {
-
-namespace {
-
-QFrame* divider(QFrame::Shape shape) {
-    auto* line = new QFrame;
-    line->setFrameShape(shape);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
-
-} // namespace
 
 // The summary's symbol, white on a circle of its colour, 21 points across.
 class SummaryBadge final : public QWidget {
@@ -79,7 +68,7 @@ DeploymentPathsCard::DeploymentPathsCard(DeploymentPathsViewModel& paths,
     , m_card(new Card)
     , m_sourceText(new DeploymentPathText)
     , m_targetText(new DeploymentPathText)
-    , m_summaryDivider(divider(QFrame::HLine))
+    , m_summaryDivider(makeDivider(Qt::Horizontal))
     , m_summaryRow(new QWidget)
     , m_summaryBadge(new SummaryBadge)
     , m_summaryText(new QLabel) {

@@ -1,5 +1,7 @@
 #include "ui/deployment/PathColumnsBox.h"
 
+#include "ui/design/Divider.h"
+
 #include <QEvent>
 #include <QFrame>
 
@@ -8,14 +10,6 @@
 namespace vistrel {
 
 namespace {
-
-QFrame* divider(QFrame::Shape shape) {
-    auto* line = new QFrame;
-    line->setFrameShape(shape);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
 
 int heightOf(const QWidget* column, int width) {
     if (column == nullptr)
@@ -32,8 +26,8 @@ PathColumnsBox::PathColumnsBox(QWidget* source, std::vector<QWidget*> right,
     , m_source(source)
     , m_right(std::move(right))
     , m_arrangement(arrangement)
-    , m_vertical(divider(QFrame::VLine))
-    , m_horizontal(divider(QFrame::HLine)) {
+    , m_vertical(makeDivider(Qt::Vertical))
+    , m_horizontal(makeDivider(Qt::Horizontal)) {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

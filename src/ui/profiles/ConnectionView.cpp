@@ -7,6 +7,7 @@
 #include "model/MessageFormat.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/Divider.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ManualGlyphButtons.h"
@@ -40,14 +41,6 @@ AppFont sectionFont() {
     return AppFont::fixed(15, QFont::DemiBold);
 }
 
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
-
 // A field with the message that says why what was typed is not stored.
 QWidget* fieldWithMessage(QWidget* field, QLabel* message) {
     auto* box = new QWidget;
@@ -67,19 +60,8 @@ QWidget* fieldWithMessage(QWidget* field, QLabel* message) {
 ConnectionView::ConnectionView(ProfileEditorViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel) {
-    m_scroll = new QScrollArea(this);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_scroll);
-
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("connectionViewContent"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 8, 24, 24);
-    column->setSpacing(pageSpacing);
+    m_scroll = makeProfilePageColumn(this, QStringLiteral("connectionViewContent"));
+    QVBoxLayout* column = profilePageColumn(m_scroll);
     m_header = new ProfilePageHeader({Fr::text("Choisissez le protocole utilisé par ce profil.")});
     column->addWidget(m_header);
 
@@ -88,12 +70,12 @@ ConnectionView::ConnectionView(ProfileEditorViewModel& viewModel, QWidget* paren
     sections->setContentsMargins(0, 0, 0, 0);
     sections->setSpacing(pageSpacing);
     sections->addWidget(buildProtocolSection());
-    sections->addWidget(divider());
+    sections->addWidget(makeDivider(Qt::Horizontal));
     // A server's form or the local target's row, whichever the protocol needs.
     m_serverBox = buildServerForm();
     sections->addWidget(m_serverBox);
     sections->addWidget(buildLocalRow());
-    sections->addWidget(divider());
+    sections->addWidget(makeDivider(Qt::Horizontal));
     sections->addWidget(buildActionRow());
     column->addWidget(new Card(connection));
 
@@ -104,7 +86,6 @@ ConnectionView::ConnectionView(ProfileEditorViewModel& viewModel, QWidget* paren
     m_ftpCard = buildFtpCard();
     column->addWidget(m_ftpCard);
     column->addStretch(1);
-    m_scroll->setWidget(content);
 
     // The password field flashes when the model asks for it (a profile received from another
     // computer that still needs its password here).

@@ -2,6 +2,7 @@
 
 #include "app/ConnectionFixture.h"
 #include "app/viewmodels/ProfileEditorViewModel.h"
+#include "support/EventLoopTurn.h"
 #include "support/ScreenPictures.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/profiles/ConnectionView.h"
@@ -42,12 +43,7 @@ struct ConnectionViewFixture {
 
     AppModelTestAccess access() { return AppModelTestAccess(model); }
     // Lets the view model project the model's changes and the page follow them.
-    void settle() {
-        for (int turn = 0; turn < 3; ++turn) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    void settle() { processEventsAndDeletions(); }
 };
 
 // Chooses an entry of the protocol menu as a user does: opens it and clicks the entry.
