@@ -171,6 +171,7 @@ TEST(LocationViewTest, ATypedRemotePathGoesOnceAndOnlyToItsProfile) {
          [](LocationViewFixture& f, const SyncProfile& other) {
              f.model.selectProfile(other.id);
              f.settle();
+             EXPECT_EQ(f.page->remoteEditor(), nullptr) << "the switch ends the edit";
              // The page goes away after the switch: what was typed is not handed on then either.
              f.page->hide();
          },
