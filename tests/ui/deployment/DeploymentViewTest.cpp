@@ -358,6 +358,59 @@ TEST_F(DeploymentViewTest, ATapUnfoldsThePathOnceNoDoubleTapFollowsAndItFoldsAga
     EXPECT_TRUE(column->showsFullPath());
 }
 
+// The edit a double tap starts is also offered to the keyboard: the path is a stop of Tab
+// where it may be edited, and Return, Enter or F2 there asks for the edit, folding the path.
+TEST_F(DeploymentViewTest, ReturnOrF2OnAnEditablePathStartsItsEdit) {
+    auto* text = new DeploymentPathText;
+    auto* column = new DeploymentPathColumn(analysis.fakes.clock, text);
+    Host host(column);
+    column->setColumn(QStringLiteral("Dossier distant"), QStringLiteral("network"),
+                      QStringLiteral("/www"));
+    text->setPath(QStringLiteral("/www"));
+    host.showAt(400, 200);
+    QApplication::setActiveWindow(&host.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+    QWidget* area = column->pathArea();
+    EXPECT_EQ(area->accessibleName(), QStringLiteral("Dossier distant"));
+    EXPECT_EQ(area->accessibleDescription(), QStringLiteral("/www"));
+
+    struct Case {
+        const char* name;
+        bool editable;
+        bool busy;
+        bool editing;
+        bool edits;
+    };
+    const Case cases[] = {
+        {"editable and idle", true, false, false, true},
+        {"read-only", false, false, false, false},
+        {"busy", true, true, false, false},
+        {"already editing", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        column->setEditable(c.editable);
+        column->setBusy(c.busy);
+        column->setEditing(c.editing);
+        EXPECT_EQ(bool(area->focusPolicy() & Qt::TabFocus), c.edits);
+        if (c.edits) {
+            column->fullPathButton()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            EXPECT_EQ(QApplication::focusWidget(), area) << "reached with the keyboard";
+        }
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2}) {
+            QSignalSpy edits(column, &DeploymentPathColumn::editRequested);
+            column->fullPathButton()->click();
+            ASSERT_TRUE(column->showsFullPath());
+            QTest::keyClick(area, key);
+            EXPECT_EQ(edits.count(), c.edits ? 1 : 0) << int(key);
+            EXPECT_EQ(column->showsFullPath(), !c.edits) << "an edit folds the path";
+            if (column->showsFullPath())
+                column->fullPathButton()->click();
+        }
+    }
+}
+
 TEST(DeploymentPathColumnTest, FoldersTakeTheChosenColourAndTheChooseButtonItsHelp) {
     using C = ManualFolderColor;
     EXPECT_EQ(pathColumnIconColor(QStringLiteral("folder.fill"), C::windowsYellow),

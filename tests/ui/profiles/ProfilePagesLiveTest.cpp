@@ -1,9 +1,12 @@
-// A new profile set up on the connection page against a real OpenSSH server, driven with QTest
-// only, beside the shell's prompts: protocols picked, the fields typed, the test, the server's
-// key offered before any login and trusted, then the library and the keyring as they were
-// saved. Run under scripts/with-sshd.
+// A new profile set up on the connection and folders pages against a real OpenSSH server,
+// driven with QTest only, beside the shell's prompts: protocols picked, the fields typed, the
+// served folder typed in place and the source chosen in the folder dialog, the test, the
+// server's key offered before any login and trusted, then the library and the keyring as they
+// were saved. Run under scripts/with-sshd.
 #include "app/AppModelFixture.h"
 #include "app/CompositionRoot.h"
+#include "app/FakeFileDialogs.h"
+#include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "core/Uuid.h"
 #include "core/WorkerPool.h"
 #include "platform/InMemoryCredentialStore.h"
@@ -11,21 +14,25 @@
 #include "support/WaitFor.h"
 #include "transport/sftp/LiveServer.h"
 #include "transport/sftp/SFTPService.h"
+#include "ui/deployment/DeploymentPathColumn.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/EditableDeploymentPathField.h"
 #include "ui/design/Switch.h"
-#include "ui/profiles/ConnectionPage.h"
+#include "ui/profiles/ConnectionView.h"
+#include "ui/profiles/LocationView.h"
 #include "ui/profiles/ProfileWidgets.h"
 #include "ui/shell/RootPrompts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTime>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +74,12 @@ TEST(ProfilePagesSftpLive, ANewProfileIsConnectedAndItsServerTrusted) {
     testing::ModelServices fakes;
     const auto keyring = std::make_shared<InMemoryCredentialStore>();
     fakes.services.keychain = keyring;
+    // The desktop's folder dialog, answered with a real folder to publish.
+    QTemporaryDir site;
+    ASSERT_TRUE(site.isValid());
+    const auto chooser = std::make_shared<testing::FakeFolderChooser>();
+    chooser->answer = site.path();
+    fakes.services.folderChooser = chooser;
     const auto workers = std::make_shared<WorkerPool>();
     fakes.clock->setNow(Date::fromDateTime(QDateTime::currentDateTimeUtc()));
     fakes.clock->setPassesPauses(true);
@@ -77,13 +90,16 @@ TEST(ProfilePagesSftpLive, ANewProfileIsConnectedAndItsServerTrusted) {
     ASSERT_EQ(model->profile().id, fresh.id);
 
     ProfileEditorViewModel viewModel(*model);
+    DeploymentPathsViewModel paths(*model);
     QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* page = new ConnectionPage(viewModel, &window);
+    auto* layout = new QHBoxLayout(&window);
+    auto* page = new ConnectionView(viewModel, &window);
     layout->addWidget(page);
+    auto* folders = new LocationView(viewModel, paths, &window);
+    layout->addWidget(folders);
     setEnvironmentLanguage(&window, AppLanguage::french);
     RootPrompts prompts(*model, &window);
-    window.resize(900, 1100);
+    window.resize(1800, 1100);
     window.show();
     const auto settle = [] {
         for (int turn = 0; turn < 3; ++turn)
@@ -116,6 +132,29 @@ TEST(ProfilePagesSftpLive, ANewProfileIsConnectedAndItsServerTrusted) {
     ASSERT_EQ(model->profile().host, QStringLiteral("127.0.0.1"));
     ASSERT_EQ(model->profile().port, server.port);
     ASSERT_EQ(model->profile().username, server.user);
+
+    // The served folder typed in place of the remote path.
+    QWidget* remotePath = folders->remoteColumn()->pathArea();
+    QTest::mouseDClick(remotePath, Qt::LeftButton, {}, remotePath->rect().center());
+    settle();
+    EditableDeploymentPathField* remoteEditor = folders->remoteEditor();
+    ASSERT_TRUE(remoteEditor);
+    ASSERT_EQ(window.focusWidget(), remoteEditor) << "typed into at once";
+    QTest::keyClicks(remoteEditor, server.root);
+    QTest::keyClick(remoteEditor, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(folders->remoteEditor());
+    EXPECT_EQ(model->profile().normalizedRemoteRoot(), server.root);
+    EXPECT_EQ(folders->remotePathLabel()->fullText(), server.root);
+    // The source chosen in the folder dialog.
+    QTest::mouseClick(folders->sourceColumn()->chooseButton(), Qt::LeftButton);
+    ASSERT_TRUE(folders->folderTask());
+    testing::waitFor(folders->folderTask()->wait());
+    settle();
+    ASSERT_EQ(chooser->requests.size(), 1u);
+    EXPECT_EQ(model->profile().sourcePath, site.path());
+    EXPECT_TRUE(model->profile().sourceBookmark.has_value());
+    EXPECT_FALSE(model->errorMessage()) << model->errorMessage().value_or(QString()).toStdString();
 
     const QString attempt = QStringLiteral("userauth-request");
     const int attemptsBefore = server.logLinesContaining(attempt);
@@ -159,6 +198,9 @@ TEST(ProfilePagesSftpLive, ANewProfileIsConnectedAndItsServerTrusted) {
     EXPECT_EQ(stored.port, server.port);
     EXPECT_EQ(stored.username, server.user);
     EXPECT_EQ(stored.pinnedHostKeyFingerprint, offered);
+    EXPECT_EQ(stored.normalizedRemoteRoot(), server.root);
+    EXPECT_EQ(stored.sourcePath, site.path());
+    EXPECT_EQ(stored.sourceBookmark, model->profile().sourceBookmark);
     const QString account = QStringLiteral("profile:") + uuidText(fresh.id, UuidCase::lower);
     EXPECT_EQ(testing::waitFor(keyring->password(account, false)), server.password);
 }
