@@ -1,5 +1,6 @@
 #include "app/viewmodels/ViewModelFactory.h"
 
+#include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
@@ -16,6 +17,10 @@ ConnectionStatusViewModel* ViewModelFactory::connectionStatus(QObject* owner) co
 
 DeploymentPathsViewModel* ViewModelFactory::deploymentPaths(QObject* owner) const {
     return new DeploymentPathsViewModel(m_model, owner);
+}
+
+ArchivesViewModel* ViewModelFactory::archives(QObject* owner) const {
+    return new ArchivesViewModel(m_model, owner);
 }
 
 } // namespace vistrel
