@@ -70,14 +70,14 @@ bool matchesConfirmationWord(const QString& typed, const QString& word) {
     return !expected.isEmpty() && folded(typed) == expected;
 }
 
-QStringList erasedLines(int profileCount, int recordCount, int templateCount,
-                        AppLanguage language, const TranslationTables& tables) {
+QStringList erasedLines(int profileCount, int recordCount, int templateCount, AppLanguage language,
+                        const TranslationTables& tables) {
     QStringList lines;
     if (profileCount > 0) {
         lines << counted(profileCount, Fr::text("1 profil et ses réglages"),
                          Fr::text("%d profils et leurs réglages"), language, tables)
-              << localizedText(Fr::text("Les mots de passe enregistrés de ces profils"),
-                               language, tables);
+              << localizedText(Fr::text("Les mots de passe enregistrés de ces profils"), language,
+                               tables);
     }
     if (recordCount > 0)
         lines << counted(recordCount, Fr::text("1 opération de l’historique"),

@@ -37,8 +37,7 @@ bool matchesConfirmationWord(const QString& typed, const QString& word);
 
 // What the reset erases, in order: the profiles and their passwords (when there are any),
 // the history, the templates, then always the settings.
-QStringList erasedLines(int profileCount, int recordCount, int templateCount,
-                        AppLanguage language,
+QStringList erasedLines(int profileCount, int recordCount, int templateCount, AppLanguage language,
                         const TranslationTables& tables = TranslationTables::bundled());
 // What the reset keeps: the sites' files and the saved archives always, the profiles on the
 // sync server while sync is on, the badges once one is unlocked.

@@ -29,7 +29,8 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
                     &AppModel::isSavingChangesChanged, &AppModel::isTerminatingChanged,
                     &AppModel::isResettingConfigurationChanged, &AppModel::isClearingHistoryChanged,
                     &AppModel::manualDeploymentBusyChanged);
-    m_binding.watch(&model, &AppModel::appFilesRootPathChanged, &AppModel::appFilesAuthorizedChanged,
+    m_binding.watch(&model, &AppModel::appFilesRootPathChanged,
+                    &AppModel::appFilesAuthorizedChanged,
                     &AppModel::appFilesNeedAuthorizationChanged,
                     &AppModel::isPreparingAppFilesChanged, &AppModel::vanishedLibraryPromptChanged);
     // What the reset sheet counts, and what makes a change unsaved.
@@ -63,8 +64,8 @@ ArchivesViewModel::State ArchivesViewModel::project(const AppModel& model) {
         (state.backupEnabled || (model.appFilesAuthorized() && state.encryptionEnabled)) &&
         !state.backupInProgress && !busy && !preparing && !model.isTerminating();
     state.lastBackupDate = model.lastBackupDate();
-    state.canBackUpNow = model.canUseArchives() && state.encryptionEnabled &&
-                         state.backupEnabled && !state.backupInProgress;
+    state.canBackUpNow = model.canUseArchives() && state.encryptionEnabled && state.backupEnabled &&
+                         !state.backupInProgress;
 
     state.canExport = model.canUseArchives();
     state.canImport = !busy && !operation && !model.isSavingChanges() && !unsaved &&
@@ -101,8 +102,9 @@ ArchivesViewModel::State ArchivesViewModel::project(const AppModel& model) {
 }
 
 QString ArchivesViewModel::encryptionButtonKey(bool encryptionEnabled) {
-    return archiveEncryptionFrenchText(encryptionEnabled ? ArchiveEncryptionTextKey::changePassword
-                                                         : ArchiveEncryptionTextKey::choosePassword);
+    return archiveEncryptionFrenchText(encryptionEnabled
+                                           ? ArchiveEncryptionTextKey::changePassword
+                                           : ArchiveEncryptionTextKey::choosePassword);
 }
 
 QString ArchivesViewModel::encryptionNoticeKey(bool encryptionEnabled) {
@@ -212,18 +214,32 @@ QCoro::Task<ExportFirstOutcome> ArchivesViewModel::exportBeforeReset() {
     co_return co_await exporting ? ExportFirstOutcome::exported : ExportFirstOutcome::failed;
 }
 
-QCoro::Task<bool> ArchivesViewModel::resetConfiguration() {
-    auto resetting = m_model.resetConfiguration(true, true);
-    co_return co_await resetting;
+std::shared_ptr<TaskHandle> ArchivesViewModel::resetConfiguration() {
+    auto body = [model = m_guard](std::stop_token) -> QCoro::Task<void> {
+        if (!model)
+            co_return;
+        auto resetting = model->resetConfiguration(true, true);
+        co_await resetting;
+    };
+    m_resetTask = TaskHandle::start(std::move(body));
+    return m_resetTask;
 }
 
-QCoro::Task<void> ArchivesViewModel::recoverVanishedLibrary(bool openImport) {
-    auto recovering = m_model.recoverVanishedLibrary(openImport);
-    co_await recovering;
+std::shared_ptr<TaskHandle> ArchivesViewModel::recoverVanishedLibrary(bool openImport) {
+    auto body = [model = m_guard, openImport](std::stop_token) -> QCoro::Task<void> {
+        if (!model)
+            co_return;
+        auto recovering = model->recoverVanishedLibrary(openImport);
+        co_await recovering;
+    };
+    m_recoveryTask = TaskHandle::start(std::move(body));
+    return m_recoveryTask;
 }
 
-void ArchivesViewModel::dismissVanishedLibraryPrompt() {
-    m_model.dismissVanishedLibraryPrompt();
+void ArchivesViewModel::dismissVanishedLibraryPrompt(const QUuid& id) {
+    const std::optional<VanishedLibraryPrompt>& prompt = m_model.vanishedLibraryPrompt();
+    if (prompt && prompt->id == id)
+        m_model.dismissVanishedLibraryPrompt();
 }
 
 } // namespace vistrel

@@ -111,16 +111,24 @@ public:
 
     // The reset sheet's "Exporter d’abord…", up to the written file.
     QCoro::Task<archiveScreen::ExportFirstOutcome> exportBeforeReset();
-    // The erase, both confirmations given; the model reports how it went.
-    QCoro::Task<bool> resetConfiguration();
+    // The erase, both confirmations given, started here so that it outlives the sheet that
+    // asked for it; the model reports how it went.
+    std::shared_ptr<TaskHandle> resetConfiguration();
+    const std::shared_ptr<TaskHandle>& resetTask() const { return m_resetTask; }
 
-    QCoro::Task<void> recoverVanishedLibrary(bool openImport);
-    void dismissVanishedLibraryPrompt();
+    // Recreates the vanished library in the prompt's folder, then, when asked and loaded, has
+    // the data page open the import; it outlives the sheet, which the model closes at once.
+    std::shared_ptr<TaskHandle> recoverVanishedLibrary(bool openImport);
+    const std::shared_ptr<TaskHandle>& recoveryTask() const { return m_recoveryTask; }
+    // "Annuler" of the sheet of the prompt `id`: a newer prompt is not its to clear.
+    void dismissVanishedLibraryPrompt(const QUuid& id);
 
 private:
     AppModel& m_model;
     QPointer<AppModel> m_guard;
     ViewModelBinding<State> m_binding;
+    std::shared_ptr<TaskHandle> m_resetTask;
+    std::shared_ptr<TaskHandle> m_recoveryTask;
 };
 
 } // namespace vistrel

@@ -59,8 +59,23 @@ enum class Symbol {
     exclamationmarkTriangle, // "exclamationmark.triangle"
     folder,                  // "folder"
     lockOpenFill,            // "lock.open.fill"
+    // The data page, its sheets, the reset and vanished-library sheets.
+    checkmarkCircleFill,      // "checkmark.circle.fill"
+    folderBadgePlus,          // "folder.badge.plus"
+    infoCircle,               // "info.circle"
+    lockDoc,                  // "lock.doc"
+    lockOpen,                 // "lock.open"
+    lockShield,               // "lock.shield"
+    lockShieldFill,           // "lock.shield.fill"
+    personCropRectangle,      // "person.crop.rectangle"
+    questionmarkFolder,       // "questionmark.folder"
+    squareAndArrowDown,       // "square.and.arrow.down"
+    squareAndArrowUp,         // "square.and.arrow.up"
+    squareAndArrowUpOnSquare, // "square.and.arrow.up.on.square"
+    squareStack3dUp,          // "square.stack.3d.up"
+    xmarkCircleFill,          // "xmark.circle.fill"
 };
-inline constexpr int symbolCount = 45;
+inline constexpr int symbolCount = 59;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);
