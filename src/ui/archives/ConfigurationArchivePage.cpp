@@ -10,6 +10,7 @@
 #include "ui/archives/ArchiveParts.h"
 #include "ui/archives/ArchivePasswordSheet.h"
 #include "ui/archives/ArchiveUnlockSheet.h"
+#include "ui/deployment/FittingRow.h"
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
@@ -147,15 +148,17 @@ QWidget* ConfigurationArchivePage::makeEncryptionCard() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("encryptionCard"));
     QVBoxLayout* column = cardColumn(content, 8);
-    auto* row = new QHBoxLayout;
+    // The button goes under the title where both do not fit side by side.
+    auto* row = new FittingRow(8, 8);
+    row->setObjectName(QStringLiteral("encryptionRow"));
     m_encryptionTitle = new SymbolLabel(Symbol::lockOpen, DesignColor::brandBlue,
                                         QStringLiteral("encryptionTitle"));
     m_encryptionTitle->setTextFont(sectionTitleFont());
-    row->addWidget(m_encryptionTitle, 1);
+    row->addPart(m_encryptionTitle, Qt::AlignJustify, true);
     m_passwordButton = new QPushButton;
     m_passwordButton->setObjectName(QStringLiteral("passwordButton"));
-    row->addWidget(m_passwordButton, 0, Qt::AlignVCenter);
-    column->addLayout(row);
+    row->addPart(m_passwordButton, Qt::AlignLeft);
+    column->addWidget(row);
     m_encryptionNote = makeNote(QStringLiteral("encryptionNote"));
     column->addWidget(m_encryptionNote);
     connect(m_passwordButton, &QPushButton::clicked, this, [this] {
