@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QDirIterator>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
@@ -31,8 +33,7 @@ QCoro::Task<bool> GatedKeyring::hasPassword(QString account) {
     co_return co_await m_store.hasPassword(std::move(account));
 }
 
-QCoro::Task<std::optional<QString>> GatedKeyring::password(QString account,
-                                                           bool allowInteraction) {
+QCoro::Task<std::optional<QString>> GatedKeyring::password(QString account, bool allowInteraction) {
     co_return co_await m_store.password(std::move(account), allowInteraction);
 }
 
@@ -149,6 +150,17 @@ QMap<QString, QByteArray> ArchiveScreen::folderBytes() const {
         }
     }
     return bytes;
+}
+
+void typeInto(QLineEdit* field, const QString& text) {
+    field->clear();
+    field->setFocus();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &release);
+    }
 }
 
 ConfigurationArchive sampleArchive(const QStringList& names, int templates, bool withLocal) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 class QDialog;
+class QLineEdit;
 class QScrollArea;
 
 namespace vistrel {
@@ -97,6 +98,10 @@ struct ArchiveScreen {
     QScrollArea* scroll = nullptr;
     ConfigurationArchivePage* page = nullptr;
 };
+
+// Types `text` into the empty field key by key, as a keyboard would (accents and combining
+// marks included).
+void typeInto(QLineEdit* field, const QString& text);
 
 // An archive of `names` (server profiles, one local when `withLocal`), `templates` rule
 // templates and default settings.

@@ -2,7 +2,7 @@
 // writes an archive that opens with it; import goes through the preview, or the unlock sheet
 // first for an encrypted archive; an import the model asks for runs once the page shows; a
 // reset closes the sheet and forgets the import; the buttons stack when the page is narrow.
-#include "ui/archives/ArchiveScreenFixture.h"
+#include "ui/archives/ConfigurationArchivePage.h"
 
 #include "app/viewmodels/ArchivePreviewModel.h"
 #include "app/viewmodels/ArchivesViewModel.h"
@@ -13,8 +13,8 @@
 #include "support/WaitFor.h"
 #include "ui/archives/ArchiveImportPreview.h"
 #include "ui/archives/ArchivePasswordSheet.h"
+#include "ui/archives/ArchiveScreenFixture.h"
 #include "ui/archives/ArchiveUnlockSheet.h"
-#include "ui/archives/ConfigurationArchivePage.h"
 #include "ui/design/Switch.h"
 
 #include <QLabel>
@@ -28,9 +28,10 @@
 namespace vistrel {
 namespace {
 
-using testing::ArchiveScreen;
 using testing::archivePassword;
+using testing::ArchiveScreen;
 using testing::sampleArchive;
+using testing::typeInto;
 using Sheet = ConfigurationArchivePage::Sheet;
 
 QStringList profileNames(const AppModel& model) {
@@ -42,11 +43,6 @@ QStringList profileNames(const AppModel& model) {
 
 QString encryptionText(ArchiveEncryptionTextKey key) {
     return archiveEncryptionFrenchText(key);
-}
-
-void typeInto(QLineEdit* field, const QString& text) {
-    field->clear();
-    QTest::keyClicks(field, text);
 }
 
 TEST(ArchivePageTest, WithoutAPasswordExportAsksForOneAndNoDialogOpensEvenAfterwards) {
@@ -109,9 +105,9 @@ TEST(ArchivePageTest, APlainArchiveShowsItsPreviewWhichStartsWithTheSettingsLeft
     ArchiveScreen screen;
     screen.configurePassword();
     ConfigurationArchivePage& page = *screen.page;
-    const QString path = screen.writeArchive(
-        QStringLiteral("plain.json"),
-        sampleArchive({QStringLiteral("Blog"), QStringLiteral("Boutique")}, 1));
+    const QString path =
+        screen.writeArchive(QStringLiteral("plain.json"),
+                            sampleArchive({QStringLiteral("Blog"), QStringLiteral("Boutique")}, 1));
     screen.openPicker->answer = {path};
 
     // Plain archives never ask for a password, whatever the encryption setting.
@@ -146,18 +142,18 @@ TEST(ArchivePageTest, APlainArchiveShowsItsPreviewWhichStartsWithTheSettingsLeft
     QTest::mouseClick(preview->importButton(), Qt::LeftButton);
     EXPECT_EQ(screen.sheet(), nullptr);
     EXPECT_EQ(page.pendingArchive(), std::nullopt);
-    EXPECT_EQ(profileNames(*screen.model),
-              (QStringList{QStringLiteral("Site"), QStringLiteral("Blog"),
-                           QStringLiteral("Boutique")}));
+    EXPECT_EQ(
+        profileNames(*screen.model),
+        (QStringList{QStringLiteral("Site"), QStringLiteral("Blog"), QStringLiteral("Boutique")}));
     EXPECT_EQ(screen.model->ruleTemplates().size(), 1u);
 }
 
 TEST(ArchivePageTest, AnEncryptedArchiveIsUnlockedWrongThenRightThenPreviewed) {
     ArchiveScreen screen;
     ConfigurationArchivePage& page = *screen.page;
-    const QString path = screen.writeArchive(QStringLiteral("chiffrée.vistrel"),
-                                             sampleArchive({QStringLiteral("Chiffré")}),
-                                             archivePassword);
+    const QString path =
+        screen.writeArchive(QStringLiteral("chiffrée.vistrel"),
+                            sampleArchive({QStringLiteral("Chiffré")}), archivePassword);
     screen.openPicker->answer = {path};
     QTest::mouseClick(page.importButton(), Qt::LeftButton);
     screen.finishWork();
@@ -281,9 +277,7 @@ TEST(ArchivePageTest, TheButtonsStandInARowWhenItFitsElseStackCentred) {
     screen.settle();
     EXPECT_FALSE(page.buttonsInRow());
     EXPECT_LT(page.exportButton()->y(), page.importButton()->y());
-    const auto centre = [](const QWidget* widget) {
-        return widget->geometry().center().x();
-    };
+    const auto centre = [](const QWidget* widget) { return widget->geometry().center().x(); };
     const QWidget* group = page.exportButton()->parentWidget();
     EXPECT_NEAR(centre(page.exportButton()), group->width() / 2, 2);
     EXPECT_NEAR(centre(page.importButton()), group->width() / 2, 2);
