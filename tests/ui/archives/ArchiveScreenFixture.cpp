@@ -34,6 +34,8 @@ QCoro::Task<bool> GatedKeyring::hasPassword(QString account) {
 }
 
 QCoro::Task<std::optional<QString>> GatedKeyring::password(QString account, bool allowInteraction) {
+    if (refusesReading)
+        throw std::runtime_error("the keyring refused to hand the item out");
     co_return co_await m_store.password(std::move(account), allowInteraction);
 }
 

@@ -32,12 +32,15 @@ namespace testing {
 inline const QString archivePassword = QStringLiteral("correct horse battery");
 
 // The keyring of the tests: it keeps passwords in memory, stores them once `storing` lets
-// it, refuses to store them while `refuses`, and removes them once `removing` lets it.
+// it, refuses to store them while `refuses`, refuses to hand them out while `refusesReading`
+// (as a locked keyring whose prompt the user dismissed), and removes them once `removing`
+// lets it.
 class GatedKeyring final : public CredentialStore {
 public:
     Gate storing;
     Gate removing;
     bool refuses = false;
+    bool refusesReading = false;
 
     QCoro::Task<bool> hasPassword(QString account) override;
     QCoro::Task<std::optional<QString>> password(QString account, bool allowInteraction) override;
