@@ -36,7 +36,12 @@ void SymbolLabel::setSymbol(Symbol symbol, DesignColor color) {
 }
 
 void SymbolLabel::setText(const QString& text) {
+    if (text == m_label->text())
+        return;
     m_label->setText(text);
+    // The layout around keeps this row's height for each width; another text may need
+    // another number of lines.
+    updateGeometry();
 }
 
 QString SymbolLabel::text() const {
@@ -53,8 +58,10 @@ void SymbolLabel::setSpacing(int spacing) {
 }
 
 bool SymbolLabel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_label && event->type() == QEvent::FontChange)
+    if (watched == m_label && event->type() == QEvent::FontChange) {
         fitIcon();
+        updateGeometry();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -4,6 +4,7 @@
 #include "core/TaskHandle.h"
 #include "model/MessageFormat.h"
 #include "ui/archives/ArchiveParts.h"
+#include "ui/deployment/FittingRow.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
@@ -78,10 +79,11 @@ ConfigurationResetSheet::ConfigurationResetSheet(ArchivesViewModel& viewModel, Q
         column->setSpacing(8);
         setAppFont(heading, AppFont::callout().weighted(QFont::DemiBold));
         column->addWidget(heading);
+        // Keeps the shorter column at the top: aligning the layout itself would hold it to its
+        // size hint's height and cut off a wrapped line.
+        column->addStretch();
         lists->addLayout(column, 1);
     }
-    m_erasedColumn->setAlignment(Qt::AlignTop);
-    m_keptColumn->setAlignment(Qt::AlignTop);
     body->addLayout(lists);
 
     setAppFont(m_warning, AppFont::callout());
@@ -93,18 +95,25 @@ ConfigurationResetSheet::ConfigurationResetSheet(ArchivesViewModel& viewModel, Q
     confirmation->addWidget(m_prompt);
     m_word->setObjectName(QStringLiteral("word"));
     m_word->setMaximumWidth(wordFieldWidth);
-    confirmation->addWidget(m_word);
+    // In a row of its own: a narrow field in the column would hold the whole group, prompt
+    // included, to its width when the sheet lays the group out, and the prompt would wrap there.
+    auto* field = new QHBoxLayout;
+    field->addWidget(m_word);
+    field->addStretch();
+    confirmation->addLayout(field);
     body->addLayout(confirmation);
 
     m_exportMessage->setTextFont(AppFont::caption());
     body->addWidget(m_exportMessage);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_export);
-    buttons->addWidget(m_erase);
-    body->addLayout(buttons);
+    // At the right in a row; one above the other where long texts do not fit in one.
+    auto* buttons = new FittingRow(6, 8);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    buttons->addRowSpace(0);
+    buttons->addPart(m_cancel, Qt::AlignRight);
+    buttons->addPart(m_export, Qt::AlignRight);
+    buttons->addPart(m_erase, Qt::AlignRight);
+    body->addWidget(buttons);
     sheet->addLayout(body);
 
     connect(m_word, &QLineEdit::textChanged, this, &ConfigurationResetSheet::refresh);
@@ -155,8 +164,8 @@ void ConfigurationResetSheet::fillList(QVBoxLayout* column, QStringList& shown,
     if (lines == shown)
         return;
     shown = lines;
-    // The heading stays; the lines after it are made again.
-    while (column->count() > 1) {
+    // The heading and the stretch stay; the lines between them are made again.
+    while (column->count() > 2) {
         QLayoutItem* item = column->takeAt(1);
         delete item->widget();
         delete item;
@@ -168,7 +177,7 @@ void ConfigurationResetSheet::fillList(QVBoxLayout* column, QStringList& shown,
                             erased ? QStringLiteral("erasedLine") : QStringLiteral("keptLine"));
         row->setTextFont(AppFont::callout());
         row->setText(line);
-        column->addWidget(row);
+        column->insertWidget(column->count() - 1, row);
     }
 }
 

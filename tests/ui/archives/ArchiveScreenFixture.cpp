@@ -78,7 +78,7 @@ ArchiveScreen::ArchiveScreen(std::vector<SyncProfile> profiles, bool authorized)
     scroll->setObjectName(QStringLiteral("settingsScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->viewport()->setAutoFillBackground(false);
     page = new ConfigurationArchivePage(*viewModels);
     page->setContentsMargins(24, 20, 24, 20);
