@@ -187,19 +187,21 @@ QWidget* ConfigurationArchivePage::makeVersionsCard() {
     m_versionsNote = makeNote(QStringLiteral("versionsNote"));
     column->addWidget(m_versionsNote);
 
-    m_keptRow = new QWidget;
+    // The date after its caption, or under it where both do not fit on one line.
+    auto* kept = new FittingRow(5, 2);
+    m_keptRow = kept;
     m_keptRow->setObjectName(QStringLiteral("keptDateRow"));
-    auto* kept = new QHBoxLayout(m_keptRow);
-    kept->setContentsMargins(0, 0, 0, 0);
-    kept->setSpacing(5);
     auto* check = new SymbolLabel(Symbol::checkmarkCircleFill, DesignColor::systemGreen,
                                   QStringLiteral("keptCaption"));
     check->setTextFont(AppFont::caption());
     m_keptCaption = check->label();
-    kept->addWidget(check);
-    m_keptDate = makePlainLabel(QStringLiteral("keptDate"), nullptr, true);
+    // On one line each: a wrapped label's ideal width is a quarter of a long line, which
+    // would break a short caption over three.
+    m_keptCaption->setWordWrap(false);
+    kept->addPart(check, Qt::AlignJustify);
+    m_keptDate = makePlainLabel(QStringLiteral("keptDate"), nullptr, false);
     setAppFont(m_keptDate, AppFont::caption());
-    kept->addWidget(m_keptDate, 1);
+    kept->addPart(m_keptDate, Qt::AlignJustify);
     column->addWidget(m_keptRow);
 
     auto* actions = new QHBoxLayout;
