@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace vistrel::testing {
@@ -61,9 +62,10 @@ HeldWorkers::HeldWorkers(WorkerPool& pool, int threads) {
     }
 }
 
-ArchiveScreen::ArchiveScreen(std::vector<SyncProfile> profiles, bool authorized) {
+ArchiveScreen::ArchiveScreen(std::vector<SyncProfile> profiles, bool authorized,
+                             std::shared_ptr<CredentialStore> keychain) {
     preparePictures();
-    fakes.services.keychain = keyring;
+    fakes.services.keychain = keychain ? std::move(keychain) : keyring;
     fakes.services.saveFilePicker = savePicker;
     fakes.services.openFilePicker = openPicker;
     fakes.services.folderChooser = chooser;

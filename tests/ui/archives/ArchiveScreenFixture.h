@@ -66,8 +66,10 @@ private:
 // A loaded model whose application folder is a temporary one chosen as the user would, the
 // page in a window as the settings will place it, and the fakes it asks through.
 struct ArchiveScreen {
+    // `keychain`: the store of the passwords in place of the gated one (the desktop's keyring).
     explicit ArchiveScreen(std::vector<SyncProfile> profiles = {completeProfile("Site")},
-                           bool authorized = true);
+                           bool authorized = true,
+                           std::shared_ptr<CredentialStore> keychain = nullptr);
     ~ArchiveScreen();
 
     // Lets the view models project and the sheets open.
