@@ -87,7 +87,7 @@ private:
 
 ArchiveImportPreview::ArchiveImportPreview(ArchivesViewModel& viewModel,
                                            ConfigurationArchive archive, QWidget* parent)
-    : DeploymentSheet(QStringLiteral("archiveImportPreview"), sheetWidth, parent)
+    : ArchiveSheet(QStringLiteral("archiveImportPreview"), sheetWidth, parent)
     , m_viewModel(viewModel)
     , m_archive(std::move(archive))
     , m_rows(new ArchivePreviewModel(this))
@@ -101,9 +101,7 @@ ArchiveImportPreview::ArchiveImportPreview(ArchivesViewModel& viewModel,
     , m_settingsNote(makeNote(QStringLiteral("settingsNote")))
     , m_cancel(makeSheetButton(QStringLiteral("cancel")))
     , m_import(makeSheetButton(QStringLiteral("import"), true)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(margin, margin, margin, margin);
-    column->setSpacing(spacing);
+    QVBoxLayout* column = makeColumn(margin, spacing);
     m_title->setTextFont(sheetTitleFont());
     column->addWidget(m_title);
     column->addWidget(m_introduction);
@@ -134,11 +132,7 @@ ArchiveImportPreview::ArchiveImportPreview(ArchivesViewModel& viewModel,
     column->addLayout(settingsRow);
     column->addWidget(m_settingsNote);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_import);
-    column->addLayout(buttons);
+    column->addLayout(makeButtonRow(nullptr, {m_cancel, m_import}));
 
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_import, &QPushButton::clicked, this, &ArchiveImportPreview::importCopies);
@@ -199,22 +193,12 @@ void ArchiveImportPreview::recolour() {
 }
 
 void ArchiveImportPreview::changeEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::LocaleChange:
-        retranslate();
-        break;
-    case QEvent::PaletteChange:
-        recolour();
-        break;
-    case QEvent::FontChange:
+    if (event->type() == QEvent::FontChange) {
         // Rows grow with the text size.
         m_list->doItemsLayout();
         fitList();
-        break;
-    default:
-        break;
     }
-    DeploymentSheet::changeEvent(event);
+    ArchiveSheet::changeEvent(event);
 }
 
 } // namespace vistrel

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archives/ConfigurationArchive.h"
-#include "ui/deployment/DeploymentSheet.h"
+#include "ui/archives/ArchiveParts.h"
 
 class QLabel;
 class QListView;
@@ -20,7 +20,7 @@ class Switch;
 // import the application settings too, off each time the sheet opens. "Importer les copies"
 // imports and closes whatever the outcome (the model says a refusal); "Annuler" and Escape
 // import nothing.
-class ArchiveImportPreview final : public DeploymentSheet {
+class ArchiveImportPreview final : public ArchiveSheet {
     Q_OBJECT
 public:
     ArchiveImportPreview(ArchivesViewModel& viewModel, ConfigurationArchive archive,
@@ -38,15 +38,14 @@ public:
     QPushButton* importButton() const { return m_import; }
 
 protected:
-    void cancelled() override {}
     void changeEvent(QEvent* event) override;
 
 private:
     void importCopies();
     void refresh();
     void fitList();
-    void retranslate();
-    void recolour();
+    void retranslate() override;
+    void recolour() override;
 
     ArchivesViewModel& m_viewModel;
     ConfigurationArchive m_archive;

@@ -1,5 +1,6 @@
 #include "ui/archives/ArchiveParts.h"
 
+#include "ui/design/BusyIndicator.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/LocaleFormatting.h"
@@ -11,10 +12,39 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
 namespace vistrel {
+
+void ArchiveSheet::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        retranslate();
+    else if (event->type() == QEvent::PaletteChange)
+        recolour();
+    DeploymentSheet::changeEvent(event);
+}
+
+QVBoxLayout* ArchiveSheet::makeColumn(int margin, int spacing) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(margin, margin, margin, margin);
+    column->setSpacing(spacing);
+    return column;
+}
+
+QHBoxLayout* ArchiveSheet::makeButtonRow(BusyIndicator* busy,
+                                         std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    if (busy != nullptr) {
+        busy->setObjectName(QStringLiteral("busy"));
+        row->addWidget(busy);
+    }
+    row->addStretch();
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    return row;
+}
 
 SymbolLabel::SymbolLabel(Symbol symbol, DesignColor color, const QString& objectName,
                          QWidget* parent)

@@ -2,19 +2,45 @@
 
 #include "core/AppLanguage.h"
 #include "core/Date.h"
+#include "ui/deployment/DeploymentSheet.h"
 #include "ui/design/AppFont.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/Symbol.h"
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
+
+#include <initializer_list>
 
 namespace vistrel {
 
+class BusyIndicator;
 class SymbolIcon;
+
+// A sheet of the data page: it words its texts again when the window's language changes and
+// recolours them with the look.
+class ArchiveSheet : public DeploymentSheet {
+    Q_OBJECT
+public:
+    using DeploymentSheet::DeploymentSheet;
+
+protected:
+    virtual void retranslate() = 0;
+    virtual void recolour() = 0;
+    void cancelled() override {}
+    void changeEvent(QEvent* event) override;
+
+    // The sheet's column, `margin` on every side.
+    QVBoxLayout* makeColumn(int margin, int spacing);
+    // The row at the bottom: the busy indicator (if any) at the start, the buttons at the end.
+    static QHBoxLayout* makeButtonRow(BusyIndicator* busy,
+                                      std::initializer_list<QPushButton*> buttons);
+};
 
 // A text led by a symbol as tall as its first line: the titles of the data page's cards and
 // sheets, the lines of the reset sheet's lists. The text wraps, shown as it is.

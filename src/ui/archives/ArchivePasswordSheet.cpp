@@ -31,7 +31,7 @@ QString encryptionText(const QWidget* widget, ArchiveEncryptionTextKey key) {
 } // namespace
 
 ArchivePasswordSheet::ArchivePasswordSheet(ArchivesViewModel& viewModel, QWidget* parent)
-    : DeploymentSheet(QStringLiteral("archivePasswordSheet"), sheetWidth, parent)
+    : ArchiveSheet(QStringLiteral("archivePasswordSheet"), sheetWidth, parent)
     , m_viewModel(viewModel)
     , m_title(new SymbolLabel(Symbol::lockShield, DesignColor::brandBlue, QStringLiteral("title")))
     , m_hint(makePlainLabel(QStringLiteral("hint"), nullptr, true))
@@ -43,9 +43,7 @@ ArchivePasswordSheet::ArchivePasswordSheet(ArchivesViewModel& viewModel, QWidget
     , m_busy(new BusyIndicator(BusyIndicatorSize::small))
     , m_cancel(makeSheetButton(QStringLiteral("cancel")))
     , m_confirm(makeSheetButton(QStringLiteral("confirm"), true)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(margin, margin, margin, margin);
-    column->setSpacing(spacing);
+    QVBoxLayout* column = makeColumn(margin, spacing);
     m_title->setTextFont(sheetTitleFont());
     column->addWidget(m_title);
     column->addWidget(m_hint);
@@ -55,13 +53,7 @@ ArchivePasswordSheet::ArchivePasswordSheet(ArchivesViewModel& viewModel, QWidget
     column->addWidget(m_changeNotice);
     column->addWidget(m_error);
 
-    auto* buttons = new QHBoxLayout;
-    m_busy->setObjectName(QStringLiteral("busy"));
-    buttons->addWidget(m_busy);
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_confirm);
-    column->addLayout(buttons);
+    column->addLayout(makeButtonRow(m_busy, {m_cancel, m_confirm}));
 
     connect(m_password, &QLineEdit::textChanged, this, &ArchivePasswordSheet::refresh);
     connect(m_confirmation, &QLineEdit::textChanged, this, &ArchivePasswordSheet::refresh);
@@ -84,13 +76,13 @@ void ArchivePasswordSheet::reject() {
     // The keyring is storing the password: the sheet waits for its answer.
     if (isSaving())
         return;
-    DeploymentSheet::reject();
+    ArchiveSheet::reject();
 }
 
 void ArchivePasswordSheet::done(int result) {
     m_password->clear();
     m_confirmation->clear();
-    DeploymentSheet::done(result);
+    ArchiveSheet::done(result);
 }
 
 void ArchivePasswordSheet::confirm() {
@@ -153,14 +145,6 @@ void ArchivePasswordSheet::recolour() {
     setTextColour(m_keepNotice, designColor(DesignColor::warningText, palette()));
     setTextColour(m_changeNotice, designColor(DesignColor::secondaryLabel, palette()));
     setTextColour(m_error, designColor(DesignColor::failureText, palette()));
-}
-
-void ArchivePasswordSheet::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        retranslate();
-    else if (event->type() == QEvent::PaletteChange)
-        recolour();
-    DeploymentSheet::changeEvent(event);
 }
 
 } // namespace vistrel

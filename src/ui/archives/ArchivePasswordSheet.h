@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/deployment/DeploymentSheet.h"
+#include "ui/archives/ArchiveParts.h"
 
 #include <memory>
 
@@ -21,7 +21,7 @@ class TaskHandle;
 // sheet is busy: fields and buttons wait and it cannot be dismissed. Refused, it stays with
 // the fields as typed and the model's reason in red; stored, it closes. Return does nothing,
 // Escape cancels, and the fields are emptied whenever the sheet closes.
-class ArchivePasswordSheet final : public DeploymentSheet {
+class ArchivePasswordSheet final : public ArchiveSheet {
     Q_OBJECT
 public:
     ArchivePasswordSheet(ArchivesViewModel& viewModel, QWidget* parent);
@@ -47,14 +47,11 @@ public:
     void done(int result) override;
 
 protected:
-    void cancelled() override {}
-    void changeEvent(QEvent* event) override;
-
 private:
     void confirm();
     void refresh();
-    void retranslate();
-    void recolour();
+    void retranslate() override;
+    void recolour() override;
 
     ArchivesViewModel& m_viewModel;
     SymbolLabel* m_title;

@@ -26,7 +26,7 @@ constexpr int spacing = 16;
 } // namespace
 
 ArchiveUnlockSheet::ArchiveUnlockSheet(ArchivesViewModel& viewModel, QString path, QWidget* parent)
-    : DeploymentSheet(QStringLiteral("archiveUnlockSheet"), sheetWidth, parent)
+    : ArchiveSheet(QStringLiteral("archiveUnlockSheet"), sheetWidth, parent)
     , m_viewModel(viewModel)
     , m_path(std::move(path))
     , m_title(new SymbolLabel(Symbol::lockDoc, DesignColor::brandBlue, QStringLiteral("title")))
@@ -36,22 +36,14 @@ ArchiveUnlockSheet::ArchiveUnlockSheet(ArchivesViewModel& viewModel, QString pat
     , m_busy(new BusyIndicator(BusyIndicatorSize::small))
     , m_cancel(makeSheetButton(QStringLiteral("cancel")))
     , m_unlock(makeSheetButton(QStringLiteral("unlock"), true)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(margin, margin, margin, margin);
-    column->setSpacing(spacing);
+    QVBoxLayout* column = makeColumn(margin, spacing);
     m_title->setTextFont(sheetTitleFont());
     column->addWidget(m_title);
     column->addWidget(m_explanation);
     column->addWidget(m_password);
     column->addWidget(m_error);
 
-    auto* buttons = new QHBoxLayout;
-    m_busy->setObjectName(QStringLiteral("busy"));
-    buttons->addWidget(m_busy);
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_unlock);
-    column->addLayout(buttons);
+    column->addLayout(makeButtonRow(m_busy, {m_cancel, m_unlock}));
 
     connect(m_password, &QLineEdit::textChanged, this, &ArchiveUnlockSheet::refresh);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -67,7 +59,7 @@ void ArchiveUnlockSheet::reject() {
     // An archive being read keeps its sheet until the reading ends.
     if (isBusy())
         return;
-    DeploymentSheet::reject();
+    ArchiveSheet::reject();
 }
 
 bool ArchiveUnlockSheet::isBusy() const {
@@ -76,7 +68,7 @@ bool ArchiveUnlockSheet::isBusy() const {
 
 void ArchiveUnlockSheet::done(int result) {
     m_password->clear();
-    DeploymentSheet::done(result);
+    ArchiveSheet::done(result);
 }
 
 void ArchiveUnlockSheet::cancelled() {
@@ -136,14 +128,6 @@ void ArchiveUnlockSheet::retranslate() {
 
 void ArchiveUnlockSheet::recolour() {
     setTextColour(m_error, designColor(DesignColor::failureText, palette()));
-}
-
-void ArchiveUnlockSheet::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        retranslate();
-    else if (event->type() == QEvent::PaletteChange)
-        recolour();
-    DeploymentSheet::changeEvent(event);
 }
 
 } // namespace vistrel

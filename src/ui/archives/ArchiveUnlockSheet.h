@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archives/ConfigurationArchive.h"
-#include "ui/deployment/DeploymentSheet.h"
+#include "ui/archives/ArchiveParts.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ class TaskHandle;
 // with the password still typed and the model's reason in red; an archive read goes out
 // through `unlocked`, for the page to show it. Return does nothing; the field is emptied
 // whenever the sheet closes.
-class ArchiveUnlockSheet final : public DeploymentSheet {
+class ArchiveUnlockSheet final : public ArchiveSheet {
     Q_OBJECT
 public:
     ArchiveUnlockSheet(ArchivesViewModel& viewModel, QString path, QWidget* parent);
@@ -51,13 +51,12 @@ Q_SIGNALS:
 
 protected:
     void cancelled() override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void unlock();
     void refresh();
-    void retranslate();
-    void recolour();
+    void retranslate() override;
+    void recolour() override;
 
     ArchivesViewModel& m_viewModel;
     QString m_path;

@@ -41,7 +41,7 @@ protected:
 } // namespace
 
 ConfigurationResetSheet::ConfigurationResetSheet(ArchivesViewModel& viewModel, QWidget* parent)
-    : DeploymentSheet(QStringLiteral("configurationResetSheet"), sheetWidth, parent)
+    : ArchiveSheet(QStringLiteral("configurationResetSheet"), sheetWidth, parent)
     , m_viewModel(viewModel)
     , m_header(new HeaderBand)
     , m_title(new SymbolLabel(Symbol::exclamationmarkTriangleFill, DesignColor::systemRed,
@@ -231,14 +231,6 @@ void ConfigurationResetSheet::recolour() {
     setTextColour(m_title->label(), designColor(DesignColor::failureText, palette()));
     setTextColour(m_warning, secondary);
     setTextColour(m_exportMessage->label(), secondary);
-}
-
-void ConfigurationResetSheet::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        retranslate();
-    else if (event->type() == QEvent::PaletteChange)
-        recolour();
-    DeploymentSheet::changeEvent(event);
 }
 
 } // namespace vistrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/deployment/DeploymentSheet.h"
+#include "ui/archives/ArchiveParts.h"
 
 #include <QStringList>
 
@@ -23,7 +23,7 @@ class TaskHandle;
 // enables its erase only for the word (white space, case and accents aside) while no
 // operation of the model runs. The erase closes the sheet first and then starts the reset,
 // which outlives it. Escape and "Annuler" change nothing; no button answers Return.
-class ConfigurationResetSheet final : public DeploymentSheet {
+class ConfigurationResetSheet final : public ArchiveSheet {
     Q_OBJECT
 public:
     ConfigurationResetSheet(ArchivesViewModel& viewModel, QWidget* parent);
@@ -43,15 +43,12 @@ public:
     const std::shared_ptr<TaskHandle>& exporting() const { return m_exporting; }
 
 protected:
-    void cancelled() override {}
-    void changeEvent(QEvent* event) override;
-
 private:
     void exportFirst();
     void erase();
     void refresh();
-    void retranslate();
-    void recolour();
+    void retranslate() override;
+    void recolour() override;
     void fillList(QVBoxLayout* column, QStringList& shown, const QStringList& lines, bool erased);
 
     ArchivesViewModel& m_viewModel;

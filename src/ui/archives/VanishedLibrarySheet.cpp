@@ -97,7 +97,7 @@ BrandButtonStyle* makeChoice(Symbol symbol, const QString& name) {
 
 VanishedLibrarySheet::VanishedLibrarySheet(ArchivesViewModel& viewModel,
                                            VanishedLibraryPrompt prompt, QWidget* parent)
-    : DeploymentSheet(QStringLiteral("vanishedLibrary"), sheetWidth, parent)
+    : ArchiveSheet(QStringLiteral("vanishedLibrary"), sheetWidth, parent)
     , m_viewModel(viewModel)
     , m_prompt(std::move(prompt))
     , m_title(new SymbolLabel(Symbol::questionmarkFolder, DesignColor::systemOrange,
@@ -107,9 +107,7 @@ VanishedLibrarySheet::VanishedLibrarySheet(ArchivesViewModel& viewModel,
     , m_empty(makeChoice(Symbol::folderBadgePlus, QStringLiteral("emptyLibrary")))
     , m_cancel(makeSheetButton(QStringLiteral("cancel")))
     , m_note(makeNote(QStringLiteral("note"))) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(margin, margin, margin, margin);
-    column->setSpacing(spacing);
+    QVBoxLayout* column = makeColumn(margin, spacing);
     m_title->setTextFont(sheetTitleFont());
     column->addWidget(m_title);
     column->addWidget(m_explanation);
@@ -187,16 +185,12 @@ void VanishedLibrarySheet::recolour() {
 }
 
 void VanishedLibrarySheet::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) {
-        retranslate();
-    } else if (event->type() == QEvent::PaletteChange) {
-        recolour();
-    } else if (event->type() == QEvent::FontChange) {
+    if (event->type() == QEvent::FontChange) {
         const double scale = textSizeScale(environmentTextSize(this));
         cardOf(m_import)->fitIcon(scale);
         cardOf(m_empty)->fitIcon(scale);
     }
-    DeploymentSheet::changeEvent(event);
+    ArchiveSheet::changeEvent(event);
 }
 
 } // namespace vistrel

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/VanishedLibraryPrompt.h"
-#include "ui/deployment/DeploymentSheet.h"
+#include "ui/archives/ArchiveParts.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +17,7 @@ class SymbolLabel;
 // archive…", which then opens the data page's import) or as an empty library. Nothing is
 // created until the user chooses; "Annuler" and Escape clear the prompt. Both choices wait
 // while the folder is being prepared.
-class VanishedLibrarySheet final : public DeploymentSheet {
+class VanishedLibrarySheet final : public ArchiveSheet {
     Q_OBJECT
 public:
     VanishedLibrarySheet(ArchivesViewModel& viewModel, VanishedLibraryPrompt prompt,
@@ -39,8 +39,8 @@ protected:
 private:
     void choose(bool openImport);
     void refresh();
-    void retranslate();
-    void recolour();
+    void retranslate() override;
+    void recolour() override;
 
     ArchivesViewModel& m_viewModel;
     VanishedLibraryPrompt m_prompt;

@@ -238,9 +238,25 @@ struct VanishedFolder {
         screen.settle();
         auto* shown =
             qobject_cast<VanishedLibrarySheet*>(prompts.sheet(QStringLiteral("vanishedLibrary")));
-        if (shown != nullptr)
+        if (shown != nullptr) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));
+        }
         return shown;
+    }
+    // Presses one of the sheet's choices and lets the recovery it starts end; the sheet is
+    // gone by then.
+    void choose(BrandButtonStyle* (VanishedLibrarySheet::*choice)() const) {
+        VanishedLibrarySheet* shown = sheet();
+        ASSERT_NE(shown, nullptr);
+        const ArchivesViewModel* viewModel = shown->findChild<ArchivesViewModel*>();
+        ASSERT_NE(viewModel, nullptr);
+        QTest::mouseClick((shown->*choice)(), Qt::LeftButton);
+        // Taken before the sheet, and its view model with it, goes.
+        const std::shared_ptr<TaskHandle> recovery = viewModel->recoveryTask();
+        ASSERT_NE(recovery, nullptr);
+        EXPECT_EQ(sheet(), nullptr) << "the model cleared the prompt first";
+        testing::waitFor(waitFor(recovery));
+        screen.settle();
     }
     QString recreated() const { return chosen.filePath(QStringLiteral("Vistrel")); }
 
@@ -286,17 +302,7 @@ TEST(VanishedLibrarySheetTest, CancellingCreatesNothingAndEachPromptGetsItsSheet
 TEST(VanishedLibrarySheetTest, ImportingAnArchiveRecreatesTheFolderAndOpensTheImportOnce) {
     ArchiveScreen screen;
     VanishedFolder vanished(screen);
-    VanishedLibrarySheet* sheet = vanished.sheet();
-    ASSERT_NE(sheet, nullptr);
-    const ArchivesViewModel* viewModel = sheet->findChild<ArchivesViewModel*>();
-    ASSERT_NE(viewModel, nullptr);
-    QTest::mouseClick(sheet->importChoice(), Qt::LeftButton);
-    // Taken before the sheet, and its view model with it, goes.
-    const std::shared_ptr<TaskHandle> recovery = viewModel->recoveryTask();
-    ASSERT_NE(recovery, nullptr);
-    EXPECT_EQ(vanished.sheet(), nullptr) << "the model cleared the prompt first";
-    testing::waitFor(waitFor(recovery));
-    screen.settle();
+    ASSERT_NO_FATAL_FAILURE(vanished.choose(&VanishedLibrarySheet::importChoice));
     screen.finishWork();
     EXPECT_FALSE(screen.model->configurationLoadFailed());
     EXPECT_EQ(screen.model->appFilesRootPath(), vanished.recreated());
@@ -310,16 +316,7 @@ TEST(VanishedLibrarySheetTest, ImportingAnArchiveRecreatesTheFolderAndOpensTheIm
 TEST(VanishedLibrarySheetTest, StartingFromAnEmptyLibraryOpensNoDialog) {
     ArchiveScreen screen;
     VanishedFolder vanished(screen);
-    VanishedLibrarySheet* sheet = vanished.sheet();
-    ASSERT_NE(sheet, nullptr);
-    const ArchivesViewModel* viewModel = sheet->findChild<ArchivesViewModel*>();
-    ASSERT_NE(viewModel, nullptr);
-    QTest::mouseClick(sheet->emptyChoice(), Qt::LeftButton);
-    const std::shared_ptr<TaskHandle> recovery = viewModel->recoveryTask();
-    ASSERT_NE(recovery, nullptr);
-    EXPECT_EQ(vanished.sheet(), nullptr);
-    testing::waitFor(waitFor(recovery));
-    screen.settle();
+    ASSERT_NO_FATAL_FAILURE(vanished.choose(&VanishedLibrarySheet::emptyChoice));
     EXPECT_FALSE(screen.model->configurationLoadFailed());
     EXPECT_TRUE(screen.model->profiles().empty());
     EXPECT_EQ(screen.model->appFilesRootPath(), vanished.recreated());
