@@ -3232,5 +3232,205 @@ master</translation>
         <source>Première page</source>
         <translation>First page</translation>
     </message>
+    <message>
+        <source>1 modèle de règles</source>
+        <translation>1 rule template</translation>
+    </message>
+    <message>
+        <source>%d modèles de règles</source>
+        <translation>%d rule templates</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux source et cible.</source>
+        <translation>Protections will be turned back on. Choose the local source and target folders again.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux (source, et cible pour une destination locale), renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>Protections will be turned back on. Choose the local folders again (source, and target for a local destination), enter the passwords and verify the servers’ identity.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux, renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>Protections will be turned back on. Choose the local folders again, enter the passwords and verify the servers’ identity.</translation>
+    </message>
+    <message>
+        <source>EFFACER</source>
+        <translation>ERASE</translation>
+    </message>
+    <message>
+        <source>1 profil et ses réglages</source>
+        <translation>1 profile and its settings</translation>
+    </message>
+    <message>
+        <source>%d profils et leurs réglages</source>
+        <translation>%d profiles and their settings</translation>
+    </message>
+    <message>
+        <source>Les mots de passe enregistrés de ces profils</source>
+        <translation>The saved passwords of these profiles</translation>
+    </message>
+    <message>
+        <source>1 opération de l’historique</source>
+        <translation>1 history entry</translation>
+    </message>
+    <message>
+        <source>%d opérations de l’historique</source>
+        <translation>%d history entries</translation>
+    </message>
+    <message>
+        <source>Tous les réglages de l’app</source>
+        <translation>All app settings</translation>
+    </message>
+    <message>
+        <source>Les fichiers de vos sites, sur cet ordinateur et sur les serveurs</source>
+        <translation>Your sites’ files, on this computer and on the servers</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes et exports déjà enregistrés</source>
+        <translation>Backups and exports already saved</translation>
+    </message>
+    <message>
+        <source>Vos profils sur le serveur WebDAV et vos autres ordinateurs</source>
+        <translation>Your profiles on the WebDAV server and your other computers</translation>
+    </message>
+    <message>
+        <source>Vos badges</source>
+        <translation>Your badges</translation>
+    </message>
+    <message>
+        <source>Choisissez d’abord un mot de passe des exports dans Réglages &gt; Données.</source>
+        <translation>First choose an export password in Settings &gt; Data.</translation>
+    </message>
+    <message>
+        <source>Enregistrez les modifications avant d’importer, d’exporter ou de sauvegarder.</source>
+        <translation>Save your changes before importing, exporting or backing up.</translation>
+    </message>
+    <message>
+        <source>Configuration exportée.</source>
+        <translation>Configuration exported.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils, l’espace de travail et les versions remplacées sont réunis dans ce dossier.</source>
+        <translation>Configurations, profiles, the workspace and replaced versions are kept together in this folder.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils et l’espace de travail sont réunis dans ce dossier.</source>
+        <translation>Configurations, profiles and the workspace are kept together in this folder.</translation>
+    </message>
+    <message>
+        <source>Changer de dossier…</source>
+        <translation>Change Folder…</translation>
+    </message>
+    <message>
+        <source>Dossier de l’application</source>
+        <translation>App folder</translation>
+    </message>
+    <message>
+        <source>Autorisez l’accès à Documents/Vistrel pour réunir vos fichiers dans ce dossier. Vos profils existants seront conservés et chiffrés.</source>
+        <translation>Allow access to Documents/Vistrel to keep your files together in this folder. Your existing profiles will be kept and encrypted.</translation>
+    </message>
+    <message>
+        <source>Importer une configuration</source>
+        <translation>Import a configuration</translation>
+    </message>
+    <message>
+        <source>Les profils seront ajoutés comme de nouvelles copies. Aucun profil existant ne sera remplacé et aucune connexion ne sera lancée.</source>
+        <translation>The profiles will be added as new copies. No existing profile will be replaced and no connection will be started.</translation>
+    </message>
+    <message>
+        <source>Importer aussi les paramètres de l’application</source>
+        <translation>Also import the app settings</translation>
+    </message>
+    <message>
+        <source>Le raccourci importé reste désactivé. Le mode d’enregistrement importé détermine si les copies sont conservées immédiatement ou après Enregistrer.</source>
+        <translation>The imported shortcut stays turned off. The imported saving mode decides whether the copies are kept at once or after Save.</translation>
+    </message>
+    <message>
+        <source>Importer les copies</source>
+        <translation>Import Copies</translation>
+    </message>
+    <message>
+        <source>Conserver les configurations précédentes</source>
+        <translation>Keep previous configurations</translation>
+    </message>
+    <message>
+        <source>Après chaque modification enregistrée, les cinq dernières versions automatiques sont conservées dans Configuration, sous le nom settings_AAAA-MM-JJ_HH-MM-SS.vistrel.</source>
+        <translation>After each saved change, the last five automatic versions are kept in Configuration, named settings_YYYY-MM-DD_HH-MM-SS.vistrel.</translation>
+    </message>
+    <message>
+        <source>Dernière configuration conservée :</source>
+        <translation>Last configuration kept:</translation>
+    </message>
+    <message>
+        <source>Créer une copie maintenant</source>
+        <translation>Make a Copy Now</translation>
+    </message>
+    <message>
+        <source>Exporter et importer</source>
+        <translation>Export and import</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Tout effacer et repartir de zéro ?</source>
+        <translation>Erase everything and start from scratch?</translation>
+    </message>
+    <message>
+        <source>Sera supprimé de cet ordinateur</source>
+        <translation>Will be removed from this computer</translation>
+    </message>
+    <message>
+        <source>Sera conservé</source>
+        <translation>Will be kept</translation>
+    </message>
+    <message>
+        <source>Cette action est définitive. Sans export ni sauvegarde, les profils devront être recréés.</source>
+        <translation>This cannot be undone. Without an export or a backup, the profiles will have to be created again.</translation>
+    </message>
+    <message>
+        <source>Pour confirmer, tapez %@ :</source>
+        <translation>To confirm, type %@:</translation>
+    </message>
+    <message>
+        <source>Exporter d’abord…</source>
+        <translation>Export First…</translation>
+    </message>
+    <message>
+        <source>Tout effacer définitivement</source>
+        <translation>Erase Everything Permanently</translation>
+    </message>
+    <message>
+        <source>Aucun profil dans %@</source>
+        <translation>No profiles in %@</translation>
+    </message>
+    <message>
+        <source>Vistrel ne trouve plus ses profils. Rien n’a été supprimé par Vistrel. Si votre dossier Vistrel existe encore ailleurs, choisissez-le plutôt : il sera repris tel quel. S’il est dans la Corbeille ou dans une sauvegarde, remettez-le en place.</source>
+        <translation>Vistrel can no longer find its profiles. Vistrel deleted nothing. If your Vistrel folder still exists elsewhere, choose it instead: it will be used as it is. If it is in the Trash or in a backup, put it back.</translation>
+    </message>
+    <message>
+        <source>Importer une archive…</source>
+        <translation>Import an Archive…</translation>
+    </message>
+    <message>
+        <source>Un fichier .vistrel exporté ou sauvegardé ailleurs : le dossier est recréé avec ses profils.</source>
+        <translation>A .vistrel file exported or saved elsewhere: the folder is recreated with its profiles.</translation>
+    </message>
+    <message>
+        <source>Repartir d’une bibliothèque vide</source>
+        <translation>Start from an Empty Library</translation>
+    </message>
+    <message>
+        <source>Le dossier est recréé sans profil ; vous en créez un nouveau.</source>
+        <translation>The folder is recreated without profiles; you create a new one.</translation>
+    </message>
+    <message>
+        <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
+        <translation>Nothing is created until you choose.</translation>
+    </message>
 </context>
 </TS>

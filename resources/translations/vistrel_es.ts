@@ -3232,5 +3232,205 @@ master</translation>
         <source>Première page</source>
         <translation>Primera página</translation>
     </message>
+    <message>
+        <source>1 modèle de règles</source>
+        <translation>1 plantilla de reglas</translation>
+    </message>
+    <message>
+        <source>%d modèles de règles</source>
+        <translation>%d plantillas de reglas</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux source et cible.</source>
+        <translation>Las protecciones se volverán a activar. Vuelva a elegir las carpetas locales de origen y de destino.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux (source, et cible pour une destination locale), renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>Las protecciones se volverán a activar. Vuelva a elegir las carpetas locales (origen y, para un destino local, destino), introduzca las contraseñas y verifique la identidad de los servidores.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux, renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>Las protecciones se volverán a activar. Vuelva a elegir las carpetas locales, introduzca las contraseñas y verifique la identidad de los servidores.</translation>
+    </message>
+    <message>
+        <source>EFFACER</source>
+        <translation>BORRAR</translation>
+    </message>
+    <message>
+        <source>1 profil et ses réglages</source>
+        <translation>1 perfil y sus ajustes</translation>
+    </message>
+    <message>
+        <source>%d profils et leurs réglages</source>
+        <translation>%d perfiles y sus ajustes</translation>
+    </message>
+    <message>
+        <source>Les mots de passe enregistrés de ces profils</source>
+        <translation>Las contraseñas guardadas de estos perfiles</translation>
+    </message>
+    <message>
+        <source>1 opération de l’historique</source>
+        <translation>1 operación del historial</translation>
+    </message>
+    <message>
+        <source>%d opérations de l’historique</source>
+        <translation>%d operaciones del historial</translation>
+    </message>
+    <message>
+        <source>Tous les réglages de l’app</source>
+        <translation>Todos los ajustes de la app</translation>
+    </message>
+    <message>
+        <source>Les fichiers de vos sites, sur cet ordinateur et sur les serveurs</source>
+        <translation>Los archivos de sus sitios, en este ordenador y en los servidores</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes et exports déjà enregistrés</source>
+        <translation>Las copias de seguridad y exportaciones ya guardadas</translation>
+    </message>
+    <message>
+        <source>Vos profils sur le serveur WebDAV et vos autres ordinateurs</source>
+        <translation>Sus perfiles en el servidor WebDAV y en sus otros ordenadores</translation>
+    </message>
+    <message>
+        <source>Vos badges</source>
+        <translation>Sus insignias</translation>
+    </message>
+    <message>
+        <source>Choisissez d’abord un mot de passe des exports dans Réglages &gt; Données.</source>
+        <translation>Elija primero una contraseña de las exportaciones en Ajustes &gt; Datos.</translation>
+    </message>
+    <message>
+        <source>Enregistrez les modifications avant d’importer, d’exporter ou de sauvegarder.</source>
+        <translation>Guarde los cambios antes de importar, exportar o hacer una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Configuration exportée.</source>
+        <translation>Configuración exportada.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils, l’espace de travail et les versions remplacées sont réunis dans ce dossier.</source>
+        <translation>Las configuraciones, los perfiles, el espacio de trabajo y las versiones sustituidas se reúnen en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils et l’espace de travail sont réunis dans ce dossier.</source>
+        <translation>Las configuraciones, los perfiles y el espacio de trabajo se reúnen en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Changer de dossier…</source>
+        <translation>Cambiar de carpeta…</translation>
+    </message>
+    <message>
+        <source>Dossier de l’application</source>
+        <translation>Carpeta de la aplicación</translation>
+    </message>
+    <message>
+        <source>Autorisez l’accès à Documents/Vistrel pour réunir vos fichiers dans ce dossier. Vos profils existants seront conservés et chiffrés.</source>
+        <translation>Permita el acceso a Documents/Vistrel para reunir sus archivos en esta carpeta. Sus perfiles existentes se conservarán y se cifrarán.</translation>
+    </message>
+    <message>
+        <source>Importer une configuration</source>
+        <translation>Importar una configuración</translation>
+    </message>
+    <message>
+        <source>Les profils seront ajoutés comme de nouvelles copies. Aucun profil existant ne sera remplacé et aucune connexion ne sera lancée.</source>
+        <translation>Los perfiles se añadirán como copias nuevas. No se sustituirá ningún perfil existente ni se iniciará ninguna conexión.</translation>
+    </message>
+    <message>
+        <source>Importer aussi les paramètres de l’application</source>
+        <translation>Importar también los ajustes de la aplicación</translation>
+    </message>
+    <message>
+        <source>Le raccourci importé reste désactivé. Le mode d’enregistrement importé détermine si les copies sont conservées immédiatement ou après Enregistrer.</source>
+        <translation>El atajo importado permanece desactivado. El modo de guardado importado determina si las copias se conservan de inmediato o tras Guardar.</translation>
+    </message>
+    <message>
+        <source>Importer les copies</source>
+        <translation>Importar las copias</translation>
+    </message>
+    <message>
+        <source>Conserver les configurations précédentes</source>
+        <translation>Conservar las configuraciones anteriores</translation>
+    </message>
+    <message>
+        <source>Après chaque modification enregistrée, les cinq dernières versions automatiques sont conservées dans Configuration, sous le nom settings_AAAA-MM-JJ_HH-MM-SS.vistrel.</source>
+        <translation>Tras cada cambio guardado, las cinco últimas versiones automáticas se conservan en Configuration, con el nombre settings_AAAA-MM-DD_HH-MM-SS.vistrel.</translation>
+    </message>
+    <message>
+        <source>Dernière configuration conservée :</source>
+        <translation>Última configuración conservada:</translation>
+    </message>
+    <message>
+        <source>Créer une copie maintenant</source>
+        <translation>Crear una copia ahora</translation>
+    </message>
+    <message>
+        <source>Exporter et importer</source>
+        <translation>Exportar e importar</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Tout effacer et repartir de zéro ?</source>
+        <translation>¿Borrar todo y empezar de cero?</translation>
+    </message>
+    <message>
+        <source>Sera supprimé de cet ordinateur</source>
+        <translation>Se eliminará de este ordenador</translation>
+    </message>
+    <message>
+        <source>Sera conservé</source>
+        <translation>Se conservará</translation>
+    </message>
+    <message>
+        <source>Cette action est définitive. Sans export ni sauvegarde, les profils devront être recréés.</source>
+        <translation>Esta acción es definitiva. Sin exportación ni copia de seguridad, habrá que volver a crear los perfiles.</translation>
+    </message>
+    <message>
+        <source>Pour confirmer, tapez %@ :</source>
+        <translation>Para confirmar, escriba %@:</translation>
+    </message>
+    <message>
+        <source>Exporter d’abord…</source>
+        <translation>Exportar primero…</translation>
+    </message>
+    <message>
+        <source>Tout effacer définitivement</source>
+        <translation>Borrar todo definitivamente</translation>
+    </message>
+    <message>
+        <source>Aucun profil dans %@</source>
+        <translation>Ningún perfil en %@</translation>
+    </message>
+    <message>
+        <source>Vistrel ne trouve plus ses profils. Rien n’a été supprimé par Vistrel. Si votre dossier Vistrel existe encore ailleurs, choisissez-le plutôt : il sera repris tel quel. S’il est dans la Corbeille ou dans une sauvegarde, remettez-le en place.</source>
+        <translation>Vistrel ya no encuentra sus perfiles. Vistrel no ha eliminado nada. Si su carpeta Vistrel sigue existiendo en otro lugar, elíjala: se retomará tal cual. Si está en la Papelera o en una copia de seguridad, vuelva a colocarla en su sitio.</translation>
+    </message>
+    <message>
+        <source>Importer une archive…</source>
+        <translation>Importar un archivo…</translation>
+    </message>
+    <message>
+        <source>Un fichier .vistrel exporté ou sauvegardé ailleurs : le dossier est recréé avec ses profils.</source>
+        <translation>Un archivo .vistrel exportado o guardado en otro lugar: la carpeta se vuelve a crear con sus perfiles.</translation>
+    </message>
+    <message>
+        <source>Repartir d’une bibliothèque vide</source>
+        <translation>Empezar con una biblioteca vacía</translation>
+    </message>
+    <message>
+        <source>Le dossier est recréé sans profil ; vous en créez un nouveau.</source>
+        <translation>La carpeta se vuelve a crear sin perfiles; usted crea uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
+        <translation>No se crea nada hasta que elija.</translation>
+    </message>
 </context>
 </TS>

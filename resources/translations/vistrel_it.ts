@@ -3232,5 +3232,205 @@ master</translation>
         <source>Première page</source>
         <translation>Prima pagina</translation>
     </message>
+    <message>
+        <source>1 modèle de règles</source>
+        <translation>1 modello di regole</translation>
+    </message>
+    <message>
+        <source>%d modèles de règles</source>
+        <translation>%d modelli di regole</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux source et cible.</source>
+        <translation>Le protezioni verranno riattivate. Scegli di nuovo le cartelle locali di origine e di destinazione.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux (source, et cible pour une destination locale), renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>Le protezioni verranno riattivate. Scegli di nuovo le cartelle locali (origine e, per una destinazione locale, destinazione), inserisci le password e verifica l’identità dei server.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux, renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>Le protezioni verranno riattivate. Scegli di nuovo le cartelle locali, inserisci le password e verifica l’identità dei server.</translation>
+    </message>
+    <message>
+        <source>EFFACER</source>
+        <translation>CANCELLA</translation>
+    </message>
+    <message>
+        <source>1 profil et ses réglages</source>
+        <translation>1 profilo e le sue impostazioni</translation>
+    </message>
+    <message>
+        <source>%d profils et leurs réglages</source>
+        <translation>%d profili e le loro impostazioni</translation>
+    </message>
+    <message>
+        <source>Les mots de passe enregistrés de ces profils</source>
+        <translation>Le password salvate di questi profili</translation>
+    </message>
+    <message>
+        <source>1 opération de l’historique</source>
+        <translation>1 operazione della cronologia</translation>
+    </message>
+    <message>
+        <source>%d opérations de l’historique</source>
+        <translation>%d operazioni della cronologia</translation>
+    </message>
+    <message>
+        <source>Tous les réglages de l’app</source>
+        <translation>Tutte le impostazioni dell’app</translation>
+    </message>
+    <message>
+        <source>Les fichiers de vos sites, sur cet ordinateur et sur les serveurs</source>
+        <translation>I file dei tuoi siti, su questo computer e sui server</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes et exports déjà enregistrés</source>
+        <translation>I backup e le esportazioni già salvati</translation>
+    </message>
+    <message>
+        <source>Vos profils sur le serveur WebDAV et vos autres ordinateurs</source>
+        <translation>I tuoi profili sul server WebDAV e sugli altri tuoi computer</translation>
+    </message>
+    <message>
+        <source>Vos badges</source>
+        <translation>I tuoi badge</translation>
+    </message>
+    <message>
+        <source>Choisissez d’abord un mot de passe des exports dans Réglages &gt; Données.</source>
+        <translation>Scegli prima una password delle esportazioni in Impostazioni &gt; Dati.</translation>
+    </message>
+    <message>
+        <source>Enregistrez les modifications avant d’importer, d’exporter ou de sauvegarder.</source>
+        <translation>Salva le modifiche prima di importare, esportare o fare un backup.</translation>
+    </message>
+    <message>
+        <source>Configuration exportée.</source>
+        <translation>Configurazione esportata.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils, l’espace de travail et les versions remplacées sont réunis dans ce dossier.</source>
+        <translation>Le configurazioni, i profili, lo spazio di lavoro e le versioni sostituite sono riuniti in questa cartella.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils et l’espace de travail sont réunis dans ce dossier.</source>
+        <translation>Le configurazioni, i profili e lo spazio di lavoro sono riuniti in questa cartella.</translation>
+    </message>
+    <message>
+        <source>Changer de dossier…</source>
+        <translation>Cambia cartella…</translation>
+    </message>
+    <message>
+        <source>Dossier de l’application</source>
+        <translation>Cartella dell’applicazione</translation>
+    </message>
+    <message>
+        <source>Autorisez l’accès à Documents/Vistrel pour réunir vos fichiers dans ce dossier. Vos profils existants seront conservés et chiffrés.</source>
+        <translation>Consenti l’accesso a Documents/Vistrel per riunire i tuoi file in questa cartella. I profili esistenti saranno conservati e cifrati.</translation>
+    </message>
+    <message>
+        <source>Importer une configuration</source>
+        <translation>Importa una configurazione</translation>
+    </message>
+    <message>
+        <source>Les profils seront ajoutés comme de nouvelles copies. Aucun profil existant ne sera remplacé et aucune connexion ne sera lancée.</source>
+        <translation>I profili verranno aggiunti come nuove copie. Nessun profilo esistente verrà sostituito e non verrà avviata alcuna connessione.</translation>
+    </message>
+    <message>
+        <source>Importer aussi les paramètres de l’application</source>
+        <translation>Importa anche le impostazioni dell’applicazione</translation>
+    </message>
+    <message>
+        <source>Le raccourci importé reste désactivé. Le mode d’enregistrement importé détermine si les copies sont conservées immédiatement ou après Enregistrer.</source>
+        <translation>La scorciatoia importata resta disattivata. La modalità di salvataggio importata stabilisce se le copie vengono conservate subito o dopo Salva.</translation>
+    </message>
+    <message>
+        <source>Importer les copies</source>
+        <translation>Importa le copie</translation>
+    </message>
+    <message>
+        <source>Conserver les configurations précédentes</source>
+        <translation>Conserva le configurazioni precedenti</translation>
+    </message>
+    <message>
+        <source>Après chaque modification enregistrée, les cinq dernières versions automatiques sont conservées dans Configuration, sous le nom settings_AAAA-MM-JJ_HH-MM-SS.vistrel.</source>
+        <translation>Dopo ogni modifica salvata, le ultime cinque versioni automatiche sono conservate in Configuration, con il nome settings_AAAA-MM-GG_HH-MM-SS.vistrel.</translation>
+    </message>
+    <message>
+        <source>Dernière configuration conservée :</source>
+        <translation>Ultima configurazione conservata:</translation>
+    </message>
+    <message>
+        <source>Créer une copie maintenant</source>
+        <translation>Crea una copia ora</translation>
+    </message>
+    <message>
+        <source>Exporter et importer</source>
+        <translation>Esporta e importa</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Importa…</translation>
+    </message>
+    <message>
+        <source>Tout effacer et repartir de zéro ?</source>
+        <translation>Cancellare tutto e ricominciare da zero?</translation>
+    </message>
+    <message>
+        <source>Sera supprimé de cet ordinateur</source>
+        <translation>Sarà eliminato da questo computer</translation>
+    </message>
+    <message>
+        <source>Sera conservé</source>
+        <translation>Sarà conservato</translation>
+    </message>
+    <message>
+        <source>Cette action est définitive. Sans export ni sauvegarde, les profils devront être recréés.</source>
+        <translation>Questa azione è definitiva. Senza esportazione né backup, i profili dovranno essere ricreati.</translation>
+    </message>
+    <message>
+        <source>Pour confirmer, tapez %@ :</source>
+        <translation>Per confermare, digita %@:</translation>
+    </message>
+    <message>
+        <source>Exporter d’abord…</source>
+        <translation>Esporta prima…</translation>
+    </message>
+    <message>
+        <source>Tout effacer définitivement</source>
+        <translation>Cancella tutto definitivamente</translation>
+    </message>
+    <message>
+        <source>Aucun profil dans %@</source>
+        <translation>Nessun profilo in %@</translation>
+    </message>
+    <message>
+        <source>Vistrel ne trouve plus ses profils. Rien n’a été supprimé par Vistrel. Si votre dossier Vistrel existe encore ailleurs, choisissez-le plutôt : il sera repris tel quel. S’il est dans la Corbeille ou dans une sauvegarde, remettez-le en place.</source>
+        <translation>Vistrel non trova più i suoi profili. Vistrel non ha eliminato nulla. Se la tua cartella Vistrel esiste ancora altrove, sceglila: verrà ripresa così com’è. Se è nel Cestino o in un backup, rimettila al suo posto.</translation>
+    </message>
+    <message>
+        <source>Importer une archive…</source>
+        <translation>Importa un archivio…</translation>
+    </message>
+    <message>
+        <source>Un fichier .vistrel exporté ou sauvegardé ailleurs : le dossier est recréé avec ses profils.</source>
+        <translation>Un file .vistrel esportato o salvato altrove: la cartella viene ricreata con i suoi profili.</translation>
+    </message>
+    <message>
+        <source>Repartir d’une bibliothèque vide</source>
+        <translation>Riparti da una libreria vuota</translation>
+    </message>
+    <message>
+        <source>Le dossier est recréé sans profil ; vous en créez un nouveau.</source>
+        <translation>La cartella viene ricreata senza profili; ne crei uno nuovo.</translation>
+    </message>
+    <message>
+        <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
+        <translation>Non viene creato nulla finché non scegli.</translation>
+    </message>
 </context>
 </TS>

@@ -3232,5 +3232,205 @@ master</translation>
         <source>Première page</source>
         <translation>Eerste pagina</translation>
     </message>
+    <message>
+        <source>1 modèle de règles</source>
+        <translation>1 regelsjabloon</translation>
+    </message>
+    <message>
+        <source>%d modèles de règles</source>
+        <translation>%d regelsjablonen</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux source et cible.</source>
+        <translation>De beveiligingen worden opnieuw ingeschakeld. Kies de lokale bron- en doelmap opnieuw.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux (source, et cible pour une destination locale), renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>De beveiligingen worden opnieuw ingeschakeld. Kies de lokale mappen opnieuw (bron, en doel voor een lokale bestemming), vul de wachtwoorden in en controleer de identiteit van de servers.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux, renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>De beveiligingen worden opnieuw ingeschakeld. Kies de lokale mappen opnieuw, vul de wachtwoorden in en controleer de identiteit van de servers.</translation>
+    </message>
+    <message>
+        <source>EFFACER</source>
+        <translation>WISSEN</translation>
+    </message>
+    <message>
+        <source>1 profil et ses réglages</source>
+        <translation>1 profiel en de instellingen ervan</translation>
+    </message>
+    <message>
+        <source>%d profils et leurs réglages</source>
+        <translation>%d profielen en hun instellingen</translation>
+    </message>
+    <message>
+        <source>Les mots de passe enregistrés de ces profils</source>
+        <translation>De opgeslagen wachtwoorden van deze profielen</translation>
+    </message>
+    <message>
+        <source>1 opération de l’historique</source>
+        <translation>1 bewerking uit de geschiedenis</translation>
+    </message>
+    <message>
+        <source>%d opérations de l’historique</source>
+        <translation>%d bewerkingen uit de geschiedenis</translation>
+    </message>
+    <message>
+        <source>Tous les réglages de l’app</source>
+        <translation>Alle instellingen van de app</translation>
+    </message>
+    <message>
+        <source>Les fichiers de vos sites, sur cet ordinateur et sur les serveurs</source>
+        <translation>De bestanden van uw sites, op deze computer en op de servers</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes et exports déjà enregistrés</source>
+        <translation>Reeds opgeslagen back-ups en exports</translation>
+    </message>
+    <message>
+        <source>Vos profils sur le serveur WebDAV et vos autres ordinateurs</source>
+        <translation>Uw profielen op de WebDAV-server en uw andere computers</translation>
+    </message>
+    <message>
+        <source>Vos badges</source>
+        <translation>Uw badges</translation>
+    </message>
+    <message>
+        <source>Choisissez d’abord un mot de passe des exports dans Réglages &gt; Données.</source>
+        <translation>Kies eerst een exportwachtwoord via Instellingen &gt; Gegevens.</translation>
+    </message>
+    <message>
+        <source>Enregistrez les modifications avant d’importer, d’exporter ou de sauvegarder.</source>
+        <translation>Sla de wijzigingen op voordat u importeert, exporteert of een back-up maakt.</translation>
+    </message>
+    <message>
+        <source>Configuration exportée.</source>
+        <translation>Configuratie geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils, l’espace de travail et les versions remplacées sont réunis dans ce dossier.</source>
+        <translation>Configuraties, profielen, de werkruimte en vervangen versies staan samen in deze map.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils et l’espace de travail sont réunis dans ce dossier.</source>
+        <translation>Configuraties, profielen en de werkruimte staan samen in deze map.</translation>
+    </message>
+    <message>
+        <source>Changer de dossier…</source>
+        <translation>Andere map…</translation>
+    </message>
+    <message>
+        <source>Dossier de l’application</source>
+        <translation>App-map</translation>
+    </message>
+    <message>
+        <source>Autorisez l’accès à Documents/Vistrel pour réunir vos fichiers dans ce dossier. Vos profils existants seront conservés et chiffrés.</source>
+        <translation>Sta toegang tot Documents/Vistrel toe om uw bestanden in deze map samen te brengen. Uw bestaande profielen blijven bewaard en worden versleuteld.</translation>
+    </message>
+    <message>
+        <source>Importer une configuration</source>
+        <translation>Een configuratie importeren</translation>
+    </message>
+    <message>
+        <source>Les profils seront ajoutés comme de nouvelles copies. Aucun profil existant ne sera remplacé et aucune connexion ne sera lancée.</source>
+        <translation>De profielen worden als nieuwe kopieën toegevoegd. Geen enkel bestaand profiel wordt vervangen en er wordt geen verbinding gestart.</translation>
+    </message>
+    <message>
+        <source>Importer aussi les paramètres de l’application</source>
+        <translation>Ook de app-instellingen importeren</translation>
+    </message>
+    <message>
+        <source>Le raccourci importé reste désactivé. Le mode d’enregistrement importé détermine si les copies sont conservées immédiatement ou après Enregistrer.</source>
+        <translation>De geïmporteerde sneltoets blijft uitgeschakeld. De geïmporteerde opslagmodus bepaalt of de kopieën meteen worden bewaard of na Opslaan.</translation>
+    </message>
+    <message>
+        <source>Importer les copies</source>
+        <translation>Kopieën importeren</translation>
+    </message>
+    <message>
+        <source>Conserver les configurations précédentes</source>
+        <translation>Vorige configuraties bewaren</translation>
+    </message>
+    <message>
+        <source>Après chaque modification enregistrée, les cinq dernières versions automatiques sont conservées dans Configuration, sous le nom settings_AAAA-MM-JJ_HH-MM-SS.vistrel.</source>
+        <translation>Na elke opgeslagen wijziging worden de laatste vijf automatische versies bewaard in Configuration, met de naam settings_JJJJ-MM-DD_UU-MM-SS.vistrel.</translation>
+    </message>
+    <message>
+        <source>Dernière configuration conservée :</source>
+        <translation>Laatst bewaarde configuratie:</translation>
+    </message>
+    <message>
+        <source>Créer une copie maintenant</source>
+        <translation>Nu een kopie maken</translation>
+    </message>
+    <message>
+        <source>Exporter et importer</source>
+        <translation>Exporteren en importeren</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Importeren…</translation>
+    </message>
+    <message>
+        <source>Tout effacer et repartir de zéro ?</source>
+        <translation>Alles wissen en opnieuw beginnen?</translation>
+    </message>
+    <message>
+        <source>Sera supprimé de cet ordinateur</source>
+        <translation>Wordt van deze computer verwijderd</translation>
+    </message>
+    <message>
+        <source>Sera conservé</source>
+        <translation>Blijft bewaard</translation>
+    </message>
+    <message>
+        <source>Cette action est définitive. Sans export ni sauvegarde, les profils devront être recréés.</source>
+        <translation>Deze actie is definitief. Zonder export of back-up moeten de profielen opnieuw worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>Pour confirmer, tapez %@ :</source>
+        <translation>Typ %@ om te bevestigen:</translation>
+    </message>
+    <message>
+        <source>Exporter d’abord…</source>
+        <translation>Eerst exporteren…</translation>
+    </message>
+    <message>
+        <source>Tout effacer définitivement</source>
+        <translation>Alles definitief wissen</translation>
+    </message>
+    <message>
+        <source>Aucun profil dans %@</source>
+        <translation>Geen profielen in %@</translation>
+    </message>
+    <message>
+        <source>Vistrel ne trouve plus ses profils. Rien n’a été supprimé par Vistrel. Si votre dossier Vistrel existe encore ailleurs, choisissez-le plutôt : il sera repris tel quel. S’il est dans la Corbeille ou dans une sauvegarde, remettez-le en place.</source>
+        <translation>Vistrel vindt zijn profielen niet meer. Vistrel heeft niets verwijderd. Bestaat uw Vistrel-map nog ergens anders, kies die dan: ze wordt ongewijzigd overgenomen. Staat ze in de Prullenbak of in een back-up, zet ze dan terug.</translation>
+    </message>
+    <message>
+        <source>Importer une archive…</source>
+        <translation>Een archief importeren…</translation>
+    </message>
+    <message>
+        <source>Un fichier .vistrel exporté ou sauvegardé ailleurs : le dossier est recréé avec ses profils.</source>
+        <translation>Een .vistrel-bestand dat elders is geëxporteerd of opgeslagen: de map wordt opnieuw aangemaakt met de profielen ervan.</translation>
+    </message>
+    <message>
+        <source>Repartir d’une bibliothèque vide</source>
+        <translation>Opnieuw beginnen met een lege bibliotheek</translation>
+    </message>
+    <message>
+        <source>Le dossier est recréé sans profil ; vous en créez un nouveau.</source>
+        <translation>De map wordt opnieuw aangemaakt zonder profielen; u maakt er een nieuw aan.</translation>
+    </message>
+    <message>
+        <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
+        <translation>Er wordt niets aangemaakt zolang u niet hebt gekozen.</translation>
+    </message>
 </context>
 </TS>

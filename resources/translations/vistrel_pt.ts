@@ -3232,5 +3232,205 @@ master</translation>
         <source>Première page</source>
         <translation>Primeira página</translation>
     </message>
+    <message>
+        <source>1 modèle de règles</source>
+        <translation>1 modelo de regras</translation>
+    </message>
+    <message>
+        <source>%d modèles de règles</source>
+        <translation>%d modelos de regras</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux source et cible.</source>
+        <translation>As proteções serão reativadas. Escolha novamente as pastas locais de origem e de destino.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux (source, et cible pour une destination locale), renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>As proteções serão reativadas. Escolha novamente as pastas locais (origem e, para um destino local, destino), introduza as palavras-passe e verifique a identidade dos servidores.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux, renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>As proteções serão reativadas. Escolha novamente as pastas locais, introduza as palavras-passe e verifique a identidade dos servidores.</translation>
+    </message>
+    <message>
+        <source>EFFACER</source>
+        <translation>APAGAR</translation>
+    </message>
+    <message>
+        <source>1 profil et ses réglages</source>
+        <translation>1 perfil e as suas definições</translation>
+    </message>
+    <message>
+        <source>%d profils et leurs réglages</source>
+        <translation>%d perfis e as suas definições</translation>
+    </message>
+    <message>
+        <source>Les mots de passe enregistrés de ces profils</source>
+        <translation>As palavras-passe guardadas destes perfis</translation>
+    </message>
+    <message>
+        <source>1 opération de l’historique</source>
+        <translation>1 operação do histórico</translation>
+    </message>
+    <message>
+        <source>%d opérations de l’historique</source>
+        <translation>%d operações do histórico</translation>
+    </message>
+    <message>
+        <source>Tous les réglages de l’app</source>
+        <translation>Todas as definições da app</translation>
+    </message>
+    <message>
+        <source>Les fichiers de vos sites, sur cet ordinateur et sur les serveurs</source>
+        <translation>Os ficheiros dos seus sites, neste computador e nos servidores</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes et exports déjà enregistrés</source>
+        <translation>As cópias de segurança e exportações já guardadas</translation>
+    </message>
+    <message>
+        <source>Vos profils sur le serveur WebDAV et vos autres ordinateurs</source>
+        <translation>Os seus perfis no servidor WebDAV e nos seus outros computadores</translation>
+    </message>
+    <message>
+        <source>Vos badges</source>
+        <translation>Os seus emblemas</translation>
+    </message>
+    <message>
+        <source>Choisissez d’abord un mot de passe des exports dans Réglages &gt; Données.</source>
+        <translation>Escolha primeiro uma palavra-passe das exportações em Definições &gt; Dados.</translation>
+    </message>
+    <message>
+        <source>Enregistrez les modifications avant d’importer, d’exporter ou de sauvegarder.</source>
+        <translation>Guarde as alterações antes de importar, exportar ou fazer uma cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>Configuration exportée.</source>
+        <translation>Configuração exportada.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils, l’espace de travail et les versions remplacées sont réunis dans ce dossier.</source>
+        <translation>As configurações, os perfis, o espaço de trabalho e as versões substituídas ficam reunidos nesta pasta.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils et l’espace de travail sont réunis dans ce dossier.</source>
+        <translation>As configurações, os perfis e o espaço de trabalho ficam reunidos nesta pasta.</translation>
+    </message>
+    <message>
+        <source>Changer de dossier…</source>
+        <translation>Mudar de pasta…</translation>
+    </message>
+    <message>
+        <source>Dossier de l’application</source>
+        <translation>Pasta da aplicação</translation>
+    </message>
+    <message>
+        <source>Autorisez l’accès à Documents/Vistrel pour réunir vos fichiers dans ce dossier. Vos profils existants seront conservés et chiffrés.</source>
+        <translation>Permita o acesso a Documents/Vistrel para reunir os seus ficheiros nesta pasta. Os seus perfis existentes serão mantidos e encriptados.</translation>
+    </message>
+    <message>
+        <source>Importer une configuration</source>
+        <translation>Importar uma configuração</translation>
+    </message>
+    <message>
+        <source>Les profils seront ajoutés comme de nouvelles copies. Aucun profil existant ne sera remplacé et aucune connexion ne sera lancée.</source>
+        <translation>Os perfis serão adicionados como novas cópias. Nenhum perfil existente será substituído e nenhuma ligação será iniciada.</translation>
+    </message>
+    <message>
+        <source>Importer aussi les paramètres de l’application</source>
+        <translation>Importar também as definições da aplicação</translation>
+    </message>
+    <message>
+        <source>Le raccourci importé reste désactivé. Le mode d’enregistrement importé détermine si les copies sont conservées immédiatement ou après Enregistrer.</source>
+        <translation>O atalho importado fica desativado. O modo de gravação importado determina se as cópias são guardadas de imediato ou após Guardar.</translation>
+    </message>
+    <message>
+        <source>Importer les copies</source>
+        <translation>Importar as cópias</translation>
+    </message>
+    <message>
+        <source>Conserver les configurations précédentes</source>
+        <translation>Guardar as configurações anteriores</translation>
+    </message>
+    <message>
+        <source>Après chaque modification enregistrée, les cinq dernières versions automatiques sont conservées dans Configuration, sous le nom settings_AAAA-MM-JJ_HH-MM-SS.vistrel.</source>
+        <translation>Após cada alteração guardada, as cinco últimas versões automáticas são mantidas em Configuration, com o nome settings_AAAA-MM-DD_HH-MM-SS.vistrel.</translation>
+    </message>
+    <message>
+        <source>Dernière configuration conservée :</source>
+        <translation>Última configuração guardada:</translation>
+    </message>
+    <message>
+        <source>Créer une copie maintenant</source>
+        <translation>Criar uma cópia agora</translation>
+    </message>
+    <message>
+        <source>Exporter et importer</source>
+        <translation>Exportar e importar</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Tout effacer et repartir de zéro ?</source>
+        <translation>Apagar tudo e recomeçar do zero?</translation>
+    </message>
+    <message>
+        <source>Sera supprimé de cet ordinateur</source>
+        <translation>Será removido deste computador</translation>
+    </message>
+    <message>
+        <source>Sera conservé</source>
+        <translation>Será mantido</translation>
+    </message>
+    <message>
+        <source>Cette action est définitive. Sans export ni sauvegarde, les profils devront être recréés.</source>
+        <translation>Esta ação é definitiva. Sem exportação nem cópia de segurança, os perfis terão de ser recriados.</translation>
+    </message>
+    <message>
+        <source>Pour confirmer, tapez %@ :</source>
+        <translation>Para confirmar, escreva %@:</translation>
+    </message>
+    <message>
+        <source>Exporter d’abord…</source>
+        <translation>Exportar primeiro…</translation>
+    </message>
+    <message>
+        <source>Tout effacer définitivement</source>
+        <translation>Apagar tudo definitivamente</translation>
+    </message>
+    <message>
+        <source>Aucun profil dans %@</source>
+        <translation>Nenhum perfil em %@</translation>
+    </message>
+    <message>
+        <source>Vistrel ne trouve plus ses profils. Rien n’a été supprimé par Vistrel. Si votre dossier Vistrel existe encore ailleurs, choisissez-le plutôt : il sera repris tel quel. S’il est dans la Corbeille ou dans une sauvegarde, remettez-le en place.</source>
+        <translation>O Vistrel já não encontra os seus perfis. O Vistrel não apagou nada. Se a sua pasta Vistrel ainda existir noutro local, escolha-a: será retomada tal como está. Se estiver no Lixo ou numa cópia de segurança, reponha-a.</translation>
+    </message>
+    <message>
+        <source>Importer une archive…</source>
+        <translation>Importar um arquivo…</translation>
+    </message>
+    <message>
+        <source>Un fichier .vistrel exporté ou sauvegardé ailleurs : le dossier est recréé avec ses profils.</source>
+        <translation>Um ficheiro .vistrel exportado ou guardado noutro local: a pasta é recriada com os seus perfis.</translation>
+    </message>
+    <message>
+        <source>Repartir d’une bibliothèque vide</source>
+        <translation>Recomeçar com uma biblioteca vazia</translation>
+    </message>
+    <message>
+        <source>Le dossier est recréé sans profil ; vous en créez un nouveau.</source>
+        <translation>A pasta é recriada sem perfis; cria um novo.</translation>
+    </message>
+    <message>
+        <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
+        <translation>Nada é criado enquanto não escolher.</translation>
+    </message>
 </context>
 </TS>

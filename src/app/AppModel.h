@@ -337,6 +337,14 @@ public:
     const std::shared_ptr<CloudSyncTransport>& cloudTransport() const {
         return m_services.cloudTransport;
     }
+    // The desktop's file dialogs the screens ask through their view models; none answers as a
+    // cancelled dialog.
+    const std::shared_ptr<SaveFilePicker>& saveFilePicker() const {
+        return m_services.saveFilePicker;
+    }
+    const std::shared_ptr<OpenFilePicker>& openFilePicker() const {
+        return m_services.openFilePicker;
+    }
     const FileOpeningPreferences& fileOpeningPreferences() const {
         return m_fileOpeningPreferences;
     }
@@ -478,6 +486,9 @@ public:
                                                                  std::optional<QString> password);
     // Adds the archive's profiles as new ones and, when asked, applies its settings.
     void importArchive(const ConfigurationArchive& archive, bool includeSettings);
+    // Clears the request to open the import and tells whether there was one, so the page
+    // answers each request once.
+    bool takeArchiveImportRequest();
     // Writes the edited profile alone to `destination`, then deletes it unless it was edited
     // or changed meanwhile; returns once the deletion is saved.
     QCoro::Task<void> exportSelectedProfileAndDelete(QUrl destination);

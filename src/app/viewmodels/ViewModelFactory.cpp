@@ -1,5 +1,6 @@
 #include "app/viewmodels/ViewModelFactory.h"
 
+#include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
@@ -26,6 +27,10 @@ HistoryViewModel* ViewModelFactory::history(QObject* owner) const {
 
 ProfileEditorViewModel* ViewModelFactory::profileEditor(QObject* owner) const {
     return new ProfileEditorViewModel(m_model, owner);
+}
+
+ArchivesViewModel* ViewModelFactory::archives(QObject* owner) const {
+    return new ArchivesViewModel(m_model, owner);
 }
 
 } // namespace vistrel

@@ -5,6 +5,7 @@ class QObject;
 namespace vistrel {
 
 class AppModel;
+class ArchivesViewModel;
 class ConnectionStatusViewModel;
 class DeploymentPathsViewModel;
 class DeploymentViewModel;
@@ -22,6 +23,7 @@ public:
     DeploymentViewModel* deployment(QObject* owner) const;
     ConnectionStatusViewModel* connectionStatus(QObject* owner) const;
     DeploymentPathsViewModel* deploymentPaths(QObject* owner) const;
+    ArchivesViewModel* archives(QObject* owner) const;
     HistoryViewModel* history(QObject* owner) const;
     ProfileEditorViewModel* profileEditor(QObject* owner) const;
 

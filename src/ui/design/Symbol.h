@@ -76,8 +76,19 @@ enum class Symbol {
     nosign,              // "nosign"
     square,              // "square"
     xmarkCircleFill,     // "xmark.circle.fill"
+    // The data page, its sheets, the reset and vanished-library sheets.
+    folderBadgePlus, // "folder.badge.plus"
+    lockDoc, // "lock.doc"
+    lockOpen, // "lock.open"
+    lockShieldFill, // "lock.shield.fill"
+    personCropRectangle, // "person.crop.rectangle"
+    questionmarkFolder, // "questionmark.folder"
+    squareAndArrowDown, // "square.and.arrow.down"
+    squareAndArrowUp, // "square.and.arrow.up"
+    squareAndArrowUpOnSquare, // "square.and.arrow.up.on.square"
+    squareStack3dUp, // "square.stack.3d.up"
 };
-inline constexpr int symbolCount = 60;
+inline constexpr int symbolCount = 70;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);
