@@ -3232,5 +3232,41 @@ master</translation>
         <source>Première page</source>
         <translation>First page</translation>
     </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Changes detected in the local target folder</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Choose which versions to keep before continuing. Keeping the target’s version skips this file for this transfer, without copying it back into the local source folder.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Keep the target’s version</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Replace with the source’s version</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Changes detected on the server</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Choose which versions to keep before continuing. Keeping the remote version skips this file for this transfer, without downloading it.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Keep the remote version</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Replace with the local version</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Apply to all items</translation>
+    </message>
 </context>
 </TS>

@@ -3232,5 +3232,41 @@ master</translation>
         <source>Première page</source>
         <translation>Primera página</translation>
     </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Cambios detectados en la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Elija las versiones que desea conservar antes de continuar. Conservar la versión del destino omite este archivo en esta transferencia, sin copiarlo de vuelta a la carpeta local de origen.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Conservar la versión del destino</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Reemplazar por la versión del origen</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Cambios detectados en el servidor</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Elija las versiones que desea conservar antes de continuar. Conservar la versión remota omite este archivo en esta transferencia, sin descargarlo.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Conservar la versión remota</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Reemplazar por la versión local</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Aplicar a todos los elementos</translation>
+    </message>
 </context>
 </TS>

@@ -3232,5 +3232,41 @@ master</translation>
         <source>Première page</source>
         <translation>Prima pagina</translation>
     </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Modifiche rilevate nella cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Scegli le versioni da conservare prima di proseguire. Conservare la versione della destinazione esclude questo file da questo trasferimento, senza ricopiarlo nella cartella locale di origine.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Conserva la versione della destinazione</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Sostituisci con la versione dell’origine</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Modifiche rilevate sul server</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Scegli le versioni da conservare prima di proseguire. Conservare la versione remota esclude questo file da questo trasferimento, senza scaricarlo.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Conserva la versione remota</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Sostituisci con la versione locale</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Applica a tutti gli elementi</translation>
+    </message>
 </context>
 </TS>

@@ -3232,5 +3232,41 @@ master</translation>
         <source>Première page</source>
         <translation>Eerste pagina</translation>
     </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Wijzigingen gevonden in de lokale doelmap</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Kies welke versies u wilt behouden voordat u verdergaat. De versie van het doel behouden slaat dit bestand over bij deze overdracht, zonder het terug te kopiëren naar de lokale bronmap.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Versie van het doel behouden</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Vervangen door de versie van de bron</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Wijzigingen gevonden op de server</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Kies welke versies u wilt behouden voordat u verdergaat. De externe versie behouden slaat dit bestand over bij deze overdracht, zonder het te downloaden.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Externe versie behouden</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Vervangen door de lokale versie</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Op alle onderdelen toepassen</translation>
+    </message>
 </context>
 </TS>

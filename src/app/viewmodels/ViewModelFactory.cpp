@@ -1,9 +1,11 @@
 #include "app/viewmodels/ViewModelFactory.h"
 
 #include "app/viewmodels/ConnectionStatusViewModel.h"
+#include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
 #include "app/viewmodels/HistoryViewModel.h"
+#include "app/viewmodels/RemoteHousekeepingViewModel.h"
 
 namespace vistrel {
 
@@ -17,6 +19,15 @@ ConnectionStatusViewModel* ViewModelFactory::connectionStatus(QObject* owner) co
 
 DeploymentPathsViewModel* ViewModelFactory::deploymentPaths(QObject* owner) const {
     return new DeploymentPathsViewModel(m_model, owner);
+}
+
+DeploymentErrorsViewModel* ViewModelFactory::deploymentErrors(QObject* owner) const {
+    return new DeploymentErrorsViewModel(m_model, DeploymentErrorsViewModel::deploymentSources,
+                                         owner);
+}
+
+RemoteHousekeepingViewModel* ViewModelFactory::remoteHousekeeping(QObject* owner) const {
+    return new RemoteHousekeepingViewModel(m_model, owner);
 }
 
 HistoryViewModel* ViewModelFactory::history(QObject* owner) const {

@@ -76,8 +76,10 @@ enum class Symbol {
     nosign,              // "nosign"
     square,              // "square"
     xmarkCircleFill,     // "xmark.circle.fill"
+    // The remote-change card.
+    exclamationmarkArrowTriangle2Circlepath, // "exclamationmark.arrow.triangle.2.circlepath"
 };
-inline constexpr int symbolCount = 60;
+inline constexpr int symbolCount = 61;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);
