@@ -10,6 +10,7 @@
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/SecondaryLabel.h"
+#include "ui/design/TextContrast.h"
 #include "ui/design/WidgetLook.h"
 #include "ui/design/WrappedPlainText.h"
 
@@ -26,6 +27,8 @@
 namespace vistrel {
 
 namespace {
+
+constexpr double tintOpacity = 0.22;
 
 // The texts of a server and of a local target folder.
 struct ConflictWording {
@@ -105,9 +108,18 @@ void RemoteChangeBlock::setChoiceTitles(const QString& keep, const QString& repl
 }
 
 void RemoteChangeBlock::recolour() {
-    // The replacing choice in the warning's tone, as its consequence deserves.
+    // The replacing choice tinted orange, as its consequence deserves: an orange bezel, and
+    // orange words where they stay readable on it (the light look), else the usual ones.
+    const QPalette& look = palette();
+    const QColor bezel =
+        composited(withOpacity(designColor(DesignColor::systemOrange, look), tintOpacity),
+                   look.color(QPalette::Button));
+    QColor words = designColor(DesignColor::warningText, look);
+    if (contrastRatio(words, bezel) < minimumTextContrast)
+        words = look.color(QPalette::ButtonText);
     QPalette tinted = m_replace->palette();
-    tinted.setColor(QPalette::ButtonText, designColor(DesignColor::warningText, palette()));
+    tinted.setColor(QPalette::Button, bezel);
+    tinted.setColor(QPalette::ButtonText, words);
     m_replace->setPalette(tinted);
 }
 
@@ -150,8 +162,14 @@ RemoteChangeCard::RemoteChangeCard(DeploymentViewModel& viewModel, QWidget* pare
     setNativeButtonVariant(m_applyToAll, NativeButtonVariant::standard);
     m_applyToAll->setAutoDefault(false);
     m_applyToAll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_applyToAll->setMenu(m_menu);
-    column->addWidget(m_applyToAll, 0, Qt::AlignLeft);
+    // The menu's chevron after the title, as a menu button shows it.
+    m_applyToAll->setLayoutDirection(Qt::RightToLeft);
+    column->addWidget(m_applyToAll, 0, Qt::AlignLeft | Qt::AlignAbsolute);
+    // Popped up rather than run: a menu of the button's own would wait in an event loop of
+    // its own while the transfer's work goes on.
+    connect(m_applyToAll, &QPushButton::clicked, this, [this] {
+        m_menu->popup(m_applyToAll->mapToGlobal(QPoint(0, m_applyToAll->height())));
+    });
     connect(m_keepAll, &QAction::triggered, this,
             [this] { m_viewModel.settleAllConflicts(false); });
     connect(m_replaceAll, &QAction::triggered, this,
@@ -242,6 +260,8 @@ void RemoteChangeCard::recolour() {
     m_icon->setPixmap(symbolPixmap(Symbol::exclamationmarkArrowTriangle2Circlepath, orange,
                                    QSize(side, side), devicePixelRatioF()));
     setTextColour(m_title, designColor(DesignColor::warningText, palette()));
+    // The card's own look: the button's palette follows only after this change reaches it.
+    m_applyToAll->setIcon(symbolIcon(Symbol::chevronDown, palette().color(QPalette::ButtonText)));
 }
 
 void RemoteChangeCard::changeEvent(QEvent* event) {

@@ -52,7 +52,8 @@ private:
 
 // The card of the deployment section that stands between the progress and the plan while
 // changes wait for a remote-change choice: what happened, what the choices do, a menu that
-// settles every conflict at once (also those not listed), and a block per conflict for the
+// settles every conflict at once (also those not listed; disabled while an operation runs or
+// the application quits), and a block per conflict for the
 // first `listedBlocks` of them in plan order; settling one brings the next into the list. It
 // names a server or the local target folder as the profile's destination is, and hides while
 // no conflict waits.

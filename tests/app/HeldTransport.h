@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/DestinationTransport.h"
+#include "support/Gate.h"
+
+#include <memory>
+
+namespace vistrel::testing {
+
+// Passes every operation to another destination transport, but holds the destination scan
+// and the transfer at gates the test closes and opens: an analysis or a transfer that stays
+// under way for as long as the test looks at it. A stop ends the wait.
+class HeldTransport final : public DestinationTransport {
+public:
+    struct Gates {
+        Gate scan;
+        Gate transfer;
+    };
+
+    HeldTransport(std::unique_ptr<DestinationTransport> inner, std::shared_ptr<Gates> gates)
+        : m_inner(std::move(inner))
+        , m_gates(std::move(gates)) {}
+
+    QCoro::Task<ConnectionTestResult> testConnection(ConnectionTestRequest request) override {
+        return m_inner->testConnection(std::move(request));
+    }
+    QCoro::Task<SnapshotsByPath> scanDestination(ScanRequest request) override {
+        co_await m_gates->scan.pass(request.stop);
+        auto scan = m_inner->scanDestination(std::move(request));
+        co_return co_await std::move(scan);
+    }
+    std::shared_ptr<TaskHandle> readAhead(ReadAheadRequest request) override {
+        return m_inner->readAhead(std::move(request));
+    }
+    QCoro::Task<FolderListing> listDirectory(ListingRequest request) override {
+        return m_inner->listDirectory(std::move(request));
+    }
+    QCoro::Task<TransferOutcome> applyChanges(TransferRequest request) override {
+        co_await m_gates->transfer.pass(request.stop);
+        auto transfer = m_inner->applyChanges(std::move(request));
+        co_return co_await std::move(transfer);
+    }
+    QCoro::Task<HousekeepingOutcome> normalizeNames(HousekeepingRequest request) override {
+        return m_inner->normalizeNames(std::move(request));
+    }
+    QCoro::Task<HousekeepingOutcome>
+    removeInterruptedUploads(HousekeepingRequest request) override {
+        return m_inner->removeInterruptedUploads(std::move(request));
+    }
+    QCoro::Task<void> runWithManualAccess(ManualAccessRequest request) override {
+        return m_inner->runWithManualAccess(std::move(request));
+    }
+    QCoro::Task<std::shared_ptr<DestinationSession>> openSession(SessionRequest request) override {
+        return m_inner->openSession(std::move(request));
+    }
+
+private:
+    std::unique_ptr<DestinationTransport> m_inner;
+    std::shared_ptr<Gates> m_gates;
+};
+
+} // namespace vistrel::testing
