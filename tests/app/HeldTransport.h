@@ -15,6 +15,12 @@ public:
     struct Gates {
         Gate scan;
         Gate transfer;
+        // Once the model has been told of `eventsBeforeHold` transfer events, each further
+        // report waits at `events` once the model has it: a transfer held part-way, its
+        // first files done.
+        Gate events;
+        int eventsBeforeHold = -1;
+        int eventsReported = 0;
     };
 
     HeldTransport(std::unique_ptr<DestinationTransport> inner, std::shared_ptr<Gates> gates)
@@ -37,6 +43,15 @@ public:
     }
     QCoro::Task<TransferOutcome> applyChanges(TransferRequest request) override {
         co_await m_gates->transfer.pass(request.stop);
+        TransferEventHandler report = [gates = m_gates, inner = std::move(request.report),
+                                       stop =
+                                           request.stop](TransferEvent event) -> QCoro::Task<void> {
+            auto told = inner(std::move(event));
+            co_await std::move(told);
+            if (gates->eventsBeforeHold >= 0 && ++gates->eventsReported >= gates->eventsBeforeHold)
+                co_await gates->events.pass(stop);
+        };
+        request.report = std::move(report);
         auto transfer = m_inner->applyChanges(std::move(request));
         co_return co_await std::move(transfer);
     }
