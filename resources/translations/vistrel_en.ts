@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Progress</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analyse</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3267,6 +3252,18 @@ master</translation>
     <message>
         <source>Appliquer à tous les éléments</source>
         <translation>Apply to all items</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analyse</translation>
     </message>
 </context>
 </TS>

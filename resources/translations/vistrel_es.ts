@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Progreso</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analizar</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3267,6 +3252,18 @@ master</translation>
     <message>
         <source>Appliquer à tous les éléments</source>
         <translation>Aplicar a todos los elementos</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analizar</translation>
     </message>
 </context>
 </TS>

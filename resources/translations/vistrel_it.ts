@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Avanzamento</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analizza</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3267,6 +3252,18 @@ master</translation>
     <message>
         <source>Appliquer à tous les éléments</source>
         <translation>Applica a tutti gli elementi</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analizza</translation>
     </message>
 </context>
 </TS>

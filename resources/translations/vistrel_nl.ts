@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Voortgang</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analyseren</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3267,6 +3252,18 @@ master</translation>
     <message>
         <source>Appliquer à tous les éléments</source>
         <translation>Op alle onderdelen toepassen</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analyseren</translation>
     </message>
 </context>
 </TS>

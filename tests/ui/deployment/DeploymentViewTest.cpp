@@ -498,6 +498,12 @@ TEST_F(DeploymentViewTest, TheScreenFollowsTheWindowsLanguage) {
               localizedText(QStringLiteral("Analyser et transférer"), AppLanguage::italian));
     EXPECT_EQ(view->pathsCard()->sourceColumn()->titleLabel()->text(),
               QStringLiteral("Cartella locale di origine"));
+    // The progress card's own words too.
+    const DeploymentProgressCard& progress = *view->progressCard();
+    EXPECT_EQ(progress.findChild<QLabel*>(QStringLiteral("stateTitle"))->text(),
+              QStringLiteral("Stato"));
+    EXPECT_EQ(progress.analyzeButton()->text(), QStringLiteral("Analizza"));
+    EXPECT_EQ(progress.progressBar()->accessibleName(), QStringLiteral("Avanzamento"));
 }
 
 } // namespace
