@@ -199,20 +199,24 @@ TEST_F(DeploymentScreenSftpLive, TheServerIsTrustedThenTheSiteAnalysedAndTransfe
     EXPECT_EQ(model->autoDeploymentReport()->rows.size(), 60u);
 }
 
-// A password the server refuses: the analysis fails, and the banner says it once for the
-// operation and the connection.
+// A password the server refuses: the test fails, nothing may be analysed, and the banner of
+// the failed connection offers the test again.
 TEST_F(DeploymentScreenSftpLive, AWrongPasswordFailsWithItsBanner) {
     testing::writeSite(source());
     makeProfile(true, QStringLiteral("not the password"));
     program = std::make_unique<testing::ProgramWindow>(*model);
     program->show();
     pictureWhenPhase(Kind::failed, "failed");
-    click(view().actionBar()->primaryButton());
+    click(view().header()->status()->testButton());
     ASSERT_EQ(model->phase().kind(), Kind::failed);
     EXPECT_EQ(model->connectionState().kind(), ConnectionState::Kind::failed);
+    EXPECT_FALSE(view().actionBar()->primaryButton()->isEnabled());
     ASSERT_EQ(view().errorList()->banners().size(), 1u);
+    EXPECT_EQ(view().errorList()->banners()[0]->actionButton()->text(),
+              QStringLiteral("Tester la connexion"));
     EXPECT_EQ(view().errorList()->banners()[0]->message(),
-              model->errorMessage().value_or(QString()));
+              model->connectionErrorMessage().value_or(QString()));
+    EXPECT_FALSE(view().pathsCard()->summaryLabel()->isVisible()) << "said once, by the banner";
     EXPECT_TRUE(served->tree().isEmpty()) << "nothing sent";
 }
 
@@ -223,6 +227,7 @@ TEST_F(DeploymentScreenSftpLive, ChangesOnTheServerAreSettledAndItsNamesAndLefto
     makeProfile(true, served->password());
     program = std::make_unique<testing::ProgramWindow>(*model);
     program->show();
+    click(view().header()->status()->testButton());
     DeploymentActionButton* primary = view().actionBar()->primaryButton();
     click(primary);
     ASSERT_EQ(model->phase().kind(), Kind::completed) << model->statusDetail().toStdString();
