@@ -37,9 +37,6 @@
 #include <QPushButton>
 #include <QUuid>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 namespace vistrel {
 namespace {
 
@@ -47,11 +44,9 @@ using Kind = AppPhase::Kind;
 using Gates = testing::HeldTransport::Gates;
 
 void setModificationTime(const QString& path, Date date) {
-    timespec times[2];
-    times[0].tv_sec = time_t(date.secondsSince1970());
-    times[0].tv_nsec = 0;
-    times[1] = times[0];
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    ASSERT_TRUE(file.setFileTime(date.toDateTime(), QFileDevice::FileModificationTime));
 }
 
 QString leftoverOf(const QString& path) {
