@@ -8,25 +8,31 @@
 // analysis and the transfer held part-way for it.
 #include "app/AppModelFixture.h"
 #include "app/HeldTransport.h"
+#include "app/viewmodels/DeploymentPlanViewModel.h"
 #include "app/viewmodels/RemoteFindingsModel.h"
 #include "core/Unicode.h"
 #include "core/WorkerPool.h"
 #include "platform/CredentialStore.h"
 #include "transport/contract/ManualAccessDestinations.h"
 #include "transport/sftp/SFTPService.h"
+#include "ui/deployment/AutoDeploymentReportView.h"
 #include "ui/deployment/ConnectionStatusControl.h"
 #include "ui/deployment/DeploymentActionBar.h"
 #include "ui/deployment/DeploymentErrorList.h"
 #include "ui/deployment/DeploymentHeader.h"
 #include "ui/deployment/DeploymentPathsCard.h"
 #include "ui/deployment/DeploymentProgressCard.h"
+#include "ui/deployment/PlanCard.h"
+#include "ui/deployment/PlanListView.h"
 #include "ui/deployment/ProgramWindow.h"
 #include "ui/deployment/RemoteChangeCard.h"
 #include "ui/deployment/RemoteHousekeepingBanners.h"
 #include "ui/deployment/RemoteHousekeepingSheet.h"
+#include "ui/deployment/ScreenSlot.h"
 #include "ui/deployment/SiteTree.h"
 #include "ui/design/AppErrorBanner.h"
 #include "ui/design/BrandButtonStyle.h"
+#include "ui/design/ChangePaginationBar.h"
 #include "ui/design/DeploymentActionButton.h"
 #include "ui/design/HousekeepingBanner.h"
 #include "ui/design/WrappedPlainText.h"
@@ -191,7 +197,14 @@ TEST_F(DeploymentScreenSftpLive, TheServerIsTrustedThenTheSiteAnalysedAndTransfe
     EXPECT_EQ(view().pathsCard()->summaryLabel()->text(),
               QStringLiteral("Analyse terminée • transfert appliqué"));
     EXPECT_EQ(model->history().size(), 1u);
-    EXPECT_EQ(model->autoDeploymentReport()->rows.size(), 60u);
+    // The report of the 60 files, thirty a page, once its page has followed its rows.
+    fakes.clock->advance(DeploymentPlanViewModel::reportPace);
+    QCoreApplication::processEvents();
+    const AutoDeploymentReportView& report =
+        *view().planCardSlot()->findChild<PlanCard*>()->reportView();
+    ASSERT_TRUE(report.pager()->isVisible());
+    EXPECT_EQ(report.pager()->captionText(), QStringLiteral("Page 1 sur 2"));
+    EXPECT_EQ(report.list()->model()->rowCount(), 30);
 }
 
 // A password the server refuses: the test fails, nothing may be analysed, and the banner of
