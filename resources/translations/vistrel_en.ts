@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Progress</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analyse</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3431,6 +3416,54 @@ master</translation>
     <message>
         <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
         <translation>Nothing is created until you choose.</translation>
+    </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Changes detected in the local target folder</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Choose which versions to keep before continuing. Keeping the target’s version skips this file for this transfer, without copying it back into the local source folder.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Keep the target’s version</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Replace with the source’s version</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Changes detected on the server</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Choose which versions to keep before continuing. Keeping the remote version skips this file for this transfer, without downloading it.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Keep the remote version</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Replace with the local version</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Apply to all items</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analyse</translation>
     </message>
 </context>
 </TS>

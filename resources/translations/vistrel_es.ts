@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Progreso</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analizar</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3431,6 +3416,54 @@ master</translation>
     <message>
         <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
         <translation>No se crea nada hasta que elija.</translation>
+    </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Cambios detectados en la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Elija las versiones que desea conservar antes de continuar. Conservar la versión del destino omite este archivo en esta transferencia, sin copiarlo de vuelta a la carpeta local de origen.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Conservar la versión del destino</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Reemplazar por la versión del origen</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Cambios detectados en el servidor</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Elija las versiones que desea conservar antes de continuar. Conservar la versión remota omite este archivo en esta transferencia, sin descargarlo.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Conservar la versión remota</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Reemplazar por la versión local</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Aplicar a todos los elementos</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analizar</translation>
     </message>
 </context>
 </TS>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Avanzamento</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analizza</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3431,6 +3416,54 @@ master</translation>
     <message>
         <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
         <translation>Non viene creato nulla finché non scegli.</translation>
+    </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Modifiche rilevate nella cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Scegli le versioni da conservare prima di proseguire. Conservare la versione della destinazione esclude questo file da questo trasferimento, senza ricopiarlo nella cartella locale di origine.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Conserva la versione della destinazione</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Sostituisci con la versione dell’origine</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Modifiche rilevate sul server</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Scegli le versioni da conservare prima di proseguire. Conservare la versione remota esclude questo file da questo trasferimento, senza scaricarlo.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Conserva la versione remota</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Sostituisci con la versione locale</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Applica a tutti gli elementi</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analizza</translation>
     </message>
 </context>
 </TS>

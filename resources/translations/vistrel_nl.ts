@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Voortgang</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analyseren</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3431,6 +3416,54 @@ master</translation>
     <message>
         <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
         <translation>Er wordt niets aangemaakt zolang u niet hebt gekozen.</translation>
+    </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Wijzigingen gevonden in de lokale doelmap</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Kies welke versies u wilt behouden voordat u verdergaat. De versie van het doel behouden slaat dit bestand over bij deze overdracht, zonder het terug te kopiëren naar de lokale bronmap.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Versie van het doel behouden</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Vervangen door de versie van de bron</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Wijzigingen gevonden op de server</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Kies welke versies u wilt behouden voordat u verdergaat. De externe versie behouden slaat dit bestand over bij deze overdracht, zonder het te downloaden.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Externe versie behouden</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Vervangen door de lokale versie</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Op alle onderdelen toepassen</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analyseren</translation>
     </message>
 </context>
 </TS>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Progresso</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analisar</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3431,6 +3416,54 @@ master</translation>
     <message>
         <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
         <translation>Nada é criado enquanto não escolher.</translation>
+    </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Alterações detetadas na pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Escolha as versões a manter antes de continuar. Manter a versão do destino ignora este ficheiro nesta transferência, sem o copiar de volta para a pasta local de origem.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Manter a versão do destino</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Substituir pela versão da origem</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Alterações detetadas no servidor</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Escolha as versões a manter antes de continuar. Manter a versão remota ignora este ficheiro nesta transferência, sem o transferir para o computador.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Manter a versão remota</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Substituir pela versão local</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Aplicar a todos os itens</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analisar</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,12 @@
 
 #include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
+#include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
 #include "app/viewmodels/HistoryViewModel.h"
 #include "app/viewmodels/ProfileEditorViewModel.h"
+#include "app/viewmodels/RemoteHousekeepingViewModel.h"
 
 namespace vistrel {
 
@@ -19,6 +21,15 @@ ConnectionStatusViewModel* ViewModelFactory::connectionStatus(QObject* owner) co
 
 DeploymentPathsViewModel* ViewModelFactory::deploymentPaths(QObject* owner) const {
     return new DeploymentPathsViewModel(m_model, owner);
+}
+
+DeploymentErrorsViewModel* ViewModelFactory::deploymentErrors(QObject* owner) const {
+    return new DeploymentErrorsViewModel(m_model, DeploymentErrorsViewModel::deploymentSources,
+                                         owner);
+}
+
+RemoteHousekeepingViewModel* ViewModelFactory::remoteHousekeeping(QObject* owner) const {
+    return new RemoteHousekeepingViewModel(m_model, owner);
 }
 
 HistoryViewModel* ViewModelFactory::history(QObject* owner) const {

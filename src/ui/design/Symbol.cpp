@@ -218,6 +218,11 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          {},
          "M12 3l9 4.5-9 4.5-9-4.5z M3 12l9 4.5 9-4.5 M3 16.5l9 4.5 9-4.5"},
         {"xmark.circle.fill", {}, "", ring, "M8.5 8.5l7 7M15.5 8.5l-7 7"},
+        // The remote-change card.
+        {"exclamationmark.arrow.triangle.2.circlepath",
+         {},
+         "M20 11a8 8 0 0 0-13.7-4.7 M6.3 2.3v4h4 M4 13a8 8 0 0 0 13.7 4.7 M17.7 21.7v-4h-4 "
+         "M12 8.5v4 M12 15.5v.01"},
     }};
     return table;
 }

@@ -77,18 +77,20 @@ enum class Symbol {
     square,              // "square"
     xmarkCircleFill,     // "xmark.circle.fill"
     // The data page, its sheets, the reset and vanished-library sheets.
-    folderBadgePlus, // "folder.badge.plus"
-    lockDoc, // "lock.doc"
-    lockOpen, // "lock.open"
-    lockShieldFill, // "lock.shield.fill"
-    personCropRectangle, // "person.crop.rectangle"
-    questionmarkFolder, // "questionmark.folder"
-    squareAndArrowDown, // "square.and.arrow.down"
-    squareAndArrowUp, // "square.and.arrow.up"
+    folderBadgePlus,          // "folder.badge.plus"
+    lockDoc,                  // "lock.doc"
+    lockOpen,                 // "lock.open"
+    lockShieldFill,           // "lock.shield.fill"
+    personCropRectangle,      // "person.crop.rectangle"
+    questionmarkFolder,       // "questionmark.folder"
+    squareAndArrowDown,       // "square.and.arrow.down"
+    squareAndArrowUp,         // "square.and.arrow.up"
     squareAndArrowUpOnSquare, // "square.and.arrow.up.on.square"
-    squareStack3dUp, // "square.stack.3d.up"
+    squareStack3dUp,          // "square.stack.3d.up"
+    // The remote-change card.
+    exclamationmarkArrowTriangle2Circlepath, // "exclamationmark.arrow.triangle.2.circlepath"
 };
-inline constexpr int symbolCount = 70;
+inline constexpr int symbolCount = 71;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

@@ -12,6 +12,7 @@
 #include "support/ScreenPictures.h"
 #include "ui/deployment/ConnectionStatusControl.h"
 #include "ui/deployment/DeploymentActionBar.h"
+#include "ui/deployment/DeploymentErrorList.h"
 #include "ui/deployment/DeploymentFrameTexts.h"
 #include "ui/deployment/DeploymentHeader.h"
 #include "ui/deployment/DeploymentLayoutRules.h"
@@ -20,6 +21,7 @@
 #include "ui/deployment/DeploymentProgressCard.h"
 #include "ui/deployment/PlanCard.h"
 #include "ui/deployment/ScreenSlot.h"
+#include "ui/design/AppErrorBanner.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/Card.h"
 #include "ui/design/DeploymentActionButton.h"
@@ -490,7 +492,7 @@ TEST_F(DeploymentViewTest, TheScreenShowsTheProfileCardsOrTheSlotForNone) {
           "remoteChangeCardSlot", "noProfileCardSlot", "saveChangesButtonSlot"}) {
         const ScreenSlot* slot = view->slot(QString::fromLatin1(name));
         ASSERT_NE(slot, nullptr) << name;
-        EXPECT_FALSE(slot->isVisible()) << name << " holds nothing yet";
+        EXPECT_FALSE(slot->isVisible()) << name << " shows nothing yet";
     }
     // The plan card is the screen's own; a card for no profile waits for there to be none.
     ASSERT_NE(view->planCardSlot()->findChild<PlanCard*>(), nullptr);
@@ -511,12 +513,12 @@ TEST_F(DeploymentViewTest, TheScreenShowsTheProfileCardsOrTheSlotForNone) {
     EXPECT_TRUE(view->actionBar()->isVisible());
 }
 
-// A failure the error list shows is not said twice; until the list is there, the summary
-// still says it.
-TEST_F(DeploymentViewTest, TheSummaryGivesWayToAnEqualErrorOnlyWhereTheListShowsIt) {
+// A failure the error list shows is not said twice: the summary gives way to its banner.
+TEST_F(DeploymentViewTest, TheSummaryGivesWayToAnEqualErrorTheListShows) {
     auto* view = new DeploymentView(viewModels);
     Host host(view);
     host.showAt(1100, 800);
+    EXPECT_FALSE(view->slot(QStringLiteral("errorListSlot"))->isVisible()) << "no error yet";
     const QString message = QStringLiteral("Le dossier local cible est introuvable.");
     AppModelTestAccess access(model);
     access.setErrorMessage(message);
@@ -524,10 +526,8 @@ TEST_F(DeploymentViewTest, TheSummaryGivesWayToAnEqualErrorOnlyWhereTheListShows
     access.setPhase(AppPhase::failed(message));
     Host::settle();
     ASSERT_FALSE(view->viewModel().state().showsSummary);
-    EXPECT_TRUE(view->pathsCard()->summaryLabel()->isVisible()) << "no list shows it yet";
-
-    view->slot(QStringLiteral("errorListSlot"))->slotLayout()->addWidget(new QLabel(message));
-    Host::settle();
+    ASSERT_EQ(view->errorList()->banners().size(), 1u);
+    EXPECT_TRUE(view->errorList()->banners()[0]->isVisible());
     EXPECT_FALSE(view->pathsCard()->summaryLabel()->isVisible());
     access.setStatusDetail(QStringLiteral("Autre chose"));
     Host::settle();
@@ -551,6 +551,12 @@ TEST_F(DeploymentViewTest, TheScreenFollowsTheWindowsLanguage) {
               localizedText(QStringLiteral("Analyser et transférer"), AppLanguage::italian));
     EXPECT_EQ(view->pathsCard()->sourceColumn()->titleLabel()->text(),
               QStringLiteral("Cartella locale di origine"));
+    // The progress card's own words too.
+    const DeploymentProgressCard& progress = *view->progressCard();
+    EXPECT_EQ(progress.findChild<QLabel*>(QStringLiteral("stateTitle"))->text(),
+              QStringLiteral("Stato"));
+    EXPECT_EQ(progress.analyzeButton()->text(), QStringLiteral("Analizza"));
+    EXPECT_EQ(progress.progressBar()->accessibleName(), QStringLiteral("Avanzamento"));
 }
 
 } // namespace
