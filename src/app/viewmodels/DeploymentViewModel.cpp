@@ -190,4 +190,9 @@ void DeploymentViewModel::testConnection() {
     m_model.testConnection(true);
 }
 
+void DeploymentViewModel::createProfileInProfiles() {
+    m_model.selectSection(AppSection::profiles);
+    m_model.createProfile();
+}
+
 } // namespace vistrel

@@ -106,6 +106,9 @@ public:
     // "Lancer le transfert": at once when the profile asks no confirmation, else the sheet.
     void requestTransfer();
     void testConnection();
+    // The no-profile card's "Créer un profil": the Profiles section, then the first profile
+    // there (the section opens also when the profile cannot be created).
+    void createProfileInProfiles();
 
 private:
     State projectAndPace();

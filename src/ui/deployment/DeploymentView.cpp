@@ -12,6 +12,7 @@
 #include "ui/deployment/FittingRow.h"
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/DesignColor.h"
+#include "ui/design/NoProfileCard.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -47,6 +48,7 @@ DeploymentView::DeploymentView(const ViewModelFactory& factory, QWidget* parent)
     , m_progress(new DeploymentProgressCard(*m_viewModel))
     , m_planCard(new ScreenSlot(QStringLiteral("planCardSlot")))
     , m_noProfileCard(new ScreenSlot(QStringLiteral("noProfileCardSlot")))
+    , m_noProfile(new NoProfileCard)
     , m_bottomBar(new BottomBar)
     , m_actions(new DeploymentActionBar(*m_viewModel)) {
     setObjectName(QStringLiteral("deploymentView"));
@@ -86,6 +88,9 @@ DeploymentView::DeploymentView(const ViewModelFactory& factory, QWidget* parent)
     profile->addWidget(m_planCard);
     items->addWidget(m_profileContent);
     items->addWidget(m_noProfileCard);
+    m_noProfileCard->slotLayout()->addWidget(m_noProfile);
+    connect(m_noProfile, &NoProfileCard::createRequested, m_viewModel,
+            &DeploymentViewModel::createProfileInProfiles);
     items->addStretch(1);
     m_scroll->setWidget(column);
     root->addWidget(m_scroll, 1);
@@ -113,6 +118,7 @@ void DeploymentView::follow() {
     const bool selected = m_viewModel->state().hasSelectedProfile;
     m_profileContent->setVisible(selected);
     m_noProfileCard->setWanted(!selected);
+    m_noProfile->setBusy(m_viewModel->state().isBusy);
 }
 
 } // namespace vistrel

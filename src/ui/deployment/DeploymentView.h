@@ -13,6 +13,7 @@ class DeploymentPathsCard;
 class DeploymentPathsViewModel;
 class DeploymentProgressCard;
 class DeploymentViewModel;
+class NoProfileCard;
 class ScreenSlot;
 class ViewModelFactory;
 
@@ -51,6 +52,7 @@ private:
     DeploymentProgressCard* m_progress;
     ScreenSlot* m_planCard;
     ScreenSlot* m_noProfileCard;
+    NoProfileCard* m_noProfile;
     QWidget* m_bottomBar;
     DeploymentActionBar* m_actions;
 };

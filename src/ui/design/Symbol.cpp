@@ -153,6 +153,24 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
         {"rosette", {}, "M6 9a6 6 0 1 0 12 0a6 6 0 1 0-12 0 M8.5 14l-1.5 7.5 5-2.5 5 2.5-1.5-7.5"},
         {"eraser", {}, "M3 14l9-9 7 7-9 9z M6.2 10.8l7 7 M10 21h11"},
         {"minus.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M7.5 12h9"},
+        // The profile editor, its tabs and the no-profile card.
+        {"lock.shield.fill",
+         {},
+         "",
+         "M12 2.5l7.5 3v6c0 5-3.5 8.5-7.5 10c-4-1.5-7.5-5-7.5-10v-6z",
+         "M10.3 11.5V10a1.7 1.7 0 0 1 3.4 0v1.5",
+         "M9 11.5h6v4.5H9z"},
+        {"nosign", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M4.93 4.93l14.14 14.14"},
+        {"hourglass",
+         {},
+         "M6 3h12 M6 21h12 M7.5 3v2.5c0 3 4.5 4.5 4.5 6.5c0 2-4.5 3.5-4.5 6.5V21 "
+         "M16.5 3v2.5c0 3-4.5 4.5-4.5 6.5c0 2 4.5 3.5 4.5 6.5V21"},
+        {"person.crop.rectangle.badge.plus",
+         {},
+         "M14 4H5a2 2 0 0 0-2 2v12a2 2 0 0 0 2 2h14a2 2 0 0 0 2-2v-6 M8.5 10a2.5 2.5 0 1 0 5 "
+         "0a2.5 2.5 0 1 0-5 0 M6 20a5 5 0 0 1 10 0 M19.5 2v6M16.5 5h6"},
+        {"plus", {}, "M12 5v14M5 12h14"},
+        {"arrow.left", {}, "M20 12H4M10 6l-6 6 6 6"},
     }};
     return table;
 }

@@ -68,8 +68,15 @@ enum class Symbol {
     rosette,     // "rosette"
     eraser,      // "eraser"
     minusCircle, // "minus.circle"
+    // The profile editor, its tabs and the no-profile card.
+    lockShieldFill,               // "lock.shield.fill"
+    nosign,                       // "nosign"
+    hourglass,                    // "hourglass"
+    personCropRectangleBadgePlus, // "person.crop.rectangle.badge.plus"
+    plus,                         // "plus"
+    arrowLeft,                    // "arrow.left"
 };
-inline constexpr int symbolCount = 53;
+inline constexpr int symbolCount = 59;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);
