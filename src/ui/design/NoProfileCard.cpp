@@ -26,6 +26,10 @@ public:
         const int width = maximumWidth();
         return QSize(width, heightForWidth(width));
     }
+    // A layout asks with all the room it has; the text wraps at its greatest width.
+    int heightForWidth(int width) const override {
+        return QLabel::heightForWidth(std::min(width, maximumWidth()));
+    }
 };
 
 } // namespace
@@ -66,7 +70,6 @@ NoProfileCard::NoProfileCard(QWidget* parent)
     connect(m_create, &QPushButton::clicked, this, &NoProfileCard::createRequested);
 
     retranslate();
-    followTextSize();
 }
 
 void NoProfileCard::setBusy(bool busy) {
@@ -79,6 +82,7 @@ void NoProfileCard::retranslate() {
         this, Fr::text("Créez un profil pour choisir votre serveur, votre dossier local et vos "
                        "protections. Aucun serveur n’est configuré automatiquement.")));
     m_create->setText(environmentText(this, Fr::text("Créer un profil")));
+    followTextSize();
 }
 
 void NoProfileCard::followTextSize() {
@@ -89,6 +93,9 @@ void NoProfileCard::followTextSize() {
     // The large control size of the platform's buttons.
     m_create->setMinimumHeight(int(std::lround(30 * scale)));
     m_create->setIconSize(QSize(int(std::lround(14 * scale)), int(std::lround(14 * scale))));
+    // The room of a large platform button around its title.
+    m_create->setMinimumWidth(0);
+    m_create->setMinimumWidth(m_create->sizeHint().width() + int(std::lround(24 * scale)));
 }
 
 void NoProfileCard::changeEvent(QEvent* event) {

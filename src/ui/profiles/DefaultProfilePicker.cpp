@@ -65,21 +65,21 @@ void DefaultProfilePicker::choose(int index) {
     });
 }
 
-int DefaultProfilePicker::height() const {
+int DefaultProfilePicker::pickerHeight() const {
     return int(std::lround(baseHeight * textSizeScale(environmentTextSize(this))));
 }
 
 void DefaultProfilePicker::followTextSize() {
-    setFixedHeight(height());
+    setFixedHeight(pickerHeight());
     updateGeometry();
 }
 
 QSize DefaultProfilePicker::sizeHint() const {
-    return QSize(idealWidth, height());
+    return QSize(idealWidth, pickerHeight());
 }
 
 QSize DefaultProfilePicker::minimumSizeHint() const {
-    return QSize(QComboBox::minimumSizeHint().width(), height());
+    return QSize(QComboBox::minimumSizeHint().width(), pickerHeight());
 }
 
 void DefaultProfilePicker::initStyleOption(QStyleOptionComboBox* option) const {

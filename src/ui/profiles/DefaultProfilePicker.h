@@ -44,7 +44,7 @@ protected:
 private:
     void choose(int index);
     void followTextSize();
-    int height() const;
+    int pickerHeight() const;
 
     std::vector<ProfileEntry> m_options;
     std::optional<QUuid> m_selection;
