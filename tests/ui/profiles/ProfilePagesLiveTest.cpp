@@ -1,9 +1,12 @@
 // A new profile set up on the connection page against a real OpenSSH server, driven with QTest
 // only, beside the shell's prompts: protocols picked, the fields typed, the test, the server's
 // key offered before any login and trusted, then the library and the keyring as they were
-// saved. Run under scripts/with-sshd.
+// saved. And a trusted profile duplicated on the editor page: the copy connects by itself with
+// the password the keyring gave without asking. Run under scripts/with-sshd.
 #include "app/AppModelFixture.h"
 #include "app/CompositionRoot.h"
+#include "app/ConnectionFixture.h"
+#include "app/viewmodels/ViewModelFactory.h"
 #include "core/Uuid.h"
 #include "core/WorkerPool.h"
 #include "platform/InMemoryCredentialStore.h"
@@ -11,10 +14,17 @@
 #include "support/WaitFor.h"
 #include "transport/sftp/LiveServer.h"
 #include "transport/sftp/SFTPService.h"
+#include "ui/deployment/ConnectionStatusControl.h"
+#include "ui/deployment/DeploymentHeader.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/ManualGlyphButtons.h"
+#include "ui/design/StatusPill.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ConnectionPage.h"
+#include "ui/profiles/ProfileActionBar.h"
+#include "ui/profiles/ProfileView.h"
 #include "ui/profiles/ProfileWidgets.h"
+#include "ui/shell/PlaceholderPage.h"
 #include "ui/shell/RootPrompts.h"
 
 #include <QAbstractItemView>
@@ -161,6 +171,80 @@ TEST(ProfilePagesSftpLive, ANewProfileIsConnectedAndItsServerTrusted) {
     EXPECT_EQ(stored.pinnedHostKeyFingerprint, offered);
     const QString account = QStringLiteral("profile:") + uuidText(fresh.id, UuidCase::lower);
     EXPECT_EQ(testing::waitFor(keyring->password(account, false)), server.password);
+}
+
+TEST(ProfilePagesSftpLive, ACopyOfATrustedProfileConnectsByItself) {
+    const testing::LiveServer server = testing::LiveServer::fromEnvironment();
+    if (server.port == 0)
+        GTEST_SKIP() << "needs scripts/with-sshd";
+    testing::preparePictures();
+
+    testing::ModelServices fakes;
+    const auto keyring = std::make_shared<testing::RecordingKeychain>();
+    fakes.services.keychain = keyring;
+    const auto workers = std::make_shared<WorkerPool>();
+    fakes.clock->setNow(Date::fromDateTime(QDateTime::currentDateTimeUtc()));
+    fakes.clock->setPassesPauses(true);
+    fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
+        nullptr, sftpTransportMaker(workers, fakes.clock), nullptr);
+    SyncProfile trusted = server.profile(server.fingerprintEd25519);
+    trusted.name = QStringLiteral("Site");
+    keyring->put(server.password, trusted.credentialAccount());
+    std::unique_ptr<AppModel> model = fakes.makeLoadedModel({trusted});
+    ASSERT_EQ(model->profile().id, trusted.id);
+    // The start-up's own test of the saved profile is not what this is about.
+    if (const auto running = model->operationTask())
+        testing::waitFor(running->wait());
+
+    ViewModelFactory factory(*model);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* view = new ProfileView(
+        factory, [] { return new PlaceholderPage; }, &window);
+    layout->addWidget(view);
+    setEnvironmentLanguage(&window, AppLanguage::french);
+    RootPrompts prompts(*model, &window);
+    window.resize(1000, 900);
+    window.show();
+    const auto settle = [] {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    };
+    settle();
+
+    keyring->reads.clear();
+    const int acceptedBefore = server.logLinesContaining(QStringLiteral("Accepted password"));
+    ManualActionButton* duplicate = view->actionBar()->button(ProfileActionBar::Action::duplicate);
+    ASSERT_TRUE(duplicate->isEnabled());
+    QTest::mouseClick(duplicate, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->profiles().size() == 2; }, settleBound));
+    const SyncProfile copy = model->profiles().back();
+    EXPECT_EQ(copy.name, QStringLiteral("Site (1)"));
+    EXPECT_EQ(model->profile().id, copy.id);
+    EXPECT_EQ(copy.pinnedHostKeyFingerprint, server.fingerprintEd25519);
+
+    // Nobody presses anything: the copy is tested as it appears, and the server lets it in.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return model->connectionState().kind() == ConnectionState::Kind::trusted &&
+                   !model->phase().isBusy();
+        },
+        settleBound))
+        << model->statusDetail().toStdString();
+    settle();
+    EXPECT_EQ(model->profile().id, copy.id);
+    EXPECT_EQ(view->header()->status()->pill()->title(), QStringLiteral("Connexion sécurisée"));
+    EXPECT_EQ(prompts.hostKeyAlert(), nullptr);
+    EXPECT_EQ(server.logLinesContaining(QStringLiteral("Accepted password")), acceptedBefore + 1);
+    ASSERT_FALSE(keyring->reads.empty());
+    for (const testing::RecordingKeychain::Read& read : keyring->reads)
+        EXPECT_FALSE(read.allowInteraction) << read.account.toStdString();
+
+    // The password went to the copy's own account with the save.
+    testing::waitFor(model->waitForConfigurationSaves());
+    EXPECT_EQ(testing::waitFor(keyring->password(copy.credentialAccount(), false)),
+              server.password);
+    delete view;
 }
 
 } // namespace
