@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -234,6 +236,31 @@ TEST(ProfileDeploymentViewTest, TheConfirmationCardWritesTheProfileOrTheSession)
         testing::waitFor(f.fakes.services.configStore->loadConfiguration(false));
     EXPECT_FALSE(saved.profiles.front().confirmManualDownload);
     EXPECT_TRUE(saved.profiles.front().confirmManualUpload);
+}
+
+TEST(ProfileDeploymentViewTest, TheKeyboardGoesThroughTheSwitchesAndTheMenuInOrder) {
+    SyncProfile profile = sftpProfile();
+    profile.combinedTransferEnabled = false;
+    DeploymentPage f(profile);
+    f.page->combinedSwitch()->setFocus(Qt::TabFocusReason);
+    const std::vector<QWidget*> expected{f.page->withoutConfirmationSwitch(), f.page->policyMenu(),
+                                         f.page->manualCard()->uploadSwitch(),
+                                         f.page->manualCard()->downloadSwitch()};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next)
+            << QApplication::focusWidget()->metaObject()->className();
+    }
+    // Space turns the switch that has the focus; readers hear what it turns.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    f.settle();
+    EXPECT_FALSE(f.model->profile().confirmManualDownload);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(f.page->combinedSwitch())->text(QAccessible::Name),
+        QStringLiteral("Analyser et transférer"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.page->manualCard()->downloadSwitch())
+                  ->text(QAccessible::Name),
+              QStringLiteral("Dossier distant → Dossier local"));
 }
 
 TEST(ProfileDeploymentViewTest, TheHelpNamesTheProfile) {

@@ -61,6 +61,26 @@ void type(QLineEdit* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
+// The model's services on fakes but for the real SFTP transport, on workers of the test's own,
+// with the clock at the present and passing the pauses it is asked for.
+struct LiveServices {
+    testing::ModelServices fakes;
+    std::shared_ptr<WorkerPool> workers = std::make_shared<WorkerPool>();
+
+    explicit LiveServices(std::shared_ptr<CredentialStore> keyring) {
+        fakes.services.keychain = std::move(keyring);
+        fakes.clock->setNow(Date::fromDateTime(QDateTime::currentDateTimeUtc()));
+        fakes.clock->setPassesPauses(true);
+        fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
+            nullptr, sftpTransportMaker(workers, fakes.clock), nullptr);
+    }
+};
+
+void settle() {
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+}
+
 QPushButton* buttonReading(QMessageBox* box, const QString& text) {
     for (QAbstractButton* button : box->buttons())
         if (button->text() == text)
@@ -74,14 +94,9 @@ TEST(ProfilePagesSftpLive, ANewProfileIsConnectedAndItsServerTrusted) {
         GTEST_SKIP() << "needs scripts/with-sshd";
     testing::preparePictures();
 
-    testing::ModelServices fakes;
     const auto keyring = std::make_shared<InMemoryCredentialStore>();
-    fakes.services.keychain = keyring;
-    const auto workers = std::make_shared<WorkerPool>();
-    fakes.clock->setNow(Date::fromDateTime(QDateTime::currentDateTimeUtc()));
-    fakes.clock->setPassesPauses(true);
-    fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
-        nullptr, sftpTransportMaker(workers, fakes.clock), nullptr);
+    LiveServices live(keyring);
+    testing::ModelServices& fakes = live.fakes;
     const SyncProfile fresh(QUuid::createUuid(), QStringLiteral("Nouveau profil"));
     std::unique_ptr<AppModel> model = fakes.makeLoadedModel({fresh});
     ASSERT_EQ(model->profile().id, fresh.id);
@@ -95,10 +110,6 @@ TEST(ProfilePagesSftpLive, ANewProfileIsConnectedAndItsServerTrusted) {
     RootPrompts prompts(*model, &window);
     window.resize(900, 1100);
     window.show();
-    const auto settle = [] {
-        for (int turn = 0; turn < 3; ++turn)
-            QCoreApplication::processEvents();
-    };
     settle();
 
     pick(page->protocolMenu(), QStringLiteral("FTPS - TLS explicite"));
@@ -179,14 +190,9 @@ TEST(ProfilePagesSftpLive, ACopyOfATrustedProfileConnectsByItself) {
         GTEST_SKIP() << "needs scripts/with-sshd";
     testing::preparePictures();
 
-    testing::ModelServices fakes;
     const auto keyring = std::make_shared<testing::RecordingKeychain>();
-    fakes.services.keychain = keyring;
-    const auto workers = std::make_shared<WorkerPool>();
-    fakes.clock->setNow(Date::fromDateTime(QDateTime::currentDateTimeUtc()));
-    fakes.clock->setPassesPauses(true);
-    fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
-        nullptr, sftpTransportMaker(workers, fakes.clock), nullptr);
+    LiveServices live(keyring);
+    testing::ModelServices& fakes = live.fakes;
     SyncProfile trusted = server.profile(server.fingerprintEd25519);
     trusted.name = QStringLiteral("Site");
     keyring->put(server.password, trusted.credentialAccount());
@@ -206,10 +212,6 @@ TEST(ProfilePagesSftpLive, ACopyOfATrustedProfileConnectsByItself) {
     RootPrompts prompts(*model, &window);
     window.resize(1000, 900);
     window.show();
-    const auto settle = [] {
-        for (int turn = 0; turn < 3; ++turn)
-            QCoreApplication::processEvents();
-    };
     settle();
 
     keyring->reads.clear();
