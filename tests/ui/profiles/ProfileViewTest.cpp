@@ -183,9 +183,10 @@ TEST(ProfileViewTest, DuplicatesAreNumberedAndCarryTheStoredPasswordToTheirOwnAc
     ProfileViewFixture f({site});
     f.keychain->put(QStringLiteral("stored"), site.credentialAccount());
     click(action(f, Action::duplicate));
-    f.settle();
+    f.settleSaves();
     f.model->selectProfile(site.id);
-    f.settle();
+    // "Dupliquer" waits while the selection is saved.
+    f.settleSaves();
     click(action(f, Action::duplicate));
     f.settleSaves();
     EXPECT_EQ(f.names(), (QStringList{"Site", "Site (1)", "Site (2)"}));
@@ -235,7 +236,7 @@ TEST(ProfileViewTest, DeleteRemovesTheProfileAndSelectsTheFirstRemaining) {
     SyncProfile second = sftpProfile();
     ProfileViewFixture f({first, second});
     f.model->selectProfile(second.id);
-    f.settle();
+    f.settleSaves();
     click(action(f, Action::remove));
     click(buttonReading(f.view->deletionAlert(), QStringLiteral("Supprimer")));
     f.settle();
