@@ -6,6 +6,8 @@
 #include "support/ScreenPictures.h"
 #include "support/WaitFor.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/ManualGlyphButtons.h"
+#include "ui/profiles/ProfileActionBar.h"
 #include "ui/profiles/ProfileView.h"
 #include "ui/shell/PlaceholderPage.h"
 
@@ -82,6 +84,11 @@ inline QAbstractButton* buttonReading(QMessageBox* alert, const QString& text) {
         if (button->text() == text)
             return button;
     return nullptr;
+}
+
+// The toolbar's button as it shows now, with or without its title.
+inline ManualActionButton* action(ProfileViewFixture& f, ProfileActionBar::Action which) {
+    return f.view->actionBar()->button(which);
 }
 
 inline void click(QAbstractButton* button) {
