@@ -3465,5 +3465,233 @@ master</translation>
         <source>Analyser</source>
         <translation>Analyse</translation>
     </message>
+    <message>
+        <source>Exporter puis supprimer</source>
+        <translation>Export, Then Delete</translation>
+    </message>
+    <message>
+        <source>Le nom du profil ne peut pas contenir de retour à la ligne ni de caractère de contrôle.</source>
+        <translation>The profile name cannot contain a line break or a control character.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour choisir votre serveur, votre dossier local et vos protections. Aucun serveur n’est configuré automatiquement.</source>
+        <translation>Create a profile to choose your server, your local folder and your protections. No server is set up automatically.</translation>
+    </message>
+    <message>
+        <source>Créer un profil</source>
+        <translation>Create a Profile</translation>
+    </message>
+    <message>
+        <source>Confirmation des transferts manuels</source>
+        <translation>Confirmation of manual transfers</translation>
+    </message>
+    <message>
+        <source>Ces choix remplacent ceux du profil jusqu’à la fin de la session.</source>
+        <translation>These choices replace the profile’s until the end of the session.</translation>
+    </message>
+    <message>
+        <source>Demander une confirmation avant chaque transfert, y compris par double-clic ou glisser-déposer.</source>
+        <translation>Ask for confirmation before each transfer, including by double-click or drag and drop.</translation>
+    </message>
+    <message>
+        <source>Dossier local source → Dossier local cible</source>
+        <translation>Local source folder → Local target folder</translation>
+    </message>
+    <message>
+        <source>Dossier local → Dossier distant</source>
+        <translation>Local folder → Remote folder</translation>
+    </message>
+    <message>
+        <source>Dossier local cible → Dossier local source</source>
+        <translation>Local target folder → Local source folder</translation>
+    </message>
+    <message>
+        <source>Dossier distant → Dossier local</source>
+        <translation>Remote folder → Local folder</translation>
+    </message>
+    <message>
+        <source>Les protections du dossier local cible n’empêchent pas la copie vers le dossier local source.</source>
+        <translation>The local target folder’s protections do not prevent copying to the local source folder.</translation>
+    </message>
+    <message>
+        <source>Les protections distantes n’empêchent pas le téléchargement vers le dossier local.</source>
+        <translation>Remote protections do not prevent downloading to the local folder.</translation>
+    </message>
+    <message>
+        <source>Utiliser les choix du profil</source>
+        <translation>Use the Profile’s Choices</translation>
+    </message>
+    <message>
+        <source>Nouveau profil</source>
+        <translation>New Profile</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Enregistrer le nom</source>
+        <translation>Save Name</translation>
+    </message>
+    <message>
+        <source>Profil actif</source>
+        <translation>Active profile</translation>
+    </message>
+    <message>
+        <source>Nom du profil</source>
+        <translation>Profile name</translation>
+    </message>
+    <message>
+        <source>Conserver la version locale</source>
+        <translation>Keep the local version</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la source</source>
+        <translation>Keep the source version</translation>
+    </message>
+    <message>
+        <source>La version locale fait référence en cas de conflit, y compris si le fichier a été supprimé localement. Les protections restent appliquées.</source>
+        <translation>The local version prevails in a conflict, even if the file was deleted locally. Protections still apply.</translation>
+    </message>
+    <message>
+        <source>La version du dossier local source fait référence en cas de conflit, y compris si le fichier y a été supprimé. Les protections restent appliquées.</source>
+        <translation>The local source folder’s version prevails in a conflict, even if the file was deleted there. Protections still apply.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans télécharger la version distante.</source>
+        <translation>Skips the conflicting items for this transfer, without downloading the remote version.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans recopier la version du dossier local cible dans le dossier local source.</source>
+        <translation>Skips the conflicting items for this transfer, without copying the local target folder’s version back into the local source folder.</translation>
+    </message>
+    <message>
+        <source>Demander à chaque analyse</source>
+        <translation>Ask after each analysis</translation>
+    </message>
+    <message>
+        <source>Présente les conflits après chaque analyse pour choisir la version à conserver avant le transfert.</source>
+        <translation>Shows the conflicts after each analysis so you can choose the version to keep before the transfer.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent uniquement au profil « %1 ».</source>
+        <translation>These settings apply only to the profile “%1”.</translation>
+    </message>
+    <message>
+        <source>Les protections du profil restent appliquées quel que soit le mode de déploiement.</source>
+        <translation>The profile’s protections apply whatever the deployment mode.</translation>
+    </message>
+    <message>
+        <source>Un seul bouton enchaîne l’analyse et le transfert pour ce profil, sans confirmation du plan, en respectant ses protections. Désactivez-le pour garder les deux boutons Analyser et Lancer le transfert.</source>
+        <translation>A single button runs the analysis and then the transfer for this profile, without confirming the plan, while respecting its protections. Turn it off to keep the two buttons Analyse and Start Transfer.</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert sans confirmation</source>
+        <translation>Start the transfer without confirmation</translation>
+    </message>
+    <message>
+        <source>Disponible quand Analyser et transférer est désactivé : ce mode ne demande déjà aucune confirmation.</source>
+        <translation>Available when Analyse and Transfer is off: that mode already asks for no confirmation.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés.</source>
+        <translation>After the analysis, “Start Transfer” begins at once, without the “Confirm deployment” window. Review the plan first: deleted files go to the Trash or to “Versions remplacées”, never erased.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les suppressions sont définitives.</source>
+        <translation>After the analysis, “Start Transfer” begins at once, without the “Confirm deployment” window. Review the plan first: deletions are final.</translation>
+    </message>
+    <message>
+        <source>Fichier modifié dans le dossier local cible depuis la dernière copie</source>
+        <translation>File changed in the local target folder since the last copy</translation>
+    </message>
+    <message>
+        <source>Fichier modifié sur le serveur depuis le dernier envoi</source>
+        <translation>File changed on the server since the last upload</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà copié par Vistrel a été changé ou supprimé dans le dossier local cible par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>When a file Vistrel already copied was changed or deleted in the local target folder by someone else, the analysis applies this choice. Protections still apply.</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà publié par Vistrel a été changé ou supprimé sur le serveur par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>When a file Vistrel already published was changed or deleted on the server by someone else, the analysis applies this choice. Protections still apply.</translation>
+    </message>
+    <message>
+        <source>Ce choix s’applique aux prochaines analyses.</source>
+        <translation>This choice applies to the next analyses.</translation>
+    </message>
+    <message>
+        <source>Connexion</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Déploiement</source>
+        <translation>Deployment</translation>
+    </message>
+    <message>
+        <source>Protections</source>
+        <translation>Protections</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusions</translation>
+    </message>
+    <message>
+        <source>Cette session</source>
+        <translation>This Session</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa destination,</source>
+        <translation>Each profile has its own destination,</translation>
+    </message>
+    <message>
+        <source>son dossier local source, son dossier local cible et ses protections.</source>
+        <translation>its local source folder, its local target folder and its protections.</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa connexion,</source>
+        <translation>Each profile has its own connection,</translation>
+    </message>
+    <message>
+        <source>son dossier local, son dossier distant et ses protections.</source>
+        <translation>its local folder, its remote folder and its protections.</translation>
+    </message>
+    <message>
+        <source>Réglages du profil</source>
+        <translation>Profile settings</translation>
+    </message>
+    <message>
+        <source>Supprimer ce profil ?</source>
+        <translation>Delete this profile?</translation>
+    </message>
+    <message>
+        <source>Le profil et ses réglages seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans ses dossiers locaux source et cible. Les fichiers des dossiers locaux source et cible ne seront pas modifiés.</source>
+        <translation>The profile and its settings will be deleted. You can first export an encrypted copy of this profile, without its local source and target folders. The files in the local source and target folders will not be changed.</translation>
+    </message>
+    <message>
+        <source>Le profil, ses réglages et son mot de passe enregistré seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans le mot de passe de connexion. Les fichiers locaux et distants ne seront pas modifiés.</source>
+        <translation>The profile, its settings and its saved password will be deleted. You can first export an encrypted copy of this profile, without the connection password. Local and remote files will not be changed.</translation>
+    </message>
+    <message>
+        <source>Chiffrement requis</source>
+        <translation>Encryption required</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe dans Réglages &gt; Données, puis recommencez l’exportation. Votre profil est conservé.</source>
+        <translation>Choose a password in Settings &gt; Data, then export again. Your profile is kept.</translation>
+    </message>
+    <message>
+        <source>Ouvrir les réglages</source>
+        <translation>Open Settings</translation>
+    </message>
 </context>
 </TS>

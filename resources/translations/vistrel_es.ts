@@ -3465,5 +3465,233 @@ master</translation>
         <source>Analyser</source>
         <translation>Analizar</translation>
     </message>
+    <message>
+        <source>Exporter puis supprimer</source>
+        <translation>Exportar y luego eliminar</translation>
+    </message>
+    <message>
+        <source>Le nom du profil ne peut pas contenir de retour à la ligne ni de caractère de contrôle.</source>
+        <translation>El nombre del perfil no puede contener saltos de línea ni caracteres de control.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour choisir votre serveur, votre dossier local et vos protections. Aucun serveur n’est configuré automatiquement.</source>
+        <translation>Cree un perfil para elegir su servidor, su carpeta local y sus protecciones. No se configura ningún servidor automáticamente.</translation>
+    </message>
+    <message>
+        <source>Créer un profil</source>
+        <translation>Crear un perfil</translation>
+    </message>
+    <message>
+        <source>Confirmation des transferts manuels</source>
+        <translation>Confirmación de las transferencias manuales</translation>
+    </message>
+    <message>
+        <source>Ces choix remplacent ceux du profil jusqu’à la fin de la session.</source>
+        <translation>Estas opciones sustituyen a las del perfil hasta el final de la sesión.</translation>
+    </message>
+    <message>
+        <source>Demander une confirmation avant chaque transfert, y compris par double-clic ou glisser-déposer.</source>
+        <translation>Pedir confirmación antes de cada transferencia, también con doble clic o arrastrar y soltar.</translation>
+    </message>
+    <message>
+        <source>Dossier local source → Dossier local cible</source>
+        <translation>Carpeta local de origen → Carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Dossier local → Dossier distant</source>
+        <translation>Carpeta local → Carpeta remota</translation>
+    </message>
+    <message>
+        <source>Dossier local cible → Dossier local source</source>
+        <translation>Carpeta local de destino → Carpeta local de origen</translation>
+    </message>
+    <message>
+        <source>Dossier distant → Dossier local</source>
+        <translation>Carpeta remota → Carpeta local</translation>
+    </message>
+    <message>
+        <source>Les protections du dossier local cible n’empêchent pas la copie vers le dossier local source.</source>
+        <translation>Las protecciones de la carpeta local de destino no impiden la copia a la carpeta local de origen.</translation>
+    </message>
+    <message>
+        <source>Les protections distantes n’empêchent pas le téléchargement vers le dossier local.</source>
+        <translation>Las protecciones remotas no impiden la descarga a la carpeta local.</translation>
+    </message>
+    <message>
+        <source>Utiliser les choix du profil</source>
+        <translation>Usar las opciones del perfil</translation>
+    </message>
+    <message>
+        <source>Nouveau profil</source>
+        <translation>Nuevo perfil</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Enregistrer le nom</source>
+        <translation>Guardar el nombre</translation>
+    </message>
+    <message>
+        <source>Profil actif</source>
+        <translation>Perfil activo</translation>
+    </message>
+    <message>
+        <source>Nom du profil</source>
+        <translation>Nombre del perfil</translation>
+    </message>
+    <message>
+        <source>Conserver la version locale</source>
+        <translation>Conservar la versión local</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la source</source>
+        <translation>Conservar la versión de origen</translation>
+    </message>
+    <message>
+        <source>La version locale fait référence en cas de conflit, y compris si le fichier a été supprimé localement. Les protections restent appliquées.</source>
+        <translation>La versión local prevalece en caso de conflicto, incluso si el archivo se eliminó localmente. Las protecciones siguen aplicándose.</translation>
+    </message>
+    <message>
+        <source>La version du dossier local source fait référence en cas de conflit, y compris si le fichier y a été supprimé. Les protections restent appliquées.</source>
+        <translation>La versión de la carpeta local de origen prevalece en caso de conflicto, incluso si el archivo se eliminó en ella. Las protecciones siguen aplicándose.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans télécharger la version distante.</source>
+        <translation>Omite los elementos en conflicto en esta transferencia, sin descargar la versión remota.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans recopier la version du dossier local cible dans le dossier local source.</source>
+        <translation>Omite los elementos en conflicto en esta transferencia, sin copiar la versión de la carpeta local de destino en la carpeta local de origen.</translation>
+    </message>
+    <message>
+        <source>Demander à chaque analyse</source>
+        <translation>Preguntar en cada análisis</translation>
+    </message>
+    <message>
+        <source>Présente les conflits après chaque analyse pour choisir la version à conserver avant le transfert.</source>
+        <translation>Muestra los conflictos después de cada análisis para elegir la versión que se conserva antes de la transferencia.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent uniquement au profil « %1 ».</source>
+        <translation>Estos ajustes se aplican solo al perfil «%1».</translation>
+    </message>
+    <message>
+        <source>Les protections du profil restent appliquées quel que soit le mode de déploiement.</source>
+        <translation>Las protecciones del perfil siguen aplicándose sea cual sea el modo de despliegue.</translation>
+    </message>
+    <message>
+        <source>Un seul bouton enchaîne l’analyse et le transfert pour ce profil, sans confirmation du plan, en respectant ses protections. Désactivez-le pour garder les deux boutons Analyser et Lancer le transfert.</source>
+        <translation>Un solo botón encadena el análisis y la transferencia de este perfil, sin confirmar el plan, respetando sus protecciones. Desactívelo para mantener los dos botones Analizar e Iniciar la transferencia.</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert sans confirmation</source>
+        <translation>Iniciar la transferencia sin confirmación</translation>
+    </message>
+    <message>
+        <source>Disponible quand Analyser et transférer est désactivé : ce mode ne demande déjà aucune confirmation.</source>
+        <translation>Disponible cuando Analizar y transferir está desactivado: ese modo ya no pide ninguna confirmación.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés.</source>
+        <translation>Tras el análisis, «Iniciar la transferencia» empieza en el acto, sin la ventana «Confirmar el despliegue». Revise el plan antes: los archivos eliminados van a la Papelera o a «Versions remplacées», nunca se borran.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les suppressions sont définitives.</source>
+        <translation>Tras el análisis, «Iniciar la transferencia» empieza en el acto, sin la ventana «Confirmar el despliegue». Revise el plan antes: las eliminaciones son definitivas.</translation>
+    </message>
+    <message>
+        <source>Fichier modifié dans le dossier local cible depuis la dernière copie</source>
+        <translation>Archivo modificado en la carpeta local de destino desde la última copia</translation>
+    </message>
+    <message>
+        <source>Fichier modifié sur le serveur depuis le dernier envoi</source>
+        <translation>Archivo modificado en el servidor desde el último envío</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà copié par Vistrel a été changé ou supprimé dans le dossier local cible par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Cuando otra persona ha modificado o eliminado en la carpeta local de destino un archivo ya copiado por Vistrel, el análisis aplica esta opción. Las protecciones siguen aplicándose.</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà publié par Vistrel a été changé ou supprimé sur le serveur par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Cuando otra persona ha modificado o eliminado en el servidor un archivo ya publicado por Vistrel, el análisis aplica esta opción. Las protecciones siguen aplicándose.</translation>
+    </message>
+    <message>
+        <source>Ce choix s’applique aux prochaines analyses.</source>
+        <translation>Esta opción se aplica a los próximos análisis.</translation>
+    </message>
+    <message>
+        <source>Connexion</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Déploiement</source>
+        <translation>Despliegue</translation>
+    </message>
+    <message>
+        <source>Protections</source>
+        <translation>Protecciones</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusiones</translation>
+    </message>
+    <message>
+        <source>Cette session</source>
+        <translation>Esta sesión</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa destination,</source>
+        <translation>Cada perfil tiene su destino,</translation>
+    </message>
+    <message>
+        <source>son dossier local source, son dossier local cible et ses protections.</source>
+        <translation>su carpeta local de origen, su carpeta local de destino y sus protecciones.</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa connexion,</source>
+        <translation>Cada perfil tiene su conexión,</translation>
+    </message>
+    <message>
+        <source>son dossier local, son dossier distant et ses protections.</source>
+        <translation>su carpeta local, su carpeta remota y sus protecciones.</translation>
+    </message>
+    <message>
+        <source>Réglages du profil</source>
+        <translation>Ajustes del perfil</translation>
+    </message>
+    <message>
+        <source>Supprimer ce profil ?</source>
+        <translation>¿Eliminar este perfil?</translation>
+    </message>
+    <message>
+        <source>Le profil et ses réglages seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans ses dossiers locaux source et cible. Les fichiers des dossiers locaux source et cible ne seront pas modifiés.</source>
+        <translation>Se eliminarán el perfil y sus ajustes. Puede exportar antes una copia cifrada de este perfil, sin sus carpetas locales de origen y de destino. Los archivos de las carpetas locales de origen y de destino no se modificarán.</translation>
+    </message>
+    <message>
+        <source>Le profil, ses réglages et son mot de passe enregistré seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans le mot de passe de connexion. Les fichiers locaux et distants ne seront pas modifiés.</source>
+        <translation>Se eliminarán el perfil, sus ajustes y su contraseña guardada. Puede exportar antes una copia cifrada de este perfil, sin la contraseña de conexión. Los archivos locales y remotos no se modificarán.</translation>
+    </message>
+    <message>
+        <source>Chiffrement requis</source>
+        <translation>Cifrado necesario</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe dans Réglages &gt; Données, puis recommencez l’exportation. Votre profil est conservé.</source>
+        <translation>Elija una contraseña en Ajustes &gt; Datos y vuelva a exportar. Su perfil se conserva.</translation>
+    </message>
+    <message>
+        <source>Ouvrir les réglages</source>
+        <translation>Abrir los ajustes</translation>
+    </message>
 </context>
 </TS>

@@ -3465,5 +3465,233 @@ master</translation>
         <source>Analyser</source>
         <translation>Analizza</translation>
     </message>
+    <message>
+        <source>Exporter puis supprimer</source>
+        <translation>Esporta e poi elimina</translation>
+    </message>
+    <message>
+        <source>Le nom du profil ne peut pas contenir de retour à la ligne ni de caractère de contrôle.</source>
+        <translation>Il nome del profilo non può contenere a capo né caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour choisir votre serveur, votre dossier local et vos protections. Aucun serveur n’est configuré automatiquement.</source>
+        <translation>Crea un profilo per scegliere il server, la cartella locale e le protezioni. Nessun server viene configurato automaticamente.</translation>
+    </message>
+    <message>
+        <source>Créer un profil</source>
+        <translation>Crea un profilo</translation>
+    </message>
+    <message>
+        <source>Confirmation des transferts manuels</source>
+        <translation>Conferma dei trasferimenti manuali</translation>
+    </message>
+    <message>
+        <source>Ces choix remplacent ceux du profil jusqu’à la fin de la session.</source>
+        <translation>Queste scelte sostituiscono quelle del profilo fino alla fine della sessione.</translation>
+    </message>
+    <message>
+        <source>Demander une confirmation avant chaque transfert, y compris par double-clic ou glisser-déposer.</source>
+        <translation>Chiedi conferma prima di ogni trasferimento, anche con doppio clic o trascinamento.</translation>
+    </message>
+    <message>
+        <source>Dossier local source → Dossier local cible</source>
+        <translation>Cartella locale di origine → Cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Dossier local → Dossier distant</source>
+        <translation>Cartella locale → Cartella remota</translation>
+    </message>
+    <message>
+        <source>Dossier local cible → Dossier local source</source>
+        <translation>Cartella locale di destinazione → Cartella locale di origine</translation>
+    </message>
+    <message>
+        <source>Dossier distant → Dossier local</source>
+        <translation>Cartella remota → Cartella locale</translation>
+    </message>
+    <message>
+        <source>Les protections du dossier local cible n’empêchent pas la copie vers le dossier local source.</source>
+        <translation>Le protezioni della cartella locale di destinazione non impediscono la copia verso la cartella locale di origine.</translation>
+    </message>
+    <message>
+        <source>Les protections distantes n’empêchent pas le téléchargement vers le dossier local.</source>
+        <translation>Le protezioni remote non impediscono lo scaricamento nella cartella locale.</translation>
+    </message>
+    <message>
+        <source>Utiliser les choix du profil</source>
+        <translation>Usa le scelte del profilo</translation>
+    </message>
+    <message>
+        <source>Nouveau profil</source>
+        <translation>Nuovo profilo</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Enregistrer le nom</source>
+        <translation>Salva il nome</translation>
+    </message>
+    <message>
+        <source>Profil actif</source>
+        <translation>Profilo attivo</translation>
+    </message>
+    <message>
+        <source>Nom du profil</source>
+        <translation>Nome del profilo</translation>
+    </message>
+    <message>
+        <source>Conserver la version locale</source>
+        <translation>Mantieni la versione locale</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la source</source>
+        <translation>Mantieni la versione di origine</translation>
+    </message>
+    <message>
+        <source>La version locale fait référence en cas de conflit, y compris si le fichier a été supprimé localement. Les protections restent appliquées.</source>
+        <translation>In caso di conflitto prevale la versione locale, anche se il file è stato eliminato localmente. Le protezioni restano applicate.</translation>
+    </message>
+    <message>
+        <source>La version du dossier local source fait référence en cas de conflit, y compris si le fichier y a été supprimé. Les protections restent appliquées.</source>
+        <translation>In caso di conflitto prevale la versione della cartella locale di origine, anche se il file vi è stato eliminato. Le protezioni restano applicate.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans télécharger la version distante.</source>
+        <translation>Ignora gli elementi in conflitto per questo trasferimento, senza scaricare la versione remota.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans recopier la version du dossier local cible dans le dossier local source.</source>
+        <translation>Ignora gli elementi in conflitto per questo trasferimento, senza ricopiare la versione della cartella locale di destinazione nella cartella locale di origine.</translation>
+    </message>
+    <message>
+        <source>Demander à chaque analyse</source>
+        <translation>Chiedi a ogni analisi</translation>
+    </message>
+    <message>
+        <source>Présente les conflits après chaque analyse pour choisir la version à conserver avant le transfert.</source>
+        <translation>Mostra i conflitti dopo ogni analisi per scegliere la versione da mantenere prima del trasferimento.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent uniquement au profil « %1 ».</source>
+        <translation>Queste impostazioni si applicano solo al profilo «%1».</translation>
+    </message>
+    <message>
+        <source>Les protections du profil restent appliquées quel que soit le mode de déploiement.</source>
+        <translation>Le protezioni del profilo restano applicate qualunque sia la modalità di distribuzione.</translation>
+    </message>
+    <message>
+        <source>Un seul bouton enchaîne l’analyse et le transfert pour ce profil, sans confirmation du plan, en respectant ses protections. Désactivez-le pour garder les deux boutons Analyser et Lancer le transfert.</source>
+        <translation>Un solo pulsante concatena l’analisi e il trasferimento per questo profilo, senza conferma del piano, nel rispetto delle sue protezioni. Disattivalo per mantenere i due pulsanti Analizza e Avvia il trasferimento.</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert sans confirmation</source>
+        <translation>Avvia il trasferimento senza conferma</translation>
+    </message>
+    <message>
+        <source>Disponible quand Analyser et transférer est désactivé : ce mode ne demande déjà aucune confirmation.</source>
+        <translation>Disponibile quando Analizza e trasferisci è disattivato: quella modalità non chiede già alcuna conferma.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés.</source>
+        <translation>Dopo l’analisi, «Avvia il trasferimento» parte subito, senza la finestra «Conferma la distribuzione». Rileggi prima il piano: i file eliminati finiscono nel Cestino o in «Versions remplacées», mai cancellati.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les suppressions sont définitives.</source>
+        <translation>Dopo l’analisi, «Avvia il trasferimento» parte subito, senza la finestra «Conferma la distribuzione». Rileggi prima il piano: le eliminazioni sono definitive.</translation>
+    </message>
+    <message>
+        <source>Fichier modifié dans le dossier local cible depuis la dernière copie</source>
+        <translation>File modificato nella cartella locale di destinazione dall’ultima copia</translation>
+    </message>
+    <message>
+        <source>Fichier modifié sur le serveur depuis le dernier envoi</source>
+        <translation>File modificato sul server dall’ultimo invio</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà copié par Vistrel a été changé ou supprimé dans le dossier local cible par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Quando un file già copiato da Vistrel è stato modificato o eliminato nella cartella locale di destinazione da qualcun altro, l’analisi applica questa scelta. Le protezioni restano applicate.</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà publié par Vistrel a été changé ou supprimé sur le serveur par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Quando un file già pubblicato da Vistrel è stato modificato o eliminato sul server da qualcun altro, l’analisi applica questa scelta. Le protezioni restano applicate.</translation>
+    </message>
+    <message>
+        <source>Ce choix s’applique aux prochaines analyses.</source>
+        <translation>Questa scelta si applica alle prossime analisi.</translation>
+    </message>
+    <message>
+        <source>Connexion</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Déploiement</source>
+        <translation>Distribuzione</translation>
+    </message>
+    <message>
+        <source>Protections</source>
+        <translation>Protezioni</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Esclusioni</translation>
+    </message>
+    <message>
+        <source>Cette session</source>
+        <translation>Questa sessione</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa destination,</source>
+        <translation>Ogni profilo ha la sua destinazione,</translation>
+    </message>
+    <message>
+        <source>son dossier local source, son dossier local cible et ses protections.</source>
+        <translation>la sua cartella locale di origine, la sua cartella locale di destinazione e le sue protezioni.</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa connexion,</source>
+        <translation>Ogni profilo ha la sua connessione,</translation>
+    </message>
+    <message>
+        <source>son dossier local, son dossier distant et ses protections.</source>
+        <translation>la sua cartella locale, la sua cartella remota e le sue protezioni.</translation>
+    </message>
+    <message>
+        <source>Réglages du profil</source>
+        <translation>Impostazioni del profilo</translation>
+    </message>
+    <message>
+        <source>Supprimer ce profil ?</source>
+        <translation>Eliminare questo profilo?</translation>
+    </message>
+    <message>
+        <source>Le profil et ses réglages seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans ses dossiers locaux source et cible. Les fichiers des dossiers locaux source et cible ne seront pas modifiés.</source>
+        <translation>Il profilo e le sue impostazioni verranno eliminati. Puoi prima esportare una copia cifrata di questo profilo, senza le sue cartelle locali di origine e di destinazione. I file delle cartelle locali di origine e di destinazione non verranno modificati.</translation>
+    </message>
+    <message>
+        <source>Le profil, ses réglages et son mot de passe enregistré seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans le mot de passe de connexion. Les fichiers locaux et distants ne seront pas modifiés.</source>
+        <translation>Il profilo, le sue impostazioni e la password salvata verranno eliminati. Puoi prima esportare una copia cifrata di questo profilo, senza la password di connessione. I file locali e remoti non verranno modificati.</translation>
+    </message>
+    <message>
+        <source>Chiffrement requis</source>
+        <translation>Cifratura necessaria</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe dans Réglages &gt; Données, puis recommencez l’exportation. Votre profil est conservé.</source>
+        <translation>Scegli una password in Impostazioni &gt; Dati, poi ripeti l’esportazione. Il profilo viene mantenuto.</translation>
+    </message>
+    <message>
+        <source>Ouvrir les réglages</source>
+        <translation>Apri le impostazioni</translation>
+    </message>
 </context>
 </TS>

@@ -3465,5 +3465,233 @@ master</translation>
         <source>Analyser</source>
         <translation>Analyseren</translation>
     </message>
+    <message>
+        <source>Exporter puis supprimer</source>
+        <translation>Exporteren en dan verwijderen</translation>
+    </message>
+    <message>
+        <source>Le nom du profil ne peut pas contenir de retour à la ligne ni de caractère de contrôle.</source>
+        <translation>De profielnaam mag geen regeleinde of stuurteken bevatten.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour choisir votre serveur, votre dossier local et vos protections. Aucun serveur n’est configuré automatiquement.</source>
+        <translation>Maak een profiel aan om je server, je lokale map en je beveiligingen te kiezen. Er wordt geen server automatisch ingesteld.</translation>
+    </message>
+    <message>
+        <source>Créer un profil</source>
+        <translation>Profiel aanmaken</translation>
+    </message>
+    <message>
+        <source>Confirmation des transferts manuels</source>
+        <translation>Bevestiging van handmatige overdrachten</translation>
+    </message>
+    <message>
+        <source>Ces choix remplacent ceux du profil jusqu’à la fin de la session.</source>
+        <translation>Deze keuzes vervangen die van het profiel tot het einde van de sessie.</translation>
+    </message>
+    <message>
+        <source>Demander une confirmation avant chaque transfert, y compris par double-clic ou glisser-déposer.</source>
+        <translation>Om bevestiging vragen vóór elke overdracht, ook bij dubbelklikken of slepen en neerzetten.</translation>
+    </message>
+    <message>
+        <source>Dossier local source → Dossier local cible</source>
+        <translation>Lokale bronmap → Lokale doelmap</translation>
+    </message>
+    <message>
+        <source>Dossier local → Dossier distant</source>
+        <translation>Lokale map → Externe map</translation>
+    </message>
+    <message>
+        <source>Dossier local cible → Dossier local source</source>
+        <translation>Lokale doelmap → Lokale bronmap</translation>
+    </message>
+    <message>
+        <source>Dossier distant → Dossier local</source>
+        <translation>Externe map → Lokale map</translation>
+    </message>
+    <message>
+        <source>Les protections du dossier local cible n’empêchent pas la copie vers le dossier local source.</source>
+        <translation>De beveiligingen van de lokale doelmap verhinderen het kopiëren naar de lokale bronmap niet.</translation>
+    </message>
+    <message>
+        <source>Les protections distantes n’empêchent pas le téléchargement vers le dossier local.</source>
+        <translation>Externe beveiligingen verhinderen het downloaden naar de lokale map niet.</translation>
+    </message>
+    <message>
+        <source>Utiliser les choix du profil</source>
+        <translation>Keuzes van het profiel gebruiken</translation>
+    </message>
+    <message>
+        <source>Nouveau profil</source>
+        <translation>Nieuw profiel</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Dupliceren</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Enregistrer le nom</source>
+        <translation>Naam bewaren</translation>
+    </message>
+    <message>
+        <source>Profil actif</source>
+        <translation>Actief profiel</translation>
+    </message>
+    <message>
+        <source>Nom du profil</source>
+        <translation>Profielnaam</translation>
+    </message>
+    <message>
+        <source>Conserver la version locale</source>
+        <translation>Lokale versie behouden</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la source</source>
+        <translation>Versie van de bron behouden</translation>
+    </message>
+    <message>
+        <source>La version locale fait référence en cas de conflit, y compris si le fichier a été supprimé localement. Les protections restent appliquées.</source>
+        <translation>Bij een conflict geldt de lokale versie, ook als het bestand lokaal is verwijderd. De beveiligingen blijven van kracht.</translation>
+    </message>
+    <message>
+        <source>La version du dossier local source fait référence en cas de conflit, y compris si le fichier y a été supprimé. Les protections restent appliquées.</source>
+        <translation>Bij een conflict geldt de versie van de lokale bronmap, ook als het bestand daar is verwijderd. De beveiligingen blijven van kracht.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans télécharger la version distante.</source>
+        <translation>Slaat de conflicterende onderdelen over bij deze overdracht, zonder de externe versie te downloaden.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans recopier la version du dossier local cible dans le dossier local source.</source>
+        <translation>Slaat de conflicterende onderdelen over bij deze overdracht, zonder de versie van de lokale doelmap terug te kopiëren naar de lokale bronmap.</translation>
+    </message>
+    <message>
+        <source>Demander à chaque analyse</source>
+        <translation>Bij elke analyse vragen</translation>
+    </message>
+    <message>
+        <source>Présente les conflits après chaque analyse pour choisir la version à conserver avant le transfert.</source>
+        <translation>Toont de conflicten na elke analyse, zodat je vóór de overdracht kiest welke versie je behoudt.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent uniquement au profil « %1 ».</source>
+        <translation>Deze instellingen gelden alleen voor het profiel ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Les protections du profil restent appliquées quel que soit le mode de déploiement.</source>
+        <translation>De beveiligingen van het profiel blijven van kracht, welke uitrolmodus je ook kiest.</translation>
+    </message>
+    <message>
+        <source>Un seul bouton enchaîne l’analyse et le transfert pour ce profil, sans confirmation du plan, en respectant ses protections. Désactivez-le pour garder les deux boutons Analyser et Lancer le transfert.</source>
+        <translation>Eén knop voert voor dit profiel de analyse en de overdracht na elkaar uit, zonder het plan te bevestigen en met respect voor de beveiligingen. Zet dit uit om de twee knoppen Analyseren en Overdracht starten te houden.</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert sans confirmation</source>
+        <translation>Overdracht starten zonder bevestiging</translation>
+    </message>
+    <message>
+        <source>Disponible quand Analyser et transférer est désactivé : ce mode ne demande déjà aucune confirmation.</source>
+        <translation>Beschikbaar wanneer Analyseren en overzetten uit staat: die modus vraagt al geen bevestiging.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés.</source>
+        <translation>Na de analyse begint ‘Overdracht starten’ meteen, zonder het venster ‘Uitrol bevestigen’. Lees het plan eerst na: verwijderde bestanden gaan naar de Prullenbak of naar ‘Versions remplacées’, nooit definitief gewist.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les suppressions sont définitives.</source>
+        <translation>Na de analyse begint ‘Overdracht starten’ meteen, zonder het venster ‘Uitrol bevestigen’. Lees het plan eerst na: verwijderingen zijn definitief.</translation>
+    </message>
+    <message>
+        <source>Fichier modifié dans le dossier local cible depuis la dernière copie</source>
+        <translation>Bestand gewijzigd in de lokale doelmap sinds de laatste kopie</translation>
+    </message>
+    <message>
+        <source>Fichier modifié sur le serveur depuis le dernier envoi</source>
+        <translation>Bestand gewijzigd op de server sinds de laatste upload</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà copié par Vistrel a été changé ou supprimé dans le dossier local cible par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Wanneer iemand anders een bestand dat Vistrel al heeft gekopieerd in de lokale doelmap heeft gewijzigd of verwijderd, past de analyse deze keuze toe. De beveiligingen blijven van kracht.</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà publié par Vistrel a été changé ou supprimé sur le serveur par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Wanneer iemand anders een bestand dat Vistrel al heeft gepubliceerd op de server heeft gewijzigd of verwijderd, past de analyse deze keuze toe. De beveiligingen blijven van kracht.</translation>
+    </message>
+    <message>
+        <source>Ce choix s’applique aux prochaines analyses.</source>
+        <translation>Deze keuze geldt voor de volgende analyses.</translation>
+    </message>
+    <message>
+        <source>Connexion</source>
+        <translation>Verbinding</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Mappen</translation>
+    </message>
+    <message>
+        <source>Déploiement</source>
+        <translation>Uitrol</translation>
+    </message>
+    <message>
+        <source>Protections</source>
+        <translation>Beveiligingen</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Uitsluitingen</translation>
+    </message>
+    <message>
+        <source>Cette session</source>
+        <translation>Deze sessie</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa destination,</source>
+        <translation>Elk profiel heeft zijn eigen bestemming,</translation>
+    </message>
+    <message>
+        <source>son dossier local source, son dossier local cible et ses protections.</source>
+        <translation>zijn lokale bronmap, zijn lokale doelmap en zijn beveiligingen.</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa connexion,</source>
+        <translation>Elk profiel heeft zijn eigen verbinding,</translation>
+    </message>
+    <message>
+        <source>son dossier local, son dossier distant et ses protections.</source>
+        <translation>zijn lokale map, zijn externe map en zijn beveiligingen.</translation>
+    </message>
+    <message>
+        <source>Réglages du profil</source>
+        <translation>Profielinstellingen</translation>
+    </message>
+    <message>
+        <source>Supprimer ce profil ?</source>
+        <translation>Dit profiel verwijderen?</translation>
+    </message>
+    <message>
+        <source>Le profil et ses réglages seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans ses dossiers locaux source et cible. Les fichiers des dossiers locaux source et cible ne seront pas modifiés.</source>
+        <translation>Het profiel en de instellingen ervan worden verwijderd. Je kunt eerst een versleutelde kopie van dit profiel exporteren, zonder de lokale bron- en doelmap. De bestanden in de lokale bron- en doelmap worden niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Le profil, ses réglages et son mot de passe enregistré seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans le mot de passe de connexion. Les fichiers locaux et distants ne seront pas modifiés.</source>
+        <translation>Het profiel, de instellingen en het bewaarde wachtwoord worden verwijderd. Je kunt eerst een versleutelde kopie van dit profiel exporteren, zonder het verbindingswachtwoord. Lokale en externe bestanden worden niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Chiffrement requis</source>
+        <translation>Versleuteling vereist</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe dans Réglages &gt; Données, puis recommencez l’exportation. Votre profil est conservé.</source>
+        <translation>Kies een wachtwoord in Instellingen &gt; Gegevens en exporteer daarna opnieuw. Je profiel blijft bewaard.</translation>
+    </message>
+    <message>
+        <source>Ouvrir les réglages</source>
+        <translation>Instellingen openen</translation>
+    </message>
 </context>
 </TS>

@@ -3465,5 +3465,233 @@ master</translation>
         <source>Analyser</source>
         <translation>Analisar</translation>
     </message>
+    <message>
+        <source>Exporter puis supprimer</source>
+        <translation>Exportar e depois eliminar</translation>
+    </message>
+    <message>
+        <source>Le nom du profil ne peut pas contenir de retour à la ligne ni de caractère de contrôle.</source>
+        <translation>O nome do perfil não pode conter quebras de linha nem caracteres de controlo.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour choisir votre serveur, votre dossier local et vos protections. Aucun serveur n’est configuré automatiquement.</source>
+        <translation>Crie um perfil para escolher o seu servidor, a sua pasta local e as suas proteções. Nenhum servidor é configurado automaticamente.</translation>
+    </message>
+    <message>
+        <source>Créer un profil</source>
+        <translation>Criar um perfil</translation>
+    </message>
+    <message>
+        <source>Confirmation des transferts manuels</source>
+        <translation>Confirmação das transferências manuais</translation>
+    </message>
+    <message>
+        <source>Ces choix remplacent ceux du profil jusqu’à la fin de la session.</source>
+        <translation>Estas escolhas substituem as do perfil até ao fim da sessão.</translation>
+    </message>
+    <message>
+        <source>Demander une confirmation avant chaque transfert, y compris par double-clic ou glisser-déposer.</source>
+        <translation>Pedir confirmação antes de cada transferência, incluindo por duplo clique ou arrastar e largar.</translation>
+    </message>
+    <message>
+        <source>Dossier local source → Dossier local cible</source>
+        <translation>Pasta local de origem → Pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Dossier local → Dossier distant</source>
+        <translation>Pasta local → Pasta remota</translation>
+    </message>
+    <message>
+        <source>Dossier local cible → Dossier local source</source>
+        <translation>Pasta local de destino → Pasta local de origem</translation>
+    </message>
+    <message>
+        <source>Dossier distant → Dossier local</source>
+        <translation>Pasta remota → Pasta local</translation>
+    </message>
+    <message>
+        <source>Les protections du dossier local cible n’empêchent pas la copie vers le dossier local source.</source>
+        <translation>As proteções da pasta local de destino não impedem a cópia para a pasta local de origem.</translation>
+    </message>
+    <message>
+        <source>Les protections distantes n’empêchent pas le téléchargement vers le dossier local.</source>
+        <translation>As proteções remotas não impedem a transferência para a pasta local.</translation>
+    </message>
+    <message>
+        <source>Utiliser les choix du profil</source>
+        <translation>Usar as escolhas do perfil</translation>
+    </message>
+    <message>
+        <source>Nouveau profil</source>
+        <translation>Novo perfil</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Enregistrer le nom</source>
+        <translation>Guardar o nome</translation>
+    </message>
+    <message>
+        <source>Profil actif</source>
+        <translation>Perfil ativo</translation>
+    </message>
+    <message>
+        <source>Nom du profil</source>
+        <translation>Nome do perfil</translation>
+    </message>
+    <message>
+        <source>Conserver la version locale</source>
+        <translation>Manter a versão local</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la source</source>
+        <translation>Manter a versão da origem</translation>
+    </message>
+    <message>
+        <source>La version locale fait référence en cas de conflit, y compris si le fichier a été supprimé localement. Les protections restent appliquées.</source>
+        <translation>A versão local prevalece em caso de conflito, mesmo que o ficheiro tenha sido eliminado localmente. As proteções continuam aplicadas.</translation>
+    </message>
+    <message>
+        <source>La version du dossier local source fait référence en cas de conflit, y compris si le fichier y a été supprimé. Les protections restent appliquées.</source>
+        <translation>A versão da pasta local de origem prevalece em caso de conflito, mesmo que o ficheiro tenha sido eliminado nela. As proteções continuam aplicadas.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans télécharger la version distante.</source>
+        <translation>Ignora os itens em conflito nesta transferência, sem transferir a versão remota.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans recopier la version du dossier local cible dans le dossier local source.</source>
+        <translation>Ignora os itens em conflito nesta transferência, sem copiar a versão da pasta local de destino para a pasta local de origem.</translation>
+    </message>
+    <message>
+        <source>Demander à chaque analyse</source>
+        <translation>Perguntar em cada análise</translation>
+    </message>
+    <message>
+        <source>Présente les conflits après chaque analyse pour choisir la version à conserver avant le transfert.</source>
+        <translation>Apresenta os conflitos após cada análise para escolher a versão a manter antes da transferência.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent uniquement au profil « %1 ».</source>
+        <translation>Estas definições aplicam-se apenas ao perfil «%1».</translation>
+    </message>
+    <message>
+        <source>Les protections du profil restent appliquées quel que soit le mode de déploiement.</source>
+        <translation>As proteções do perfil continuam aplicadas, seja qual for o modo de implementação.</translation>
+    </message>
+    <message>
+        <source>Un seul bouton enchaîne l’analyse et le transfert pour ce profil, sans confirmation du plan, en respectant ses protections. Désactivez-le pour garder les deux boutons Analyser et Lancer le transfert.</source>
+        <translation>Um único botão encadeia a análise e a transferência deste perfil, sem confirmação do plano, respeitando as suas proteções. Desative-o para manter os dois botões Analisar e Iniciar a transferência.</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert sans confirmation</source>
+        <translation>Iniciar a transferência sem confirmação</translation>
+    </message>
+    <message>
+        <source>Disponible quand Analyser et transférer est désactivé : ce mode ne demande déjà aucune confirmation.</source>
+        <translation>Disponível quando Analisar e transferir está desativado: esse modo já não pede qualquer confirmação.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés.</source>
+        <translation>Após a análise, «Iniciar a transferência» começa de imediato, sem a janela «Confirmar a implementação». Reveja o plano antes: os ficheiros eliminados vão para o Lixo ou para «Versions remplacées», nunca são apagados.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les suppressions sont définitives.</source>
+        <translation>Após a análise, «Iniciar a transferência» começa de imediato, sem a janela «Confirmar a implementação». Reveja o plano antes: as eliminações são definitivas.</translation>
+    </message>
+    <message>
+        <source>Fichier modifié dans le dossier local cible depuis la dernière copie</source>
+        <translation>Ficheiro alterado na pasta local de destino desde a última cópia</translation>
+    </message>
+    <message>
+        <source>Fichier modifié sur le serveur depuis le dernier envoi</source>
+        <translation>Ficheiro alterado no servidor desde o último envio</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà copié par Vistrel a été changé ou supprimé dans le dossier local cible par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Quando um ficheiro já copiado pelo Vistrel foi alterado ou eliminado na pasta local de destino por outra pessoa, a análise aplica esta escolha. As proteções continuam aplicadas.</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà publié par Vistrel a été changé ou supprimé sur le serveur par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Quando um ficheiro já publicado pelo Vistrel foi alterado ou eliminado no servidor por outra pessoa, a análise aplica esta escolha. As proteções continuam aplicadas.</translation>
+    </message>
+    <message>
+        <source>Ce choix s’applique aux prochaines analyses.</source>
+        <translation>Esta escolha aplica-se às próximas análises.</translation>
+    </message>
+    <message>
+        <source>Connexion</source>
+        <translation>Ligação</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Pastas</translation>
+    </message>
+    <message>
+        <source>Déploiement</source>
+        <translation>Implementação</translation>
+    </message>
+    <message>
+        <source>Protections</source>
+        <translation>Proteções</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusões</translation>
+    </message>
+    <message>
+        <source>Cette session</source>
+        <translation>Esta sessão</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa destination,</source>
+        <translation>Cada perfil tem o seu destino,</translation>
+    </message>
+    <message>
+        <source>son dossier local source, son dossier local cible et ses protections.</source>
+        <translation>a sua pasta local de origem, a sua pasta local de destino e as suas proteções.</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa connexion,</source>
+        <translation>Cada perfil tem a sua ligação,</translation>
+    </message>
+    <message>
+        <source>son dossier local, son dossier distant et ses protections.</source>
+        <translation>a sua pasta local, a sua pasta remota e as suas proteções.</translation>
+    </message>
+    <message>
+        <source>Réglages du profil</source>
+        <translation>Definições do perfil</translation>
+    </message>
+    <message>
+        <source>Supprimer ce profil ?</source>
+        <translation>Eliminar este perfil?</translation>
+    </message>
+    <message>
+        <source>Le profil et ses réglages seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans ses dossiers locaux source et cible. Les fichiers des dossiers locaux source et cible ne seront pas modifiés.</source>
+        <translation>O perfil e as suas definições serão eliminados. Pode primeiro exportar uma cópia encriptada deste perfil, sem as suas pastas locais de origem e de destino. Os ficheiros das pastas locais de origem e de destino não serão alterados.</translation>
+    </message>
+    <message>
+        <source>Le profil, ses réglages et son mot de passe enregistré seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans le mot de passe de connexion. Les fichiers locaux et distants ne seront pas modifiés.</source>
+        <translation>O perfil, as suas definições e a palavra-passe guardada serão eliminados. Pode primeiro exportar uma cópia encriptada deste perfil, sem a palavra-passe de ligação. Os ficheiros locais e remotos não serão alterados.</translation>
+    </message>
+    <message>
+        <source>Chiffrement requis</source>
+        <translation>Encriptação necessária</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe dans Réglages &gt; Données, puis recommencez l’exportation. Votre profil est conservé.</source>
+        <translation>Escolha uma palavra-passe em Definições &gt; Dados e recomece a exportação. O seu perfil é mantido.</translation>
+    </message>
+    <message>
+        <source>Ouvrir les réglages</source>
+        <translation>Abrir as definições</translation>
+    </message>
 </context>
 </TS>

@@ -203,4 +203,9 @@ void DeploymentViewModel::settleAllConflicts(bool replaceWithLocal) {
     m_model.setAllChangesSelected(replaceWithLocal);
 }
 
+void DeploymentViewModel::createProfileInProfiles() {
+    m_model.selectSection(AppSection::profiles);
+    m_model.createProfile();
+}
+
 } // namespace vistrel

@@ -120,6 +120,9 @@ public:
     void settleConflict(const QString& relativePath, bool replaceWithLocal);
     // The same choice for every conflicting change, also those the card does not list.
     void settleAllConflicts(bool replaceWithLocal);
+    // The no-profile card's "Créer un profil": the Profiles section, then the first profile
+    // there (the section opens also when the profile cannot be created).
+    void createProfileInProfiles();
 
 private:
     State projectAndPace();

@@ -19,6 +19,7 @@
 #include "ui/deployment/RemoteHousekeepingSheet.h"
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/DesignColor.h"
+#include "ui/design/NoProfileCard.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -65,6 +66,7 @@ DeploymentView::DeploymentView(const ViewModelFactory& factory, QWidget* parent)
     , m_remoteChanges(new RemoteChangeCard(*m_viewModel))
     , m_planCard(new ScreenSlot(QStringLiteral("planCardSlot")))
     , m_noProfileCard(new ScreenSlot(QStringLiteral("noProfileCardSlot")))
+    , m_noProfile(new NoProfileCard)
     , m_bottomBar(new BottomBar)
     , m_actions(new DeploymentActionBar(*m_viewModel)) {
     setObjectName(QStringLiteral("deploymentView"));
@@ -115,6 +117,9 @@ DeploymentView::DeploymentView(const ViewModelFactory& factory, QWidget* parent)
     profile->addWidget(m_planCard);
     items->addWidget(m_profileContent);
     items->addWidget(m_noProfileCard);
+    m_noProfileCard->slotLayout()->addWidget(m_noProfile);
+    connect(m_noProfile, &NoProfileCard::createRequested, m_viewModel,
+            &DeploymentViewModel::createProfileInProfiles);
     items->addStretch(1);
     m_scroll->setWidget(column);
     root->addWidget(m_scroll, 1);
@@ -143,6 +148,7 @@ void DeploymentView::follow() {
     const bool selected = m_viewModel->state().hasSelectedProfile;
     m_profileContent->setVisible(selected);
     m_noProfileCard->setWanted(!selected);
+    m_noProfile->setBusy(m_viewModel->state().isBusy);
 }
 
 } // namespace vistrel

@@ -19,6 +19,7 @@ class RemoteChangeCard;
 class RemoteHousekeepingBanners;
 class RemoteHousekeepingPresenter;
 class RemoteHousekeepingViewModel;
+class NoProfileCard;
 class ScreenSlot;
 class ViewModelFactory;
 
@@ -71,6 +72,7 @@ private:
     RemoteHousekeepingPresenter* m_housekeepingSheets = nullptr;
     ScreenSlot* m_planCard;
     ScreenSlot* m_noProfileCard;
+    NoProfileCard* m_noProfile;
     QWidget* m_bottomBar;
     DeploymentActionBar* m_actions;
 };

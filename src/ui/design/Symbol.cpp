@@ -223,6 +223,17 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          {},
          "M20 11a8 8 0 0 0-13.7-4.7 M6.3 2.3v4h4 M4 13a8 8 0 0 0 13.7 4.7 M17.7 21.7v-4h-4 "
          "M12 8.5v4 M12 15.5v.01"},
+        // The profile editor, its tabs and the no-profile card.
+        {"hourglass",
+         {},
+         "M6 3h12 M6 21h12 M7.5 3v2.5c0 3 4.5 4.5 4.5 6.5c0 2-4.5 3.5-4.5 6.5V21 "
+         "M16.5 3v2.5c0 3-4.5 4.5-4.5 6.5c0 2 4.5 3.5 4.5 6.5V21"},
+        {"person.crop.rectangle.badge.plus",
+         {},
+         "M14 4H5a2 2 0 0 0-2 2v12a2 2 0 0 0 2 2h14a2 2 0 0 0 2-2v-6 M8.5 10a2.5 2.5 0 1 0 5 "
+         "0a2.5 2.5 0 1 0-5 0 M6 20a5 5 0 0 1 10 0 M19.5 2v6M16.5 5h6"},
+        {"plus", {}, "M12 5v14M5 12h14"},
+        {"arrow.left", {}, "M20 12H4M10 6l-6 6 6 6"},
     }};
     return table;
 }

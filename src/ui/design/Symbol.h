@@ -89,8 +89,13 @@ enum class Symbol {
     squareStack3dUp,          // "square.stack.3d.up"
     // The remote-change card.
     exclamationmarkArrowTriangle2Circlepath, // "exclamationmark.arrow.triangle.2.circlepath"
+    // The profile editor, its tabs and the no-profile card.
+    hourglass,                    // "hourglass"
+    personCropRectangleBadgePlus, // "person.crop.rectangle.badge.plus"
+    plus,                         // "plus"
+    arrowLeft,                    // "arrow.left"
 };
-inline constexpr int symbolCount = 71;
+inline constexpr int symbolCount = 75;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);
