@@ -7,12 +7,13 @@
 
 namespace vistrel::testing {
 
-// Passes every operation to another destination transport, but holds the destination scan
-// and the transfer at gates the test closes and opens: an analysis or a transfer that stays
-// under way for as long as the test looks at it. A stop ends the wait.
+// Passes every operation to another destination transport, but holds the connection test, the
+// destination scan and the transfer at gates the test closes and opens: a test, an analysis or
+// a transfer that stays under way for as long as the test looks at it. A stop ends the wait.
 class HeldTransport final : public DestinationTransport {
 public:
     struct Gates {
+        Gate connection;
         Gate scan;
         Gate transfer;
         // Once the model has been told of `eventsBeforeHold` transfer events, each further
@@ -28,7 +29,9 @@ public:
         , m_gates(std::move(gates)) {}
 
     QCoro::Task<ConnectionTestResult> testConnection(ConnectionTestRequest request) override {
-        return m_inner->testConnection(std::move(request));
+        co_await m_gates->connection.pass(request.stop);
+        auto test = m_inner->testConnection(std::move(request));
+        co_return co_await std::move(test);
     }
     QCoro::Task<SnapshotsByPath> scanDestination(ScanRequest request) override {
         co_await m_gates->scan.pass(request.stop);

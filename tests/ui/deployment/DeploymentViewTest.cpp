@@ -4,6 +4,7 @@
 // keyboard and screen-reader reach of its controls.
 #include "ui/deployment/DeploymentView.h"
 
+#include "app/HeldTransport.h"
 #include "app/LocalAnalysis.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
@@ -77,7 +78,12 @@ class DeploymentViewTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testing::preparePictures(); }
 
-    testing::LocalAnalysis analysis;
+    // Open unless a test closes one, to look at an operation while it runs.
+    std::shared_ptr<testing::HeldTransport::Gates> gates =
+        std::make_shared<testing::HeldTransport::Gates>();
+    testing::LocalAnalysis analysis{[gates = gates](std::unique_ptr<DestinationTransport> made) {
+        return std::make_unique<testing::HeldTransport>(std::move(made), gates);
+    }};
     AppModel& model = *analysis.model;
     testing::FakeClock& clock = *analysis.fakes.clock;
     ViewModelFactory viewModels{model};
@@ -248,11 +254,13 @@ TEST_F(DeploymentViewTest, TheHeaderNamesTheProfileAndOffersTheTestThatFitsItsDe
     EXPECT_EQ(header->status()->pill()->title(), QStringLiteral("Dossier cible prêt"));
 
     // A press tests, and the button waits while the test runs.
+    gates->connection.close();
     QTest::mouseClick(check, Qt::LeftButton, {}, check->rect().center());
     EXPECT_EQ(model.phase().kind(), AppPhase::Kind::testingConnection);
     Host::settle();
     EXPECT_FALSE(check->isEnabled());
     EXPECT_EQ(header->status()->pill()->title(), QStringLiteral("Vérification…"));
+    gates->connection.open();
     analysis.settle();
     Host::settle();
     EXPECT_TRUE(check->isEnabled());

@@ -187,8 +187,9 @@ TEST(ProfileDeletionTest, WithoutEncryptionTheExportSendsTheUserToTheDataSetting
         f.settle();
         EXPECT_EQ(f.model->profiles().size(), 2u);
         EXPECT_EQ(f.model->selectedSection(), open ? AppSection::settings : AppSection::deployment);
-        if (open)
+        if (open) {
             EXPECT_EQ(f.model->selectedSettingsPage(), SettingsPage::data);
+        }
     }
 }
 

@@ -42,12 +42,6 @@ void pick(QComboBox* menu, int index) {
                       list->visualRect(list->model()->index(index, 0)).center());
 }
 
-SyncProfile localProfile() {
-    SyncProfile local = sftpProfile();
-    local.connectionProtocol = RemoteProtocol::local;
-    return local;
-}
-
 TEST(ProfileDeploymentViewTest, TheCardsTakeNoChangeWhileTheModelWouldRefuseIt) {
     struct Case {
         const char* name;

@@ -363,8 +363,9 @@ TEST(ProfileViewTest, TheProfileCardStandsSideBySideFromTheWidthOfItsTextSize) {
             f.settle();
             ASSERT_EQ(card->measuredWidth(), width);
             EXPECT_EQ(card->isWide(), width == c.from);
-            if (card->isWide())
+            if (card->isWide()) {
                 EXPECT_EQ(card->picker()->width(), c.pickerWidth);
+            }
         }
     }
 }
