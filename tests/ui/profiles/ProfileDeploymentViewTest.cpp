@@ -3,6 +3,7 @@
 // a server and for a local target folder.
 #include "ui/profiles/ProfileDeploymentView.h"
 
+#include "support/WidgetDriving.h"
 #include "ui/design/Card.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
@@ -20,6 +21,8 @@
 namespace vistrel {
 namespace {
 
+using testing::pick;
+
 using testing::click;
 using testing::ProfileViewFixture;
 using testing::sftpProfile;
@@ -34,13 +37,6 @@ struct DeploymentPage : ProfileViewFixture {
     }
     ProfileDeploymentView* page = nullptr;
 };
-
-void pick(QComboBox* menu, int index) {
-    menu->showPopup();
-    QAbstractItemView* list = menu->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(index, 0)).center());
-}
 
 TEST(ProfileDeploymentViewTest, TheCardsTakeNoChangeWhileTheModelWouldRefuseIt) {
     struct Case {

@@ -15,6 +15,7 @@
 #include "platform/InMemoryCredentialStore.h"
 #include "support/ScreenPictures.h"
 #include "support/WaitFor.h"
+#include "support/WidgetDriving.h"
 #include "transport/sftp/LiveServer.h"
 #include "transport/sftp/SFTPService.h"
 #include "ui/deployment/ConnectionStatusControl.h"
@@ -50,17 +51,11 @@
 namespace vistrel {
 namespace {
 
+using testing::buttonReading;
+using testing::pick;
+
 // Bounds that only turn a hang into a failure.
 constexpr int settleBound = 30'000;
-
-void pick(QComboBox* menu, const QString& entry) {
-    const int index = menu->findText(entry);
-    ASSERT_GE(index, 0) << entry.toStdString();
-    menu->showPopup();
-    QAbstractItemView* list = menu->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(index, 0)).center());
-}
 
 void type(QLineEdit* field, const QString& text) {
     field->setFocus();
@@ -87,13 +82,6 @@ struct LiveServices {
 void settle() {
     for (int turn = 0; turn < 3; ++turn)
         QCoreApplication::processEvents();
-}
-
-QPushButton* buttonReading(QMessageBox* box, const QString& text) {
-    for (QAbstractButton* button : box->buttons())
-        if (button->text() == text)
-            return static_cast<QPushButton*>(button);
-    return nullptr;
 }
 
 TEST(ProfilePagesSftpLive, ANewProfileIsConnectedAndItsServerTrusted) {

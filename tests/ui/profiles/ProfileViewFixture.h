@@ -5,6 +5,7 @@
 #include "app/viewmodels/ViewModelFactory.h"
 #include "support/ScreenPictures.h"
 #include "support/WaitFor.h"
+#include "support/WidgetDriving.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/profiles/ProfileActionBar.h"
@@ -77,14 +78,6 @@ struct ProfileViewFixture {
         return shown;
     }
 };
-
-// The button of an alert that reads `text`.
-inline QAbstractButton* buttonReading(QMessageBox* alert, const QString& text) {
-    for (QAbstractButton* button : alert->buttons())
-        if (button->text() == text)
-            return button;
-    return nullptr;
-}
 
 // The toolbar's button as it shows now, with or without its title.
 inline ManualActionButton* action(ProfileViewFixture& f, ProfileActionBar::Action which) {
