@@ -1,11 +1,12 @@
 // A person's first day with Vistrel, in the program's main window as src/main.cpp builds it, on
 // the real composition of services (the desktop keyring of scripts/with-secret-service, the
-// real SFTP destination against the OpenSSH of scripts/with-sshd, a fresh home folder), driven
-// only with mouse and keys once the program has started: the welcome tour, a new SFTP profile
-// typed in the profile pages, its server's key trusted, a site analysed and published with one
-// file left out, a file changed on the server kept through the conflict card, and the history of
-// both deployments. Only the folder dialog is answered by the test. A picture is taken at each
-// step; their index is the walkthrough.
+// real destinations against the OpenSSH of scripts/with-sshd and the ProFTPD of
+// scripts/with-ftp-servers, a fresh home folder), driven only with mouse and keys once the
+// program has started: the welcome tour, a new SFTP profile typed in the profile pages, its
+// server's key trusted, a site analysed and published with one file left out, a file changed on
+// the server kept through the conflict card, the history, then a second profile for explicit
+// FTPS deployed the same way. Only the folder dialog is answered by the test. A picture is taken at
+// each step; their index is the walkthrough.
 #include "app/AppModel.h"
 #include "app/CompositionRoot.h"
 #include "app/FakeFileDialogs.h"
@@ -14,6 +15,7 @@
 #include "support/WaitFor.h"
 #include "support/WidgetDriving.h"
 #include "transport/contract/ManualAccessDestinations.h"
+#include "transport/ftp/FTPLiveSupport.h"
 #include "transport/sftp/LiveServer.h"
 #include "ui/deployment/ChangeRowDelegate.h"
 #include "ui/deployment/ConnectionStatusControl.h"
@@ -30,12 +32,14 @@
 #include "ui/design/DeploymentActionButton.h"
 #include "ui/design/EditableDeploymentPathField.h"
 #include "ui/design/FittingTabBar.h"
+#include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/NoProfileCard.h"
 #include "ui/design/Switch.h"
 #include "ui/design/UnderlineTab.h"
 #include "ui/history/HistoryPage.h"
 #include "ui/profiles/ConnectionView.h"
 #include "ui/profiles/LocationView.h"
+#include "ui/profiles/ProfileActionBar.h"
 #include "ui/profiles/ProfileDeploymentView.h"
 #include "ui/profiles/ProfileView.h"
 #include "ui/shell/RootPrompts.h"
@@ -118,13 +122,18 @@ protected:
         server = testing::LiveServer::fromEnvironment();
         served = testing::serverDestinationForThisTest(testing::Server::sftp,
                                                        QStringLiteral("journey-"));
-        if (server.port == 0 || !served)
-            GTEST_SKIP() << "needs scripts/with-sshd";
+        ftpServed =
+            testing::serverDestinationForThisTest(testing::Server::ftp, QStringLiteral("journey-"));
+        if (server.port == 0 || !served || !ftpServed)
+            GTEST_SKIP() << "needs scripts/with-sshd and scripts/with-ftp-servers";
+        ftp = testing::FTPServers::fromEnvironment();
         ASSERT_TRUE(QDir().mkpath(source()));
         site = testing::writeSite(source());
         chooser->answer = source();
         ServiceOptions options;
         options.folderChooser = chooser;
+        // The test servers' authority, as a system would have it in its store.
+        options.ftpExtraCAFile = ftp.caFile;
         model = makeModel(options);
         program = std::make_unique<testing::ProgramWindow>(*model);
         registerSecondaryWindows(program->windows, program->shell, program->controller);
@@ -163,9 +172,10 @@ protected:
         click(profiles.tabBar()->tab(index));
         ASSERT_EQ(profiles.tabBar()->selectedIndex(), index);
     }
-    void picture(const char* state) {
+    void picture(const char* step, const char* state) {
         settle();
-        testing::pictureStandardVariants(program->window(), QString::fromLatin1(state));
+        testing::pictureStandardVariants(program->window(), QString::fromLatin1(step) + u'-' +
+                                                                QString::fromLatin1(state));
     }
     // Runs a press of the deployment screen through to the end of what it started.
     void press(QWidget* button) {
@@ -173,9 +183,97 @@ protected:
         testing::settleOperation(*model);
     }
 
+    // A profile's server and folders typed in its pages, and how it deploys set: analysis and
+    // transfer apart, a transfer without a confirmation, the server's changes offered at each
+    // analysis. `step` prefixes the pictures.
+    struct Destination {
+        QString protocol;
+        int port;
+        QString user;
+        QString password;
+        QString remoteRoot;
+    };
+    void setUpProfile(const Destination& destination, const QString& folder, const char* step) {
+        auto& profiles = page<ProfileView>();
+        auto* connection = profiles.findChild<ConnectionView*>();
+        ASSERT_NE(connection, nullptr);
+        pick(connection->protocolMenu(), destination.protocol);
+        type(connection->hostField(), QStringLiteral("127.0.0.1"));
+        type(connection->portField(), QString::number(destination.port));
+        type(connection->usernameField(), destination.user);
+        type(connection->passwordField(), destination.password);
+        picture(step, "connection-typed");
+
+        // The served folder typed in place, the site chosen in the folder dialog.
+        openTab(profiles, 1);
+        auto* folders = profiles.findChild<LocationView*>();
+        ASSERT_NE(folders, nullptr);
+        QWidget* remotePath = folders->remoteColumn()->pathArea();
+        QTest::mouseDClick(remotePath, Qt::LeftButton, {}, remotePath->rect().center());
+        settle();
+        ASSERT_NE(folders->remoteEditor(), nullptr);
+        QTest::keyClicks(folders->remoteEditor(), destination.remoteRoot);
+        QTest::keyClick(folders->remoteEditor(), Qt::Key_Return);
+        settle();
+        chooser->answer = folder;
+        click(folders->sourceColumn()->chooseButton());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->profile().sourcePath == folder; }, bound));
+        picture(step, "folders");
+
+        openTab(profiles, 2);
+        auto* deploying = profiles.findChild<ProfileDeploymentView*>();
+        ASSERT_NE(deploying, nullptr);
+        if (deploying->combinedSwitch()->isChecked())
+            click(deploying->combinedSwitch());
+        if (!deploying->withoutConfirmationSwitch()->isChecked())
+            click(deploying->withoutConfirmationSwitch());
+        pick(deploying->policyMenu(), QStringLiteral("Demander à chaque analyse"));
+        picture(step, "deployment-settings");
+        openTab(profiles, 0);
+    }
+    void waitUntilTrusted() {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return model->connectionState().kind() == ConnectionState::Kind::trusted &&
+                       !model->phase().isBusy();
+            },
+            bound))
+            << model->statusDetail().toStdString();
+    }
+    // An analysis and its plan, the first addition left out when `leaveOut`, then the
+    // transfer; returns the path left out, if any.
+    QString analyseAndTransfer(bool leaveOut, const char* step) {
+        auto& deployment = page<DeploymentView>();
+        DeploymentActionBar& actions = *deployment.actionBar();
+        press(actions.analysisButton());
+        EXPECT_EQ(model->phase().kind(), AppPhase::Kind::awaitingConfirmation)
+            << model->statusDetail().toStdString();
+        QString leftOut;
+        if (leaveOut) {
+            PlanCard& plan = *deployment.planCardSlot()->findChild<PlanCard*>();
+            PlanGroupSection& additions = *plan.section(ChangeGroup::add);
+            EXPECT_EQ(additions.title()->text(), QStringLiteral("À ajouter (60)"));
+            PlanListView& rows = *additions.list();
+            const QModelIndex first = rows.model()->index(0, 0);
+            leftOut = first.data(RelativePathRole).toString();
+            QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
+                              ChangeRowDelegate::boxRect(rows.visualRect(first)).center());
+            settle();
+            EXPECT_EQ(first.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+        }
+        picture(step, "plan");
+        press(actions.transferButton());
+        EXPECT_EQ(model->phase().kind(), AppPhase::Kind::completed)
+            << model->statusDetail().toStdString();
+        picture(step, "deployed");
+        return leftOut;
+    }
+
     FreshHome home;
     testing::LiveServer server;
     std::unique_ptr<testing::ManualAccessDestination> served;
+    testing::FTPServers ftp;
+    std::unique_ptr<testing::ManualAccessDestination> ftpServed;
     QStringList site;
     const std::shared_ptr<testing::FakeFolderChooser> chooser =
         std::make_shared<testing::FakeFolderChooser>();
@@ -183,7 +281,7 @@ protected:
     std::unique_ptr<testing::ProgramWindow> program;
 };
 
-TEST_F(FirstDayJourney, FromTheWelcomeTourToASecondDeploymentAndItsHistory) {
+TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHistory) {
     // First start: the tour, closed with "Commencer".
     QWidget* welcome = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -196,97 +294,36 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToASecondDeploymentAndItsHistory) {
     click(welcome->findChild<WelcomeView*>()->startButton());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tour || !tour->isVisible(); }, bound));
 
-    // A new profile from the profile editor's card.
+    // A new profile from the profile editor's card, for the SFTP server.
     openSection(QStringLiteral("Profils"));
-    auto& profiles = page<ProfileView>();
-    ASSERT_TRUE(profiles.noProfileCard()->isVisible());
-    picture("02-no-profile");
-    click(profiles.noProfileCard()->createButton());
+    ASSERT_TRUE(page<ProfileView>().noProfileCard()->isVisible());
+    picture("02", "no-profile");
+    click(page<ProfileView>().noProfileCard()->createButton());
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->profiles().size() == 1; }, bound));
     settle();
-
-    // The connection typed in.
-    auto* connection = profiles.findChild<ConnectionView*>();
-    ASSERT_NE(connection, nullptr);
-    pick(connection->protocolMenu(), QStringLiteral("SFTP"));
-    type(connection->hostField(), QStringLiteral("127.0.0.1"));
-    type(connection->portField(), QString::number(server.port));
-    type(connection->usernameField(), server.user);
-    type(connection->passwordField(), server.password);
-    picture("03-connection-typed");
-
-    // The folders: the served folder typed in place, the site chosen in the folder dialog.
-    openTab(profiles, 1);
-    auto* folders = profiles.findChild<LocationView*>();
-    ASSERT_NE(folders, nullptr);
-    QWidget* remotePath = folders->remoteColumn()->pathArea();
-    QTest::mouseDClick(remotePath, Qt::LeftButton, {}, remotePath->rect().center());
-    settle();
-    ASSERT_NE(folders->remoteEditor(), nullptr);
-    QTest::keyClicks(folders->remoteEditor(), served->profile().remoteRoot);
-    QTest::keyClick(folders->remoteEditor(), Qt::Key_Return);
-    settle();
-    click(folders->sourceColumn()->chooseButton());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->profile().sourcePath == source(); }, bound));
-    picture("04-folders");
-
-    // How it deploys: analysis and transfer apart, a transfer without a confirmation, and
-    // the server's changes offered at each analysis.
-    openTab(profiles, 2);
-    auto* deploying = profiles.findChild<ProfileDeploymentView*>();
-    ASSERT_NE(deploying, nullptr);
-    if (deploying->combinedSwitch()->isChecked())
-        click(deploying->combinedSwitch());
-    if (!deploying->withoutConfirmationSwitch()->isChecked())
-        click(deploying->withoutConfirmationSwitch());
-    pick(deploying->policyMenu(), QStringLiteral("Demander à chaque analyse"));
-    picture("05-deployment-settings");
+    setUpProfile({QStringLiteral("SFTP"), server.port, server.user, server.password,
+                  served->profile().remoteRoot},
+                 source(), "03");
 
     // The test: the server's key offered before any login, then trusted.
-    openTab(profiles, 0);
     const int attempts = server.logLinesContaining(QStringLiteral("userauth-request"));
-    click(connection->testButton());
+    click(page<ProfileView>().findChild<ConnectionView*>()->testButton());
     RootPrompts& prompts = program->prompts();
     ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.hostKeyAlert() != nullptr; }, bound))
         << model->statusDetail().toStdString();
     EXPECT_EQ(server.logLinesContaining(QStringLiteral("userauth-request")), attempts)
         << "no password before the key is trusted";
-    testing::pictureStandardVariants(*prompts.hostKeyAlert(), QStringLiteral("06-host-key"));
+    testing::pictureStandardVariants(*prompts.hostKeyAlert(), QStringLiteral("04-host-key"));
     click(buttonReading(prompts.hostKeyAlert(), QStringLiteral("Faire confiance")));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return model->connectionState().kind() == ConnectionState::Kind::trusted &&
-                   !model->phase().isBusy();
-        },
-        bound))
-        << model->statusDetail().toStdString();
-    picture("07-trusted");
+    waitUntilTrusted();
+    picture("04", "trusted");
 
     // The first deployment: the plan read, one file left out, the rest published.
     openSection(QStringLiteral("Auto-déploiement"));
-    auto& deployment = page<DeploymentView>();
-    DeploymentActionBar& actions = *deployment.actionBar();
-    press(actions.analysisButton());
-    ASSERT_EQ(model->phase().kind(), AppPhase::Kind::awaitingConfirmation)
-        << model->statusDetail().toStdString();
-    PlanCard& plan = *deployment.planCardSlot()->findChild<PlanCard*>();
-    PlanGroupSection& additions = *plan.section(ChangeGroup::add);
-    EXPECT_EQ(additions.title()->text(), QStringLiteral("À ajouter (60)"));
-    PlanListView& rows = *additions.list();
-    const QModelIndex first = rows.model()->index(0, 0);
-    const QString leftOut = first.data(RelativePathRole).toString();
-    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
-                      ChangeRowDelegate::boxRect(rows.visualRect(first)).center());
-    settle();
-    ASSERT_EQ(first.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
-    picture("08-plan-one-left-out");
-    press(actions.transferButton());
-    ASSERT_EQ(model->phase().kind(), AppPhase::Kind::completed)
-        << model->statusDetail().toStdString();
+    const QString leftOut = analyseAndTransfer(true, "05");
     QMap<QString, QByteArray> expected = testing::filesUnder(source());
     expected.remove(leftOut);
     EXPECT_EQ(testing::filesUnder(served->served()), expected) << "byte for byte";
-    picture("09-first-deployment");
 
     // Two files changed here and one on the server: the server's change is offered and kept.
     testing::writeBytes(source() + u'/' + site[1], "changed here");
@@ -294,28 +331,49 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToASecondDeploymentAndItsHistory) {
     const QString theirs = site[3];
     served->write(theirs, "changed on the server");
     served->handOver();
-    press(actions.analysisButton());
+    auto& deployment = page<DeploymentView>();
+    press(deployment.actionBar()->analysisButton());
     ASSERT_EQ(model->phase().kind(), AppPhase::Kind::awaitingConfirmation)
         << model->statusDetail().toStdString();
     RemoteChangeCard& conflicts = *deployment.remoteChangeCard();
     ASSERT_TRUE(conflicts.isVisible());
     ASSERT_EQ(conflicts.blocks().size(), 1u);
     EXPECT_EQ(conflicts.blocks()[0]->path(), theirs);
-    picture("10-server-change-offered");
+    picture("06", "server-change-offered");
     click(conflicts.blocks()[0]->keepButton());
-    press(actions.transferButton());
+    press(deployment.actionBar()->transferButton());
     ASSERT_EQ(model->phase().kind(), AppPhase::Kind::completed)
         << model->statusDetail().toStdString();
     EXPECT_EQ(served->content(theirs), "changed on the server");
     EXPECT_EQ(served->content(site[1]), "changed here");
     EXPECT_EQ(served->content(site[2]), "changed here too");
-    picture("11-second-deployment");
+    picture("06", "second-deployment");
 
-    // The history: both deployments, the newest first.
+    // The history: both deployments.
     openSection(QStringLiteral("Historique"));
-    auto& history = page<HistoryPage>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return history.rows().size() == 2; }, bound));
-    picture("12-history");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<HistoryPage>().rows().size() == 2; }, bound));
+    picture("07", "history");
+
+    // A second profile, for explicit FTPS on ProFTPD, its certificate checked against the
+    // test authority, deployed the same way.
+    openSection(QStringLiteral("Profils"));
+    click(page<ProfileView>().actionBar()->button(ProfileActionBar::Action::create));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->profiles().size() == 2; }, bound));
+    settle();
+    const QString secondSite = home.folder.path() + QStringLiteral("/second-site");
+    ASSERT_TRUE(QDir().mkpath(secondSite));
+    testing::writeSite(secondSite);
+    setUpProfile({QStringLiteral("FTPS - TLS explicite"), ftp.explicitPort, ftp.user, ftp.password,
+                  ftpServed->profile().remoteRoot},
+                 secondSite, "08");
+    click(page<ProfileView>().findChild<ConnectionView*>()->testButton());
+    waitUntilTrusted();
+    openSection(QStringLiteral("Auto-déploiement"));
+    analyseAndTransfer(false, "09");
+    EXPECT_EQ(testing::filesUnder(ftpServed->served()), testing::filesUnder(secondSite));
+    openSection(QStringLiteral("Historique"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<HistoryPage>().rows().size() == 3; }, bound));
+    picture("09", "history");
 }
 
 } // namespace
