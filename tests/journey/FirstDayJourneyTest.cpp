@@ -5,7 +5,8 @@
 // program has started: the welcome tour, a new SFTP profile typed in the profile pages, its
 // server's key trusted, a site analysed and published with one file left out, a file changed on
 // the server kept through the conflict card, the history, then a second profile for explicit
-// FTPS deployed the same way. Only the folder dialog is answered by the test. A picture is taken at
+// FTPS, first with a wrong password, deployed the same way, and its source folder removed while
+// the window shows it. Only the folder dialog is answered by the test. A picture is taken at
 // each step; their index is the walkthrough.
 #include "app/AppModel.h"
 #include "app/CompositionRoot.h"
@@ -20,6 +21,7 @@
 #include "ui/deployment/ChangeRowDelegate.h"
 #include "ui/deployment/ConnectionStatusControl.h"
 #include "ui/deployment/DeploymentActionBar.h"
+#include "ui/deployment/DeploymentErrorList.h"
 #include "ui/deployment/DeploymentHeader.h"
 #include "ui/deployment/DeploymentPathColumn.h"
 #include "ui/deployment/PlanCard.h"
@@ -29,6 +31,7 @@
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/deployment/SiteTree.h"
 #include "ui/design/BrandButtonStyle.h"
+#include "ui/design/Card.h"
 #include "ui/design/DeploymentActionButton.h"
 #include "ui/design/EditableDeploymentPathField.h"
 #include "ui/design/FittingTabBar.h"
@@ -331,17 +334,17 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
     const QString theirs = site[3];
     served->write(theirs, "changed on the server");
     served->handOver();
-    auto& deployment = page<DeploymentView>();
-    press(deployment.actionBar()->analysisButton());
+    auto& conflicted = page<DeploymentView>();
+    press(conflicted.actionBar()->analysisButton());
     ASSERT_EQ(model->phase().kind(), AppPhase::Kind::awaitingConfirmation)
         << model->statusDetail().toStdString();
-    RemoteChangeCard& conflicts = *deployment.remoteChangeCard();
+    RemoteChangeCard& conflicts = *conflicted.remoteChangeCard();
     ASSERT_TRUE(conflicts.isVisible());
     ASSERT_EQ(conflicts.blocks().size(), 1u);
     EXPECT_EQ(conflicts.blocks()[0]->path(), theirs);
     picture("06", "server-change-offered");
     click(conflicts.blocks()[0]->keepButton());
-    press(deployment.actionBar()->transferButton());
+    press(conflicted.actionBar()->transferButton());
     ASSERT_EQ(model->phase().kind(), AppPhase::Kind::completed)
         << model->statusDetail().toStdString();
     EXPECT_EQ(served->content(theirs), "changed on the server");
@@ -363,17 +366,42 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
     const QString secondSite = home.folder.path() + QStringLiteral("/second-site");
     ASSERT_TRUE(QDir().mkpath(secondSite));
     testing::writeSite(secondSite);
-    setUpProfile({QStringLiteral("FTPS - TLS explicite"), ftp.explicitPort, ftp.user, ftp.password,
-                  ftpServed->profile().remoteRoot},
+    setUpProfile({QStringLiteral("FTPS - TLS explicite"), ftp.explicitPort, ftp.user,
+                  QStringLiteral("not-the-password"), ftpServed->profile().remoteRoot},
                  secondSite, "08");
-    click(page<ProfileView>().findChild<ConnectionView*>()->testButton());
+
+    // A wrong password: the server's refusal in the window, and nothing published.
+    auto* connection = page<ProfileView>().findChild<ConnectionView*>();
+    click(connection->testButton());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return connection->errorCard()->isVisible() && !model->phase().isBusy(); }, bound))
+        << model->statusDetail().toStdString();
+    EXPECT_NE(model->connectionState().kind(), ConnectionState::Kind::trusted);
+    EXPECT_TRUE(testing::filesUnder(ftpServed->served()).isEmpty());
+    picture("08", "wrong-password");
+    type(connection->passwordField(), ftp.password);
+    click(connection->testButton());
     waitUntilTrusted();
+    EXPECT_FALSE(connection->errorCard()->isVisible());
     openSection(QStringLiteral("Auto-déploiement"));
     analyseAndTransfer(false, "09");
     EXPECT_EQ(testing::filesUnder(ftpServed->served()), testing::filesUnder(secondSite));
+
+    // The source folder removed while the window shows it: the message, and nothing deleted
+    // on the server.
+    const QMap<QString, QByteArray> published = testing::filesUnder(ftpServed->served());
+    ASSERT_TRUE(QDir().rename(secondSite, secondSite + QStringLiteral("-moved")));
+    auto& deployment = page<DeploymentView>();
+    press(deployment.actionBar()->analysisButton());
+    settle();
+    EXPECT_TRUE(model->errorMessage().has_value()) << "the missing folder is said";
+    EXPECT_FALSE(deployment.errorList()->banners().empty());
+    EXPECT_EQ(testing::filesUnder(ftpServed->served()), published);
+    picture("10", "source-removed");
+
     openSection(QStringLiteral("Historique"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page<HistoryPage>().rows().size() == 3; }, bound));
-    picture("09", "history");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<HistoryPage>().rows().size() >= 3; }, bound));
+    picture("11", "history");
 }
 
 } // namespace
