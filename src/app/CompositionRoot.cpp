@@ -123,13 +123,23 @@ std::shared_ptr<DestinationTransportFactory>
 makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
                      std::shared_ptr<const FolderBookmarks> bookmarks,
                      std::optional<QString> ftpExtraCAFile, std::shared_ptr<WorkerPool> workers,
-                     std::shared_ptr<LocalIO> localIO) {
+                     std::shared_ptr<LocalIO> localIO, ServiceOptions::TransportWrap wrap) {
     if (!workers)
         workers = std::make_shared<WorkerPool>();
-    DestinationTransportFactory::Maker sftp = sftpTransportMaker(std::move(workers), clock);
-    DestinationTransportFactory::Maker ftp = ftpTransportMaker(clock, std::move(ftpExtraCAFile));
-    DestinationTransportFactory::Maker local = localTransportMaker(
-        std::move(preferences), clock, std::move(bookmarks), std::move(localIO));
+    const auto wrapped = [&wrap](DestinationTransportFactory::Maker maker) {
+        if (!wrap)
+            return maker;
+        return DestinationTransportFactory::Maker(
+            [maker = std::move(maker), wrap](const TransportSettings& settings) {
+                return wrap(maker(settings));
+            });
+    };
+    DestinationTransportFactory::Maker sftp =
+        wrapped(sftpTransportMaker(std::move(workers), clock));
+    DestinationTransportFactory::Maker ftp =
+        wrapped(ftpTransportMaker(clock, std::move(ftpExtraCAFile)));
+    DestinationTransportFactory::Maker local = wrapped(localTransportMaker(
+        std::move(preferences), clock, std::move(bookmarks), std::move(localIO)));
     // The same clock closes the browsing sessions left unused.
     return std::make_shared<DestinationTransportFactory>(std::move(ftp), std::move(sftp),
                                                          std::move(local), std::move(clock));
@@ -166,9 +176,9 @@ AppServices makeServices(const ServiceOptions& options) {
     services.keychain = options.keychain
                             ? options.keychain
                             : std::make_shared<SecretServiceCredentialStore>(services.workers);
-    services.transportFactory =
-        makeTransportFactory(preferences, services.clock, services.folderBookmarks,
-                             options.ftpExtraCAFile, services.workers, services.localIO);
+    services.transportFactory = makeTransportFactory(
+        preferences, services.clock, services.folderBookmarks, options.ftpExtraCAFile,
+        services.workers, services.localIO, options.wrapTransport);
     services.manualTransfers =
         makeManualTransferService(services.workers, services.transportFactory);
     services.remoteEditing =

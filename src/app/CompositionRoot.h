@@ -36,6 +36,11 @@ struct ServiceOptions {
     std::function<bool()> isForeground;
     // The desktop's file dialogs and the clipboard, given by the shell (`AppServices`'
     // members of the same names); none: no dialog opens and the clipboard holds nothing.
+    // Stands in for each destination transport the factory makes, given the real one: for
+    // tests that hold an operation at a point of their own; none: the real transports.
+    using TransportWrap =
+        std::function<std::unique_ptr<DestinationTransport>(std::unique_ptr<DestinationTransport>)>;
+    TransportWrap wrapTransport;
     std::shared_ptr<FolderChooser> folderChooser;
     std::shared_ptr<SaveFilePicker> saveFilePicker;
     std::shared_ptr<OpenFilePicker> openFilePicker;
@@ -72,12 +77,11 @@ DestinationTransportFactory::Maker ftpTransportMaker(std::shared_ptr<Clock> cloc
 // The destinations this version has: FTP and FTPS servers, SFTP servers and the local folder.
 // The SFTP streams run on `workers` (a pool of the factory's own when none is given), the
 // local folder's work on `localIO` (likewise).
-std::shared_ptr<DestinationTransportFactory>
-makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
-                     std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks(),
-                     std::optional<QString> ftpExtraCAFile = {},
-                     std::shared_ptr<WorkerPool> workers = nullptr,
-                     std::shared_ptr<LocalIO> localIO = nullptr);
+std::shared_ptr<DestinationTransportFactory> makeTransportFactory(
+    std::shared_ptr<SettingsStore> preferences, std::shared_ptr<Clock> clock,
+    std::shared_ptr<const FolderBookmarks> bookmarks = systemFolderBookmarks(),
+    std::optional<QString> ftpExtraCAFile = {}, std::shared_ptr<WorkerPool> workers = nullptr,
+    std::shared_ptr<LocalIO> localIO = nullptr, ServiceOptions::TransportWrap wrap = nullptr);
 
 // The one place that builds the long-lived stores and services, once: the settings file of
 // the user's configuration folder, the library in the application folder, the history and

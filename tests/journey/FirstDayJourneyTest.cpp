@@ -5,12 +5,14 @@
 // program has started: the welcome tour, a new SFTP profile typed in the profile pages, its
 // server's key trusted, a site analysed and published with one file left out, a file changed on
 // the server kept through the conflict card, the history, then a second profile for explicit
-// FTPS, first with a wrong password, deployed the same way, and its source folder removed while
-// the window shows it. Only the folder dialog is answered by the test. A picture is taken at
+// FTPS, first with a wrong password, deployed the same way, a quit asked during a transfer held
+// by the test and called off, the source folder removed while the window shows it, and last a
+// quit when idle. Only the folder dialog is answered by the test. A picture is taken at
 // each step; their index is the walkthrough.
 #include "app/AppModel.h"
 #include "app/CompositionRoot.h"
 #include "app/FakeFileDialogs.h"
+#include "app/HeldTransport.h"
 #include "app/viewmodels/PlanListRoles.h"
 #include "support/ScreenPictures.h"
 #include "support/WaitFor.h"
@@ -45,6 +47,7 @@
 #include "ui/profiles/ProfileActionBar.h"
 #include "ui/profiles/ProfileDeploymentView.h"
 #include "ui/profiles/ProfileView.h"
+#include "ui/shell/QuitFlow.h"
 #include "ui/shell/RootPrompts.h"
 #include "ui/shell/SecondaryWindows.h"
 #include "ui/shell/Sidebar.h"
@@ -137,13 +140,20 @@ protected:
         options.folderChooser = chooser;
         // The test servers' authority, as a system would have it in its store.
         options.ftpExtraCAFile = ftp.caFile;
+        // Every destination as the program has it, with gates the test may close to hold an
+        // operation where it wants to look.
+        options.wrapTransport = [gates = gates](std::unique_ptr<DestinationTransport> made) {
+            return std::make_unique<testing::HeldTransport>(std::move(made), gates);
+        };
         model = makeModel(options);
         program = std::make_unique<testing::ProgramWindow>(*model);
         registerSecondaryWindows(program->windows, program->shell, program->controller);
+        program->quit.setQuitApplication([this] { ++quitsAsked; });
         program->show();
         settle();
     }
     void TearDown() override {
+        gates->transfer.open();
         if (model)
             testing::settleOperation(*model);
     }
@@ -179,6 +189,11 @@ protected:
         settle();
         testing::pictureStandardVariants(program->window(), QString::fromLatin1(step) + u'-' +
                                                                 QString::fromLatin1(state));
+    }
+    // "Quitter Vistrel" from the menu's shortcut, Ctrl+Q.
+    void quitWithTheKeyboard() {
+        QTest::keyClick(&program->window(), Qt::Key_Q, Qt::ControlModifier);
+        settle();
     }
     // Runs a press of the deployment screen through to the end of what it started.
     void press(QWidget* button) {
@@ -280,8 +295,11 @@ protected:
     QStringList site;
     const std::shared_ptr<testing::FakeFolderChooser> chooser =
         std::make_shared<testing::FakeFolderChooser>();
+    const std::shared_ptr<testing::HeldTransport::Gates> gates =
+        std::make_shared<testing::HeldTransport::Gates>();
     std::unique_ptr<AppModel> model;
     std::unique_ptr<testing::ProgramWindow> program;
+    int quitsAsked = 0;
 };
 
 TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHistory) {
@@ -387,6 +405,35 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
     analyseAndTransfer(false, "09");
     EXPECT_EQ(testing::filesUnder(ftpServed->served()), testing::filesUnder(secondSite));
 
+    // Quitting while a transfer runs asks first; called off, the transfer goes on to its end.
+    testing::writeBytes(secondSite + u'/' + site[5], "changed before quitting");
+    auto& held = page<DeploymentView>();
+    press(held.actionBar()->analysisButton());
+    gates->transfer.close();
+    click(held.actionBar()->transferButton());
+    ASSERT_EQ(model->phase().kind(), AppPhase::Kind::transferring);
+    quitWithTheKeyboard();
+    QMessageBox* asked = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* box : program->window().findChildren<QMessageBox*>())
+                if (box->isVisible())
+                    asked = box;
+            return asked != nullptr;
+        },
+        bound))
+        << "a quit during a transfer is asked first";
+    EXPECT_EQ(asked->text(), QStringLiteral("Arrêter et quitter ?"));
+    testing::pictureStandardVariants(*asked, QStringLiteral("10-quit-asked"));
+    click(buttonReading(asked, QStringLiteral("Annuler")));
+    EXPECT_EQ(program->quit.state(), QuitFlow::State::running);
+    gates->transfer.open();
+    testing::settleOperation(*model);
+    ASSERT_EQ(model->phase().kind(), AppPhase::Kind::completed)
+        << model->statusDetail().toStdString();
+    EXPECT_EQ(ftpServed->content(site[5]), "changed before quitting");
+    EXPECT_EQ(quitsAsked, 0);
+
     // The source folder removed while the window shows it: the message, and nothing deleted
     // on the server.
     const QMap<QString, QByteArray> published = testing::filesUnder(ftpServed->served());
@@ -397,11 +444,27 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
     EXPECT_TRUE(model->errorMessage().has_value()) << "the missing folder is said";
     EXPECT_FALSE(deployment.errorList()->banners().empty());
     EXPECT_EQ(testing::filesUnder(ftpServed->served()), published);
-    picture("10", "source-removed");
+    picture("11", "source-removed");
 
+    // The history repeats a pending error in an alert, read and closed.
     openSection(QStringLiteral("Historique"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page<HistoryPage>().rows().size() >= 3; }, bound));
-    picture("11", "history");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<HistoryPage>().rows().size() >= 4; }, bound));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->prompts().errorAlert() != nullptr; }, bound));
+    EXPECT_EQ(program->prompts().errorAlert()->informativeText(), *model->errorMessage());
+    picture("12", "history");
+    click(program->prompts().errorAlert()->buttons().value(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->prompts().errorAlert() == nullptr; }, bound));
+
+    // Idle, a quit goes through without a question, once the work and the saves have ended.
+    quitWithTheKeyboard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quitsAsked == 1; }, bound)) << [&] {
+        std::string open = "quit state " + std::to_string(int(program->quit.state()));
+        for (auto* box : program->window().findChildren<QMessageBox*>())
+            if (box->isVisible())
+                open += "; asked: " + box->text().toStdString();
+        return open;
+    }();
+    EXPECT_EQ(program->quit.state(), QuitFlow::State::quitting);
 }
 
 } // namespace
