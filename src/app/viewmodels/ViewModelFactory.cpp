@@ -3,7 +3,10 @@
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
+#include "app/viewmodels/ExclusionsViewModel.h"
 #include "app/viewmodels/HistoryViewModel.h"
+#include "app/viewmodels/RulesViewModel.h"
+#include "app/viewmodels/SessionProtectionsViewModel.h"
 
 namespace vistrel {
 
@@ -21,6 +24,18 @@ DeploymentPathsViewModel* ViewModelFactory::deploymentPaths(QObject* owner) cons
 
 HistoryViewModel* ViewModelFactory::history(QObject* owner) const {
     return new HistoryViewModel(m_model, owner);
+}
+
+RulesViewModel* ViewModelFactory::rules(QObject* owner) const {
+    return new RulesViewModel(m_model, owner);
+}
+
+ExclusionsViewModel* ViewModelFactory::exclusions(QObject* owner) const {
+    return new ExclusionsViewModel(m_model, owner);
+}
+
+SessionProtectionsViewModel* ViewModelFactory::sessionProtections(QObject* owner) const {
+    return new SessionProtectionsViewModel(m_model, owner);
 }
 
 } // namespace vistrel

@@ -8,7 +8,10 @@ class AppModel;
 class ConnectionStatusViewModel;
 class DeploymentPathsViewModel;
 class DeploymentViewModel;
+class ExclusionsViewModel;
 class HistoryViewModel;
+class RulesViewModel;
+class SessionProtectionsViewModel;
 
 // Makes each screen's view model over the one model. The composition holds it and hands it
 // to the root view, so screens get their view models without seeing the model itself. Each
@@ -22,6 +25,10 @@ public:
     ConnectionStatusViewModel* connectionStatus(QObject* owner) const;
     DeploymentPathsViewModel* deploymentPaths(QObject* owner) const;
     HistoryViewModel* history(QObject* owner) const;
+    // The profile editor's "Protections", "Exclusions" and "Cette session" pages.
+    RulesViewModel* rules(QObject* owner) const;
+    ExclusionsViewModel* exclusions(QObject* owner) const;
+    SessionProtectionsViewModel* sessionProtections(QObject* owner) const;
 
 private:
     AppModel& m_model;
