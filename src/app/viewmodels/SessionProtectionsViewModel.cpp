@@ -46,6 +46,22 @@ SessionProtectionsViewModel::State SessionProtectionsViewModel::project(const Ap
     return state;
 }
 
+QString SessionProtectionsViewModel::locksTitle(bool isLocalTarget, AppLanguage language) {
+    return AppModel::sessionLocksTitle(isLocalTarget, language);
+}
+
+QString SessionProtectionsViewModel::locksExplanation(AppLanguage language) {
+    return AppModel::sessionLocksExplanation(language);
+}
+
+QString SessionProtectionsViewModel::lockStateText(bool isProtected, AppLanguage language) {
+    return AppModel::sessionLockStateText(isProtected, language);
+}
+
+QString SessionProtectionsViewModel::restoreTitle(AppLanguage language) {
+    return AppModel::restoreProfileProtectionTitle(language);
+}
+
 SessionLocksModel* SessionProtectionsViewModel::makeLocks(QObject* parent) const {
     return new SessionLocksModel(m_model, parent);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/viewmodels/ViewModelBinding.h"
+#include "core/AppLanguage.h"
 
 #include <QString>
 #include <QUuid>
@@ -46,6 +47,12 @@ public:
 
     static State project(const AppModel& model);
     const State& state() const { return m_binding.state(); }
+
+    // The texts of the locks, as the manual panes word them, in `language`.
+    static QString locksTitle(bool isLocalTarget, AppLanguage language);
+    static QString locksExplanation(AppLanguage language);
+    static QString lockStateText(bool isProtected, AppLanguage language);
+    static QString restoreTitle(AppLanguage language);
 
     SessionLocksModel* makeLocks(QObject* parent) const;
     SuspendableRulesModel* makeSuspendableRules(QObject* parent) const;

@@ -1,5 +1,6 @@
 #include "ui/design/InfoPopoverButton.h"
 
+#include "model/MessageFormat.h"
 #include "ui/design/AppFont.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
@@ -25,9 +26,10 @@ constexpr int popoverGap = 6;
 
 } // namespace
 
-InfoPopover::InfoPopover(QStringList texts, QWidget* parent)
+InfoPopover::InfoPopover(QStringList texts, QStringList values, QWidget* parent)
     : QFrame(parent)
     , m_texts(std::move(texts))
+    , m_values(std::move(values))
     , m_column(new QVBoxLayout(this)) {
     m_column->setContentsMargins(padding, padding, padding, padding);
     m_column->setSpacing(textSpacing);
@@ -51,7 +53,7 @@ QSize InfoPopover::sizeHint() const {
 
 void InfoPopover::retranslate() {
     for (std::size_t i = 0; i < m_labels.size(); ++i)
-        m_labels[i]->setText(environmentText(this, m_texts[qsizetype(i)]));
+        m_labels[i]->setText(formatMessage(environmentText(this, m_texts[qsizetype(i)]), m_values));
 }
 
 void InfoPopover::changeEvent(QEvent* event) {
@@ -92,7 +94,7 @@ InfoPopoverButton::~InfoPopoverButton() {
 
 void InfoPopoverButton::showHelp() {
     if (!m_popover) {
-        m_popover = new InfoPopover(m_texts);
+        m_popover = new InfoPopover(m_texts, m_values);
         m_popover->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
         m_popover->setAttribute(Qt::WA_ShowWithoutActivating);
     }
@@ -104,6 +106,18 @@ void InfoPopoverButton::showHelp() {
     m_popover->adjustSize();
     place();
     m_popover->show();
+}
+
+void InfoPopoverButton::setTexts(QStringList texts, QStringList values) {
+    if (texts == m_texts && values == m_values)
+        return;
+    m_texts = std::move(texts);
+    m_values = std::move(values);
+    const bool shown = isShowingHelp();
+    delete m_popover;
+    retranslate();
+    if (shown)
+        showHelp();
 }
 
 void InfoPopoverButton::hideHelp() {
@@ -152,7 +166,7 @@ bool InfoPopoverButton::eventFilter(QObject* watched, QEvent* event) {
 void InfoPopoverButton::retranslate() {
     QStringList worded;
     for (const QString& text : m_texts)
-        worded.append(environmentText(this, text));
+        worded.append(formatMessage(environmentText(this, text), m_values));
     m_button->setAccessibleDescription(worded.join(u'\n'));
     if (m_popover) {
         setEnvironmentTables(m_popover, &environmentTables(this));

@@ -24,7 +24,8 @@ public:
     static constexpr int popoverWidth = 380;
     static constexpr int padding = 18;
 
-    explicit InfoPopover(QStringList texts, QWidget* parent = nullptr);
+    // `values` fill the texts' "%@" in order, after the lookup: a profile's name, say.
+    explicit InfoPopover(QStringList texts, QStringList values = {}, QWidget* parent = nullptr);
 
     const QStringList& texts() const { return m_texts; }
     QSize sizeHint() const override;
@@ -37,6 +38,7 @@ private:
     void retranslate();
 
     QStringList m_texts;
+    QStringList m_values;
     QVBoxLayout* m_column;
     std::vector<QLabel*> m_labels;
 };
@@ -60,6 +62,9 @@ public:
     InfoPopover* popover() const { return isShowingHelp() ? m_popover.data() : nullptr; }
     void showHelp();
     void hideHelp();
+    // Another explanation, for a page whose words follow what it shows (the destination, the
+    // profile's name); an open one follows at once. `values` as for InfoPopover.
+    void setTexts(QStringList texts, QStringList values = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,6 +76,7 @@ private:
 
     ManualRoundButton* m_button;
     QStringList m_texts;
+    QStringList m_values;
     QPointer<InfoPopover> m_popover;
 };
 

@@ -76,8 +76,28 @@ enum class Symbol {
     nosign,              // "nosign"
     square,              // "square"
     xmarkCircleFill,     // "xmark.circle.fill"
+    // The rule and protection pages, and the icons of rules and legacy areas.
+    archivebox,            // "archivebox"
+    arrowClockwise,        // "arrow.clockwise"
+    arrowCounterclockwise, // "arrow.counterclockwise"
+    arrowDownDoc,          // "arrow.down.doc"
+    clockBadgeCheckmark,   // "clock.badge.checkmark"
+    ellipsis,              // "ellipsis"
+    folderBadgePersonCrop, // "folder.badge.person.crop"
+    gearshape2,            // "gearshape.2"
+    key,                   // "key"
+    lockDoc,               // "lock.doc"
+    lockOpen,              // "lock.open"
+    lockSquareStack,       // "lock.square.stack"
+    personBadgeKey,        // "person.badge.key"
+    plus,                  // "plus"
+    shieldCheckered,       // "shield.checkered"
+    shieldSlash,           // "shield.slash"
+    shippingbox,           // "shippingbox"
+    sparkles,              // "sparkles"
+    trayFull,              // "tray.full"
 };
-inline constexpr int symbolCount = 60;
+inline constexpr int symbolCount = 79;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);
