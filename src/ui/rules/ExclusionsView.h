@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/viewmodels/ExclusionsViewModel.h"
+#include "ui/rules/ExclusionAddSheet.h"
+#include "ui/rules/RuleAlert.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,13 +16,11 @@ class QVBoxLayout;
 namespace vistrel {
 
 class Card;
-class ExclusionAddSheet;
 class ExclusionRowDelegate;
 class KeyLabel;
 class ManualActionButton;
 class ProfilePageHeader;
 class RowList;
-class RuleAlert;
 class Switch;
 
 // The "Exclusions" page of a profile: the four preset groups, each switched as a whole; the

@@ -201,7 +201,7 @@ void RulesView::follow() {
         category.label->setColor(count > 0 ? DesignColor::primaryLabel
                                            : DesignColor::secondaryLabel);
         category.empty->setVisible(count == 0);
-        category.count->setText(QString::number(count));
+        category.count->setVerbatim(QString::number(count));
         category.divider->setVisible(count > 0);
         category.list->setVisible(count > 0);
         category.list->setEnabled(state.canEdit);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/viewmodels/RulesViewModel.h"
+#include "ui/rules/ProtectionRuleEditor.h"
+#include "ui/rules/RuleAlert.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -20,10 +22,8 @@ class KeyLabel;
 class ManualActionButton;
 class ProfilePageHeader;
 class ProtectionCategoryLabel;
-class ProtectionRuleEditor;
 class ProtectionRulesModel;
 class RowList;
-class RuleAlert;
 class RuleRowDelegate;
 
 // The "Protections" page of a profile: one card per category, always all five, listing the
@@ -74,7 +74,7 @@ private:
         Card* card = nullptr;
         ProtectionCategoryLabel* label = nullptr;
         KeyLabel* empty = nullptr;
-        QLabel* count = nullptr;
+        KeyLabel* count = nullptr;
         QWidget* divider = nullptr;
         RowList* list = nullptr;
         ProtectionRulesModel* model = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/viewmodels/SessionProtectionsViewModel.h"
+#include "ui/rules/RuleAlert.h"
+#include "ui/rules/SessionRemoteBrowser.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -17,9 +19,7 @@ class CardTitle;
 class KeyLabel;
 class ProfilePageHeader;
 class RowList;
-class RuleAlert;
 class SessionLocksModel;
-class SessionRemoteBrowser;
 class SuspendableRulesModel;
 class Switch;
 class TemporaryProtectionsModel;
