@@ -1,10 +1,14 @@
 #include "app/viewmodels/ViewModelFactory.h"
 
+#include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
+#include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
 #include "app/viewmodels/ExclusionsViewModel.h"
 #include "app/viewmodels/HistoryViewModel.h"
+#include "app/viewmodels/ProfileEditorViewModel.h"
+#include "app/viewmodels/RemoteHousekeepingViewModel.h"
 #include "app/viewmodels/RulesViewModel.h"
 #include "app/viewmodels/SessionProtectionsViewModel.h"
 
@@ -22,6 +26,15 @@ DeploymentPathsViewModel* ViewModelFactory::deploymentPaths(QObject* owner) cons
     return new DeploymentPathsViewModel(m_model, owner);
 }
 
+DeploymentErrorsViewModel* ViewModelFactory::deploymentErrors(QObject* owner) const {
+    return new DeploymentErrorsViewModel(m_model, DeploymentErrorsViewModel::deploymentSources,
+                                         owner);
+}
+
+RemoteHousekeepingViewModel* ViewModelFactory::remoteHousekeeping(QObject* owner) const {
+    return new RemoteHousekeepingViewModel(m_model, owner);
+}
+
 HistoryViewModel* ViewModelFactory::history(QObject* owner) const {
     return new HistoryViewModel(m_model, owner);
 }
@@ -36,6 +49,14 @@ ExclusionsViewModel* ViewModelFactory::exclusions(QObject* owner) const {
 
 SessionProtectionsViewModel* ViewModelFactory::sessionProtections(QObject* owner) const {
     return new SessionProtectionsViewModel(m_model, owner);
+}
+
+ProfileEditorViewModel* ViewModelFactory::profileEditor(QObject* owner) const {
+    return new ProfileEditorViewModel(m_model, owner);
+}
+
+ArchivesViewModel* ViewModelFactory::archives(QObject* owner) const {
+    return new ArchivesViewModel(m_model, owner);
 }
 
 } // namespace vistrel

@@ -5,11 +5,15 @@ class QObject;
 namespace vistrel {
 
 class AppModel;
+class ArchivesViewModel;
 class ConnectionStatusViewModel;
+class DeploymentErrorsViewModel;
 class DeploymentPathsViewModel;
 class DeploymentViewModel;
 class ExclusionsViewModel;
 class HistoryViewModel;
+class ProfileEditorViewModel;
+class RemoteHousekeepingViewModel;
 class RulesViewModel;
 class SessionProtectionsViewModel;
 
@@ -24,11 +28,17 @@ public:
     DeploymentViewModel* deployment(QObject* owner) const;
     ConnectionStatusViewModel* connectionStatus(QObject* owner) const;
     DeploymentPathsViewModel* deploymentPaths(QObject* owner) const;
+    ArchivesViewModel* archives(QObject* owner) const;
+    // The deployment screen's error banners: the operation's, the application folder's and
+    // the connection's while it failed.
+    DeploymentErrorsViewModel* deploymentErrors(QObject* owner) const;
+    RemoteHousekeepingViewModel* remoteHousekeeping(QObject* owner) const;
     HistoryViewModel* history(QObject* owner) const;
     // The profile editor's "Protections", "Exclusions" and "Cette session" pages.
     RulesViewModel* rules(QObject* owner) const;
     ExclusionsViewModel* exclusions(QObject* owner) const;
     SessionProtectionsViewModel* sessionProtections(QObject* owner) const;
+    ProfileEditorViewModel* profileEditor(QObject* owner) const;
 
 private:
     AppModel& m_model;

@@ -76,6 +76,24 @@ enum class Symbol {
     nosign,              // "nosign"
     square,              // "square"
     xmarkCircleFill,     // "xmark.circle.fill"
+    // The data page, its sheets, the reset and vanished-library sheets.
+    folderBadgePlus,          // "folder.badge.plus"
+    lockDoc,                  // "lock.doc"
+    lockOpen,                 // "lock.open"
+    lockShieldFill,           // "lock.shield.fill"
+    personCropRectangle,      // "person.crop.rectangle"
+    questionmarkFolder,       // "questionmark.folder"
+    squareAndArrowDown,       // "square.and.arrow.down"
+    squareAndArrowUp,         // "square.and.arrow.up"
+    squareAndArrowUpOnSquare, // "square.and.arrow.up.on.square"
+    squareStack3dUp,          // "square.stack.3d.up"
+    // The remote-change card.
+    exclamationmarkArrowTriangle2Circlepath, // "exclamationmark.arrow.triangle.2.circlepath"
+    // The profile editor, its tabs and the no-profile card.
+    hourglass,                    // "hourglass"
+    personCropRectangleBadgePlus, // "person.crop.rectangle.badge.plus"
+    plus,                         // "plus"
+    arrowLeft,                    // "arrow.left"
     // The rule and protection pages, and the icons of rules and legacy areas.
     archivebox,            // "archivebox"
     arrowClockwise,        // "arrow.clockwise"
@@ -86,18 +104,15 @@ enum class Symbol {
     folderBadgePersonCrop, // "folder.badge.person.crop"
     gearshape2,            // "gearshape.2"
     key,                   // "key"
-    lockDoc,               // "lock.doc"
-    lockOpen,              // "lock.open"
     lockSquareStack,       // "lock.square.stack"
     personBadgeKey,        // "person.badge.key"
-    plus,                  // "plus"
     shieldCheckered,       // "shield.checkered"
     shieldSlash,           // "shield.slash"
     shippingbox,           // "shippingbox"
     sparkles,              // "sparkles"
     trayFull,              // "tray.full"
 };
-inline constexpr int symbolCount = 79;
+inline constexpr int symbolCount = 91;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

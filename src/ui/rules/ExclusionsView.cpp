@@ -36,7 +36,7 @@ QString suggestionTitle(ExclusionSuggestion group) {
     return {};
 }
 
-QStringList helpTexts(bool isLocalTarget) {
+std::vector<LocalizableText> helpTexts(bool isLocalTarget) {
     if (isLocalTarget)
         return {Fr::text("Fichiers et dossiers de ce profil qui ne sont jamais copiés dans le "
                          "dossier local cible."),
@@ -66,7 +66,7 @@ ExclusionsView::ExclusionsView(ExclusionsViewModel& viewModel, QWidget* parent)
     m_bannerSlot = new QVBoxLayout;
     m_bannerSlot->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_bannerSlot);
-    m_header = new ProfilePageHeader(helpTexts(false));
+    m_header = new ProfilePageHeader({});
     column->addWidget(m_header);
     column->addWidget(buildSuggestionsCard());
     column->addWidget(buildOwnCard());
@@ -217,7 +217,7 @@ void ExclusionsView::follow() {
     m_list->setVisible(!empty);
     m_list->setEnabled(state.canEdit);
     m_add->setEnabled(state.canEdit);
-    m_header->helpButton()->setTexts(helpTexts(state.isLocalTarget));
+    m_header->setHelp(helpTexts(state.isLocalTarget));
     m_optionTitle->setKey(
         state.isLocalTarget
             ? Fr::text("Autoriser la modification des éléments exclus dans le dossier local cible")

@@ -38,8 +38,9 @@ QStringList fixedRuleTexts(bool isLocalTarget) {
                      "ignorés.")};
 }
 
-QStringList helpTexts(bool isLocalTarget) {
-    return {Fr::text("Ces protections s’appliquent uniquement au profil « %@ »."),
+std::vector<LocalizableText> helpTexts(bool isLocalTarget, const QString& profileName) {
+    return {LocalizableText(Fr::text("Ces protections s’appliquent uniquement au profil « %1 »."),
+                            {profileName}),
             Fr::text("Un interrupteur activé signifie que les données sont protégées. Une "
                      "protection désactivée le reste jusqu’à ce que vous la réactiviez."),
             isLocalTarget
@@ -70,7 +71,7 @@ RulesView::RulesView(RulesViewModel& viewModel, bool embedded, QWidget* parent)
     m_add = new ManualActionButton(ManualGlyph::plus, DesignColor::systemBlue,
                                    Fr::text("Ajouter une protection"), true);
     m_add->setObjectName(QStringLiteral("addProtection"));
-    m_header = new ProfilePageHeader(helpTexts(false), {templates, m_add});
+    m_header = new ProfilePageHeader({}, {templates, m_add});
     column->addWidget(m_header);
 
     for (const ProtectionCategory category : allProtectionCategories)
@@ -209,7 +210,7 @@ void RulesView::follow() {
     const QStringList fixed = fixedRuleTexts(state.isLocalTarget);
     for (std::size_t i = 0; i < m_fixedLines.size(); ++i)
         m_fixedLines[i]->setKey(fixed[qsizetype(i)]);
-    m_header->helpButton()->setTexts(helpTexts(state.isLocalTarget), {state.profileName});
+    m_header->setHelp(helpTexts(state.isLocalTarget, state.profileName));
     for (RuleAlert* alert : {m_changeAlert.data(), m_removalAlert.data()}) {
         if (alert)
             alert->setConfirmEnabled(state.canEdit);
