@@ -30,7 +30,6 @@
 #include "ui/profiles/ProfileActionBar.h"
 #include "ui/profiles/ProfileView.h"
 #include "ui/profiles/ProfileWidgets.h"
-#include "ui/shell/PlaceholderPage.h"
 #include "ui/shell/RootPrompts.h"
 
 #include <QAbstractItemView>
@@ -248,8 +247,7 @@ TEST(ProfilePagesSftpLive, ACopyOfATrustedProfileConnectsByItself) {
     ViewModelFactory factory(*model);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    auto* view = new ProfileView(
-        factory, [] { return new PlaceholderPage; }, &window);
+    auto* view = new ProfileView(factory, &window);
     layout->addWidget(view);
     setEnvironmentLanguage(&window, AppLanguage::french);
     RootPrompts prompts(*model, &window);
