@@ -26,8 +26,8 @@
 #include "ui/design/MotionPreference.h"
 #include "ui/rules/ExclusionsView.h"
 #include "ui/rules/ProtectionRuleEditor.h"
-#include "ui/rules/RulePageParts.h"
 #include "ui/rules/RowList.h"
+#include "ui/rules/RulePageParts.h"
 #include "ui/rules/RulesView.h"
 #include "ui/rules/SessionProtectionsView.h"
 #include "ui/rules/SessionRemoteBrowser.h"
@@ -44,7 +44,6 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -57,14 +56,11 @@ namespace {
     std::exit(1);
 }
 
-// After giving back what the allocator holds free, so a figure is what is in use.
 double residentMiB() {
-    ::malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
+    const double resident = bench::residentMiB();
+    if (resident < 0)
         cannotRun(QStringLiteral("/proc/self/statm cannot be read"));
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return double(fields.value(1).toLongLong()) * double(::sysconf(_SC_PAGESIZE)) / (1 << 20);
+    return resident;
 }
 
 void turnUntil(const std::function<bool()>& done, int limitMs = 120'000) {
@@ -204,8 +200,8 @@ int main(int argc, char** argv) {
                                                        QStringLiteral("cache-%1").arg(i), true});
     std::vector<SessionPathProtectionOverride> overrides;
     for (int i = 0; i < maximumSessionOverrideCount; ++i)
-        overrides.push_back({QStringLiteral("wp-content/themes/theme-%1/style.css").arg(i), false,
-                             i % 2 == 0});
+        overrides.push_back(
+            {QStringLiteral("wp-content/themes/theme-%1/style.css").arg(i), false, i % 2 == 0});
     AppModelTestAccess access(model);
     access.setAutomaticSavingEnabled(false);
     access.setProfiles({profile});
@@ -305,12 +301,13 @@ int main(int argc, char** argv) {
         const QString shownBefore =
             editor->messageLine()->isVisible() ? editor->messageLine()->text() : QString();
         const double ms = bench::timed([&] {
-            editor->patternField()->paste();
-            turnUntil([&] {
-                return editor->messageLine()->isVisible() &&
-                       editor->messageLine()->text() != shownBefore;
-            });
-        }) * 1e3;
+                              editor->patternField()->paste();
+                              turnUntil([&] {
+                                  return editor->messageLine()->isVisible() &&
+                                         editor->messageLine()->text() != shownBefore;
+                              });
+                          }) *
+                          1e3;
         std::printf("%-28s paste to message %7.1f ms\n", "100,000 characters pasted", ms);
         editor->reject();
         settle();

@@ -167,7 +167,8 @@ QWidget* ProfileView::makePage(ProfilePage page, const ViewModelFactory& factory
         break;
     case ProfilePage::session: {
         auto* session = new SessionProtectionsView(*factory.sessionProtections(this));
-        session->confirmationSlot()->addWidget(new ManualTransferConfirmationCard(*m_viewModel, true));
+        session->confirmationSlot()->addWidget(
+            new ManualTransferConfirmationCard(*m_viewModel, true));
         made = session;
         break;
     }

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 
-
 class QFrame;
 class QScrollArea;
 class QStackedWidget;

@@ -3,7 +3,6 @@
 #include "app/viewmodels/ExclusionsViewModel.h"
 #include "core/LocalizedText.h"
 #include "ui/design/DesignEnvironment.h"
-#include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/rules/RulePageParts.h"
 
@@ -60,8 +59,8 @@ ExclusionAddSheet::ExclusionAddSheet(ExclusionsViewModel& viewModel, QWidget* pa
     form->addRow(m_kindLabel, m_kind);
     m_pattern = new QLineEdit(this);
     m_pattern->setObjectName(QStringLiteral("pattern"));
-    m_patternLabel = new KeyLabel(Fr::text("Chemin, nom ou extension"), AppFont::body(),
-                                  std::nullopt, true);
+    m_patternLabel =
+        new KeyLabel(Fr::text("Chemin, nom ou extension"), AppFont::body(), std::nullopt, true);
     m_patternLabel->setBuddy(m_pattern);
     form->addRow(m_patternLabel, m_pattern);
     column->addLayout(form);
@@ -70,19 +69,7 @@ ExclusionAddSheet::ExclusionAddSheet(ExclusionsViewModel& viewModel, QWidget* pa
     m_message->setObjectName(QStringLiteral("message"));
     column->addWidget(m_message);
 
-    auto* buttons = new QHBoxLayout;
-    m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(QStringLiteral("cancel"));
-    m_cancel->setAutoDefault(false);
-    m_add = new QPushButton(this);
-    m_add->setObjectName(QStringLiteral("add"));
-    m_add->setAutoDefault(false);
-    m_add->setDefault(true);
-    setNativeButtonVariant(m_add, NativeButtonVariant::prominent);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch(1);
-    buttons->addWidget(m_add);
-    column->addLayout(buttons);
+    column->addLayout(sheetButtonRow(this, m_cancel, m_add, QStringLiteral("add")));
 
     connect(m_pattern, &QLineEdit::textChanged, this, [this] {
         m_addError.reset();
@@ -139,7 +126,8 @@ void ExclusionAddSheet::retranslate() {
     m_add->setText(environmentText(this, Fr::text("Ajouter l’exclusion")));
     for (int i = 0; i < m_kind->count(); ++i)
         m_kind->setItemText(
-            i, environmentText(this, ruleKindLabel(ProtectionRuleKind(m_kind->itemData(i).toInt()))));
+            i,
+            environmentText(this, ruleKindLabel(ProtectionRuleKind(m_kind->itemData(i).toInt()))));
     m_pattern->setPlaceholderText(ruleKindPlaceholder(kind()));
     refresh();
 }

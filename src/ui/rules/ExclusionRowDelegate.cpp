@@ -27,7 +27,9 @@ QFont chipFont(const QWidget* list) {
 }
 
 QFont patternFont(const QWidget* list) {
-    return AppFont::body().withDesign(FontDesign::monospaced).resolvedFont(environmentTextSize(list));
+    return AppFont::body()
+        .withDesign(FontDesign::monospaced)
+        .resolvedFont(environmentTextSize(list));
 }
 
 } // namespace
@@ -50,8 +52,8 @@ ExclusionRowDelegate::parts(const QRect& rect, const QModelIndex&) const {
 QSize ExclusionRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
     const int text = std::max(rowPainting::tagHeight(chipFont(view()), chipVPad),
                               QFontMetrics(patternFont(view())).height());
-    return {rowWidth(), std::max({text, removeButtonSize, switchSize().height()}) +
-                            2 * verticalPadding + 1};
+    return {rowWidth(),
+            std::max({text, removeButtonSize, switchSize().height()}) + 2 * verticalPadding + 1};
 }
 
 void ExclusionRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -77,15 +79,16 @@ void ExclusionRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setPen(QPen(withOpacity(red, 0.15), 1));
     painter->drawPath(circle);
     const int glyph = int(removeButtonSize * 0.52);
-    painter->drawPixmap(QRect(remove.center().x() - glyph / 2 + 1, remove.center().y() - glyph / 2 + 1,
-                              glyph, glyph),
+    painter->drawPixmap(QRect(remove.center().x() - glyph / 2 + 1,
+                              remove.center().y() - glyph / 2 + 1, glyph, glyph),
                         glyphPixmap(ManualGlyph::trash, red, QSize(glyph, glyph),
                                     painter->device()->devicePixelRatioF()));
     painter->restore();
 
     const QFont chip = chipFont(view());
     const QString kind = environmentText(
-        view(), ruleKindLabel(ProtectionRuleKind(index.data(OwnExclusionsModel::kindRole).toInt())));
+        view(),
+        ruleKindLabel(ProtectionRuleKind(index.data(OwnExclusionsModel::kindRole).toInt())));
     const int chipWidth = std::min(rowPainting::tagWidth(kind, chip, chipHPad), row.width() / 2);
     const QRect chipArea(row.left(), row.top(), chipWidth, row.height());
     rowPainting::drawTag(*painter, chipArea, kind, chip,
@@ -95,7 +98,8 @@ void ExclusionRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
     const int left = chipArea.right() + 1 + spacing;
     const int right = remove.left() - minimumSpacer;
-    rowPainting::drawElided(*painter, QRect(left, row.top(), std::max(0, right - left), row.height()),
+    rowPainting::drawElided(*painter,
+                            QRect(left, row.top(), std::max(0, right - left), row.height()),
                             index.data().toString(), patternFont(view()),
                             designColor(DesignColor::primaryLabel, palette));
     painter->restore();

@@ -90,8 +90,9 @@ Card* ExclusionsView::buildSuggestionsCard() {
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
         texts->addWidget(new KeyLabel(suggestionTitle(group), AppFont::body(), std::nullopt, true));
-        auto* patterns = new KeyLabel(QString(), AppFont::caption().withDesign(FontDesign::monospaced),
-                                      DesignColor::secondaryLabel, true);
+        auto* patterns =
+            new KeyLabel(QString(), AppFont::caption().withDesign(FontDesign::monospaced),
+                         DesignColor::secondaryLabel, true);
         patterns->setVerbatim(suggestionPatternList(group));
         texts->addWidget(patterns);
         row->addLayout(texts, 1);
@@ -149,9 +150,8 @@ Card* ExclusionsView::buildOwnCard() {
         return index.data(OwnExclusionsModel::idRole).toString();
     };
     const auto toggle = [this, idAt](const QModelIndex& index) {
-        m_viewModel.setRuleEnabled(idAt(index),
-                                   index.data(Qt::CheckStateRole).value<Qt::CheckState>() !=
-                                       Qt::Checked);
+        m_viewModel.setRuleEnabled(
+            idAt(index), index.data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked);
     };
     connect(m_delegate, &RowDelegate::partClicked, this,
             [this, idAt, toggle](const QModelIndex& index, RowDelegate::Part part) {

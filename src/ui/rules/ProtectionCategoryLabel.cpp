@@ -36,10 +36,10 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const int side = std::min(width(), height());
-        painter.drawPixmap(
-            QPoint((width() - side) / 2, (height() - side) / 2),
-            categoryPixmap(m_category, m_title->palette().color(QPalette::WindowText), side,
-                           devicePixelRatioF()));
+        painter.drawPixmap(QPoint((width() - side) / 2, (height() - side) / 2),
+                           categoryPixmap(m_category,
+                                          m_title->palette().color(QPalette::WindowText), side,
+                                          devicePixelRatioF()));
     }
 
 private:

@@ -4,7 +4,6 @@
 #include "core/LocalizedText.h"
 #include "core/TaskHandle.h"
 #include "ui/design/DesignEnvironment.h"
-#include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/rules/ProtectionCategoryLabel.h"
 #include "ui/rules/RulePageParts.h"
@@ -83,8 +82,8 @@ ProtectionRuleEditor::ProtectionRuleEditor(RulesViewModel& viewModel, Protection
     m_choose->setAutoDefault(false);
     patternRow->addWidget(m_pattern, 1);
     patternRow->addWidget(m_choose);
-    m_patternLabel = new KeyLabel(Fr::text("Chemin, nom ou extension"), AppFont::body(),
-                                  std::nullopt, true);
+    m_patternLabel =
+        new KeyLabel(Fr::text("Chemin, nom ou extension"), AppFont::body(), std::nullopt, true);
     m_patternLabel->setBuddy(m_pattern);
     form->addRow(m_patternLabel, patternRow);
 
@@ -104,31 +103,20 @@ ProtectionRuleEditor::ProtectionRuleEditor(RulesViewModel& viewModel, Protection
     messageRow->setSpacing(6);
     m_messageIcon = new SymbolIcon(Symbol::exclamationmarkTriangleFill, DesignColor::systemOrange,
                                    QSize(14, 14), m_messageRow);
-    m_message = new KeyLabel(QString(), AppFont::caption(), DesignColor::warningText, true,
-                             m_messageRow);
+    m_message =
+        new KeyLabel(QString(), AppFont::caption(), DesignColor::warningText, true, m_messageRow);
     m_message->setObjectName(QStringLiteral("message"));
     messageRow->addWidget(m_messageIcon, 0, Qt::AlignTop);
     messageRow->addWidget(m_message, 1);
     column->addWidget(m_messageRow);
 
     m_note = new KeyLabel(
-        Fr::text("Changer de catégorie modifie uniquement le rangement, pas les fichiers protégés."),
+        Fr::text(
+            "Changer de catégorie modifie uniquement le rangement, pas les fichiers protégés."),
         AppFont::caption(), DesignColor::secondaryLabel, true);
     column->addWidget(m_note);
 
-    auto* buttons = new QHBoxLayout;
-    m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(QStringLiteral("cancel"));
-    m_cancel->setAutoDefault(false);
-    m_apply = new QPushButton(this);
-    m_apply->setObjectName(QStringLiteral("apply"));
-    m_apply->setAutoDefault(false);
-    m_apply->setDefault(true);
-    setNativeButtonVariant(m_apply, NativeButtonVariant::prominent);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch(1);
-    buttons->addWidget(m_apply);
-    column->addLayout(buttons);
+    column->addLayout(sheetButtonRow(this, m_cancel, m_apply, QStringLiteral("apply")));
 
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_rule.name = text;
@@ -238,7 +226,8 @@ void ProtectionRuleEditor::retranslate() {
     m_apply->setText(environmentText(this, Fr::text("Appliquer la protection")));
     for (int i = 0; i < m_kind->count(); ++i)
         m_kind->setItemText(
-            i, environmentText(this, ruleKindLabel(ProtectionRuleKind(m_kind->itemData(i).toInt()))));
+            i,
+            environmentText(this, ruleKindLabel(ProtectionRuleKind(m_kind->itemData(i).toInt()))));
     const QColor text = designColor(DesignColor::primaryLabel, palette());
     for (int i = 0; i < m_category->count(); ++i) {
         const auto category = ProtectionCategory(m_category->itemData(i).toInt());

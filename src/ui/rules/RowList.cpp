@@ -8,10 +8,10 @@
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QHelpEvent>
-#include <QToolTip>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -120,9 +120,8 @@ void RowList::keyPressEvent(QKeyEvent* event) {
 }
 
 void RowList::contextMenuEvent(QContextMenuEvent* event) {
-    const QModelIndex at = event->reason() == QContextMenuEvent::Mouse
-                               ? indexAt(event->pos())
-                               : currentIndex();
+    const QModelIndex at =
+        event->reason() == QContextMenuEvent::Mouse ? indexAt(event->pos()) : currentIndex();
     if (at.isValid()) {
         setCurrentIndex(at);
         Q_EMIT optionsRequested(at);
@@ -170,7 +169,7 @@ void RowDelegate::finish(QPainter& painter, const QStyleOptionViewItem& option,
 }
 
 bool RowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* list,
-                             const QStyleOptionViewItem& option, const QModelIndex& index) {
+                            const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, list, option, index);
     const QString text = index.data(Qt::ToolTipRole).toString();
@@ -182,8 +181,8 @@ bool RowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* list,
     return true;
 }
 
-bool RowDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) {
+bool RowDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
+                              const QStyleOptionViewItem& option, const QModelIndex& index) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -4,12 +4,14 @@
 #include "model/MessageFormat.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/ElidedOnPurpose.h"
+#include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/PlainToolTip.h"
 #include "ui/design/SymbolIcon.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -56,8 +58,8 @@ void KeyLabel::reword() {
 
 void KeyLabel::recolour() {
     QPalette own = palette();
-    const QColor colour = m_color ? designColor(*m_color, own)
-                                  : designColor(DesignColor::primaryLabel, own);
+    const QColor colour =
+        m_color ? designColor(*m_color, own) : designColor(DesignColor::primaryLabel, own);
     if (own.color(QPalette::WindowText) == colour)
         return;
     own.setColor(QPalette::WindowText, colour);
@@ -146,6 +148,23 @@ QVBoxLayout* scrolledPageColumn(QWidget* page, const QString& contentName) {
     column->setSpacing(18);
     scroll->setWidget(content);
     return column;
+}
+
+QHBoxLayout* sheetButtonRow(QWidget* sheet, QPushButton*& cancel, QPushButton*& confirm,
+                            const QString& confirmName) {
+    auto* buttons = new QHBoxLayout;
+    cancel = new QPushButton(sheet);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setAutoDefault(false);
+    confirm = new QPushButton(sheet);
+    confirm->setObjectName(confirmName);
+    confirm->setAutoDefault(false);
+    confirm->setDefault(true);
+    setNativeButtonVariant(confirm, NativeButtonVariant::prominent);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+    buttons->addWidget(confirm);
+    return buttons;
 }
 
 QString ruleKindLabel(ProtectionRuleKind kind) {

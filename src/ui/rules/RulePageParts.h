@@ -12,6 +12,7 @@
 
 class QFrame;
 class QHBoxLayout;
+class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -87,6 +88,12 @@ QFrame* rowDivider(QWidget* parent = nullptr);
 // A profile page's frame: a scroll area filling `page`, holding one column 18 points apart,
 // 8 points from the top and 24 from the other edges. Returns the column.
 QVBoxLayout* scrolledPageColumn(QWidget* page, const QString& contentName);
+
+// A sheet's last row: `cancel` at the leading edge, `confirm` at the trailing one, prominent and
+// the one button Return presses (neither takes the default on focus). Their texts are the
+// sheet's to set.
+QHBoxLayout* sheetButtonRow(QWidget* sheet, QPushButton*& cancel, QPushButton*& confirm,
+                            const QString& confirmName);
 
 // What a rule's or an exclusion's kind is called, a French key.
 QString ruleKindLabel(ProtectionRuleKind kind);

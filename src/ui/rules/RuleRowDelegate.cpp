@@ -75,8 +75,7 @@ QStringList scopeLines(const QString& text, const QFont& font, int width) {
             lines << text.mid(line.textStart(), line.textLength()).trimmed();
             continue;
         }
-        lines << QFontMetrics(font).elidedText(text.mid(line.textStart()), Qt::ElideRight,
-                                               width);
+        lines << QFontMetrics(font).elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
         break;
     }
     layout.endLayout();
@@ -100,8 +99,8 @@ QString RuleRowDelegate::scopeText(const QModelIndex& index) const {
         return environmentText(view(), Fr::text("Intégrée · exception de session possible"));
     if (id == QStringView(builtInLogsRuleID))
         return environmentText(view(), Fr::text("Intégrée · toujours protégée"));
-    return environmentText(
-        view(), ruleKindLabel(ProtectionRuleKind(index.data(ProtectionRulesModel::kindRole).toInt())));
+    return environmentText(view(), ruleKindLabel(ProtectionRuleKind(
+                                       index.data(ProtectionRulesModel::kindRole).toInt())));
 }
 
 std::vector<std::pair<RowDelegate::Part, QRect>>
@@ -152,8 +151,8 @@ void RuleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (builtIn) {
         const QString label = environmentText(view(), Fr::text("Toujours active"));
         const int lockSide = QFontMetrics(fonts.badge).ascent();
-        const int width = QFontMetrics(fonts.badge).horizontalAdvance(label) + lockSide + 4 +
-                          2 * badgeHPad;
+        const int width =
+            QFontMetrics(fonts.badge).horizontalAdvance(label) + lockSide + 4 + 2 * badgeHPad;
         const int height = rowPainting::tagHeight(fonts.badge, badgeVPad);
         const QRect badge(right + 1 - width, row.center().y() - height / 2, width, height);
         QPainterPath shape;
@@ -179,8 +178,7 @@ void RuleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->save();
         if (!enabled)
             painter->setOpacity(0.5);
-        rowPainting::drawSymbol(*painter, Symbol::ellipsis, primary, options, optionsFrame,
-                                view());
+        rowPainting::drawSymbol(*painter, Symbol::ellipsis, primary, options, optionsFrame, view());
         painter->restore();
         right = options.left() - minimumSpacer;
     }
@@ -189,13 +187,13 @@ void RuleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const int width = std::max(0, right - left);
     const QFontMetrics nameMetrics(fonts.name), patternMetrics(fonts.pattern),
         scopeMetrics(fonts.scope);
-    const QStringList scope = builtIn ? QStringList{scopeText(index)}
-                                      : scopeLines(scopeText(index), fonts.scope, width);
-    const int height = nameMetrics.height() + lineSpacing + patternMetrics.height() +
-                       lineSpacing + int(scope.size()) * scopeMetrics.height();
+    const QStringList scope =
+        builtIn ? QStringList{scopeText(index)} : scopeLines(scopeText(index), fonts.scope, width);
+    const int height = nameMetrics.height() + lineSpacing + patternMetrics.height() + lineSpacing +
+                       int(scope.size()) * scopeMetrics.height();
     int y = row.top() + (row.height() - height) / 2;
-    rowPainting::drawElided(*painter, QRect(left, y, width, nameMetrics.height()),
-                            shownName(index), fonts.name, primary);
+    rowPainting::drawElided(*painter, QRect(left, y, width, nameMetrics.height()), shownName(index),
+                            fonts.name, primary);
     y += nameMetrics.height() + lineSpacing;
     rowPainting::drawElided(*painter, QRect(left, y, width, patternMetrics.height()),
                             index.data(ProtectionRulesModel::patternLineRole).toString(),
@@ -211,9 +209,10 @@ void RuleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setFont(fonts.scope);
     painter->setPen(secondary);
     for (const QString& line : scope) {
-        painter->drawText(QRect(scopeLeft, y, std::max(0, right - scopeLeft), scopeMetrics.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter,
-                          scopeMetrics.elidedText(line, Qt::ElideRight, right - scopeLeft));
+        painter->drawText(
+            QRect(scopeLeft, y, std::max(0, right - scopeLeft), scopeMetrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            scopeMetrics.elidedText(line, Qt::ElideRight, right - scopeLeft));
         y += scopeMetrics.height();
     }
     painter->restore();

@@ -148,8 +148,9 @@ Card* RulesView::buildFixedRulesCard() {
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(9);
-    row->addWidget(new SymbolIcon(Symbol::shieldCheckered, DesignColor::primaryLabel, QSize(20, 20)),
-                   0, Qt::AlignTop);
+    row->addWidget(
+        new SymbolIcon(Symbol::shieldCheckered, DesignColor::primaryLabel, QSize(20, 20)), 0,
+        Qt::AlignTop);
     auto* stack = new QVBoxLayout;
     stack->setSpacing(12);
     m_fixedTitle = new KeyLabel(Fr::text("Règles non désactivables"), sectionFont());
@@ -221,8 +222,8 @@ void RulesView::follow() {
 }
 
 void RulesView::retranslate() {
-    setWindowTitle(environmentText(
-        this, m_embedded ? Fr::text("Profils") : Fr::text("Protection")));
+    setWindowTitle(
+        environmentText(this, m_embedded ? Fr::text("Profils") : Fr::text("Protection")));
 }
 
 void RulesView::changeEvent(QEvent* event) {
@@ -300,10 +301,10 @@ void RulesView::askRemoval(const QString& id) {
     m_removalAlert = new RuleAlert(
         this, QStringLiteral("removeProtection"),
         environmentText(this, Fr::text("Retirer cette protection ?")),
-        environmentText(this,
-                        Fr::text("Aucun fichier ne sera supprimé maintenant. Les éléments concernés "
-                                 "pourront toutefois être transférés ou supprimés après une "
-                                 "nouvelle analyse.")),
+        environmentText(
+            this, Fr::text("Aucun fichier ne sera supprimé maintenant. Les éléments concernés "
+                           "pourront toutefois être transférés ou supprimés après une "
+                           "nouvelle analyse.")),
         environmentText(this, Fr::text("Retirer la protection")),
         [this, id] { m_viewModel.remove(id); }, nullptr);
     m_removalAlert->setConfirmEnabled(m_viewModel.state().canEdit);

@@ -129,9 +129,9 @@ Card* SessionProtectionsView::buildTemporaryCard() {
     QVBoxLayout* stack = nullptr;
     QWidget* content = cardContent(stack);
     auto* header = new QHBoxLayout;
-    header->addWidget(new CardTitle(Symbol::clockBadgeCheckmark,
-                                    Fr::text("Protections temporaires")),
-                      0, Qt::AlignVCenter);
+    header->addWidget(
+        new CardTitle(Symbol::clockBadgeCheckmark, Fr::text("Protections temporaires")), 0,
+        Qt::AlignVCenter);
     header->addStretch(1);
     m_add = new QPushButton;
     m_add->setObjectName(QStringLiteral("addTemporaryProtection"));

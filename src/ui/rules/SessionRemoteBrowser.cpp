@@ -5,7 +5,6 @@
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
-#include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/rules/RowList.h"
 #include "ui/rules/RulePageParts.h"
@@ -92,19 +91,7 @@ SessionRemoteBrowser::SessionRemoteBrowser(SessionBrowserViewModel* browser, QWi
     m_refusal->setObjectName(QStringLiteral("refusal"));
     column->addWidget(m_refusal);
 
-    auto* buttons = new QHBoxLayout;
-    m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(QStringLiteral("cancel"));
-    m_cancel->setAutoDefault(false);
-    m_protect = new QPushButton(this);
-    m_protect->setObjectName(QStringLiteral("protect"));
-    m_protect->setAutoDefault(false);
-    m_protect->setDefault(true);
-    setNativeButtonVariant(m_protect, NativeButtonVariant::prominent);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch(1);
-    buttons->addWidget(m_protect);
-    column->addLayout(buttons);
+    column->addLayout(sheetButtonRow(this, m_cancel, m_protect, QStringLiteral("protect")));
 
     connect(m_parent, &QPushButton::clicked, m_browser, &SessionBrowserViewModel::goUp);
     connect(m_refresh, &QPushButton::clicked, m_browser, &SessionBrowserViewModel::refresh);
@@ -119,11 +106,11 @@ SessionRemoteBrowser::SessionRemoteBrowser(SessionBrowserViewModel* browser, QWi
             [this](const QModelIndex& index, RowDelegate::Part) { openRow(index.row()); });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList chosen = m_list->selectionModel()->selectedIndexes();
-        m_browser->select(chosen.isEmpty()
-                              ? std::nullopt
-                              : std::optional(chosen.front()
-                                                  .data(BrowserEntriesModel::relativePathRole)
-                                                  .toString()));
+        m_browser->select(
+            chosen.isEmpty()
+                ? std::nullopt
+                : std::optional(
+                      chosen.front().data(BrowserEntriesModel::relativePathRole).toString()));
     });
     auto* up = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Up), this);
     connect(up, &QShortcut::activated, m_browser, &SessionBrowserViewModel::goUp);
@@ -165,13 +152,13 @@ void SessionRemoteBrowser::follow() {
     m_loading->setVisible(state.isLoading);
     m_errorRow->setVisible(state.error != nullptr);
     if (state.error)
-        m_error->setVerbatim(SessionBrowserViewModel::errorText(
-            state.error, state.isLocalTarget, state.protocol, environmentLanguage(this),
-            environmentTables(this)));
+        m_error->setVerbatim(
+            SessionBrowserViewModel::errorText(state.error, state.isLocalTarget, state.protocol,
+                                               environmentLanguage(this), environmentTables(this)));
     m_skipped->setVisible(!state.skipped.empty());
     if (!state.skipped.empty())
-        m_skipped->setVerbatim(
-            skippedEntriesMessage(state.skipped, environmentLanguage(this), environmentTables(this)));
+        m_skipped->setVerbatim(skippedEntriesMessage(state.skipped, environmentLanguage(this),
+                                                     environmentTables(this)));
     m_refusal->setKey(state.refusal.value_or(QString()));
     m_refusal->setVisible(state.refusal.has_value());
     m_protect->setEnabled(state.canProtect());
@@ -182,10 +169,9 @@ void SessionRemoteBrowser::follow() {
 
 void SessionRemoteBrowser::showLocation() {
     const SessionBrowserViewModel::State& state = m_browser->state();
-    m_location->setFullText(state.directory.isEmpty()
-                                ? SessionBrowserViewModel::rootLabel(state.isLocalTarget,
-                                                                     state.targetPath)
-                                : state.directory);
+    m_location->setFullText(state.directory.isEmpty() ? SessionBrowserViewModel::rootLabel(
+                                                            state.isLocalTarget, state.targetPath)
+                                                      : state.directory);
 }
 
 void SessionRemoteBrowser::retranslate() {

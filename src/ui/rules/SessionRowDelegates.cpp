@@ -149,10 +149,10 @@ void SessionLockDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const int top = row.top() + (row.height() - height) / 2;
     drawLines(*painter, left, top, width, lines, path,
               designColor(DesignColor::primaryLabel, palette));
-    drawLines(*painter, left, top + int(lines.size()) * QFontMetrics(path).height() + 3, width,
-              {SessionProtectionsViewModel::lockStateText(isProtected,
-                                                          environmentLanguage(view()))},
-              stateFont, designColor(DesignColor::secondaryLabel, palette));
+    drawLines(
+        *painter, left, top + int(lines.size()) * QFontMetrics(path).height() + 3, width,
+        {SessionProtectionsViewModel::lockStateText(isProtected, environmentLanguage(view()))},
+        stateFont, designColor(DesignColor::secondaryLabel, palette));
     painter->restore();
     finish(*painter, option, index, false);
 }
@@ -189,8 +189,9 @@ void SuspendableRuleDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     const QFont pattern = font(view(), AppFont::caption());
     rowPainting::drawSymbol(
         *painter, ruleSymbol(index.data(SuspendableRulesModel::symbolNameRole).toString()),
-        designColor(DesignColor::brandBlue, palette), QRect(row.left(), row.top(), 24, row.height()),
-        lineSide(font(view(), AppFont::body())), view());
+        designColor(DesignColor::brandBlue, palette),
+        QRect(row.left(), row.top(), 24, row.height()), lineSide(font(view(), AppFont::body())),
+        view());
     const QRect toggle = trailingSwitch(option.rect);
     paintSwitch(*painter, toggle,
                 index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked,
@@ -233,9 +234,9 @@ QSize removeButtonSize(const QWidget* list) {
 std::vector<std::pair<RowDelegate::Part, QRect>>
 TemporaryProtectionDelegate::parts(const QRect& rect, const QModelIndex&) const {
     const QSize size = removeButtonSize(view());
-    return {{Part::remove, QRect(rect.right() + 1 - size.width(),
-                                 rect.top() + (rect.height() - size.height()) / 2, size.width(),
-                                 size.height())}};
+    return {{Part::remove,
+             QRect(rect.right() + 1 - size.width(),
+                   rect.top() + (rect.height() - size.height()) / 2, size.width(), size.height())}};
 }
 
 QSize TemporaryProtectionDelegate::sizeHint(const QStyleOptionViewItem&,
@@ -243,9 +244,9 @@ QSize TemporaryProtectionDelegate::sizeHint(const QStyleOptionViewItem&,
     const QFont path = font(view(), AppFont::body());
     const int width = rowWidth() - 24 - 2 * spacing - removeButtonSize(view()).width();
     const int lines = int(wrappedLines(index.data().toString(), path, width, 2).size());
-    return {rowWidth(), std::max(lines * QFontMetrics(path).height(),
-                                 removeButtonSize(view()).height()) +
-                            2 * verticalPadding};
+    return {rowWidth(),
+            std::max(lines * QFontMetrics(path).height(), removeButtonSize(view()).height()) +
+                2 * verticalPadding};
 }
 
 void TemporaryProtectionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -254,15 +255,14 @@ void TemporaryProtectionDelegate::paint(QPainter* painter, const QStyleOptionVie
     const QPalette& palette = option.palette;
     const QRect row = option.rect.adjusted(0, verticalPadding, 0, -verticalPadding);
     const auto kind = ProtectionRuleKind(index.data(TemporaryProtectionsModel::kindRole).toInt());
-    const Symbol symbol = kind == ProtectionRuleKind::fileExtension ? Symbol::docOnDoc
-                          : kind == ProtectionRuleKind::directoryPath ||
-                                  kind == ProtectionRuleKind::directoryName
-                              ? Symbol::folder
-                              : Symbol::doc;
+    const Symbol symbol =
+        kind == ProtectionRuleKind::fileExtension ? Symbol::docOnDoc
+        : kind == ProtectionRuleKind::directoryPath || kind == ProtectionRuleKind::directoryName
+            ? Symbol::folder
+            : Symbol::doc;
     const QFont path = font(view(), AppFont::body());
     rowPainting::drawSymbol(*painter, symbol, designColor(DesignColor::brandBlue, palette),
-                            QRect(row.left(), row.top(), 24, row.height()), lineSide(path),
-                            view());
+                            QRect(row.left(), row.top(), 24, row.height()), lineSide(path), view());
     const QRect button = parts(option.rect, index).front().second;
     QStyleOptionButton push;
     push.initFrom(view());
@@ -270,8 +270,8 @@ void TemporaryProtectionDelegate::paint(QPainter* painter, const QStyleOptionVie
     push.text = removeLabel(view());
     push.icon = symbolIcon(Symbol::minusCircle, designColor(DesignColor::primaryLabel, palette));
     push.iconSize = QSize(lineSide(view()->font()), lineSide(view()->font()));
-    push.state = (isEnabled(option) ? QStyle::State_Enabled : QStyle::State_None) |
-                 QStyle::State_Raised;
+    push.state =
+        (isEnabled(option) ? QStyle::State_Enabled : QStyle::State_None) | QStyle::State_Raised;
     push.palette = palette;
     view()->style()->drawControl(QStyle::CE_PushButton, &push, painter, view());
     const int left = row.left() + 24 + spacing;
@@ -295,9 +295,8 @@ BrowserEntryDelegate::parts(const QRect& rect, const QModelIndex& index) const {
 }
 
 QSize BrowserEntryDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-    return {rowWidth(), std::max(QFontMetrics(font(view(), AppFont::body())).height(),
-                                 iconButton - 4) +
-                            8};
+    return {rowWidth(),
+            std::max(QFontMetrics(font(view(), AppFont::body())).height(), iconButton - 4) + 8};
 }
 
 void BrowserEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -311,7 +310,8 @@ void BrowserEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         shape.addRoundedRect(QRectF(option.rect).adjusted(1, 1, -1, -1), 6, 6);
         painter->fillPath(shape, designColor(DesignColor::accentFill, palette));
     }
-    const QColor text = selected ? QColor(Qt::white) : designColor(DesignColor::primaryLabel, palette);
+    const QColor text =
+        selected ? QColor(Qt::white) : designColor(DesignColor::primaryLabel, palette);
     const QRect row = option.rect.adjusted(8, 0, 0, 0);
     const QFont name = font(view(), AppFont::body());
     const bool folder = index.data(BrowserEntriesModel::isDirectoryRole).toBool();
@@ -326,7 +326,8 @@ void BrowserEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         right = open.left() - 8;
     }
     const int left = row.left() + 22 + 8;
-    rowPainting::drawElided(*painter, QRect(left, row.top(), std::max(0, right - left), row.height()),
+    rowPainting::drawElided(*painter,
+                            QRect(left, row.top(), std::max(0, right - left), row.height()),
                             index.data().toString(), name, text);
     painter->restore();
     if ((option.state & QStyle::State_HasFocus) && view()->hasFocus() && !selected)

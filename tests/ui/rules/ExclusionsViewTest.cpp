@@ -30,7 +30,9 @@ protected:
                 rules.push_back(rule);
         return rules;
     }
-    ExclusionsViewModel& exclusions() { return *static_cast<ExclusionsViewModel*>(viewModel.get()); }
+    ExclusionsViewModel& exclusions() {
+        return *static_cast<ExclusionsViewModel*>(viewModel.get());
+    }
     ExclusionAddSheet* openSheet(ExclusionsView* page) {
         click(page->addButton());
         return page->addSheet();

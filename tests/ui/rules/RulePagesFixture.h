@@ -14,8 +14,8 @@
 #include "ui/design/DesignPalette.h"
 #include "ui/design/MotionPreference.h"
 #include "ui/rules/ExclusionsView.h"
-#include "ui/rules/RulePageParts.h"
 #include "ui/rules/RowList.h"
+#include "ui/rules/RulePageParts.h"
 #include "ui/rules/RulesView.h"
 #include "ui/rules/SessionProtectionsView.h"
 

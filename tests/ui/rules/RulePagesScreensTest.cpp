@@ -70,8 +70,8 @@ protected:
 };
 
 std::vector<ProtectionRule> customRules() {
-    ProtectionRule off = customRule(QStringLiteral("custom.off"), QStringLiteral("cache"),
-                                    Kind::directoryName);
+    ProtectionRule off =
+        customRule(QStringLiteral("custom.off"), QStringLiteral("cache"), Kind::directoryName);
     off.name = QStringLiteral("Cache du thème");
     off.isEnabled = false;
     ProtectionRule longOne = customRule(
@@ -81,15 +81,16 @@ std::vector<ProtectionRule> customRules() {
         Kind::directoryPath);
     longOne.name = QStringLiteral("Photographies originales du catalogue printemps-été de la "
                                   "boutique en ligne européenne");
-    ProtectionRule config = customRule(QStringLiteral("custom.cfg"), QStringLiteral("wp-config.php"));
+    ProtectionRule config =
+        customRule(QStringLiteral("custom.cfg"), QStringLiteral("wp-config.php"));
     config.name = QStringLiteral("Configuration WordPress");
     config.category = ProtectionCategory::security;
     ProtectionRule clients = customRule(QStringLiteral("custom.clients"),
                                         QStringLiteral("exports/clients"), Kind::directoryPath);
     clients.name = QStringLiteral("Exports clients");
     clients.category = ProtectionCategory::clientData;
-    ProtectionRule dumps = customRule(QStringLiteral("custom.sql"), QStringLiteral("sql"),
-                                      Kind::fileExtension);
+    ProtectionRule dumps =
+        customRule(QStringLiteral("custom.sql"), QStringLiteral("sql"), Kind::fileExtension);
     dumps.name = QStringLiteral("Sauvegardes SQL");
     dumps.category = ProtectionCategory::archives;
     return {config, longOne, off, clients, dumps};
@@ -250,14 +251,15 @@ TEST_F(RulePagesScreensTest, SessionPage) {
 }
 
 TEST_F(RulePagesScreensTest, DestinationBrowser) {
-    served->tree.insert(QString(),
-                        FolderListing{{listedEntry(QStringLiteral("wp-content"), SnapshotKind::directory),
-                                       listedEntry(QStringLiteral("zeta"), SnapshotKind::directory),
-                                       listedEntry(QStringLiteral("img2.png")),
-                                       listedEntry(QStringLiteral("img10.png")),
-                                       listedEntry(QStringLiteral("a*b.txt")),
-                                       listedEntry(QStringLiteral("<b>gras &amp; <i>.html"))},
-                                      {}});
+    served->tree.insert(
+        QString(),
+        FolderListing{{listedEntry(QStringLiteral("wp-content"), SnapshotKind::directory),
+                       listedEntry(QStringLiteral("zeta"), SnapshotKind::directory),
+                       listedEntry(QStringLiteral("img2.png")),
+                       listedEntry(QStringLiteral("img10.png")),
+                       listedEntry(QStringLiteral("a*b.txt")),
+                       listedEntry(QStringLiteral("<b>gras &amp; <i>.html"))},
+                      {}});
     SessionProtectionsView* page = openSession();
     const auto browse = [&]() {
         click(page->addButton());

@@ -80,8 +80,9 @@ TEST_F(RulesViewTest, AllFiveCardsAndTheBuiltInsAlwaysShow) {
     // A built-in rule has neither menu nor switch: a press there asks nothing.
     RowList* security = page->rules(Category::security);
     auto* delegate = static_cast<RowDelegate*>(security->itemDelegate());
-    EXPECT_TRUE(delegate->parts(security->visualRect(security->model()->index(0, 0)),
-                                security->model()->index(0, 0))
+    EXPECT_TRUE(delegate
+                    ->parts(security->visualRect(security->model()->index(0, 0)),
+                            security->model()->index(0, 0))
                     .empty());
     keyOnRow(security, 0, Qt::Key_Space);
     keyOnRow(security, 0, Qt::Key_Menu);
@@ -94,7 +95,8 @@ TEST_F(RulesViewTest, AllFiveCardsAndTheBuiltInsAlwaysShow) {
 TEST_F(RulesViewTest, TheAddButtonStopsAtFiveHundredRules) {
     std::vector<ProtectionRule> rules;
     for (int i = 0; i < 497; ++i)
-        rules.push_back(customRule(QStringLiteral("custom.%1").arg(i), QStringLiteral("f%1").arg(i)));
+        rules.push_back(
+            customRule(QStringLiteral("custom.%1").arg(i), QStringLiteral("f%1").arg(i)));
     addRules(rules);
     RulesView* page = openRules();
     ASSERT_EQ(model->profile().protectionRules.size(), 499u);
@@ -125,8 +127,8 @@ TEST_F(RulesViewTest, EveryControlWaitsWhileAnOperationRuns) {
         EXPECT_FALSE(page->changeAlert());
         EXPECT_FALSE(page->editor());
     }
-    for (const auto phase : {AppPhase::Kind::awaitingConfirmation, AppPhase::Kind::failed,
-                             AppPhase::Kind::ready}) {
+    for (const auto phase :
+         {AppPhase::Kind::awaitingConfirmation, AppPhase::Kind::failed, AppPhase::Kind::ready}) {
         access().setPhase(phase);
         settle();
         EXPECT_TRUE(page->addButton()->isEnabled());
@@ -245,7 +247,8 @@ TEST_F(RulesViewTest, ANewRuleIsStoredAtOnceAndItsFieldsStartEmpty) {
 }
 
 TEST_F(RulesViewTest, AnEditOfWhatIsCoveredAsksOnlyOnceTheEditorIsClosed) {
-    addRules({customRule(QStringLiteral("custom.a"), QStringLiteral("private"), Kind::directoryPath)});
+    addRules(
+        {customRule(QStringLiteral("custom.a"), QStringLiteral("private"), Kind::directoryPath)});
     RulesView* page = openRules();
     page->edit(QStringLiteral("custom.a"));
     ASSERT_TRUE(page->editor());
@@ -282,8 +285,10 @@ TEST_F(RulesViewTest, TheKindDecidesChoisirAndAnExtensionIsAnActivity) {
         bool choose;
         const char* placeholder;
     } kinds[] = {
-        {Kind::exactFile, true, "private/config.php"}, {Kind::directoryPath, true, "private/archives"},
-        {Kind::directoryName, false, "archives"},      {Kind::fileName, false, "secret.key"},
+        {Kind::exactFile, true, "private/config.php"},
+        {Kind::directoryPath, true, "private/archives"},
+        {Kind::directoryName, false, "archives"},
+        {Kind::fileName, false, "secret.key"},
         {Kind::fileExtension, false, "log"},
     };
     for (const auto& k : kinds) {
@@ -408,7 +413,7 @@ TEST_F(RulesViewTest, HelpAndWordingFollowTheProfileAndItsDestination) {
     help->showHelp();
     ASSERT_TRUE(help->popover());
     EXPECT_TRUE(help->button()->accessibleDescription().startsWith(
-        QStringLiteral("Ces protections s’appliquent uniquement au profil « Site »."))) ;
+        QStringLiteral("Ces protections s’appliquent uniquement au profil « Site ».")));
     EXPECT_TRUE(help->button()->accessibleDescription().contains(QStringLiteral("sur le serveur")));
     SyncProfile local = model->profile();
     local.connectionProtocol = RemoteProtocol::local;
@@ -416,7 +421,7 @@ TEST_F(RulesViewTest, HelpAndWordingFollowTheProfileAndItsDestination) {
     access().setProfile(local);
     settle();
     EXPECT_TRUE(help->button()->accessibleDescription().startsWith(
-        QStringLiteral("Ces protections s’appliquent uniquement au profil « <b>%1</b> »."))) ;
+        QStringLiteral("Ces protections s’appliquent uniquement au profil « <b>%1</b> ».")));
     EXPECT_TRUE(help->button()->accessibleDescription().contains(
         QStringLiteral("dans le dossier local cible")));
     EXPECT_EQ(page->fixedRuleLines()[2]->text(),

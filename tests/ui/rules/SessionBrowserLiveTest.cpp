@@ -5,8 +5,8 @@
 // a folder for the session and closes. The served tree stays as it was. Run under
 // scripts/with-ftp-servers and scripts/with-sshd.
 #include "app/AppModelFixture.h"
-#include "app/AppTestSupport.h"
 #include "app/AppSettings.h"
+#include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
 #include "app/viewmodels/SessionBrowserViewModel.h"
 #include "app/viewmodels/SessionProtectionsViewModel.h"
@@ -16,8 +16,8 @@
 #include "transport/contract/ManualAccessDestinations.h"
 #include "transport/sftp/SFTPService.h"
 #include "ui/design/DesignEnvironment.h"
-#include "ui/rules/RulePageParts.h"
 #include "ui/rules/RowList.h"
+#include "ui/rules/RulePageParts.h"
 #include "ui/rules/SessionProtectionsView.h"
 #include "ui/rules/SessionRemoteBrowser.h"
 
@@ -85,9 +85,8 @@ protected:
             m_served = m_destination->served();
             const QString caFile = qEnvironmentVariable("VISTREL_FTP_CA_FILE");
             m_fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
-                ftpTransportMaker(m_fakes.clock, caFile.isEmpty()
-                                                     ? std::nullopt
-                                                     : std::optional<QString>(caFile)),
+                ftpTransportMaker(m_fakes.clock,
+                                  caFile.isEmpty() ? std::nullopt : std::optional<QString>(caFile)),
                 sftpTransportMaker(m_workers, m_fakes.clock), nullptr);
             m_profile = m_destination->profile();
             m_profile.name = QStringLiteral("Site");
@@ -124,15 +123,16 @@ protected:
         for (const char* file : {"img2.png", "img10.png", "a*b.txt", "site/index.html",
                                  "site/images/logo.png", "zeta/notes.txt"})
             testing::writeBytes(m_served + u'/' + QLatin1String(file), "bytes");
-        ASSERT_TRUE(QFile::link(QStringLiteral("img2.png"), m_served + QStringLiteral("/lien.png")));
+        ASSERT_TRUE(
+            QFile::link(QStringLiteral("img2.png"), m_served + QStringLiteral("/lien.png")));
         if (m_destination)
             m_destination->handOver();
         m_before = tree();
     }
     QStringList tree() const {
         QStringList names;
-        QDirIterator walk(m_served, QDir::AllEntries | QDir::Hidden | QDir::System |
-                                        QDir::NoDotAndDotDot,
+        QDirIterator walk(m_served,
+                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                           QDirIterator::Subdirectories);
         while (walk.hasNext())
             names << QDir(m_served).relativeFilePath(walk.next());
@@ -159,8 +159,7 @@ protected:
         if (const std::shared_ptr<TaskHandle> listing = browser.browser().listing())
             testing::waitFor(listing->wait());
         settle();
-        ASSERT_FALSE(browser.browser().state().error)
-            << browser.errorText()->text().toStdString();
+        ASSERT_FALSE(browser.browser().state().error) << browser.errorText()->text().toStdString();
     }
     static QStringList shown(const SessionRemoteBrowser& browser) {
         QStringList names;
@@ -216,10 +215,9 @@ TEST_P(SessionBrowserLive, ListsInPeoplesOrderGoesInAndUpAndProtectsAFolderForTh
     SessionRemoteBrowser* browser = page->browser();
     ASSERT_TRUE(browser);
     awaitListing(*browser);
-    EXPECT_EQ(shown(*browser),
-              (QStringList{QStringLiteral("site"), QStringLiteral("zeta"),
-                           QStringLiteral("a*b.txt"), QStringLiteral("img2.png"),
-                           QStringLiteral("img10.png")}))
+    EXPECT_EQ(shown(*browser), (QStringList{QStringLiteral("site"), QStringLiteral("zeta"),
+                                            QStringLiteral("a*b.txt"), QStringLiteral("img2.png"),
+                                            QStringLiteral("img10.png")}))
         << "folders first, numbers as people count them, the link left out";
 
     // In with Return, down by the folder's own part, then up by Alt+Up and the button.

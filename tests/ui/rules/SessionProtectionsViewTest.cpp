@@ -26,15 +26,15 @@ class SessionProtectionsViewTest : public testing::RulePagesFixture {
 protected:
     void SetUp() override {
         RulePagesFixture::SetUp();
-        served->tree.insert(QString(), FolderListing{{listedEntry(QStringLiteral("site"),
-                                                                  SnapshotKind::directory),
-                                                      listedEntry(QStringLiteral("a*b.txt"))},
-                                                     {}});
-        served->tree.insert(QStringLiteral("site"),
-                            FolderListing{{listedEntry(QStringLiteral("site/images"),
-                                                       SnapshotKind::directory),
-                                           listedEntry(QStringLiteral("site/index.html"))},
-                                          {}});
+        served->tree.insert(
+            QString(), FolderListing{{listedEntry(QStringLiteral("site"), SnapshotKind::directory),
+                                      listedEntry(QStringLiteral("a*b.txt"))},
+                                     {}});
+        served->tree.insert(
+            QStringLiteral("site"),
+            FolderListing{{listedEntry(QStringLiteral("site/images"), SnapshotKind::directory),
+                           listedEntry(QStringLiteral("site/index.html"))},
+                          {}});
         makeModel();
     }
     SessionRemoteBrowser* openBrowser(SessionProtectionsView* page) {
@@ -143,23 +143,21 @@ TEST_F(SessionProtectionsViewTest, EveryControlWaitsWhileAnOperationRuns) {
 }
 
 TEST_F(SessionProtectionsViewTest, TheBrowserListsFoldersFirstAndGoesInAndUp) {
-    served->tree.insert(QString(), FolderListing{{listedEntry(QStringLiteral("img10.png")),
-                                                  listedEntry(QStringLiteral("zeta"),
-                                                              SnapshotKind::directory),
-                                                  listedEntry(QStringLiteral("link"),
-                                                              SnapshotKind::symbolicLink),
-                                                  listedEntry(QStringLiteral("img2.png")),
-                                                  listedEntry(QStringLiteral("site"),
-                                                              SnapshotKind::directory)},
-                                                 {}});
+    served->tree.insert(
+        QString(), FolderListing{{listedEntry(QStringLiteral("img10.png")),
+                                  listedEntry(QStringLiteral("zeta"), SnapshotKind::directory),
+                                  listedEntry(QStringLiteral("link"), SnapshotKind::symbolicLink),
+                                  listedEntry(QStringLiteral("img2.png")),
+                                  listedEntry(QStringLiteral("site"), SnapshotKind::directory)},
+                                 {}});
     SessionProtectionsView* page = openSession();
     SessionRemoteBrowser* browser = openBrowser(page);
     ASSERT_TRUE(browser);
     EXPECT_EQ(browser->windowModality(), Qt::WindowModal);
     EXPECT_EQ(browser->width(), SessionRemoteBrowser::sheetWidth);
-    EXPECT_EQ(shown(*browser), (QStringList{QStringLiteral("site"), QStringLiteral("zeta"),
-                                            QStringLiteral("img2.png"),
-                                            QStringLiteral("img10.png")}));
+    EXPECT_EQ(shown(*browser),
+              (QStringList{QStringLiteral("site"), QStringLiteral("zeta"),
+                           QStringLiteral("img2.png"), QStringLiteral("img10.png")}));
     EXPECT_EQ(browser->location()->fullText(), QStringLiteral("/"));
     EXPECT_FALSE(browser->parentButton()->isEnabled());
     EXPECT_FALSE(browser->protectButton()->isEnabled());
@@ -168,7 +166,8 @@ TEST_F(SessionProtectionsViewTest, TheBrowserListsFoldersFirstAndGoesInAndUp) {
     keyOnRow(browser->entries(), 0, Qt::Key_Return);
     awaitListing(*browser);
     EXPECT_EQ(browser->location()->fullText(), QStringLiteral("site"));
-    EXPECT_EQ(shown(*browser), (QStringList{QStringLiteral("images"), QStringLiteral("index.html")}));
+    EXPECT_EQ(shown(*browser),
+              (QStringList{QStringLiteral("images"), QStringLiteral("index.html")}));
     clickPart(browser->entries(), 0, RowDelegate::Part::open);
     awaitListing(*browser);
     EXPECT_EQ(browser->location()->fullText(), QStringLiteral("site/images"));
@@ -238,12 +237,11 @@ TEST_F(SessionProtectionsViewTest, ClosingTheSheetStopsItsListing) {
 
 TEST_F(SessionProtectionsViewTest, ServerNamesShowAsTheyComeAndFailuresSayTheirCause) {
     const QString longName = QString(255, u'n');
-    served->tree.insert(QString(),
-                        FolderListing{{listedEntry(QStringLiteral("<b>gras &amp; <i>.html")),
-                                       listedEntry(QStringLiteral("%1 et %2.txt")),
-                                       listedEntry(longName)},
-                                      {SkippedEntry{QStringLiteral("a\\x07b"),
-                                                    EntryRefusal::controlCharacter}}});
+    served->tree.insert(
+        QString(),
+        FolderListing{{listedEntry(QStringLiteral("<b>gras &amp; <i>.html")),
+                       listedEntry(QStringLiteral("%1 et %2.txt")), listedEntry(longName)},
+                      {SkippedEntry{QStringLiteral("a\\x07b"), EntryRefusal::controlCharacter}}});
     SessionProtectionsView* page = openSession();
     SessionRemoteBrowser* browser = openBrowser(page);
     ASSERT_TRUE(browser);
