@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <malloc.h>
+#include <unistd.h>
 
 // Wall-clock timings of the whole-run benchmarks, ours and the peers' commands alike.
 namespace vistrel::bench {
@@ -25,6 +28,17 @@ inline double timedCommand(const QString& shellCommand) {
         process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), shellCommand});
         process.waitForFinished(-1);
     });
+}
+
+// The resident set in MiB after giving back what the allocator holds free, so the figure is
+// what is in use; a negative figure when /proc/self/statm cannot be read.
+inline double residentMiB() {
+    ::malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return double(fields.value(1).toLongLong()) * double(::sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 // The program's own arguments: scripts/bench hands every benchmark the options of Google

@@ -3218,6 +3218,362 @@ master</translation>
         <translation>First page</translation>
     </message>
     <message>
+        <source>Les exclusions ne peuvent pas être modifiées pour le moment.</source>
+        <translation>Exclusions cannot be changed right now.</translation>
+    </message>
+    <message>
+        <source>Choisir le fichier à protéger</source>
+        <translation>Choose the file to protect</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier à protéger</source>
+        <translation>Choose the folder to protect</translation>
+    </message>
+    <message>
+        <source>Les protections de cette session ne peuvent pas être modifiées pour le moment.</source>
+        <translation>This session’s protections cannot be changed right now.</translation>
+    </message>
+    <message>
+        <source>Utilisez un chemin relatif au dossier local source, sans / initial, . ni ...</source>
+        <translation>Use a path relative to the local source folder, without a leading /, . or ...</translation>
+    </message>
+    <message>
+        <source>Choisissez un élément situé dans le dossier local source du profil.</source>
+        <translation>Choose an item inside the profile’s local source folder.</translation>
+    </message>
+    <message>
+        <source>Choisissez un élément situé dans le dossier local du profil.</source>
+        <translation>Choose an item inside the profile’s local folder.</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible avant de parcourir ses fichiers.</source>
+        <translation>Check the local target folder before browsing its files.</translation>
+    </message>
+    <message>
+        <source>Ajouter une exclusion</source>
+        <translation>Add an exclusion</translation>
+    </message>
+    <message>
+        <source>Portée</source>
+        <translation>Scope</translation>
+    </message>
+    <message>
+        <source>Chemin, nom ou extension</source>
+        <translation>Path, name or extension</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local source du profil. Les noms sont comparés sans tenir compte des majuscules.</source>
+        <translation>Paths are relative to the profile’s local source folder. Names are compared without regard to capitals.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local du profil. Les noms sont comparés sans tenir compte des majuscules.</source>
+        <translation>Paths are relative to the profile’s local folder. Names are compared without regard to capitals.</translation>
+    </message>
+    <message>
+        <source>Ajouter l’exclusion</source>
+        <translation>Add exclusion</translation>
+    </message>
+    <message>
+        <source>Fichiers et dossiers de ce profil qui ne sont jamais copiés dans le dossier local cible.</source>
+        <translation>Files and folders of this profile that are never copied to the local target folder.</translation>
+    </message>
+    <message>
+        <source>Un élément exclu déjà présent dans le dossier local cible n’est ni remplacé ni supprimé. L’analyse ne le lit pas.</source>
+        <translation>An excluded item already in the local target folder is neither replaced nor deleted. The analysis does not read it.</translation>
+    </message>
+    <message>
+        <source>Fichiers et dossiers de ce profil qui ne sont jamais envoyés sur le serveur.</source>
+        <translation>Files and folders of this profile that are never sent to the server.</translation>
+    </message>
+    <message>
+        <source>Un élément exclu déjà présent sur le serveur n’est ni remplacé ni supprimé. L’analyse ne le lit pas.</source>
+        <translation>An excluded item already on the server is neither replaced nor deleted. The analysis does not read it.</translation>
+    </message>
+    <message>
+        <source>Exclusions proposées</source>
+        <translation>Suggested exclusions</translation>
+    </message>
+    <message>
+        <source>Aucune exclusion personnalisée pour ce profil.</source>
+        <translation>No custom exclusion for this profile.</translation>
+    </message>
+    <message>
+        <source>Autoriser la modification des éléments exclus dans le dossier local cible</source>
+        <translation>Allow changes to excluded items in the local target folder</translation>
+    </message>
+    <message>
+        <source>Autoriser la modification des éléments exclus sur le serveur</source>
+        <translation>Allow changes to excluded items on the server</translation>
+    </message>
+    <message>
+        <source>Désactivé (par défaut), Vistrel ne modifie jamais les éléments exclus du dossier local cible dans Déploiement manuel : ni copiés vers la source, ni remplacés, ni renommés, ni supprimés. Activé, ils se gèrent comme les autres, par exemple pour supprimer un élément copié par erreur. Pour les voir ou les masquer, utilisez l’œil sous chaque volet du Déploiement manuel. Auto-déploiement les laisse toujours de côté.</source>
+        <translation>Off (the default), Vistrel never changes excluded items of the local target folder in Manual deployment: not copied to the source, replaced, renamed or deleted. On, they are handled like the others, for instance to delete an item copied by mistake. To show or hide them, use the eye below each pane of Manual deployment. Auto-deployment always leaves them aside.</translation>
+    </message>
+    <message>
+        <source>Désactivé (par défaut), Vistrel ne modifie jamais les éléments exclus du serveur dans Déploiement manuel : ni téléchargés, ni remplacés, ni renommés, ni supprimés. Activé, ils se gèrent comme les autres, par exemple pour supprimer un élément publié par erreur. Pour les voir ou les masquer, utilisez l’œil sous chaque volet du Déploiement manuel. Auto-déploiement les laisse toujours de côté.</source>
+        <translation>Off (the default), Vistrel never changes excluded items of the server in Manual deployment: not downloaded, replaced, renamed or deleted. On, they are handled like the others, for instance to delete an item published by mistake. To show or hide them, use the eye below each pane of Manual deployment. Auto-deployment always leaves them aside.</translation>
+    </message>
+    <message>
+        <source>« %@ » pourra de nouveau être copié dans le dossier local cible, et un élément déjà présent remplacé ou supprimé, après une nouvelle analyse. Aucun fichier n’est supprimé maintenant.</source>
+        <translation>“%@” may be copied to the local target folder again, and an item already there replaced or deleted, after a new analysis. No file is deleted now.</translation>
+    </message>
+    <message>
+        <source>« %@ » pourra de nouveau être envoyé sur le serveur, et un élément déjà présent remplacé ou supprimé, après une nouvelle analyse. Aucun fichier n’est supprimé maintenant.</source>
+        <translation>“%@” may be sent to the server again, and an item already there replaced or deleted, after a new analysis. No file is deleted now.</translation>
+    </message>
+    <message>
+        <source>Retirer cette exclusion ?</source>
+        <translation>Remove this exclusion?</translation>
+    </message>
+    <message>
+        <source>Retirer l’exclusion</source>
+        <translation>Remove exclusion</translation>
+    </message>
+    <message>
+        <source>Configurer une protection</source>
+        <translation>Set up a protection</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Changer de catégorie modifie uniquement le rangement, pas les fichiers protégés.</source>
+        <translation>Changing the category only changes how rules are sorted, not which files are protected.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local source du profil et s’appliquent aux mêmes emplacements dans le dossier local cible.</source>
+        <translation>Paths are relative to the profile’s local source folder and apply to the same places in the local target folder.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local du profil et s’appliquent aux mêmes emplacements sur le serveur.</source>
+        <translation>Paths are relative to the profile’s local folder and apply to the same places on the server.</translation>
+    </message>
+    <message>
+        <source>Appliquer la protection</source>
+        <translation>Apply protection</translation>
+    </message>
+    <message>
+        <source>Un fichier précis</source>
+        <translation>A specific file</translation>
+    </message>
+    <message>
+        <source>Un dossier et son contenu</source>
+        <translation>A folder and its contents</translation>
+    </message>
+    <message>
+        <source>Tous les dossiers de ce nom</source>
+        <translation>All folders with this name</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers de ce nom</source>
+        <translation>All files with this name</translation>
+    </message>
+    <message>
+        <source>Un type de fichier</source>
+        <translation>A file type</translation>
+    </message>
+    <message>
+        <source>Intégrée · exception de session possible</source>
+        <translation>Built in · session exception possible</translation>
+    </message>
+    <message>
+        <source>Intégrée · toujours protégée</source>
+        <translation>Built in · always protected</translation>
+    </message>
+    <message>
+        <source>Toujours active</source>
+        <translation>Always on</translation>
+    </message>
+    <message>
+        <source>Les journaux .log restent toujours protégés. La protection .htaccess peut être suspendue pour cette session uniquement.</source>
+        <translation>.log files always stay protected. The .htaccess protection can be suspended for this session only.</translation>
+    </message>
+    <message>
+        <source>Toute l’arborescence choisie est comparée sans dossier imposé.</source>
+        <translation>The whole chosen tree is compared, with no folder imposed.</translation>
+    </message>
+    <message>
+        <source>Un fichier inconnu du dossier local cible n’est jamais supprimé.</source>
+        <translation>A file of the local target folder that Vistrel does not know is never deleted.</translation>
+    </message>
+    <message>
+        <source>Un fichier distant inconnu n’est jamais supprimé.</source>
+        <translation>A remote file that Vistrel does not know is never deleted.</translation>
+    </message>
+    <message>
+        <source>Les liens symboliques sont bloqués.</source>
+        <translation>Symbolic links are blocked.</translation>
+    </message>
+    <message>
+        <source>Les suppressions passent après tous les envois réussis.</source>
+        <translation>Deletions come after every successful upload.</translation>
+    </message>
+    <message>
+        <source>.DS_Store, fichiers AppleDouble, placeholders iCloud et temporaires sont ignorés.</source>
+        <translation>.DS_Store, AppleDouble files, iCloud placeholders and temporary files are ignored.</translation>
+    </message>
+    <message>
+        <source>Ces protections s’appliquent uniquement au profil « %1 ».</source>
+        <translation>These protections apply only to the profile “%1”.</translation>
+    </message>
+    <message>
+        <source>Un interrupteur activé signifie que les données sont protégées. Une protection désactivée le reste jusqu’à ce que vous la réactiviez.</source>
+        <translation>A switch that is on means the data is protected. A protection switched off stays off until you switch it on again.</translation>
+    </message>
+    <message>
+        <source>Les protections empêchent les modifications dans le dossier local cible, sans bloquer les copies vers le dossier local source.</source>
+        <translation>Protections prevent changes in the local target folder, without blocking copies to the local source folder.</translation>
+    </message>
+    <message>
+        <source>Les protections empêchent les modifications sur le serveur, sans bloquer les téléchargements vers le dossier local.</source>
+        <translation>Protections prevent changes on the server, without blocking downloads to the local folder.</translation>
+    </message>
+    <message>
+        <source>Pour un envoi ponctuel, utilisez plutôt Cette session.</source>
+        <translation>For a one-off upload, use This session instead.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection</source>
+        <translation>Add a protection</translation>
+    </message>
+    <message>
+        <source>Aucune protection</source>
+        <translation>No protection</translation>
+    </message>
+    <message>
+        <source>Règles non désactivables</source>
+        <translation>Rules that cannot be switched off</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Les éléments qui ne seront plus protégés pourront être modifiés ou supprimés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Items that are no longer protected may be changed or deleted during a transfer. A new analysis will be needed.</translation>
+    </message>
+    <message>
+        <source>Les éléments qui ne seront plus protégés pourront être modifiés ou supprimés lors d’un transfert. La protection restera désactivée jusqu’à ce que vous la réactiviez. Pour un envoi ponctuel, utilisez plutôt Cette session. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Items that are no longer protected may be changed or deleted during a transfer. The protection stays off until you switch it on again. For a one-off upload, use This session instead. A new analysis will be needed.</translation>
+    </message>
+    <message>
+        <source>Modifier cette protection ?</source>
+        <translation>Change this protection?</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Retirer cette protection ?</source>
+        <translation>Remove this protection?</translation>
+    </message>
+    <message>
+        <source>Aucun fichier ne sera supprimé maintenant. Les éléments concernés pourront toutefois être transférés ou supprimés après une nouvelle analyse.</source>
+        <translation>No file will be deleted now. The items concerned may however be transferred or deleted after a new analysis.</translation>
+    </message>
+    <message>
+        <source>Retirer la protection</source>
+        <translation>Remove protection</translation>
+    </message>
+    <message>
+        <source>Ces choix disparaissent quand vous quittez Vistrel ou changez de profil. Modifier une protection impose une nouvelle analyse.</source>
+        <translation>These choices are cleared when you quit Vistrel or change profiles. Changing a protection requires a new analysis.</translation>
+    </message>
+    <message>
+        <source>Suspendre une protection</source>
+        <translation>Suspend a protection</translation>
+    </message>
+    <message>
+        <source>Protections temporaires</source>
+        <translation>Temporary protections</translation>
+    </message>
+    <message>
+        <source>Aucune protection temporaire ajoutée</source>
+        <translation>No temporary protection added</translation>
+    </message>
+    <message>
+        <source>Vous pourrez suspendre les protections de votre choix sans autre confirmation, pour autoriser les ajouts, remplacements et suppressions. Désactivez l’interrupteur principal pour annuler ces suspensions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet Dossier local cible. Les fichiers internes restent exclus.</source>
+        <translation>You will be able to suspend the protections you choose without further confirmation, to allow additions, replacements and deletions. Switch the main switch off to cancel these suspensions. Logs stay protected unless targeted through the lock of the Local target folder pane. Internal files stay excluded.</translation>
+    </message>
+    <message>
+        <source>Vous pourrez suspendre les protections de votre choix sans autre confirmation, pour autoriser les ajouts, remplacements et suppressions. Désactivez l’interrupteur principal pour annuler ces suspensions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet distant. Les fichiers internes restent exclus.</source>
+        <translation>You will be able to suspend the protections you choose without further confirmation, to allow additions, replacements and deletions. Switch the main switch off to cancel these suspensions. Logs stay protected unless targeted through the lock of the remote pane. Internal files stay excluded.</translation>
+    </message>
+    <message>
+        <source>Autoriser la suspension des protections ?</source>
+        <translation>Allow suspending protections?</translation>
+    </message>
+    <message>
+        <source>Autoriser pour cette session</source>
+        <translation>Allow for this session</translation>
+    </message>
+    <message>
+        <source>Une protection suspendue autorise les ajouts, remplacements et suppressions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet Dossier local cible. Les fichiers internes restent exclus.</source>
+        <translation>A suspended protection allows additions, replacements and deletions. Logs stay protected unless targeted through the lock of the Local target folder pane. Internal files stay excluded.</translation>
+    </message>
+    <message>
+        <source>Une protection suspendue autorise les ajouts, remplacements et suppressions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet distant. Les fichiers internes restent exclus.</source>
+        <translation>A suspended protection allows additions, replacements and deletions. Logs stay protected unless targeted through the lock of the remote pane. Internal files stay excluded.</translation>
+    </message>
+    <message>
+        <source>Ajouter depuis le dossier local cible</source>
+        <translation>Add from the local target folder</translation>
+    </message>
+    <message>
+        <source>Ajouter depuis le serveur</source>
+        <translation>Add from the server</translation>
+    </message>
+    <message>
+        <source>Sélectionnez un élément du dossier local cible à ignorer pour cette session. Son contenu reste intact.</source>
+        <translation>Select an item of the local target folder to leave alone for this session. Its contents stay untouched.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez un fichier ou un dossier distant à ignorer pour cette session. Son contenu reste intact.</source>
+        <translation>Select a remote file or folder to leave alone for this session. Its contents stay untouched.</translation>
+    </message>
+    <message>
+        <source>Navigation en lecture seule • aucun fichier n’est transféré</source>
+        <translation>Read-only browsing • no file is transferred</translation>
+    </message>
+    <message>
+        <source>Protéger un élément du dossier local cible</source>
+        <translation>Protect an item of the local target folder</translation>
+    </message>
+    <message>
+        <source>Protéger un élément distant</source>
+        <translation>Protect a remote item</translation>
+    </message>
+    <message>
+        <source>Dossier parent</source>
+        <translation>Parent folder</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Protéger pour cette session</source>
+        <translation>Protect for this session</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
         <source>1 modèle de règles</source>
         <translation>1 rule template</translation>
     </message>

@@ -3218,6 +3218,362 @@ master</translation>
         <translation>Primera página</translation>
     </message>
     <message>
+        <source>Les exclusions ne peuvent pas être modifiées pour le moment.</source>
+        <translation>No se pueden modificar las exclusiones en este momento.</translation>
+    </message>
+    <message>
+        <source>Choisir le fichier à protéger</source>
+        <translation>Elegir el archivo que se protegerá</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier à protéger</source>
+        <translation>Elegir la carpeta que se protegerá</translation>
+    </message>
+    <message>
+        <source>Les protections de cette session ne peuvent pas être modifiées pour le moment.</source>
+        <translation>No se pueden modificar las protecciones de esta sesión en este momento.</translation>
+    </message>
+    <message>
+        <source>Utilisez un chemin relatif au dossier local source, sans / initial, . ni ...</source>
+        <translation>Use una ruta relativa a la carpeta local de origen, sin / inicial, . ni ...</translation>
+    </message>
+    <message>
+        <source>Choisissez un élément situé dans le dossier local source du profil.</source>
+        <translation>Elija un elemento situado en la carpeta local de origen del perfil.</translation>
+    </message>
+    <message>
+        <source>Choisissez un élément situé dans le dossier local du profil.</source>
+        <translation>Elija un elemento situado en la carpeta local del perfil.</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible avant de parcourir ses fichiers.</source>
+        <translation>Verifique la carpeta local de destino antes de explorar sus archivos.</translation>
+    </message>
+    <message>
+        <source>Ajouter une exclusion</source>
+        <translation>Añadir una exclusión</translation>
+    </message>
+    <message>
+        <source>Portée</source>
+        <translation>Alcance</translation>
+    </message>
+    <message>
+        <source>Chemin, nom ou extension</source>
+        <translation>Ruta, nombre o extensión</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local source du profil. Les noms sont comparés sans tenir compte des majuscules.</source>
+        <translation>Las rutas son relativas a la carpeta local de origen del perfil. Los nombres se comparan sin tener en cuenta las mayúsculas.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local du profil. Les noms sont comparés sans tenir compte des majuscules.</source>
+        <translation>Las rutas son relativas a la carpeta local del perfil. Los nombres se comparan sin tener en cuenta las mayúsculas.</translation>
+    </message>
+    <message>
+        <source>Ajouter l’exclusion</source>
+        <translation>Añadir la exclusión</translation>
+    </message>
+    <message>
+        <source>Fichiers et dossiers de ce profil qui ne sont jamais copiés dans le dossier local cible.</source>
+        <translation>Archivos y carpetas de este perfil que nunca se copian en la carpeta local de destino.</translation>
+    </message>
+    <message>
+        <source>Un élément exclu déjà présent dans le dossier local cible n’est ni remplacé ni supprimé. L’analyse ne le lit pas.</source>
+        <translation>Un elemento excluido que ya está en la carpeta local de destino no se reemplaza ni se elimina. El análisis no lo lee.</translation>
+    </message>
+    <message>
+        <source>Fichiers et dossiers de ce profil qui ne sont jamais envoyés sur le serveur.</source>
+        <translation>Archivos y carpetas de este perfil que nunca se envían al servidor.</translation>
+    </message>
+    <message>
+        <source>Un élément exclu déjà présent sur le serveur n’est ni remplacé ni supprimé. L’analyse ne le lit pas.</source>
+        <translation>Un elemento excluido que ya está en el servidor no se reemplaza ni se elimina. El análisis no lo lee.</translation>
+    </message>
+    <message>
+        <source>Exclusions proposées</source>
+        <translation>Exclusiones sugeridas</translation>
+    </message>
+    <message>
+        <source>Aucune exclusion personnalisée pour ce profil.</source>
+        <translation>Ninguna exclusión personalizada para este perfil.</translation>
+    </message>
+    <message>
+        <source>Autoriser la modification des éléments exclus dans le dossier local cible</source>
+        <translation>Permitir modificar los elementos excluidos en la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Autoriser la modification des éléments exclus sur le serveur</source>
+        <translation>Permitir modificar los elementos excluidos en el servidor</translation>
+    </message>
+    <message>
+        <source>Désactivé (par défaut), Vistrel ne modifie jamais les éléments exclus du dossier local cible dans Déploiement manuel : ni copiés vers la source, ni remplacés, ni renommés, ni supprimés. Activé, ils se gèrent comme les autres, par exemple pour supprimer un élément copié par erreur. Pour les voir ou les masquer, utilisez l’œil sous chaque volet du Déploiement manuel. Auto-déploiement les laisse toujours de côté.</source>
+        <translation>Desactivado (por defecto), Vistrel nunca modifica los elementos excluidos de la carpeta local de destino en Despliegue manual: no se copian al origen, no se reemplazan, no se renombran ni se eliminan. Activado, se gestionan como los demás, por ejemplo para eliminar un elemento copiado por error. Para mostrarlos u ocultarlos, use el ojo bajo cada panel de Despliegue manual. Despliegue automático siempre los deja de lado.</translation>
+    </message>
+    <message>
+        <source>Désactivé (par défaut), Vistrel ne modifie jamais les éléments exclus du serveur dans Déploiement manuel : ni téléchargés, ni remplacés, ni renommés, ni supprimés. Activé, ils se gèrent comme les autres, par exemple pour supprimer un élément publié par erreur. Pour les voir ou les masquer, utilisez l’œil sous chaque volet du Déploiement manuel. Auto-déploiement les laisse toujours de côté.</source>
+        <translation>Desactivado (por defecto), Vistrel nunca modifica los elementos excluidos del servidor en Despliegue manual: no se descargan, no se reemplazan, no se renombran ni se eliminan. Activado, se gestionan como los demás, por ejemplo para eliminar un elemento publicado por error. Para mostrarlos u ocultarlos, use el ojo bajo cada panel de Despliegue manual. Despliegue automático siempre los deja de lado.</translation>
+    </message>
+    <message>
+        <source>« %@ » pourra de nouveau être copié dans le dossier local cible, et un élément déjà présent remplacé ou supprimé, après une nouvelle analyse. Aucun fichier n’est supprimé maintenant.</source>
+        <translation>«%@» podrá volver a copiarse en la carpeta local de destino, y un elemento ya presente podrá reemplazarse o eliminarse, tras un nuevo análisis. No se elimina ningún archivo ahora.</translation>
+    </message>
+    <message>
+        <source>« %@ » pourra de nouveau être envoyé sur le serveur, et un élément déjà présent remplacé ou supprimé, après une nouvelle analyse. Aucun fichier n’est supprimé maintenant.</source>
+        <translation>«%@» podrá volver a enviarse al servidor, y un elemento ya presente podrá reemplazarse o eliminarse, tras un nuevo análisis. No se elimina ningún archivo ahora.</translation>
+    </message>
+    <message>
+        <source>Retirer cette exclusion ?</source>
+        <translation>¿Quitar esta exclusión?</translation>
+    </message>
+    <message>
+        <source>Retirer l’exclusion</source>
+        <translation>Quitar la exclusión</translation>
+    </message>
+    <message>
+        <source>Configurer une protection</source>
+        <translation>Configurar una protección</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Changer de catégorie modifie uniquement le rangement, pas les fichiers protégés.</source>
+        <translation>Cambiar de categoría solo modifica la clasificación, no los archivos protegidos.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local source du profil et s’appliquent aux mêmes emplacements dans le dossier local cible.</source>
+        <translation>Las rutas son relativas a la carpeta local de origen del perfil y se aplican a las mismas ubicaciones en la carpeta local de destino.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local du profil et s’appliquent aux mêmes emplacements sur le serveur.</source>
+        <translation>Las rutas son relativas a la carpeta local del perfil y se aplican a las mismas ubicaciones en el servidor.</translation>
+    </message>
+    <message>
+        <source>Appliquer la protection</source>
+        <translation>Aplicar la protección</translation>
+    </message>
+    <message>
+        <source>Un fichier précis</source>
+        <translation>Un archivo concreto</translation>
+    </message>
+    <message>
+        <source>Un dossier et son contenu</source>
+        <translation>Una carpeta y su contenido</translation>
+    </message>
+    <message>
+        <source>Tous les dossiers de ce nom</source>
+        <translation>Todas las carpetas con este nombre</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers de ce nom</source>
+        <translation>Todos los archivos con este nombre</translation>
+    </message>
+    <message>
+        <source>Un type de fichier</source>
+        <translation>Un tipo de archivo</translation>
+    </message>
+    <message>
+        <source>Intégrée · exception de session possible</source>
+        <translation>Integrada · excepción de sesión posible</translation>
+    </message>
+    <message>
+        <source>Intégrée · toujours protégée</source>
+        <translation>Integrada · siempre protegida</translation>
+    </message>
+    <message>
+        <source>Toujours active</source>
+        <translation>Siempre activa</translation>
+    </message>
+    <message>
+        <source>Les journaux .log restent toujours protégés. La protection .htaccess peut être suspendue pour cette session uniquement.</source>
+        <translation>Los registros .log siempre permanecen protegidos. La protección .htaccess puede suspenderse solo para esta sesión.</translation>
+    </message>
+    <message>
+        <source>Toute l’arborescence choisie est comparée sans dossier imposé.</source>
+        <translation>Se compara todo el árbol elegido, sin carpeta impuesta.</translation>
+    </message>
+    <message>
+        <source>Un fichier inconnu du dossier local cible n’est jamais supprimé.</source>
+        <translation>Un archivo desconocido de la carpeta local de destino nunca se elimina.</translation>
+    </message>
+    <message>
+        <source>Un fichier distant inconnu n’est jamais supprimé.</source>
+        <translation>Un archivo remoto desconocido nunca se elimina.</translation>
+    </message>
+    <message>
+        <source>Les liens symboliques sont bloqués.</source>
+        <translation>Los enlaces simbólicos están bloqueados.</translation>
+    </message>
+    <message>
+        <source>Les suppressions passent après tous les envois réussis.</source>
+        <translation>Las eliminaciones se hacen después de todos los envíos correctos.</translation>
+    </message>
+    <message>
+        <source>.DS_Store, fichiers AppleDouble, placeholders iCloud et temporaires sont ignorés.</source>
+        <translation>.DS_Store, archivos AppleDouble, marcadores de posición de iCloud y temporales se ignoran.</translation>
+    </message>
+    <message>
+        <source>Ces protections s’appliquent uniquement au profil « %1 ».</source>
+        <translation>Estas protecciones solo se aplican al perfil «%1».</translation>
+    </message>
+    <message>
+        <source>Un interrupteur activé signifie que les données sont protégées. Une protection désactivée le reste jusqu’à ce que vous la réactiviez.</source>
+        <translation>Un interruptor activado significa que los datos están protegidos. Una protección desactivada sigue así hasta que la vuelva a activar.</translation>
+    </message>
+    <message>
+        <source>Les protections empêchent les modifications dans le dossier local cible, sans bloquer les copies vers le dossier local source.</source>
+        <translation>Las protecciones impiden las modificaciones en la carpeta local de destino, sin bloquear las copias hacia la carpeta local de origen.</translation>
+    </message>
+    <message>
+        <source>Les protections empêchent les modifications sur le serveur, sans bloquer les téléchargements vers le dossier local.</source>
+        <translation>Las protecciones impiden las modificaciones en el servidor, sin bloquear las descargas hacia la carpeta local.</translation>
+    </message>
+    <message>
+        <source>Pour un envoi ponctuel, utilisez plutôt Cette session.</source>
+        <translation>Para un envío puntual, use mejor Esta sesión.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection</source>
+        <translation>Añadir una protección</translation>
+    </message>
+    <message>
+        <source>Aucune protection</source>
+        <translation>Ninguna protección</translation>
+    </message>
+    <message>
+        <source>Règles non désactivables</source>
+        <translation>Reglas que no se pueden desactivar</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protección</translation>
+    </message>
+    <message>
+        <source>Les éléments qui ne seront plus protégés pourront être modifiés ou supprimés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Los elementos que dejen de estar protegidos podrán modificarse o eliminarse durante una transferencia. Será necesario un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Les éléments qui ne seront plus protégés pourront être modifiés ou supprimés lors d’un transfert. La protection restera désactivée jusqu’à ce que vous la réactiviez. Pour un envoi ponctuel, utilisez plutôt Cette session. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Los elementos que dejen de estar protegidos podrán modificarse o eliminarse durante una transferencia. La protección seguirá desactivada hasta que la vuelva a activar. Para un envío puntual, use mejor Esta sesión. Será necesario un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Modifier cette protection ?</source>
+        <translation>¿Modificar esta protección?</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Retirer cette protection ?</source>
+        <translation>¿Quitar esta protección?</translation>
+    </message>
+    <message>
+        <source>Aucun fichier ne sera supprimé maintenant. Les éléments concernés pourront toutefois être transférés ou supprimés après une nouvelle analyse.</source>
+        <translation>No se eliminará ningún archivo ahora. No obstante, los elementos afectados podrán transferirse o eliminarse tras un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Retirer la protection</source>
+        <translation>Quitar la protección</translation>
+    </message>
+    <message>
+        <source>Ces choix disparaissent quand vous quittez Vistrel ou changez de profil. Modifier une protection impose une nouvelle analyse.</source>
+        <translation>Estas opciones desaparecen cuando sale de Vistrel o cambia de perfil. Modificar una protección exige un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Suspendre une protection</source>
+        <translation>Suspender una protección</translation>
+    </message>
+    <message>
+        <source>Protections temporaires</source>
+        <translation>Protecciones temporales</translation>
+    </message>
+    <message>
+        <source>Aucune protection temporaire ajoutée</source>
+        <translation>Ninguna protección temporal añadida</translation>
+    </message>
+    <message>
+        <source>Vous pourrez suspendre les protections de votre choix sans autre confirmation, pour autoriser les ajouts, remplacements et suppressions. Désactivez l’interrupteur principal pour annuler ces suspensions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet Dossier local cible. Les fichiers internes restent exclus.</source>
+        <translation>Podrá suspender las protecciones que elija sin otra confirmación, para permitir adiciones, reemplazos y eliminaciones. Desactive el interruptor principal para anular estas suspensiones. Los registros siguen protegidos salvo excepción concreta mediante el candado del panel Carpeta local de destino. Los archivos internos siguen excluidos.</translation>
+    </message>
+    <message>
+        <source>Vous pourrez suspendre les protections de votre choix sans autre confirmation, pour autoriser les ajouts, remplacements et suppressions. Désactivez l’interrupteur principal pour annuler ces suspensions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet distant. Les fichiers internes restent exclus.</source>
+        <translation>Podrá suspender las protecciones que elija sin otra confirmación, para permitir adiciones, reemplazos y eliminaciones. Desactive el interruptor principal para anular estas suspensiones. Los registros siguen protegidos salvo excepción concreta mediante el candado del panel remoto. Los archivos internos siguen excluidos.</translation>
+    </message>
+    <message>
+        <source>Autoriser la suspension des protections ?</source>
+        <translation>¿Permitir suspender las protecciones?</translation>
+    </message>
+    <message>
+        <source>Autoriser pour cette session</source>
+        <translation>Permitir durante esta sesión</translation>
+    </message>
+    <message>
+        <source>Une protection suspendue autorise les ajouts, remplacements et suppressions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet Dossier local cible. Les fichiers internes restent exclus.</source>
+        <translation>Una protección suspendida permite adiciones, reemplazos y eliminaciones. Los registros siguen protegidos salvo excepción concreta mediante el candado del panel Carpeta local de destino. Los archivos internos siguen excluidos.</translation>
+    </message>
+    <message>
+        <source>Une protection suspendue autorise les ajouts, remplacements et suppressions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet distant. Les fichiers internes restent exclus.</source>
+        <translation>Una protección suspendida permite adiciones, reemplazos y eliminaciones. Los registros siguen protegidos salvo excepción concreta mediante el candado del panel remoto. Los archivos internos siguen excluidos.</translation>
+    </message>
+    <message>
+        <source>Ajouter depuis le dossier local cible</source>
+        <translation>Añadir desde la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Ajouter depuis le serveur</source>
+        <translation>Añadir desde el servidor</translation>
+    </message>
+    <message>
+        <source>Sélectionnez un élément du dossier local cible à ignorer pour cette session. Son contenu reste intact.</source>
+        <translation>Seleccione un elemento de la carpeta local de destino que se ignorará durante esta sesión. Su contenido queda intacto.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez un fichier ou un dossier distant à ignorer pour cette session. Son contenu reste intact.</source>
+        <translation>Seleccione un archivo o una carpeta remota que se ignorará durante esta sesión. Su contenido queda intacto.</translation>
+    </message>
+    <message>
+        <source>Navigation en lecture seule • aucun fichier n’est transféré</source>
+        <translation>Navegación de solo lectura • no se transfiere ningún archivo</translation>
+    </message>
+    <message>
+        <source>Protéger un élément du dossier local cible</source>
+        <translation>Proteger un elemento de la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Protéger un élément distant</source>
+        <translation>Proteger un elemento remoto</translation>
+    </message>
+    <message>
+        <source>Dossier parent</source>
+        <translation>Carpeta superior</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Protéger pour cette session</source>
+        <translation>Proteger durante esta sesión</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
         <source>1 modèle de règles</source>
         <translation>1 plantilla de reglas</translation>
     </message>

@@ -3218,6 +3218,362 @@ master</translation>
         <translation>Prima pagina</translation>
     </message>
     <message>
+        <source>Les exclusions ne peuvent pas être modifiées pour le moment.</source>
+        <translation>Le esclusioni non possono essere modificate al momento.</translation>
+    </message>
+    <message>
+        <source>Choisir le fichier à protéger</source>
+        <translation>Scegli il file da proteggere</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier à protéger</source>
+        <translation>Scegli la cartella da proteggere</translation>
+    </message>
+    <message>
+        <source>Les protections de cette session ne peuvent pas être modifiées pour le moment.</source>
+        <translation>Le protezioni di questa sessione non possono essere modificate al momento.</translation>
+    </message>
+    <message>
+        <source>Utilisez un chemin relatif au dossier local source, sans / initial, . ni ...</source>
+        <translation>Usa un percorso relativo alla cartella locale di origine, senza / iniziale, . né ...</translation>
+    </message>
+    <message>
+        <source>Choisissez un élément situé dans le dossier local source du profil.</source>
+        <translation>Scegli un elemento che si trovi nella cartella locale di origine del profilo.</translation>
+    </message>
+    <message>
+        <source>Choisissez un élément situé dans le dossier local du profil.</source>
+        <translation>Scegli un elemento che si trovi nella cartella locale del profilo.</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible avant de parcourir ses fichiers.</source>
+        <translation>Verifica la cartella locale di destinazione prima di sfogliarne i file.</translation>
+    </message>
+    <message>
+        <source>Ajouter une exclusion</source>
+        <translation>Aggiungi un’esclusione</translation>
+    </message>
+    <message>
+        <source>Portée</source>
+        <translation>Ambito</translation>
+    </message>
+    <message>
+        <source>Chemin, nom ou extension</source>
+        <translation>Percorso, nome o estensione</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local source du profil. Les noms sont comparés sans tenir compte des majuscules.</source>
+        <translation>I percorsi sono relativi alla cartella locale di origine del profilo. I nomi vengono confrontati senza distinguere le maiuscole.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local du profil. Les noms sont comparés sans tenir compte des majuscules.</source>
+        <translation>I percorsi sono relativi alla cartella locale del profilo. I nomi vengono confrontati senza distinguere le maiuscole.</translation>
+    </message>
+    <message>
+        <source>Ajouter l’exclusion</source>
+        <translation>Aggiungi l’esclusione</translation>
+    </message>
+    <message>
+        <source>Fichiers et dossiers de ce profil qui ne sont jamais copiés dans le dossier local cible.</source>
+        <translation>File e cartelle di questo profilo che non vengono mai copiati nella cartella locale di destinazione.</translation>
+    </message>
+    <message>
+        <source>Un élément exclu déjà présent dans le dossier local cible n’est ni remplacé ni supprimé. L’analyse ne le lit pas.</source>
+        <translation>Un elemento escluso già presente nella cartella locale di destinazione non viene né sostituito né eliminato. L’analisi non lo legge.</translation>
+    </message>
+    <message>
+        <source>Fichiers et dossiers de ce profil qui ne sont jamais envoyés sur le serveur.</source>
+        <translation>File e cartelle di questo profilo che non vengono mai inviati al server.</translation>
+    </message>
+    <message>
+        <source>Un élément exclu déjà présent sur le serveur n’est ni remplacé ni supprimé. L’analyse ne le lit pas.</source>
+        <translation>Un elemento escluso già presente sul server non viene né sostituito né eliminato. L’analisi non lo legge.</translation>
+    </message>
+    <message>
+        <source>Exclusions proposées</source>
+        <translation>Esclusioni suggerite</translation>
+    </message>
+    <message>
+        <source>Aucune exclusion personnalisée pour ce profil.</source>
+        <translation>Nessuna esclusione personalizzata per questo profilo.</translation>
+    </message>
+    <message>
+        <source>Autoriser la modification des éléments exclus dans le dossier local cible</source>
+        <translation>Consenti di modificare gli elementi esclusi nella cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Autoriser la modification des éléments exclus sur le serveur</source>
+        <translation>Consenti di modificare gli elementi esclusi sul server</translation>
+    </message>
+    <message>
+        <source>Désactivé (par défaut), Vistrel ne modifie jamais les éléments exclus du dossier local cible dans Déploiement manuel : ni copiés vers la source, ni remplacés, ni renommés, ni supprimés. Activé, ils se gèrent comme les autres, par exemple pour supprimer un élément copié par erreur. Pour les voir ou les masquer, utilisez l’œil sous chaque volet du Déploiement manuel. Auto-déploiement les laisse toujours de côté.</source>
+        <translation>Disattivato (predefinito), Vistrel non modifica mai gli elementi esclusi della cartella locale di destinazione in Distribuzione manuale: né copiati verso l’origine, né sostituiti, né rinominati, né eliminati. Attivato, vengono gestiti come gli altri, ad esempio per eliminare un elemento copiato per errore. Per mostrarli o nasconderli, usa l’occhio sotto ogni pannello di Distribuzione manuale. Distribuzione automatica li lascia sempre da parte.</translation>
+    </message>
+    <message>
+        <source>Désactivé (par défaut), Vistrel ne modifie jamais les éléments exclus du serveur dans Déploiement manuel : ni téléchargés, ni remplacés, ni renommés, ni supprimés. Activé, ils se gèrent comme les autres, par exemple pour supprimer un élément publié par erreur. Pour les voir ou les masquer, utilisez l’œil sous chaque volet du Déploiement manuel. Auto-déploiement les laisse toujours de côté.</source>
+        <translation>Disattivato (predefinito), Vistrel non modifica mai gli elementi esclusi del server in Distribuzione manuale: né scaricati, né sostituiti, né rinominati, né eliminati. Attivato, vengono gestiti come gli altri, ad esempio per eliminare un elemento pubblicato per errore. Per mostrarli o nasconderli, usa l’occhio sotto ogni pannello di Distribuzione manuale. Distribuzione automatica li lascia sempre da parte.</translation>
+    </message>
+    <message>
+        <source>« %@ » pourra de nouveau être copié dans le dossier local cible, et un élément déjà présent remplacé ou supprimé, après une nouvelle analyse. Aucun fichier n’est supprimé maintenant.</source>
+        <translation>«%@» potrà di nuovo essere copiato nella cartella locale di destinazione, e un elemento già presente sostituito o eliminato, dopo una nuova analisi. Nessun file viene eliminato ora.</translation>
+    </message>
+    <message>
+        <source>« %@ » pourra de nouveau être envoyé sur le serveur, et un élément déjà présent remplacé ou supprimé, après une nouvelle analyse. Aucun fichier n’est supprimé maintenant.</source>
+        <translation>«%@» potrà di nuovo essere inviato al server, e un elemento già presente sostituito o eliminato, dopo una nuova analisi. Nessun file viene eliminato ora.</translation>
+    </message>
+    <message>
+        <source>Retirer cette exclusion ?</source>
+        <translation>Rimuovere questa esclusione?</translation>
+    </message>
+    <message>
+        <source>Retirer l’exclusion</source>
+        <translation>Rimuovi l’esclusione</translation>
+    </message>
+    <message>
+        <source>Configurer une protection</source>
+        <translation>Configura una protezione</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Changer de catégorie modifie uniquement le rangement, pas les fichiers protégés.</source>
+        <translation>Cambiare categoria modifica solo l’ordinamento, non i file protetti.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local source du profil et s’appliquent aux mêmes emplacements dans le dossier local cible.</source>
+        <translation>I percorsi sono relativi alla cartella locale di origine del profilo e si applicano alle stesse posizioni nella cartella locale di destinazione.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local du profil et s’appliquent aux mêmes emplacements sur le serveur.</source>
+        <translation>I percorsi sono relativi alla cartella locale del profilo e si applicano alle stesse posizioni sul server.</translation>
+    </message>
+    <message>
+        <source>Appliquer la protection</source>
+        <translation>Applica la protezione</translation>
+    </message>
+    <message>
+        <source>Un fichier précis</source>
+        <translation>Un file preciso</translation>
+    </message>
+    <message>
+        <source>Un dossier et son contenu</source>
+        <translation>Una cartella e il suo contenuto</translation>
+    </message>
+    <message>
+        <source>Tous les dossiers de ce nom</source>
+        <translation>Tutte le cartelle con questo nome</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers de ce nom</source>
+        <translation>Tutti i file con questo nome</translation>
+    </message>
+    <message>
+        <source>Un type de fichier</source>
+        <translation>Un tipo di file</translation>
+    </message>
+    <message>
+        <source>Intégrée · exception de session possible</source>
+        <translation>Integrata · eccezione di sessione possibile</translation>
+    </message>
+    <message>
+        <source>Intégrée · toujours protégée</source>
+        <translation>Integrata · sempre protetta</translation>
+    </message>
+    <message>
+        <source>Toujours active</source>
+        <translation>Sempre attiva</translation>
+    </message>
+    <message>
+        <source>Les journaux .log restent toujours protégés. La protection .htaccess peut être suspendue pour cette session uniquement.</source>
+        <translation>I registri .log restano sempre protetti. La protezione .htaccess può essere sospesa solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source>Toute l’arborescence choisie est comparée sans dossier imposé.</source>
+        <translation>Viene confrontato tutto l’albero scelto, senza cartelle imposte.</translation>
+    </message>
+    <message>
+        <source>Un fichier inconnu du dossier local cible n’est jamais supprimé.</source>
+        <translation>Un file sconosciuto della cartella locale di destinazione non viene mai eliminato.</translation>
+    </message>
+    <message>
+        <source>Un fichier distant inconnu n’est jamais supprimé.</source>
+        <translation>Un file remoto sconosciuto non viene mai eliminato.</translation>
+    </message>
+    <message>
+        <source>Les liens symboliques sont bloqués.</source>
+        <translation>I collegamenti simbolici sono bloccati.</translation>
+    </message>
+    <message>
+        <source>Les suppressions passent après tous les envois réussis.</source>
+        <translation>Le eliminazioni avvengono dopo tutti gli invii riusciti.</translation>
+    </message>
+    <message>
+        <source>.DS_Store, fichiers AppleDouble, placeholders iCloud et temporaires sont ignorés.</source>
+        <translation>.DS_Store, file AppleDouble, segnaposto iCloud e file temporanei vengono ignorati.</translation>
+    </message>
+    <message>
+        <source>Ces protections s’appliquent uniquement au profil « %1 ».</source>
+        <translation>Queste protezioni si applicano solo al profilo «%1».</translation>
+    </message>
+    <message>
+        <source>Un interrupteur activé signifie que les données sont protégées. Une protection désactivée le reste jusqu’à ce que vous la réactiviez.</source>
+        <translation>Un interruttore attivato significa che i dati sono protetti. Una protezione disattivata resta tale finché non la riattivi.</translation>
+    </message>
+    <message>
+        <source>Les protections empêchent les modifications dans le dossier local cible, sans bloquer les copies vers le dossier local source.</source>
+        <translation>Le protezioni impediscono le modifiche nella cartella locale di destinazione, senza bloccare le copie verso la cartella locale di origine.</translation>
+    </message>
+    <message>
+        <source>Les protections empêchent les modifications sur le serveur, sans bloquer les téléchargements vers le dossier local.</source>
+        <translation>Le protezioni impediscono le modifiche sul server, senza bloccare i download verso la cartella locale.</translation>
+    </message>
+    <message>
+        <source>Pour un envoi ponctuel, utilisez plutôt Cette session.</source>
+        <translation>Per un invio occasionale, usa piuttosto Questa sessione.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection</source>
+        <translation>Aggiungi una protezione</translation>
+    </message>
+    <message>
+        <source>Aucune protection</source>
+        <translation>Nessuna protezione</translation>
+    </message>
+    <message>
+        <source>Règles non désactivables</source>
+        <translation>Regole non disattivabili</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protezione</translation>
+    </message>
+    <message>
+        <source>Les éléments qui ne seront plus protégés pourront être modifiés ou supprimés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Gli elementi che non saranno più protetti potranno essere modificati o eliminati durante un trasferimento. Sarà necessaria una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Les éléments qui ne seront plus protégés pourront être modifiés ou supprimés lors d’un transfert. La protection restera désactivée jusqu’à ce que vous la réactiviez. Pour un envoi ponctuel, utilisez plutôt Cette session. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Gli elementi che non saranno più protetti potranno essere modificati o eliminati durante un trasferimento. La protezione resterà disattivata finché non la riattivi. Per un invio occasionale, usa piuttosto Questa sessione. Sarà necessaria una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Modifier cette protection ?</source>
+        <translation>Modificare questa protezione?</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Retirer cette protection ?</source>
+        <translation>Rimuovere questa protezione?</translation>
+    </message>
+    <message>
+        <source>Aucun fichier ne sera supprimé maintenant. Les éléments concernés pourront toutefois être transférés ou supprimés après une nouvelle analyse.</source>
+        <translation>Nessun file verrà eliminato ora. Gli elementi interessati potranno tuttavia essere trasferiti o eliminati dopo una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Retirer la protection</source>
+        <translation>Rimuovi la protezione</translation>
+    </message>
+    <message>
+        <source>Ces choix disparaissent quand vous quittez Vistrel ou changez de profil. Modifier une protection impose une nouvelle analyse.</source>
+        <translation>Queste scelte scompaiono quando esci da Vistrel o cambi profilo. Modificare una protezione richiede una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Suspendre une protection</source>
+        <translation>Sospendi una protezione</translation>
+    </message>
+    <message>
+        <source>Protections temporaires</source>
+        <translation>Protezioni temporanee</translation>
+    </message>
+    <message>
+        <source>Aucune protection temporaire ajoutée</source>
+        <translation>Nessuna protezione temporanea aggiunta</translation>
+    </message>
+    <message>
+        <source>Vous pourrez suspendre les protections de votre choix sans autre confirmation, pour autoriser les ajouts, remplacements et suppressions. Désactivez l’interrupteur principal pour annuler ces suspensions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet Dossier local cible. Les fichiers internes restent exclus.</source>
+        <translation>Potrai sospendere le protezioni che scegli senza altre conferme, per consentire aggiunte, sostituzioni ed eliminazioni. Disattiva l’interruttore principale per annullare queste sospensioni. I registri restano protetti salvo eccezione mirata tramite il lucchetto del pannello Cartella locale di destinazione. I file interni restano esclusi.</translation>
+    </message>
+    <message>
+        <source>Vous pourrez suspendre les protections de votre choix sans autre confirmation, pour autoriser les ajouts, remplacements et suppressions. Désactivez l’interrupteur principal pour annuler ces suspensions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet distant. Les fichiers internes restent exclus.</source>
+        <translation>Potrai sospendere le protezioni che scegli senza altre conferme, per consentire aggiunte, sostituzioni ed eliminazioni. Disattiva l’interruttore principale per annullare queste sospensioni. I registri restano protetti salvo eccezione mirata tramite il lucchetto del pannello remoto. I file interni restano esclusi.</translation>
+    </message>
+    <message>
+        <source>Autoriser la suspension des protections ?</source>
+        <translation>Consentire la sospensione delle protezioni?</translation>
+    </message>
+    <message>
+        <source>Autoriser pour cette session</source>
+        <translation>Consenti per questa sessione</translation>
+    </message>
+    <message>
+        <source>Une protection suspendue autorise les ajouts, remplacements et suppressions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet Dossier local cible. Les fichiers internes restent exclus.</source>
+        <translation>Una protezione sospesa consente aggiunte, sostituzioni ed eliminazioni. I registri restano protetti salvo eccezione mirata tramite il lucchetto del pannello Cartella locale di destinazione. I file interni restano esclusi.</translation>
+    </message>
+    <message>
+        <source>Une protection suspendue autorise les ajouts, remplacements et suppressions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet distant. Les fichiers internes restent exclus.</source>
+        <translation>Una protezione sospesa consente aggiunte, sostituzioni ed eliminazioni. I registri restano protetti salvo eccezione mirata tramite il lucchetto del pannello remoto. I file interni restano esclusi.</translation>
+    </message>
+    <message>
+        <source>Ajouter depuis le dossier local cible</source>
+        <translation>Aggiungi dalla cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Ajouter depuis le serveur</source>
+        <translation>Aggiungi dal server</translation>
+    </message>
+    <message>
+        <source>Sélectionnez un élément du dossier local cible à ignorer pour cette session. Son contenu reste intact.</source>
+        <translation>Seleziona un elemento della cartella locale di destinazione da ignorare per questa sessione. Il suo contenuto resta intatto.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez un fichier ou un dossier distant à ignorer pour cette session. Son contenu reste intact.</source>
+        <translation>Seleziona un file o una cartella remota da ignorare per questa sessione. Il suo contenuto resta intatto.</translation>
+    </message>
+    <message>
+        <source>Navigation en lecture seule • aucun fichier n’est transféré</source>
+        <translation>Navigazione in sola lettura • nessun file viene trasferito</translation>
+    </message>
+    <message>
+        <source>Protéger un élément du dossier local cible</source>
+        <translation>Proteggi un elemento della cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Protéger un élément distant</source>
+        <translation>Proteggi un elemento remoto</translation>
+    </message>
+    <message>
+        <source>Dossier parent</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Protéger pour cette session</source>
+        <translation>Proteggi per questa sessione</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
         <source>1 modèle de règles</source>
         <translation>1 modello di regole</translation>
     </message>

@@ -3218,6 +3218,362 @@ master</translation>
         <translation>Eerste pagina</translation>
     </message>
     <message>
+        <source>Les exclusions ne peuvent pas être modifiées pour le moment.</source>
+        <translation>Uitsluitingen kunnen op dit moment niet worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Choisir le fichier à protéger</source>
+        <translation>Het te beveiligen bestand kiezen</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier à protéger</source>
+        <translation>De te beveiligen map kiezen</translation>
+    </message>
+    <message>
+        <source>Les protections de cette session ne peuvent pas être modifiées pour le moment.</source>
+        <translation>De beveiligingen van deze sessie kunnen op dit moment niet worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Utilisez un chemin relatif au dossier local source, sans / initial, . ni ...</source>
+        <translation>Gebruik een pad ten opzichte van de lokale bronmap, zonder / vooraan, . of ...</translation>
+    </message>
+    <message>
+        <source>Choisissez un élément situé dans le dossier local source du profil.</source>
+        <translation>Kies een onderdeel in de lokale bronmap van het profiel.</translation>
+    </message>
+    <message>
+        <source>Choisissez un élément situé dans le dossier local du profil.</source>
+        <translation>Kies een onderdeel in de lokale map van het profiel.</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible avant de parcourir ses fichiers.</source>
+        <translation>Controleer de lokale doelmap voordat u de bestanden ervan doorbladert.</translation>
+    </message>
+    <message>
+        <source>Ajouter une exclusion</source>
+        <translation>Uitsluiting toevoegen</translation>
+    </message>
+    <message>
+        <source>Portée</source>
+        <translation>Bereik</translation>
+    </message>
+    <message>
+        <source>Chemin, nom ou extension</source>
+        <translation>Pad, naam of extensie</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local source du profil. Les noms sont comparés sans tenir compte des majuscules.</source>
+        <translation>Paden zijn relatief ten opzichte van de lokale bronmap van het profiel. Namen worden vergeleken zonder op hoofdletters te letten.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local du profil. Les noms sont comparés sans tenir compte des majuscules.</source>
+        <translation>Paden zijn relatief ten opzichte van de lokale map van het profiel. Namen worden vergeleken zonder op hoofdletters te letten.</translation>
+    </message>
+    <message>
+        <source>Ajouter l’exclusion</source>
+        <translation>Uitsluiting toevoegen</translation>
+    </message>
+    <message>
+        <source>Fichiers et dossiers de ce profil qui ne sont jamais copiés dans le dossier local cible.</source>
+        <translation>Bestanden en mappen van dit profiel die nooit naar de lokale doelmap worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Un élément exclu déjà présent dans le dossier local cible n’est ni remplacé ni supprimé. L’analyse ne le lit pas.</source>
+        <translation>Een uitgesloten onderdeel dat al in de lokale doelmap staat, wordt niet vervangen of verwijderd. De analyse leest het niet.</translation>
+    </message>
+    <message>
+        <source>Fichiers et dossiers de ce profil qui ne sont jamais envoyés sur le serveur.</source>
+        <translation>Bestanden en mappen van dit profiel die nooit naar de server worden verzonden.</translation>
+    </message>
+    <message>
+        <source>Un élément exclu déjà présent sur le serveur n’est ni remplacé ni supprimé. L’analyse ne le lit pas.</source>
+        <translation>Een uitgesloten onderdeel dat al op de server staat, wordt niet vervangen of verwijderd. De analyse leest het niet.</translation>
+    </message>
+    <message>
+        <source>Exclusions proposées</source>
+        <translation>Voorgestelde uitsluitingen</translation>
+    </message>
+    <message>
+        <source>Aucune exclusion personnalisée pour ce profil.</source>
+        <translation>Geen eigen uitsluitingen voor dit profiel.</translation>
+    </message>
+    <message>
+        <source>Autoriser la modification des éléments exclus dans le dossier local cible</source>
+        <translation>Wijzigen van uitgesloten onderdelen in de lokale doelmap toestaan</translation>
+    </message>
+    <message>
+        <source>Autoriser la modification des éléments exclus sur le serveur</source>
+        <translation>Wijzigen van uitgesloten onderdelen op de server toestaan</translation>
+    </message>
+    <message>
+        <source>Désactivé (par défaut), Vistrel ne modifie jamais les éléments exclus du dossier local cible dans Déploiement manuel : ni copiés vers la source, ni remplacés, ni renommés, ni supprimés. Activé, ils se gèrent comme les autres, par exemple pour supprimer un élément copié par erreur. Pour les voir ou les masquer, utilisez l’œil sous chaque volet du Déploiement manuel. Auto-déploiement les laisse toujours de côté.</source>
+        <translation>Uit (standaard) wijzigt Vistrel in Handmatige uitrol nooit uitgesloten onderdelen van de lokale doelmap: niet naar de bron gekopieerd, vervangen, hernoemd of verwijderd. Aan worden ze behandeld als de andere, bijvoorbeeld om een per vergissing gekopieerd onderdeel te verwijderen. Gebruik het oog onder elk deelvenster van Handmatige uitrol om ze te tonen of te verbergen. Automatische uitrol laat ze altijd links liggen.</translation>
+    </message>
+    <message>
+        <source>Désactivé (par défaut), Vistrel ne modifie jamais les éléments exclus du serveur dans Déploiement manuel : ni téléchargés, ni remplacés, ni renommés, ni supprimés. Activé, ils se gèrent comme les autres, par exemple pour supprimer un élément publié par erreur. Pour les voir ou les masquer, utilisez l’œil sous chaque volet du Déploiement manuel. Auto-déploiement les laisse toujours de côté.</source>
+        <translation>Uit (standaard) wijzigt Vistrel in Handmatige uitrol nooit uitgesloten onderdelen van de server: niet gedownload, vervangen, hernoemd of verwijderd. Aan worden ze behandeld als de andere, bijvoorbeeld om een per vergissing gepubliceerd onderdeel te verwijderen. Gebruik het oog onder elk deelvenster van Handmatige uitrol om ze te tonen of te verbergen. Automatische uitrol laat ze altijd links liggen.</translation>
+    </message>
+    <message>
+        <source>« %@ » pourra de nouveau être copié dans le dossier local cible, et un élément déjà présent remplacé ou supprimé, après une nouvelle analyse. Aucun fichier n’est supprimé maintenant.</source>
+        <translation>‘%@’ kan na een nieuwe analyse weer naar de lokale doelmap worden gekopieerd, en een onderdeel dat er al staat vervangen of verwijderd. Er wordt nu geen bestand verwijderd.</translation>
+    </message>
+    <message>
+        <source>« %@ » pourra de nouveau être envoyé sur le serveur, et un élément déjà présent remplacé ou supprimé, après une nouvelle analyse. Aucun fichier n’est supprimé maintenant.</source>
+        <translation>‘%@’ kan na een nieuwe analyse weer naar de server worden verzonden, en een onderdeel dat er al staat vervangen of verwijderd. Er wordt nu geen bestand verwijderd.</translation>
+    </message>
+    <message>
+        <source>Retirer cette exclusion ?</source>
+        <translation>Deze uitsluiting verwijderen?</translation>
+    </message>
+    <message>
+        <source>Retirer l’exclusion</source>
+        <translation>Uitsluiting verwijderen</translation>
+    </message>
+    <message>
+        <source>Configurer une protection</source>
+        <translation>Beveiliging instellen</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Changer de catégorie modifie uniquement le rangement, pas les fichiers protégés.</source>
+        <translation>Een andere categorie verandert alleen de indeling, niet de beveiligde bestanden.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local source du profil et s’appliquent aux mêmes emplacements dans le dossier local cible.</source>
+        <translation>Paden zijn relatief ten opzichte van de lokale bronmap van het profiel en gelden voor dezelfde plaatsen in de lokale doelmap.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local du profil et s’appliquent aux mêmes emplacements sur le serveur.</source>
+        <translation>Paden zijn relatief ten opzichte van de lokale map van het profiel en gelden voor dezelfde plaatsen op de server.</translation>
+    </message>
+    <message>
+        <source>Appliquer la protection</source>
+        <translation>Beveiliging toepassen</translation>
+    </message>
+    <message>
+        <source>Un fichier précis</source>
+        <translation>Eén bepaald bestand</translation>
+    </message>
+    <message>
+        <source>Un dossier et son contenu</source>
+        <translation>Een map en de inhoud ervan</translation>
+    </message>
+    <message>
+        <source>Tous les dossiers de ce nom</source>
+        <translation>Alle mappen met deze naam</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers de ce nom</source>
+        <translation>Alle bestanden met deze naam</translation>
+    </message>
+    <message>
+        <source>Un type de fichier</source>
+        <translation>Een bestandstype</translation>
+    </message>
+    <message>
+        <source>Intégrée · exception de session possible</source>
+        <translation>Ingebouwd · uitzondering per sessie mogelijk</translation>
+    </message>
+    <message>
+        <source>Intégrée · toujours protégée</source>
+        <translation>Ingebouwd · altijd beveiligd</translation>
+    </message>
+    <message>
+        <source>Toujours active</source>
+        <translation>Altijd actief</translation>
+    </message>
+    <message>
+        <source>Les journaux .log restent toujours protégés. La protection .htaccess peut être suspendue pour cette session uniquement.</source>
+        <translation>.log-bestanden blijven altijd beveiligd. De .htaccess-beveiliging kan alleen voor deze sessie worden opgeschort.</translation>
+    </message>
+    <message>
+        <source>Toute l’arborescence choisie est comparée sans dossier imposé.</source>
+        <translation>De hele gekozen boom wordt vergeleken, zonder opgelegde map.</translation>
+    </message>
+    <message>
+        <source>Un fichier inconnu du dossier local cible n’est jamais supprimé.</source>
+        <translation>Een onbekend bestand in de lokale doelmap wordt nooit verwijderd.</translation>
+    </message>
+    <message>
+        <source>Un fichier distant inconnu n’est jamais supprimé.</source>
+        <translation>Een onbekend extern bestand wordt nooit verwijderd.</translation>
+    </message>
+    <message>
+        <source>Les liens symboliques sont bloqués.</source>
+        <translation>Symbolische koppelingen worden geblokkeerd.</translation>
+    </message>
+    <message>
+        <source>Les suppressions passent après tous les envois réussis.</source>
+        <translation>Verwijderingen komen na alle geslaagde verzendingen.</translation>
+    </message>
+    <message>
+        <source>.DS_Store, fichiers AppleDouble, placeholders iCloud et temporaires sont ignorés.</source>
+        <translation>.DS_Store, AppleDouble-bestanden, iCloud-plaatsaanduidingen en tijdelijke bestanden worden genegeerd.</translation>
+    </message>
+    <message>
+        <source>Ces protections s’appliquent uniquement au profil « %1 ».</source>
+        <translation>Deze beveiligingen gelden alleen voor het profiel ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Un interrupteur activé signifie que les données sont protégées. Une protection désactivée le reste jusqu’à ce que vous la réactiviez.</source>
+        <translation>Een schakelaar die aan staat, betekent dat de gegevens beveiligd zijn. Een uitgeschakelde beveiliging blijft uit tot u ze weer inschakelt.</translation>
+    </message>
+    <message>
+        <source>Les protections empêchent les modifications dans le dossier local cible, sans bloquer les copies vers le dossier local source.</source>
+        <translation>Beveiligingen voorkomen wijzigingen in de lokale doelmap, zonder kopieën naar de lokale bronmap te blokkeren.</translation>
+    </message>
+    <message>
+        <source>Les protections empêchent les modifications sur le serveur, sans bloquer les téléchargements vers le dossier local.</source>
+        <translation>Beveiligingen voorkomen wijzigingen op de server, zonder downloads naar de lokale map te blokkeren.</translation>
+    </message>
+    <message>
+        <source>Pour un envoi ponctuel, utilisez plutôt Cette session.</source>
+        <translation>Gebruik voor een eenmalige verzending liever Deze sessie.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection</source>
+        <translation>Beveiliging toevoegen</translation>
+    </message>
+    <message>
+        <source>Aucune protection</source>
+        <translation>Geen beveiliging</translation>
+    </message>
+    <message>
+        <source>Règles non désactivables</source>
+        <translation>Regels die niet kunnen worden uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Beveiliging</translation>
+    </message>
+    <message>
+        <source>Les éléments qui ne seront plus protégés pourront être modifiés ou supprimés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Onderdelen die niet meer beveiligd zijn, kunnen tijdens een overdracht worden gewijzigd of verwijderd. Er is een nieuwe analyse nodig.</translation>
+    </message>
+    <message>
+        <source>Les éléments qui ne seront plus protégés pourront être modifiés ou supprimés lors d’un transfert. La protection restera désactivée jusqu’à ce que vous la réactiviez. Pour un envoi ponctuel, utilisez plutôt Cette session. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Onderdelen die niet meer beveiligd zijn, kunnen tijdens een overdracht worden gewijzigd of verwijderd. De beveiliging blijft uit tot u ze weer inschakelt. Gebruik voor een eenmalige verzending liever Deze sessie. Er is een nieuwe analyse nodig.</translation>
+    </message>
+    <message>
+        <source>Modifier cette protection ?</source>
+        <translation>Deze beveiliging wijzigen?</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Bevestigen</translation>
+    </message>
+    <message>
+        <source>Retirer cette protection ?</source>
+        <translation>Deze beveiliging verwijderen?</translation>
+    </message>
+    <message>
+        <source>Aucun fichier ne sera supprimé maintenant. Les éléments concernés pourront toutefois être transférés ou supprimés après une nouvelle analyse.</source>
+        <translation>Er wordt nu geen bestand verwijderd. De betrokken onderdelen kunnen na een nieuwe analyse wel worden overgedragen of verwijderd.</translation>
+    </message>
+    <message>
+        <source>Retirer la protection</source>
+        <translation>Beveiliging verwijderen</translation>
+    </message>
+    <message>
+        <source>Ces choix disparaissent quand vous quittez Vistrel ou changez de profil. Modifier une protection impose une nouvelle analyse.</source>
+        <translation>Deze keuzes verdwijnen wanneer u Vistrel afsluit of van profiel wisselt. Een beveiliging wijzigen vraagt een nieuwe analyse.</translation>
+    </message>
+    <message>
+        <source>Suspendre une protection</source>
+        <translation>Beveiliging opschorten</translation>
+    </message>
+    <message>
+        <source>Protections temporaires</source>
+        <translation>Tijdelijke beveiligingen</translation>
+    </message>
+    <message>
+        <source>Aucune protection temporaire ajoutée</source>
+        <translation>Geen tijdelijke beveiliging toegevoegd</translation>
+    </message>
+    <message>
+        <source>Vous pourrez suspendre les protections de votre choix sans autre confirmation, pour autoriser les ajouts, remplacements et suppressions. Désactivez l’interrupteur principal pour annuler ces suspensions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet Dossier local cible. Les fichiers internes restent exclus.</source>
+        <translation>U kunt de beveiligingen die u kiest zonder verdere bevestiging opschorten, om toevoegingen, vervangingen en verwijderingen toe te staan. Zet de hoofdschakelaar uit om deze opschortingen op te heffen. Logboeken blijven beveiligd, behalve bij een gerichte uitzondering via het slot van het deelvenster Lokale doelmap. Interne bestanden blijven uitgesloten.</translation>
+    </message>
+    <message>
+        <source>Vous pourrez suspendre les protections de votre choix sans autre confirmation, pour autoriser les ajouts, remplacements et suppressions. Désactivez l’interrupteur principal pour annuler ces suspensions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet distant. Les fichiers internes restent exclus.</source>
+        <translation>U kunt de beveiligingen die u kiest zonder verdere bevestiging opschorten, om toevoegingen, vervangingen en verwijderingen toe te staan. Zet de hoofdschakelaar uit om deze opschortingen op te heffen. Logboeken blijven beveiligd, behalve bij een gerichte uitzondering via het slot van het externe deelvenster. Interne bestanden blijven uitgesloten.</translation>
+    </message>
+    <message>
+        <source>Autoriser la suspension des protections ?</source>
+        <translation>Opschorten van beveiligingen toestaan?</translation>
+    </message>
+    <message>
+        <source>Autoriser pour cette session</source>
+        <translation>Toestaan voor deze sessie</translation>
+    </message>
+    <message>
+        <source>Une protection suspendue autorise les ajouts, remplacements et suppressions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet Dossier local cible. Les fichiers internes restent exclus.</source>
+        <translation>Een opgeschorte beveiliging staat toevoegingen, vervangingen en verwijderingen toe. Logboeken blijven beveiligd, behalve bij een gerichte uitzondering via het slot van het deelvenster Lokale doelmap. Interne bestanden blijven uitgesloten.</translation>
+    </message>
+    <message>
+        <source>Une protection suspendue autorise les ajouts, remplacements et suppressions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet distant. Les fichiers internes restent exclus.</source>
+        <translation>Een opgeschorte beveiliging staat toevoegingen, vervangingen en verwijderingen toe. Logboeken blijven beveiligd, behalve bij een gerichte uitzondering via het slot van het externe deelvenster. Interne bestanden blijven uitgesloten.</translation>
+    </message>
+    <message>
+        <source>Ajouter depuis le dossier local cible</source>
+        <translation>Toevoegen uit de lokale doelmap</translation>
+    </message>
+    <message>
+        <source>Ajouter depuis le serveur</source>
+        <translation>Toevoegen van de server</translation>
+    </message>
+    <message>
+        <source>Sélectionnez un élément du dossier local cible à ignorer pour cette session. Son contenu reste intact.</source>
+        <translation>Selecteer een onderdeel van de lokale doelmap dat deze sessie met rust wordt gelaten. De inhoud blijft onaangeroerd.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez un fichier ou un dossier distant à ignorer pour cette session. Son contenu reste intact.</source>
+        <translation>Selecteer een extern bestand of een externe map die deze sessie met rust wordt gelaten. De inhoud blijft onaangeroerd.</translation>
+    </message>
+    <message>
+        <source>Navigation en lecture seule • aucun fichier n’est transféré</source>
+        <translation>Alleen-lezen bladeren • er wordt geen bestand overgedragen</translation>
+    </message>
+    <message>
+        <source>Protéger un élément du dossier local cible</source>
+        <translation>Een onderdeel van de lokale doelmap beveiligen</translation>
+    </message>
+    <message>
+        <source>Protéger un élément distant</source>
+        <translation>Een extern onderdeel beveiligen</translation>
+    </message>
+    <message>
+        <source>Dossier parent</source>
+        <translation>Bovenliggende map</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Protéger pour cette session</source>
+        <translation>Beveiligen voor deze sessie</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
         <source>1 modèle de règles</source>
         <translation>1 regelsjabloon</translation>
     </message>

@@ -3218,6 +3218,362 @@ master</translation>
         <translation>Primeira página</translation>
     </message>
     <message>
+        <source>Les exclusions ne peuvent pas être modifiées pour le moment.</source>
+        <translation>Não é possível alterar as exclusões neste momento.</translation>
+    </message>
+    <message>
+        <source>Choisir le fichier à protéger</source>
+        <translation>Escolher o ficheiro a proteger</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier à protéger</source>
+        <translation>Escolher a pasta a proteger</translation>
+    </message>
+    <message>
+        <source>Les protections de cette session ne peuvent pas être modifiées pour le moment.</source>
+        <translation>Não é possível alterar as proteções desta sessão neste momento.</translation>
+    </message>
+    <message>
+        <source>Utilisez un chemin relatif au dossier local source, sans / initial, . ni ...</source>
+        <translation>Use um caminho relativo à pasta local de origem, sem / inicial, . nem ...</translation>
+    </message>
+    <message>
+        <source>Choisissez un élément situé dans le dossier local source du profil.</source>
+        <translation>Escolha um elemento situado na pasta local de origem do perfil.</translation>
+    </message>
+    <message>
+        <source>Choisissez un élément situé dans le dossier local du profil.</source>
+        <translation>Escolha um elemento situado na pasta local do perfil.</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible avant de parcourir ses fichiers.</source>
+        <translation>Verifique a pasta local de destino antes de percorrer os seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>Ajouter une exclusion</source>
+        <translation>Adicionar uma exclusão</translation>
+    </message>
+    <message>
+        <source>Portée</source>
+        <translation>Alcance</translation>
+    </message>
+    <message>
+        <source>Chemin, nom ou extension</source>
+        <translation>Caminho, nome ou extensão</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local source du profil. Les noms sont comparés sans tenir compte des majuscules.</source>
+        <translation>Os caminhos são relativos à pasta local de origem do perfil. Os nomes são comparados sem ter em conta as maiúsculas.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local du profil. Les noms sont comparés sans tenir compte des majuscules.</source>
+        <translation>Os caminhos são relativos à pasta local do perfil. Os nomes são comparados sem ter em conta as maiúsculas.</translation>
+    </message>
+    <message>
+        <source>Ajouter l’exclusion</source>
+        <translation>Adicionar a exclusão</translation>
+    </message>
+    <message>
+        <source>Fichiers et dossiers de ce profil qui ne sont jamais copiés dans le dossier local cible.</source>
+        <translation>Ficheiros e pastas deste perfil que nunca são copiados para a pasta local de destino.</translation>
+    </message>
+    <message>
+        <source>Un élément exclu déjà présent dans le dossier local cible n’est ni remplacé ni supprimé. L’analyse ne le lit pas.</source>
+        <translation>Um elemento excluído já presente na pasta local de destino não é substituído nem eliminado. A análise não o lê.</translation>
+    </message>
+    <message>
+        <source>Fichiers et dossiers de ce profil qui ne sont jamais envoyés sur le serveur.</source>
+        <translation>Ficheiros e pastas deste perfil que nunca são enviados para o servidor.</translation>
+    </message>
+    <message>
+        <source>Un élément exclu déjà présent sur le serveur n’est ni remplacé ni supprimé. L’analyse ne le lit pas.</source>
+        <translation>Um elemento excluído já presente no servidor não é substituído nem eliminado. A análise não o lê.</translation>
+    </message>
+    <message>
+        <source>Exclusions proposées</source>
+        <translation>Exclusões sugeridas</translation>
+    </message>
+    <message>
+        <source>Aucune exclusion personnalisée pour ce profil.</source>
+        <translation>Nenhuma exclusão personalizada para este perfil.</translation>
+    </message>
+    <message>
+        <source>Autoriser la modification des éléments exclus dans le dossier local cible</source>
+        <translation>Permitir alterar os elementos excluídos na pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Autoriser la modification des éléments exclus sur le serveur</source>
+        <translation>Permitir alterar os elementos excluídos no servidor</translation>
+    </message>
+    <message>
+        <source>Désactivé (par défaut), Vistrel ne modifie jamais les éléments exclus du dossier local cible dans Déploiement manuel : ni copiés vers la source, ni remplacés, ni renommés, ni supprimés. Activé, ils se gèrent comme les autres, par exemple pour supprimer un élément copié par erreur. Pour les voir ou les masquer, utilisez l’œil sous chaque volet du Déploiement manuel. Auto-déploiement les laisse toujours de côté.</source>
+        <translation>Desativado (predefinição), o Vistrel nunca altera os elementos excluídos da pasta local de destino na Implementação manual: não são copiados para a origem, substituídos, renomeados nem eliminados. Ativado, são tratados como os outros, por exemplo para eliminar um elemento copiado por engano. Para os mostrar ou ocultar, use o olho por baixo de cada painel da Implementação manual. A Implementação automática deixa-os sempre de lado.</translation>
+    </message>
+    <message>
+        <source>Désactivé (par défaut), Vistrel ne modifie jamais les éléments exclus du serveur dans Déploiement manuel : ni téléchargés, ni remplacés, ni renommés, ni supprimés. Activé, ils se gèrent comme les autres, par exemple pour supprimer un élément publié par erreur. Pour les voir ou les masquer, utilisez l’œil sous chaque volet du Déploiement manuel. Auto-déploiement les laisse toujours de côté.</source>
+        <translation>Desativado (predefinição), o Vistrel nunca altera os elementos excluídos do servidor na Implementação manual: não são transferidos, substituídos, renomeados nem eliminados. Ativado, são tratados como os outros, por exemplo para eliminar um elemento publicado por engano. Para os mostrar ou ocultar, use o olho por baixo de cada painel da Implementação manual. A Implementação automática deixa-os sempre de lado.</translation>
+    </message>
+    <message>
+        <source>« %@ » pourra de nouveau être copié dans le dossier local cible, et un élément déjà présent remplacé ou supprimé, après une nouvelle analyse. Aucun fichier n’est supprimé maintenant.</source>
+        <translation>«%@» poderá voltar a ser copiado para a pasta local de destino, e um elemento já presente substituído ou eliminado, após uma nova análise. Nenhum ficheiro é eliminado agora.</translation>
+    </message>
+    <message>
+        <source>« %@ » pourra de nouveau être envoyé sur le serveur, et un élément déjà présent remplacé ou supprimé, après une nouvelle analyse. Aucun fichier n’est supprimé maintenant.</source>
+        <translation>«%@» poderá voltar a ser enviado para o servidor, e um elemento já presente substituído ou eliminado, após uma nova análise. Nenhum ficheiro é eliminado agora.</translation>
+    </message>
+    <message>
+        <source>Retirer cette exclusion ?</source>
+        <translation>Retirar esta exclusão?</translation>
+    </message>
+    <message>
+        <source>Retirer l’exclusion</source>
+        <translation>Retirar a exclusão</translation>
+    </message>
+    <message>
+        <source>Configurer une protection</source>
+        <translation>Configurar uma proteção</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Changer de catégorie modifie uniquement le rangement, pas les fichiers protégés.</source>
+        <translation>Mudar de categoria altera apenas a arrumação, não os ficheiros protegidos.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local source du profil et s’appliquent aux mêmes emplacements dans le dossier local cible.</source>
+        <translation>Os caminhos são relativos à pasta local de origem do perfil e aplicam-se aos mesmos locais na pasta local de destino.</translation>
+    </message>
+    <message>
+        <source>Les chemins sont relatifs au dossier local du profil et s’appliquent aux mêmes emplacements sur le serveur.</source>
+        <translation>Os caminhos são relativos à pasta local do perfil e aplicam-se aos mesmos locais no servidor.</translation>
+    </message>
+    <message>
+        <source>Appliquer la protection</source>
+        <translation>Aplicar a proteção</translation>
+    </message>
+    <message>
+        <source>Un fichier précis</source>
+        <translation>Um ficheiro específico</translation>
+    </message>
+    <message>
+        <source>Un dossier et son contenu</source>
+        <translation>Uma pasta e o seu conteúdo</translation>
+    </message>
+    <message>
+        <source>Tous les dossiers de ce nom</source>
+        <translation>Todas as pastas com este nome</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers de ce nom</source>
+        <translation>Todos os ficheiros com este nome</translation>
+    </message>
+    <message>
+        <source>Un type de fichier</source>
+        <translation>Um tipo de ficheiro</translation>
+    </message>
+    <message>
+        <source>Intégrée · exception de session possible</source>
+        <translation>Integrada · exceção de sessão possível</translation>
+    </message>
+    <message>
+        <source>Intégrée · toujours protégée</source>
+        <translation>Integrada · sempre protegida</translation>
+    </message>
+    <message>
+        <source>Toujours active</source>
+        <translation>Sempre ativa</translation>
+    </message>
+    <message>
+        <source>Les journaux .log restent toujours protégés. La protection .htaccess peut être suspendue pour cette session uniquement.</source>
+        <translation>Os registos .log continuam sempre protegidos. A proteção .htaccess pode ser suspensa apenas para esta sessão.</translation>
+    </message>
+    <message>
+        <source>Toute l’arborescence choisie est comparée sans dossier imposé.</source>
+        <translation>Toda a árvore escolhida é comparada sem pasta imposta.</translation>
+    </message>
+    <message>
+        <source>Un fichier inconnu du dossier local cible n’est jamais supprimé.</source>
+        <translation>Um ficheiro desconhecido da pasta local de destino nunca é eliminado.</translation>
+    </message>
+    <message>
+        <source>Un fichier distant inconnu n’est jamais supprimé.</source>
+        <translation>Um ficheiro remoto desconhecido nunca é eliminado.</translation>
+    </message>
+    <message>
+        <source>Les liens symboliques sont bloqués.</source>
+        <translation>As ligações simbólicas são bloqueadas.</translation>
+    </message>
+    <message>
+        <source>Les suppressions passent après tous les envois réussis.</source>
+        <translation>As eliminações ocorrem depois de todos os envios bem-sucedidos.</translation>
+    </message>
+    <message>
+        <source>.DS_Store, fichiers AppleDouble, placeholders iCloud et temporaires sont ignorés.</source>
+        <translation>.DS_Store, ficheiros AppleDouble, marcadores de posição do iCloud e temporários são ignorados.</translation>
+    </message>
+    <message>
+        <source>Ces protections s’appliquent uniquement au profil « %1 ».</source>
+        <translation>Estas proteções aplicam-se apenas ao perfil «%1».</translation>
+    </message>
+    <message>
+        <source>Un interrupteur activé signifie que les données sont protégées. Une protection désactivée le reste jusqu’à ce que vous la réactiviez.</source>
+        <translation>Um interruptor ativado significa que os dados estão protegidos. Uma proteção desativada continua assim até a voltar a ativar.</translation>
+    </message>
+    <message>
+        <source>Les protections empêchent les modifications dans le dossier local cible, sans bloquer les copies vers le dossier local source.</source>
+        <translation>As proteções impedem alterações na pasta local de destino, sem bloquear as cópias para a pasta local de origem.</translation>
+    </message>
+    <message>
+        <source>Les protections empêchent les modifications sur le serveur, sans bloquer les téléchargements vers le dossier local.</source>
+        <translation>As proteções impedem alterações no servidor, sem bloquear as transferências para a pasta local.</translation>
+    </message>
+    <message>
+        <source>Pour un envoi ponctuel, utilisez plutôt Cette session.</source>
+        <translation>Para um envio pontual, use antes Esta sessão.</translation>
+    </message>
+    <message>
+        <source>Ajouter une protection</source>
+        <translation>Adicionar uma proteção</translation>
+    </message>
+    <message>
+        <source>Aucune protection</source>
+        <translation>Nenhuma proteção</translation>
+    </message>
+    <message>
+        <source>Règles non désactivables</source>
+        <translation>Regras que não podem ser desativadas</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Proteção</translation>
+    </message>
+    <message>
+        <source>Les éléments qui ne seront plus protégés pourront être modifiés ou supprimés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Os elementos que deixarem de estar protegidos poderão ser alterados ou eliminados durante uma transferência. Será necessária uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Les éléments qui ne seront plus protégés pourront être modifiés ou supprimés lors d’un transfert. La protection restera désactivée jusqu’à ce que vous la réactiviez. Pour un envoi ponctuel, utilisez plutôt Cette session. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Os elementos que deixarem de estar protegidos poderão ser alterados ou eliminados durante uma transferência. A proteção continuará desativada até a voltar a ativar. Para um envio pontual, use antes Esta sessão. Será necessária uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Modifier cette protection ?</source>
+        <translation>Alterar esta proteção?</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Retirer cette protection ?</source>
+        <translation>Retirar esta proteção?</translation>
+    </message>
+    <message>
+        <source>Aucun fichier ne sera supprimé maintenant. Les éléments concernés pourront toutefois être transférés ou supprimés après une nouvelle analyse.</source>
+        <translation>Nenhum ficheiro será eliminado agora. Os elementos em causa poderão, no entanto, ser transferidos ou eliminados após uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Retirer la protection</source>
+        <translation>Retirar a proteção</translation>
+    </message>
+    <message>
+        <source>Ces choix disparaissent quand vous quittez Vistrel ou changez de profil. Modifier une protection impose une nouvelle analyse.</source>
+        <translation>Estas opções desaparecem quando sai do Vistrel ou muda de perfil. Alterar uma proteção obriga a uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Suspendre une protection</source>
+        <translation>Suspender uma proteção</translation>
+    </message>
+    <message>
+        <source>Protections temporaires</source>
+        <translation>Proteções temporárias</translation>
+    </message>
+    <message>
+        <source>Aucune protection temporaire ajoutée</source>
+        <translation>Nenhuma proteção temporária adicionada</translation>
+    </message>
+    <message>
+        <source>Vous pourrez suspendre les protections de votre choix sans autre confirmation, pour autoriser les ajouts, remplacements et suppressions. Désactivez l’interrupteur principal pour annuler ces suspensions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet Dossier local cible. Les fichiers internes restent exclus.</source>
+        <translation>Poderá suspender as proteções que escolher sem outra confirmação, para permitir adições, substituições e eliminações. Desative o interruptor principal para anular estas suspensões. Os registos continuam protegidos salvo exceção definida com o cadeado do painel Pasta local de destino. Os ficheiros internos continuam excluídos.</translation>
+    </message>
+    <message>
+        <source>Vous pourrez suspendre les protections de votre choix sans autre confirmation, pour autoriser les ajouts, remplacements et suppressions. Désactivez l’interrupteur principal pour annuler ces suspensions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet distant. Les fichiers internes restent exclus.</source>
+        <translation>Poderá suspender as proteções que escolher sem outra confirmação, para permitir adições, substituições e eliminações. Desative o interruptor principal para anular estas suspensões. Os registos continuam protegidos salvo exceção definida com o cadeado do painel remoto. Os ficheiros internos continuam excluídos.</translation>
+    </message>
+    <message>
+        <source>Autoriser la suspension des protections ?</source>
+        <translation>Permitir a suspensão das proteções?</translation>
+    </message>
+    <message>
+        <source>Autoriser pour cette session</source>
+        <translation>Permitir nesta sessão</translation>
+    </message>
+    <message>
+        <source>Une protection suspendue autorise les ajouts, remplacements et suppressions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet Dossier local cible. Les fichiers internes restent exclus.</source>
+        <translation>Uma proteção suspensa permite adições, substituições e eliminações. Os registos continuam protegidos salvo exceção definida com o cadeado do painel Pasta local de destino. Os ficheiros internos continuam excluídos.</translation>
+    </message>
+    <message>
+        <source>Une protection suspendue autorise les ajouts, remplacements et suppressions. Les journaux restent protégés sauf exception ciblée via le cadenas du volet distant. Les fichiers internes restent exclus.</source>
+        <translation>Uma proteção suspensa permite adições, substituições e eliminações. Os registos continuam protegidos salvo exceção definida com o cadeado do painel remoto. Os ficheiros internos continuam excluídos.</translation>
+    </message>
+    <message>
+        <source>Ajouter depuis le dossier local cible</source>
+        <translation>Adicionar a partir da pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Ajouter depuis le serveur</source>
+        <translation>Adicionar a partir do servidor</translation>
+    </message>
+    <message>
+        <source>Sélectionnez un élément du dossier local cible à ignorer pour cette session. Son contenu reste intact.</source>
+        <translation>Selecione um elemento da pasta local de destino a ignorar nesta sessão. O seu conteúdo fica intacto.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez un fichier ou un dossier distant à ignorer pour cette session. Son contenu reste intact.</source>
+        <translation>Selecione um ficheiro ou uma pasta remota a ignorar nesta sessão. O seu conteúdo fica intacto.</translation>
+    </message>
+    <message>
+        <source>Navigation en lecture seule • aucun fichier n’est transféré</source>
+        <translation>Navegação só de leitura • nenhum ficheiro é transferido</translation>
+    </message>
+    <message>
+        <source>Protéger un élément du dossier local cible</source>
+        <translation>Proteger um elemento da pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Protéger un élément distant</source>
+        <translation>Proteger um elemento remoto</translation>
+    </message>
+    <message>
+        <source>Dossier parent</source>
+        <translation>Pasta principal</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Protéger pour cette session</source>
+        <translation>Proteger nesta sessão</translation>
+    </message>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Retirar</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
         <source>1 modèle de règles</source>
         <translation>1 modelo de regras</translation>
     </message>

@@ -674,7 +674,9 @@ public:
 
     // Exclusion operations (AppModelExclusions.cpp).
     void setExclusionSuggestionEnabled(ExclusionSuggestion group, bool enabled);
-    // Nothing when added or when nothing could be done, else the French text to show.
+    // Nothing once added, else the French text to show: why the rule is refused, or that
+    // exclusions cannot change now (no profile, an operation running), so a form never closes
+    // as if an exclusion refused were added.
     std::optional<QString> addExclusionRule(ProtectionRuleKind kind, const QString& pattern);
     void setExclusionRuleEnabled(const QString& id, bool enabled);
     void removeExclusionRule(const QString& id);
@@ -717,8 +719,14 @@ public:
     // it on asks for a confirmation first.
     void requestSessionSuspension(bool enabled);
     void confirmSessionSuspension();
+    // The confirmation's "Annuler" or its closing: the request is dropped whatever runs.
+    void cancelSessionSuspensionConfirmation();
     void setRuleSuspended(const QString& id, bool suspended);
-    void addSessionProtectionRule(const QString& relativePath, bool isDirectory);
+    // Nothing once the path is protected for the session (also when a rule already covered
+    // it), else the French text of the refusal: an invalid path, the limits, or that the
+    // session's protections cannot change now (no profile, busy, quitting). The browser shows
+    // it in its sheet; nothing goes to `errorMessage`.
+    std::optional<QString> addSessionProtectionRule(const QString& relativePath, bool isDirectory);
     void removeSessionProtectionRule(const QString& id);
     bool canEditSessionProtections() const;
     RemoteProtectionState remoteProtectionState(const FileSnapshot& item) const;
@@ -745,6 +753,11 @@ public:
     void removeProtectionRule(const QString& id);
     void setProtectionRuleEnabled(const QString& id, bool enabled);
     void protectionRulesDidChange();
+    // The rule editor's "Choisir…": the open dialog for a file (`exactFile`) or the folder
+    // dialog without new folders (`directoryPath`), in the source folder, hidden items shown.
+    // The chosen path as the dialog gives it; nothing when cancelled, without a dialog, for
+    // another kind, or when another profile is edited by the time it answers.
+    QCoro::Task<std::optional<QString>> chooseProtectedItem(ProtectionRuleKind kind);
 
     // Checks and status of the manual deployment's operations (AppModelManualAccess.cpp).
     // What a manual operation may work with now; throws `ManualDeploymentError`,

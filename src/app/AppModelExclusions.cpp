@@ -21,8 +21,10 @@ void AppModel::setExclusionSuggestionEnabled(ExclusionSuggestion group, bool ena
 }
 
 std::optional<QString> AppModel::addExclusionRule(ProtectionRuleKind kind, const QString& pattern) {
+    // Said, not silent: a form that heard nothing would close as if the item were excluded,
+    // and the next deployment would send it.
     if (!rulesAreIdle())
-        return std::nullopt;
+        return Fr::text("Les exclusions ne peuvent pas être modifiées pour le moment.");
     ExclusionRule rule{QStringLiteral("custom.") + uuidText(QUuid::createUuid()), kind, pattern,
                        true};
     if (auto message = rule.validationMessage())

@@ -1,6 +1,9 @@
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
 
+#include <QDir>
+#include <QPointer>
+
 #include <algorithm>
 
 namespace vistrel {
@@ -67,6 +70,48 @@ void AppModel::protectionRulesDidChange() {
     protectionsChanged();
     noteConfigurationChange();
     recordCustomProtection();
+}
+
+QCoro::Task<std::optional<QString>> AppModel::chooseProtectedItem(ProtectionRuleKind kind) {
+    const bool file = kind == ProtectionRuleKind::exactFile;
+    if ((!file && kind != ProtectionRuleKind::directoryPath) || m_profile.sourcePath.isEmpty())
+        co_return std::nullopt;
+    QPointer<AppModel> self(this);
+    const QUuid asked = m_profile.id;
+    const QString start = QDir::cleanPath(m_profile.sourcePath);
+    const QString accept = localizedText(Fr::text("Choisir"), m_appLanguage);
+    std::optional<QString> chosen;
+    if (file) {
+        // Held by the task: the picker may go with the model while its dialog is open.
+        const std::shared_ptr<OpenFilePicker> picker = m_services.openFilePicker;
+        if (!picker)
+            co_return std::nullopt;
+        OpenFilePicker::Request request;
+        request.title = localizedText(Fr::text("Choisir le fichier à protéger"), m_appLanguage);
+        request.acceptLabel = accept;
+        request.startFolder = start;
+        request.showsHiddenFiles = true;
+        auto choosing = picker->chooseOpenFiles(std::move(request));
+        const QStringList files = co_await choosing;
+        if (!files.isEmpty())
+            chosen = files.first();
+    } else {
+        const std::shared_ptr<FolderChooser> chooser = m_services.folderChooser;
+        if (!chooser)
+            co_return std::nullopt;
+        FolderChooser::Request request;
+        request.title = localizedText(Fr::text("Choisir le dossier à protéger"), m_appLanguage);
+        request.acceptLabel = accept;
+        request.startFolder = start;
+        request.allowsNewFolders = false;
+        request.showsHiddenFiles = true;
+        auto choosing = chooser->chooseFolder(std::move(request));
+        chosen = co_await choosing;
+    }
+    // The rule is relative to the source of the profile the dialog was opened for.
+    if (!self || !chosen || self->m_profile.id != asked)
+        co_return std::nullopt;
+    co_return chosen;
 }
 
 } // namespace vistrel

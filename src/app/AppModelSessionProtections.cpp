@@ -80,6 +80,10 @@ void AppModel::confirmSessionSuspension() {
     protectionsChanged();
 }
 
+void AppModel::cancelSessionSuspensionConfirmation() {
+    setSessionSuspensionConfirmationPending(false);
+}
+
 void AppModel::setRuleSuspended(const QString& id, bool suspended) {
     if (!rulesAreIdle() || !m_sessionSuspensionEnabled || m_isTerminating)
         return;
@@ -103,9 +107,11 @@ void AppModel::setRuleSuspended(const QString& id, bool suspended) {
     protectionsChanged();
 }
 
-void AppModel::addSessionProtectionRule(const QString& relativePath, bool isDirectory) {
-    if (!rulesAreIdle())
-        return;
+std::optional<QString> AppModel::addSessionProtectionRule(const QString& relativePath,
+                                                          bool isDirectory) {
+    if (!rulesAreIdle() || m_isTerminating)
+        return Fr::text("Les protections de cette session ne peuvent pas être modifiées pour le "
+                        "moment.");
     const ProtectionRule rule{QStringLiteral("session:") + uuidText(QUuid::createUuid()),
                               ruleName(relativePath),
                               ProtectionCategory::siteData,
@@ -114,14 +120,10 @@ void AppModel::addSessionProtectionRule(const QString& relativePath, bool isDire
                               relativePath,
                               true,
                               std::nullopt};
-    if (const auto message = rule.validationMessage()) {
-        setErrorMessage(localizedText(*message, m_appLanguage));
-        return;
-    }
-    if (m_sessionProtectionRules.size() >= static_cast<std::size_t>(maximumSessionRuleCount)) {
-        setErrorMessage(localizedText(tooManyRulesText(), m_appLanguage));
-        return;
-    }
+    if (const auto message = rule.validationMessage())
+        return message;
+    if (m_sessionProtectionRules.size() >= static_cast<std::size_t>(maximumSessionRuleCount))
+        return tooManyRulesText();
     const QString pattern = comparablePattern(rule);
     const bool covered =
         std::any_of(m_sessionProtectionRules.begin(), m_sessionProtectionRules.end(),
@@ -129,7 +131,7 @@ void AppModel::addSessionProtectionRule(const QString& relativePath, bool isDire
                         return r.kind == rule.kind && comparablePattern(r) == pattern;
                     });
     if (covered)
-        return;
+        return std::nullopt;
     // An unlocked folder above the item would prevail over the new rule; a lock of its own
     // path lets the rule take effect.
     const bool overridden = std::any_of(
@@ -143,10 +145,8 @@ void AppModel::addSessionProtectionRule(const QString& relativePath, bool isDire
         std::erase_if(overrides, [&](const SessionPathProtectionOverride& o) {
             return o.relativePath == relativePath;
         });
-        if (overrides.size() >= static_cast<std::size_t>(maximumSessionOverrideCount)) {
-            setErrorMessage(localizedText(tooManyRulesText(), m_appLanguage));
-            return;
-        }
+        if (overrides.size() >= static_cast<std::size_t>(maximumSessionOverrideCount))
+            return tooManyRulesText();
         overrides.push_back(SessionPathProtectionOverride{relativePath, isDirectory, true});
         setSessionPathProtectionOverrides(std::move(overrides));
     }
@@ -154,6 +154,7 @@ void AppModel::addSessionProtectionRule(const QString& relativePath, bool isDire
     rules.push_back(rule);
     setSessionProtectionRules(std::move(rules));
     protectionsChanged();
+    return std::nullopt;
 }
 
 void AppModel::removeSessionProtectionRule(const QString& id) {

@@ -22,6 +22,8 @@ public:
         // Where the dialog opens; empty: where the dialog would open anyway.
         QString startFolder;
         bool allowsNewFolders = false;
+        // Where the dialog can: names beginning with a dot listed too.
+        bool showsHiddenFiles = false;
     };
 
     virtual ~FolderChooser() = default;

@@ -20,6 +20,8 @@ public:
         // Qt's form, "Description (*.ext *.other)" or patterns alone; the first is selected.
         QStringList nameFilters;
         bool allowsSeveral = false;
+        // Where the dialog can: names beginning with a dot listed too.
+        bool showsHiddenFiles = false;
     };
 
     virtual ~OpenFilePicker() = default;

@@ -57,6 +57,9 @@ public:
     explicit PeopleOrder(const QLocale& locale);
     int compare(const QString& a, const QString& b) const;
     bool operator()(const QString& a, const QString& b) const { return compare(a, b) < 0; }
+    // The key that orders `text` as `compare` does: made once per name, it sorts a long
+    // listing without collating each name again at every comparison.
+    QCollatorSortKey sortKey(const QString& text) const { return m_collator.sortKey(text); }
 
 private:
     QCollator m_collator;

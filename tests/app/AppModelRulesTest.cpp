@@ -147,8 +147,9 @@ TEST(AppModelRulesGuardTest, NothingChangesWhileBusyOrWithoutSelection) {
         const SyncProfile before = r.model->profile();
         const auto phase = r.model->phase();
 
+        // The form hears the refusal, so it never closes as if the exclusion were added.
         EXPECT_EQ(r.model->addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("c")),
-                  std::nullopt);
+                  QStringLiteral("Les exclusions ne peuvent pas être modifiées pour le moment."));
         r.model->setExclusionSuggestionEnabled(ExclusionSuggestion::versionControl, false);
         r.model->setExclusionRuleEnabled(before.exclusionRules.back().id, false);
         r.model->removeExclusionRule(before.exclusionRules.back().id);

@@ -1,6 +1,7 @@
 #include "app/ManualDeploymentModel.h"
 #include "app/RulesTestFixture.h"
 #include "app/SessionProtectionAccessError.h"
+#include "core/RelativePath.h"
 #include "support/EventLoopTurn.h"
 #include "support/WaitFor.h"
 
@@ -105,6 +106,14 @@ TEST(AppModelSessionSuspensionTest, SuspensionsNeedAConfirmation) {
     r.model->requestSessionSuspension(false);
     EXPECT_FALSE(r.model->sessionSuspensionEnabled());
     EXPECT_TRUE(r.planCleared());
+
+    // The confirmation's "Annuler" drops the request even once an operation has started.
+    r.model->requestSessionSuspension(true);
+    r.givePlan();
+    AppModelTestAccess(*r.model).setPhase(AppPhase::Kind::analyzing);
+    r.model->cancelSessionSuspensionConfirmation();
+    EXPECT_FALSE(r.model->sessionSuspensionConfirmationPending());
+    EXPECT_FALSE(r.model->sessionSuspensionEnabled());
 }
 
 TEST(AppModelSessionSuspensionTest, OnlyEnabledProfileRulesAndHtaccessCanBeSuspended) {
@@ -182,7 +191,9 @@ TEST(AppModelSessionRulesTest, ARuleInsideAnUnlockedFolderTakesEffect) {
               std::vector{lock(QStringLiteral("www"), true, false)});
 }
 
-TEST(AppModelSessionRulesTest, RefusedRulesShowTheirTextAndChangeNothing) {
+// The browser shows each refusal in its sheet: the model answers it and leaves the main
+// window's error alone, so a sheet never closes as if the path were protected.
+TEST(AppModelSessionRulesTest, RefusalsAreAnsweredAndChangeNothing) {
     RulesModel r;
     const ProtectionRule invalid{QStringLiteral("session:x"),
                                  QStringLiteral("x"),
@@ -192,8 +203,11 @@ TEST(AppModelSessionRulesTest, RefusedRulesShowTheirTextAndChangeNothing) {
                                  true,
                                  std::nullopt};
     ASSERT_TRUE(invalid.validationMessage());
-    r.model->addSessionProtectionRule(QStringLiteral("../etc"), false);
-    EXPECT_EQ(r.model->errorMessage(), invalid.validationMessage());
+    EXPECT_EQ(r.model->addSessionProtectionRule(QStringLiteral("../etc"), false),
+              invalid.validationMessage());
+    // A server's name that no rule may hold.
+    EXPECT_EQ(r.model->addSessionProtectionRule(QStringLiteral("a*b.txt"), false),
+              QStringLiteral("Saisissez un chemin ou un nom sans caractère générique (* ou ?)."));
     EXPECT_TRUE(r.model->sessionProtectionRules().empty());
 
     std::vector<ProtectionRule> full;
@@ -201,9 +215,7 @@ TEST(AppModelSessionRulesTest, RefusedRulesShowTheirTextAndChangeNothing) {
         full.push_back(
             customRule(QStringLiteral("session:%1").arg(i), QStringLiteral("f%1").arg(i)));
     AppModelTestAccess(*r.model).setSessionProtectionRules(full);
-    AppModelTestAccess(*r.model).setErrorMessage(std::nullopt);
-    r.model->addSessionProtectionRule(QStringLiteral("new.txt"), false);
-    EXPECT_EQ(r.model->errorMessage(), tooManyText);
+    EXPECT_EQ(r.model->addSessionProtectionRule(QStringLiteral("new.txt"), false), tooManyText);
     EXPECT_EQ(r.model->sessionProtectionRules().size(), 500u);
     EXPECT_FALSE(r.planCleared());
 
@@ -213,11 +225,27 @@ TEST(AppModelSessionRulesTest, RefusedRulesShowTheirTextAndChangeNothing) {
     for (int i = 1; i < 500; ++i)
         overrides.push_back(lock(QStringLiteral("o%1").arg(i), false, true));
     AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(overrides);
-    AppModelTestAccess(*r.model).setErrorMessage(std::nullopt);
-    r.model->addSessionProtectionRule(QStringLiteral("www/a"), false);
-    EXPECT_EQ(r.model->errorMessage(), tooManyText);
+    EXPECT_EQ(r.model->addSessionProtectionRule(QStringLiteral("www/a"), false), tooManyText);
     EXPECT_TRUE(r.model->sessionProtectionRules().empty());
     EXPECT_EQ(r.model->sessionPathProtectionOverrides(), overrides);
+
+    // Busy, without a saved profile or quitting: said as such.
+    const QString notNow = QStringLiteral(
+        "Les protections de cette session ne peuvent pas être modifiées pour le moment.");
+    const std::vector<std::pair<const char*, std::function<void(RulesModel&)>>> spoils{
+        {"analyzing",
+         [](RulesModel& m) { AppModelTestAccess(*m.model).setPhase(AppPhase::Kind::analyzing); }},
+        {"unsaved profile", [](RulesModel& m) { AppModelTestAccess(*m.model).setProfiles({}); }},
+        {"quitting", [](RulesModel& m) { m.model->beginQuitting(); }},
+    };
+    for (const auto& [name, spoil] : spoils) {
+        SCOPED_TRACE(name);
+        RulesModel s;
+        spoil(s);
+        EXPECT_EQ(s.model->addSessionProtectionRule(QStringLiteral("www/a"), false), notNow);
+        EXPECT_TRUE(s.model->sessionProtectionRules().empty());
+    }
+    EXPECT_FALSE(r.model->errorMessage());
 }
 
 TEST(AppModelSessionLocksTest, TogglingAFolderReplacesTheChoicesInside) {
@@ -254,6 +282,12 @@ TEST(AppModelSessionLocksTest, FixedItemsCannotBeToggled) {
         r.model->remoteProtectionState(item(QStringLiteral("link"), SnapshotKind::symbolicLink)),
         fixed);
     EXPECT_EQ(r.model->remoteProtectionState(item(QStringLiteral("../up"))), fixed);
+    // The program's own leftovers, wherever they lie.
+    const FileSnapshot internal = item(QStringLiteral("www/page.html.vistrel-temp-1"));
+    ASSERT_TRUE(isInternalItemPath(internal.relativePath));
+    EXPECT_EQ(r.model->remoteProtectionState(internal), fixed);
+    r.model->toggleRemoteProtection(internal);
+    EXPECT_TRUE(r.model->sessionPathProtectionOverrides().empty());
     EXPECT_EQ(r.model->remoteProtectionState(item(QStringLiteral("free.txt"))),
               (AppModel::RemoteProtectionState{false, true}));
     r.model->toggleRemoteProtection(item(QStringLiteral("link"), SnapshotKind::symbolicLink));
@@ -261,6 +295,26 @@ TEST(AppModelSessionLocksTest, FixedItemsCannotBeToggled) {
     EXPECT_FALSE(r.planCleared());
     EXPECT_EQ(AppModel::sessionLockHelpText(fixed, false, AppLanguage::french),
               QStringLiteral("Élément protégé : cette protection ne peut pas être modifiée."));
+}
+
+TEST(AppModelSessionLocksTest, ALockBeyondFiveHundredIsRefusedWithItsText) {
+    RulesModel r;
+    std::vector<SessionPathProtectionOverride> overrides;
+    for (int i = 0; i < 500; ++i)
+        overrides.push_back(lock(QStringLiteral("o%1").arg(i), false, true));
+    AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(overrides);
+    r.model->toggleRemoteProtection(item(QStringLiteral("free.txt")));
+    EXPECT_EQ(r.model->errorMessage(), tooManyText);
+    EXPECT_EQ(r.model->sessionPathProtectionOverrides(), overrides);
+    EXPECT_FALSE(r.planCleared());
+
+    // Toggling a listed item again replaces its own lock, so the list does not grow.
+    AppModelTestAccess(*r.model).setErrorMessage(std::nullopt);
+    r.model->toggleRemoteProtection(item(QStringLiteral("o7")));
+    EXPECT_FALSE(r.model->errorMessage());
+    EXPECT_EQ(r.model->sessionPathProtectionOverrides().size(), 500u);
+    EXPECT_EQ(r.model->sessionPathProtectionOverrides().back(),
+              lock(QStringLiteral("o7"), false, false));
 }
 
 TEST(AppModelSessionLocksTest, DeletedItemsLoseTheirLocksButNotTheirUnlocks) {

@@ -40,7 +40,7 @@ const DeploymentRecord::FileResult* HistoryFileResultsModel::resultAt(int row) c
 }
 
 QVariant HistoryFileResultsModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return {};
     const DeploymentRecord::FileResult* result = resultAt(index.row());
     if (result == nullptr)

@@ -57,7 +57,7 @@ std::optional<HistoryRecordSummary> HistoryListModel::summary(int row) const {
 }
 
 QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return {};
     const DeploymentRecord* record = recordAt(index.row());
     if (record == nullptr)

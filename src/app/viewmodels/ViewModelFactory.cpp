@@ -5,9 +5,12 @@
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
+#include "app/viewmodels/ExclusionsViewModel.h"
 #include "app/viewmodels/HistoryViewModel.h"
 #include "app/viewmodels/ProfileEditorViewModel.h"
 #include "app/viewmodels/RemoteHousekeepingViewModel.h"
+#include "app/viewmodels/RulesViewModel.h"
+#include "app/viewmodels/SessionProtectionsViewModel.h"
 
 namespace vistrel {
 
@@ -34,6 +37,18 @@ RemoteHousekeepingViewModel* ViewModelFactory::remoteHousekeeping(QObject* owner
 
 HistoryViewModel* ViewModelFactory::history(QObject* owner) const {
     return new HistoryViewModel(m_model, owner);
+}
+
+RulesViewModel* ViewModelFactory::rules(QObject* owner) const {
+    return new RulesViewModel(m_model, owner);
+}
+
+ExclusionsViewModel* ViewModelFactory::exclusions(QObject* owner) const {
+    return new ExclusionsViewModel(m_model, owner);
+}
+
+SessionProtectionsViewModel* ViewModelFactory::sessionProtections(QObject* owner) const {
+    return new SessionProtectionsViewModel(m_model, owner);
 }
 
 ProfileEditorViewModel* ViewModelFactory::profileEditor(QObject* owner) const {

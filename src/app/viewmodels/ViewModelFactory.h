@@ -10,9 +10,12 @@ class ConnectionStatusViewModel;
 class DeploymentErrorsViewModel;
 class DeploymentPathsViewModel;
 class DeploymentViewModel;
+class ExclusionsViewModel;
 class HistoryViewModel;
 class ProfileEditorViewModel;
 class RemoteHousekeepingViewModel;
+class RulesViewModel;
+class SessionProtectionsViewModel;
 
 // Makes each screen's view model over the one model. The composition holds it and hands it
 // to the root view, so screens get their view models without seeing the model itself. Each
@@ -31,6 +34,10 @@ public:
     DeploymentErrorsViewModel* deploymentErrors(QObject* owner) const;
     RemoteHousekeepingViewModel* remoteHousekeeping(QObject* owner) const;
     HistoryViewModel* history(QObject* owner) const;
+    // The profile editor's "Protections", "Exclusions" and "Cette session" pages.
+    RulesViewModel* rules(QObject* owner) const;
+    ExclusionsViewModel* exclusions(QObject* owner) const;
+    SessionProtectionsViewModel* sessionProtections(QObject* owner) const;
     ProfileEditorViewModel* profileEditor(QObject* owner) const;
 
 private:

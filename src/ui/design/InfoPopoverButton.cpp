@@ -123,6 +123,9 @@ void InfoPopoverButton::showHelp() {
 }
 
 void InfoPopoverButton::setTexts(std::vector<LocalizableText> texts) {
+    // Pages hand their help over on every change of their state; most of them change nothing.
+    if (texts == m_texts)
+        return;
     m_texts = std::move(texts);
     if (m_popover)
         m_popover->setTexts(m_texts);

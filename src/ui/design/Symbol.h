@@ -94,8 +94,25 @@ enum class Symbol {
     personCropRectangleBadgePlus, // "person.crop.rectangle.badge.plus"
     plus,                         // "plus"
     arrowLeft,                    // "arrow.left"
+    // The rule and protection pages, and the icons of rules and legacy areas.
+    archivebox,            // "archivebox"
+    arrowClockwise,        // "arrow.clockwise"
+    arrowCounterclockwise, // "arrow.counterclockwise"
+    arrowDownDoc,          // "arrow.down.doc"
+    clockBadgeCheckmark,   // "clock.badge.checkmark"
+    ellipsis,              // "ellipsis"
+    folderBadgePersonCrop, // "folder.badge.person.crop"
+    gearshape2,            // "gearshape.2"
+    key,                   // "key"
+    lockSquareStack,       // "lock.square.stack"
+    personBadgeKey,        // "person.badge.key"
+    shieldCheckered,       // "shield.checkered"
+    shieldSlash,           // "shield.slash"
+    shippingbox,           // "shippingbox"
+    sparkles,              // "sparkles"
+    trayFull,              // "tray.full"
 };
-inline constexpr int symbolCount = 75;
+inline constexpr int symbolCount = 91;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

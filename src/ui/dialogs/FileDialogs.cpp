@@ -10,13 +10,16 @@ namespace vistrel {
 namespace {
 
 QFileDialog* makeDialog(QWidget* parent, const QString& title, const QString& acceptLabel,
-                        const QString& startFolder) {
+                        const QString& startFolder, bool showsHiddenFiles = false) {
     auto* dialog = new QFileDialog(parent);
     dialog->setWindowTitle(title);
     if (!acceptLabel.isEmpty())
         dialog->setLabelText(QFileDialog::Accept, acceptLabel);
     if (!startFolder.isEmpty())
         dialog->setDirectory(startFolder);
+    // Qt's own dialog follows the filter; a desktop's dialog keeps its own choice.
+    if (showsHiddenFiles)
+        dialog->setFilter(dialog->filter() | QDir::Hidden);
     return dialog;
 }
 
@@ -25,7 +28,7 @@ QFileDialog* makeDialog(QWidget* parent, const QString& title, const QString& ac
 QFileDialog* makeFolderDialog(const FolderChooser::Request& request, QWidget* parent) {
     QFileDialog* dialog =
         makeDialog(parent, request.message.isEmpty() ? request.title : request.message,
-                   request.acceptLabel, request.startFolder);
+                   request.acceptLabel, request.startFolder, request.showsHiddenFiles);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
@@ -48,8 +51,8 @@ QFileDialog* makeSaveFileDialog(const SaveFilePicker::Request& request, QWidget*
 }
 
 QFileDialog* makeOpenFileDialog(const OpenFilePicker::Request& request, QWidget* parent) {
-    QFileDialog* dialog =
-        makeDialog(parent, request.title, request.acceptLabel, request.startFolder);
+    QFileDialog* dialog = makeDialog(parent, request.title, request.acceptLabel,
+                                     request.startFolder, request.showsHiddenFiles);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(request.allowsSeveral ? QFileDialog::ExistingFiles
                                               : QFileDialog::ExistingFile);

@@ -12,10 +12,14 @@
 #include "ui/design/NoProfileCard.h"
 #include "ui/profiles/ConnectionView.h"
 #include "ui/profiles/LocationView.h"
+#include "ui/profiles/ManualTransferConfirmationCard.h"
 #include "ui/profiles/ProfileActionBar.h"
 #include "ui/profiles/ProfileCard.h"
 #include "ui/profiles/ProfileDeploymentView.h"
 #include "ui/profiles/ProfileEditorParts.h"
+#include "ui/rules/ExclusionsView.h"
+#include "ui/rules/RulesView.h"
+#include "ui/rules/SessionProtectionsView.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -64,13 +68,11 @@ QMessageBox* makeAlert(QWidget* host, const QString& title, const QString& messa
 
 } // namespace
 
-ProfileView::ProfileView(const ViewModelFactory& factory, PlaceholderMaker placeholder,
-                         QWidget* parent)
+ProfileView::ProfileView(const ViewModelFactory& factory, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(factory.profileEditor(this))
     , m_connection(factory.connectionStatus(this))
     , m_paths(factory.deploymentPaths(this))
-    , m_placeholder(std::move(placeholder))
     , m_header(new DeploymentHeader(*m_connection, Fr::text("Profils"),
                                     subtitleLines(m_viewModel->state().protocol), true))
     , m_actions(new ProfileActionBar(*m_viewModel))
@@ -113,7 +115,7 @@ ProfileView::ProfileView(const ViewModelFactory& factory, PlaceholderMaker place
     column->addWidget(m_divider);
     m_pages->setObjectName(QStringLiteral("profilePages"));
     for (const ProfilePage page : allPages)
-        m_pages->addWidget(makePage(page));
+        m_pages->addWidget(makePage(page, factory));
     column->addWidget(m_pages, 1);
     m_unselected->setObjectName(QStringLiteral("noSelectedProfile"));
     column->addWidget(m_unselected, 1);
@@ -141,9 +143,11 @@ ProfileView::ProfileView(const ViewModelFactory& factory, PlaceholderMaker place
 ProfileView::~ProfileView() {
     delete m_deletionAlert;
     delete m_encryptionAlert;
+    // The pages read their view models, children of this view made before them, to the end.
+    delete m_pages;
 }
 
-QWidget* ProfileView::makePage(ProfilePage page) {
+QWidget* ProfileView::makePage(ProfilePage page, const ViewModelFactory& factory) {
     QWidget* made = nullptr;
     switch (page) {
     case ProfilePage::connection:
@@ -156,10 +160,18 @@ QWidget* ProfileView::makePage(ProfilePage page) {
         made = new ProfileDeploymentView(*m_viewModel);
         break;
     case ProfilePage::protections:
-    case ProfilePage::exclusions:
-    case ProfilePage::session:
-        made = m_placeholder();
+        made = new RulesView(*factory.rules(this));
         break;
+    case ProfilePage::exclusions:
+        made = new ExclusionsView(*factory.exclusions(this));
+        break;
+    case ProfilePage::session: {
+        auto* session = new SessionProtectionsView(*factory.sessionProtections(this));
+        session->confirmationSlot()->addWidget(
+            new ManualTransferConfirmationCard(*m_viewModel, true));
+        made = session;
+        break;
+    }
     }
     made->setObjectName(QStringLiteral("page-") + rawValue(page));
     return made;

@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 class QFrame;
 class QScrollArea;
 class QStackedWidget;
@@ -34,11 +32,7 @@ class ViewModelFactory;
 class ProfileView final : public QWidget {
     Q_OBJECT
 public:
-    // Makes the page a tab shows until its own screen exists.
-    using PlaceholderMaker = std::function<QWidget*()>;
-
-    ProfileView(const ViewModelFactory& factory, PlaceholderMaker placeholder,
-                QWidget* parent = nullptr);
+    explicit ProfileView(const ViewModelFactory& factory, QWidget* parent = nullptr);
     ~ProfileView() override;
 
     ProfileEditorViewModel& viewModel() const { return *m_viewModel; }
@@ -61,7 +55,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QWidget* makePage(ProfilePage page);
+    QWidget* makePage(ProfilePage page, const ViewModelFactory& factory);
     void confirmDeletion();
     void exportThenDelete(const QUuid& profileID);
     void askForEncryption();
@@ -70,7 +64,6 @@ private:
     ProfileEditorViewModel* m_viewModel;
     ConnectionStatusViewModel* m_connection;
     DeploymentPathsViewModel* m_paths;
-    PlaceholderMaker m_placeholder;
     DeploymentHeader* m_header;
     ProfileActionBar* m_actions;
     ProfileCard* m_card;

@@ -100,9 +100,7 @@ void RootView::showSection() {
     if (section == AppSection::deployment) {
         m_page = new DeploymentView(m_viewModels, m_detail);
     } else if (section == AppSection::profiles) {
-        // The pages whose screens are still to come show the placeholder.
-        m_page = new ProfileView(
-            m_viewModels, [] { return new PlaceholderPage; }, m_detail);
+        m_page = new ProfileView(m_viewModels, m_detail);
     } else if (section == AppSection::history) {
         auto* history = m_viewModels.history(nullptr);
         m_page = new HistoryPage(*history, m_detail);

@@ -1,3 +1,4 @@
+#include "rules/ProtectionRule.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/ManualGlyph.h"
 #include "ui/design/Symbol.h"
@@ -118,6 +119,37 @@ TEST(VectorPathTest, HostileDataNeverFailsHangsOrGivesAnInfinitePoint) {
     // A non-finite number ends the parse where a missing one would.
     expectElements("M1 1L1e99999 3L4 4", {{move, 1, 1}});
     EXPECT_TRUE(parseVectorPath(u"M1e99999 2").isEmpty());
+}
+
+// Every icon a rule can name is drawn: the built-ins, each legacy area, each category and
+// kind, and the categories' own; an unknown name would leave a row without its icon.
+TEST(GlyphTest, EveryRuleIconIsASymbol) {
+    QStringList names;
+    for (const ProtectionRule& rule : builtInProtectionRules())
+        names << rule.symbolName();
+    for (const ProtectedArea area : allProtectedAreas) {
+        ProtectionRule rule;
+        rule.id = QStringLiteral("legacy.x");
+        rule.legacyArea = area;
+        names << rule.symbolName() << symbolName(area);
+    }
+    for (const auto category : {ProtectionCategory::security, ProtectionCategory::siteData,
+                                ProtectionCategory::clientData, ProtectionCategory::activity,
+                                ProtectionCategory::archives}) {
+        if (const std::optional<QString> own = categorySymbolName(category))
+            names << *own;
+        for (const auto kind : {ProtectionRuleKind::exactFile, ProtectionRuleKind::directoryPath,
+                                ProtectionRuleKind::directoryName, ProtectionRuleKind::fileName,
+                                ProtectionRuleKind::fileExtension}) {
+            ProtectionRule rule;
+            rule.id = QStringLiteral("custom.x");
+            rule.category = category;
+            rule.kind = kind;
+            names << rule.symbolName();
+        }
+    }
+    for (const QString& name : names)
+        EXPECT_TRUE(symbolFromRawValue(name)) << name.toStdString();
 }
 
 TEST(GlyphTest, EveryGlyphAndSymbolStaysInsideTheBox) {

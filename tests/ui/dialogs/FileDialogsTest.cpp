@@ -117,11 +117,12 @@ TEST(FileDialogsTest, TheFolderChooserAnswersTheFolderPickedOrNothing) {
     const struct {
         const char* name;
         bool allowsNewFolders;
+        bool showsHiddenFiles;
         bool accepts;
     } cases[] = {
-        {"accepted, folders may be made", true, true},
-        {"accepted, no folder may be made", false, true},
-        {"cancelled", false, false},
+        {"accepted, folders may be made", true, false, true},
+        {"accepted, no folder may be made, hidden ones listed", false, true, true},
+        {"cancelled", false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,6 +132,7 @@ TEST(FileDialogsTest, TheFolderChooserAnswersTheFolderPickedOrNothing) {
         request.acceptLabel = QStringLiteral("Autoriser");
         request.startFolder = tree.path();
         request.allowsNewFolders = c.allowsNewFolders;
+        request.showsHiddenFiles = c.showsHiddenFiles;
         LoopWatch watch;
         auto choosing = chooser.chooseFolder(request);
         const QPointer<QFileDialog> dialog = checkOpened(watch, 0, window.widget.get());
@@ -143,6 +145,7 @@ TEST(FileDialogsTest, TheFolderChooserAnswersTheFolderPickedOrNothing) {
         const auto* newFolder = dialog->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
         ASSERT_TRUE(newFolder);
         EXPECT_EQ(newFolder->isEnabled(), c.allowsNewFolders);
+        EXPECT_EQ(dialog->filter().testFlag(QDir::Hidden), c.showsHiddenFiles);
 
         if (c.accepts) {
             accept(*dialog, QStringLiteral("a"));
@@ -245,6 +248,7 @@ TEST(FileDialogsTest, TheOpenPickerGivesTheChosenFilesInTheirOrder) {
         request.startFolder = tree.path();
         request.nameFilters = {images};
         request.allowsSeveral = c.allowsSeveral;
+        request.showsHiddenFiles = !c.allowsSeveral;
         LoopWatch watch;
         auto opening = picker.chooseOpenFiles(request);
         const QPointer<QFileDialog> dialog = checkOpened(watch, 0, window.widget.get());
@@ -253,6 +257,7 @@ TEST(FileDialogsTest, TheOpenPickerGivesTheChosenFilesInTheirOrder) {
         EXPECT_EQ(dialog->fileMode(),
                   c.allowsSeveral ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
         EXPECT_EQ(dialog->nameFilters(), QStringList{images});
+        EXPECT_EQ(dialog->filter().testFlag(QDir::Hidden), request.showsHiddenFiles);
         if (c.selection) {
             accept(*dialog, QString::fromLatin1(c.selection));
         } else {

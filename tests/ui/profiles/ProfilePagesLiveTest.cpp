@@ -31,7 +31,6 @@
 #include "ui/profiles/ProfileActionBar.h"
 #include "ui/profiles/ProfileView.h"
 #include "ui/profiles/ProfileWidgets.h"
-#include "ui/shell/PlaceholderPage.h"
 #include "ui/shell/RootPrompts.h"
 
 #include <QAbstractItemView>
@@ -236,8 +235,7 @@ TEST(ProfilePagesSftpLive, ACopyOfATrustedProfileConnectsByItself) {
     ViewModelFactory factory(*model);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    auto* view = new ProfileView(
-        factory, [] { return new PlaceholderPage; }, &window);
+    auto* view = new ProfileView(factory, &window);
     layout->addWidget(view);
     setEnvironmentLanguage(&window, AppLanguage::french);
     RootPrompts prompts(*model, &window);

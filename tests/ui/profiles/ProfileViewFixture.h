@@ -10,7 +10,6 @@
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/profiles/ProfileActionBar.h"
 #include "ui/profiles/ProfileView.h"
-#include "ui/shell/PlaceholderPage.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -45,8 +44,7 @@ struct ProfileViewFixture {
         factory = std::make_unique<ViewModelFactory>(*model);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        view = new ProfileView(
-            *factory, [] { return new PlaceholderPage; }, &window);
+        view = new ProfileView(*factory, &window);
         layout->addWidget(view);
         setEnvironmentLanguage(&window, AppLanguage::french);
         window.resize(size);

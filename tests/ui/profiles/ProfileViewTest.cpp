@@ -10,9 +10,13 @@
 #include "ui/design/UnderlineTab.h"
 #include "ui/profiles/ConnectionView.h"
 #include "ui/profiles/DefaultProfilePicker.h"
+#include "ui/profiles/ManualTransferConfirmationCard.h"
 #include "ui/profiles/ProfileActionBar.h"
 #include "ui/profiles/ProfileCard.h"
 #include "ui/profiles/ProfileViewFixture.h"
+#include "ui/rules/ExclusionsView.h"
+#include "ui/rules/RulesView.h"
+#include "ui/rules/SessionProtectionsView.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -275,6 +279,41 @@ TEST(ProfileViewTest, TheTabsFollowThePageAndClearAMarkWhenPressed) {
     f.settle();
     EXPECT_FALSE(tabs->isMarked(int(ProfilePage::exclusions)));
     EXPECT_TRUE(f.model->unseenRulePages().empty());
+}
+
+// The three rule tabs show their own pages on the model the editor shows, and the session page
+// carries the session form of the manual transfers' confirmation.
+TEST(ProfileViewTest, TheRuleTabsShowTheirPagesAndTheSessionPageTheSessionForm) {
+    ProfileViewFixture f;
+    auto* rules = qobject_cast<RulesView*>(f.view->page(ProfilePage::protections));
+    auto* exclusions = qobject_cast<ExclusionsView*>(f.view->page(ProfilePage::exclusions));
+    auto* session = qobject_cast<SessionProtectionsView*>(f.view->page(ProfilePage::session));
+    ASSERT_NE(rules, nullptr);
+    ASSERT_NE(exclusions, nullptr);
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(session->confirmationSlot()->count(), 1);
+    auto* form = qobject_cast<ManualTransferConfirmationCard*>(
+        session->confirmationSlot()->itemAt(0)->widget());
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(form->resetButton(), nullptr);
+
+    click(f.view->tabBar()->tab(int(ProfilePage::exclusions)));
+    f.settle();
+    EXPECT_EQ(f.view->pages()->currentWidget(), exclusions);
+    EXPECT_TRUE(exclusions->addButton()->isVisible());
+    EXPECT_TRUE(exclusions->addButton()->isEnabled());
+    click(f.view->tabBar()->tab(int(ProfilePage::protections)));
+    f.settle();
+    EXPECT_EQ(f.view->pages()->currentWidget(), rules);
+    // The page edits the profile the editor shows: its add button opens the rule editor.
+    EXPECT_TRUE(rules->addButton()->isEnabled());
+    click(rules->addButton());
+    f.settle();
+    ASSERT_NE(rules->editor(), nullptr);
+    EXPECT_TRUE(rules->editor()->isVisible());
+    QTest::keyClick(rules->editor(), Qt::Key_Escape);
+    f.settle();
+    EXPECT_EQ(rules->editor(), nullptr);
 }
 
 TEST(ProfileViewTest, WithoutASelectedProfileTheTabsAreDisabledAndNoPageShows) {

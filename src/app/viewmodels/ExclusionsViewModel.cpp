@@ -1,0 +1,161 @@
+#include "app/viewmodels/ExclusionsViewModel.h"
+
+#include "app/AppModel.h"
+#include "core/LocalizedText.h"
+#include "core/Unicode.h"
+
+namespace vistrel {
+
+namespace {
+
+const QString relativePathMessage =
+    Fr::text("Utilisez un chemin relatif au dossier local, sans / initial, . ni ...");
+
+ExclusionRule candidate(ProtectionRuleKind kind, const QString& pattern) {
+    // The id only has to be a valid one: the form validates, the model makes the real one.
+    return ExclusionRule{QStringLiteral("custom.candidate"), kind, pattern, true};
+}
+
+bool isBlank(const QString& pattern) {
+    return unicode::trimmedWhitespaceAndNewlines(pattern).isEmpty();
+}
+
+} // namespace
+
+OwnExclusionsModel::OwnExclusionsModel(AppModel& model, QObject* parent)
+    : KeyedListModel(parent)
+    , m_model(model) {
+    sync();
+    connect(&model, &AppModel::profileChanged, this, &OwnExclusionsModel::sync);
+}
+
+void OwnExclusionsModel::sync() {
+    std::vector<ExclusionRule> next;
+    for (const ExclusionRule& rule : m_model.profile().exclusionRules) {
+        if (!suggestionForRuleID(rule.id))
+            next.push_back(rule);
+    }
+    follow(m_rows, std::move(next), [](const ExclusionRule& rule) { return rule.id; });
+}
+
+int OwnExclusionsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant OwnExclusionsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
+        return {};
+    const ExclusionRule& rule = m_rows[std::size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+        return rule.pattern;
+    case Qt::CheckStateRole:
+        return rule.isEnabled ? Qt::Checked : Qt::Unchecked;
+    case idRole:
+        return rule.id;
+    case kindRole:
+        return int(rule.kind);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags OwnExclusionsModel::flags(const QModelIndex& index) const {
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
+           Qt::ItemNeverHasChildren;
+}
+
+QHash<int, QByteArray> OwnExclusionsModel::roleNames() const {
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    names.insert(idRole, "id");
+    names.insert(kindRole, "kind");
+    return names;
+}
+
+ExclusionsViewModel::ExclusionsViewModel(AppModel& model, QObject* parent)
+    : ViewModel(parent)
+    , m_model(model)
+    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    m_binding.watch(&model, &AppModel::profileChanged, &AppModel::profilesChanged,
+                    &AppModel::selectedProfileIDChanged, &AppModel::phaseChanged,
+                    &AppModel::isTerminatingChanged);
+}
+
+ExclusionsViewModel::~ExclusionsViewModel() = default;
+
+ExclusionsViewModel::State ExclusionsViewModel::project(const AppModel& model) {
+    State state;
+    const SyncProfile& profile = model.profile();
+    state.profileID = profile.id;
+    state.isLocalTarget = profile.connectionProtocol == RemoteProtocol::local;
+    state.canEdit = model.hasSelectedProfile() && !model.phase().isBusy() && !model.isTerminating();
+    state.showsRemoteExcludedItems = profile.showsRemoteExcludedItems;
+    for (const ExclusionRule& rule : profile.exclusionRules) {
+        const std::optional<ExclusionSuggestion> group = suggestionForRuleID(rule.id);
+        if (!group)
+            ++state.ownCount;
+        else if (rule.isEnabled)
+            state.suggestionsEnabled[std::size_t(*group)] = true;
+    }
+    return state;
+}
+
+OwnExclusionsModel* ExclusionsViewModel::makeOwnExclusions(QObject* parent) const {
+    return new OwnExclusionsModel(m_model, parent);
+}
+
+std::optional<QString> ExclusionsViewModel::formMessage(ProtectionRuleKind kind,
+                                                        const QString& pattern,
+                                                        const std::optional<QString>& addError,
+                                                        bool canEdit, bool isLocalTarget) {
+    if (isBlank(pattern))
+        return std::nullopt;
+    if (!canEdit)
+        return refusalText();
+    std::optional<QString> message =
+        addError ? addError : candidate(kind, pattern).validationMessage();
+    if (message && isLocalTarget && *message == relativePathMessage)
+        return Fr::text(
+            "Utilisez un chemin relatif au dossier local source, sans / initial, . ni ...");
+    return message;
+}
+
+bool ExclusionsViewModel::canSubmit(ProtectionRuleKind kind, const QString& pattern) {
+    return !isBlank(pattern) && !candidate(kind, pattern).validationMessage();
+}
+
+QString ExclusionsViewModel::refusalText() {
+    return Fr::text("Les exclusions ne peuvent pas être modifiées pour le moment.");
+}
+
+void ExclusionsViewModel::setSuggestionEnabled(ExclusionSuggestion group, bool enabled) {
+    if (project(m_model).canEdit)
+        m_model.setExclusionSuggestionEnabled(group, enabled);
+}
+
+void ExclusionsViewModel::setRuleEnabled(const QString& id, bool enabled) {
+    if (project(m_model).canEdit)
+        m_model.setExclusionRuleEnabled(id, enabled);
+}
+
+void ExclusionsViewModel::remove(const QString& id) {
+    if (project(m_model).canEdit)
+        m_model.removeExclusionRule(id);
+}
+
+void ExclusionsViewModel::setOption(bool value) {
+    if (project(m_model).canEdit)
+        m_model.setExclusionOption(value);
+}
+
+std::optional<QString> ExclusionsViewModel::add(ProtectionRuleKind kind, const QString& pattern) {
+    if (!project(m_model).canEdit)
+        return refusalText();
+    return m_model.addExclusionRule(kind, pattern);
+}
+
+} // namespace vistrel

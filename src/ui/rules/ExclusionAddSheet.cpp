@@ -1,0 +1,141 @@
+#include "ui/rules/ExclusionAddSheet.h"
+
+#include "app/viewmodels/ExclusionsViewModel.h"
+#include "core/LocalizedText.h"
+#include "ui/design/DesignEnvironment.h"
+#include "ui/design/SymbolIcon.h"
+#include "ui/rules/RulePageParts.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+namespace {
+
+constexpr int padding = 24;
+constexpr int sectionSpacing = 18;
+
+} // namespace
+
+ExclusionAddSheet::ExclusionAddSheet(ExclusionsViewModel& viewModel, QWidget* parent)
+    : DeploymentSheet(QStringLiteral("exclusionAddSheet"), sheetWidth, parent)
+    , m_viewModel(viewModel) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(padding, padding, padding, padding);
+    column->setSpacing(sectionSpacing);
+
+    auto* title = new QWidget(this);
+    auto* titleRow = new QHBoxLayout(title);
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(8);
+    titleRow->addWidget(new SymbolIcon(Symbol::nosign, DesignColor::primaryLabel, QSize(22, 22)), 0,
+                        Qt::AlignVCenter);
+    auto* titleText = new KeyLabel(Fr::text("Ajouter une exclusion"),
+                                   AppFont::title2().weighted(QFont::Bold), std::nullopt, true);
+    titleText->setObjectName(QStringLiteral("title"));
+    titleRow->addWidget(titleText, 1);
+    column->addWidget(title);
+
+    m_hint = new KeyLabel(QString(), AppFont::callout(), DesignColor::secondaryLabel, true);
+    m_hint->setObjectName(QStringLiteral("hint"));
+    column->addWidget(m_hint);
+
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    m_kind = new QComboBox(this);
+    m_kind->setObjectName(QStringLiteral("kind"));
+    for (const ProtectionRuleKind kind : allRuleKinds)
+        m_kind->addItem(QString(), int(kind));
+    m_kind->setCurrentIndex(int(ProtectionRuleKind::directoryName));
+    m_kindLabel = new KeyLabel(Fr::text("Portée"), AppFont::body());
+    m_kindLabel->setBuddy(m_kind);
+    form->addRow(m_kindLabel, m_kind);
+    m_pattern = new QLineEdit(this);
+    m_pattern->setObjectName(QStringLiteral("pattern"));
+    m_patternLabel =
+        new KeyLabel(Fr::text("Chemin, nom ou extension"), AppFont::body(), std::nullopt, true);
+    m_patternLabel->setBuddy(m_pattern);
+    form->addRow(m_patternLabel, m_pattern);
+    column->addLayout(form);
+
+    m_message = new KeyLabel(QString(), AppFont::caption(), DesignColor::warningText, true);
+    m_message->setObjectName(QStringLiteral("message"));
+    column->addWidget(m_message);
+
+    column->addLayout(sheetButtonRow(this, m_cancel, m_add, QStringLiteral("add")));
+
+    connect(m_pattern, &QLineEdit::textChanged, this, [this] {
+        m_addError.reset();
+        refresh();
+    });
+    connect(m_kind, &QComboBox::currentIndexChanged, this, [this] {
+        m_addError.reset();
+        m_pattern->setPlaceholderText(ruleKindPlaceholder(kind()));
+        refresh();
+    });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_add, &QPushButton::clicked, this, &ExclusionAddSheet::add);
+    connect(&m_viewModel, &ViewModel::changed, this, &ExclusionAddSheet::refresh);
+    setTabOrder(m_kind, m_pattern);
+    setTabOrder(m_pattern, m_cancel);
+    setTabOrder(m_cancel, m_add);
+    m_pattern->setFocus();
+    retranslate();
+}
+
+ProtectionRuleKind ExclusionAddSheet::kind() const {
+    return ProtectionRuleKind(m_kind->currentData().toInt());
+}
+
+void ExclusionAddSheet::add() {
+    // The button waits while nothing may be sent; a click that still came sends nothing.
+    if (!m_add->isEnabled())
+        return;
+    const std::optional<QString> refused = m_viewModel.add(kind(), m_pattern->text());
+    if (!refused) {
+        accept();
+        return;
+    }
+    m_addError = refused;
+    refresh();
+}
+
+void ExclusionAddSheet::refresh() {
+    const ExclusionsViewModel::State& state = m_viewModel.state();
+    m_hint->setKey(state.isLocalTarget
+                       ? Fr::text("Les chemins sont relatifs au dossier local source du profil. "
+                                  "Les noms sont comparés sans tenir compte des majuscules.")
+                       : Fr::text("Les chemins sont relatifs au dossier local du profil. Les noms "
+                                  "sont comparés sans tenir compte des majuscules."));
+    const std::optional<QString> message = ExclusionsViewModel::formMessage(
+        kind(), m_pattern->text(), m_addError, state.canEdit, state.isLocalTarget);
+    m_message->setKey(message.value_or(QString()));
+    m_message->setVisible(message.has_value());
+    m_add->setEnabled(state.canEdit && ExclusionsViewModel::canSubmit(kind(), m_pattern->text()));
+}
+
+void ExclusionAddSheet::retranslate() {
+    m_cancel->setText(environmentText(this, Fr::text("Annuler")));
+    m_add->setText(environmentText(this, Fr::text("Ajouter l’exclusion")));
+    for (int i = 0; i < m_kind->count(); ++i)
+        m_kind->setItemText(
+            i,
+            environmentText(this, ruleKindLabel(ProtectionRuleKind(m_kind->itemData(i).toInt()))));
+    m_pattern->setPlaceholderText(ruleKindPlaceholder(kind()));
+    refresh();
+}
+
+void ExclusionAddSheet::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        retranslate();
+    DeploymentSheet::changeEvent(event);
+}
+
+} // namespace vistrel

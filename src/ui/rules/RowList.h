@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QListView>
+#include <QStyledItemDelegate>
+
+namespace vistrel {
+
+// A list of a rule page's card: as tall as its rows, so the page scrolls rather than the
+// list, its rows painted by a RowDelegate. Keys reach the current row: Space its switch, Menu
+// or Shift+F10 its options, Delete its removal, Return or Enter its opening, Alt+Up the
+// folder above, Ctrl+C its text.
+class RowList : public QListView {
+    Q_OBJECT
+public:
+    explicit RowList(const QString& objectName, QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
+    // Keeps `height` and scrolls its rows instead of growing to them (the browser's list).
+    void setScrollingHeight(int height);
+    // Fits the height to the rows again.
+    void fit();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void toggleRequested(const QModelIndex& index);
+    void optionsRequested(const QModelIndex& index);
+    void removeRequested(const QModelIndex& index);
+    void openRequested(const QModelIndex& index);
+    void parentRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int rowsHeight() const;
+    bool m_scrolls = false;
+    int m_fittedHeight = 0;
+    int m_fittedWidth = -1;
+};
+
+// Paints one row of a RowList and maps presses to its parts: a release inside a part's
+// rectangle (a switch, a button) asks for that part, and the press there goes no further.
+class RowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    enum class Part { toggle, options, remove, open };
+
+    explicit RowDelegate(QListView* view);
+
+    // Where each part of the row drawn in `rect` takes presses.
+    virtual std::vector<std::pair<Part, QRect>> parts(const QRect& rect,
+                                                      const QModelIndex& index) const = 0;
+
+    // The row's tooltip (a pattern, a path, a server's name) is shown as plain text.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+Q_SIGNALS:
+    void partClicked(const QModelIndex& index, RowDelegate::Part part);
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+    // Rows are as wide as the list's viewport.
+    int rowWidth() const;
+    QListView* view() const { return m_view; }
+    // The focus ring of the current row while the list has the focus, and the divider below
+    // every row but the last when `dividers`.
+    void finish(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                bool dividers) const;
+    static bool isEnabled(const QStyleOptionViewItem& option);
+
+private:
+    QListView* m_view;
+};
+
+} // namespace vistrel
