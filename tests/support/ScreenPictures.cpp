@@ -118,16 +118,21 @@ protected:
     }
 };
 
-// Lets posted layout requests, and the resizes they cause, run until a turn has none left
-// and the widget tree has stopped changing (the bound only ends a layout that never settles).
+// Lets posted layout requests, and the resizes they cause, run until three turns in a row
+// have none left and the widget tree has stopped changing (the bound only ends a layout that
+// never settles). One quiet turn is not enough: a change can reach the widgets through work
+// that no layout event shows, a resumed task that starts a view model's zero timer, whose
+// widgets then change a turn or two later.
 void settle(QWidget& window) {
     LayoutActivity activity;
     QStringList previous;
+    int quietTurns = 0;
     for (int turn = 0; turn < 200; ++turn) {
         activity.events = 0;
         QCoreApplication::processEvents();
         QStringList tree = widgetTree(window);
-        if (activity.events == 0 && tree == previous)
+        quietTurns = activity.events == 0 && tree == previous ? quietTurns + 1 : 0;
+        if (quietTurns == 3)
             return;
         previous = std::move(tree);
     }
@@ -151,6 +156,8 @@ void setLanguage(QWidget& window, AppLanguage language, const TranslationTables&
 }
 
 QImage writePicture(QWidget& window, const QString& folder, const QString& name) {
+    if (qEnvironmentVariableIsSet("FR_DEBUG"))
+        qWarning() << "PICTURE" << name;
     const QImage image = window.grab().toImage();
     EXPECT_TRUE(image.save(QDir(folder).filePath(name + QStringLiteral(".png"))))
         << name.toStdString();

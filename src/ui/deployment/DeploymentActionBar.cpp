@@ -81,10 +81,12 @@ void DeploymentActionBar::follow() {
     m_primary->setVisible(bar.primary.has_value());
     if (bar.primary)
         applyLook(m_primary, *bar.primary);
+    // The note before its group: a group shown with its final contents asks the row to
+    // measure it once, at its final height.
+    m_note->setVisible(bar.showsNoConfirmationNote);
     m_transferGroup->setVisible(bar.transfer.has_value());
     if (bar.transfer)
         applyLook(m_transfer, *bar.transfer);
-    m_note->setVisible(bar.showsNoConfirmationNote);
     m_note->setText(environmentText(this, Fr::text("Sans confirmation")));
     m_note->setToolTip(environmentText(this, Fr::text("Réglé dans Profils > Déploiement.")));
 }

@@ -2,6 +2,7 @@
 
 #include "archives/ArchiveConversion.h"
 #include "archives/ConfigurationArchiveStore.h"
+#include "core/TaskHandle.h"
 #include "support/ScreenPictures.h"
 #include "support/WaitFor.h"
 #include "ui/archives/ConfigurationArchivePage.h"
@@ -98,6 +99,12 @@ ArchiveScreen::~ArchiveScreen() {
     openPicker->gate.open();
     savePicker->gate.open();
     chooser->gate.open();
+    // An automatic backup still waiting out its pause on the test's clock ends here rather
+    // than stay suspended past the test.
+    if (const std::shared_ptr<TaskHandle> backup = model->backupTask()) {
+        backup->cancel();
+        testing::waitFor(backup->wait());
+    }
 }
 
 void ArchiveScreen::settle() {
