@@ -4,6 +4,7 @@
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
 #include "app/viewmodels/HistoryViewModel.h"
+#include "app/viewmodels/ManualDeploymentViewModel.h"
 
 namespace vistrel {
 
@@ -21,6 +22,10 @@ DeploymentPathsViewModel* ViewModelFactory::deploymentPaths(QObject* owner) cons
 
 HistoryViewModel* ViewModelFactory::history(QObject* owner) const {
     return new HistoryViewModel(m_model, owner);
+}
+
+ManualDeploymentViewModel* ViewModelFactory::manualDeployment(QObject* owner) const {
+    return new ManualDeploymentViewModel(m_model, owner);
 }
 
 } // namespace vistrel

@@ -9,6 +9,7 @@ class ConnectionStatusViewModel;
 class DeploymentPathsViewModel;
 class DeploymentViewModel;
 class HistoryViewModel;
+class ManualDeploymentViewModel;
 
 // Makes each screen's view model over the one model. The composition holds it and hands it
 // to the root view, so screens get their view models without seeing the model itself. Each
@@ -22,6 +23,7 @@ public:
     ConnectionStatusViewModel* connectionStatus(QObject* owner) const;
     DeploymentPathsViewModel* deploymentPaths(QObject* owner) const;
     HistoryViewModel* history(QObject* owner) const;
+    ManualDeploymentViewModel* manualDeployment(QObject* owner) const;
 
 private:
     AppModel& m_model;
