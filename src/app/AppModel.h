@@ -320,6 +320,10 @@ public:
     const std::shared_ptr<SettingsStore>& preferences() const { return m_services.preferences; }
     const std::shared_ptr<CredentialStore>& keychain() const { return m_services.keychain; }
     const std::shared_ptr<Clock>& clock() const { return m_services.clock; }
+    // The desktop's dialog for existing files; none where nothing can ask the user.
+    const std::shared_ptr<OpenFilePicker>& openFilePicker() const {
+        return m_services.openFilePicker;
+    }
     const std::shared_ptr<DestinationTransportFactory>& transportFactory() const {
         return m_services.transportFactory;
     }

@@ -2,16 +2,20 @@
 
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
+#include "app/OpenFilePicker.h"
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "app/viewmodels/ManualFileTableModel.h"
 #include "app/viewmodels/ManualScreenRules.h"
 #include "core/Cancellation.h"
+#include "core/LocalizedText.h"
 #include "core/TaskHandle.h"
 #include "model/ErrorChain.h"
 #include "model/ManualDeploymentError.h"
+#include "model/ManualTransferError.h"
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 
 namespace vistrel {
 
@@ -216,6 +220,31 @@ void ManualDeploymentViewModel::reveal(const QString& path) {
     m_manual.openFile(path, ManualPaneSide::local, std::nullopt, true);
 }
 
+void ManualDeploymentViewModel::chooseApplication(const QString& path, ManualPaneSide side,
+                                                  const QString& context) {
+    const std::shared_ptr<OpenFilePicker> picker = m_model.openFilePicker();
+    if (!picker || isInteractionLocked() || context != transferContext())
+        return;
+    OpenFilePicker::Request request;
+    request.title = localizedText(Fr::text("Choisir une application"), m_model.appLanguage());
+    request.acceptLabel = localizedText(Fr::text("Ouvrir"), m_model.appLanguage());
+    // The desktop files of the user's applications first, as the desktop lists them.
+    const QStringList folders =
+        QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    if (!folders.isEmpty())
+        request.startFolder = folders.first();
+    request.nameFilters = {QStringLiteral("*.desktop")};
+    QPointer<ManualDeploymentViewModel> self(this);
+    auto body = [self, picker, request, path, side, context](std::stop_token) -> QCoro::Task<void> {
+        auto choosing = picker->chooseOpenFiles(request);
+        const QStringList chosen = co_await choosing;
+        if (!self || chosen.isEmpty() || self->transferContext() != context)
+            co_return;
+        self->openFile(path, side, chosen.first());
+    };
+    TaskHandle::start(std::move(body));
+}
+
 std::vector<FileOpeningApplicationLaunching::Application>
 ManualDeploymentViewModel::applicationsForFile(const QString& path) const {
     return m_manual.applicationsForFile(QFileInfo(path).fileName());
@@ -264,20 +293,31 @@ std::optional<QString> ManualDeploymentViewModel::exportItem(const ExportTicket&
     return text;
 }
 
-void ManualDeploymentViewModel::reportExportRefusal(const QString& text) {
-    m_manual.setErrorMessage(text);
+void ManualDeploymentViewModel::refuseExportPlace(const QString& place) {
+    m_manual.setErrorMessage(
+        m_manual.failureMessage(std::make_exception_ptr(ManualTransferError::invalidPath(place)),
+                                OperationContext::fileOperation, false));
 }
 
 void ManualDeploymentViewModel::cancelDeletion() {
     m_manual.cancelDeletion();
 }
 
+void ManualDeploymentViewModel::cancelPresentedDeletion(const std::optional<QUuid>& presented) {
+    const auto& pending = m_manual.pendingDeletion();
+    const std::optional<QUuid> id = pending ? std::optional(pending->id) : std::nullopt;
+    if (id == presented)
+        m_manual.cancelDeletion();
+}
+
 void ManualDeploymentViewModel::dismissPendingTransfer(const std::optional<QUuid>& id) {
     m_manual.dismissPendingTransfer(id);
 }
 
-void ManualDeploymentViewModel::dismissExecutableOpening() {
-    m_manual.setExecutableOpeningRequest(std::nullopt);
+void ManualDeploymentViewModel::dismissExecutableOpening(const QUuid& id) {
+    const auto& request = m_manual.executableOpeningRequest();
+    if (request && request->id == id)
+        m_manual.setExecutableOpeningRequest(std::nullopt);
 }
 
 std::vector<manualTable::Column>

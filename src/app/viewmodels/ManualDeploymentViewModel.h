@@ -148,6 +148,9 @@ public:
     void openFile(const QString& path, ManualPaneSide side,
                   const std::optional<QString>& application);
     void reveal(const QString& path);
+    // "Autre…": the desktop's open dialog on the applications' desktop files; the file opens
+    // with the one chosen while the pane still shows `context` and nothing is under way.
+    void chooseApplication(const QString& path, ManualPaneSide side, const QString& context);
     std::vector<FileOpeningApplicationLaunching::Application>
     applicationsForFile(const QString& path) const;
     std::optional<QUrl> localFileURL(const QString& path) const;
@@ -158,13 +161,17 @@ public:
     // queue showing its progress and its failure. None once queued; else the text the message
     // list now shows (the profile changed since the drag, the item is not listed…).
     std::optional<QString> exportItem(const ExportTicket& ticket, const QString& file);
-    // A refusal of a drop out to the file manager, shown in the message list.
-    void reportExportRefusal(const QString& text);
+    // A drop out to the file manager named a place the item may not go: the message list says
+    // so, with the place as it was given.
+    void refuseExportPlace(const QString& place);
 
-    // The presentations' closings.
+    // The presentations' closings. A deletion's sheet cancels it only while the deletion is
+    // still the one it showed (none shown and none pending count as the same); the executable
+    // question is cleared only while it is still the one asked.
     void cancelDeletion();
+    void cancelPresentedDeletion(const std::optional<QUuid>& presented);
     void dismissPendingTransfer(const std::optional<QUuid>& id);
-    void dismissExecutableOpening();
+    void dismissExecutableOpening(const QUuid& id);
 
     // The table's stored choices.
     std::vector<manualTable::Column> restoredVisibleColumns(ManualPaneSide side) const;

@@ -76,8 +76,11 @@ enum class Symbol {
     nosign,              // "nosign"
     square,              // "square"
     xmarkCircleFill,     // "xmark.circle.fill"
+    // The manual screen's footers.
+    eye,      // "eye"
+    eyeSlash, // "eye.slash"
 };
-inline constexpr int symbolCount = 60;
+inline constexpr int symbolCount = 62;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

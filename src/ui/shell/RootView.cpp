@@ -8,6 +8,7 @@
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/history/HistoryPage.h"
+#include "ui/manual/ManualDeploymentView.h"
 #include "ui/shell/PlaceholderPage.h"
 #include "ui/shell/RootLayout.h"
 #include "ui/shell/Sidebar.h"
@@ -98,6 +99,13 @@ void RootView::showSection() {
     delete m_page;
     if (section == AppSection::deployment) {
         m_page = new DeploymentView(m_viewModels, m_detail);
+    } else if (section == AppSection::manualDeployment) {
+        // Until the manual sheets are built, each request opens the placeholder sheet, whose
+        // closing dismisses it.
+        m_page = new ManualDeploymentView(
+            m_viewModels,
+            [](const QString& name, QWidget* window) { return new PlaceholderSheet(name, window); },
+            m_detail);
     } else if (section == AppSection::history) {
         auto* history = m_viewModels.history(nullptr);
         m_page = new HistoryPage(*history, m_detail);

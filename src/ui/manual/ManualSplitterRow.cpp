@@ -1,0 +1,71 @@
+#include "ui/manual/ManualSplitterRow.h"
+
+#include "app/viewmodels/ManualDeploymentViewModel.h"
+#include "app/viewmodels/ManualScreenRules.h"
+#include "core/LocalizedText.h"
+#include "ui/design/InfoPopoverButton.h"
+#include "ui/manual/ManualGrip.h"
+
+#include <algorithm>
+
+namespace vistrel {
+
+ManualSplitterRow::ManualSplitterRow(ManualDeploymentViewModel& viewModel, QWidget* parent)
+    : QWidget(parent)
+    , m_viewModel(viewModel)
+    , m_grip(new ManualGrip(Fr::text("Redimensionner les deux volets"), this)) {
+    setObjectName(QStringLiteral("splitterRow"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    follow();
+    connect(&m_viewModel, &ViewModel::changed, this, &ManualSplitterRow::follow);
+}
+
+void ManualSplitterRow::follow() {
+    const ManualDeploymentViewModel::State& state = m_viewModel.state();
+    if (m_help && state.doubleClickTransfers == m_doubleClickTransfers &&
+        state.preserveRelativePaths == m_preserveRelativePaths)
+        return;
+    m_doubleClickTransfers = state.doubleClickTransfers;
+    m_preserveRelativePaths = state.preserveRelativePaths;
+    // The explanation is built from the settings of the moment, so a change of them shows
+    // the next time it opens.
+    const bool hadFocus = m_help && m_help->hasFocus();
+    delete m_help;
+    QStringList texts =
+        manualScreen::helpParagraphs(m_doubleClickTransfers, m_preserveRelativePaths);
+    m_help = new InfoPopoverButton(Fr::text("Utiliser le déploiement manuel"), texts, this);
+    m_help->setObjectName(QStringLiteral("manualHelp"));
+    m_help->show();
+    setTabOrder(m_grip, m_help);
+    if (hadFocus)
+        m_help->setFocus();
+    arrange();
+    updateGeometry();
+}
+
+QSize ManualSplitterRow::sizeHint() const {
+    const QSize help = m_help ? m_help->sizeHint() : QSize();
+    return QSize(m_grip->sizeHint().width() + 2 * help.width() + 16,
+                 std::max(m_grip->sizeHint().height(), help.height()));
+}
+
+QSize ManualSplitterRow::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void ManualSplitterRow::resizeEvent(QResizeEvent*) {
+    arrange();
+}
+
+void ManualSplitterRow::arrange() {
+    const QSize grip = m_grip->sizeHint();
+    m_grip->setGeometry((width() - grip.width()) / 2, (height() - grip.height()) / 2, grip.width(),
+                        grip.height());
+    if (m_help) {
+        const QSize help = m_help->sizeHint();
+        m_help->setGeometry(width() - help.width(), (height() - help.height()) / 2, help.width(),
+                            help.height());
+    }
+}
+
+} // namespace vistrel
