@@ -30,13 +30,13 @@ QMenu* ManualFileTable::rowMenu(int row) {
 
 QMenu* ManualFileTable::buildRowMenu(int row) {
     const AppLanguage language = m_model.language();
-    const auto text = [language](const QString& french) { return localizedText(french, language); };
+    const auto words = [language](const QString& french) { return localizedText(french, language); };
     const bool busy = isBusy();
     QPointer<ManualFileTable> table(this);
     QMenu* menu = newMenu(this);
     menu->setObjectName(QStringLiteral("rowMenu"));
     if (row == 0) {
-        QAction* parent = menu->addAction(text(Fr::text("Dossier parent")));
+        QAction* parent = menu->addAction(words(Fr::text("Dossier parent")));
         parent->setEnabled(!busy && !m_model.directory().isEmpty());
         connect(parent, &QAction::triggered, this, [table] {
             if (table)
@@ -49,7 +49,7 @@ QMenu* ManualFileTable::buildRowMenu(int row) {
         paths.size() == 1 ? m_model.entryAt(m_model.rowOf(paths.first())) : nullptr;
     if (single && single->kind == SnapshotKind::directory) {
         // Stays enabled while busy, and does nothing then.
-        QAction* open = menu->addAction(text(Fr::text("Ouvrir le dossier")));
+        QAction* open = menu->addAction(words(Fr::text("Ouvrir le dossier")));
         connect(open, &QAction::triggered, this, [table] {
             if (table)
                 table->openFirstSelectedFolder();
@@ -57,20 +57,20 @@ QMenu* ManualFileTable::buildRowMenu(int row) {
     }
     if (single && single->kind == SnapshotKind::regularFile)
         addOpenSection(*menu, *single);
-    QAction* transfer = menu->addAction(text(Fr::text("Transférer la sélection")));
+    QAction* transfer = menu->addAction(words(Fr::text("Transférer la sélection")));
     transfer->setEnabled(!busy && !paths.isEmpty());
     connect(transfer, &QAction::triggered, this, [table] {
         if (table)
             table->transferSelection();
     });
-    QAction* rename = menu->addAction(text(Fr::text("Renommer…")));
+    QAction* rename = menu->addAction(words(Fr::text("Renommer…")));
     rename->setEnabled(!busy && paths.size() == 1);
     connect(rename, &QAction::triggered, this, [table] {
         if (table)
             table->renameSelection();
     });
     menu->addSeparator();
-    QAction* remove = menu->addAction(text(Fr::text("Supprimer la sélection")));
+    QAction* remove = menu->addAction(words(Fr::text("Supprimer la sélection")));
     remove->setEnabled(!busy && !paths.isEmpty());
     connect(remove, &QAction::triggered, this, [table] {
         if (table)
