@@ -7,6 +7,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/ManualGlyph.h"
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/ValueFormatters.h"
 #include "ui/manual/DirectSaveDrag.h"
 #include "ui/manual/ManualFileDelegate.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -431,6 +433,21 @@ void ManualFileTable::openMenuAt(int row, const QPoint& globalPosition) {
     }
     if (QMenu* menu = rowMenu(row))
         menu->popup(globalPosition);
+}
+
+bool ManualFileTable::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // Names and notes come from folders and servers: shown as they are, never as markup.
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString tip = index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), plainToolTip(tip), viewport(), visualRect(index));
+        return true;
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void ManualFileTable::paintEvent(QPaintEvent* event) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QMenu;
+class QMimeData;
 
 namespace vistrel {
 
@@ -61,6 +62,9 @@ public:
     QMenu* columnMenu();
     // The row a drop would go to (−1: the pane's folder), while a drag is over the table.
     std::optional<int> dropTarget() const { return m_dropTarget; }
+    // What a drag of the selected rows carries: one payload for all of them, and for local
+    // rows their files; none while busy or with nothing selected.
+    std::unique_ptr<QMimeData> dragData() const;
     // The last drag out to a file manager speaking Direct Save.
     DirectSaveDrag* directSave() const { return m_directSave.get(); }
 
@@ -88,6 +92,7 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;

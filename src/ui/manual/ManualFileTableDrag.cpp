@@ -16,13 +16,11 @@
 
 namespace vistrel {
 
-void ManualFileTable::startDrag(Qt::DropActions) {
-    if (isBusy())
-        return;
+std::unique_ptr<QMimeData> ManualFileTable::dragData() const {
     const QStringList paths = selectedPaths();
-    if (paths.isEmpty())
-        return;
-    auto* data = new QMimeData;
+    if (isBusy() || paths.isEmpty())
+        return nullptr;
+    auto data = std::make_unique<QMimeData>();
     data->setData(QString::fromLatin1(manualDrag::payloadType),
                   manualDrag::encodePayload(m_side, paths, m_viewModel.transferContext()));
     if (m_side == ManualPaneSide::local) {
@@ -34,6 +32,15 @@ void ManualFileTable::startDrag(Qt::DropActions) {
         if (!files.isEmpty())
             data->setUrls(files);
     }
+    return data;
+}
+
+void ManualFileTable::startDrag(Qt::DropActions) {
+    std::unique_ptr<QMimeData> owned = dragData();
+    if (!owned)
+        return;
+    const QStringList paths = selectedPaths();
+    QMimeData* data = owned.release();
     m_directSave.reset();
     // A file manager asks for one place: a single server row may go out to it.
     if (m_side == ManualPaneSide::remote && paths.size() == 1 && DirectSaveDrag::isAvailable()) {
