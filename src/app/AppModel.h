@@ -284,6 +284,8 @@ public:
     // Also marks the page's rule changes as seen, when it is the page already shown.
     void selectProfilePage(ProfilePage page);
     void selectSettingsPage(SettingsPage page);
+    // "Ouvrir les réglages": the settings section on `page`.
+    void openSettings(SettingsPage page);
     // Opening the badges is `openBadge`; this moves between them inside the sheet.
     void selectBadge(std::optional<Badge> badge);
     void closeBadges();
@@ -320,10 +322,6 @@ public:
     const std::shared_ptr<SettingsStore>& preferences() const { return m_services.preferences; }
     const std::shared_ptr<CredentialStore>& keychain() const { return m_services.keychain; }
     const std::shared_ptr<Clock>& clock() const { return m_services.clock; }
-    // The desktop's dialog for existing files; none where nothing can ask the user.
-    const std::shared_ptr<OpenFilePicker>& openFilePicker() const {
-        return m_services.openFilePicker;
-    }
     const std::shared_ptr<DestinationTransportFactory>& transportFactory() const {
         return m_services.transportFactory;
     }
@@ -340,6 +338,14 @@ public:
     }
     const std::shared_ptr<CloudSyncTransport>& cloudTransport() const {
         return m_services.cloudTransport;
+    }
+    // The desktop's file dialogs the screens ask through their view models; none answers as a
+    // cancelled dialog.
+    const std::shared_ptr<SaveFilePicker>& saveFilePicker() const {
+        return m_services.saveFilePicker;
+    }
+    const std::shared_ptr<OpenFilePicker>& openFilePicker() const {
+        return m_services.openFilePicker;
     }
     const FileOpeningPreferences& fileOpeningPreferences() const {
         return m_fileOpeningPreferences;
@@ -482,6 +488,9 @@ public:
                                                                  std::optional<QString> password);
     // Adds the archive's profiles as new ones and, when asked, applies its settings.
     void importArchive(const ConfigurationArchive& archive, bool includeSettings);
+    // Clears the request to open the import and tells whether there was one, so the page
+    // answers each request once.
+    bool takeArchiveImportRequest();
     // Writes the edited profile alone to `destination`, then deletes it unless it was edited
     // or changed meanwhile; returns once the deletion is saved.
     QCoro::Task<void> exportSelectedProfileAndDelete(QUrl destination);
@@ -492,6 +501,40 @@ public:
     // Removes the edited profile, selects the first remaining one and saves; the profile's
     // keyring items go with the save.
     void deleteSelectedProfile();
+    // Adds "Profil <count + 1>" and edits it; refused from 100 profiles on, while busy, during
+    // an archive operation, while the folder is prepared or after a failed load.
+    void createProfile();
+    // Adds a copy of the selected profile under a new id and a unique name, with the password
+    // the keyring gives without asking as its unsaved password, and edits it. The keyring is
+    // read first; the copy is made afterwards in one step, only while it may still be made of
+    // the profile still selected.
+    QCoro::Task<void> duplicateSelectedProfile();
+    // `base` without a trailing " (n)", then " (n)" with the smallest n no name in `names`
+    // takes (compared trimmed and without case); "Profil" for a blank base.
+    static QString uniqueProfileName(const QString& base, const QStringList& names);
+    // The profile's password draft, else the first password its keyring accounts give without
+    // asking; nothing when none does or the keyring refuses.
+    QCoro::Task<std::optional<QString>> passwordToCopy(SyncProfile profile);
+    // The name field's text; the profile keeps its name until the rename.
+    void editProfileName(const QString& text);
+    bool canRenameProfile() const;
+    // Stores the name field's text, trimmed, and saves at once.
+    void renameSelectedProfile();
+    // Asks where to export the profile `profileID` before deleting it, then exports and
+    // deletes it, when the dialog's answer comes while that profile is still edited. Returns
+    // the task; none, and no dialog, when refused (encryption off included).
+    std::shared_ptr<TaskHandle> chooseExportThenDelete(const QUuid& profileID);
+    // `id` when a saved profile has it.
+    std::optional<QUuid> existingProfileID(const QUuid& id) const;
+    // An id no saved profile has is stored as none; no default turns the automatic
+    // connection off.
+    void setDefaultProfile(const std::optional<QUuid>& id);
+    // The user's switch; turned on without a default, the edited profile becomes the default.
+    void setAutomaticConnectionEnabled(bool enabled);
+    // The profile's own confirmations of manual transfers, and this session's overrides.
+    void setManualConfirmation(bool value, bool download);
+    void setSessionManualConfirmation(bool value, bool download);
+    void clearSessionManualConfirmations();
 
     // Automatic versions and the archive password (AppModelBackups.cpp).
     bool canConfigureBackups() const;
@@ -1194,6 +1237,8 @@ private:
     void forgetPlan();
     // The status hint of the edited profile before any operation.
     QString selectedProfileHint() const;
+    // Appends `added` to the list and makes it the edited profile, saved.
+    void addAndEditProfile(SyncProfile added);
     QCoro::Task<void> fetchUpdate(bool userInitiated);
     void recordPublishedVersion(const std::optional<QString>& published, bool userInitiated);
     // Adds the sources in a task of its own, the way the form's buttons do.

@@ -34,6 +34,12 @@ void AppModel::selectSettingsPage(SettingsPage page) {
     Q_EMIT selectedSettingsPageChanged();
 }
 
+void AppModel::openSettings(SettingsPage page) {
+    // The page first, so the section opens on it.
+    selectSettingsPage(page);
+    selectSection(Section::settings);
+}
+
 void AppModel::selectBadge(std::optional<Badge> badge) {
     if (m_selectedBadge == badge)
         return;

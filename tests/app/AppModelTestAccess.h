@@ -168,6 +168,14 @@ struct AppModelTestAccess {
         m_model.closeAutoDeploymentReport();
     }
 
+    // One change of the plan edited in place (its selection or its conflict) and announced,
+    // as the model's commands announce theirs.
+    template <class Edit>
+    void editChange(std::size_t position, Edit&& edit) {
+        m_model.m_plan.edit(position, std::forward<Edit>(edit));
+        m_model.announceUpdatedChanges({qsizetype(position)});
+    }
+
 private:
     AppModel& m_model;
 };

@@ -629,6 +629,7 @@ const std::vector<Family>& families() {
         {QStringLiteral("deployment-pieces"), deploymentPieces},
         {QStringLiteral("deployment-actions"), deploymentActions},
         {QStringLiteral("page-parts"), pageParts},
+        {QStringLiteral("profile-parts"), profileParts},
     };
     return all;
 }

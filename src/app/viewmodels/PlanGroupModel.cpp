@@ -3,8 +3,6 @@
 #include "app/AppModel.h"
 #include "app/viewmodels/PlanListRoles.h"
 
-#include <algorithm>
-
 namespace vistrel {
 
 namespace {
@@ -29,88 +27,11 @@ bool isFolder(const std::optional<FileSnapshot>& snapshot) {
 } // namespace
 
 PlanGroupModel::PlanGroupModel(AppModel& model, ChangeGroup group, QObject* parent)
-    : QAbstractListModel(parent)
-    , m_model(model)
+    : PlanPositionsModel(
+          model, [group](const SyncChange& change) { return belongsTo(change, group); }, parent)
     , m_group(group)
     , m_busy(model.phase().isBusy()) {
-    const std::vector<SyncChange>& plan = model.changes();
-    for (std::size_t i = 0; i < plan.size(); ++i)
-        if (belongsTo(plan[i], group))
-            m_positions.push_back(std::uint32_t(i));
-    connect(&model, &AppModel::changesAboutToBeRemoved, this, &PlanGroupModel::removeRanges);
-    connect(&model, &AppModel::changesRemoved, this, [this](const std::vector<PlanRange>& ranges) {
-        // The rows in the ranges went before the plan changed; the others move up.
-        removePlanPositions(m_positions, ranges);
-    });
-    connect(&model, &AppModel::changesInserted, this, &PlanGroupModel::insertRange);
-    connect(&model, &AppModel::changesUpdated, this, &PlanGroupModel::update);
     connect(&model, &AppModel::phaseChanged, this, &PlanGroupModel::followPhase);
-}
-
-int PlanGroupModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_positions.size());
-}
-
-qsizetype PlanGroupModel::rowOf(qsizetype position) const {
-    const auto found = std::lower_bound(m_positions.begin(), m_positions.end(), position);
-    if (found == m_positions.end() || qsizetype(*found) != position)
-        return -1;
-    return found - m_positions.begin();
-}
-
-void PlanGroupModel::removeRanges(const std::vector<PlanRange>& ranges) {
-    // From the last range back, so each removal moves only the rows after it.
-    for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
-        const auto first = std::lower_bound(m_positions.begin(), m_positions.end(), range->first);
-        const auto last = std::upper_bound(first, m_positions.end(), range->last);
-        if (first == last)
-            continue;
-        const int firstRow = int(first - m_positions.begin());
-        beginRemoveRows({}, firstRow, int(last - m_positions.begin()) - 1);
-        m_positions.erase(first, last);
-        endRemoveRows();
-    }
-}
-
-void PlanGroupModel::insertRange(qsizetype first, qsizetype last) {
-    const std::vector<SyncChange>& plan = m_model.changes();
-    std::vector<std::uint32_t> added;
-    for (qsizetype i = first; i <= last; ++i)
-        if (belongsTo(plan[std::size_t(i)], m_group))
-            added.push_back(std::uint32_t(i));
-    const auto at = std::lower_bound(m_positions.begin(), m_positions.end(), first);
-    const qsizetype shift = last - first + 1;
-    for (auto later = at; later != m_positions.end(); ++later)
-        *later = std::uint32_t(qsizetype(*later) + shift);
-    if (added.empty())
-        return;
-    const int row = int(at - m_positions.begin());
-    beginInsertRows({}, row, row + int(added.size()) - 1);
-    m_positions.insert(m_positions.begin() + row, added.begin(), added.end());
-    endInsertRows();
-}
-
-void PlanGroupModel::update(const std::vector<qsizetype>& positions) {
-    // Rows next to one another are announced together: settling a thousand conflicts of one
-    // group is one signal.
-    qsizetype runFirst = -1;
-    qsizetype runLast = -1;
-    const auto flush = [&] {
-        if (runFirst >= 0)
-            Q_EMIT dataChanged(index(int(runFirst)), index(int(runLast)));
-        runFirst = runLast = -1;
-    };
-    for (const qsizetype position : positions) {
-        const qsizetype row = rowOf(position);
-        if (row < 0)
-            continue;
-        if (row != runLast + 1 || runFirst < 0) {
-            flush();
-            runFirst = row;
-        }
-        runLast = row;
-    }
-    flush();
 }
 
 void PlanGroupModel::followPhase() {
@@ -118,18 +39,15 @@ void PlanGroupModel::followPhase() {
     if (busy == m_busy)
         return;
     m_busy = busy;
-    if (!m_positions.empty())
+    if (rowCount() > 0)
         Q_EMIT dataChanged(index(0), index(rowCount() - 1), {Qt::CheckStateRole});
 }
 
 QVariant PlanGroupModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    const SyncChange* found = changeAt(index);
+    if (found == nullptr)
         return {};
-    const std::size_t position = m_positions[std::size_t(index.row())];
-    if (position >= m_model.plan().size())
-        return {};
-    const SyncChange& change = m_model.plan()[position];
+    const SyncChange& change = *found;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -159,16 +77,12 @@ QVariant PlanGroupModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags PlanGroupModel::flags(const QModelIndex& index) const {
-    if (!index.isValid() ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    const SyncChange* change = changeAt(index);
+    if (change == nullptr)
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled;
-    const std::size_t position = m_positions[std::size_t(index.row())];
-    if (position >= m_model.plan().size())
-        return flags;
-    const SyncChange& change = m_model.plan()[position];
     // The model refuses a toggle while an operation runs and for a change with a conflict.
-    if (isMutation(change.action) && !change.remoteConflict && !m_model.phase().isBusy())
+    if (isMutation(change->action) && !change->remoteConflict && !m_model.phase().isBusy())
         flags |= Qt::ItemIsUserCheckable;
     return flags;
 }
@@ -176,7 +90,7 @@ Qt::ItemFlags PlanGroupModel::flags(const QModelIndex& index) const {
 bool PlanGroupModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
         return false;
-    const SyncChange& change = m_model.plan()[m_positions[std::size_t(index.row())]];
+    const SyncChange& change = *changeAt(index);
     const bool selected = value.toInt() == Qt::Checked;
     if (selected == change.isSelected)
         return false;

@@ -5,11 +5,15 @@ class QObject;
 namespace vistrel {
 
 class AppModel;
+class ArchivesViewModel;
 class ConnectionStatusViewModel;
+class DeploymentErrorsViewModel;
 class DeploymentPathsViewModel;
 class DeploymentViewModel;
 class HistoryViewModel;
 class ManualDeploymentViewModel;
+class ProfileEditorViewModel;
+class RemoteHousekeepingViewModel;
 
 // Makes each screen's view model over the one model. The composition holds it and hands it
 // to the root view, so screens get their view models without seeing the model itself. Each
@@ -22,8 +26,14 @@ public:
     DeploymentViewModel* deployment(QObject* owner) const;
     ConnectionStatusViewModel* connectionStatus(QObject* owner) const;
     DeploymentPathsViewModel* deploymentPaths(QObject* owner) const;
+    ArchivesViewModel* archives(QObject* owner) const;
+    // The deployment screen's error banners: the operation's, the application folder's and
+    // the connection's while it failed.
+    DeploymentErrorsViewModel* deploymentErrors(QObject* owner) const;
+    RemoteHousekeepingViewModel* remoteHousekeeping(QObject* owner) const;
     HistoryViewModel* history(QObject* owner) const;
     ManualDeploymentViewModel* manualDeployment(QObject* owner) const;
+    ProfileEditorViewModel* profileEditor(QObject* owner) const;
 
 private:
     AppModel& m_model;

@@ -8,6 +8,7 @@
 #include "ui/design/Card.h"
 #include "ui/design/DeploymentPathText.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/Divider.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/PlainToolTip.h"
 
@@ -67,7 +68,7 @@ DeploymentPathsCard::DeploymentPathsCard(DeploymentPathsViewModel& paths,
     , m_card(new Card)
     , m_sourceText(new DeploymentPathText)
     , m_targetText(new DeploymentPathText)
-    , m_summaryDivider(cardDivider(QFrame::HLine))
+    , m_summaryDivider(makeDivider(Qt::Horizontal))
     , m_summaryRow(new QWidget)
     , m_summaryBadge(new SummaryBadge)
     , m_summaryText(new QLabel) {
@@ -82,7 +83,9 @@ DeploymentPathsCard::DeploymentPathsCard(DeploymentPathsViewModel& paths,
     m_target->setObjectName(QStringLiteral("targetColumn"));
     m_sourceText->setObjectName(QStringLiteral("sourcePath"));
     m_targetText->setObjectName(QStringLiteral("targetPath"));
-    m_columns = new PathColumnsBox(m_source, m_target);
+    m_columns = new PathColumnsBox(
+        m_source, {m_target},
+        {.rowFrom = pathColumnsRowWidth, .stackSpacing = 16, .rowDividerHeight = 56});
     m_columns->setObjectName(QStringLiteral("pathColumns"));
 
     auto* content = new QWidget;

@@ -144,13 +144,7 @@ PlanCard::PlanCard(DeploymentPlanViewModel& plan, QWidget* parent)
     , m_excluded(new ExcludedItemsSection(plan))
     , m_report(new AutoDeploymentReportView(plan)) {
     setObjectName(QStringLiteral("planCard"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    outer->addWidget(new Card(content));
+    QVBoxLayout* column = addCardColumn(this, 12);
 
     // The header: the title, the selection summary and the clear button in one row while they
     // fit, else the summary under the title.

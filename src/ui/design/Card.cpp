@@ -254,4 +254,15 @@ void Card::paintEvent(QPaintEvent*) {
     painter.drawPath(shape);
 }
 
+QVBoxLayout* addCardColumn(QWidget* host, int spacing) {
+    auto* outer = new QVBoxLayout(host);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    outer->addWidget(new Card(content));
+    return column;
+}
+
 } // namespace vistrel

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QVBoxLayout;
+
 namespace vistrel {
 
 // The rounded, lightly shadowed surface that frames a group of settings or results. It
@@ -32,5 +34,9 @@ private:
     QWidget* m_content = nullptr;
     QPointer<QWidget> m_shadow;
 };
+
+// Fills `host` with one card, edge to edge, and gives the column the card's content is laid
+// out in, `spacing` between its parts: a screen's card that is a widget of its own.
+QVBoxLayout* addCardColumn(QWidget* host, int spacing);
 
 } // namespace vistrel

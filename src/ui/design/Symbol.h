@@ -76,11 +76,29 @@ enum class Symbol {
     nosign,              // "nosign"
     square,              // "square"
     xmarkCircleFill,     // "xmark.circle.fill"
+    // The data page, its sheets, the reset and vanished-library sheets.
+    folderBadgePlus,          // "folder.badge.plus"
+    lockDoc,                  // "lock.doc"
+    lockOpen,                 // "lock.open"
+    lockShieldFill,           // "lock.shield.fill"
+    personCropRectangle,      // "person.crop.rectangle"
+    questionmarkFolder,       // "questionmark.folder"
+    squareAndArrowDown,       // "square.and.arrow.down"
+    squareAndArrowUp,         // "square.and.arrow.up"
+    squareAndArrowUpOnSquare, // "square.and.arrow.up.on.square"
+    squareStack3dUp,          // "square.stack.3d.up"
+    // The remote-change card.
+    exclamationmarkArrowTriangle2Circlepath, // "exclamationmark.arrow.triangle.2.circlepath"
+    // The profile editor, its tabs and the no-profile card.
+    hourglass,                    // "hourglass"
+    personCropRectangleBadgePlus, // "person.crop.rectangle.badge.plus"
+    plus,                         // "plus"
+    arrowLeft,                    // "arrow.left"
     // The manual screen's footers.
     eye,      // "eye"
     eyeSlash, // "eye.slash"
 };
-inline constexpr int symbolCount = 62;
+inline constexpr int symbolCount = 77;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

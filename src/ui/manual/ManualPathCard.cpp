@@ -1,6 +1,7 @@
 #include "ui/manual/ManualPathCard.h"
 
 #include "app/viewmodels/ManualDeploymentViewModel.h"
+#include "ui/deployment/DeploymentLayoutRules.h"
 #include "ui/deployment/DeploymentPathColumn.h"
 #include "ui/deployment/PathColumnsBox.h"
 #include "ui/design/Card.h"
@@ -23,7 +24,9 @@ ManualPathCard::ManualPathCard(ManualDeploymentViewModel& viewModel, QWidget* pa
     m_remote->setObjectName(QStringLiteral("remoteColumn"));
     m_localPath->setObjectName(QStringLiteral("localPath"));
     m_remotePath->setObjectName(QStringLiteral("remotePath"));
-    m_columns = new PathColumnsBox(m_local, m_remote);
+    m_columns = new PathColumnsBox(
+        m_local, {m_remote},
+        {.rowFrom = pathColumnsRowWidth, .stackSpacing = 16, .rowDividerHeight = 56});
     m_columns->setObjectName(QStringLiteral("pathColumns"));
     // Laid out in a content of its own, so the card gives the columns its whole width.
     auto* content = new QWidget;

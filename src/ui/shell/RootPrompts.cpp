@@ -2,9 +2,11 @@
 
 #include "app/AppModel.h"
 #include "app/AppVersion.h"
+#include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/TransferConfirmationViewModel.h"
 #include "core/LocalizedText.h"
 #include "platform/ProfileStorageError.h"
+#include "ui/archives/VanishedLibrarySheet.h"
 #include "ui/deployment/TransferConfirmationView.h"
 #include "ui/shell/PlaceholderPage.h"
 
@@ -257,6 +259,13 @@ QDialog* RootPrompts::makeSheet(const QString& name) {
     if (name == QStringLiteral("transferConfirmation")) {
         auto* viewModel = new TransferConfirmationViewModel(m_model);
         auto* sheet = new TransferConfirmationView(*viewModel, window);
+        viewModel->setParent(sheet);
+        return sheet;
+    }
+    if (name == QStringLiteral("vanishedLibrary") && m_model.vanishedLibraryPrompt()) {
+        auto* viewModel = new ArchivesViewModel(m_model);
+        auto* sheet =
+            new VanishedLibrarySheet(*viewModel, *m_model.vanishedLibraryPrompt(), window);
         viewModel->setParent(sheet);
         return sheet;
     }

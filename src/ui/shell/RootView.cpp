@@ -9,6 +9,7 @@
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/history/HistoryPage.h"
 #include "ui/manual/ManualDeploymentView.h"
+#include "ui/profiles/ProfileView.h"
 #include "ui/shell/PlaceholderPage.h"
 #include "ui/shell/RootLayout.h"
 #include "ui/shell/Sidebar.h"
@@ -99,6 +100,10 @@ void RootView::showSection() {
     delete m_page;
     if (section == AppSection::deployment) {
         m_page = new DeploymentView(m_viewModels, m_detail);
+    } else if (section == AppSection::profiles) {
+        // The pages whose screens are still to come show the placeholder.
+        m_page = new ProfileView(
+            m_viewModels, [] { return new PlaceholderPage; }, m_detail);
     } else if (section == AppSection::manualDeployment) {
         // Until the manual sheets are built, each request opens the placeholder sheet, whose
         // closing dismisses it.

@@ -128,8 +128,9 @@ TEST(PlanModelsTest, TheReportPageAndTheRetrySwitchFollowTheirRules) {
                     AutoDeploymentReportModel::retryChange(state, phase, plan, paths[p]);
                 EXPECT_EQ(found.has_value(), expected)
                     << int(state) << " " << kind << " " << paths[p].toStdString();
-                if (found)
+                if (found) {
                     EXPECT_EQ(*found, p);
+                }
             }
         }
     }
