@@ -429,7 +429,11 @@ void ManualFileTable::openMenuAt(int row, const QPoint& globalPosition) {
     } else if (row > 0 && !selectionModel()->isRowSelected(row, {})) {
         selectionModel()->select(m_model.index(row, 0),
                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        setCurrentIndex(m_model.index(row, currentIndex().isValid() ? currentIndex().column() : 0));
+        // Moved without the view's own selection command, which reads the modifiers held
+        // (Ctrl would toggle the row out again).
+        selectionModel()->setCurrentIndex(
+            m_model.index(row, currentIndex().isValid() ? currentIndex().column() : 0),
+            QItemSelectionModel::NoUpdate);
     }
     if (QMenu* menu = rowMenu(row))
         menu->popup(globalPosition);

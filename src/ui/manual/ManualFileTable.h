@@ -68,6 +68,10 @@ public:
     // The last drag out to a file manager speaking Direct Save.
     DirectSaveDrag* directSave() const { return m_directSave.get(); }
 
+    // An event as the viewport hands it on. Qt's application passes drag and drop events to a
+    // widget only while its own drag runs; tests give their synthetic ones here.
+    bool viewportReceives(QEvent* event) { return viewportEvent(event); }
+
     // The toggle of one column from the chooser, as its item does; the choice is stored.
     void toggleColumn(manualTable::Column column);
     void showAllColumns();
@@ -131,8 +135,6 @@ private:
     bool m_restoringSort = false;
     int m_sortSection = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
-
-    friend class ManualFileTableTest;
 };
 
 } // namespace vistrel

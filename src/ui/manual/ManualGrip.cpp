@@ -92,8 +92,11 @@ void ManualGrip::setFraction(double fraction) {
     if (next == m_fraction)
         return;
     m_fraction = next;
-    const QSignalBlocker quiet(this);
-    setValue(int(manualScreen::gripPercent(next)));
+    {
+        // The slider's own signals carry whole percentages; the share is told below.
+        const QSignalBlocker quiet(this);
+        setValue(int(manualScreen::gripPercent(next)));
+    }
     update();
     QAccessibleValueChangeEvent changed(this, double(manualScreen::gripPercent(next)));
     QAccessible::updateAccessibility(&changed);

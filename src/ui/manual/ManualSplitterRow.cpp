@@ -2,8 +2,10 @@
 
 #include "app/viewmodels/ManualDeploymentViewModel.h"
 #include "app/viewmodels/ManualScreenRules.h"
+#include "core/LocalizableText.h"
 #include "core/LocalizedText.h"
 #include "ui/design/InfoPopoverButton.h"
+#include "ui/design/ManualGlyphButtons.h"
 #include "ui/manual/ManualGrip.h"
 
 #include <algorithm>
@@ -27,18 +29,19 @@ void ManualSplitterRow::follow() {
         return;
     m_doubleClickTransfers = state.doubleClickTransfers;
     m_preserveRelativePaths = state.preserveRelativePaths;
-    // The explanation is built from the settings of the moment, so a change of them shows
-    // the next time it opens.
-    const bool hadFocus = m_help && m_help->hasFocus();
-    delete m_help;
-    QStringList texts =
+    const QStringList keys =
         manualScreen::helpParagraphs(m_doubleClickTransfers, m_preserveRelativePaths);
-    m_help = new InfoPopoverButton(Fr::text("Utiliser le déploiement manuel"), texts, this);
+    if (m_help) {
+        // Also an explanation open now takes the new wording.
+        m_help->setTexts(std::vector<LocalizableText>(keys.begin(), keys.end()));
+        return;
+    }
+    m_help = new InfoPopoverButton(Fr::text("Utiliser le déploiement manuel"), keys, this);
     m_help->setObjectName(QStringLiteral("manualHelp"));
+    m_help->button()->setObjectName(QStringLiteral("manualHelpButton"));
     m_help->show();
-    setTabOrder(m_grip, m_help);
-    if (hadFocus)
-        m_help->setFocus();
+    // The grip, then the help: the last stops of the screen's Tab order.
+    setTabOrder(m_grip, m_help->button());
     arrange();
     updateGeometry();
 }

@@ -37,9 +37,9 @@ int RenameNameField::preselectedLength(const QString& name) {
 void RenameNameField::takeFocus() {
     if (!window() || !window()->isVisible())
         return;
+    // The window may not be active yet: the field is its focus widget all the same, and
+    // takes the keys once the window is.
     setFocus(Qt::OtherFocusReason);
-    if (!hasFocus())
-        return;
     setSelection(0, preselectedLength(text()));
 }
 

@@ -280,20 +280,21 @@ TEST_F(ManualDeploymentViewTest, TabGoesThroughEachPaneThenTheGripAndTheHelp) {
         reached << (focused ? focused->objectName() : QString());
         QTest::keyClick(focused, Qt::Key_Tab);
     }
+    // The server's toolbar mirrors the local one: its buttons read from the middle out.
     const QStringList expected{
-        QStringLiteral("Actualiser"), QStringLiteral("Nouveau dossier"),
-        QStringLiteral("localTable"), QStringLiteral("Actualiser"),
-        QStringLiteral("Nouveau dossier"), QStringLiteral("remoteTable"),
-        QStringLiteral("grip"),
+        QStringLiteral("Actualiser"),      QStringLiteral("Nouveau dossier"),
+        QStringLiteral("localTable"),      QStringLiteral("Nouveau dossier"),
+        QStringLiteral("Actualiser"),      QStringLiteral("remoteTable"),
+        QStringLiteral("grip"),            QStringLiteral("manualHelpButton"),
     };
     // Disabled buttons (nothing selected) are passed over, as are hidden footers' buttons.
     QStringList order;
     for (const QString& name : reached)
-        if (expected.contains(name) || name == QStringLiteral("manualHelp"))
+        if (expected.contains(name))
             order << name;
     const qsizetype start = order.indexOf(QStringLiteral("Actualiser"));
     ASSERT_GE(start, 0);
-    EXPECT_EQ(order.mid(start, 7), expected);
+    EXPECT_EQ(order.mid(start, expected.size()), expected);
 }
 
 TEST(RenameNameFieldTest, ThePreselectionStopsAtTheLastExtension) {

@@ -74,13 +74,13 @@ protected:
     // A drag over the table's viewport at `at`, then the drop; whether each was taken.
     std::pair<bool, bool> dropOn(Side side, const QMimeData& data, QPoint at,
                                  Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
-        QWidget* viewport = table(side)->viewport();
+        ManualFileTable* target = table(side);
         QDragMoveEvent move(at, offered, &data, Qt::LeftButton, {});
         move.setDropAction(Qt::MoveAction);
-        QCoreApplication::sendEvent(viewport, &move);
+        target->viewportReceives(&move);
         const bool moveTaken = move.isAccepted() && move.dropAction() == Qt::CopyAction;
         QDropEvent drop(at, offered, &data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(viewport, &drop);
+        target->viewportReceives(&drop);
         drain();
         return {moveTaken, drop.isAccepted() && drop.dropAction() == Qt::CopyAction};
     }
