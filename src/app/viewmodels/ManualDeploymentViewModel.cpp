@@ -151,6 +151,11 @@ void ManualDeploymentViewModel::disappear() {
     m_manual.cancelListingLoads();
 }
 
+void ManualDeploymentViewModel::createProfileInProfiles() {
+    m_model.selectSection(AppSection::profiles);
+    m_model.createProfile();
+}
+
 void ManualDeploymentViewModel::reload(ManualPaneSide side) {
     m_manual.reloadPane(side, true);
 }

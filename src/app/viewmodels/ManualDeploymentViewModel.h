@@ -126,6 +126,9 @@ public:
     void appear();
     void disappear();
 
+    // The no-profile card's button: the profiles page, a new profile begun there.
+    void createProfileInProfiles();
+
     // Navigation.
     void reload(ManualPaneSide side);
     void openDirectory(const QString& path, ManualPaneSide side);

@@ -10,6 +10,7 @@
 #include "ui/deployment/DeploymentHeader.h"
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/NoProfileCard.h"
 #include "ui/manual/ManualFileTable.h"
 #include "ui/manual/ManualGrip.h"
 #include "ui/manual/ManualPane.h"
@@ -52,7 +53,8 @@ ManualDeploymentView::ManualDeploymentView(const ViewModelFactory& factory, Shee
     , m_localPane(new ManualPane(*m_viewModel, ManualPaneSide::local))
     , m_remotePane(new ManualPane(*m_viewModel, ManualPaneSide::remote))
     , m_splitter(new ManualSplitterRow(*m_viewModel))
-    , m_noProfileCard(new ScreenSlot(QStringLiteral("noProfileCardSlot"))) {
+    , m_noProfileCard(new ScreenSlot(QStringLiteral("noProfileCardSlot")))
+    , m_noProfile(new NoProfileCard) {
     setObjectName(QStringLiteral("manualDeploymentView"));
     m_presentations = {{{QStringLiteral("manualExecutableOpening")},
                         {QStringLiteral("manualCreateFolder")},
@@ -99,6 +101,9 @@ ManualDeploymentView::ManualDeploymentView(const ViewModelFactory& factory, Shee
     work->addWidget(new ScreenSlot(QStringLiteral("remoteEditingCardSlot")));
     items->addWidget(m_work);
     items->addWidget(m_noProfileCard);
+    m_noProfileCard->slotLayout()->addWidget(m_noProfile);
+    connect(m_noProfile, &NoProfileCard::createRequested, m_viewModel,
+            &ManualDeploymentViewModel::createProfileInProfiles);
     items->addStretch(1);
     m_scroll->setWidget(column);
 
@@ -214,6 +219,7 @@ void ManualDeploymentView::follow() {
     const ManualDeploymentViewModel::State& state = m_viewModel->state();
     m_work->setVisible(state.hasSelectedProfile);
     m_noProfileCard->setWanted(!state.hasSelectedProfile);
+    m_noProfile->setBusy(state.isInteractionLocked);
 
     // Another profile, source folder or remote root: what was selected means nothing there.
     const std::array<QString, 3> key{uuidText(state.profileID), state.sourcePath, state.remoteRoot};

@@ -23,6 +23,7 @@ class ManualDeploymentViewModel;
 class ManualPane;
 class ManualPathCard;
 class ManualSplitterRow;
+class NoProfileCard;
 class ScreenSlot;
 class ViewModelFactory;
 
@@ -113,6 +114,7 @@ private:
     ManualPane* m_remotePane;
     ManualSplitterRow* m_splitter;
     ScreenSlot* m_noProfileCard;
+    NoProfileCard* m_noProfile;
 
     double m_paneHeightFraction = 1.0;
     std::optional<ManualPaneSide> m_createSide;

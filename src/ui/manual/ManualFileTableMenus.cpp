@@ -30,7 +30,9 @@ QMenu* ManualFileTable::rowMenu(int row) {
 
 QMenu* ManualFileTable::buildRowMenu(int row) {
     const AppLanguage language = m_model.language();
-    const auto words = [language](const QString& french) { return localizedText(french, language); };
+    const auto words = [language](const QString& french) {
+        return localizedText(french, language);
+    };
     const bool busy = isBusy();
     QPointer<ManualFileTable> table(this);
     QMenu* menu = newMenu(this);

@@ -2,8 +2,6 @@
 // do, what another profile empties, the path card's and the toolbars' arrangements, the
 // loading look, the height of the tables and the grip, the sheets every request opens, the
 // screen without a profile, the order of Tab, and the rename field.
-#include "ui/manual/ManualScreenFixture.h"
-
 #include "app/viewmodels/ManualScreenRules.h"
 #include "ui/deployment/DeploymentHeader.h"
 #include "ui/deployment/DeploymentPathColumn.h"
@@ -12,8 +10,10 @@
 #include "ui/design/InfoPopoverButton.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/MotionPreference.h"
+#include "ui/design/NoProfileCard.h"
 #include "ui/manual/ManualGrip.h"
 #include "ui/manual/ManualPathCard.h"
+#include "ui/manual/ManualScreenFixture.h"
 #include "ui/manual/ManualSplitterRow.h"
 #include "ui/manual/RenameNameField.h"
 
@@ -62,7 +62,8 @@ TEST_F(ManualDeploymentViewTest, AppearingListsThePanesAndDisappearingStopsThem)
     EXPECT_EQ(rows(Side::local).entryCount(), 2);
     EXPECT_EQ(rows(Side::remote).entryCount(), 2);
     // A deletion being prepared when the screen goes is given up.
-    manual->setPendingDeletion(ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), {}});
+    manual->setPendingDeletion(
+        ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), {}});
     window->hide();
     EXPECT_FALSE(manual->isVisible());
     EXPECT_FALSE(manual->pendingDeletion());
@@ -115,7 +116,8 @@ TEST_F(ManualDeploymentViewTest, EachRequestOpensItsSheetAndClosingItDismissesIt
     closeSheet(QStringLiteral("manualExecutableOpening"));
     EXPECT_FALSE(manual->executableOpeningRequest());
 
-    manual->setPendingDeletion(ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), {}});
+    manual->setPendingDeletion(
+        ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), {}});
     QCoreApplication::processEvents();
     closeSheet(QStringLiteral("manualDeletionConfirmation"));
     EXPECT_FALSE(manual->pendingDeletion());
@@ -201,8 +203,8 @@ TEST_F(ManualDeploymentViewTest, TheTablesFollowTheHeightAndTheGrip) {
     showServer(1180, 860);
     const int shown = view->scrollArea()->viewport()->height();
     const auto expected = [&](double fraction) {
-        return int(std::lround(
-            manualScreen::tableAreaHeight(shown, AppTextSize::standard, fraction)));
+        return int(
+            std::lround(manualScreen::tableAreaHeight(shown, AppTextSize::standard, fraction)));
     };
     EXPECT_EQ(pane(Side::local)->tableArea()->height(), expected(1.0));
     EXPECT_EQ(pane(Side::remote)->tableArea()->height(), expected(1.0));
@@ -267,7 +269,17 @@ TEST_F(ManualDeploymentViewTest, WithoutAProfileOnlyTheHeaderAndTheMessagesShow)
     QCoreApplication::processEvents();
     EXPECT_FALSE(view->workArea()->isVisible());
     EXPECT_TRUE(view->header()->isVisible());
-    EXPECT_TRUE(view->slot(QStringLiteral("noProfileCardSlot")));
+    ScreenSlot* slot = view->slot(QStringLiteral("noProfileCardSlot"));
+    ASSERT_TRUE(slot);
+    auto* card = slot->findChild<NoProfileCard*>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isVisible());
+    // Its button opens the profiles page, where the new profile is begun.
+    const std::size_t profiles = app->profiles().size();
+    QTest::mouseClick(card->createButton(), Qt::LeftButton);
+    drain();
+    EXPECT_EQ(app->selectedSection(), AppSection::profiles);
+    EXPECT_EQ(app->profiles().size(), profiles + 1);
 }
 
 TEST_F(ManualDeploymentViewTest, TabGoesThroughEachPaneThenTheGripAndTheHelp) {
@@ -282,10 +294,10 @@ TEST_F(ManualDeploymentViewTest, TabGoesThroughEachPaneThenTheGripAndTheHelp) {
     }
     // The server's toolbar mirrors the local one: its buttons read from the middle out.
     const QStringList expected{
-        QStringLiteral("Actualiser"),      QStringLiteral("Nouveau dossier"),
-        QStringLiteral("localTable"),      QStringLiteral("Nouveau dossier"),
-        QStringLiteral("Actualiser"),      QStringLiteral("remoteTable"),
-        QStringLiteral("grip"),            QStringLiteral("manualHelpButton"),
+        QStringLiteral("Actualiser"), QStringLiteral("Nouveau dossier"),
+        QStringLiteral("localTable"), QStringLiteral("Nouveau dossier"),
+        QStringLiteral("Actualiser"), QStringLiteral("remoteTable"),
+        QStringLiteral("grip"),       QStringLiteral("manualHelpButton"),
     };
     // Disabled buttons (nothing selected) are passed over, as are hidden footers' buttons.
     QStringList order;
@@ -302,8 +314,8 @@ TEST(RenameNameFieldTest, ThePreselectionStopsAtTheLastExtension) {
         const char* name;
         int length;
     } cases[] = {
-        {"index.html", 5}, {"archive.tar.gz", 11}, {".htaccess", 9}, {"README", 6},
-        {"photos.2024", 6}, {"photo.final.jpg", 11}, {"file.", 4}, {"", 0},
+        {"index.html", 5},  {"archive.tar.gz", 11},  {".htaccess", 9}, {"README", 6},
+        {"photos.2024", 6}, {"photo.final.jpg", 11}, {"file.", 4},     {"", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RenameNameField::preselectedLength(QString::fromUtf8(c.name)), c.length)
@@ -316,8 +328,9 @@ TEST(RenameNameFieldTest, ReturnSubmitsOnceWithoutTheDefaultButtonAndEscapeClose
     testing::preparePictures();
     QDialog sheet;
     int submitted = 0;
-    auto* field = new RenameNameField(QStringLiteral("photo.final.jpg"),
-                                      QStringLiteral("Nouveau nom"), [&] { ++submitted; }, &sheet);
+    auto* field = new RenameNameField(
+        QStringLiteral("photo.final.jpg"), QStringLiteral("Nouveau nom"), [&] { ++submitted; },
+        &sheet);
     auto* accept = new QPushButton(QStringLiteral("OK"), &sheet);
     accept->setDefault(true);
     int accepted = 0;

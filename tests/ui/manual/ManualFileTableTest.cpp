@@ -2,9 +2,8 @@
 // folder and the in-memory server: select-all, a reload under a selection, the keys, the row
 // menus and the column chooser, double clicks and locks, and drops as synthetic events
 // carrying what the table itself writes when rows are dragged.
-#include "ui/manual/ManualScreenFixture.h"
-
 #include "ui/manual/ManualDragPayload.h"
+#include "ui/manual/ManualScreenFixture.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -177,8 +176,8 @@ TEST_F(ManualFileTableTest, TheRowMenusOfferWhatTheSelectionAllows) {
 
     selectRows(Side::local, {QStringLiteral("notes.txt")});
     std::unique_ptr<QMenu> file(local->rowMenu(rowOf(Side::local, QStringLiteral("notes.txt"))));
-    EXPECT_EQ(titles(*file), (QStringList{open, with, reveal, QStringLiteral("|"), transfer,
-                                          rename, QStringLiteral("|"), remove}));
+    EXPECT_EQ(titles(*file), (QStringList{open, with, reveal, QStringLiteral("|"), transfer, rename,
+                                          QStringLiteral("|"), remove}));
     QMenu* applications = actionReading(*file, with)->menu();
     ASSERT_TRUE(applications);
     EXPECT_EQ(titles(*applications), (QStringList{QStringLiteral("One"), QStringLiteral("Two"),
@@ -229,8 +228,8 @@ TEST_F(ManualFileTableTest, AnOpenWithChoiceMadeForAnotherPlaceDoesNothing) {
     actionReading(*actionReading(*kept, QStringLiteral("Ouvrir avec"))->menu(),
                   QStringLiteral("Two"))
         ->trigger();
-    ASSERT_TRUE(settle(
-        [&] { return !launcher->openings.empty() && !manual->isOpeningFile() && idle(); }));
+    ASSERT_TRUE(
+        settle([&] { return !launcher->openings.empty() && !manual->isOpeningFile() && idle(); }));
     EXPECT_EQ(launcher->openings.back().first, source() + QStringLiteral("/notes.txt"));
     EXPECT_EQ(launcher->openings.back().second,
               QStringLiteral("/usr/share/applications/two.desktop"));
@@ -326,8 +325,9 @@ TEST_F(ManualFileTableTest, TheDragCarriesOnePayloadAndTheLocalFiles) {
               (QStringList{QStringLiteral("docs"), QStringLiteral("notes.txt")}));
     EXPECT_EQ(payload.value(QStringLiteral("context")).toString(),
               view->viewModel().transferContext());
-    EXPECT_EQ(data->urls(), (QList<QUrl>{QUrl::fromLocalFile(source() + QStringLiteral("/docs")),
-                                         QUrl::fromLocalFile(source() + QStringLiteral("/notes.txt"))}));
+    EXPECT_EQ(data->urls(),
+              (QList<QUrl>{QUrl::fromLocalFile(source() + QStringLiteral("/docs")),
+                           QUrl::fromLocalFile(source() + QStringLiteral("/notes.txt"))}));
 
     // The server's rows carry the payload alone; nothing is dragged while the pane is busy.
     selectRows(Side::remote, {QStringLiteral("robots.txt")});
@@ -390,8 +390,8 @@ TEST_F(ManualFileTableTest, APayloadThatCannotBeTakenWholeIsRefusedWhole) {
         data->setData(QString::fromLatin1(manualDrag::payloadType), bytes);
         return data;
     };
-    const QByteArray good = manualDrag::encodePayload(Side::local, {QStringLiteral("notes.txt")},
-                                                      context);
+    const QByteArray good =
+        manualDrag::encodePayload(Side::local, {QStringLiteral("notes.txt")}, context);
     const QByteArray huge = "{\"side\":\"local\",\"paths\":[\"" +
                             QByteArray(11 * 1024 * 1024, 'a') + "\"],\"context\":\"" +
                             context.toUtf8() + "\"}";
@@ -419,8 +419,8 @@ TEST_F(ManualFileTableTest, APayloadThatCannotBeTakenWholeIsRefusedWhole) {
                   "[" + manualDrag::encodePayload(Side::local, {"b", "a"}, context) + "," +
                       manualDrag::encodePayload(Side::local, {"a", "C"}, context) + "]",
                   context),
-              (manualDrag::Payload{Side::local, {QStringLiteral("C"), QStringLiteral("a"),
-                                                 QStringLiteral("b")}}));
+              (manualDrag::Payload{
+                  Side::local, {QStringLiteral("C"), QStringLiteral("a"), QStringLiteral("b")}}));
 }
 
 TEST_F(ManualFileTableTest, FilesFromTheFileManagerAreImportedAndWebAddressesRefused) {
@@ -478,10 +478,10 @@ TEST_F(ManualFileTableTest, TheColumnChooserKeepsOneColumnAndCanShowThemAll) {
     EXPECT_FALSE(name->isEnabled());
     EXPECT_FALSE(actionReading(*menu, QStringLiteral("Protection"))->isChecked());
     actionReading(*menu, QStringLiteral("Afficher toutes les colonnes"))->trigger();
-    EXPECT_EQ(fakes.settings->stringArray(QStringLiteral("manual.table.remote.columns")),
-              (QStringList{QStringLiteral("protection"), QStringLiteral("name"),
-                           QStringLiteral("modified"), QStringLiteral("size"),
-                           QStringLiteral("type")}));
+    EXPECT_EQ(
+        fakes.settings->stringArray(QStringLiteral("manual.table.remote.columns")),
+        (QStringList{QStringLiteral("protection"), QStringLiteral("name"),
+                     QStringLiteral("modified"), QStringLiteral("size"), QStringLiteral("type")}));
 }
 
 TEST_F(ManualFileTableTest, AClickOnAHeaderSortsAndStoresTheUsersChoice) {
