@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 
 #include <cmath>
@@ -63,6 +65,18 @@ void ManualTableHeader::paintSection(QPainter* painter, const QRect& rect, int l
     painter->drawPixmap(box.topLeft(),
                         glyphPixmap(ManualGlyph::lock, designColor(DesignColor::brandAmber, false),
                                     box.size(), painter->device()->devicePixelRatioF()));
+}
+
+void ManualTableHeader::initStyleOptionForIndex(QStyleOptionHeader* option,
+                                                int logicalIndex) const {
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    // A title longer than its column ends with an ellipsis rather than being cut off; the
+    // whole title is its tooltip.
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+    int room = sectionSize(logicalIndex) - 2 * margin;
+    if (option->sortIndicator != QStyleOptionHeader::None)
+        room -= style()->pixelMetric(QStyle::PM_HeaderMarkSize, option, this) + margin;
+    option->text = option->fontMetrics.elidedText(option->text, Qt::ElideRight, std::max(0, room));
 }
 
 void ManualTableHeader::contextMenuEvent(QContextMenuEvent* event) {

@@ -3,6 +3,7 @@
 #include "app/viewmodels/ManualDeploymentViewModel.h"
 #include "app/viewmodels/ManualScreenRules.h"
 #include "model/MessageFormat.h"
+#include "ui/deployment/FittingRow.h"
 #include "ui/design/AppFont.h"
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/DesignColor.h"
@@ -177,6 +178,9 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     column->addWidget(paneDivider());
 
     m_tableArea->setObjectName(QStringLiteral("tableArea"));
+    // The faded table of a loading pane shows the table's own ground through it.
+    m_tableArea->setBackgroundRole(QPalette::Base);
+    m_tableArea->setAutoFillBackground(true);
     m_table->setParent(m_tableArea);
     m_table->installEventFilter(this);
     m_tableArea->installEventFilter(this);
@@ -205,22 +209,34 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     column->addWidget(paneDivider());
 
     m_footer->setObjectName(QStringLiteral("footer"));
-    auto* footer = new QHBoxLayout(m_footer);
-    footer->setContentsMargins(13, 0, 13, 0);
-    footer->setSpacing(8);
+    auto* footer = new QVBoxLayout(m_footer);
+    footer->setContentsMargins(13, 4, 13, 4);
+    // The excluded items' button and the count side by side where both fit, else the count
+    // under the button: a narrow pane never grows wider than its share for its footer.
+    auto* footerRow = new FittingRow(8, 2);
+    footerRow->setObjectName(QStringLiteral("footerRow"));
+    auto* leading = new QWidget;
+    leading->setObjectName(QStringLiteral("footerLeading"));
+    auto* leadingRow = new QHBoxLayout(leading);
+    leadingRow->setContentsMargins(0, 0, 0, 0);
+    leadingRow->setSpacing(8);
     m_loading->setObjectName(QStringLiteral("loadingIndicator"));
     m_loading->setLabel(Fr::text("Chargement…"));
-    footer->addWidget(m_loading);
+    leadingRow->addWidget(m_loading);
     m_excluded->setObjectName(QStringLiteral("excludedButton"));
     setNativeButtonVariant(m_excluded, NativeButtonVariant::textOnly);
     setAppFont(m_excluded, AppFont::caption());
     m_excluded->setFocusPolicy(Qt::StrongFocus);
-    footer->addWidget(m_excluded);
-    footer->addStretch(1);
+    leadingRow->addWidget(m_excluded);
+    footerRow->addPart(leading);
+    footerRow->addRowSpace(8);
     m_count->setObjectName(QStringLiteral("entryCount"));
     m_count->setColor(DesignColor::secondaryLabel);
     setAppFont(m_count, AppFont::caption().withMonospacedDigits());
-    footer->addWidget(m_count);
+    footerRow->addPart(m_count);
+    footer->addStretch(1);
+    footer->addWidget(footerRow);
+    footer->addStretch(1);
     column->addWidget(m_footer);
     connect(m_excluded, &QPushButton::clicked, this,
             [this] { m_viewModel.toggleExcludedItems(m_side); });
@@ -327,7 +343,7 @@ void ManualPane::follow() {
     }
     m_count->setText(
         formatCount(environmentText(this, Fr::text("Éléments : %lld")), pane.entryCount));
-    m_footer->setFixedHeight(int(std::lround(31 * textSizeScale(state.textSize))));
+    m_footer->setMinimumHeight(int(std::lround(31 * textSizeScale(state.textSize))));
     showLoading(pane.isLoading);
 }
 

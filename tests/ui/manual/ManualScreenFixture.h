@@ -61,6 +61,19 @@ protected:
         for (int turn = 0; turn < 5; ++turn)
             QCoreApplication::processEvents();
     }
+    // `state` in the standard variants. The tables' titles and kinds speak the model's
+    // language, as in the application, where the window's follows it: each variant sets both.
+    void pictureScreen(const QString& state) {
+        for (const PictureVariant& variant : standardVariants()) {
+            AppModelTestAccess(*app).setAppLanguage(
+                variant.language.longText ? AppLanguage::french : variant.language.language);
+            for (int turn = 0; turn < 5; ++turn)
+                QCoreApplication::processEvents();
+            pictureState(*window, state, variant);
+        }
+        AppModelTestAccess(*app).setAppLanguage(AppLanguage::french);
+        applyVariant(*window, standardVariants().front());
+    }
     ManualPane* pane(ManualPaneSide side) const { return view->pane(side); }
     ManualFileTable* table(ManualPaneSide side) const { return pane(side)->table(); }
     ManualFileTableModel& rows(ManualPaneSide side) const { return table(side)->tableModel(); }
