@@ -1,0 +1,170 @@
+// A server file dragged from the manual screen to a file manager, on a real X server
+// (scripts/with-xvfb --no-wm): xdotool drags the row onto XdsDropTarget, a small xcb program
+// that asks for XDND Direct Save as file managers do. The server is the in-memory one, its
+// downloads held at a gate: the target has its "S" while the row still waits in the queue,
+// and the file arrives once the gate opens. The same name again fails in the queue and leaves
+// the first file as it was; a place another computer's or a web address is answered "E" with
+// its text in the message list, and nothing is written.
+#include "ui/manual/ManualScreenFixture.h"
+
+#include <QProcess>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace vistrel::testing {
+namespace {
+
+using Side = ManualPaneSide;
+using State = ManualTransferRow::State;
+
+const QByteArray robots = "User-agent: *\nDisallow: /private/\n";
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ManualDirectSaveLive : public ManualScreenTest {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            GTEST_SKIP() << "needs an X server (scripts/with-xvfb)";
+        SyncProfile profile = serverProfile();
+        profile.confirmManualDownload = false;
+        server().addFile(QStringLiteral("robots.txt"), robots);
+        show(profile);
+        window->move(0, 0);
+        settleScreen();
+        server().beforeCall = [this](FakeManualAccess::Operation operation,
+                                     QString) -> QCoro::Task<void> {
+            if (operation == FakeManualAccess::Operation::download) {
+                auto passing = downloads.pass({});
+                co_await passing;
+            }
+        };
+    }
+
+    // Drags the server's row onto a drop target that names `uri`; what the target printed.
+    QString dragOut(const QByteArray& uri) {
+        QProcess target;
+        target.setProcessChannelMode(QProcess::MergedChannels);
+        target.start(QStringLiteral(VISTREL_XDS_DROP_TARGET),
+                     {QStringLiteral("1100"), QStringLiteral("300"), QString::fromUtf8(uri)});
+        EXPECT_TRUE(target.waitForStarted());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return target.canReadLine(); }, 10000));
+        QString printed = QString::fromUtf8(target.readLine());
+        EXPECT_EQ(printed, QStringLiteral("ready\n"));
+
+        ManualFileTable* remote = table(Side::remote);
+        const int row = rows(Side::remote).rowOf(QStringLiteral("robots.txt"));
+        const QPoint from = remote->viewport()->mapToGlobal(
+            remote
+                ->visualRect(remote->model()->index(
+                    row, rows(Side::remote).sectionOf(manualTable::Column::name)))
+                .center());
+        const auto at = [](int value) { return QString::number(value); };
+        // The pointer is paced by xdotool itself: a press, a move past the drag distance,
+        // into the target and over it, then the release.
+        QProcess pointer;
+        pointer.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"),
+                                                  at(from.x()),
+                                                  at(from.y()),
+                                                  QStringLiteral("sleep"),
+                                                  QStringLiteral("0.3"),
+                                                  QStringLiteral("mousedown"),
+                                                  QStringLiteral("1"),
+                                                  QStringLiteral("sleep"),
+                                                  QStringLiteral("0.2"),
+                                                  QStringLiteral("mousemove"),
+                                                  at(from.x() + 30),
+                                                  at(from.y() + 5),
+                                                  QStringLiteral("sleep"),
+                                                  QStringLiteral("0.3"),
+                                                  QStringLiteral("mousemove"),
+                                                  QStringLiteral("1200"),
+                                                  QStringLiteral("400"),
+                                                  QStringLiteral("sleep"),
+                                                  QStringLiteral("0.4"),
+                                                  QStringLiteral("mousemove"),
+                                                  QStringLiteral("1210"),
+                                                  QStringLiteral("410"),
+                                                  QStringLiteral("sleep"),
+                                                  QStringLiteral("0.4"),
+                                                  QStringLiteral("mouseup"),
+                                                  QStringLiteral("1")});
+        EXPECT_TRUE(pointer.waitForStarted());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                printed += QString::fromUtf8(target.readAll());
+                return target.state() == QProcess::NotRunning;
+            },
+            30000))
+            << printed.toStdString();
+        printed += QString::fromUtf8(target.readAll());
+        pointer.waitForFinished(10000);
+        return printed;
+    }
+    std::optional<ManualTransferRow> rowOf(const QString& destination) const {
+        for (const ManualTransferRow& row : manual->rows())
+            if (row.destinationPath.endsWith(destination) || row.path == destination)
+                return row;
+        return std::nullopt;
+    }
+    bool finished(const ManualTransferRow& row) const {
+        return row.state != State::queued && row.state != State::transferring;
+    }
+
+    Gate downloads;
+    QTemporaryDir out;
+};
+
+TEST_F(ManualDirectSaveLive, TheTargetHasItsAnswerWhileTheRowWaitsThenTheFileArrives) {
+    downloads.close();
+    const QString file = out.path() + QStringLiteral("/robots.txt");
+    const QString printed = dragOut(QUrl::fromLocalFile(file).toEncoded());
+    EXPECT_TRUE(printed.contains(QStringLiteral("name robots.txt\n"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("answer S\n"))) << printed.toStdString();
+    // Answered while the download waits at its gate, in the queue.
+    ASSERT_EQ(manual->rows().size(), 1u);
+    EXPECT_FALSE(finished(manual->rows().front()));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    downloads.open();
+    ASSERT_TRUE(settle([&] { return finished(manual->rows().front()); }));
+    EXPECT_EQ(manual->rows().front().state, State::succeeded);
+    EXPECT_EQ(readBytes(file), robots);
+
+    // The same name again: queued, then refused in its row; the first file stays as it was.
+    const QString again = dragOut(QUrl::fromLocalFile(file).toEncoded());
+    EXPECT_TRUE(again.contains(QStringLiteral("answer S\n"))) << again.toStdString();
+    // The queue keeps one row per item: the new attempt takes the finished one's place.
+    ASSERT_TRUE(settle([&] {
+        return !manual->rows().empty() && manual->rows().back().state == State::failed && idle();
+    }));
+    EXPECT_TRUE(manual->rows().back().message.has_value());
+    EXPECT_EQ(readBytes(file), robots);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("robots.txt")});
+}
+
+TEST_F(ManualDirectSaveLive, APlaceThatIsNotAFileOfThisComputerIsAnsweredEWritingNothing) {
+    downloads.open();
+    const QByteArray refused[] = {
+        "http://example.org/robots.txt",
+        "file://elsewhere.example.org" +
+            QUrl::fromLocalFile(out.path()).toEncoded(QUrl::RemoveScheme).mid(2) + "/robots.txt",
+        QUrl::fromLocalFile(out.path()).toEncoded() + "/../robots.txt",
+    };
+    for (const QByteArray& uri : refused) {
+        manual->setErrorMessage(std::nullopt);
+        const QString printed = dragOut(uri);
+        EXPECT_TRUE(printed.contains(QStringLiteral("answer E\n")))
+            << uri.toStdString() << ": " << printed.toStdString();
+        EXPECT_TRUE(manual->errorMessage().has_value()) << uri.toStdString();
+    }
+    EXPECT_TRUE(manual->rows().empty());
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
+}
+
+} // namespace
+} // namespace vistrel::testing
