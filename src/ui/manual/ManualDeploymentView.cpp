@@ -107,7 +107,6 @@ ManualDeploymentView::ManualDeploymentView(const ViewModelFactory& factory, Shee
     items->addStretch(1);
     m_scroll->setWidget(column);
 
-    setTabOrder(m_localPane->table(), m_remotePane);
     connect(m_splitter->grip(), &ManualGrip::fractionChanged, this,
             &ManualDeploymentView::setPaneHeightFraction);
     for (ManualPane* pane : {m_localPane, m_remotePane}) {

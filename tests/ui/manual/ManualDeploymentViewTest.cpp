@@ -307,6 +307,11 @@ TEST_F(ManualDeploymentViewTest, TabGoesThroughEachPaneThenTheGripAndTheHelp) {
     const qsizetype start = order.indexOf(QStringLiteral("Actualiser"));
     ASSERT_GE(start, 0);
     EXPECT_EQ(order.mid(start, expected.size()), expected);
+
+    // Shift+Tab walks the same way back: from the server's table to its own toolbar.
+    table(Side::remote)->setFocus();
+    QTest::keyClick(table(Side::remote), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), pane(Side::remote)->button(ManualPane::Action::refresh));
 }
 
 TEST(RenameNameFieldTest, ThePreselectionStopsAtTheLastExtension) {
