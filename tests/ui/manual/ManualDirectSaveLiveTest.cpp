@@ -6,6 +6,7 @@
 // the first file as it was; a place another computer's or a web address is answered "E" with
 // its text in the message list, and nothing is written.
 #include "ui/manual/ManualScreenFixture.h"
+#include "ui/manual/PointerDrag.h"
 
 #include <QProcess>
 #include <QUrl>
@@ -47,15 +48,6 @@ protected:
 
     // Drags the server's row onto a drop target that names `uri`; what the target printed.
     QString dragOut(const QByteArray& uri) {
-        QProcess target;
-        target.setProcessChannelMode(QProcess::MergedChannels);
-        target.start(QStringLiteral(VISTREL_XDS_DROP_TARGET),
-                     {QStringLiteral("1100"), QStringLiteral("300"), QString::fromUtf8(uri)});
-        EXPECT_TRUE(target.waitForStarted());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return target.canReadLine(); }, 10000));
-        QString printed = QString::fromUtf8(target.readLine());
-        EXPECT_EQ(printed, QStringLiteral("ready\n"));
-
         ManualFileTable* remote = table(Side::remote);
         const int row = rows(Side::remote).rowOf(QStringLiteral("robots.txt"));
         const QPoint from = remote->viewport()->mapToGlobal(
@@ -63,53 +55,7 @@ protected:
                 ->visualRect(remote->model()->index(
                     row, rows(Side::remote).sectionOf(manualTable::Column::name)))
                 .center());
-        const auto at = [](int value) { return QString::number(value); };
-        // The pointer is paced by xdotool itself: a press, a move past the drag distance,
-        // into the target and over it, then the release.
-        QProcess pointer;
-        pointer.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"),
-                                                  at(from.x()),
-                                                  at(from.y()),
-                                                  QStringLiteral("sleep"),
-                                                  QStringLiteral("0.3"),
-                                                  QStringLiteral("mousedown"),
-                                                  QStringLiteral("1"),
-                                                  QStringLiteral("sleep"),
-                                                  QStringLiteral("0.2"),
-                                                  QStringLiteral("mousemove"),
-                                                  at(from.x() + 30),
-                                                  at(from.y() + 5),
-                                                  QStringLiteral("sleep"),
-                                                  QStringLiteral("0.3"),
-                                                  QStringLiteral("mousemove"),
-                                                  QStringLiteral("1200"),
-                                                  QStringLiteral("400"),
-                                                  QStringLiteral("sleep"),
-                                                  QStringLiteral("0.4"),
-                                                  QStringLiteral("mousemove"),
-                                                  QStringLiteral("1210"),
-                                                  QStringLiteral("410"),
-                                                  QStringLiteral("sleep"),
-                                                  QStringLiteral("0.4"),
-                                                  QStringLiteral("mouseup"),
-                                                  QStringLiteral("1")});
-        EXPECT_TRUE(pointer.waitForStarted());
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                printed += QString::fromUtf8(target.readAll());
-                return target.state() == QProcess::NotRunning;
-            },
-            30000))
-            << printed.toStdString();
-        printed += QString::fromUtf8(target.readAll());
-        pointer.waitForFinished(10000);
-        return printed;
-    }
-    std::optional<ManualTransferRow> rowOf(const QString& destination) const {
-        for (const ManualTransferRow& row : manual->rows())
-            if (row.destinationPath.endsWith(destination) || row.path == destination)
-                return row;
-        return std::nullopt;
+        return dragOntoDirectSaveTarget(from, uri);
     }
     bool finished(const ManualTransferRow& row) const {
         return row.state != State::queued && row.state != State::transferring;
@@ -156,7 +102,9 @@ TEST_F(ManualDirectSaveLive, APlaceThatIsNotAFileOfThisComputerIsAnsweredEWritin
         QUrl::fromLocalFile(out.path()).toEncoded() + "/../robots.txt",
     };
     for (const QByteArray& uri : refused) {
+        // The banner of the last refusal goes first: the row moves up once it has.
         manual->setErrorMessage(std::nullopt);
+        settleScreen();
         const QString printed = dragOut(uri);
         EXPECT_TRUE(printed.contains(QStringLiteral("answer E\n")))
             << uri.toStdString() << ": " << printed.toStdString();

@@ -21,12 +21,14 @@
 #include "ui/manual/ManualDeploymentView.h"
 #include "ui/manual/ManualFileTable.h"
 #include "ui/manual/ManualPane.h"
+#include "ui/manual/PointerDrag.h"
 #include "ui/shell/PlaceholderPage.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -106,8 +108,9 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        if (model)
+        if (model) {
             ASSERT_TRUE(settle([&] { return idle(); }));
+        }
     }
 
     QString source() const { return folder.path() + QStringLiteral("/source"); }
@@ -166,36 +169,8 @@ TEST_P(ManualScreenServerLive, BrowseUploadByADragAndDownloadByKeys) {
     ManualFileTable* remote = table(Side::remote);
     const QPoint to = remote->viewport()->mapToGlobal(
         QPoint(remote->viewport()->width() / 2, remote->viewport()->height() - 20));
-    const auto at = [](int value) { return QString::number(value); };
     QProcess pointer;
-    // Paced by xdotool: a press, a move past the drag distance, over the target, the release.
-    pointer.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"),
-                                              at(from.x()),
-                                              at(from.y()),
-                                              QStringLiteral("sleep"),
-                                              QStringLiteral("0.3"),
-                                              QStringLiteral("mousedown"),
-                                              QStringLiteral("1"),
-                                              QStringLiteral("sleep"),
-                                              QStringLiteral("0.2"),
-                                              QStringLiteral("mousemove"),
-                                              at(from.x() + 30),
-                                              at(from.y() + 5),
-                                              QStringLiteral("sleep"),
-                                              QStringLiteral("0.3"),
-                                              QStringLiteral("mousemove"),
-                                              at(to.x()),
-                                              at(to.y()),
-                                              QStringLiteral("sleep"),
-                                              QStringLiteral("0.4"),
-                                              QStringLiteral("mousemove"),
-                                              at(to.x() + 5),
-                                              at(to.y() + 2),
-                                              QStringLiteral("sleep"),
-                                              QStringLiteral("0.4"),
-                                              QStringLiteral("mouseup"),
-                                              QStringLiteral("1")});
-    ASSERT_TRUE(pointer.waitForStarted());
+    testing::startPointerDrag(pointer, from, to);
     ASSERT_TRUE(settle([&] {
         return served->content(QStringLiteral("assets/img/logo.svg")) == "<svg/>" && idle();
     }));
@@ -233,6 +208,17 @@ TEST_P(ManualScreenServerLive, BrowseUploadByADragAndDownloadByKeys) {
                             << manual->rows().size() << " pending "
                             << manual->pendingTransfer().has_value();
     EXPECT_EQ(contentOf(source() + QStringLiteral("/index.html")), "<h1>local</h1>");
+
+    // The server's file dragged out to a file manager speaking Direct Save arrives whole.
+    QTemporaryDir out;
+    const QString saved = out.path() + QStringLiteral("/readme.txt");
+    const QString printed = testing::dragOntoDirectSaveTarget(
+        remote->viewport()->mapToGlobal(centreOf(Side::remote, QStringLiteral("readme.txt"))),
+        QUrl::fromLocalFile(saved).toEncoded());
+    EXPECT_TRUE(printed.contains(QStringLiteral("answer S\n"))) << printed.toStdString();
+    ASSERT_TRUE(settle([&] { return contentOf(saved) == "Lisez-moi\n" && idle(); }));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("readme.txt")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ManualScreenServerLive,
