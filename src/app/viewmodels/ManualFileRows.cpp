@@ -92,16 +92,16 @@ bool ManualFileTableModel::before(const Row& a, const Row& b) const {
     if (aFolder != bFolder)
         return aFolder;
     int order = 0;
-    if (m_sort.key == QStringLiteral("modified")) {
+    if (m_sortColumn == Column::modified) {
         // An entry without a date counts as the most distant past.
         const double x = a.entry.modifiedAt ? a.entry.modifiedAt->secondsSinceReferenceDate
                                             : -std::numeric_limits<double>::infinity();
         const double y = b.entry.modifiedAt ? b.entry.modifiedAt->secondsSinceReferenceDate
                                             : -std::numeric_limits<double>::infinity();
         order = x < y ? -1 : (x > y ? 1 : 0);
-    } else if (m_sort.key == QStringLiteral("size")) {
+    } else if (m_sortColumn == Column::size) {
         order = a.entry.size < b.entry.size ? -1 : (a.entry.size > b.entry.size ? 1 : 0);
-    } else if (m_sort.key == QStringLiteral("type")) {
+    } else if (m_sortColumn == Column::type) {
         order = a.kindRank < b.kindRank ? -1 : (a.kindRank > b.kindRank ? 1 : 0);
     }
     if (order == 0)

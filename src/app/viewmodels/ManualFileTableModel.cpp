@@ -305,6 +305,7 @@ void ManualFileTableModel::setSort(const manualTable::SortChoice& sort) {
     if (next == m_sort)
         return;
     m_sort = next;
+    m_sortColumn = manualTable::columnFromIdentifier(next.key).value_or(Column::type);
     restoreOrder();
 }
 

@@ -149,6 +149,8 @@ private:
     std::vector<Row> m_rows;
     QString m_directory;
     manualTable::SortChoice m_sort;
+    // The sort's column, read once per change of the sort rather than at every comparison.
+    Column m_sortColumn = Column::type;
     AppLanguage m_language = AppLanguage::french;
     AppTextSize m_textSize = AppTextSize::standard;
     ManualFolderColor m_folderColor = ManualFolderColor::macOSBlue;
