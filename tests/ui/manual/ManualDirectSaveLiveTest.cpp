@@ -3,8 +3,9 @@
 // that asks for XDND Direct Save as file managers do. The server is the in-memory one, its
 // downloads held at a gate: the target has its "S" while the row still waits in the queue,
 // and the file arrives once the gate opens. The same name again fails in the queue and leaves
-// the first file as it was; a place another computer's or a web address is answered "E" with
-// its text in the message list, and nothing is written.
+// the first file as it was; a place another computer's or a web address, or a profile changed
+// since the drag began, is answered "E" with its text in the message list, and nothing is
+// written.
 #include "ui/manual/ManualScreenFixture.h"
 #include "ui/manual/PointerDrag.h"
 
@@ -110,6 +111,22 @@ TEST_F(ManualDirectSaveLive, APlaceThatIsNotAFileOfThisComputerIsAnsweredEWritin
             << uri.toStdString() << ": " << printed.toStdString();
         EXPECT_TRUE(manual->errorMessage().has_value()) << uri.toStdString();
     }
+    EXPECT_TRUE(manual->rows().empty());
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
+}
+
+TEST_F(ManualDirectSaveLive, AProfileChangedAfterTheDragBeganDeliversNothing) {
+    downloads.open();
+    // The profile changes while the row is on its way to the file manager.
+    QObject::connect(table(Side::remote), &ManualFileTable::dragStarted, window.get(), [this] {
+        SyncProfile moved = app->profile();
+        moved.remoteRoot = QStringLiteral("/elsewhere");
+        AppModelTestAccess(*app).setProfile(moved);
+    });
+    const QString file = out.path() + QStringLiteral("/robots.txt");
+    const QString printed = dragOut(QUrl::fromLocalFile(file).toEncoded());
+    EXPECT_TRUE(printed.contains(QStringLiteral("answer E\n"))) << printed.toStdString();
+    EXPECT_TRUE(manual->errorMessage().has_value());
     EXPECT_TRUE(manual->rows().empty());
     EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
