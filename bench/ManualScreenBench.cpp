@@ -254,6 +254,8 @@ int main(int argc, char** argv) {
     };
     window.resize(1180, 860);
     window.show();
+    // Building and showing the section, before any listing has come back: a stall of its own.
+    const double builtMs = double(window.since.nsecsElapsed()) / 1e6;
     turnUntil([&] { return window.frameNs >= 0; });
     const double firstPaintMs = double(window.frameNs) / 1e6;
     const double after = residentMiB();
@@ -261,6 +263,7 @@ int main(int argc, char** argv) {
     std::printf("%d entries in each pane\n", entries);
     std::printf("first paint        %8.1f ms   reference %8.1f ms\n", firstPaintMs,
                 plain.firstPaintMs);
+    std::printf("  of which built   %8.1f ms   (the section made and shown)\n", builtMs);
     const char* const titles[] = {"name", "modified", "size", "type"};
     const ManualFileTableModel::Column columns[] = {
         ManualFileTableModel::Column::name, ManualFileTableModel::Column::modified,
