@@ -4053,5 +4053,193 @@ master</translation>
         <source>cette version n’a pas d’adresse de mise à jour</source>
         <translation>this version has no update address</translation>
     </message>
+    <message>
+        <source>Serveur distant</source>
+        <translation>Remote server</translation>
+    </message>
+    <message>
+        <source>Choisir une application</source>
+        <translation>Choose an application</translation>
+    </message>
+    <message>
+        <source>Nom de fichier</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Dernière modification</source>
+        <translation>Last modified</translation>
+    </message>
+    <message>
+        <source>Taille de fichier</source>
+        <translation>File size</translation>
+    </message>
+    <message>
+        <source>Type de fichier</source>
+        <translation>File type</translation>
+    </message>
+    <message>
+        <source>Exclu</source>
+        <translation>Excluded</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible pour afficher ses fichiers.</source>
+        <translation>Check the local target folder to show its files.</translation>
+    </message>
+    <message>
+        <source>Connectez-vous pour afficher les fichiers distants.</source>
+        <translation>Connect to show the remote files.</translation>
+    </message>
+    <message>
+        <source>Ce dossier est vide</source>
+        <translation>This folder is empty</translation>
+    </message>
+    <message>
+        <source>Ce dossier ne contient que des éléments exclus, masqués.</source>
+        <translation>This folder holds only excluded items, which are hidden.</translation>
+    </message>
+    <message>
+        <source>%d élément exclu affiché</source>
+        <translation>%d excluded item shown</translation>
+    </message>
+    <message>
+        <source>%d éléments exclus affichés</source>
+        <translation>%d excluded items shown</translation>
+    </message>
+    <message>
+        <source>Masquer à nouveau les éléments exclus</source>
+        <translation>Hide the excluded items again</translation>
+    </message>
+    <message>
+        <source>%d élément exclu masqué</source>
+        <translation>%d excluded item hidden</translation>
+    </message>
+    <message>
+        <source>%d éléments exclus masqués</source>
+        <translation>%d excluded items hidden</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus de ce volet, en gris ; Vistrel s’en souvient pour ce profil sur cet ordinateur</source>
+        <translation>Show this pane’s excluded items, in grey; Vistrel remembers it for this profile on this computer</translation>
+    </message>
+    <message>
+        <source>Le double-clic ouvre les dossiers et transfère les fichiers.</source>
+        <translation>Double-clicking opens folders and transfers files.</translation>
+    </message>
+    <message>
+        <source>Glissez les fichiers ou dossiers vers l’autre volet pour les transférer.</source>
+        <translation>Drag files or folders to the other pane to transfer them.</translation>
+    </message>
+    <message>
+        <source>Double-cliquez sur un dossier pour l’ouvrir, ou sur « .. » pour remonter d’un niveau.</source>
+        <translation>Double-click a folder to open it, or “..” to go up one level.</translation>
+    </message>
+    <message>
+        <source>Le glisser-déposer utilise le dossier visé ou, si aucun dossier n’est visé, le dossier ouvert du volet de destination.</source>
+        <translation>Drag and drop uses the folder you drop on or, when you drop on no folder, the folder open in the destination pane.</translation>
+    </message>
+    <message>
+        <source>Le double-clic et la commande Transférer conservent le même chemin relatif.</source>
+        <translation>Double-clicking and the Transfer command keep the same relative path.</translation>
+    </message>
+    <message>
+        <source>Le double-clic et la commande Transférer utilisent le dossier ouvert de l’autre volet.</source>
+        <translation>Double-clicking and the Transfer command use the folder open in the other pane.</translation>
+    </message>
+    <message>
+        <source>Glissez aussi des fichiers ou dossiers entre un volet et le gestionnaire de fichiers. Les confirmations de transfert du profil restent appliquées.</source>
+        <translation>You can also drag files or folders between a pane and the file manager. The profile’s transfer confirmations still apply.</translation>
+    </message>
+    <message>
+        <source>Actualisation à l’ouverture des dossiers et après chaque opération. Utilisez Actualiser pour les changements externes.</source>
+        <translation>Refreshed when folders open and after each operation. Use Refresh for outside changes.</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais copié vers le dossier local cible</source>
+        <translation>Excluded by the profile: never copied to the local target folder</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais envoyé sur le serveur</source>
+        <translation>Excluded by the profile: never sent to the server</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : affiché et modifiable dans le dossier local cible</source>
+        <translation>Excluded by the profile: shown and changeable in the local target folder</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais copié ni modifié</source>
+        <translation>Excluded by the profile: never copied or changed</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : affiché et modifiable sur le serveur</source>
+        <translation>Excluded by the profile: shown and changeable on the server</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais téléchargé ni modifié</source>
+        <translation>Excluded by the profile: never downloaded or changed</translation>
+    </message>
+    <message>
+        <source>Vistrel - Déploiement manuel</source>
+        <translation>Vistrel - Manual deployment</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Distant</source>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Transférer la sélection</source>
+        <translation>Transfer selection</translation>
+    </message>
+    <message>
+        <source>Supprimer la sélection</source>
+        <translation>Delete selection</translation>
+    </message>
+    <message>
+        <source>Ouvrir avec</source>
+        <translation>Open with</translation>
+    </message>
+    <message>
+        <source>Autre…</source>
+        <translation>Other…</translation>
+    </message>
+    <message>
+        <source>Afficher dans le gestionnaire de fichiers</source>
+        <translation>Show in the file manager</translation>
+    </message>
+    <message>
+        <source>Afficher toutes les colonnes</source>
+        <translation>Show all columns</translation>
+    </message>
+    <message>
+        <source>%lld %</source>
+        <translation>%lld%</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Transférer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Éléments : %lld</source>
+        <translation>Items: %lld</translation>
+    </message>
+    <message>
+        <source>Redimensionner les deux volets</source>
+        <translation>Resize both panes</translation>
+    </message>
+    <message>
+        <source>Utiliser le déploiement manuel</source>
+        <translation>Using manual deployment</translation>
+    </message>
 </context>
 </TS>

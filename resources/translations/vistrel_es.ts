@@ -4053,5 +4053,193 @@ master</translation>
         <source>cette version n’a pas d’adresse de mise à jour</source>
         <translation>esta versión no tiene dirección de actualización</translation>
     </message>
+    <message>
+        <source>Serveur distant</source>
+        <translation>Servidor remoto</translation>
+    </message>
+    <message>
+        <source>Choisir une application</source>
+        <translation>Elegir una aplicación</translation>
+    </message>
+    <message>
+        <source>Nom de fichier</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Dernière modification</source>
+        <translation>Última modificación</translation>
+    </message>
+    <message>
+        <source>Taille de fichier</source>
+        <translation>Tamaño de archivo</translation>
+    </message>
+    <message>
+        <source>Type de fichier</source>
+        <translation>Tipo de archivo</translation>
+    </message>
+    <message>
+        <source>Exclu</source>
+        <translation>Excluido</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible pour afficher ses fichiers.</source>
+        <translation>Compruebe la carpeta local de destino para mostrar sus archivos.</translation>
+    </message>
+    <message>
+        <source>Connectez-vous pour afficher les fichiers distants.</source>
+        <translation>Conéctese para mostrar los archivos remotos.</translation>
+    </message>
+    <message>
+        <source>Ce dossier est vide</source>
+        <translation>Esta carpeta está vacía</translation>
+    </message>
+    <message>
+        <source>Ce dossier ne contient que des éléments exclus, masqués.</source>
+        <translation>Esta carpeta solo contiene elementos excluidos, ocultos.</translation>
+    </message>
+    <message>
+        <source>%d élément exclu affiché</source>
+        <translation>%d elemento excluido mostrado</translation>
+    </message>
+    <message>
+        <source>%d éléments exclus affichés</source>
+        <translation>%d elementos excluidos mostrados</translation>
+    </message>
+    <message>
+        <source>Masquer à nouveau les éléments exclus</source>
+        <translation>Volver a ocultar los elementos excluidos</translation>
+    </message>
+    <message>
+        <source>%d élément exclu masqué</source>
+        <translation>%d elemento excluido oculto</translation>
+    </message>
+    <message>
+        <source>%d éléments exclus masqués</source>
+        <translation>%d elementos excluidos ocultos</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus de ce volet, en gris ; Vistrel s’en souvient pour ce profil sur cet ordinateur</source>
+        <translation>Mostrar los elementos excluidos de este panel, en gris; Vistrel lo recuerda para este perfil en este ordenador</translation>
+    </message>
+    <message>
+        <source>Le double-clic ouvre les dossiers et transfère les fichiers.</source>
+        <translation>El doble clic abre las carpetas y transfiere los archivos.</translation>
+    </message>
+    <message>
+        <source>Glissez les fichiers ou dossiers vers l’autre volet pour les transférer.</source>
+        <translation>Arrastre archivos o carpetas al otro panel para transferirlos.</translation>
+    </message>
+    <message>
+        <source>Double-cliquez sur un dossier pour l’ouvrir, ou sur « .. » pour remonter d’un niveau.</source>
+        <translation>Haga doble clic en una carpeta para abrirla, o en «..» para subir un nivel.</translation>
+    </message>
+    <message>
+        <source>Le glisser-déposer utilise le dossier visé ou, si aucun dossier n’est visé, le dossier ouvert du volet de destination.</source>
+        <translation>Arrastrar y soltar usa la carpeta señalada o, si no se señala ninguna, la carpeta abierta del panel de destino.</translation>
+    </message>
+    <message>
+        <source>Le double-clic et la commande Transférer conservent le même chemin relatif.</source>
+        <translation>El doble clic y el comando Transferir conservan la misma ruta relativa.</translation>
+    </message>
+    <message>
+        <source>Le double-clic et la commande Transférer utilisent le dossier ouvert de l’autre volet.</source>
+        <translation>El doble clic y el comando Transferir usan la carpeta abierta del otro panel.</translation>
+    </message>
+    <message>
+        <source>Glissez aussi des fichiers ou dossiers entre un volet et le gestionnaire de fichiers. Les confirmations de transfert du profil restent appliquées.</source>
+        <translation>También puede arrastrar archivos o carpetas entre un panel y el gestor de archivos. Las confirmaciones de transferencia del perfil siguen aplicándose.</translation>
+    </message>
+    <message>
+        <source>Actualisation à l’ouverture des dossiers et après chaque opération. Utilisez Actualiser pour les changements externes.</source>
+        <translation>Actualización al abrir las carpetas y tras cada operación. Use Actualizar para los cambios externos.</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais copié vers le dossier local cible</source>
+        <translation>Excluido por el perfil: nunca se copia a la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais envoyé sur le serveur</source>
+        <translation>Excluido por el perfil: nunca se envía al servidor</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : affiché et modifiable dans le dossier local cible</source>
+        <translation>Excluido por el perfil: visible y modificable en la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais copié ni modifié</source>
+        <translation>Excluido por el perfil: nunca se copia ni se modifica</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : affiché et modifiable sur le serveur</source>
+        <translation>Excluido por el perfil: visible y modificable en el servidor</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais téléchargé ni modifié</source>
+        <translation>Excluido por el perfil: nunca se descarga ni se modifica</translation>
+    </message>
+    <message>
+        <source>Vistrel - Déploiement manuel</source>
+        <translation>Vistrel - Despliegue manual</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Distant</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Transférer la sélection</source>
+        <translation>Transferir selección</translation>
+    </message>
+    <message>
+        <source>Supprimer la sélection</source>
+        <translation>Eliminar selección</translation>
+    </message>
+    <message>
+        <source>Ouvrir avec</source>
+        <translation>Abrir con</translation>
+    </message>
+    <message>
+        <source>Autre…</source>
+        <translation>Otra…</translation>
+    </message>
+    <message>
+        <source>Afficher dans le gestionnaire de fichiers</source>
+        <translation>Mostrar en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Afficher toutes les colonnes</source>
+        <translation>Mostrar todas las columnas</translation>
+    </message>
+    <message>
+        <source>%lld %</source>
+        <translation>%lld %</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Transférer</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Éléments : %lld</source>
+        <translation>Elementos: %lld</translation>
+    </message>
+    <message>
+        <source>Redimensionner les deux volets</source>
+        <translation>Redimensionar ambos paneles</translation>
+    </message>
+    <message>
+        <source>Utiliser le déploiement manuel</source>
+        <translation>Usar el despliegue manual</translation>
+    </message>
 </context>
 </TS>

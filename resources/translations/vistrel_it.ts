@@ -4053,5 +4053,193 @@ master</translation>
         <source>cette version n’a pas d’adresse de mise à jour</source>
         <translation>questa versione non ha un indirizzo di aggiornamento</translation>
     </message>
+    <message>
+        <source>Serveur distant</source>
+        <translation>Server remoto</translation>
+    </message>
+    <message>
+        <source>Choisir une application</source>
+        <translation>Scegli un’applicazione</translation>
+    </message>
+    <message>
+        <source>Nom de fichier</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Dernière modification</source>
+        <translation>Ultima modifica</translation>
+    </message>
+    <message>
+        <source>Taille de fichier</source>
+        <translation>Dimensione file</translation>
+    </message>
+    <message>
+        <source>Type de fichier</source>
+        <translation>Tipo di file</translation>
+    </message>
+    <message>
+        <source>Exclu</source>
+        <translation>Escluso</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible pour afficher ses fichiers.</source>
+        <translation>Verifica la cartella locale di destinazione per mostrarne i file.</translation>
+    </message>
+    <message>
+        <source>Connectez-vous pour afficher les fichiers distants.</source>
+        <translation>Connettiti per mostrare i file remoti.</translation>
+    </message>
+    <message>
+        <source>Ce dossier est vide</source>
+        <translation>Questa cartella è vuota</translation>
+    </message>
+    <message>
+        <source>Ce dossier ne contient que des éléments exclus, masqués.</source>
+        <translation>Questa cartella contiene solo elementi esclusi, nascosti.</translation>
+    </message>
+    <message>
+        <source>%d élément exclu affiché</source>
+        <translation>%d elemento escluso mostrato</translation>
+    </message>
+    <message>
+        <source>%d éléments exclus affichés</source>
+        <translation>%d elementi esclusi mostrati</translation>
+    </message>
+    <message>
+        <source>Masquer à nouveau les éléments exclus</source>
+        <translation>Nascondi di nuovo gli elementi esclusi</translation>
+    </message>
+    <message>
+        <source>%d élément exclu masqué</source>
+        <translation>%d elemento escluso nascosto</translation>
+    </message>
+    <message>
+        <source>%d éléments exclus masqués</source>
+        <translation>%d elementi esclusi nascosti</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus de ce volet, en gris ; Vistrel s’en souvient pour ce profil sur cet ordinateur</source>
+        <translation>Mostra gli elementi esclusi di questo riquadro, in grigio; Vistrel lo ricorda per questo profilo su questo computer</translation>
+    </message>
+    <message>
+        <source>Le double-clic ouvre les dossiers et transfère les fichiers.</source>
+        <translation>Il doppio clic apre le cartelle e trasferisce i file.</translation>
+    </message>
+    <message>
+        <source>Glissez les fichiers ou dossiers vers l’autre volet pour les transférer.</source>
+        <translation>Trascina file o cartelle nell’altro riquadro per trasferirli.</translation>
+    </message>
+    <message>
+        <source>Double-cliquez sur un dossier pour l’ouvrir, ou sur « .. » pour remonter d’un niveau.</source>
+        <translation>Fai doppio clic su una cartella per aprirla, o su «..» per risalire di un livello.</translation>
+    </message>
+    <message>
+        <source>Le glisser-déposer utilise le dossier visé ou, si aucun dossier n’est visé, le dossier ouvert du volet de destination.</source>
+        <translation>Il trascinamento usa la cartella puntata o, se nessuna cartella è puntata, la cartella aperta del riquadro di destinazione.</translation>
+    </message>
+    <message>
+        <source>Le double-clic et la commande Transférer conservent le même chemin relatif.</source>
+        <translation>Il doppio clic e il comando Trasferisci mantengono lo stesso percorso relativo.</translation>
+    </message>
+    <message>
+        <source>Le double-clic et la commande Transférer utilisent le dossier ouvert de l’autre volet.</source>
+        <translation>Il doppio clic e il comando Trasferisci usano la cartella aperta dell’altro riquadro.</translation>
+    </message>
+    <message>
+        <source>Glissez aussi des fichiers ou dossiers entre un volet et le gestionnaire de fichiers. Les confirmations de transfert du profil restent appliquées.</source>
+        <translation>Puoi anche trascinare file o cartelle tra un riquadro e il gestore di file. Le conferme di trasferimento del profilo restano valide.</translation>
+    </message>
+    <message>
+        <source>Actualisation à l’ouverture des dossiers et après chaque opération. Utilisez Actualiser pour les changements externes.</source>
+        <translation>Aggiornamento all’apertura delle cartelle e dopo ogni operazione. Usa Aggiorna per le modifiche esterne.</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais copié vers le dossier local cible</source>
+        <translation>Escluso dal profilo: mai copiato nella cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais envoyé sur le serveur</source>
+        <translation>Escluso dal profilo: mai inviato al server</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : affiché et modifiable dans le dossier local cible</source>
+        <translation>Escluso dal profilo: mostrato e modificabile nella cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais copié ni modifié</source>
+        <translation>Escluso dal profilo: mai copiato né modificato</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : affiché et modifiable sur le serveur</source>
+        <translation>Escluso dal profilo: mostrato e modificabile sul server</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais téléchargé ni modifié</source>
+        <translation>Escluso dal profilo: mai scaricato né modificato</translation>
+    </message>
+    <message>
+        <source>Vistrel - Déploiement manuel</source>
+        <translation>Vistrel - Distribuzione manuale</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Locale</translation>
+    </message>
+    <message>
+        <source>Distant</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Transférer la sélection</source>
+        <translation>Trasferisci selezione</translation>
+    </message>
+    <message>
+        <source>Supprimer la sélection</source>
+        <translation>Elimina selezione</translation>
+    </message>
+    <message>
+        <source>Ouvrir avec</source>
+        <translation>Apri con</translation>
+    </message>
+    <message>
+        <source>Autre…</source>
+        <translation>Altro…</translation>
+    </message>
+    <message>
+        <source>Afficher dans le gestionnaire de fichiers</source>
+        <translation>Mostra nel gestore di file</translation>
+    </message>
+    <message>
+        <source>Afficher toutes les colonnes</source>
+        <translation>Mostra tutte le colonne</translation>
+    </message>
+    <message>
+        <source>%lld %</source>
+        <translation>%lld%</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Transférer</source>
+        <translation>Trasferisci</translation>
+    </message>
+    <message>
+        <source>Éléments : %lld</source>
+        <translation>Elementi: %lld</translation>
+    </message>
+    <message>
+        <source>Redimensionner les deux volets</source>
+        <translation>Ridimensiona entrambi i riquadri</translation>
+    </message>
+    <message>
+        <source>Utiliser le déploiement manuel</source>
+        <translation>Usare la distribuzione manuale</translation>
+    </message>
 </context>
 </TS>

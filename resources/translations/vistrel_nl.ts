@@ -4053,5 +4053,193 @@ master</translation>
         <source>cette version n’a pas d’adresse de mise à jour</source>
         <translation>deze versie heeft geen update-adres</translation>
     </message>
+    <message>
+        <source>Serveur distant</source>
+        <translation>Externe server</translation>
+    </message>
+    <message>
+        <source>Choisir une application</source>
+        <translation>Kies een toepassing</translation>
+    </message>
+    <message>
+        <source>Nom de fichier</source>
+        <translation>Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Dernière modification</source>
+        <translation>Laatst gewijzigd</translation>
+    </message>
+    <message>
+        <source>Taille de fichier</source>
+        <translation>Bestandsgrootte</translation>
+    </message>
+    <message>
+        <source>Type de fichier</source>
+        <translation>Bestandstype</translation>
+    </message>
+    <message>
+        <source>Exclu</source>
+        <translation>Uitgesloten</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible pour afficher ses fichiers.</source>
+        <translation>Controleer de lokale doelmap om de bestanden ervan te tonen.</translation>
+    </message>
+    <message>
+        <source>Connectez-vous pour afficher les fichiers distants.</source>
+        <translation>Maak verbinding om de externe bestanden te tonen.</translation>
+    </message>
+    <message>
+        <source>Ce dossier est vide</source>
+        <translation>Deze map is leeg</translation>
+    </message>
+    <message>
+        <source>Ce dossier ne contient que des éléments exclus, masqués.</source>
+        <translation>Deze map bevat alleen uitgesloten items, die verborgen zijn.</translation>
+    </message>
+    <message>
+        <source>%d élément exclu affiché</source>
+        <translation>%d uitgesloten item getoond</translation>
+    </message>
+    <message>
+        <source>%d éléments exclus affichés</source>
+        <translation>%d uitgesloten items getoond</translation>
+    </message>
+    <message>
+        <source>Masquer à nouveau les éléments exclus</source>
+        <translation>De uitgesloten items weer verbergen</translation>
+    </message>
+    <message>
+        <source>%d élément exclu masqué</source>
+        <translation>%d uitgesloten item verborgen</translation>
+    </message>
+    <message>
+        <source>%d éléments exclus masqués</source>
+        <translation>%d uitgesloten items verborgen</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus de ce volet, en gris ; Vistrel s’en souvient pour ce profil sur cet ordinateur</source>
+        <translation>De uitgesloten items van dit paneel tonen, in grijs; Vistrel onthoudt dit voor dit profiel op deze computer</translation>
+    </message>
+    <message>
+        <source>Le double-clic ouvre les dossiers et transfère les fichiers.</source>
+        <translation>Dubbelklikken opent mappen en zet bestanden over.</translation>
+    </message>
+    <message>
+        <source>Glissez les fichiers ou dossiers vers l’autre volet pour les transférer.</source>
+        <translation>Sleep bestanden of mappen naar het andere paneel om ze over te zetten.</translation>
+    </message>
+    <message>
+        <source>Double-cliquez sur un dossier pour l’ouvrir, ou sur « .. » pour remonter d’un niveau.</source>
+        <translation>Dubbelklik op een map om hem te openen, of op “..” om een niveau omhoog te gaan.</translation>
+    </message>
+    <message>
+        <source>Le glisser-déposer utilise le dossier visé ou, si aucun dossier n’est visé, le dossier ouvert du volet de destination.</source>
+        <translation>Slepen en neerzetten gebruikt de map waarop u loslaat of, als dat geen map is, de geopende map van het doelpaneel.</translation>
+    </message>
+    <message>
+        <source>Le double-clic et la commande Transférer conservent le même chemin relatif.</source>
+        <translation>Dubbelklikken en de opdracht Overzetten behouden hetzelfde relatieve pad.</translation>
+    </message>
+    <message>
+        <source>Le double-clic et la commande Transférer utilisent le dossier ouvert de l’autre volet.</source>
+        <translation>Dubbelklikken en de opdracht Overzetten gebruiken de geopende map van het andere paneel.</translation>
+    </message>
+    <message>
+        <source>Glissez aussi des fichiers ou dossiers entre un volet et le gestionnaire de fichiers. Les confirmations de transfert du profil restent appliquées.</source>
+        <translation>U kunt ook bestanden of mappen slepen tussen een paneel en het bestandsbeheer. De overzetbevestigingen van het profiel blijven gelden.</translation>
+    </message>
+    <message>
+        <source>Actualisation à l’ouverture des dossiers et après chaque opération. Utilisez Actualiser pour les changements externes.</source>
+        <translation>Vernieuwd bij het openen van mappen en na elke bewerking. Gebruik Vernieuwen voor wijzigingen van buitenaf.</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais copié vers le dossier local cible</source>
+        <translation>Uitgesloten door het profiel: nooit naar de lokale doelmap gekopieerd</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais envoyé sur le serveur</source>
+        <translation>Uitgesloten door het profiel: nooit naar de server verzonden</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : affiché et modifiable dans le dossier local cible</source>
+        <translation>Uitgesloten door het profiel: getoond en te wijzigen in de lokale doelmap</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais copié ni modifié</source>
+        <translation>Uitgesloten door het profiel: nooit gekopieerd of gewijzigd</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : affiché et modifiable sur le serveur</source>
+        <translation>Uitgesloten door het profiel: getoond en te wijzigen op de server</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais téléchargé ni modifié</source>
+        <translation>Uitgesloten door het profiel: nooit gedownload of gewijzigd</translation>
+    </message>
+    <message>
+        <source>Vistrel - Déploiement manuel</source>
+        <translation>Vistrel - Handmatige uitrol</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Lokaal</translation>
+    </message>
+    <message>
+        <source>Distant</source>
+        <translation>Extern</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Transférer la sélection</source>
+        <translation>Selectie overzetten</translation>
+    </message>
+    <message>
+        <source>Supprimer la sélection</source>
+        <translation>Selectie verwijderen</translation>
+    </message>
+    <message>
+        <source>Ouvrir avec</source>
+        <translation>Openen met</translation>
+    </message>
+    <message>
+        <source>Autre…</source>
+        <translation>Andere…</translation>
+    </message>
+    <message>
+        <source>Afficher dans le gestionnaire de fichiers</source>
+        <translation>Tonen in bestandsbeheer</translation>
+    </message>
+    <message>
+        <source>Afficher toutes les colonnes</source>
+        <translation>Alle kolommen tonen</translation>
+    </message>
+    <message>
+        <source>%lld %</source>
+        <translation>%lld%</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>Transférer</source>
+        <translation>Overzetten</translation>
+    </message>
+    <message>
+        <source>Éléments : %lld</source>
+        <translation>Items: %lld</translation>
+    </message>
+    <message>
+        <source>Redimensionner les deux volets</source>
+        <translation>Beide panelen van grootte veranderen</translation>
+    </message>
+    <message>
+        <source>Utiliser le déploiement manuel</source>
+        <translation>Handmatige uitrol gebruiken</translation>
+    </message>
 </context>
 </TS>

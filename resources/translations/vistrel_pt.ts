@@ -4053,5 +4053,193 @@ master</translation>
         <source>cette version n’a pas d’adresse de mise à jour</source>
         <translation>esta versão não tem endereço de atualização</translation>
     </message>
+    <message>
+        <source>Serveur distant</source>
+        <translation>Servidor remoto</translation>
+    </message>
+    <message>
+        <source>Choisir une application</source>
+        <translation>Escolher uma aplicação</translation>
+    </message>
+    <message>
+        <source>Nom de fichier</source>
+        <translation>Nome do ficheiro</translation>
+    </message>
+    <message>
+        <source>Dernière modification</source>
+        <translation>Última modificação</translation>
+    </message>
+    <message>
+        <source>Taille de fichier</source>
+        <translation>Tamanho do ficheiro</translation>
+    </message>
+    <message>
+        <source>Type de fichier</source>
+        <translation>Tipo de ficheiro</translation>
+    </message>
+    <message>
+        <source>Exclu</source>
+        <translation>Excluído</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible pour afficher ses fichiers.</source>
+        <translation>Verifique a pasta local de destino para mostrar os respetivos ficheiros.</translation>
+    </message>
+    <message>
+        <source>Connectez-vous pour afficher les fichiers distants.</source>
+        <translation>Ligue-se para mostrar os ficheiros remotos.</translation>
+    </message>
+    <message>
+        <source>Ce dossier est vide</source>
+        <translation>Esta pasta está vazia</translation>
+    </message>
+    <message>
+        <source>Ce dossier ne contient que des éléments exclus, masqués.</source>
+        <translation>Esta pasta contém apenas itens excluídos, ocultos.</translation>
+    </message>
+    <message>
+        <source>%d élément exclu affiché</source>
+        <translation>%d item excluído mostrado</translation>
+    </message>
+    <message>
+        <source>%d éléments exclus affichés</source>
+        <translation>%d itens excluídos mostrados</translation>
+    </message>
+    <message>
+        <source>Masquer à nouveau les éléments exclus</source>
+        <translation>Ocultar novamente os itens excluídos</translation>
+    </message>
+    <message>
+        <source>%d élément exclu masqué</source>
+        <translation>%d item excluído oculto</translation>
+    </message>
+    <message>
+        <source>%d éléments exclus masqués</source>
+        <translation>%d itens excluídos ocultos</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus de ce volet, en gris ; Vistrel s’en souvient pour ce profil sur cet ordinateur</source>
+        <translation>Mostrar os itens excluídos deste painel, a cinzento; o Vistrel lembra-se disso para este perfil neste computador</translation>
+    </message>
+    <message>
+        <source>Le double-clic ouvre les dossiers et transfère les fichiers.</source>
+        <translation>O duplo clique abre as pastas e transfere os ficheiros.</translation>
+    </message>
+    <message>
+        <source>Glissez les fichiers ou dossiers vers l’autre volet pour les transférer.</source>
+        <translation>Arraste ficheiros ou pastas para o outro painel para os transferir.</translation>
+    </message>
+    <message>
+        <source>Double-cliquez sur un dossier pour l’ouvrir, ou sur « .. » pour remonter d’un niveau.</source>
+        <translation>Faça duplo clique numa pasta para a abrir, ou em « .. » para subir um nível.</translation>
+    </message>
+    <message>
+        <source>Le glisser-déposer utilise le dossier visé ou, si aucun dossier n’est visé, le dossier ouvert du volet de destination.</source>
+        <translation>Arrastar e largar usa a pasta visada ou, se nenhuma pasta for visada, a pasta aberta do painel de destino.</translation>
+    </message>
+    <message>
+        <source>Le double-clic et la commande Transférer conservent le même chemin relatif.</source>
+        <translation>O duplo clique e o comando Transferir mantêm o mesmo caminho relativo.</translation>
+    </message>
+    <message>
+        <source>Le double-clic et la commande Transférer utilisent le dossier ouvert de l’autre volet.</source>
+        <translation>O duplo clique e o comando Transferir usam a pasta aberta do outro painel.</translation>
+    </message>
+    <message>
+        <source>Glissez aussi des fichiers ou dossiers entre un volet et le gestionnaire de fichiers. Les confirmations de transfert du profil restent appliquées.</source>
+        <translation>Também pode arrastar ficheiros ou pastas entre um painel e o gestor de ficheiros. As confirmações de transferência do perfil continuam a aplicar-se.</translation>
+    </message>
+    <message>
+        <source>Actualisation à l’ouverture des dossiers et après chaque opération. Utilisez Actualiser pour les changements externes.</source>
+        <translation>Atualização ao abrir as pastas e após cada operação. Use Atualizar para as alterações externas.</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais copié vers le dossier local cible</source>
+        <translation>Excluído pelo perfil: nunca copiado para a pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais envoyé sur le serveur</source>
+        <translation>Excluído pelo perfil: nunca enviado para o servidor</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : affiché et modifiable dans le dossier local cible</source>
+        <translation>Excluído pelo perfil: mostrado e modificável na pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais copié ni modifié</source>
+        <translation>Excluído pelo perfil: nunca copiado nem modificado</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : affiché et modifiable sur le serveur</source>
+        <translation>Excluído pelo perfil: mostrado e modificável no servidor</translation>
+    </message>
+    <message>
+        <source>Exclu du profil : jamais téléchargé ni modifié</source>
+        <translation>Excluído pelo perfil: nunca transferido nem modificado</translation>
+    </message>
+    <message>
+        <source>Vistrel - Déploiement manuel</source>
+        <translation>Vistrel - Implementação manual</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Distant</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Transférer la sélection</source>
+        <translation>Transferir seleção</translation>
+    </message>
+    <message>
+        <source>Supprimer la sélection</source>
+        <translation>Eliminar seleção</translation>
+    </message>
+    <message>
+        <source>Ouvrir avec</source>
+        <translation>Abrir com</translation>
+    </message>
+    <message>
+        <source>Autre…</source>
+        <translation>Outra…</translation>
+    </message>
+    <message>
+        <source>Afficher dans le gestionnaire de fichiers</source>
+        <translation>Mostrar no gestor de ficheiros</translation>
+    </message>
+    <message>
+        <source>Afficher toutes les colonnes</source>
+        <translation>Mostrar todas as colunas</translation>
+    </message>
+    <message>
+        <source>%lld %</source>
+        <translation>%lld%</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Transférer</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Éléments : %lld</source>
+        <translation>Itens: %lld</translation>
+    </message>
+    <message>
+        <source>Redimensionner les deux volets</source>
+        <translation>Redimensionar os dois painéis</translation>
+    </message>
+    <message>
+        <source>Utiliser le déploiement manuel</source>
+        <translation>Utilizar a implementação manual</translation>
+    </message>
 </context>
 </TS>

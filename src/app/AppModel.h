@@ -730,6 +730,10 @@ public:
     void removeSessionProtectionRule(const QString& id);
     bool canEditSessionProtections() const;
     RemoteProtectionState remoteProtectionState(const FileSnapshot& item) const;
+    // The states of a whole listing, in its order, on one policy: building the policy costs
+    // more than asking it about one path.
+    std::vector<RemoteProtectionState>
+    remoteProtectionStates(const std::vector<FileSnapshot>& entries) const;
     void toggleRemoteProtection(const FileSnapshot& item);
     void removeSessionPathOverride(const QString& relativePath);
     // After a manual deletion: the locks of the deleted items and of everything below them.

@@ -187,11 +187,33 @@ bool AppModel::canEditSessionProtections() const {
             !manual->isOpeningFile() && !manual->isDeletionPending());
 }
 
+namespace {
+
+// Items no lock may open: the path cannot be changed at all.
+bool isFixedProtection(const FileSnapshot& item) {
+    return !isValidRelativePath(item.relativePath, false) ||
+           isInternalItemPath(item.relativePath) || item.kind == SnapshotKind::symbolicLink;
+}
+
+} // namespace
+
 AppModel::RemoteProtectionState AppModel::remoteProtectionState(const FileSnapshot& item) const {
-    if (!isValidRelativePath(item.relativePath, false) || isInternalItemPath(item.relativePath) ||
-        item.kind == SnapshotKind::symbolicLink)
+    if (isFixedProtection(item))
         return RemoteProtectionState{true, false};
     return RemoteProtectionState{!protectionPolicy().allowsChange(item.relativePath), true};
+}
+
+std::vector<AppModel::RemoteProtectionState>
+AppModel::remoteProtectionStates(const std::vector<FileSnapshot>& entries) const {
+    const ProtectionPolicy policy = protectionPolicy();
+    std::vector<RemoteProtectionState> states;
+    states.reserve(entries.size());
+    for (const FileSnapshot& item : entries)
+        states.push_back(
+            isFixedProtection(item)
+                ? RemoteProtectionState{true, false}
+                : RemoteProtectionState{!policy.allowsChange(item.relativePath), true});
+    return states;
 }
 
 void AppModel::toggleRemoteProtection(const FileSnapshot& item) {

@@ -100,6 +100,17 @@ QString ManualDeploymentModel::contextIdentityOf(const SyncProfile& profile) {
     return uuidText(profile.id) + u'|' + profile.manifestKey();
 }
 
+std::optional<QUrl> ManualDeploymentModel::localFileURL(const QString& path) const {
+    if (m_localListingRoot.isEmpty() || !isValidRelativePath(path, false))
+        return std::nullopt;
+    const bool listed =
+        std::any_of(m_localEntries.begin(), m_localEntries.end(),
+                    [&](const FileSnapshot& entry) { return entry.relativePath == path; });
+    if (!listed)
+        return std::nullopt;
+    return QUrl::fromLocalFile(m_localListingRoot + u'/' + path);
+}
+
 std::vector<FileSnapshot> ManualDeploymentModel::listLocalDirectory(const QString& sourceRoot,
                                                                     const QString& folder,
                                                                     std::stop_token stop) {
@@ -287,12 +298,13 @@ QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid 
     if (!self)
         co_return;
     // Dropped as well when the pane moved on to another folder meanwhile.
-    self->applyListing(side, revision, access.profile, std::move(entries), std::move(skipped),
+    self->applyListing(side, revision, access.profile, access.source, std::move(entries),
+                       std::move(skipped),
                        stop.stop_requested() || folder != self->directoryOf(side));
 }
 
 void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revision,
-                                         const SyncProfile& profile,
+                                         const SyncProfile& profile, const QString& root,
                                          std::vector<FileSnapshot> entries,
                                          std::vector<SkippedEntry> skipped, bool cancelled) {
     if (!cancelled && m_appModel && m_appModel->profile() == profile &&
@@ -308,6 +320,7 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
                 shown.push_back(std::move(entry));
         }
         if (side == ManualPaneSide::local) {
+            m_localListingRoot = root;
             setLocalEntries(std::move(shown));
             setLocalExcludedCount(excluded);
         } else {

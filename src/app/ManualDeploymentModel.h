@@ -11,6 +11,7 @@
 #include "model/ManualTransferRow.h"
 #include "model/OperationContext.h"
 #include "model/SyncProfile.h"
+#include "platform/WorkspaceFileLauncher.h"
 #include "rules/ExclusionRule.h"
 
 #include <QElapsedTimer>
@@ -38,7 +39,6 @@
 namespace vistrel {
 
 class AppModel;
-class FileOpeningApplicationLaunching;
 class ManualTransferService;
 class RemoteEditingService;
 class SettingsStore;
@@ -196,6 +196,10 @@ public:
     listLocalDirectory(const QString& sourceRoot, const QString& folder, std::stop_token stop);
     // The text that names the place the panes show: the profile's id and destination.
     static QString contextIdentityOf(const SyncProfile& profile);
+    // Where a listed item of the local pane lies on disk: the folder the last local listing
+    // was made in and the item's path. None for a path the pane does not list; no disk is
+    // looked at, so a drag may ask it for each row.
+    std::optional<QUrl> localFileURL(const QString& path) const;
 
     // Transfer requests and the external queue (ManualDeploymentRequests.cpp).
     void requestTransfer(const QStringList& paths, ManualPaneSide from,
@@ -253,6 +257,10 @@ public:
     QCoro::Task<void> exportRemoteFile(QString path, QString destination, bool skipsConfirmation,
                                        std::stop_token stop);
     void reopenEditingSession(const QUuid& id);
+    // The applications an "Ouvrir avec" menu offers for the file `name`, from the desktop's
+    // registry (kept a minute per type by the launcher).
+    std::vector<FileOpeningApplicationLaunching::Application>
+    applicationsForFile(const QString& name) const;
 
     // Editing sessions: the watch, recovery and the end at quit (ManualDeploymentEditing.cpp).
     std::optional<RemoteEditingSession> editingSession(const QUuid& id) const;
@@ -332,9 +340,10 @@ private:
                                   QString folder, std::stop_token stop);
     // `skipped`: entries the remote pane leaves out for their names alone, told in the error
     // message while the rest is shown.
+    // `root`: the local folder the listing was made in (local pane only).
     void applyListing(ManualPaneSide side, const QUuid& revision, const SyncProfile& profile,
-                      std::vector<FileSnapshot> entries, std::vector<SkippedEntry> skipped,
-                      bool cancelled);
+                      const QString& root, std::vector<FileSnapshot> entries,
+                      std::vector<SkippedEntry> skipped, bool cancelled);
     void applyListingFailure(ManualPaneSide side, const QUuid& revision,
                              const std::exception_ptr& error);
     void finishListingLoad(ManualPaneSide side, const QUuid& revision);
@@ -435,6 +444,8 @@ private:
     std::optional<std::vector<ExclusionRule>> m_shownExclusionRules;
     QString m_localDirectory;
     QString m_remoteDirectory;
+    // The source folder the local entries were listed in.
+    QString m_localListingRoot;
     bool m_isLoadingLocal = false;
     bool m_isLoadingRemote = false;
     bool m_isBusy = false;

@@ -340,6 +340,11 @@ QCoro::Task<void> ManualDeploymentModel::exportRemoteFile(QString path, QString 
     co_await waiting;
 }
 
+std::vector<FileOpeningApplicationLaunching::Application>
+ManualDeploymentModel::applicationsForFile(const QString& name) const {
+    return m_fileLauncher->applications(name);
+}
+
 void ManualDeploymentModel::reopenEditingSession(const QUuid& id) {
     const std::optional<RemoteEditingSession> session = editingSession(id);
     if (!session || m_isOpeningFile)

@@ -24,4 +24,9 @@ QString formatMessage(const QString& format, int number) {
     return result.replace(QStringLiteral("%d"), QString::number(number));
 }
 
+QString formatCount(const QString& format, qint64 count) {
+    QString result = format;
+    return result.replace(QStringLiteral("%lld"), QString::number(count));
+}
+
 } // namespace vistrel

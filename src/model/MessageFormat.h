@@ -16,5 +16,7 @@ inline QString formatMessage(const QString& format, const QString& value) {
 }
 // "%d" takes the number.
 QString formatMessage(const QString& format, int number);
+// "%lld" takes the count, written in full whatever its size.
+QString formatCount(const QString& format, qint64 count);
 
 } // namespace vistrel

@@ -19,7 +19,22 @@ namespace vistrel {
 // What remote editing needs from the desktop to hand a local file to another application.
 class FileOpeningApplicationLaunching {
 public:
+    // One entry of an "Ouvrir avec" menu.
+    struct Application {
+        // The desktop file's canonical path.
+        QString url;
+        QString name;
+        // 16 px; empty when the theme has none (or no interface runs).
+        QIcon icon;
+    };
+
     virtual ~FileOpeningApplicationLaunching() = default;
+    // The applications able to open a file of that name, in the order a menu lists them;
+    // never fails. A launcher without a registry offers none.
+    virtual std::vector<Application> applications(const QString& fileName) {
+        Q_UNUSED(fileName);
+        return {};
+    }
     // Opens the file with the application whose desktop file is `application`, or with the
     // default application for the file. Fails with `FileOpeningError::noDefaultApplication`
     // (nothing started) or the launch's error.
@@ -31,14 +46,7 @@ public:
 // Hands files to the desktop's applications. Main thread.
 class WorkspaceFileLauncher final : public FileOpeningApplicationLaunching {
 public:
-    // One entry of an "Ouvrir avec" menu.
-    struct Application {
-        // The desktop file's canonical path.
-        QString url;
-        QString name;
-        // 16 px; empty when the theme has none (or no interface runs).
-        QIcon icon;
-    };
+    using Application = FileOpeningApplicationLaunching::Application;
     // An application found for a content type, before its icon is loaded.
     struct ApplicationDescriptor {
         QString url;
@@ -58,7 +66,7 @@ public:
     // The applications able to open a file of that name (only its extension counts), in the
     // desktop's order, without duplicates and without this program. Kept 60 seconds per
     // content type; never fails.
-    std::vector<Application> applications(const QString& fileName);
+    std::vector<Application> applications(const QString& fileName) override;
 
     QCoro::Task<void> open(QString file, std::optional<QString> application) override;
     void reveal(QString path) override;

@@ -1,6 +1,7 @@
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/viewmodels/ManualScreenRules.h"
 #include "core/LocalizedText.h"
 #include "platform/AppFileLocationError.h"
 #include "platform/ProfileStorageError.h"
@@ -38,7 +39,12 @@ DeploymentErrorsViewModel::DeploymentErrorsViewModel(AppModel& model, ErrorSourc
                     &AppModel::cloudSyncStateChanged, &AppModel::appLanguageChanged,
                     &AppModel::profileChanged, &AppModel::phaseChanged);
     if (m_manual)
-        m_binding.watch(m_manual, &ManualDeploymentModel::errorMessageChanged);
+        m_binding.watch(m_manual, &ManualDeploymentModel::errorMessageChanged,
+                        &ManualDeploymentModel::isBusyChanged,
+                        &ManualDeploymentModel::isInspectingDeletionChanged,
+                        &ManualDeploymentModel::pendingDeletionChanged,
+                        &ManualDeploymentModel::isOpeningFileChanged,
+                        &ManualDeploymentModel::comparingEditingIDChanged);
 }
 
 DeploymentErrorsViewModel::~DeploymentErrorsViewModel() = default;
@@ -88,7 +94,10 @@ DeploymentErrorsViewModel::State
 DeploymentErrorsViewModel::project(const AppModel& model, const ManualDeploymentModel* manual,
                                    ErrorSources shown) {
     State state;
-    state.isBusy = model.phase().isBusy();
+    // The manual screen's remedies wait for its own work too.
+    state.isBusy = manual
+                       ? manualScreen::isInteractionLocked(manualScreen::lockInputs(model, *manual))
+                       : model.phase().isBusy();
     DeploymentErrorPresentation merged = presentation(model, manual, shown);
     for (DeploymentErrorPresentation::Message& message : merged.messages) {
         Banner banner;

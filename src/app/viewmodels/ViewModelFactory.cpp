@@ -7,6 +7,7 @@
 #include "app/viewmodels/DeploymentViewModel.h"
 #include "app/viewmodels/ExclusionsViewModel.h"
 #include "app/viewmodels/HistoryViewModel.h"
+#include "app/viewmodels/ManualDeploymentViewModel.h"
 #include "app/viewmodels/ProfileEditorViewModel.h"
 #include "app/viewmodels/RemoteHousekeepingViewModel.h"
 #include "app/viewmodels/RulesViewModel.h"
@@ -57,6 +58,10 @@ ProfileEditorViewModel* ViewModelFactory::profileEditor(QObject* owner) const {
 
 ArchivesViewModel* ViewModelFactory::archives(QObject* owner) const {
     return new ArchivesViewModel(m_model, owner);
+}
+
+ManualDeploymentViewModel* ViewModelFactory::manualDeployment(QObject* owner) const {
+    return new ManualDeploymentViewModel(m_model, owner);
 }
 
 } // namespace vistrel

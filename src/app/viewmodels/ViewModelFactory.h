@@ -12,6 +12,7 @@ class DeploymentPathsViewModel;
 class DeploymentViewModel;
 class ExclusionsViewModel;
 class HistoryViewModel;
+class ManualDeploymentViewModel;
 class ProfileEditorViewModel;
 class RemoteHousekeepingViewModel;
 class RulesViewModel;
@@ -38,6 +39,7 @@ public:
     RulesViewModel* rules(QObject* owner) const;
     ExclusionsViewModel* exclusions(QObject* owner) const;
     SessionProtectionsViewModel* sessionProtections(QObject* owner) const;
+    ManualDeploymentViewModel* manualDeployment(QObject* owner) const;
     ProfileEditorViewModel* profileEditor(QObject* owner) const;
 
 private:

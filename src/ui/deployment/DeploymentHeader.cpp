@@ -15,6 +15,16 @@ namespace vistrel {
 
 namespace {
 
+// A title that would rather stand on one line: its ideal width is the whole text's, so a
+// header with room for it never wraps a short title; with less room it still wraps.
+class TitleLabel final : public QLabel {
+public:
+    QSize sizeHint() const override {
+        const int width = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 2;
+        return QSize(width, heightForWidth(width));
+    }
+};
+
 QLabel* subtitleLabel() {
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
@@ -34,7 +44,7 @@ DeploymentHeader::DeploymentHeader(ConnectionStatusViewModel& viewModel, QString
     , m_subtitleKeys(std::move(subtitleLines))
     , m_showsConnection(showsConnection)
     , m_row(new FittingRow(16, 12))
-    , m_title(new QLabel)
+    , m_title(new TitleLabel)
     , m_firstLine(subtitleLabel())
     , m_status(new ConnectionStatusControl(viewModel)) {
     setObjectName(QStringLiteral("deploymentHeader"));

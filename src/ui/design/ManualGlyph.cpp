@@ -202,7 +202,11 @@ QString kindLabel(const FileSnapshot& item) {
 }
 
 DesignColor glyphColor(const FileSnapshot& item, ManualFolderColor folderColor) {
-    switch (manualGlyph(item)) {
+    return glyphColor(manualGlyph(item), folderColor);
+}
+
+DesignColor glyphColor(ManualGlyph glyph, ManualFolderColor folderColor) {
+    switch (glyph) {
     case ManualGlyph::archive:
         return DesignColor::systemBrown;
     case ManualGlyph::source:

@@ -66,5 +66,7 @@ ManualGlyph manualGlyph(const FileSnapshot& item);
 QString kindLabel(const FileSnapshot& item);
 // The colour of the item's glyph; only folders depend on the chosen folder colour.
 DesignColor glyphColor(const FileSnapshot& item, ManualFolderColor folderColor);
+// The same by the glyph, for a row that keeps the glyph it was given.
+DesignColor glyphColor(ManualGlyph glyph, ManualFolderColor folderColor);
 
 } // namespace vistrel

@@ -111,8 +111,11 @@ enum class Symbol {
     shippingbox,           // "shippingbox"
     sparkles,              // "sparkles"
     trayFull,              // "tray.full"
+    // The manual screen's footers.
+    eye,      // "eye"
+    eyeSlash, // "eye.slash"
 };
-inline constexpr int symbolCount = 91;
+inline constexpr int symbolCount = 93;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

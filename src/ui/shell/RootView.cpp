@@ -8,6 +8,7 @@
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/history/HistoryPage.h"
+#include "ui/manual/ManualDeploymentView.h"
 #include "ui/profiles/ProfileView.h"
 #include "ui/shell/PlaceholderPage.h"
 #include "ui/shell/RootLayout.h"
@@ -101,6 +102,13 @@ void RootView::showSection() {
         m_page = new DeploymentView(m_viewModels, m_detail);
     } else if (section == AppSection::profiles) {
         m_page = new ProfileView(m_viewModels, m_detail);
+    } else if (section == AppSection::manualDeployment) {
+        // Until the manual sheets are built, each request opens the placeholder sheet, whose
+        // closing dismisses it.
+        m_page = new ManualDeploymentView(
+            m_viewModels,
+            [](const QString& name, QWidget* window) { return new PlaceholderSheet(name, window); },
+            m_detail);
     } else if (section == AppSection::history) {
         auto* history = m_viewModels.history(nullptr);
         m_page = new HistoryPage(*history, m_detail);

@@ -1,0 +1,288 @@
+// The manual deployment section offscreen, on the real model, with both panes on 10,000
+// generated entries: a source folder and a local target folder of 10,000 files each, listed
+// as the screen lists them when it appears. Then each titled column is sorted, ascending and
+// descending. Beside it, in the same run, a plain QTableView on a QStandardItemModel of the same
+// rows, built and sorted the same way. It reports the time from building the section to the
+// first frame that shows both panes' rows, each sort, the longest lateness of a 5 ms timer over
+// the whole run (the event loop's longest stall) and the memory the section adds.
+//
+//   manual_screen_bench [ENTRIES]
+//
+// Targets: first paint and sorts at most the reference's, no stall over 100 ms, under 30 MiB.
+
+#include "BenchTiming.h"
+#include "app/AppModel.h"
+#include "app/AppModelTestAccess.h"
+#include "app/AppSettings.h"
+#include "app/CompositionRoot.h"
+#include "app/ManualDeploymentModel.h"
+#include "app/viewmodels/ManualFileTableModel.h"
+#include "app/viewmodels/ViewModelFactory.h"
+#include "platform/EphemeralProfileStorageKey.h"
+#include "platform/FolderBookmarks.h"
+#include "platform/InMemoryCredentialStore.h"
+#include "ui/design/DesignSetup.h"
+#include "ui/manual/ManualDeploymentView.h"
+#include "ui/manual/ManualFileTable.h"
+#include "ui/manual/ManualPane.h"
+#include "ui/shell/PlaceholderPage.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <malloc.h>
+#include <memory>
+#include <unistd.h>
+
+using namespace vistrel;
+
+namespace {
+
+[[noreturn]] void cannotRun(const QString& why) {
+    std::fprintf(stderr, "manual_screen_bench: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+double residentMiB() {
+    ::malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        cannotRun(QStringLiteral("/proc/self/statm cannot be read"));
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return double(fields.value(1).toLongLong()) * double(::sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+const char* const extensions[] = {"html", "css", "js", "png", "jpg", "php", "txt", "svg"};
+
+QString entryName(int at) {
+    return QStringLiteral("page-%1.%2")
+        .arg(at * 7919 % 100'003)
+        .arg(QString::fromLatin1(extensions[at % 8]));
+}
+
+void generate(const QString& folder, int entries) {
+    if (!QDir().mkpath(folder))
+        cannotRun(QStringLiteral("%1 cannot be made").arg(folder));
+    for (int at = 0; at < entries; ++at) {
+        QFile file(folder + u'/' + entryName(at));
+        if (!file.open(QIODevice::WriteOnly))
+            cannotRun(QStringLiteral("%1 cannot be written").arg(file.fileName()));
+        file.write(QByteArray(at % 97, 'x'));
+    }
+}
+
+// Notes every frame the event loop was late for, over the run.
+class StallWatch {
+public:
+    StallWatch() {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.setInterval(5);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_tick.start();
+    }
+    double longestMs() const { return std::max(0.0, double(m_longest) / 1e6 - 5.0); }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_tick;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// A window that notes its first frame once `ready` holds.
+class TimedWindow final : public QWidget {
+public:
+    std::function<bool()> ready;
+    qint64 frameNs = -1;
+    QElapsedTimer since;
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QWidget::event(event);
+        if (event->type() == QEvent::UpdateRequest && frameNs < 0 && ready && ready())
+            frameNs = since.nsecsElapsed();
+        return handled;
+    }
+};
+
+void turnUntil(const std::function<bool()>& done) {
+    QElapsedTimer limit;
+    limit.start();
+    while (!done()) {
+        if (limit.elapsed() > 120'000)
+            cannotRun(QStringLiteral("the screen did not settle in two minutes"));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+
+// Sorts the table by `section` and waits for the repaint; milliseconds.
+double timedSort(QTableView& table, int section, Qt::SortOrder order) {
+    QElapsedTimer timer;
+    timer.start();
+    table.sortByColumn(section, order);
+    table.viewport()->repaint();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+struct Reference {
+    double firstPaintMs = 0;
+    std::vector<double> sortsMs;
+};
+
+Reference reference(const QString& source, int entries) {
+    Reference measured;
+    TimedWindow window;
+    window.since.start();
+    auto* layout = new QVBoxLayout(&window);
+    auto* model = new QStandardItemModel(0, 4, &window);
+    const QDir folder(source);
+    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo& file : files) {
+        QList<QStandardItem*> row{
+            new QStandardItem(file.fileName()), new QStandardItem(file.lastModified().toString()),
+            new QStandardItem(QString::number(file.size())), new QStandardItem(file.suffix())};
+        model->appendRow(row);
+    }
+    for (int pane = 0; pane < 2; ++pane) {
+        auto* table = new QTableView;
+        auto* copy = pane == 0 ? model : new QStandardItemModel(0, 4, &window);
+        if (pane == 1) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                QList<QStandardItem*> items;
+                for (int column = 0; column < 4; ++column)
+                    items << model->item(row, column)->clone();
+                copy->appendRow(items);
+            }
+        }
+        table->setModel(copy);
+        table->setSortingEnabled(true);
+        layout->addWidget(table);
+    }
+    window.ready = [&] { return model->rowCount() == entries; };
+    window.resize(1180, 860);
+    window.show();
+    turnUntil([&] { return window.frameNs >= 0; });
+    measured.firstPaintMs = double(window.frameNs) / 1e6;
+    auto* table = window.findChild<QTableView*>();
+    for (int column = 0; column < 4; ++column)
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
+            measured.sortsMs.push_back(timedSort(*table, column, order));
+    return measured;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QStringList arguments = bench::ownArguments(argc, argv);
+    const int entries = arguments.isEmpty() ? 10'000 : arguments.first().toInt();
+    if (entries <= 0)
+        cannotRun(QStringLiteral("ENTRIES must be a positive number"));
+    QTemporaryDir work;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(work.path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(work.path() + QStringLiteral("/data")));
+    QApplication application(argc, argv);
+    installDesign(application);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
+
+    const QString source = work.path() + QStringLiteral("/source");
+    const QString target = work.path() + QStringLiteral("/target");
+    generate(source, entries);
+    generate(target, entries);
+
+    ServiceOptions options;
+    options.keychain = std::make_shared<InMemoryCredentialStore>();
+    options.keyStore = std::make_shared<EphemeralProfileStorageKey>();
+    options.startsBackgroundTasks = false;
+    const std::unique_ptr<AppModel> model = makeModel(options);
+    // A local target keeps replaced versions in the application folder, which must be known.
+    const QString appFiles = work.path() + QStringLiteral("/app-files");
+    QDir().mkpath(appFiles);
+    model->preferences()->setValue(settingsKeys::appFilesRootBookmark,
+                                   systemFolderBookmarks()->make(appFiles));
+    SyncProfile profile(QUuid::createUuid(), QStringLiteral("Bench"));
+    profile.connectionProtocol = RemoteProtocol::local;
+    profile.sourcePath = source;
+    profile.sourceBookmark = systemFolderBookmarks()->make(source);
+    profile.targetPath = target;
+    profile.targetBookmark = systemFolderBookmarks()->make(target);
+    AppModelTestAccess(*model).setProfiles({profile});
+    AppModelTestAccess(*model).setSelectedProfileID(profile.id);
+    AppModelTestAccess(*model).setProfile(profile);
+    AppModelTestAccess(*model).setConnectionState(ConnectionState::Kind::trusted);
+    model->selectSection(AppSection::manualDeployment);
+    QCoreApplication::processEvents();
+
+    const Reference plain = reference(source, entries);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // From here on: the section's own stalls.
+    StallWatch stalls;
+
+    const double before = residentMiB();
+    const ViewModelFactory factory(*model);
+    TimedWindow window;
+    window.since.start();
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new ManualDeploymentView(factory, [](const QString& name, QWidget* parent) {
+        return new PlaceholderSheet(name, parent);
+    });
+    layout->addWidget(view);
+    ManualFileTable* local = view->pane(ManualPaneSide::local)->table();
+    ManualFileTable* remote = view->pane(ManualPaneSide::remote)->table();
+    window.ready = [&] {
+        return local->tableModel().entryCount() == entries &&
+               remote->tableModel().entryCount() == entries;
+    };
+    window.resize(1180, 860);
+    window.show();
+    // Building and showing the section, before any listing has come back: a stall of its own.
+    const double builtMs = double(window.since.nsecsElapsed()) / 1e6;
+    turnUntil([&] { return window.frameNs >= 0; });
+    const double firstPaintMs = double(window.frameNs) / 1e6;
+    const double after = residentMiB();
+
+    std::printf("%d entries in each pane\n", entries);
+    std::printf("first paint        %8.1f ms   reference %8.1f ms\n", firstPaintMs,
+                plain.firstPaintMs);
+    std::printf("  of which built   %8.1f ms   (the section made and shown)\n", builtMs);
+    const char* const titles[] = {"name", "modified", "size", "type"};
+    const ManualFileTableModel::Column columns[] = {
+        ManualFileTableModel::Column::name, ManualFileTableModel::Column::modified,
+        ManualFileTableModel::Column::size, ManualFileTableModel::Column::type};
+    double worstRatio = 0;
+    for (int at = 0; at < 4; ++at) {
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            const int section = local->tableModel().sectionOf(columns[at]);
+            const double ours = timedSort(*local, section, order);
+            const double theirs =
+                plain.sortsMs[std::size_t(at * 2 + (order == Qt::AscendingOrder ? 0 : 1))];
+            worstRatio = std::max(worstRatio, ours / std::max(theirs, 0.001));
+            std::printf("sort %-8s %-4s %8.1f ms   reference %8.1f ms\n", titles[at],
+                        order == Qt::AscendingOrder ? "up" : "down", ours, theirs);
+        }
+    }
+    std::printf("longest stall      %8.1f ms   (target 100)\n", stalls.longestMs());
+    std::printf("section adds       %8.1f MiB  (target 30)\n", after - before);
+    std::printf("first paint ratio  %8.2f      worst sort ratio %.2f (target 1)\n",
+                firstPaintMs / std::max(plain.firstPaintMs, 0.001), worstRatio);
+    return 0;
+}

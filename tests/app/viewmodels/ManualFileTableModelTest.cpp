@@ -1,0 +1,270 @@
+// A pane's table model on the real manual deployment, under QAbstractItemModelTester, with the
+// row ranges it announces watched: the parent row, the sort and its comparator, a reload that
+// changes rows in place, another folder, and the changes of look that are changes of data.
+#include "app/viewmodels/ManualFileTableModel.h"
+
+#include "app/ManualDeploymentFixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+
+namespace vistrel::testing {
+namespace {
+
+using Column = manualTable::Column;
+using Model = ManualFileTableModel;
+
+FileSnapshot entry(const char* path, SnapshotKind kind = SnapshotKind::regularFile, qint64 size = 0,
+                   std::optional<double> modified = 1000) {
+    FileSnapshot made;
+    made.relativePath = QString::fromUtf8(path);
+    made.kind = kind;
+    made.size = size;
+    if (modified)
+        made.modifiedAt = Date{*modified};
+    return made;
+}
+FileSnapshot folder(const char* path) {
+    return entry(path, SnapshotKind::directory);
+}
+
+// Kind labels by extension, as the screen gives them.
+Model::Presentation presentation() {
+    return {[](const FileSnapshot& item) {
+                if (item.kind == SnapshotKind::directory)
+                    return QStringLiteral("Dossier");
+                if (item.relativePath.endsWith(QLatin1String(".html")))
+                    return QStringLiteral("Page web");
+                if (item.relativePath.endsWith(QLatin1String(".png")))
+                    return QStringLiteral("Image");
+                return QStringLiteral("Fichier");
+            },
+            [](const FileSnapshot&) { return 0; },
+            [](qint64 bytes) -> QString { return QString::number(bytes) + QStringLiteral(" o"); }};
+}
+
+class ManualFileTableModelTest : public ManualDeploymentTest {
+protected:
+    void SetUp() override {
+        open(serverProfile());
+        // The listings come from the test alone: nothing reloads the panes behind it.
+        manual->setVisible(false);
+        model = std::make_unique<Model>(*app, *manual, ManualPaneSide::remote);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        model->setPresentation(presentation());
+    }
+    void list(const QString& directory, std::vector<FileSnapshot> entries) {
+        manual->setRemoteDirectory(directory);
+        manual->setRemoteEntries(std::move(entries));
+    }
+    QStringList shownNames() const {
+        QStringList names;
+        for (int row = 1; row < model->rowCount(); ++row)
+            names << model->index(row, model->sectionOf(Column::name)).data().toString();
+        return names;
+    }
+    QString cell(int row, Column column, int role = Qt::DisplayRole) const {
+        return model->index(row, model->sectionOf(column)).data(role).toString();
+    }
+
+    std::unique_ptr<Model> model;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+TEST_F(ManualFileTableModelTest, TheParentRowStandsFirstAndIsNeverSelected) {
+    list(QString(), {});
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(cell(0, Column::name), QStringLiteral(".."));
+    EXPECT_EQ(cell(0, Column::type), QStringLiteral("Dossier parent"));
+    EXPECT_EQ(cell(0, Column::modified), QString());
+    EXPECT_EQ(cell(0, Column::size), QString());
+    // At the root its button has nowhere to go.
+    EXPECT_FALSE(model->index(0, 0).data(Model::OpenFolderEnabledRole).toBool());
+
+    list(QStringLiteral("www"), {entry("www/a.html"), entry("www/b.html")});
+    EXPECT_TRUE(model->index(0, 0).data(Model::OpenFolderEnabledRole).toBool());
+    EXPECT_FALSE(model->flags(model->index(0, 1)).testFlag(Qt::ItemIsSelectable));
+    QItemSelectionModel selection(model.get());
+    selection.select(QItemSelection(model->index(0, 0),
+                                    model->index(model->rowCount() - 1, model->columnCount() - 1)),
+                     QItemSelectionModel::Select);
+    QList<int> rows;
+    for (const QModelIndex& index : selection.selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (QList<int>{1, 2}));
+}
+
+TEST_F(ManualFileTableModelTest, TheComparatorPutsFoldersFirstAndBreaksTiesByName) {
+    list(QString(), {
+                        entry("File10.html", SnapshotKind::regularFile, 10, 300),
+                        entry("file2.html", SnapshotKind::regularFile, 10, 100),
+                        entry("b.png", SnapshotKind::regularFile, 30, std::nullopt),
+                        folder("zeta"),
+                        folder("Alpha"),
+                        entry("c", SnapshotKind::regularFile, 5, 200),
+                    });
+    const struct {
+        const char* key;
+        bool ascending;
+        QStringList names;
+    } cases[] = {
+        // By type: the labels' order in French (Fichier, Image, Page web), names inside.
+        {"type", true, {"Alpha", "zeta", "c", "b.png", "file2.html", "File10.html"}},
+        // Names in people's order: 2 before 10, case ignored.
+        {"name", true, {"Alpha", "zeta", "b.png", "c", "file2.html", "File10.html"}},
+        // Descending keeps folders first and turns the names' order too.
+        {"name", false, {"zeta", "Alpha", "File10.html", "file2.html", "c", "b.png"}},
+        {"size", false, {"zeta", "Alpha", "b.png", "File10.html", "file2.html", "c"}},
+        // No date counts as the most distant past.
+        {"modified", true, {"Alpha", "zeta", "b.png", "file2.html", "c", "File10.html"}},
+        // A key that names no column sorts by type.
+        {"protection", true, {"Alpha", "zeta", "c", "b.png", "file2.html", "File10.html"}},
+    };
+    for (const auto& c : cases) {
+        model->setSort({QString::fromLatin1(c.key), c.ascending});
+        EXPECT_EQ(shownNames(), c.names) << c.key << " " << c.ascending;
+    }
+}
+
+TEST_F(ManualFileTableModelTest, ASortMovesRowsInALayoutChangeTheSelectionFollowing) {
+    list(QString(),
+         {entry("a", SnapshotKind::regularFile, 3), entry("b", SnapshotKind::regularFile, 1),
+          entry("c", SnapshotKind::regularFile, 2)});
+    QItemSelectionModel selection(model.get());
+    selection.select(model->index(model->rowOf(QStringLiteral("b")), 0),
+                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QSignalSpy layouts(model.get(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+    model->sort(model->sectionOf(Column::size), Qt::AscendingOrder);
+    EXPECT_EQ(shownNames(), (QStringList{"b", "c", "a"}));
+    EXPECT_EQ(layouts.count(), 1);
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_EQ(selection.selectedRows().size(), 1);
+    EXPECT_EQ(selection.selectedRows().first().row(), 1);
+    // The lock column has no order: nothing moves.
+    model->sort(model->sectionOf(Column::protection), Qt::DescendingOrder);
+    EXPECT_EQ(layouts.count(), 1);
+    EXPECT_EQ(model->sort().key, QStringLiteral("size"));
+}
+
+TEST_F(ManualFileTableModelTest, AReloadRemovesChangesAndInsertsByRowRanges) {
+    list(QStringLiteral("www"),
+         {entry("www/a"), entry("www/b"), entry("www/c"), entry("www/d"), entry("www/f")});
+    ASSERT_EQ(shownNames(), (QStringList{"a", "b", "c", "d", "f"}));
+    const QPersistentModelIndex a = model->index(1, 0);
+    const QPersistentModelIndex f = model->index(5, 0);
+    QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy folders(model.get(), &Model::directoryChanged);
+    FileSnapshot grown = entry("www/f", SnapshotKind::regularFile, 99);
+    manual->setRemoteEntries(
+        {entry("www/e"), entry("www/a"), grown, entry("www/g"), entry("www/h")});
+    EXPECT_EQ(shownNames(), (QStringList{"a", "e", "f", "g", "h"}));
+    // b, c and d go as one range; e and then g, h come in as two; f changes in its row.
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 2);
+    EXPECT_EQ(removed[0][2].toInt(), 4);
+    ASSERT_EQ(inserted.count(), 2);
+    EXPECT_EQ(inserted[0][1].toInt(), 2);
+    EXPECT_EQ(inserted[0][2].toInt(), 2);
+    EXPECT_EQ(inserted[1][1].toInt(), 4);
+    EXPECT_EQ(inserted[1][2].toInt(), 5);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 2);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(folders.count(), 0);
+    EXPECT_EQ(a.row(), 1);
+    EXPECT_EQ(f.row(), 3);
+    EXPECT_EQ(cell(3, Column::size), QStringLiteral("99 o"));
+}
+
+TEST_F(ManualFileTableModelTest, AnotherFolderRemovesEveryRowAndInsertsItsOwn) {
+    list(QStringLiteral("www"), {entry("www/a"), entry("www/b")});
+    QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy folders(model.get(), &Model::directoryChanged);
+    // As the model opens a folder: the folder first, the rows emptied, then the listing.
+    manual->setRemoteDirectory(QStringLiteral("www/b"));
+    manual->setRemoteEntries({});
+    manual->setRemoteEntries({entry("www/b/x"), entry("www/b/a")});
+    EXPECT_EQ(shownNames(), (QStringList{"a", "x"}));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 1);
+    EXPECT_EQ(removed[0][2].toInt(), 2);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][2].toInt(), 2);
+    EXPECT_EQ(folders.count(), 1);
+    EXPECT_EQ(model->directory(), QStringLiteral("www/b"));
+}
+
+TEST_F(ManualFileTableModelTest, LanguageBusyLocksAndExclusionsAreChangesOfData) {
+    list(QString(), {entry("index.html"), folder("cache"), entry("logo.png")});
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy headers(model.get(), &QAbstractItemModel::headerDataChanged);
+
+    AppModelTestAccess(*app).setAppLanguage(AppLanguage::italian);
+    EXPECT_EQ(cell(model->rowOf(QStringLiteral("index.html")), Column::type),
+              QStringLiteral("Pagina web"));
+    EXPECT_EQ(model->headerData(model->sectionOf(Column::name), Qt::Horizontal).toString(),
+              QStringLiteral("Nome file"));
+    EXPECT_GE(headers.count(), 1);
+    const qsizetype afterLanguage = changed.count();
+    EXPECT_GE(afterLanguage, 1);
+
+    manual->setIsBusy(true);
+    EXPECT_TRUE(model->isBusy());
+    EXPECT_FALSE(model->index(model->rowOf(QStringLiteral("cache")), 0)
+                     .data(Model::OpenFolderEnabledRole)
+                     .toBool());
+    EXPECT_GT(changed.count(), afterLanguage);
+    manual->setIsBusy(false);
+
+    // A session lock on one entry changes that row's lock, on the next turn.
+    const int logo = model->rowOf(QStringLiteral("logo.png"));
+    EXPECT_EQ(model->index(logo, 0).data(Model::LockRole).toInt(), 0);
+    app->toggleRemoteProtection(*model->entryAt(logo));
+    changed.clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model->index(logo, 0).data(Model::LockRole).toInt(), 1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), logo);
+
+    // An exclusion rule marks what it covers, with the note as its tooltip, dimmed in place.
+    SyncProfile edited = app->profile();
+    edited.exclusionRules = {ExclusionRule{QStringLiteral("r"), ProtectionRuleKind::directoryName,
+                                           QStringLiteral("cache"), true}};
+    AppModelTestAccess(*app).setProfile(edited);
+    QCoreApplication::processEvents();
+    const int cache = model->rowOf(QStringLiteral("cache"));
+    EXPECT_TRUE(model->index(cache, 0).data(Model::IsExcludedRole).toBool());
+    EXPECT_EQ(cell(cache, Column::type), QStringLiteral("Escluso"));
+    EXPECT_FALSE(cell(cache, Column::name, Qt::ToolTipRole).isEmpty());
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(removed.count(), 0);
+}
+
+TEST_F(ManualFileTableModelTest, NamesAreShownAsTheyAre) {
+    const QString long255 = QString(255, u'n');
+    const QString markup = QStringLiteral("<b>gras<br>.html");
+    const QString placeholder = QStringLiteral("%1 rapport.txt");
+    const QString rtl = QStringLiteral("\u202Egpj.exe");
+    list(QString(), {entry(long255.toUtf8().constData()), entry(markup.toUtf8().constData()),
+                     entry(placeholder.toUtf8().constData()), entry(rtl.toUtf8().constData())});
+    for (const QString& name : {long255, markup, placeholder, rtl}) {
+        const int row = model->rowOf(name);
+        ASSERT_GE(row, 1);
+        EXPECT_EQ(cell(row, Column::name), name);
+        EXPECT_EQ(cell(row, Column::name, Qt::ToolTipRole), name);
+        EXPECT_EQ(cell(row, Column::name, Qt::AccessibleTextRole), name);
+    }
+}
+
+} // namespace
+} // namespace vistrel::testing

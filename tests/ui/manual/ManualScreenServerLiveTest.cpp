@@ -1,0 +1,232 @@
+// The manual screen against ProFTPD (scripts/with-ftp-servers) and OpenSSH
+// (scripts/with-sshd), on a real X server without a window manager (scripts/with-xvfb
+// --no-wm): the server's folders browsed by double clicks, the parent row and Ctrl+Up; a local
+// folder uploaded by an xdotool drag onto the server's pane; a server file downloaded by keys
+// alone (arrows, Tab to "Transférer", Space). The trees are compared byte for byte.
+#include "app/AppModelFixture.h"
+#include "app/AppTestSupport.h"
+#include "app/CompositionRoot.h"
+#include "app/ManualDeploymentModel.h"
+#include "app/viewmodels/ManualDeploymentViewModel.h"
+#include "app/viewmodels/ManualFileTableModel.h"
+#include "app/viewmodels/ViewModelFactory.h"
+#include "core/WorkerPool.h"
+#include "platform/CredentialStore.h"
+#include "support/ScreenPictures.h"
+#include "transport/contract/ManualAccessDestinations.h"
+#include "transport/ftp/FTPLiveSupport.h"
+#include "transport/sftp/SFTPService.h"
+#include "ui/design/DesignEnvironment.h"
+#include "ui/design/ManualGlyphButtons.h"
+#include "ui/manual/ManualDeploymentView.h"
+#include "ui/manual/ManualFileTable.h"
+#include "ui/manual/ManualPane.h"
+#include "ui/manual/PointerDrag.h"
+#include "ui/shell/PlaceholderPage.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using Side = ManualPaneSide;
+using Server = testing::Server;
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class ManualScreenServerLive : public ::testing::TestWithParam<Server> {
+protected:
+    static void SetUpTestSuite() { testing::preparePictures(); }
+
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            GTEST_SKIP() << "needs an X server (scripts/with-xvfb)";
+        served = testing::serverDestinationForThisTest(GetParam(), QStringLiteral("manual-"));
+        if (!served)
+            GTEST_SKIP() << "needs scripts/with-ftp-servers or scripts/with-sshd";
+        fakes.clock->setPassesPauses(true);
+        fakes.clock->setNow(Date::fromDateTime(QDateTime::currentDateTimeUtc()));
+        if (GetParam() == Server::ftp)
+            fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
+                ftpTransportMaker(fakes.clock, testing::FTPServers::fromEnvironment().caFile),
+                nullptr, nullptr);
+        else
+            fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
+                nullptr, sftpTransportMaker(workers, fakes.clock), nullptr);
+
+        served->makeFolder(QStringLiteral("www"));
+        served->write(QStringLiteral("www/index.html"), "<h1>served</h1>");
+        served->write(QStringLiteral("readme.txt"), "Lisez-moi\n");
+        served->handOver();
+        ASSERT_TRUE(QDir().mkpath(source() + QStringLiteral("/assets/img")));
+        testing::writeBytes(source() + QStringLiteral("/assets/site.css"), "body{margin:0}");
+        testing::writeBytes(source() + QStringLiteral("/assets/img/logo.svg"), "<svg/>");
+        testing::writeBytes(source() + QStringLiteral("/index.html"), "<h1>local</h1>");
+
+        SyncProfile profile = served->profile();
+        profile.name = QStringLiteral("Boutique");
+        profile.sourcePath = source();
+        profile.sourceBookmark = testing::folderBookmark(source());
+        profile.confirmManualUpload = false;
+        profile.confirmManualDownload = false;
+        // Writing into the source folder was granted before, as the folder dialog grants it.
+        profile.sourceAllowsWriting = true;
+        testing::waitFor(
+            fakes.services.keychain->savePassword(served->password(), profile.credentialAccount()));
+        model = fakes.makeModel();
+        testing::openTrustedProfile(*model, profile);
+
+        factory = std::make_unique<ViewModelFactory>(*model);
+        window = std::make_unique<QWidget>();
+        setEnvironmentLanguage(window.get(), AppLanguage::french);
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        view = new ManualDeploymentView(*factory, [](const QString& name, QWidget* parent) {
+            return new PlaceholderSheet(name, parent);
+        });
+        layout->addWidget(view);
+        window->resize(1180, 860);
+        window->move(0, 0);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Without a window manager the window is made active by hand, so keys reach it.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        manual = &model->manualDeployment();
+        ASSERT_TRUE(settle([&] { return listed(Side::remote, QStringLiteral("readme.txt")); }));
+        ASSERT_TRUE(settle([&] { return listed(Side::local, QStringLiteral("assets")); }));
+    }
+    void TearDown() override {
+        window.reset();
+        if (model) {
+            ASSERT_TRUE(settle([&] { return idle(); }));
+        }
+    }
+
+    QString source() const { return folder.path() + QStringLiteral("/source"); }
+    ManualFileTable* table(Side side) const { return view->pane(side)->table(); }
+    bool listed(Side side, const QString& path) const {
+        return table(side)->tableModel().rowOf(path) >= 1;
+    }
+    bool idle() const {
+        return !manual->isBusy() && !manual->isLoadingLocal() && !manual->isLoadingRemote();
+    }
+    static bool settle(const std::function<bool()>& done) {
+        return QTest::qWaitFor([&] { return done(); }, 30000);
+    }
+    QPoint centreOf(Side side, const QString& path) const {
+        ManualFileTable* shown = table(side);
+        const int row = path == QStringLiteral("..") ? 0 : shown->tableModel().rowOf(path);
+        return shown
+            ->visualRect(shown->model()->index(
+                row, shown->tableModel().sectionOf(manualTable::Column::name)))
+            .center();
+    }
+    void doubleClick(Side side, const QString& path) {
+        QTest::mouseDClick(table(side)->viewport(), Qt::LeftButton, {}, centreOf(side, path));
+    }
+
+    testing::ModelServices fakes;
+    std::shared_ptr<WorkerPool> workers = std::make_shared<WorkerPool>(4);
+    std::unique_ptr<testing::ManualAccessDestination> served;
+    QTemporaryDir folder;
+    std::unique_ptr<AppModel> model;
+    ManualDeploymentModel* manual = nullptr;
+    std::unique_ptr<ViewModelFactory> factory;
+    std::unique_ptr<QWidget> window;
+    ManualDeploymentView* view = nullptr;
+};
+
+TEST_P(ManualScreenServerLive, BrowseUploadByADragAndDownloadByKeys) {
+    // Into a folder by a double click, out by the parent row, in again and out by Ctrl+Up.
+    doubleClick(Side::remote, QStringLiteral("www"));
+    ASSERT_TRUE(settle([&] { return listed(Side::remote, QStringLiteral("www/index.html")); }));
+    EXPECT_EQ(manual->remoteDirectory(), QStringLiteral("www"));
+    doubleClick(Side::remote, QStringLiteral(".."));
+    ASSERT_TRUE(settle([&] { return listed(Side::remote, QStringLiteral("readme.txt")); }));
+    EXPECT_EQ(manual->remoteDirectory(), QString());
+    doubleClick(Side::remote, QStringLiteral("www"));
+    ASSERT_TRUE(settle([&] { return listed(Side::remote, QStringLiteral("www/index.html")); }));
+    table(Side::remote)->setFocus();
+    QTest::keyClick(table(Side::remote), Qt::Key_Up, Qt::ControlModifier);
+    ASSERT_TRUE(
+        settle([&] { return listed(Side::remote, QStringLiteral("readme.txt")) && idle(); }));
+
+    // The local folder dragged onto the server's pane, below its rows: into the folder shown.
+    ManualFileTable* local = table(Side::local);
+    const QPoint from =
+        local->viewport()->mapToGlobal(centreOf(Side::local, QStringLiteral("assets")));
+    ManualFileTable* remote = table(Side::remote);
+    const QPoint to = remote->viewport()->mapToGlobal(
+        QPoint(remote->viewport()->width() / 2, remote->viewport()->height() - 20));
+    QProcess pointer;
+    testing::startPointerDrag(pointer, from, to);
+    ASSERT_TRUE(settle([&] {
+        return served->content(QStringLiteral("assets/img/logo.svg")) == "<svg/>" && idle();
+    }));
+    pointer.waitForFinished(10000);
+    EXPECT_EQ(served->content(QStringLiteral("assets/site.css")), "body{margin:0}");
+    EXPECT_EQ(served->content(QStringLiteral("assets/img/logo.svg")), "<svg/>");
+
+    // The server's file chosen with the arrows, then Tab to its pane's "Transférer" and Space.
+    // The pane follows the model on its next turn: its buttons are enabled again then.
+    ManualActionButton* transfer = view->pane(Side::remote)->button(ManualPane::Action::transfer);
+    ManualActionButton* refresh = view->pane(Side::remote)->button(ManualPane::Action::refresh);
+    ASSERT_TRUE(settle([&] {
+        return listed(Side::remote, QStringLiteral("assets")) && idle() && refresh->isEnabled();
+    }));
+    remote->setFocus();
+    remote->setCurrentIndex(remote->model()->index(0, 0));
+    const int readme = remote->tableModel().rowOf(QStringLiteral("readme.txt"));
+    for (int row = 0; row < readme; ++row)
+        QTest::keyClick(remote, Qt::Key_Down);
+    ASSERT_EQ(remote->selectedPaths(), QStringList{QStringLiteral("readme.txt")});
+    ASSERT_TRUE(settle([&] { return transfer->isEnabled(); }));
+    QStringList passed;
+    // Tab goes on through the footer, the grip and the help, round to the local pane and on
+    // to the server pane's toolbar.
+    for (int step = 0; step < 24 && window->focusWidget() != transfer; ++step) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        passed << window->focusWidget()->objectName();
+    }
+    ASSERT_EQ(window->focusWidget(), transfer) << passed.join(u',').toStdString();
+    QTest::keyClick(transfer, Qt::Key_Space);
+    const bool downloaded = settle([&] {
+        return contentOf(source() + QStringLiteral("/readme.txt")) == "Lisez-moi\n" && idle();
+    });
+    ASSERT_TRUE(downloaded) << manual->errorMessage().value_or(QString()).toStdString() << " rows "
+                            << manual->rows().size() << " pending "
+                            << manual->pendingTransfer().has_value();
+    EXPECT_EQ(contentOf(source() + QStringLiteral("/index.html")), "<h1>local</h1>");
+
+    // The server's file dragged out to a file manager speaking Direct Save arrives whole.
+    QTemporaryDir out;
+    const QString saved = out.path() + QStringLiteral("/readme.txt");
+    const QString printed = testing::dragOntoDirectSaveTarget(
+        remote->viewport()->mapToGlobal(centreOf(Side::remote, QStringLiteral("readme.txt"))),
+        QUrl::fromLocalFile(saved).toEncoded());
+    EXPECT_TRUE(printed.contains(QStringLiteral("answer S\n"))) << printed.toStdString();
+    ASSERT_TRUE(settle([&] { return contentOf(saved) == "Lisez-moi\n" && idle(); }));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("readme.txt")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ManualScreenServerLive,
+                         ::testing::Values(Server::ftp, Server::sftp),
+                         [](const ::testing::TestParamInfo<Server>& info) {
+                             return info.param == Server::ftp ? std::string("ProFTPD")
+                                                              : std::string("OpenSSH");
+                         });
+
+} // namespace
+} // namespace vistrel
