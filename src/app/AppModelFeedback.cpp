@@ -103,8 +103,7 @@ std::optional<FeedbackReport> AppModel::makeFeedbackReport(const QDateTime& sent
     report.mac.architecture = buildArchitecture();
     report.mac.macOS = currentMacOSVersion();
     if (draft.includesLastError && m_lastShownErrorMessage)
-        report.lastError =
-            sanitizeReportText(m_lastShownErrorMessage->left(maximumAttachedErrorLength));
+        report.lastError = attachedErrorText(*m_lastShownErrorMessage);
     report.sentAt = feedbackSentAtText(sentAt);
     for (const FeedbackImage& image : draft.images)
         report.images << QString::fromLatin1(image.jpeg.toBase64());
@@ -232,6 +231,38 @@ void AppModel::removeFeedbackImage(const QUuid& id) {
     if (noImageLeft && m_feedbackResult &&
         m_feedbackResult->kind == FeedbackSendResult::Kind::imagesRefused)
         setFeedbackResult(std::nullopt);
+}
+
+void AppModel::setFeedbackKind(FeedbackKind kind) {
+    if (m_isSendingFeedback || m_feedbackDraft.kind == kind)
+        return;
+    FeedbackDraft draft = m_feedbackDraft;
+    draft.kind = kind;
+    setFeedbackDraft(std::move(draft));
+}
+
+void AppModel::setFeedbackMessage(const QString& message) {
+    if (m_isSendingFeedback || m_feedbackDraft.message == message)
+        return;
+    FeedbackDraft draft = m_feedbackDraft;
+    draft.message = message;
+    setFeedbackDraft(std::move(draft));
+}
+
+void AppModel::setFeedbackEmail(const QString& email) {
+    if (m_isSendingFeedback || m_feedbackDraft.email == email)
+        return;
+    FeedbackDraft draft = m_feedbackDraft;
+    draft.email = email;
+    setFeedbackDraft(std::move(draft));
+}
+
+void AppModel::setFeedbackIncludesLastError(bool includes) {
+    if (m_isSendingFeedback || m_feedbackDraft.includesLastError == includes)
+        return;
+    FeedbackDraft draft = m_feedbackDraft;
+    draft.includesLastError = includes;
+    setFeedbackDraft(std::move(draft));
 }
 
 void AppModel::startSendingFeedback() {

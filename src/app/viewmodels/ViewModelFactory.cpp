@@ -1,8 +1,11 @@
 #include "app/viewmodels/ViewModelFactory.h"
 
+#include "app/viewmodels/BadgeBannerViewModel.h"
+#include "app/viewmodels/BadgesViewModel.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
+#include "app/viewmodels/FeedbackViewModel.h"
 #include "app/viewmodels/HistoryViewModel.h"
 
 namespace vistrel {
@@ -21,6 +24,18 @@ DeploymentPathsViewModel* ViewModelFactory::deploymentPaths(QObject* owner) cons
 
 HistoryViewModel* ViewModelFactory::history(QObject* owner) const {
     return new HistoryViewModel(m_model, owner);
+}
+
+BadgeBannerViewModel* ViewModelFactory::badgeBanner(QObject* owner) const {
+    return new BadgeBannerViewModel(m_model, owner);
+}
+
+BadgesViewModel* ViewModelFactory::badges(QObject* owner) const {
+    return new BadgesViewModel(m_model, owner);
+}
+
+FeedbackViewModel* ViewModelFactory::feedback(QObject* owner) const {
+    return new FeedbackViewModel(m_model, owner);
 }
 
 } // namespace vistrel

@@ -5,9 +5,12 @@ class QObject;
 namespace vistrel {
 
 class AppModel;
+class BadgeBannerViewModel;
+class BadgesViewModel;
 class ConnectionStatusViewModel;
 class DeploymentPathsViewModel;
 class DeploymentViewModel;
+class FeedbackViewModel;
 class HistoryViewModel;
 
 // Makes each screen's view model over the one model. The composition holds it and hands it
@@ -22,6 +25,9 @@ public:
     ConnectionStatusViewModel* connectionStatus(QObject* owner) const;
     DeploymentPathsViewModel* deploymentPaths(QObject* owner) const;
     HistoryViewModel* history(QObject* owner) const;
+    BadgeBannerViewModel* badgeBanner(QObject* owner) const;
+    BadgesViewModel* badges(QObject* owner) const;
+    FeedbackViewModel* feedback(QObject* owner) const;
 
 private:
     AppModel& m_model;

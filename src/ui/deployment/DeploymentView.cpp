@@ -1,10 +1,12 @@
 #include "ui/deployment/DeploymentView.h"
 
+#include "app/viewmodels/BadgeBannerViewModel.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "core/LocalizedText.h"
+#include "ui/badges/BadgeUnlockedBanner.h"
 #include "ui/deployment/DeploymentActionBar.h"
 #include "ui/deployment/DeploymentHeader.h"
 #include "ui/deployment/DeploymentPathsCard.h"
@@ -70,10 +72,17 @@ DeploymentView::DeploymentView(const ViewModelFactory& factory, QWidget* parent)
     items->addWidget(errorList);
     connect(errorList, &ScreenSlot::filledChanged, m_paths,
             &DeploymentPathsCard::setErrorListShown);
+    // The badge banner's slot takes room only while a badge is announced.
+    auto* badgeSlot = new ScreenSlot(QStringLiteral("badgeBannerSlot"));
+    auto* banner = new BadgeUnlockedBanner(*factory.badgeBanner(this));
+    badgeSlot->slotLayout()->addWidget(banner);
+    badgeSlot->setWanted(banner->isAnnouncing());
+    connect(banner, &BadgeUnlockedBanner::announcingChanged, badgeSlot, &ScreenSlot::setWanted);
+    items->addWidget(badgeSlot);
     for (const char* name :
-         {"badgeBannerSlot", "appFolderRecoveredBannerSlot", "cloudRestoreBannerSlot",
-          "cloudProfileFinishBannerSlot", "noLocalFolderBannerSlot", "cloudSyncNoticeBannerSlot",
-          "remoteNamesBannerSlot", "interruptedUploadsBannerSlot"})
+         {"appFolderRecoveredBannerSlot", "cloudRestoreBannerSlot", "cloudProfileFinishBannerSlot",
+          "noLocalFolderBannerSlot", "cloudSyncNoticeBannerSlot", "remoteNamesBannerSlot",
+          "interruptedUploadsBannerSlot"})
         items->addWidget(new ScreenSlot(QString::fromLatin1(name)));
 
     m_profileContent->setObjectName(QStringLiteral("profileContent"));

@@ -153,6 +153,36 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
         {"rosette", {}, "M6 9a6 6 0 1 0 12 0a6 6 0 1 0-12 0 M8.5 14l-1.5 7.5 5-2.5 5 2.5-1.5-7.5"},
         {"eraser", {}, "M3 14l9-9 7 7-9 9z M6.2 10.8l7 7 M10 21h11"},
         {"minus.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M7.5 12h9"},
+        // The feedback form, the manual, the badges.
+        {"bubble.left.and.text.bubble.right",
+         {},
+         "M3 3h10a2 2 0 0 1 2 2v5a2 2 0 0 1-2 2H8l-3 3v-3H3a2 2 0 0 1-2-2V5a2 2 0 0 1 2-2z "
+         "M18 8h3a2 2 0 0 1 2 2v5a2 2 0 0 1-2 2h-1v3l-3-3h-5a2 2 0 0 1-2-2v-1 M5 6.5h6M5 9h4"},
+        {"doc.on.clipboard",
+         {},
+         "M9 4H7a2 2 0 0 0-2 2v14a2 2 0 0 0 2 2h10a2 2 0 0 0 2-2V6a2 2 0 0 0-2-2h-2 "
+         "M9 2h6v4H9z M9 12h6M9 16h4"},
+        {"paperplane", {}, "M22 2L11 13 M22 2l-7 20-4-9-9-4z"},
+        {"plus", ManualGlyph::plus},
+        {"questionmark.circle",
+         {},
+         "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M9.1 9a3 3 0 0 1 5.8 1c0 2-3 3-3 3 "
+         "M12 17v.01"},
+        {"sparkle",
+         {},
+         "",
+         "M12 2c.8 5.2 4.8 9.2 10 10c-5.2.8-9.2 4.8-10 10c-.8-5.2-4.8-9.2-10-10c5.2-.8 9.2-4.8 "
+         "10-10z"},
+        {"square.and.arrow.down",
+         {},
+         "M8 10H6a2 2 0 0 0-2 2v8a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2v-8a2 2 0 0 0-2-2h-2 "
+         "M12 2v13M8 11l4 4 4-4"},
+        {"square.and.arrow.up",
+         {},
+         "M8 10H6a2 2 0 0 0-2 2v8a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2v-8a2 2 0 0 0-2-2h-2 "
+         "M12 15V2M8 6l4-4 4 4"},
+        {"xmark", {}, "M6 6l12 12M18 6L6 18"},
+        {"xmark.circle.fill", {}, "", ring, "M8.5 8.5l7 7M15.5 8.5l-7 7"},
     }};
     return table;
 }

@@ -68,8 +68,19 @@ enum class Symbol {
     rosette,     // "rosette"
     eraser,      // "eraser"
     minusCircle, // "minus.circle"
+    // The feedback form, the manual, the badges.
+    bubbleLeftAndTextBubbleRight, // "bubble.left.and.text.bubble.right"
+    docOnClipboard,               // "doc.on.clipboard"
+    paperplane,                   // "paperplane"
+    plus,                         // "plus"
+    questionmarkCircle,           // "questionmark.circle"
+    sparkle,                      // "sparkle"
+    squareAndArrowDown,           // "square.and.arrow.down"
+    squareAndArrowUp,             // "square.and.arrow.up"
+    xmark,                        // "xmark"
+    xmarkCircleFill,              // "xmark.circle.fill"
 };
-inline constexpr int symbolCount = 53;
+inline constexpr int symbolCount = 63;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

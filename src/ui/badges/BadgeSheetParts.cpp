@@ -1,0 +1,30 @@
+#include "ui/badges/BadgeSheetParts.h"
+
+#include "ui/design/DesignColor.h"
+
+#include <QPainter>
+
+namespace vistrel {
+
+SheetDivider::SheetDivider(QWidget* parent)
+    : QWidget(parent) {
+    setFixedHeight(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void SheetDivider::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), designColor(DesignColor::quaternaryLabel, palette()));
+}
+
+CardStage::CardStage(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("cardStage"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void CardStage::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(),
+                            withOpacity(designColor(DesignColor::brandBlue, palette()), 0.06));
+}
+
+} // namespace vistrel
