@@ -238,7 +238,11 @@ QString earnedCountText(int count, AppLanguage language, const TranslationTables
 }
 
 QString badgeCardFileName(Badge badge, AppLanguage language) {
-    QString name = flatTitle(localizedText(title(badge), language));
+    return badgeCardFileName(localizedText(title(badge), language));
+}
+
+QString badgeCardFileName(const QString& shownTitle) {
+    QString name = flatTitle(shownTitle);
     name.replace(u'/', u'-');
     return QStringLiteral("Vistrel · ") + name + QStringLiteral(".png");
 }

@@ -80,6 +80,8 @@ QString earnedCountText(int count, AppLanguage language,
 // The name an exported badge card is proposed under: "Vistrel · " and the title in `language`
 // flattened (see flatTitle), with each "/" made a "-" so that the name stays one file name.
 QString badgeCardFileName(Badge badge, AppLanguage language);
+// The same for a title already in the language shown.
+QString badgeCardFileName(const QString& shownTitle);
 
 // The order in which the badge views list the badges: `keysToTheCastle`, then the others
 // family by family.

@@ -182,12 +182,12 @@ void BadgesViewModel::setExport(bool running, std::optional<QString> message) {
     m_binding.refresh();
 }
 
-void BadgesViewModel::saveCard(Badge badge, QImage card) {
+std::shared_ptr<TaskHandle> BadgesViewModel::saveCard(Badge badge, QImage card) {
     if (m_isExporting)
-        return;
+        return nullptr;
     if (card.isNull()) {
         setExport(false, Fr::text("L’image n’a pas pu être créée."));
-        return;
+        return nullptr;
     }
     const AppLanguage language = m_model.appLanguage();
     SaveFilePicker::Request request;
@@ -206,7 +206,7 @@ void BadgesViewModel::saveCard(Badge badge, QImage card) {
         };
         return exportCard(self, alive, picker, workers, request, card, std::move(done));
     };
-    TaskHandle::start(std::move(body));
+    return TaskHandle::start(std::move(body));
 }
 
 } // namespace vistrel

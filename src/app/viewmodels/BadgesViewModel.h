@@ -17,6 +17,7 @@ namespace vistrel {
 
 class AppModel;
 class Clock;
+class TaskHandle;
 
 // The badges sheet: the nineteen cells, the card of the badge chosen among the earned ones,
 // stepping between earned badges, the export of a card as a PNG and the bookkeeping of the
@@ -86,8 +87,9 @@ public:
     // Saves `card`, drawn by the screen, as a PNG where the user chooses: the name proposed
     // in the Pictures folder, PNG only. The encoding and the write run on the workers, so a
     // slow mount never holds the window; a cancelled dialog says nothing. A null image is
-    // refused at once as an image that could not be made.
-    void saveCard(Badge badge, QImage card);
+    // refused at once as an image that could not be made. Returns the task of the export, none
+    // when nothing was started.
+    std::shared_ptr<TaskHandle> saveCard(Badge badge, QImage card);
 
 private:
     void setExport(bool running, std::optional<QString> message);

@@ -182,14 +182,17 @@ void FeedbackViewModel::pasteImage() {
     m_model.pasteFeedbackImage();
 }
 
-void FeedbackViewModel::addDroppedImages(const QMimeData& dropped) {
+std::vector<FeedbackImageSource> FeedbackViewModel::droppedSources(const QMimeData& dropped) {
     std::vector<FeedbackImageSource> sources = droppedFeedbackImageSources(dropped);
-    // Items past the fourth are never read: the model takes three at most, and one more is
-    // enough for it to say so.
     if (sources.size() > std::size_t(droppedSourcesTaken))
         sources.resize(std::size_t(droppedSourcesTaken));
+    return sources;
+}
+
+std::shared_ptr<TaskHandle> FeedbackViewModel::addDroppedImages(const QMimeData& dropped) {
     QPointer<AppModel> model(&m_model);
-    TaskHandle::start([model, sources = std::move(sources)](std::stop_token) -> QCoro::Task<void> {
+    return TaskHandle::start([model, sources = droppedSources(dropped)](
+                                 std::stop_token) -> QCoro::Task<void> {
         if (!model)
             co_return;
         auto adding = model->addFeedbackImages(sources);

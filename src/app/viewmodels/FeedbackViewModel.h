@@ -4,6 +4,7 @@
 #include "core/AppLanguage.h"
 #include "core/Date.h"
 #include "model/Feedback.h"
+#include "support/feedback/FeedbackImagePreparation.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,7 @@ namespace vistrel {
 class AppModel;
 class Clock;
 class ClockTimer;
+class TaskHandle;
 
 // The feedback sheet: the draft as the form edits it, its screenshots, the sending and its
 // outcome, and what the preview "Ce qui sera envoyé" lists, which is what the report carries.
@@ -100,9 +102,12 @@ public:
     void setIncludesLastError(bool includes);
     void chooseImages();
     void pasteImage();
-    // A drop onto the captures: its first four sources, in order, go to the model, which
-    // takes what the free places allow and says when it refuses some.
-    void addDroppedImages(const QMimeData& dropped);
+    // What a drop hands to the model: its first four sources, in order. Items past the fourth
+    // are never read: the model takes three at most, and one more is enough for it to say so.
+    static std::vector<FeedbackImageSource> droppedSources(const QMimeData& dropped);
+    // A drop onto the captures: its sources go to the model, which takes what the free places
+    // allow and says when it refuses some. Returns the task that adds them.
+    std::shared_ptr<TaskHandle> addDroppedImages(const QMimeData& dropped);
     void removeImage(const QUuid& id);
     // Refused quietly while a sending runs or screenshots are being prepared.
     void send();

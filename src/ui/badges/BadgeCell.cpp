@@ -117,11 +117,24 @@ QWidget* BadgeCell::pill() const {
     return m_pill;
 }
 
+QSize BadgeCell::minimumSizeHint() const {
+    return layout()->minimumSize();
+}
+
+QSize BadgeCell::sizeHint() const {
+    const int width = std::max(minimumSizeHint().width(), m_featured ? 480 : 200);
+    return QSize(width, heightForWidth(width));
+}
+
+int BadgeCell::heightForWidth(int width) const {
+    return layout()->totalHeightForWidth(width);
+}
+
 void BadgeCell::show(const BadgesViewModel::Cell& cell, const BadgeCellTexts& texts) {
     const bool earned = cell.isEarned();
     m_new = cell.isNew;
     m_image->setBadge(cell.badge, earned);
-    m_pill->setText(texts.text(Fr::text("Nouveau badge")));
+    m_pill->setText(texts.words(Fr::text("Nouveau badge")));
     m_pill->setVisible(cell.isNew);
     const QString name = texts.title(cell.badge);
     m_title->setText(name);

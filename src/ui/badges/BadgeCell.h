@@ -33,6 +33,13 @@ public:
     QLabel* progressLabel() const { return m_progress; }
     QWidget* pill() const;
 
+    // The words wrap: the cell takes the width the sheet gives it, each cell of a row alike,
+    // and the height its words need at that width.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

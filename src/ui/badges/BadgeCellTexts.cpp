@@ -10,12 +10,12 @@ QString badgeLongDate(Date date, AppLanguage language, const QTimeZone& zone) {
     return formatDate(date, DateForm::longDate, language, zone);
 }
 
-QString BadgeCellTexts::text(const QString& french) const {
+QString BadgeCellTexts::words(const QString& french) const {
     return LocalizableText(french).in(language, *tables);
 }
 
 QString BadgeCellTexts::title(Badge badge) const {
-    return flatTitle(text(vistrel::title(badge)));
+    return flatTitle(words(vistrel::title(badge)));
 }
 
 QString BadgeCellTexts::earnedDate(const BadgesViewModel::Cell& cell) const {
@@ -28,7 +28,7 @@ QString BadgeCellTexts::lockedText(const BadgesViewModel::Cell& cell) const {
         return LocalizableText(Fr::text("À partir du %1"),
                                {formatDate(*cell.earnableFrom, DateForm::longDate, language, zone)})
             .in(language, *tables);
-    return text(hint(cell.badge));
+    return words(hint(cell.badge));
 }
 
 QString BadgeCellTexts::progressText(qint64 current, qint64 target) const {
@@ -48,14 +48,14 @@ QString BadgeCellTexts::accessibleValue(const BadgesViewModel::Cell& cell) const
         return value;
     }
     QString value = formatDate(*cell.unlockedAt, DateForm::longDate, language, zone) +
-                    QStringLiteral(". ") + text(achievement(cell.badge));
+                    QStringLiteral(". ") + words(achievement(cell.badge));
     if (cell.isNew)
-        value = text(Fr::text("Nouveau badge")) + QStringLiteral(", ") + value;
+        value = words(Fr::text("Nouveau badge")) + QStringLiteral(", ") + value;
     return value;
 }
 
 QString BadgeCellTexts::toolTip(const BadgesViewModel::Cell& cell) const {
-    return cell.isEarned() ? text(achievement(cell.badge)) : QString();
+    return cell.isEarned() ? words(achievement(cell.badge)) : QString();
 }
 
 } // namespace vistrel

@@ -19,7 +19,7 @@ struct BadgeCellTexts {
     const TranslationTables* tables = &TranslationTables::bundled();
     QTimeZone zone = QTimeZone::systemTimeZone();
 
-    QString text(const QString& french) const;
+    QString words(const QString& french) const;
     // The title on one line.
     QString title(Badge badge) const;
     // The day an earned badge was earned, with the month shortened.

@@ -143,6 +143,7 @@ BadgesSheet::BadgesSheet(BadgesViewModel& viewModel, QWidget* parent)
     m_scroll->viewport()->installEventFilter(this);
     connect(&m_viewModel, &ViewModel::changed, this, &BadgesSheet::follow);
     fitToScreen();
+    m_built = true;
     retranslate();
     follow();
 }
@@ -306,7 +307,8 @@ bool BadgesSheet::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BadgesSheet::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::PaletteChange) {
+    if (m_built &&
+        (event->type() == QEvent::LocaleChange || event->type() == QEvent::PaletteChange)) {
         retranslate();
         if (event->type() == QEvent::LocaleChange)
             follow();

@@ -76,6 +76,7 @@ private:
     QLabel* m_note;
     QPushButton* m_close;
     BadgeCardDetail* m_detail;
+    bool m_built = false;
     bool m_revealed = false;
     std::optional<QUuid> m_flash;
     std::unique_ptr<ClockTimer> m_revealWait;

@@ -36,13 +36,24 @@ constexpr int padding = 24;
 struct KindChoice {
     FeedbackKind kind;
     const char* name;
-    const char* french;
 };
 const KindChoice kindChoices[] = {
-    {FeedbackKind::bug, "kindBug", "Problème"},
-    {FeedbackKind::idea, "kindIdea", "Idée"},
-    {FeedbackKind::question, "kindQuestion", "Question"},
+    {FeedbackKind::bug, "kindBug"},
+    {FeedbackKind::idea, "kindIdea"},
+    {FeedbackKind::question, "kindQuestion"},
 };
+
+QString kindTitle(FeedbackKind kind) {
+    switch (kind) {
+    case FeedbackKind::bug:
+        return Fr::text("Problème");
+    case FeedbackKind::idea:
+        return Fr::text("Idée");
+    case FeedbackKind::question:
+        return Fr::text("Question");
+    }
+    return Fr::text("Problème");
+}
 
 QPushButton* sheetButton(const QString& name, NativeButtonVariant variant) {
     auto* button = new QPushButton;
@@ -103,6 +114,7 @@ FeedbackSheet::FeedbackSheet(FeedbackViewModel& viewModel, QWidget* parent)
     root->addWidget(m_thanks);
     m_content->installEventFilter(this);
     connect(&m_viewModel, &ViewModel::changed, this, &FeedbackSheet::follow);
+    m_built = true;
     retranslate();
     recolour();
     follow();
@@ -334,8 +346,7 @@ void FeedbackSheet::retranslate() {
                        "personnellement.")));
     m_kindTitle->setText(environmentText(this, Fr::text("Type")));
     for (int i = 0; i < int(std::size(kindChoices)); ++i)
-        m_kinds->button(i)->setText(
-            environmentText(this, QString::fromUtf8(kindChoices[i].french)));
+        m_kinds->button(i)->setText(environmentText(this, kindTitle(kindChoices[i].kind)));
     m_messageTitle->setText(environmentText(this, Fr::text("Message")));
     m_message->setAccessibleName(environmentText(this, Fr::text("Message")));
     const QString emailTitle =
@@ -386,7 +397,7 @@ void FeedbackSheet::fitHeight() {
 }
 
 bool FeedbackSheet::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_content && event->type() == QEvent::LayoutRequest)
+    if (m_built && watched == m_content && event->type() == QEvent::LayoutRequest)
         fitHeight();
     return QDialog::eventFilter(watched, event);
 }
@@ -407,7 +418,9 @@ void FeedbackSheet::accept() {
 }
 
 void FeedbackSheet::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) {
+    if (!m_built) {
+        // Nothing to word yet: the constructor words it all once it is built.
+    } else if (event->type() == QEvent::LocaleChange) {
         retranslate();
         follow();
     } else if (event->type() == QEvent::PaletteChange) {

@@ -111,6 +111,7 @@ private:
     // The message the editor holds as last sent to the model, so that the model's answer to a
     // keystroke never sets the editor's text again (and moves its cursor).
     QString m_shownMessage;
+    bool m_built = false;
 };
 
 } // namespace vistrel

@@ -45,8 +45,10 @@ void HelpBrowser::follow(const QUrl& link) {
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     // Pages, style sheets and pictures alike: nothing outside the manual is read.
     const QUrl target = source().isEmpty() ? name : source().resolved(name);
+    // Refused with an empty resource, not none: given none, the document would read a local
+    // file itself.
     if (helpNavigationDecision(target, m_root, false) != HelpNavigationDecision::allow)
-        return QVariant();
+        return QVariant(QByteArray());
     return QTextBrowser::loadResource(type, target);
 }
 
