@@ -1163,6 +1163,9 @@ private:
     void recordPublishedVersion(const std::optional<QString>& published, bool userInitiated);
     // Adds the sources in a task of its own, the way the form's buttons do.
     std::shared_ptr<TaskHandle> addingFeedbackImages(std::vector<FeedbackImageSource> sources);
+    // One field of the draft, the rest kept; nothing while the draft is being sent.
+    template <class Value>
+    void setFeedbackDraftField(Value FeedbackDraft::*field, Value value);
 
     // Private helpers of the configuration features.
     struct ConfigurationSaveSnapshot;

@@ -233,36 +233,29 @@ void AppModel::removeFeedbackImage(const QUuid& id) {
         setFeedbackResult(std::nullopt);
 }
 
-void AppModel::setFeedbackKind(FeedbackKind kind) {
-    if (m_isSendingFeedback || m_feedbackDraft.kind == kind)
+template <class Value>
+void AppModel::setFeedbackDraftField(Value FeedbackDraft::*field, Value value) {
+    if (m_isSendingFeedback || m_feedbackDraft.*field == value)
         return;
     FeedbackDraft draft = m_feedbackDraft;
-    draft.kind = kind;
+    draft.*field = std::move(value);
     setFeedbackDraft(std::move(draft));
+}
+
+void AppModel::setFeedbackKind(FeedbackKind kind) {
+    setFeedbackDraftField(&FeedbackDraft::kind, kind);
 }
 
 void AppModel::setFeedbackMessage(const QString& message) {
-    if (m_isSendingFeedback || m_feedbackDraft.message == message)
-        return;
-    FeedbackDraft draft = m_feedbackDraft;
-    draft.message = message;
-    setFeedbackDraft(std::move(draft));
+    setFeedbackDraftField(&FeedbackDraft::message, message);
 }
 
 void AppModel::setFeedbackEmail(const QString& email) {
-    if (m_isSendingFeedback || m_feedbackDraft.email == email)
-        return;
-    FeedbackDraft draft = m_feedbackDraft;
-    draft.email = email;
-    setFeedbackDraft(std::move(draft));
+    setFeedbackDraftField(&FeedbackDraft::email, email);
 }
 
 void AppModel::setFeedbackIncludesLastError(bool includes) {
-    if (m_isSendingFeedback || m_feedbackDraft.includesLastError == includes)
-        return;
-    FeedbackDraft draft = m_feedbackDraft;
-    draft.includesLastError = includes;
-    setFeedbackDraft(std::move(draft));
+    setFeedbackDraftField(&FeedbackDraft::includesLastError, includes);
 }
 
 void AppModel::startSendingFeedback() {

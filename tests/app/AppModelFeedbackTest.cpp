@@ -127,7 +127,8 @@ TEST(AppModelFeedbackTest, TheReportFollowsTheDraftAndItsRules) {
     // The cut counts what a person reads as one character: a surrogate pair at the 1,000th
     // place is kept whole, never left half, which no JSON encoder could write.
     const QString thumb = QString::fromUcs4(U"\U0001F44D\U0001F3FD");
-    AppModelTestAccess(*model).setErrorMessage(QString(999, u'e') + thumb + QStringLiteral("\u0007x"));
+    AppModelTestAccess(*model).setErrorMessage(QString(999, u'e') + thumb +
+                                               QStringLiteral("\u0007x"));
     editDraft(*model, [](FeedbackDraft& d) { d.includesLastError = true; });
     report = model->makeFeedbackReport(sentAt);
     ASSERT_TRUE(report);

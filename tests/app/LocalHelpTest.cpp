@@ -1,5 +1,6 @@
-#include "AppModelFixture.h"
 #include "app/LocalHelp.h"
+
+#include "AppModelFixture.h"
 
 #include <QDir>
 #include <QFile>

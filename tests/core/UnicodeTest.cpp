@@ -53,7 +53,8 @@ TEST(UnicodeTest, CountsGraphemeClusters) {
 }
 
 TEST(UnicodeTest, LeadingGraphemesNeverPartAClusterFromItsRest) {
-    const QString thumb = QString::fromUcs4(U"\U0001F44D\U0001F3FD"); // two code points, one cluster
+    const QString thumb =
+        QString::fromUcs4(U"\U0001F44D\U0001F3FD"); // two code points, one cluster
     const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467");
     struct Case {
         QString text;

@@ -95,17 +95,16 @@ TEST(BadgeCatalogueTest, OneLineTitlesCountsAndFileNames) {
     // A translation may hold a slash; the name stays one file's, in one folder.
     EXPECT_EQ(badgeCardFileName(QStringLiteral("FTP/SFTP-\nmaître")),
               QString::fromUtf8("Vistrel · FTP-SFTP-maître.png"));
-    EXPECT_EQ(badgeCardFileName(QStringLiteral("../\n..")), QString::fromUtf8("Vistrel · ..- ...png"));
+    EXPECT_EQ(badgeCardFileName(QStringLiteral("../\n..")),
+              QString::fromUtf8("Vistrel · ..- ...png"));
     struct Count {
         int count;
         AppLanguage language;
         const char* expected;
     };
     const Count counts[] = {
-        {0, AppLanguage::french, "0 sur 19 obtenus"},
-        {1, AppLanguage::french, "1 sur 19 obtenu"},
-        {2, AppLanguage::french, "2 sur 19 obtenus"},
-        {1, AppLanguage::english, "1 of 19 earned"},
+        {0, AppLanguage::french, "0 sur 19 obtenus"},  {1, AppLanguage::french, "1 sur 19 obtenu"},
+        {2, AppLanguage::french, "2 sur 19 obtenus"},  {1, AppLanguage::english, "1 of 19 earned"},
         {19, AppLanguage::english, "19 of 19 earned"},
     };
     for (const Count& count : counts)

@@ -31,12 +31,11 @@ QString BadgeBannerViewModel::detail(Badge badge, int unlockedCount, AppLanguage
     const QString familyTitle = LocalizableText(rawValue(family(badge))).in(language, tables);
     const QString total = QString::number(allBadges.size());
     const QString count =
-        unlockedCount == 1
-            ? LocalizableText(Fr::text("%1 · 1 badge sur %2"), {familyTitle, total})
-                  .in(language, tables)
-            : LocalizableText(Fr::text("%1 · %2 badges sur %3"),
-                              {familyTitle, QString::number(unlockedCount), total})
-                  .in(language, tables);
+        unlockedCount == 1 ? LocalizableText(Fr::text("%1 · 1 badge sur %2"), {familyTitle, total})
+                                 .in(language, tables)
+                           : LocalizableText(Fr::text("%1 · %2 badges sur %3"),
+                                             {familyTitle, QString::number(unlockedCount), total})
+                                 .in(language, tables);
     return sentence + QStringLiteral(" · ") + count;
 }
 

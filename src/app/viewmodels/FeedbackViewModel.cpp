@@ -71,7 +71,8 @@ FeedbackViewModel::State FeedbackViewModel::project(const AppModel& model) {
     state.language = model.appLanguage();
     state.kind = draft.kind;
     state.message = draft.message;
-    state.messageLength = unicode::graphemeCount(unicode::trimmedWhitespaceAndNewlines(draft.message));
+    state.messageLength =
+        unicode::graphemeCount(unicode::trimmedWhitespaceAndNewlines(draft.message));
     // The same rule as the draft's, from the count already made: a pasted text of megabytes
     // is counted once a turn, not once for the counter and again for the button.
     state.isMessageValid =
@@ -191,13 +192,13 @@ std::vector<FeedbackImageSource> FeedbackViewModel::droppedSources(const QMimeDa
 
 std::shared_ptr<TaskHandle> FeedbackViewModel::addDroppedImages(const QMimeData& dropped) {
     QPointer<AppModel> model(&m_model);
-    return TaskHandle::start([model, sources = droppedSources(dropped)](
-                                 std::stop_token) -> QCoro::Task<void> {
-        if (!model)
-            co_return;
-        auto adding = model->addFeedbackImages(sources);
-        co_await adding;
-    });
+    return TaskHandle::start(
+        [model, sources = droppedSources(dropped)](std::stop_token) -> QCoro::Task<void> {
+            if (!model)
+                co_return;
+            auto adding = model->addFeedbackImages(sources);
+            co_await adding;
+        });
 }
 
 void FeedbackViewModel::removeImage(const QUuid& id) {

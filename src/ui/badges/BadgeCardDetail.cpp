@@ -5,6 +5,7 @@
 #include "ui/badges/BadgeShareCard.h"
 #include "ui/badges/BadgeSheetParts.h"
 #include "ui/design/AppFont.h"
+#include "ui/design/DividerLine.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
@@ -56,7 +57,7 @@ BadgeCardDetail::BadgeCardDetail(BadgesViewModel& viewModel, QWidget* parent)
     header->addStretch(1);
     header->addWidget(m_count);
     column->addLayout(header);
-    column->addWidget(new SheetDivider);
+    column->addWidget(new DividerLine);
     auto* stage = new CardStage;
     auto* cards = new QHBoxLayout(stage);
     cards->setSpacing(24);
@@ -66,7 +67,7 @@ BadgeCardDetail::BadgeCardDetail(BadgesViewModel& viewModel, QWidget* parent)
     cards->addWidget(m_next, 0, Qt::AlignVCenter);
     cards->addStretch(1);
     column->addWidget(stage, 1);
-    column->addWidget(new SheetDivider);
+    column->addWidget(new DividerLine);
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(16, 16, 16, 16);
     footer->setSpacing(12);
@@ -134,9 +135,10 @@ void BadgeCardDetail::save() {
 void BadgeCardDetail::recolour() {
     setTextColour(m_count, designColor(DesignColor::secondaryLabel, palette()));
     setTextColour(m_message, designColor(DesignColor::warningText, palette()));
-    m_back->setIcon(symbolIcon(Symbol::chevronLeft, designColor(DesignColor::accentText, palette())));
-    m_save->setIcon(symbolIcon(Symbol::squareAndArrowDown,
-                               designColor(DesignColor::primaryLabel, palette())));
+    m_back->setIcon(
+        symbolIcon(Symbol::chevronLeft, designColor(DesignColor::accentText, palette())));
+    m_save->setIcon(
+        symbolIcon(Symbol::squareAndArrowDown, designColor(DesignColor::primaryLabel, palette())));
 }
 
 void BadgeCardDetail::changeEvent(QEvent* event) {

@@ -3,6 +3,7 @@
 #include "ui/badges/BadgeCellTexts.h"
 #include "ui/badges/BadgeImage.h"
 #include "ui/design/AppFont.h"
+#include "ui/design/ButtonKeys.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/PlainToolTip.h"
@@ -86,7 +87,8 @@ BadgeCell::BadgeCell(Badge badge, bool featured, QWidget* parent)
     setObjectName(QStringLiteral("badgeCell-") + rawValue(badge));
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    setAppFont(m_title, (featured ? AppFont::title3() : AppFont::callout()).weighted(QFont::DemiBold));
+    setAppFont(m_title,
+               (featured ? AppFont::title3() : AppFont::callout()).weighted(QFont::DemiBold));
     setAppFont(m_detail, AppFont::caption());
     setAppFont(m_progress, AppFont::caption2().withMonospacedDigits());
     m_bar->setObjectName(QStringLiteral("progressBar"));
@@ -172,14 +174,8 @@ void BadgeCell::changeEvent(QEvent* event) {
 }
 
 void BadgeCell::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        if (isEnabled())
-            click();
-        event->accept();
-        return;
-    }
-    BrandButtonStyle::keyPressEvent(event);
+    if (!pressOnReturn(*this, *event))
+        BrandButtonStyle::keyPressEvent(event);
 }
 
 void BadgeCell::paintEvent(QPaintEvent* event) {
@@ -188,19 +184,14 @@ void BadgeCell::paintEvent(QPaintEvent* event) {
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath tile;
         tile.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-        painter.fillPath(tile, withOpacity(designColor(DesignColor::quaternaryLabel, palette()),
-                                           tileOpacity));
+        painter.fillPath(
+            tile, withOpacity(designColor(DesignColor::quaternaryLabel, palette()), tileOpacity));
     }
     BrandButtonStyle::paintEvent(event);
     if (!hasFocus())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QColor ring = palette().color(QPalette::Highlight);
-    ring.setAlphaF(0.6f);
-    painter.setPen(QPen(ring, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), cornerRadius, cornerRadius);
+    paintFocusRing(painter, *this, QRectF(rect()).adjusted(1, 1, -1, -1), cornerRadius);
 }
 
 } // namespace vistrel

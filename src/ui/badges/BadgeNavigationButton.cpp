@@ -1,5 +1,6 @@
 #include "ui/badges/BadgeNavigationButton.h"
 
+#include "ui/design/ButtonKeys.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
@@ -32,14 +33,8 @@ void BadgeNavigationButton::changeEvent(QEvent* event) {
 }
 
 void BadgeNavigationButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        if (isEnabled())
-            click();
-        event->accept();
-        return;
-    }
-    BrandButtonStyle::keyPressEvent(event);
+    if (!pressOnReturn(*this, *event))
+        BrandButtonStyle::keyPressEvent(event);
 }
 
 bool BadgeNavigationButton::hitButton(const QPoint& position) const {
@@ -66,12 +61,8 @@ void BadgeNavigationButton::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(withOpacity(designColor(DesignColor::secondaryLabel, shown), 0.3), 0.5));
     painter.drawEllipse(circle);
-    if (hasFocus()) {
-        QColor ring = shown.color(QPalette::Highlight);
-        ring.setAlphaF(0.6f);
-        painter.setPen(QPen(ring, 2));
-        painter.drawEllipse(circle.adjusted(-0.5, -0.5, 0.5, 0.5));
-    }
+    if (hasFocus())
+        paintFocusRing(painter, *this, circle, circle.width() / 2);
     const QColor glyph = isHovered() ? designColor(DesignColor::accentText, shown)
                                      : designColor(DesignColor::primaryLabel, shown);
     const qreal glyphSide = 15;

@@ -109,8 +109,7 @@ void drawLine(QPainter& painter, const QString& text, const QFont& font, const Q
               qreal top, qreal height) {
     painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(QRectF(0, top, badgeCardSide, height), Qt::AlignHCenter | Qt::AlignTop,
-                     text);
+    painter.drawText(QRectF(0, top, badgeCardSide, height), Qt::AlignHCenter | Qt::AlignTop, text);
 }
 
 } // namespace
@@ -138,7 +137,8 @@ void paintBadgeCard(QPainter& painter, const BadgeCardContent& content) {
     }
 
     // The title as stored is on two lines; a third, in a translation, joins the second.
-    const QStringList lines = LocalizableText(title(content.badge)).in(language, tables).split(u'\n');
+    const QStringList lines =
+        LocalizableText(title(content.badge)).in(language, tables).split(u'\n');
     const QString first = lines.isEmpty() ? QString() : lines.first();
     const QString rest = lines.size() > 1 ? lines.mid(1).join(u' ') : QString();
     const qreal titleWidth = badgeCardSide - 2 * titleSidePadding;
@@ -155,9 +155,9 @@ void paintBadgeCard(QPainter& painter, const BadgeCardContent& content) {
     captionFont.setLetterSpacing(QFont::AbsoluteSpacing, captionKerning);
     const qreal captionHeight = QFontMetricsF(captionFont).height();
 
-    const Laid sentence = achievementLayout(
-        LocalizableText(achievement(content.badge)).in(language, tables),
-        badgeCardSide - 2 * achievementSidePadding);
+    const Laid sentence =
+        achievementLayout(LocalizableText(achievement(content.badge)).in(language, tables),
+                          badgeCardSide - 2 * achievementSidePadding);
     const QSizeF wordmark = wordmarkFrame(wordmarkSize);
 
     const qreal fixed = titleTopPadding + firstHeight + restHeight + artworkSide + captionHeight +

@@ -6,16 +6,6 @@
 
 namespace vistrel {
 
-SheetDivider::SheetDivider(QWidget* parent)
-    : QWidget(parent) {
-    setFixedHeight(1);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-void SheetDivider::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(rect(), designColor(DesignColor::quaternaryLabel, palette()));
-}
-
 CardStage::CardStage(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("cardStage"));

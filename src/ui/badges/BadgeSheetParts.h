@@ -4,16 +4,6 @@
 
 namespace vistrel {
 
-// A one-point line between the parts of the badges sheet.
-class SheetDivider final : public QWidget {
-    Q_OBJECT
-public:
-    explicit SheetDivider(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 // The band the card stands on, tinted with the brand blue.
 class CardStage final : public QWidget {
     Q_OBJECT

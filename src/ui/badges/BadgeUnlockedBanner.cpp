@@ -96,9 +96,10 @@ void BadgeUnlockedBanner::follow() {
 void BadgeUnlockedBanner::recolour() {
     setTextColour(m_headline, designColor(DesignColor::accentText, palette()));
     setTextColour(m_detail, designColor(DesignColor::secondaryLabel, palette()));
-    m_share->setIcon(symbolIcon(Symbol::squareAndArrowUp,
-                                designColor(DesignColor::primaryLabel, palette())));
-    m_close->setIcon(symbolIcon(Symbol::xmark, designColor(DesignColor::secondaryLabel, palette())));
+    m_share->setIcon(
+        symbolIcon(Symbol::squareAndArrowUp, designColor(DesignColor::primaryLabel, palette())));
+    m_close->setIcon(
+        symbolIcon(Symbol::xmark, designColor(DesignColor::secondaryLabel, palette())));
 }
 
 void BadgeUnlockedBanner::changeEvent(QEvent* event) {

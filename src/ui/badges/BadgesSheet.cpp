@@ -4,8 +4,8 @@
 #include "ui/badges/BadgeCardDetail.h"
 #include "ui/badges/BadgeCell.h"
 #include "ui/badges/BadgeCellTexts.h"
-#include "ui/badges/BadgeSheetParts.h"
 #include "ui/design/AppFont.h"
+#include "ui/design/DividerLine.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/HighlightFlash.h"
@@ -24,8 +24,8 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace vistrel {
 
@@ -75,7 +75,7 @@ BadgesSheet::BadgesSheet(BadgesViewModel& viewModel, QWidget* parent)
     header->addStretch(1);
     header->addWidget(m_count);
     grid->addLayout(header);
-    grid->addWidget(new SheetDivider);
+    grid->addWidget(new DividerLine);
 
     m_scroll->setObjectName(QStringLiteral("badgesScroll"));
     m_scroll->setWidgetResizable(true);
@@ -91,9 +91,8 @@ BadgesSheet::BadgesSheet(BadgesViewModel& viewModel, QWidget* parent)
     const auto addCell = [this](Badge badge, bool featured) {
         auto* cell = new BadgeCell(badge, featured);
         m_cells[badge] = cell;
-        connect(cell, &QAbstractButton::clicked, this, [this, badge] {
-            m_viewModel.openCard(badge);
-        });
+        connect(cell, &QAbstractButton::clicked, this,
+                [this, badge] { m_viewModel.openCard(badge); });
         return cell;
     };
     column->addWidget(addCell(order.front(), true));
@@ -126,7 +125,7 @@ BadgesSheet::BadgesSheet(BadgesViewModel& viewModel, QWidget* parent)
     // The flashes stand beside their cells; they are made once the cells have their parents.
     for (const auto& [badge, cell] : m_cells)
         m_flashes[badge] = new HighlightFlash(cell, DesignColor::brandBlue, m_viewModel.clock());
-    grid->addWidget(new SheetDivider);
+    grid->addWidget(new DividerLine);
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(16, 16, 16, 16);
     footer->addStretch(1);

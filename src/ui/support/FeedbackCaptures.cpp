@@ -5,6 +5,7 @@
 #include "ui/design/AppFont.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/BusyIndicator.h"
+#include "ui/design/ButtonKeys.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
@@ -126,11 +127,8 @@ protected:
         const QRectF cross = disc.adjusted(5, 5, -5, -5);
         painter.drawLine(cross.topLeft(), cross.bottomRight());
         painter.drawLine(cross.topRight(), cross.bottomLeft());
-        if (hasFocus()) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
-            painter.drawEllipse(disc.adjusted(0.75, 0.75, -0.75, -0.75));
-        }
+        if (hasFocus())
+            paintFocusRing(painter, *this, disc.adjusted(1, 1, -1, -1), disc.width() / 2 - 1);
     }
 };
 
@@ -191,7 +189,7 @@ QPushButton* captureButton(const QString& name) {
 FeedbackCaptures::FeedbackCaptures(FeedbackViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
-    , m_title(makePlainLabel(QStringLiteral("capturesTitle"), this))
+    , m_title(makePlainLabel(QStringLiteral("capturesTitle"), this, true))
     , m_zone(new CaptureDropZone(viewModel, this))
     , m_row(new QHBoxLayout(m_zone))
     , m_busy(new BusyIndicator(BusyIndicatorSize::small))
@@ -200,8 +198,8 @@ FeedbackCaptures::FeedbackCaptures(FeedbackViewModel& viewModel, QWidget* parent
     , m_paste(captureButton(QStringLiteral("pasteImage")))
     , m_help(makePlainLabel(QStringLiteral("capturesHelp"), this, true))
     , m_message(makePlainLabel(QStringLiteral("imageMessage"), this, true))
-    , m_warningIcon(new SymbolIcon(Symbol::exclamationmarkTriangle, DesignColor::warningText,
-                                   QSize(13, 13)))
+    , m_warningIcon(
+          new SymbolIcon(Symbol::exclamationmarkTriangle, DesignColor::warningText, QSize(13, 13)))
     , m_warning(makePlainLabel(QStringLiteral("capturesWarning"), this, true)) {
     setObjectName(QStringLiteral("captures"));
     setAppFont(m_title, AppFont::callout().weighted(QFont::DemiBold));
@@ -287,10 +285,9 @@ void FeedbackCaptures::follow() {
     const int count = int(state.images.size());
     for (int i = 0; i < count; ++i) {
         auto* widget = static_cast<CaptureThumbnail*>(m_thumbnails[i]);
-        widget->setAccessibleName(
-            LocalizableText(Fr::text("Capture %1 sur %2"),
-                            {QString::number(i + 1), QString::number(count)})
-                .in(language, tables));
+        widget->setAccessibleName(LocalizableText(Fr::text("Capture %1 sur %2"),
+                                                  {QString::number(i + 1), QString::number(count)})
+                                      .in(language, tables));
         const QString remove =
             LocalizableText(Fr::text("Retirer la capture %1"), {QString::number(i + 1)})
                 .in(language, tables);

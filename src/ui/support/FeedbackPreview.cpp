@@ -3,6 +3,7 @@
 #include "core/LocalizableText.h"
 #include "ui/design/AppFont.h"
 #include "ui/design/BrandButtonStyle.h"
+#include "ui/design/ButtonKeys.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
@@ -47,12 +48,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            click();
-            event->accept();
-            return;
-        }
-        BrandButtonStyle::keyPressEvent(event);
+        if (!pressOnReturn(*this, *event))
+            BrandButtonStyle::keyPressEvent(event);
     }
     void paintEvent(QPaintEvent* event) override {
         BrandButtonStyle::paintEvent(event);
@@ -63,10 +60,8 @@ protected:
         paintDrawing(painter,
                      symbolDrawing(isChecked() ? Symbol::chevronDown : Symbol::chevronRight),
                      chevron, designColor(DesignColor::secondaryLabel, palette()), 2.5, true);
-        if (hasFocus()) {
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
-            painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
-        }
+        if (hasFocus())
+            paintFocusRing(painter, *this, QRectF(rect()).adjusted(1, 1, -1, -1), 4);
     }
 
 private:

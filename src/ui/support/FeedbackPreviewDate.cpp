@@ -1,7 +1,6 @@
 // Apart from the preview: the ICU dates' header and the glyphs' name the same enumeration.
-#include "ui/support/FeedbackPreview.h"
-
 #include "ui/design/LocaleFormatting.h"
+#include "ui/support/FeedbackPreview.h"
 
 namespace vistrel {
 

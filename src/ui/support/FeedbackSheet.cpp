@@ -65,7 +65,8 @@ QPushButton* sheetButton(const QString& name, NativeButtonVariant variant) {
 }
 
 QLabel* fieldTitle(const QString& name) {
-    QLabel* title = makePlainLabel(name, nullptr);
+    // Wrapped: a long title in another language must not widen the form past the sheet.
+    QLabel* title = makePlainLabel(name, nullptr, true);
     setAppFont(title, AppFont::callout().weighted(QFont::DemiBold));
     return title;
 }
@@ -140,7 +141,7 @@ QWidget* FeedbackSheet::buildForm() {
     items->setContentsMargins(padding, padding, padding, 12);
     items->setSpacing(14);
 
-    m_heading = makePlainLabel(QStringLiteral("heading"), nullptr);
+    m_heading = makePlainLabel(QStringLiteral("heading"), nullptr, true);
     setAppFont(m_heading, AppFont::title2().weighted(QFont::Bold));
     m_intro = makePlainLabel(QStringLiteral("intro"), nullptr, true);
     setAppFont(m_intro, AppFont::callout());
@@ -233,8 +234,8 @@ QWidget* FeedbackSheet::buildForm() {
     footer->setSpacing(12);
     m_result = makePlainLabel(QStringLiteral("result"), nullptr, true);
     setAppFont(m_result, AppFont::callout());
-    m_resultIcon = new SymbolIcon(Symbol::exclamationmarkTriangle, DesignColor::warningText,
-                                  QSize(15, 15));
+    m_resultIcon =
+        new SymbolIcon(Symbol::exclamationmarkTriangle, DesignColor::warningText, QSize(15, 15));
     m_resultRow = symbolRow(m_resultIcon, m_result, 6);
     footer->addWidget(m_resultRow);
     auto* buttons = new QHBoxLayout;
@@ -269,8 +270,7 @@ QWidget* FeedbackSheet::buildThankYou() {
     m_reference = makePlainLabel(QStringLiteral("reference"), nullptr, true);
     setAppFont(m_reference, AppFont::callout());
     // The user may copy it, to quote it in a later message.
-    m_reference->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                         Qt::TextSelectableByKeyboard);
+    m_reference->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     column->addWidget(m_reference);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -293,8 +293,7 @@ void FeedbackSheet::follow() {
     const FeedbackViewModel::State& state = m_viewModel.state();
     const AppLanguage language = environmentLanguage(this);
     const TranslationTables& tables = environmentTables(this);
-    const bool thanked =
-        state.result && state.result->kind == FeedbackSendResult::Kind::accepted;
+    const bool thanked = state.result && state.result->kind == FeedbackSendResult::Kind::accepted;
     m_form->setVisible(!thanked);
     m_thanks->setVisible(thanked);
     m_closeThanks->setDefault(thanked);
@@ -341,9 +340,9 @@ void FeedbackSheet::follow() {
 void FeedbackSheet::retranslate() {
     setWindowTitle(environmentText(this, Fr::text("Envoyer un avis")));
     m_heading->setText(environmentText(this, Fr::text("Envoyer un avis")));
-    m_intro->setText(environmentText(
-        this, Fr::text("Un problème, une idée, une question : votre message est lu "
-                       "personnellement.")));
+    m_intro->setText(
+        environmentText(this, Fr::text("Un problème, une idée, une question : votre message est lu "
+                                       "personnellement.")));
     m_kindTitle->setText(environmentText(this, Fr::text("Type")));
     for (int i = 0; i < int(std::size(kindChoices)); ++i)
         m_kinds->button(i)->setText(environmentText(this, kindTitle(kindChoices[i].kind)));
@@ -357,7 +356,8 @@ void FeedbackSheet::retranslate() {
     m_emailNote->setText(environmentText(
         this, Fr::text("Sans e-mail, l’avis est anonyme et ne peut pas recevoir de réponse. "
                        "L’adresse est retenue pour la prochaine fois.")));
-    m_attach->setText(environmentText(this, Fr::text("Joindre le dernier message d’erreur affiché")));
+    m_attach->setText(
+        environmentText(this, Fr::text("Joindre le dernier message d’erreur affiché")));
     m_neverSent->setText(environmentText(
         this, Fr::text("Jamais envoyés : vos profils, serveurs, identifiants, chemins, fichiers "
                        "et mots de passe, hormis ce que montrent les captures que vous "

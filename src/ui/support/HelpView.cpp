@@ -24,6 +24,7 @@ HelpBrowser::HelpBrowser(ShellViewModel& shell, QString root, QWidget* parent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setFrameShape(QFrame::NoFrame);
+    document()->setDocumentMargin(24);
     setAppFont(this, AppFont::body());
     connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::follow);
 }

@@ -5,31 +5,17 @@
 #include "ui/design/AppFont.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/DividerLine.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vistrel {
-
-namespace {
-
-class Divider final : public QWidget {
-public:
-    Divider() { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), designColor(DesignColor::quaternaryLabel, palette()));
-    }
-};
-
-} // namespace
 
 ReleaseNotesView::ReleaseNotesView(QWidget* parent)
     : QWidget(parent)
@@ -71,16 +57,16 @@ ReleaseNotesView::ReleaseNotesView(QWidget* parent)
         title->addStretch(1);
         title->addWidget(release.date, 0, Qt::AlignBaseline);
         block->addLayout(title);
-        block->addWidget(new Divider);
+        block->addWidget(new DividerLine);
         for (const QString& item : note.items) {
             QLabel* label = makePlainLabel(QStringLiteral("item"), nullptr, true);
             setAppFont(label, AppFont::body());
             label->setProperty("releaseItem", item);
             auto* row = new QHBoxLayout;
             row->setSpacing(8);
-            row->addWidget(new SymbolIcon(Symbol::checkmarkCircleFill, DesignColor::brandGreen,
-                                          QSize(16, 16)),
-                           0, Qt::AlignTop);
+            row->addWidget(
+                new SymbolIcon(Symbol::checkmarkCircleFill, DesignColor::brandGreen, QSize(16, 16)),
+                0, Qt::AlignTop);
             row->addWidget(label, 1);
             block->addLayout(row);
             release.items.append(label);
@@ -99,7 +85,8 @@ void ReleaseNotesView::retranslate() {
     for (const Release& release : std::as_const(m_releases)) {
         release.version->setText(
             environmentText(this, Fr::text("Version %@"))
-                .replace(QStringLiteral("%@"), release.version->property("releaseVersion").toString()));
+                .replace(QStringLiteral("%@"),
+                         release.version->property("releaseVersion").toString()));
         release.date->setText(
             releaseDateText(language, release.date->property("releaseDate").toString()));
         setTextColour(release.date, designColor(DesignColor::secondaryLabel, palette()));

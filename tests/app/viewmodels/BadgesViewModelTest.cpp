@@ -1,10 +1,10 @@
 // The badges' view models on a real model: the sheet's sizes, the cells, the card and its
 // neighbours, the export of a card through the save dialog, the seen badges, and the banner.
-#include "app/viewmodels/BadgeBannerViewModel.h"
 #include "app/viewmodels/BadgesViewModel.h"
 
 #include "app/AppModelFixture.h"
 #include "app/FakeFileDialogs.h"
+#include "app/viewmodels/BadgeBannerViewModel.h"
 #include "core/TaskHandle.h"
 #include "support/WaitFor.h"
 
@@ -205,7 +205,8 @@ TEST_F(BadgesViewModelTest, TheBannerWordsTheAnnouncedBadgeAndEndsTheAnnouncemen
          "First Auto-deployment transfer completed · First steps · 0 badges of 19"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BadgeBannerViewModel::headline(c.badge, c.language), QString::fromUtf8(c.headline));
+        EXPECT_EQ(BadgeBannerViewModel::headline(c.badge, c.language),
+                  QString::fromUtf8(c.headline));
         EXPECT_EQ(BadgeBannerViewModel::detail(c.badge, c.unlocked, c.language),
                   QString::fromUtf8(c.detail));
     }

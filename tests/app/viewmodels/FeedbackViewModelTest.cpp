@@ -84,7 +84,12 @@ TEST_F(FeedbackViewModelTest, ThePreviewListsWhatTheReportCarries) {
         {"anonymous, nothing attached", QString(), false, std::nullopt, 0, {}},
         {"ticked without an error", QStringLiteral(" ada@example.org "), true, std::nullopt, 0, {}},
         {"an error not ticked", QString(), false, shownError, 0, {}},
-        {"an error ticked", QString(), true, shownError, 0, {QStringLiteral("Dernier message d’erreur")}},
+        {"an error ticked",
+         QString(),
+         true,
+         shownError,
+         0,
+         {QStringLiteral("Dernier message d’erreur")}},
         {"two captures", QString(), false, std::nullopt, 2, {QStringLiteral("Captures")}},
     };
     for (const Case& c : cases) {
@@ -99,8 +104,8 @@ TEST_F(FeedbackViewModelTest, ThePreviewListsWhatTheReportCarries) {
         std::vector<QString> labels;
         for (const Row& row : rows)
             labels.push_back(row.label);
-        std::vector<QString> expected{QStringLiteral("Version"), QStringLiteral("Ordinateur"),
-                                      QStringLiteral("Système"), QStringLiteral("Langue"),
+        std::vector<QString> expected{QStringLiteral("Version"),       QStringLiteral("Ordinateur"),
+                                      QStringLiteral("Système"),       QStringLiteral("Langue"),
                                       QStringLiteral("Date et heure"), QStringLiteral("E-mail")};
         expected.insert(expected.end(), c.extraLabels.begin(), c.extraLabels.end());
         EXPECT_EQ(labels, expected);
@@ -142,7 +147,8 @@ TEST_F(FeedbackViewModelTest, TheCounterAndTheSendButtonFollowTheDraft) {
         {"empty", QString(), QString(), false, 0, 0, false},
         {"blanks only", QStringLiteral(" \n\t "), QString(), false, 0, 0, false},
         {"a message", QStringLiteral("  Bonjour\n"), QString(), false, 0, 7, true},
-        {"clusters count once", QStringLiteral("cafe\u0301 ") + thumb, QString(), false, 0, 6, true},
+        {"clusters count once", QStringLiteral("cafe\u0301 ") + thumb, QString(), false, 0, 6,
+         true},
         {"4,000 emoji", thumb.repeated(4000), QString(), false, 0, 4000, true},
         {"4,001", QString(4001, u'a'), QString(), false, 0, 4001, false},
         {"blanks around 4,000", QStringLiteral("  ") + QString(4000, u'a') + QStringLiteral("\n\n"),
@@ -202,7 +208,8 @@ TEST_F(FeedbackViewModelTest, ADropHandsTheFirstFourSourcesAndTheModelTakesThree
     const std::vector<FeedbackImageSource> taken = FeedbackViewModel::droppedSources(dropped);
     ASSERT_EQ(taken.size(), 4u);
     for (std::size_t i = 0; i < taken.size(); ++i)
-        EXPECT_EQ(std::get<FeedbackImageFileSource>(taken[i]).path, files[qsizetype(i)].toLocalFile());
+        EXPECT_EQ(std::get<FeedbackImageFileSource>(taken[i]).path,
+                  files[qsizetype(i)].toLocalFile());
 
     FeedbackViewModel viewModel(*model);
     std::shared_ptr<TaskHandle> adding = viewModel.addDroppedImages(dropped);

@@ -1,7 +1,6 @@
 // The banner that announces a badge, on its own and in the slot the deployment screen keeps for
 // it: shown only while a badge is announced, its three buttons each ending the announcement.
 #include "BadgesSheetFixture.h"
-
 #include "app/viewmodels/BadgeBannerViewModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "ui/badges/BadgeUnlockedBanner.h"

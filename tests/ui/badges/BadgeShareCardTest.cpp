@@ -1,7 +1,8 @@
 // The card of a badge as it is exported: its size, its empty corners, the same pixels each
 // time, every badge in French and English; and the exported image itself, to look at.
-#include "support/ScreenPictures.h"
 #include "ui/badges/BadgeShareCard.h"
+
+#include "support/ScreenPictures.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -35,8 +36,8 @@ TEST_F(BadgeShareCardTest, TheExportedImageIsASquareCardWithEmptyCorners) {
             const QImage image = renderBadgeCard(content(badge, language));
             ASSERT_EQ(image.size(), QSize(1080, 1080));
             EXPECT_EQ(image.devicePixelRatio(), 2.0);
-            for (const QPoint corner : {QPoint(0, 0), QPoint(1079, 0), QPoint(0, 1079),
-                                        QPoint(1079, 1079), QPoint(8, 8)})
+            for (const QPoint corner :
+                 {QPoint(0, 0), QPoint(1079, 0), QPoint(0, 1079), QPoint(1079, 1079), QPoint(8, 8)})
                 EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
             EXPECT_EQ(image.pixel(540, 40), qRgba(255, 255, 255, 255)) << "the card's white";
             EXPECT_GT(testing::distinctColours(image), 20) << "drawn, not blank";

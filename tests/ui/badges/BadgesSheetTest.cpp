@@ -2,7 +2,6 @@
 // which new badges count as seen, the card and its arrows, a failed save, the keys, the cells'
 // words for screen readers, and the pictures of its states.
 #include "BadgesSheetFixture.h"
-
 #include "ui/badges/BadgeCardDetail.h"
 #include "ui/badges/BadgeCell.h"
 #include "ui/badges/BadgeCellTexts.h"
@@ -43,7 +42,8 @@ TEST_F(BadgesSheetTest, NewBadgesAreBroughtToTheMiddleAndFlashAfterAPause) {
     earn({Badge::firstDeployment, Badge::deployments10, Badge::safetyNet},
          {Badge::deployments10, Badge::safetyNet});
     open();
-    EXPECT_EQ(sheet->height(), BadgesViewModel::sheetHeight(host.screen()->availableGeometry().height()));
+    EXPECT_EQ(sheet->height(),
+              BadgesViewModel::sheetHeight(host.screen()->availableGeometry().height()));
     EXPECT_EQ(sheet->flashTrigger(), std::nullopt) << "nothing before the pause";
     EXPECT_EQ(sheet->scrollArea()->verticalScrollBar()->value(), 0);
 
@@ -199,8 +199,8 @@ TEST_F(BadgesSheetTest, CellsSayWhatTheyShowInTheLanguageOfTheWindow) {
     const QLocale french = localeFor(AppLanguage::french);
     EXPECT_EQ(locked->progressLabel()->text(),
               QStringLiteral("1 / ") + french.toString(qint64(1000)));
-    EXPECT_TRUE(locked->accessibleDescription().endsWith(
-        QStringLiteral("1 sur ") + french.toString(qint64(1000))));
+    EXPECT_TRUE(locked->accessibleDescription().endsWith(QStringLiteral("1 sur ") +
+                                                         french.toString(qint64(1000))));
     // Clicking a locked badge opens nothing.
     QTest::mouseClick(const_cast<BadgeCell*>(locked), Qt::LeftButton);
     settle();
@@ -221,8 +221,7 @@ TEST(BadgeCellTextsTest, LockedTextsDatesAndNumbersFollowTheLanguage) {
     BadgesViewModel::Cell sixMonths;
     sixMonths.badge = Badge::month6;
     EXPECT_EQ(french.lockedText(sixMonths), hint(Badge::month6)) << "before any deployment";
-    sixMonths.earnableFrom =
-        Date::fromDateTime(QDateTime(QDate(2027, 2, 28), QTime(10, 0), paris));
+    sixMonths.earnableFrom = Date::fromDateTime(QDateTime(QDate(2027, 2, 28), QTime(10, 0), paris));
     EXPECT_EQ(french.lockedText(sixMonths), QStringLiteral("À partir du 28 février 2027"));
     EXPECT_EQ(english.lockedText(sixMonths), QStringLiteral("From February 28, 2027"));
     const QLocale frenchNumbers = localeFor(AppLanguage::french);

@@ -102,8 +102,7 @@ protected:
         QCoreApplication::sendEvent(zone, &enter);
         ASSERT_TRUE(enter.isAccepted());
         EXPECT_TRUE(sheet->captures()->isDropTargeted());
-        QDropEvent dropped(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton,
-                           Qt::NoModifier);
+        QDropEvent dropped(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(zone, &dropped);
         EXPECT_FALSE(sheet->captures()->isDropTargeted());
     }

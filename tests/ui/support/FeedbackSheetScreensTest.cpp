@@ -1,7 +1,6 @@
 // Pictures of the feedback sheet in each of its states, through the picture harness (French
 // light and dark, Italian, the long-text table; cut-off texts fail).
 #include "FeedbackSheetFixture.h"
-
 #include "support/WaitFor.h"
 
 #include <QLineEdit>
@@ -29,7 +28,8 @@ TEST_F(FeedbackSheetScreensTest, TheFormItsCapturesAndItsMessages) {
     picture("empty");
 
     paste(QStringLiteral("Le transfert vers le serveur s’arrête à 40 %."));
-    for (const QColor colour : {QColor(Qt::darkCyan), QColor(Qt::darkMagenta), QColor(Qt::darkYellow)})
+    for (const QColor colour :
+         {QColor(Qt::darkCyan), QColor(Qt::darkMagenta), QColor(Qt::darkYellow)})
         testing::waitFor(model->addFeedbackImages(
             {FeedbackImageDataSource{pngBytes(colour, QSize(1440, 900))}}));
     ASSERT_TRUE(prepared());

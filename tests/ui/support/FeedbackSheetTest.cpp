@@ -2,10 +2,9 @@
 // the send button's rule, the thank-you with the site's reference, each way a sending fails,
 // pictures refused on the way in, the keys, and what markup in a text becomes.
 #include "FeedbackSheetFixture.h"
-
+#include "support/WaitFor.h"
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/DesignColor.h"
-#include "support/WaitFor.h"
 #include "ui/design/WrappedPlainText.h"
 
 #include <QCheckBox>
@@ -58,8 +57,8 @@ QByteArray declaredPng(quint32 width, quint32 height, int bitDepth) {
     header.append(char(6)); // RGBA
     header.append(3, '\0');
     const QByteArray pixels = QByteArray::fromHex("789c63000100000500010d0a2db4"); // zlib stream
-    return QByteArray::fromHex("89504e470d0a1a0a") + chunk("IHDR", header) +
-           chunk("IDAT", pixels) + chunk("IEND", {});
+    return QByteArray::fromHex("89504e470d0a1a0a") + chunk("IHDR", header) + chunk("IDAT", pixels) +
+           chunk("IEND", {});
 }
 
 class FeedbackSheetTest : public testing::FeedbackSheetFixture {
@@ -100,8 +99,8 @@ TEST_F(FeedbackSheetTest, TheSendButtonNeedsAValidDraftAndNothingUnderWay) {
     open();
     QPlainTextEdit* editor = sheet->messageEditor();
     EXPECT_FALSE(sheet->sendButton()->isEnabled()) << "an empty message";
-    EXPECT_EQ(sheet->counter()->text(), QStringLiteral("0 / ") +
-                                            localeFor(AppLanguage::french).toString(qint64(4000)));
+    EXPECT_EQ(sheet->counter()->text(),
+              QStringLiteral("0 / ") + localeFor(AppLanguage::french).toString(qint64(4000)));
     EXPECT_NE(sheet->counter()->text(), QStringLiteral("0 / 4000")) << "grouped as French groups";
     const QColor secondary = designColor(DesignColor::secondaryLabel, sheet->palette());
     const QColor red = designColor(DesignColor::failureText, sheet->palette());
@@ -221,9 +220,11 @@ TEST_F(FeedbackSheetTest, EachFailureSaysSoAndKeepsTheDraftForAnotherTry) {
          {{"status", 307},
           {"redirect", QJsonValue(site.site().origin().toString() + QStringLiteral("/x"))}},
          unavailable},
-        {"too many", {{"status", 429}},
+        {"too many",
+         {{"status", 429}},
          QStringLiteral("Trop d’avis envoyés récemment. Réessayez plus tard.")},
-        {"captures refused", {{"status", 422}},
+        {"captures refused",
+         {{"status", 422}},
          QStringLiteral("Les captures ne sont pas acceptées pour le moment. Retirez-les pour "
                         "envoyer l’avis.")},
     };
@@ -296,7 +297,9 @@ TEST_F(FeedbackSheetTest, PicturesThatCannotBeTakenAreRefusedWithTheirReason) {
     open();
     paste(QStringLiteral("Le transfert échoue."));
     QTemporaryDir folder;
-    const auto path = [&folder](const char* name) { return folder.filePath(QString::fromLatin1(name)); };
+    const auto path = [&folder](const char* name) {
+        return folder.filePath(QString::fromLatin1(name));
+    };
     {
         // Sixty megabytes, all of them holes: nothing of the sort is held in memory to make it.
         QFile large(path("large.png"));
@@ -313,9 +316,8 @@ TEST_F(FeedbackSheetTest, PicturesThatCannotBeTakenAreRefusedWithTheirReason) {
     const QString tooLarge = QStringLiteral("Cette image est trop grande.");
     const QString notAnImage = QStringLiteral("Ce fichier n’est pas une image PNG, JPEG ou HEIC.");
     const std::pair<const char*, QString> cases[] = {
-        {"large.png", tooLarge},      {"declares-30000.png", tooLarge},
-        {"deep-9000.png", tooLarge},  {"text.png", notAnImage},
-        {"animation.gif", notAnImage}, {"pipe.png", notAnImage},
+        {"large.png", tooLarge},  {"declares-30000.png", tooLarge}, {"deep-9000.png", tooLarge},
+        {"text.png", notAnImage}, {"animation.gif", notAnImage},    {"pipe.png", notAnImage},
     };
     for (const auto& [name, expected] : cases) {
         SCOPED_TRACE(name);
@@ -347,7 +349,8 @@ TEST_F(FeedbackSheetTest, PicturesThatCannotBeTakenAreRefusedWithTheirReason) {
     EXPECT_EQ(sheet->captures()->message()->text(), QStringLiteral("3 captures au plus."));
     EXPECT_FALSE(sheet->captures()->addButton()->isVisible());
     EXPECT_FALSE(sheet->captures()->pasteButton()->isVisible());
-    EXPECT_EQ(sheet->captures()->thumbnails()[1]->accessibleName(), QStringLiteral("Capture 2 sur 3"));
+    EXPECT_EQ(sheet->captures()->thumbnails()[1]->accessibleName(),
+              QStringLiteral("Capture 2 sur 3"));
 }
 
 TEST_F(FeedbackSheetTest, TheLastErrorIsOfferedAndShownAsItIsSent) {
@@ -371,7 +374,8 @@ TEST_F(FeedbackSheetTest, TheLastErrorIsOfferedAndShownAsItIsSent) {
     // The date is the model's present, in the locale and with the zone's offset.
     sheet->preview()->setTimeZone(QTimeZone("Asia/Kolkata"));
     const auto rows = sheet->preview()->rows();
-    EXPECT_TRUE(rows[4].second.endsWith(QStringLiteral(" (UTC+5:30)"))) << rows[4].second.toStdString();
+    EXPECT_TRUE(rows[4].second.endsWith(QStringLiteral(" (UTC+5:30)")))
+        << rows[4].second.toStdString();
     sheet->preview()->setTimeZone(QTimeZone("America/St_Johns"));
     EXPECT_TRUE(sheet->preview()->rows()[4].second.endsWith(QStringLiteral(" (UTC-3:30)")));
     EXPECT_EQ(sheet->preview()->rows()[5].second, QStringLiteral("Aucun : avis anonyme"));

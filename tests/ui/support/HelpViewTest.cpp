@@ -1,13 +1,14 @@
 // The help window's content: the compiled-in manual in each language, the page that says it is
 // missing, which links load, open in the browser or do nothing, back and forward, and the text
 // size applied without loading the page again.
+#include "ui/support/HelpView.h"
+
 #include "app/AppModelFixture.h"
 #include "app/LocalHelp.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "support/ScreenPictures.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
-#include "ui/support/HelpView.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -112,13 +113,16 @@ TEST(LocalHelpBundleTest, TheCompiledInManualHasEveryLanguage) {
                                QStringLiteral("/index.html")));
         EXPECT_EQ(helpNavigationDecision(*found, bundledHelpRoot(), true),
                   HelpNavigationDecision::allow);
-        QFile page(QStringLiteral(":/help/") + languageCode(language) + QStringLiteral("/index.html"));
+        QFile page(QStringLiteral(":/help/") + languageCode(language) +
+                   QStringLiteral("/index.html"));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly));
         const QByteArray html = page.readAll();
         // Offline and still: nothing runs, nothing is fetched.
-        for (const char* refused : {"<script", "http:", "https:", "javascript:", "<iframe", "src=\"//"})
+        for (const char* refused :
+             {"<script", "http:", "https:", "javascript:", "<iframe", "src=\"//"})
             EXPECT_FALSE(html.toLower().contains(refused)) << languageCode(language).toStdString();
-        const QByteArray declared = QByteArray("lang=\"") + languageCode(language).toLatin1() + "\"";
+        const QByteArray declared =
+            QByteArray("lang=\"") + languageCode(language).toLatin1() + "\"";
         EXPECT_TRUE(html.contains(declared));
     }
     EXPECT_EQ(helpNavigationDecision(QUrl(QStringLiteral("qrc:/help")), bundledHelpRoot(), true),
@@ -133,7 +137,7 @@ TEST_F(HelpViewTest, TheManualOfTheLanguageAndItsPictures) {
     ASSERT_NE(view->browser(), nullptr);
     EXPECT_EQ(view->browser()->source(), QUrl(QStringLiteral("qrc:/help/fr/index.html")));
     EXPECT_EQ(view->browser()->documentTitle(), QStringLiteral("Manuel de Vistrel"));
-    testing::pictureState(*window, QStringLiteral("manual"), {});
+    testing::pictureStandardVariants(*window, QStringLiteral("manual"));
     click(QStringLiteral("#badges"));
     EXPECT_EQ(view->browser()->source().fragment(), QStringLiteral("badges"));
     EXPECT_GT(view->browser()->verticalScrollBar()->value(), 0);

@@ -1,9 +1,10 @@
 // The release notes: every release newest first, its date in the window's language, its notes.
+#include "ui/support/ReleaseNotesView.h"
+
 #include "app/AppVersion.h"
 #include "app/ReleaseNote.h"
 #include "support/ScreenPictures.h"
 #include "ui/design/DesignEnvironment.h"
-#include "ui/support/ReleaseNotesView.h"
 
 #include <QLabel>
 #include <QTest>
