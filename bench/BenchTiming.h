@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,6 +25,16 @@ inline double timedCommand(const QString& shellCommand) {
         process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), shellCommand});
         process.waitForFinished(-1);
     });
+}
+
+// The program's own arguments: scripts/bench hands every benchmark the options of Google
+// Benchmark ("--…"), which are not ours.
+inline QStringList ownArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        if (!QByteArray(argv[i]).startsWith("--"))
+            arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 } // namespace vistrel::bench

@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
             auto running = service.transfer(std::move(arguments), {});
             co_await running;
         };
-        runToEnd(transport.runWithManualAccess(profile, {}, std::move(body), {}));
+        runToEnd(transport.runWithManualAccess({profile, {}, std::move(body), {}}));
     };
 
     listings = 0;

@@ -99,18 +99,14 @@ double serviceUpload(const QString& sourceRoot, const QString& target, const QSt
             auto running = service.transfer(std::move(arguments), {});
             co_await running;
         };
-        runToEnd(transport.runWithManualAccess(profile, {}, std::move(body), {}));
+        runToEnd(transport.runWithManualAccess({profile, {}, std::move(body), {}}));
     });
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // scripts/bench hands every benchmark the options of Google Benchmark: they are not ours.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        if (!QByteArray(argv[i]).startsWith("--"))
-            arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = bench::ownArguments(argc, argv);
     QTemporaryDir temporary;
     const QString work =
         !arguments.isEmpty() ? QDir(arguments[0]).absolutePath() : temporary.path();

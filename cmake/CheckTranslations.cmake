@@ -43,6 +43,15 @@ foreach(table IN LISTS TS_FILES)
         string(REGEX REPLACE "^<source>([^<]*)</source>.*$" "\\1" key "${message}")
         string(APPEND problems "  ${name}: no entry for \"${key}\"\n")
     endforeach()
+    # The lookup reads the context Fr only. lupdate files a key elsewhere when the Fr::text
+    # that marks it stands inside another call it takes for a marker (anything named text).
+    string(REGEX MATCHALL "<name>[^<]*</name>" contexts "${content}")
+    foreach(context IN LISTS contexts)
+        if(NOT context STREQUAL "<name>Fr</name>")
+            string(APPEND problems "  ${name}: keys under the context ${context}, which no "
+                                   "lookup reads (Fr::text inside a call named text?)\n")
+        endif()
+    endforeach()
     if(NOT unfinished)
         file(READ "${table}" checked_in)
         if(NOT content STREQUAL checked_in)

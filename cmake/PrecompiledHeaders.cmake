@@ -35,10 +35,14 @@ set(VISTREL_TEST_HEADERS
     <QCryptographicHash> <QDirIterator> <QElapsedTimer> <QProcess> <QTemporaryDir>
     <gtest/gtest.h>)
 
-# vistrel_add_header_family(<family> HEADERS ... LINKS ...) precompiles HEADERS with the flags
-# that vistrel_options and LINKS give, as the target vistrel_pch_<family>.
+# vistrel_add_header_family(<family> HEADERS ... LINKS ... [USER_LINKS ...]) precompiles HEADERS
+# with the flags that vistrel_options, LINKS and USER_LINKS give, as the target
+# vistrel_pch_<family>. USER_LINKS change how the headers compile (an optimisation level, say):
+# every target of the family links them too, so none can be given a header it does not fit, and
+# they apply as well when headers are not precompiled.
 function(vistrel_add_header_family family)
-    cmake_parse_arguments(arg "" "" "HEADERS;LINKS" ${ARGN})
+    cmake_parse_arguments(arg "" "" "HEADERS;LINKS;USER_LINKS" ${ARGN})
+    set_property(GLOBAL PROPERTY VISTREL_HEADER_FAMILY_${family}_USER_LINKS ${arg_USER_LINKS})
     if(NOT VISTREL_PRECOMPILED_HEADERS)
         return()
     endif()
@@ -47,13 +51,20 @@ function(vistrel_add_header_family family)
         CONTENT "// The one source of each precompiled header family's target.\n")
     add_library(vistrel_pch_${family} OBJECT ${anchor})
     set_target_properties(vistrel_pch_${family} PROPERTIES AUTOMOC OFF)
-    target_link_libraries(vistrel_pch_${family} PRIVATE vistrel_options ${arg_LINKS})
+    target_link_libraries(vistrel_pch_${family} PRIVATE vistrel_options ${arg_LINKS}
+        ${arg_USER_LINKS})
     target_precompile_headers(vistrel_pch_${family} PRIVATE ${arg_HEADERS})
 endfunction()
 
 # vistrel_use_header_family(<family> <target>...) compiles the targets with the family's
-# precompiled header.
+# precompiled header and the flags it was made with.
 function(vistrel_use_header_family family)
+    get_property(user_links GLOBAL PROPERTY VISTREL_HEADER_FAMILY_${family}_USER_LINKS)
+    foreach(target IN LISTS ARGN)
+        if(user_links)
+            target_link_libraries(${target} PRIVATE ${user_links})
+        endif()
+    endforeach()
     if(NOT VISTREL_PRECOMPILED_HEADERS)
         return()
     endif()

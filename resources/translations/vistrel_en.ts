@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Progress</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analyse</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3327,6 +3312,610 @@ master</translation>
     <message>
         <source>Question</source>
         <translation>Question</translation>
+    </message>
+    <message>
+        <source>Mes exclusions</source>
+        <translation>My exclusions</translation>
+    </message>
+    <message>
+        <source>Historique de versions</source>
+        <translation>Version history</translation>
+    </message>
+    <message>
+        <source>Réglages d’assistants de codage</source>
+        <translation>Coding assistant settings</translation>
+    </message>
+    <message>
+        <source>Notes d’assistant IA</source>
+        <translation>AI assistant notes</translation>
+    </message>
+    <message>
+        <source>Réglages d’éditeurs</source>
+        <translation>Editor settings</translation>
+    </message>
+    <message>
+        <source>Liste effacée</source>
+        <translation>List cleared</translation>
+    </message>
+    <message>
+        <source>Le détail des transferts reste disponible dans Historique.</source>
+        <translation>Transfer details remain available in History.</translation>
+    </message>
+    <message>
+        <source>Détails des changements</source>
+        <translation>Change details</translation>
+    </message>
+    <message>
+        <source>Dossier protégé • contenu ignoré</source>
+        <translation>Protected folder • contents ignored</translation>
+    </message>
+    <message>
+        <source>Désélectionner ce fichier</source>
+        <translation>Deselect this file</translation>
+    </message>
+    <message>
+        <source>Sélectionner ce fichier</source>
+        <translation>Select this file</translation>
+    </message>
+    <message>
+        <source>EXCLU</source>
+        <translation>EXCLUDED</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus (%1)</source>
+        <translation>Show excluded items (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus</source>
+        <translation>Show excluded items</translation>
+    </message>
+    <message>
+        <source>À modifier (%1)</source>
+        <translation>To modify (%1)</translation>
+    </message>
+    <message>
+        <source>À ajouter (%1)</source>
+        <translation>To add (%1)</translation>
+    </message>
+    <message>
+        <source>À supprimer (%1)</source>
+        <translation>To delete (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés (%1)</source>
+        <translation>Show protected items (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés</source>
+        <translation>Show protected items</translation>
+    </message>
+    <message>
+        <source>%1 sélectionné(s) • %2</source>
+        <translation>%1 selected • %2</translation>
+    </message>
+    <message>
+        <source>Effacer la liste affichée. Les fichiers, l’historique et les compteurs sont conservés.</source>
+        <translation>Clear the displayed list. Files, history and counters are kept.</translation>
+    </message>
+    <message>
+        <source>Effacer la liste</source>
+        <translation>Clear the list</translation>
+    </message>
+    <message>
+        <source>Aucun changement préparé</source>
+        <translation>No changes prepared</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une nouvelle analyse.</source>
+        <translation>Check the local target folder, then run a new analysis.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion puis lancez une nouvelle analyse.</source>
+        <translation>Test the connection, then run a new analysis.</translation>
+    </message>
+    <message>
+        <source>Aucun changement à afficher</source>
+        <translation>No changes to show</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>Aucune confirmation de fin reçue pour ce fichier. Une nouvelle analyse permet de vérifier son état.</source>
+        <translation>No completion confirmation was received for this file. Run a new analysis to check its state.</translation>
+    </message>
+    <message>
+        <source>Inclure dans la reprise</source>
+        <translation>Include in retry</translation>
+    </message>
+    <message>
+        <source>Choisir si ce fichier sera repris lors du prochain transfert.</source>
+        <translation>Choose whether this file is included when retrying failures.</translation>
+    </message>
+    <message>
+        <source>Première page</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>1 modèle de règles</source>
+        <translation>1 rule template</translation>
+    </message>
+    <message>
+        <source>%d modèles de règles</source>
+        <translation>%d rule templates</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux source et cible.</source>
+        <translation>Protections will be turned back on. Choose the local source and target folders again.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux (source, et cible pour une destination locale), renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>Protections will be turned back on. Choose the local folders again (source, and target for a local destination), enter the passwords and verify the servers’ identity.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux, renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>Protections will be turned back on. Choose the local folders again, enter the passwords and verify the servers’ identity.</translation>
+    </message>
+    <message>
+        <source>EFFACER</source>
+        <translation>ERASE</translation>
+    </message>
+    <message>
+        <source>1 profil et ses réglages</source>
+        <translation>1 profile and its settings</translation>
+    </message>
+    <message>
+        <source>%d profils et leurs réglages</source>
+        <translation>%d profiles and their settings</translation>
+    </message>
+    <message>
+        <source>Les mots de passe enregistrés de ces profils</source>
+        <translation>The saved passwords of these profiles</translation>
+    </message>
+    <message>
+        <source>1 opération de l’historique</source>
+        <translation>1 history entry</translation>
+    </message>
+    <message>
+        <source>%d opérations de l’historique</source>
+        <translation>%d history entries</translation>
+    </message>
+    <message>
+        <source>Tous les réglages de l’app</source>
+        <translation>All app settings</translation>
+    </message>
+    <message>
+        <source>Les fichiers de vos sites, sur cet ordinateur et sur les serveurs</source>
+        <translation>Your sites’ files, on this computer and on the servers</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes et exports déjà enregistrés</source>
+        <translation>Backups and exports already saved</translation>
+    </message>
+    <message>
+        <source>Vos profils sur le serveur WebDAV et vos autres ordinateurs</source>
+        <translation>Your profiles on the WebDAV server and your other computers</translation>
+    </message>
+    <message>
+        <source>Vos badges</source>
+        <translation>Your badges</translation>
+    </message>
+    <message>
+        <source>Choisissez d’abord un mot de passe des exports dans Réglages &gt; Données.</source>
+        <translation>First choose an export password in Settings &gt; Data.</translation>
+    </message>
+    <message>
+        <source>Enregistrez les modifications avant d’importer, d’exporter ou de sauvegarder.</source>
+        <translation>Save your changes before importing, exporting or backing up.</translation>
+    </message>
+    <message>
+        <source>Configuration exportée.</source>
+        <translation>Configuration exported.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils, l’espace de travail et les versions remplacées sont réunis dans ce dossier.</source>
+        <translation>Configurations, profiles, the workspace and replaced versions are kept together in this folder.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils et l’espace de travail sont réunis dans ce dossier.</source>
+        <translation>Configurations, profiles and the workspace are kept together in this folder.</translation>
+    </message>
+    <message>
+        <source>Changer de dossier…</source>
+        <translation>Change Folder…</translation>
+    </message>
+    <message>
+        <source>Dossier de l’application</source>
+        <translation>App folder</translation>
+    </message>
+    <message>
+        <source>Autorisez l’accès à Documents/Vistrel pour réunir vos fichiers dans ce dossier. Vos profils existants seront conservés et chiffrés.</source>
+        <translation>Allow access to Documents/Vistrel to keep your files together in this folder. Your existing profiles will be kept and encrypted.</translation>
+    </message>
+    <message>
+        <source>Importer une configuration</source>
+        <translation>Import a configuration</translation>
+    </message>
+    <message>
+        <source>Les profils seront ajoutés comme de nouvelles copies. Aucun profil existant ne sera remplacé et aucune connexion ne sera lancée.</source>
+        <translation>The profiles will be added as new copies. No existing profile will be replaced and no connection will be started.</translation>
+    </message>
+    <message>
+        <source>Importer aussi les paramètres de l’application</source>
+        <translation>Also import the app settings</translation>
+    </message>
+    <message>
+        <source>Le raccourci importé reste désactivé. Le mode d’enregistrement importé détermine si les copies sont conservées immédiatement ou après Enregistrer.</source>
+        <translation>The imported shortcut stays turned off. The imported saving mode decides whether the copies are kept at once or after Save.</translation>
+    </message>
+    <message>
+        <source>Importer les copies</source>
+        <translation>Import Copies</translation>
+    </message>
+    <message>
+        <source>Conserver les configurations précédentes</source>
+        <translation>Keep previous configurations</translation>
+    </message>
+    <message>
+        <source>Après chaque modification enregistrée, les cinq dernières versions automatiques sont conservées dans Configuration, sous le nom settings_AAAA-MM-JJ_HH-MM-SS.vistrel.</source>
+        <translation>After each saved change, the last five automatic versions are kept in Configuration, named settings_YYYY-MM-DD_HH-MM-SS.vistrel.</translation>
+    </message>
+    <message>
+        <source>Dernière configuration conservée :</source>
+        <translation>Last configuration kept:</translation>
+    </message>
+    <message>
+        <source>Créer une copie maintenant</source>
+        <translation>Make a Copy Now</translation>
+    </message>
+    <message>
+        <source>Exporter et importer</source>
+        <translation>Export and import</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Tout effacer et repartir de zéro ?</source>
+        <translation>Erase everything and start from scratch?</translation>
+    </message>
+    <message>
+        <source>Sera supprimé de cet ordinateur</source>
+        <translation>Will be removed from this computer</translation>
+    </message>
+    <message>
+        <source>Sera conservé</source>
+        <translation>Will be kept</translation>
+    </message>
+    <message>
+        <source>Cette action est définitive. Sans export ni sauvegarde, les profils devront être recréés.</source>
+        <translation>This cannot be undone. Without an export or a backup, the profiles will have to be created again.</translation>
+    </message>
+    <message>
+        <source>Pour confirmer, tapez %@ :</source>
+        <translation>To confirm, type %@:</translation>
+    </message>
+    <message>
+        <source>Exporter d’abord…</source>
+        <translation>Export First…</translation>
+    </message>
+    <message>
+        <source>Tout effacer définitivement</source>
+        <translation>Erase Everything Permanently</translation>
+    </message>
+    <message>
+        <source>Aucun profil dans %@</source>
+        <translation>No profiles in %@</translation>
+    </message>
+    <message>
+        <source>Vistrel ne trouve plus ses profils. Rien n’a été supprimé par Vistrel. Si votre dossier Vistrel existe encore ailleurs, choisissez-le plutôt : il sera repris tel quel. S’il est dans la Corbeille ou dans une sauvegarde, remettez-le en place.</source>
+        <translation>Vistrel can no longer find its profiles. Vistrel deleted nothing. If your Vistrel folder still exists elsewhere, choose it instead: it will be used as it is. If it is in the Trash or in a backup, put it back.</translation>
+    </message>
+    <message>
+        <source>Importer une archive…</source>
+        <translation>Import an Archive…</translation>
+    </message>
+    <message>
+        <source>Un fichier .vistrel exporté ou sauvegardé ailleurs : le dossier est recréé avec ses profils.</source>
+        <translation>A .vistrel file exported or saved elsewhere: the folder is recreated with its profiles.</translation>
+    </message>
+    <message>
+        <source>Repartir d’une bibliothèque vide</source>
+        <translation>Start from an Empty Library</translation>
+    </message>
+    <message>
+        <source>Le dossier est recréé sans profil ; vous en créez un nouveau.</source>
+        <translation>The folder is recreated without profiles; you create a new one.</translation>
+    </message>
+    <message>
+        <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
+        <translation>Nothing is created until you choose.</translation>
+    </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Changes detected in the local target folder</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Choose which versions to keep before continuing. Keeping the target’s version skips this file for this transfer, without copying it back into the local source folder.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Keep the target’s version</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Replace with the source’s version</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Changes detected on the server</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Choose which versions to keep before continuing. Keeping the remote version skips this file for this transfer, without downloading it.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Keep the remote version</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Replace with the local version</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Apply to all items</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Exporter puis supprimer</source>
+        <translation>Export, Then Delete</translation>
+    </message>
+    <message>
+        <source>Le nom du profil ne peut pas contenir de retour à la ligne ni de caractère de contrôle.</source>
+        <translation>The profile name cannot contain a line break or a control character.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour choisir votre serveur, votre dossier local et vos protections. Aucun serveur n’est configuré automatiquement.</source>
+        <translation>Create a profile to choose your server, your local folder and your protections. No server is set up automatically.</translation>
+    </message>
+    <message>
+        <source>Créer un profil</source>
+        <translation>Create a Profile</translation>
+    </message>
+    <message>
+        <source>Confirmation des transferts manuels</source>
+        <translation>Confirmation of manual transfers</translation>
+    </message>
+    <message>
+        <source>Ces choix remplacent ceux du profil jusqu’à la fin de la session.</source>
+        <translation>These choices replace the profile’s until the end of the session.</translation>
+    </message>
+    <message>
+        <source>Demander une confirmation avant chaque transfert, y compris par double-clic ou glisser-déposer.</source>
+        <translation>Ask for confirmation before each transfer, including by double-click or drag and drop.</translation>
+    </message>
+    <message>
+        <source>Dossier local source → Dossier local cible</source>
+        <translation>Local source folder → Local target folder</translation>
+    </message>
+    <message>
+        <source>Dossier local → Dossier distant</source>
+        <translation>Local folder → Remote folder</translation>
+    </message>
+    <message>
+        <source>Dossier local cible → Dossier local source</source>
+        <translation>Local target folder → Local source folder</translation>
+    </message>
+    <message>
+        <source>Dossier distant → Dossier local</source>
+        <translation>Remote folder → Local folder</translation>
+    </message>
+    <message>
+        <source>Les protections du dossier local cible n’empêchent pas la copie vers le dossier local source.</source>
+        <translation>The local target folder’s protections do not prevent copying to the local source folder.</translation>
+    </message>
+    <message>
+        <source>Les protections distantes n’empêchent pas le téléchargement vers le dossier local.</source>
+        <translation>Remote protections do not prevent downloading to the local folder.</translation>
+    </message>
+    <message>
+        <source>Utiliser les choix du profil</source>
+        <translation>Use the Profile’s Choices</translation>
+    </message>
+    <message>
+        <source>Nouveau profil</source>
+        <translation>New Profile</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Enregistrer le nom</source>
+        <translation>Save Name</translation>
+    </message>
+    <message>
+        <source>Profil actif</source>
+        <translation>Active profile</translation>
+    </message>
+    <message>
+        <source>Nom du profil</source>
+        <translation>Profile name</translation>
+    </message>
+    <message>
+        <source>Conserver la version locale</source>
+        <translation>Keep the local version</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la source</source>
+        <translation>Keep the source version</translation>
+    </message>
+    <message>
+        <source>La version locale fait référence en cas de conflit, y compris si le fichier a été supprimé localement. Les protections restent appliquées.</source>
+        <translation>The local version prevails in a conflict, even if the file was deleted locally. Protections still apply.</translation>
+    </message>
+    <message>
+        <source>La version du dossier local source fait référence en cas de conflit, y compris si le fichier y a été supprimé. Les protections restent appliquées.</source>
+        <translation>The local source folder’s version prevails in a conflict, even if the file was deleted there. Protections still apply.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans télécharger la version distante.</source>
+        <translation>Skips the conflicting items for this transfer, without downloading the remote version.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans recopier la version du dossier local cible dans le dossier local source.</source>
+        <translation>Skips the conflicting items for this transfer, without copying the local target folder’s version back into the local source folder.</translation>
+    </message>
+    <message>
+        <source>Demander à chaque analyse</source>
+        <translation>Ask after each analysis</translation>
+    </message>
+    <message>
+        <source>Présente les conflits après chaque analyse pour choisir la version à conserver avant le transfert.</source>
+        <translation>Shows the conflicts after each analysis so you can choose the version to keep before the transfer.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent uniquement au profil « %1 ».</source>
+        <translation>These settings apply only to the profile “%1”.</translation>
+    </message>
+    <message>
+        <source>Les protections du profil restent appliquées quel que soit le mode de déploiement.</source>
+        <translation>The profile’s protections apply whatever the deployment mode.</translation>
+    </message>
+    <message>
+        <source>Un seul bouton enchaîne l’analyse et le transfert pour ce profil, sans confirmation du plan, en respectant ses protections. Désactivez-le pour garder les deux boutons Analyser et Lancer le transfert.</source>
+        <translation>A single button runs the analysis and then the transfer for this profile, without confirming the plan, while respecting its protections. Turn it off to keep the two buttons Analyse and Start Transfer.</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert sans confirmation</source>
+        <translation>Start the transfer without confirmation</translation>
+    </message>
+    <message>
+        <source>Disponible quand Analyser et transférer est désactivé : ce mode ne demande déjà aucune confirmation.</source>
+        <translation>Available when Analyse and Transfer is off: that mode already asks for no confirmation.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés.</source>
+        <translation>After the analysis, “Start Transfer” begins at once, without the “Confirm deployment” window. Review the plan first: deleted files go to the Trash or to “Versions remplacées”, never erased.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les suppressions sont définitives.</source>
+        <translation>After the analysis, “Start Transfer” begins at once, without the “Confirm deployment” window. Review the plan first: deletions are final.</translation>
+    </message>
+    <message>
+        <source>Fichier modifié dans le dossier local cible depuis la dernière copie</source>
+        <translation>File changed in the local target folder since the last copy</translation>
+    </message>
+    <message>
+        <source>Fichier modifié sur le serveur depuis le dernier envoi</source>
+        <translation>File changed on the server since the last upload</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà copié par Vistrel a été changé ou supprimé dans le dossier local cible par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>When a file Vistrel already copied was changed or deleted in the local target folder by someone else, the analysis applies this choice. Protections still apply.</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà publié par Vistrel a été changé ou supprimé sur le serveur par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>When a file Vistrel already published was changed or deleted on the server by someone else, the analysis applies this choice. Protections still apply.</translation>
+    </message>
+    <message>
+        <source>Ce choix s’applique aux prochaines analyses.</source>
+        <translation>This choice applies to the next analyses.</translation>
+    </message>
+    <message>
+        <source>Connexion</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Déploiement</source>
+        <translation>Deployment</translation>
+    </message>
+    <message>
+        <source>Protections</source>
+        <translation>Protections</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusions</translation>
+    </message>
+    <message>
+        <source>Cette session</source>
+        <translation>This Session</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa destination,</source>
+        <translation>Each profile has its own destination,</translation>
+    </message>
+    <message>
+        <source>son dossier local source, son dossier local cible et ses protections.</source>
+        <translation>its local source folder, its local target folder and its protections.</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa connexion,</source>
+        <translation>Each profile has its own connection,</translation>
+    </message>
+    <message>
+        <source>son dossier local, son dossier distant et ses protections.</source>
+        <translation>its local folder, its remote folder and its protections.</translation>
+    </message>
+    <message>
+        <source>Réglages du profil</source>
+        <translation>Profile settings</translation>
+    </message>
+    <message>
+        <source>Supprimer ce profil ?</source>
+        <translation>Delete this profile?</translation>
+    </message>
+    <message>
+        <source>Le profil et ses réglages seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans ses dossiers locaux source et cible. Les fichiers des dossiers locaux source et cible ne seront pas modifiés.</source>
+        <translation>The profile and its settings will be deleted. You can first export an encrypted copy of this profile, without its local source and target folders. The files in the local source and target folders will not be changed.</translation>
+    </message>
+    <message>
+        <source>Le profil, ses réglages et son mot de passe enregistré seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans le mot de passe de connexion. Les fichiers locaux et distants ne seront pas modifiés.</source>
+        <translation>The profile, its settings and its saved password will be deleted. You can first export an encrypted copy of this profile, without the connection password. Local and remote files will not be changed.</translation>
+    </message>
+    <message>
+        <source>Chiffrement requis</source>
+        <translation>Encryption required</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe dans Réglages &gt; Données, puis recommencez l’exportation. Votre profil est conservé.</source>
+        <translation>Choose a password in Settings &gt; Data, then export again. Your profile is kept.</translation>
+    </message>
+    <message>
+        <source>Ouvrir les réglages</source>
+        <translation>Open Settings</translation>
     </message>
 </context>
 </TS>

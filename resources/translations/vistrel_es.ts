@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Progreso</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analizar</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3327,6 +3312,610 @@ master</translation>
     <message>
         <source>Question</source>
         <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Mes exclusions</source>
+        <translation>Mis exclusiones</translation>
+    </message>
+    <message>
+        <source>Historique de versions</source>
+        <translation>Historial de versiones</translation>
+    </message>
+    <message>
+        <source>Réglages d’assistants de codage</source>
+        <translation>Ajustes de asistentes de programación</translation>
+    </message>
+    <message>
+        <source>Notes d’assistant IA</source>
+        <translation>Notas de asistente de IA</translation>
+    </message>
+    <message>
+        <source>Réglages d’éditeurs</source>
+        <translation>Ajustes de editores</translation>
+    </message>
+    <message>
+        <source>Liste effacée</source>
+        <translation>Lista vaciada</translation>
+    </message>
+    <message>
+        <source>Le détail des transferts reste disponible dans Historique.</source>
+        <translation>Los detalles de las transferencias siguen disponibles en Historial.</translation>
+    </message>
+    <message>
+        <source>Détails des changements</source>
+        <translation>Detalles de los cambios</translation>
+    </message>
+    <message>
+        <source>Dossier protégé • contenu ignoré</source>
+        <translation>Carpeta protegida • contenido ignorado</translation>
+    </message>
+    <message>
+        <source>Désélectionner ce fichier</source>
+        <translation>Deseleccionar este archivo</translation>
+    </message>
+    <message>
+        <source>Sélectionner ce fichier</source>
+        <translation>Seleccionar este archivo</translation>
+    </message>
+    <message>
+        <source>EXCLU</source>
+        <translation>EXCLUIDO</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus (%1)</source>
+        <translation>Mostrar los elementos excluidos (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus</source>
+        <translation>Mostrar los elementos excluidos</translation>
+    </message>
+    <message>
+        <source>À modifier (%1)</source>
+        <translation>Por modificar (%1)</translation>
+    </message>
+    <message>
+        <source>À ajouter (%1)</source>
+        <translation>Por añadir (%1)</translation>
+    </message>
+    <message>
+        <source>À supprimer (%1)</source>
+        <translation>Por eliminar (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés (%1)</source>
+        <translation>Mostrar los elementos protegidos (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés</source>
+        <translation>Mostrar los elementos protegidos</translation>
+    </message>
+    <message>
+        <source>%1 sélectionné(s) • %2</source>
+        <translation>%1 seleccionado(s) • %2</translation>
+    </message>
+    <message>
+        <source>Effacer la liste affichée. Les fichiers, l’historique et les compteurs sont conservés.</source>
+        <translation>Limpiar la lista mostrada. Se conservan los archivos, el historial y los contadores.</translation>
+    </message>
+    <message>
+        <source>Effacer la liste</source>
+        <translation>Limpiar la lista</translation>
+    </message>
+    <message>
+        <source>Aucun changement préparé</source>
+        <translation>Ningún cambio preparado</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une nouvelle analyse.</source>
+        <translation>Compruebe la carpeta local de destino y luego inicie un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion puis lancez une nouvelle analyse.</source>
+        <translation>Pruebe la conexión y luego inicie un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Aucun changement à afficher</source>
+        <translation>Ningún cambio que mostrar</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Aucune confirmation de fin reçue pour ce fichier. Une nouvelle analyse permet de vérifier son état.</source>
+        <translation>No se recibió confirmación de finalización para este archivo. Un nuevo análisis permite comprobar su estado.</translation>
+    </message>
+    <message>
+        <source>Inclure dans la reprise</source>
+        <translation>Incluir en el reintento</translation>
+    </message>
+    <message>
+        <source>Choisir si ce fichier sera repris lors du prochain transfert.</source>
+        <translation>Elegir si este archivo se incluye al reintentar los fallos.</translation>
+    </message>
+    <message>
+        <source>Première page</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>1 modèle de règles</source>
+        <translation>1 plantilla de reglas</translation>
+    </message>
+    <message>
+        <source>%d modèles de règles</source>
+        <translation>%d plantillas de reglas</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux source et cible.</source>
+        <translation>Las protecciones se volverán a activar. Vuelva a elegir las carpetas locales de origen y de destino.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux (source, et cible pour une destination locale), renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>Las protecciones se volverán a activar. Vuelva a elegir las carpetas locales (origen y, para un destino local, destino), introduzca las contraseñas y verifique la identidad de los servidores.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux, renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>Las protecciones se volverán a activar. Vuelva a elegir las carpetas locales, introduzca las contraseñas y verifique la identidad de los servidores.</translation>
+    </message>
+    <message>
+        <source>EFFACER</source>
+        <translation>BORRAR</translation>
+    </message>
+    <message>
+        <source>1 profil et ses réglages</source>
+        <translation>1 perfil y sus ajustes</translation>
+    </message>
+    <message>
+        <source>%d profils et leurs réglages</source>
+        <translation>%d perfiles y sus ajustes</translation>
+    </message>
+    <message>
+        <source>Les mots de passe enregistrés de ces profils</source>
+        <translation>Las contraseñas guardadas de estos perfiles</translation>
+    </message>
+    <message>
+        <source>1 opération de l’historique</source>
+        <translation>1 operación del historial</translation>
+    </message>
+    <message>
+        <source>%d opérations de l’historique</source>
+        <translation>%d operaciones del historial</translation>
+    </message>
+    <message>
+        <source>Tous les réglages de l’app</source>
+        <translation>Todos los ajustes de la app</translation>
+    </message>
+    <message>
+        <source>Les fichiers de vos sites, sur cet ordinateur et sur les serveurs</source>
+        <translation>Los archivos de sus sitios, en este ordenador y en los servidores</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes et exports déjà enregistrés</source>
+        <translation>Las copias de seguridad y exportaciones ya guardadas</translation>
+    </message>
+    <message>
+        <source>Vos profils sur le serveur WebDAV et vos autres ordinateurs</source>
+        <translation>Sus perfiles en el servidor WebDAV y en sus otros ordenadores</translation>
+    </message>
+    <message>
+        <source>Vos badges</source>
+        <translation>Sus insignias</translation>
+    </message>
+    <message>
+        <source>Choisissez d’abord un mot de passe des exports dans Réglages &gt; Données.</source>
+        <translation>Elija primero una contraseña de las exportaciones en Ajustes &gt; Datos.</translation>
+    </message>
+    <message>
+        <source>Enregistrez les modifications avant d’importer, d’exporter ou de sauvegarder.</source>
+        <translation>Guarde los cambios antes de importar, exportar o hacer una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Configuration exportée.</source>
+        <translation>Configuración exportada.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils, l’espace de travail et les versions remplacées sont réunis dans ce dossier.</source>
+        <translation>Las configuraciones, los perfiles, el espacio de trabajo y las versiones sustituidas se reúnen en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils et l’espace de travail sont réunis dans ce dossier.</source>
+        <translation>Las configuraciones, los perfiles y el espacio de trabajo se reúnen en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Changer de dossier…</source>
+        <translation>Cambiar de carpeta…</translation>
+    </message>
+    <message>
+        <source>Dossier de l’application</source>
+        <translation>Carpeta de la aplicación</translation>
+    </message>
+    <message>
+        <source>Autorisez l’accès à Documents/Vistrel pour réunir vos fichiers dans ce dossier. Vos profils existants seront conservés et chiffrés.</source>
+        <translation>Permita el acceso a Documents/Vistrel para reunir sus archivos en esta carpeta. Sus perfiles existentes se conservarán y se cifrarán.</translation>
+    </message>
+    <message>
+        <source>Importer une configuration</source>
+        <translation>Importar una configuración</translation>
+    </message>
+    <message>
+        <source>Les profils seront ajoutés comme de nouvelles copies. Aucun profil existant ne sera remplacé et aucune connexion ne sera lancée.</source>
+        <translation>Los perfiles se añadirán como copias nuevas. No se sustituirá ningún perfil existente ni se iniciará ninguna conexión.</translation>
+    </message>
+    <message>
+        <source>Importer aussi les paramètres de l’application</source>
+        <translation>Importar también los ajustes de la aplicación</translation>
+    </message>
+    <message>
+        <source>Le raccourci importé reste désactivé. Le mode d’enregistrement importé détermine si les copies sont conservées immédiatement ou après Enregistrer.</source>
+        <translation>El atajo importado permanece desactivado. El modo de guardado importado determina si las copias se conservan de inmediato o tras Guardar.</translation>
+    </message>
+    <message>
+        <source>Importer les copies</source>
+        <translation>Importar las copias</translation>
+    </message>
+    <message>
+        <source>Conserver les configurations précédentes</source>
+        <translation>Conservar las configuraciones anteriores</translation>
+    </message>
+    <message>
+        <source>Après chaque modification enregistrée, les cinq dernières versions automatiques sont conservées dans Configuration, sous le nom settings_AAAA-MM-JJ_HH-MM-SS.vistrel.</source>
+        <translation>Tras cada cambio guardado, las cinco últimas versiones automáticas se conservan en Configuration, con el nombre settings_AAAA-MM-DD_HH-MM-SS.vistrel.</translation>
+    </message>
+    <message>
+        <source>Dernière configuration conservée :</source>
+        <translation>Última configuración conservada:</translation>
+    </message>
+    <message>
+        <source>Créer une copie maintenant</source>
+        <translation>Crear una copia ahora</translation>
+    </message>
+    <message>
+        <source>Exporter et importer</source>
+        <translation>Exportar e importar</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Tout effacer et repartir de zéro ?</source>
+        <translation>¿Borrar todo y empezar de cero?</translation>
+    </message>
+    <message>
+        <source>Sera supprimé de cet ordinateur</source>
+        <translation>Se eliminará de este ordenador</translation>
+    </message>
+    <message>
+        <source>Sera conservé</source>
+        <translation>Se conservará</translation>
+    </message>
+    <message>
+        <source>Cette action est définitive. Sans export ni sauvegarde, les profils devront être recréés.</source>
+        <translation>Esta acción es definitiva. Sin exportación ni copia de seguridad, habrá que volver a crear los perfiles.</translation>
+    </message>
+    <message>
+        <source>Pour confirmer, tapez %@ :</source>
+        <translation>Para confirmar, escriba %@:</translation>
+    </message>
+    <message>
+        <source>Exporter d’abord…</source>
+        <translation>Exportar primero…</translation>
+    </message>
+    <message>
+        <source>Tout effacer définitivement</source>
+        <translation>Borrar todo definitivamente</translation>
+    </message>
+    <message>
+        <source>Aucun profil dans %@</source>
+        <translation>Ningún perfil en %@</translation>
+    </message>
+    <message>
+        <source>Vistrel ne trouve plus ses profils. Rien n’a été supprimé par Vistrel. Si votre dossier Vistrel existe encore ailleurs, choisissez-le plutôt : il sera repris tel quel. S’il est dans la Corbeille ou dans une sauvegarde, remettez-le en place.</source>
+        <translation>Vistrel ya no encuentra sus perfiles. Vistrel no ha eliminado nada. Si su carpeta Vistrel sigue existiendo en otro lugar, elíjala: se retomará tal cual. Si está en la Papelera o en una copia de seguridad, vuelva a colocarla en su sitio.</translation>
+    </message>
+    <message>
+        <source>Importer une archive…</source>
+        <translation>Importar un archivo…</translation>
+    </message>
+    <message>
+        <source>Un fichier .vistrel exporté ou sauvegardé ailleurs : le dossier est recréé avec ses profils.</source>
+        <translation>Un archivo .vistrel exportado o guardado en otro lugar: la carpeta se vuelve a crear con sus perfiles.</translation>
+    </message>
+    <message>
+        <source>Repartir d’une bibliothèque vide</source>
+        <translation>Empezar con una biblioteca vacía</translation>
+    </message>
+    <message>
+        <source>Le dossier est recréé sans profil ; vous en créez un nouveau.</source>
+        <translation>La carpeta se vuelve a crear sin perfiles; usted crea uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
+        <translation>No se crea nada hasta que elija.</translation>
+    </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Cambios detectados en la carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Elija las versiones que desea conservar antes de continuar. Conservar la versión del destino omite este archivo en esta transferencia, sin copiarlo de vuelta a la carpeta local de origen.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Conservar la versión del destino</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Reemplazar por la versión del origen</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Cambios detectados en el servidor</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Elija las versiones que desea conservar antes de continuar. Conservar la versión remota omite este archivo en esta transferencia, sin descargarlo.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Conservar la versión remota</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Reemplazar por la versión local</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Aplicar a todos los elementos</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Exporter puis supprimer</source>
+        <translation>Exportar y luego eliminar</translation>
+    </message>
+    <message>
+        <source>Le nom du profil ne peut pas contenir de retour à la ligne ni de caractère de contrôle.</source>
+        <translation>El nombre del perfil no puede contener saltos de línea ni caracteres de control.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour choisir votre serveur, votre dossier local et vos protections. Aucun serveur n’est configuré automatiquement.</source>
+        <translation>Cree un perfil para elegir su servidor, su carpeta local y sus protecciones. No se configura ningún servidor automáticamente.</translation>
+    </message>
+    <message>
+        <source>Créer un profil</source>
+        <translation>Crear un perfil</translation>
+    </message>
+    <message>
+        <source>Confirmation des transferts manuels</source>
+        <translation>Confirmación de las transferencias manuales</translation>
+    </message>
+    <message>
+        <source>Ces choix remplacent ceux du profil jusqu’à la fin de la session.</source>
+        <translation>Estas opciones sustituyen a las del perfil hasta el final de la sesión.</translation>
+    </message>
+    <message>
+        <source>Demander une confirmation avant chaque transfert, y compris par double-clic ou glisser-déposer.</source>
+        <translation>Pedir confirmación antes de cada transferencia, también con doble clic o arrastrar y soltar.</translation>
+    </message>
+    <message>
+        <source>Dossier local source → Dossier local cible</source>
+        <translation>Carpeta local de origen → Carpeta local de destino</translation>
+    </message>
+    <message>
+        <source>Dossier local → Dossier distant</source>
+        <translation>Carpeta local → Carpeta remota</translation>
+    </message>
+    <message>
+        <source>Dossier local cible → Dossier local source</source>
+        <translation>Carpeta local de destino → Carpeta local de origen</translation>
+    </message>
+    <message>
+        <source>Dossier distant → Dossier local</source>
+        <translation>Carpeta remota → Carpeta local</translation>
+    </message>
+    <message>
+        <source>Les protections du dossier local cible n’empêchent pas la copie vers le dossier local source.</source>
+        <translation>Las protecciones de la carpeta local de destino no impiden la copia a la carpeta local de origen.</translation>
+    </message>
+    <message>
+        <source>Les protections distantes n’empêchent pas le téléchargement vers le dossier local.</source>
+        <translation>Las protecciones remotas no impiden la descarga a la carpeta local.</translation>
+    </message>
+    <message>
+        <source>Utiliser les choix du profil</source>
+        <translation>Usar las opciones del perfil</translation>
+    </message>
+    <message>
+        <source>Nouveau profil</source>
+        <translation>Nuevo perfil</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Enregistrer le nom</source>
+        <translation>Guardar el nombre</translation>
+    </message>
+    <message>
+        <source>Profil actif</source>
+        <translation>Perfil activo</translation>
+    </message>
+    <message>
+        <source>Nom du profil</source>
+        <translation>Nombre del perfil</translation>
+    </message>
+    <message>
+        <source>Conserver la version locale</source>
+        <translation>Conservar la versión local</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la source</source>
+        <translation>Conservar la versión de origen</translation>
+    </message>
+    <message>
+        <source>La version locale fait référence en cas de conflit, y compris si le fichier a été supprimé localement. Les protections restent appliquées.</source>
+        <translation>La versión local prevalece en caso de conflicto, incluso si el archivo se eliminó localmente. Las protecciones siguen aplicándose.</translation>
+    </message>
+    <message>
+        <source>La version du dossier local source fait référence en cas de conflit, y compris si le fichier y a été supprimé. Les protections restent appliquées.</source>
+        <translation>La versión de la carpeta local de origen prevalece en caso de conflicto, incluso si el archivo se eliminó en ella. Las protecciones siguen aplicándose.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans télécharger la version distante.</source>
+        <translation>Omite los elementos en conflicto en esta transferencia, sin descargar la versión remota.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans recopier la version du dossier local cible dans le dossier local source.</source>
+        <translation>Omite los elementos en conflicto en esta transferencia, sin copiar la versión de la carpeta local de destino en la carpeta local de origen.</translation>
+    </message>
+    <message>
+        <source>Demander à chaque analyse</source>
+        <translation>Preguntar en cada análisis</translation>
+    </message>
+    <message>
+        <source>Présente les conflits après chaque analyse pour choisir la version à conserver avant le transfert.</source>
+        <translation>Muestra los conflictos después de cada análisis para elegir la versión que se conserva antes de la transferencia.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent uniquement au profil « %1 ».</source>
+        <translation>Estos ajustes se aplican solo al perfil «%1».</translation>
+    </message>
+    <message>
+        <source>Les protections du profil restent appliquées quel que soit le mode de déploiement.</source>
+        <translation>Las protecciones del perfil siguen aplicándose sea cual sea el modo de despliegue.</translation>
+    </message>
+    <message>
+        <source>Un seul bouton enchaîne l’analyse et le transfert pour ce profil, sans confirmation du plan, en respectant ses protections. Désactivez-le pour garder les deux boutons Analyser et Lancer le transfert.</source>
+        <translation>Un solo botón encadena el análisis y la transferencia de este perfil, sin confirmar el plan, respetando sus protecciones. Desactívelo para mantener los dos botones Analizar e Iniciar la transferencia.</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert sans confirmation</source>
+        <translation>Iniciar la transferencia sin confirmación</translation>
+    </message>
+    <message>
+        <source>Disponible quand Analyser et transférer est désactivé : ce mode ne demande déjà aucune confirmation.</source>
+        <translation>Disponible cuando Analizar y transferir está desactivado: ese modo ya no pide ninguna confirmación.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés.</source>
+        <translation>Tras el análisis, «Iniciar la transferencia» empieza en el acto, sin la ventana «Confirmar el despliegue». Revise el plan antes: los archivos eliminados van a la Papelera o a «Versions remplacées», nunca se borran.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les suppressions sont définitives.</source>
+        <translation>Tras el análisis, «Iniciar la transferencia» empieza en el acto, sin la ventana «Confirmar el despliegue». Revise el plan antes: las eliminaciones son definitivas.</translation>
+    </message>
+    <message>
+        <source>Fichier modifié dans le dossier local cible depuis la dernière copie</source>
+        <translation>Archivo modificado en la carpeta local de destino desde la última copia</translation>
+    </message>
+    <message>
+        <source>Fichier modifié sur le serveur depuis le dernier envoi</source>
+        <translation>Archivo modificado en el servidor desde el último envío</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà copié par Vistrel a été changé ou supprimé dans le dossier local cible par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Cuando otra persona ha modificado o eliminado en la carpeta local de destino un archivo ya copiado por Vistrel, el análisis aplica esta opción. Las protecciones siguen aplicándose.</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà publié par Vistrel a été changé ou supprimé sur le serveur par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Cuando otra persona ha modificado o eliminado en el servidor un archivo ya publicado por Vistrel, el análisis aplica esta opción. Las protecciones siguen aplicándose.</translation>
+    </message>
+    <message>
+        <source>Ce choix s’applique aux prochaines analyses.</source>
+        <translation>Esta opción se aplica a los próximos análisis.</translation>
+    </message>
+    <message>
+        <source>Connexion</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Déploiement</source>
+        <translation>Despliegue</translation>
+    </message>
+    <message>
+        <source>Protections</source>
+        <translation>Protecciones</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusiones</translation>
+    </message>
+    <message>
+        <source>Cette session</source>
+        <translation>Esta sesión</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa destination,</source>
+        <translation>Cada perfil tiene su destino,</translation>
+    </message>
+    <message>
+        <source>son dossier local source, son dossier local cible et ses protections.</source>
+        <translation>su carpeta local de origen, su carpeta local de destino y sus protecciones.</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa connexion,</source>
+        <translation>Cada perfil tiene su conexión,</translation>
+    </message>
+    <message>
+        <source>son dossier local, son dossier distant et ses protections.</source>
+        <translation>su carpeta local, su carpeta remota y sus protecciones.</translation>
+    </message>
+    <message>
+        <source>Réglages du profil</source>
+        <translation>Ajustes del perfil</translation>
+    </message>
+    <message>
+        <source>Supprimer ce profil ?</source>
+        <translation>¿Eliminar este perfil?</translation>
+    </message>
+    <message>
+        <source>Le profil et ses réglages seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans ses dossiers locaux source et cible. Les fichiers des dossiers locaux source et cible ne seront pas modifiés.</source>
+        <translation>Se eliminarán el perfil y sus ajustes. Puede exportar antes una copia cifrada de este perfil, sin sus carpetas locales de origen y de destino. Los archivos de las carpetas locales de origen y de destino no se modificarán.</translation>
+    </message>
+    <message>
+        <source>Le profil, ses réglages et son mot de passe enregistré seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans le mot de passe de connexion. Les fichiers locaux et distants ne seront pas modifiés.</source>
+        <translation>Se eliminarán el perfil, sus ajustes y su contraseña guardada. Puede exportar antes una copia cifrada de este perfil, sin la contraseña de conexión. Los archivos locales y remotos no se modificarán.</translation>
+    </message>
+    <message>
+        <source>Chiffrement requis</source>
+        <translation>Cifrado necesario</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe dans Réglages &gt; Données, puis recommencez l’exportation. Votre profil est conservé.</source>
+        <translation>Elija una contraseña en Ajustes &gt; Datos y vuelva a exportar. Su perfil se conserva.</translation>
+    </message>
+    <message>
+        <source>Ouvrir les réglages</source>
+        <translation>Abrir los ajustes</translation>
     </message>
 </context>
 </TS>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Avanzamento</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analizza</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3327,6 +3312,610 @@ master</translation>
     <message>
         <source>Question</source>
         <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Mes exclusions</source>
+        <translation>Le mie esclusioni</translation>
+    </message>
+    <message>
+        <source>Historique de versions</source>
+        <translation>Cronologia delle versioni</translation>
+    </message>
+    <message>
+        <source>Réglages d’assistants de codage</source>
+        <translation>Impostazioni degli assistenti di programmazione</translation>
+    </message>
+    <message>
+        <source>Notes d’assistant IA</source>
+        <translation>Note dell’assistente IA</translation>
+    </message>
+    <message>
+        <source>Réglages d’éditeurs</source>
+        <translation>Impostazioni degli editor</translation>
+    </message>
+    <message>
+        <source>Liste effacée</source>
+        <translation>Elenco svuotato</translation>
+    </message>
+    <message>
+        <source>Le détail des transferts reste disponible dans Historique.</source>
+        <translation>I dettagli dei trasferimenti restano disponibili nella Cronologia.</translation>
+    </message>
+    <message>
+        <source>Détails des changements</source>
+        <translation>Dettagli delle modifiche</translation>
+    </message>
+    <message>
+        <source>Dossier protégé • contenu ignoré</source>
+        <translation>Cartella protetta • contenuto ignorato</translation>
+    </message>
+    <message>
+        <source>Désélectionner ce fichier</source>
+        <translation>Deseleziona questo file</translation>
+    </message>
+    <message>
+        <source>Sélectionner ce fichier</source>
+        <translation>Seleziona questo file</translation>
+    </message>
+    <message>
+        <source>EXCLU</source>
+        <translation>ESCLUSO</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus (%1)</source>
+        <translation>Mostra gli elementi esclusi (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus</source>
+        <translation>Mostra gli elementi esclusi</translation>
+    </message>
+    <message>
+        <source>À modifier (%1)</source>
+        <translation>Da modificare (%1)</translation>
+    </message>
+    <message>
+        <source>À ajouter (%1)</source>
+        <translation>Da aggiungere (%1)</translation>
+    </message>
+    <message>
+        <source>À supprimer (%1)</source>
+        <translation>Da eliminare (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés (%1)</source>
+        <translation>Mostra gli elementi protetti (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés</source>
+        <translation>Mostra gli elementi protetti</translation>
+    </message>
+    <message>
+        <source>%1 sélectionné(s) • %2</source>
+        <translation>%1 selezionati • %2</translation>
+    </message>
+    <message>
+        <source>Effacer la liste affichée. Les fichiers, l’historique et les compteurs sont conservés.</source>
+        <translation>Svuota l’elenco visualizzato. I file, la cronologia e i contatori vengono conservati.</translation>
+    </message>
+    <message>
+        <source>Effacer la liste</source>
+        <translation>Svuota l’elenco</translation>
+    </message>
+    <message>
+        <source>Aucun changement préparé</source>
+        <translation>Nessuna modifica preparata</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une nouvelle analyse.</source>
+        <translation>Verifica la cartella locale di destinazione, poi avvia una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion puis lancez une nouvelle analyse.</source>
+        <translation>Verifica la connessione, poi avvia una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Aucun changement à afficher</source>
+        <translation>Nessuna modifica da mostrare</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Aucune confirmation de fin reçue pour ce fichier. Une nouvelle analyse permet de vérifier son état.</source>
+        <translation>Nessuna conferma di completamento ricevuta per questo file. Una nuova analisi permette di verificarne lo stato.</translation>
+    </message>
+    <message>
+        <source>Inclure dans la reprise</source>
+        <translation>Includi nel nuovo tentativo</translation>
+    </message>
+    <message>
+        <source>Choisir si ce fichier sera repris lors du prochain transfert.</source>
+        <translation>Scegli se includere questo file quando riprovi i trasferimenti non riusciti.</translation>
+    </message>
+    <message>
+        <source>Première page</source>
+        <translation>Prima pagina</translation>
+    </message>
+    <message>
+        <source>1 modèle de règles</source>
+        <translation>1 modello di regole</translation>
+    </message>
+    <message>
+        <source>%d modèles de règles</source>
+        <translation>%d modelli di regole</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux source et cible.</source>
+        <translation>Le protezioni verranno riattivate. Scegli di nuovo le cartelle locali di origine e di destinazione.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux (source, et cible pour une destination locale), renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>Le protezioni verranno riattivate. Scegli di nuovo le cartelle locali (origine e, per una destinazione locale, destinazione), inserisci le password e verifica l’identità dei server.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux, renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>Le protezioni verranno riattivate. Scegli di nuovo le cartelle locali, inserisci le password e verifica l’identità dei server.</translation>
+    </message>
+    <message>
+        <source>EFFACER</source>
+        <translation>CANCELLA</translation>
+    </message>
+    <message>
+        <source>1 profil et ses réglages</source>
+        <translation>1 profilo e le sue impostazioni</translation>
+    </message>
+    <message>
+        <source>%d profils et leurs réglages</source>
+        <translation>%d profili e le loro impostazioni</translation>
+    </message>
+    <message>
+        <source>Les mots de passe enregistrés de ces profils</source>
+        <translation>Le password salvate di questi profili</translation>
+    </message>
+    <message>
+        <source>1 opération de l’historique</source>
+        <translation>1 operazione della cronologia</translation>
+    </message>
+    <message>
+        <source>%d opérations de l’historique</source>
+        <translation>%d operazioni della cronologia</translation>
+    </message>
+    <message>
+        <source>Tous les réglages de l’app</source>
+        <translation>Tutte le impostazioni dell’app</translation>
+    </message>
+    <message>
+        <source>Les fichiers de vos sites, sur cet ordinateur et sur les serveurs</source>
+        <translation>I file dei tuoi siti, su questo computer e sui server</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes et exports déjà enregistrés</source>
+        <translation>I backup e le esportazioni già salvati</translation>
+    </message>
+    <message>
+        <source>Vos profils sur le serveur WebDAV et vos autres ordinateurs</source>
+        <translation>I tuoi profili sul server WebDAV e sugli altri tuoi computer</translation>
+    </message>
+    <message>
+        <source>Vos badges</source>
+        <translation>I tuoi badge</translation>
+    </message>
+    <message>
+        <source>Choisissez d’abord un mot de passe des exports dans Réglages &gt; Données.</source>
+        <translation>Scegli prima una password delle esportazioni in Impostazioni &gt; Dati.</translation>
+    </message>
+    <message>
+        <source>Enregistrez les modifications avant d’importer, d’exporter ou de sauvegarder.</source>
+        <translation>Salva le modifiche prima di importare, esportare o fare un backup.</translation>
+    </message>
+    <message>
+        <source>Configuration exportée.</source>
+        <translation>Configurazione esportata.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils, l’espace de travail et les versions remplacées sont réunis dans ce dossier.</source>
+        <translation>Le configurazioni, i profili, lo spazio di lavoro e le versioni sostituite sono riuniti in questa cartella.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils et l’espace de travail sont réunis dans ce dossier.</source>
+        <translation>Le configurazioni, i profili e lo spazio di lavoro sono riuniti in questa cartella.</translation>
+    </message>
+    <message>
+        <source>Changer de dossier…</source>
+        <translation>Cambia cartella…</translation>
+    </message>
+    <message>
+        <source>Dossier de l’application</source>
+        <translation>Cartella dell’applicazione</translation>
+    </message>
+    <message>
+        <source>Autorisez l’accès à Documents/Vistrel pour réunir vos fichiers dans ce dossier. Vos profils existants seront conservés et chiffrés.</source>
+        <translation>Consenti l’accesso a Documents/Vistrel per riunire i tuoi file in questa cartella. I profili esistenti saranno conservati e cifrati.</translation>
+    </message>
+    <message>
+        <source>Importer une configuration</source>
+        <translation>Importa una configurazione</translation>
+    </message>
+    <message>
+        <source>Les profils seront ajoutés comme de nouvelles copies. Aucun profil existant ne sera remplacé et aucune connexion ne sera lancée.</source>
+        <translation>I profili verranno aggiunti come nuove copie. Nessun profilo esistente verrà sostituito e non verrà avviata alcuna connessione.</translation>
+    </message>
+    <message>
+        <source>Importer aussi les paramètres de l’application</source>
+        <translation>Importa anche le impostazioni dell’applicazione</translation>
+    </message>
+    <message>
+        <source>Le raccourci importé reste désactivé. Le mode d’enregistrement importé détermine si les copies sont conservées immédiatement ou après Enregistrer.</source>
+        <translation>La scorciatoia importata resta disattivata. La modalità di salvataggio importata stabilisce se le copie vengono conservate subito o dopo Salva.</translation>
+    </message>
+    <message>
+        <source>Importer les copies</source>
+        <translation>Importa le copie</translation>
+    </message>
+    <message>
+        <source>Conserver les configurations précédentes</source>
+        <translation>Conserva le configurazioni precedenti</translation>
+    </message>
+    <message>
+        <source>Après chaque modification enregistrée, les cinq dernières versions automatiques sont conservées dans Configuration, sous le nom settings_AAAA-MM-JJ_HH-MM-SS.vistrel.</source>
+        <translation>Dopo ogni modifica salvata, le ultime cinque versioni automatiche sono conservate in Configuration, con il nome settings_AAAA-MM-GG_HH-MM-SS.vistrel.</translation>
+    </message>
+    <message>
+        <source>Dernière configuration conservée :</source>
+        <translation>Ultima configurazione conservata:</translation>
+    </message>
+    <message>
+        <source>Créer une copie maintenant</source>
+        <translation>Crea una copia ora</translation>
+    </message>
+    <message>
+        <source>Exporter et importer</source>
+        <translation>Esporta e importa</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Importa…</translation>
+    </message>
+    <message>
+        <source>Tout effacer et repartir de zéro ?</source>
+        <translation>Cancellare tutto e ricominciare da zero?</translation>
+    </message>
+    <message>
+        <source>Sera supprimé de cet ordinateur</source>
+        <translation>Sarà eliminato da questo computer</translation>
+    </message>
+    <message>
+        <source>Sera conservé</source>
+        <translation>Sarà conservato</translation>
+    </message>
+    <message>
+        <source>Cette action est définitive. Sans export ni sauvegarde, les profils devront être recréés.</source>
+        <translation>Questa azione è definitiva. Senza esportazione né backup, i profili dovranno essere ricreati.</translation>
+    </message>
+    <message>
+        <source>Pour confirmer, tapez %@ :</source>
+        <translation>Per confermare, digita %@:</translation>
+    </message>
+    <message>
+        <source>Exporter d’abord…</source>
+        <translation>Esporta prima…</translation>
+    </message>
+    <message>
+        <source>Tout effacer définitivement</source>
+        <translation>Cancella tutto definitivamente</translation>
+    </message>
+    <message>
+        <source>Aucun profil dans %@</source>
+        <translation>Nessun profilo in %@</translation>
+    </message>
+    <message>
+        <source>Vistrel ne trouve plus ses profils. Rien n’a été supprimé par Vistrel. Si votre dossier Vistrel existe encore ailleurs, choisissez-le plutôt : il sera repris tel quel. S’il est dans la Corbeille ou dans une sauvegarde, remettez-le en place.</source>
+        <translation>Vistrel non trova più i suoi profili. Vistrel non ha eliminato nulla. Se la tua cartella Vistrel esiste ancora altrove, sceglila: verrà ripresa così com’è. Se è nel Cestino o in un backup, rimettila al suo posto.</translation>
+    </message>
+    <message>
+        <source>Importer une archive…</source>
+        <translation>Importa un archivio…</translation>
+    </message>
+    <message>
+        <source>Un fichier .vistrel exporté ou sauvegardé ailleurs : le dossier est recréé avec ses profils.</source>
+        <translation>Un file .vistrel esportato o salvato altrove: la cartella viene ricreata con i suoi profili.</translation>
+    </message>
+    <message>
+        <source>Repartir d’une bibliothèque vide</source>
+        <translation>Riparti da una libreria vuota</translation>
+    </message>
+    <message>
+        <source>Le dossier est recréé sans profil ; vous en créez un nouveau.</source>
+        <translation>La cartella viene ricreata senza profili; ne crei uno nuovo.</translation>
+    </message>
+    <message>
+        <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
+        <translation>Non viene creato nulla finché non scegli.</translation>
+    </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Modifiche rilevate nella cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Scegli le versioni da conservare prima di proseguire. Conservare la versione della destinazione esclude questo file da questo trasferimento, senza ricopiarlo nella cartella locale di origine.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Conserva la versione della destinazione</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Sostituisci con la versione dell’origine</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Modifiche rilevate sul server</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Scegli le versioni da conservare prima di proseguire. Conservare la versione remota esclude questo file da questo trasferimento, senza scaricarlo.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Conserva la versione remota</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Sostituisci con la versione locale</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Applica a tutti gli elementi</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analizza</translation>
+    </message>
+    <message>
+        <source>Exporter puis supprimer</source>
+        <translation>Esporta e poi elimina</translation>
+    </message>
+    <message>
+        <source>Le nom du profil ne peut pas contenir de retour à la ligne ni de caractère de contrôle.</source>
+        <translation>Il nome del profilo non può contenere a capo né caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour choisir votre serveur, votre dossier local et vos protections. Aucun serveur n’est configuré automatiquement.</source>
+        <translation>Crea un profilo per scegliere il server, la cartella locale e le protezioni. Nessun server viene configurato automaticamente.</translation>
+    </message>
+    <message>
+        <source>Créer un profil</source>
+        <translation>Crea un profilo</translation>
+    </message>
+    <message>
+        <source>Confirmation des transferts manuels</source>
+        <translation>Conferma dei trasferimenti manuali</translation>
+    </message>
+    <message>
+        <source>Ces choix remplacent ceux du profil jusqu’à la fin de la session.</source>
+        <translation>Queste scelte sostituiscono quelle del profilo fino alla fine della sessione.</translation>
+    </message>
+    <message>
+        <source>Demander une confirmation avant chaque transfert, y compris par double-clic ou glisser-déposer.</source>
+        <translation>Chiedi conferma prima di ogni trasferimento, anche con doppio clic o trascinamento.</translation>
+    </message>
+    <message>
+        <source>Dossier local source → Dossier local cible</source>
+        <translation>Cartella locale di origine → Cartella locale di destinazione</translation>
+    </message>
+    <message>
+        <source>Dossier local → Dossier distant</source>
+        <translation>Cartella locale → Cartella remota</translation>
+    </message>
+    <message>
+        <source>Dossier local cible → Dossier local source</source>
+        <translation>Cartella locale di destinazione → Cartella locale di origine</translation>
+    </message>
+    <message>
+        <source>Dossier distant → Dossier local</source>
+        <translation>Cartella remota → Cartella locale</translation>
+    </message>
+    <message>
+        <source>Les protections du dossier local cible n’empêchent pas la copie vers le dossier local source.</source>
+        <translation>Le protezioni della cartella locale di destinazione non impediscono la copia verso la cartella locale di origine.</translation>
+    </message>
+    <message>
+        <source>Les protections distantes n’empêchent pas le téléchargement vers le dossier local.</source>
+        <translation>Le protezioni remote non impediscono lo scaricamento nella cartella locale.</translation>
+    </message>
+    <message>
+        <source>Utiliser les choix du profil</source>
+        <translation>Usa le scelte del profilo</translation>
+    </message>
+    <message>
+        <source>Nouveau profil</source>
+        <translation>Nuovo profilo</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Enregistrer le nom</source>
+        <translation>Salva il nome</translation>
+    </message>
+    <message>
+        <source>Profil actif</source>
+        <translation>Profilo attivo</translation>
+    </message>
+    <message>
+        <source>Nom du profil</source>
+        <translation>Nome del profilo</translation>
+    </message>
+    <message>
+        <source>Conserver la version locale</source>
+        <translation>Mantieni la versione locale</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la source</source>
+        <translation>Mantieni la versione di origine</translation>
+    </message>
+    <message>
+        <source>La version locale fait référence en cas de conflit, y compris si le fichier a été supprimé localement. Les protections restent appliquées.</source>
+        <translation>In caso di conflitto prevale la versione locale, anche se il file è stato eliminato localmente. Le protezioni restano applicate.</translation>
+    </message>
+    <message>
+        <source>La version du dossier local source fait référence en cas de conflit, y compris si le fichier y a été supprimé. Les protections restent appliquées.</source>
+        <translation>In caso di conflitto prevale la versione della cartella locale di origine, anche se il file vi è stato eliminato. Le protezioni restano applicate.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans télécharger la version distante.</source>
+        <translation>Ignora gli elementi in conflitto per questo trasferimento, senza scaricare la versione remota.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans recopier la version du dossier local cible dans le dossier local source.</source>
+        <translation>Ignora gli elementi in conflitto per questo trasferimento, senza ricopiare la versione della cartella locale di destinazione nella cartella locale di origine.</translation>
+    </message>
+    <message>
+        <source>Demander à chaque analyse</source>
+        <translation>Chiedi a ogni analisi</translation>
+    </message>
+    <message>
+        <source>Présente les conflits après chaque analyse pour choisir la version à conserver avant le transfert.</source>
+        <translation>Mostra i conflitti dopo ogni analisi per scegliere la versione da mantenere prima del trasferimento.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent uniquement au profil « %1 ».</source>
+        <translation>Queste impostazioni si applicano solo al profilo «%1».</translation>
+    </message>
+    <message>
+        <source>Les protections du profil restent appliquées quel que soit le mode de déploiement.</source>
+        <translation>Le protezioni del profilo restano applicate qualunque sia la modalità di distribuzione.</translation>
+    </message>
+    <message>
+        <source>Un seul bouton enchaîne l’analyse et le transfert pour ce profil, sans confirmation du plan, en respectant ses protections. Désactivez-le pour garder les deux boutons Analyser et Lancer le transfert.</source>
+        <translation>Un solo pulsante concatena l’analisi e il trasferimento per questo profilo, senza conferma del piano, nel rispetto delle sue protezioni. Disattivalo per mantenere i due pulsanti Analizza e Avvia il trasferimento.</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert sans confirmation</source>
+        <translation>Avvia il trasferimento senza conferma</translation>
+    </message>
+    <message>
+        <source>Disponible quand Analyser et transférer est désactivé : ce mode ne demande déjà aucune confirmation.</source>
+        <translation>Disponibile quando Analizza e trasferisci è disattivato: quella modalità non chiede già alcuna conferma.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés.</source>
+        <translation>Dopo l’analisi, «Avvia il trasferimento» parte subito, senza la finestra «Conferma la distribuzione». Rileggi prima il piano: i file eliminati finiscono nel Cestino o in «Versions remplacées», mai cancellati.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les suppressions sont définitives.</source>
+        <translation>Dopo l’analisi, «Avvia il trasferimento» parte subito, senza la finestra «Conferma la distribuzione». Rileggi prima il piano: le eliminazioni sono definitive.</translation>
+    </message>
+    <message>
+        <source>Fichier modifié dans le dossier local cible depuis la dernière copie</source>
+        <translation>File modificato nella cartella locale di destinazione dall’ultima copia</translation>
+    </message>
+    <message>
+        <source>Fichier modifié sur le serveur depuis le dernier envoi</source>
+        <translation>File modificato sul server dall’ultimo invio</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà copié par Vistrel a été changé ou supprimé dans le dossier local cible par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Quando un file già copiato da Vistrel è stato modificato o eliminato nella cartella locale di destinazione da qualcun altro, l’analisi applica questa scelta. Le protezioni restano applicate.</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà publié par Vistrel a été changé ou supprimé sur le serveur par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Quando un file già pubblicato da Vistrel è stato modificato o eliminato sul server da qualcun altro, l’analisi applica questa scelta. Le protezioni restano applicate.</translation>
+    </message>
+    <message>
+        <source>Ce choix s’applique aux prochaines analyses.</source>
+        <translation>Questa scelta si applica alle prossime analisi.</translation>
+    </message>
+    <message>
+        <source>Connexion</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Déploiement</source>
+        <translation>Distribuzione</translation>
+    </message>
+    <message>
+        <source>Protections</source>
+        <translation>Protezioni</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Esclusioni</translation>
+    </message>
+    <message>
+        <source>Cette session</source>
+        <translation>Questa sessione</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa destination,</source>
+        <translation>Ogni profilo ha la sua destinazione,</translation>
+    </message>
+    <message>
+        <source>son dossier local source, son dossier local cible et ses protections.</source>
+        <translation>la sua cartella locale di origine, la sua cartella locale di destinazione e le sue protezioni.</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa connexion,</source>
+        <translation>Ogni profilo ha la sua connessione,</translation>
+    </message>
+    <message>
+        <source>son dossier local, son dossier distant et ses protections.</source>
+        <translation>la sua cartella locale, la sua cartella remota e le sue protezioni.</translation>
+    </message>
+    <message>
+        <source>Réglages du profil</source>
+        <translation>Impostazioni del profilo</translation>
+    </message>
+    <message>
+        <source>Supprimer ce profil ?</source>
+        <translation>Eliminare questo profilo?</translation>
+    </message>
+    <message>
+        <source>Le profil et ses réglages seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans ses dossiers locaux source et cible. Les fichiers des dossiers locaux source et cible ne seront pas modifiés.</source>
+        <translation>Il profilo e le sue impostazioni verranno eliminati. Puoi prima esportare una copia cifrata di questo profilo, senza le sue cartelle locali di origine e di destinazione. I file delle cartelle locali di origine e di destinazione non verranno modificati.</translation>
+    </message>
+    <message>
+        <source>Le profil, ses réglages et son mot de passe enregistré seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans le mot de passe de connexion. Les fichiers locaux et distants ne seront pas modifiés.</source>
+        <translation>Il profilo, le sue impostazioni e la password salvata verranno eliminati. Puoi prima esportare una copia cifrata di questo profilo, senza la password di connessione. I file locali e remoti non verranno modificati.</translation>
+    </message>
+    <message>
+        <source>Chiffrement requis</source>
+        <translation>Cifratura necessaria</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe dans Réglages &gt; Données, puis recommencez l’exportation. Votre profil est conservé.</source>
+        <translation>Scegli una password in Impostazioni &gt; Dati, poi ripeti l’esportazione. Il profilo viene mantenuto.</translation>
+    </message>
+    <message>
+        <source>Ouvrir les réglages</source>
+        <translation>Apri le impostazioni</translation>
     </message>
 </context>
 </TS>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Voortgang</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analyseren</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3327,6 +3312,610 @@ master</translation>
     <message>
         <source>Question</source>
         <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Mes exclusions</source>
+        <translation>Mijn uitsluitingen</translation>
+    </message>
+    <message>
+        <source>Historique de versions</source>
+        <translation>Versiegeschiedenis</translation>
+    </message>
+    <message>
+        <source>Réglages d’assistants de codage</source>
+        <translation>Instellingen van programmeerassistenten</translation>
+    </message>
+    <message>
+        <source>Notes d’assistant IA</source>
+        <translation>Notities van AI-assistent</translation>
+    </message>
+    <message>
+        <source>Réglages d’éditeurs</source>
+        <translation>Editorinstellingen</translation>
+    </message>
+    <message>
+        <source>Liste effacée</source>
+        <translation>Lijst gewist</translation>
+    </message>
+    <message>
+        <source>Le détail des transferts reste disponible dans Historique.</source>
+        <translation>De details van de overdrachten blijven beschikbaar in Geschiedenis.</translation>
+    </message>
+    <message>
+        <source>Détails des changements</source>
+        <translation>Details van de wijzigingen</translation>
+    </message>
+    <message>
+        <source>Dossier protégé • contenu ignoré</source>
+        <translation>Beschermde map • inhoud genegeerd</translation>
+    </message>
+    <message>
+        <source>Désélectionner ce fichier</source>
+        <translation>Dit bestand deselecteren</translation>
+    </message>
+    <message>
+        <source>Sélectionner ce fichier</source>
+        <translation>Dit bestand selecteren</translation>
+    </message>
+    <message>
+        <source>EXCLU</source>
+        <translation>UITGESLOTEN</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus (%1)</source>
+        <translation>Uitgesloten items tonen (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus</source>
+        <translation>Uitgesloten items tonen</translation>
+    </message>
+    <message>
+        <source>À modifier (%1)</source>
+        <translation>Te wijzigen (%1)</translation>
+    </message>
+    <message>
+        <source>À ajouter (%1)</source>
+        <translation>Toe te voegen (%1)</translation>
+    </message>
+    <message>
+        <source>À supprimer (%1)</source>
+        <translation>Te verwijderen (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés (%1)</source>
+        <translation>Beschermde items tonen (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés</source>
+        <translation>Beschermde items tonen</translation>
+    </message>
+    <message>
+        <source>%1 sélectionné(s) • %2</source>
+        <translation>%1 geselecteerd • %2</translation>
+    </message>
+    <message>
+        <source>Effacer la liste affichée. Les fichiers, l’historique et les compteurs sont conservés.</source>
+        <translation>De getoonde lijst wissen. Bestanden, geschiedenis en tellers blijven bewaard.</translation>
+    </message>
+    <message>
+        <source>Effacer la liste</source>
+        <translation>Lijst wissen</translation>
+    </message>
+    <message>
+        <source>Aucun changement préparé</source>
+        <translation>Geen wijzigingen voorbereid</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une nouvelle analyse.</source>
+        <translation>Controleer de lokale doelmap en start daarna een nieuwe analyse.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion puis lancez une nouvelle analyse.</source>
+        <translation>Test de verbinding en start daarna een nieuwe analyse.</translation>
+    </message>
+    <message>
+        <source>Aucun changement à afficher</source>
+        <translation>Geen wijzigingen om te tonen</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>Wachtend</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Aucune confirmation de fin reçue pour ce fichier. Une nouvelle analyse permet de vérifier son état.</source>
+        <translation>Voor dit bestand is geen bevestiging van voltooiing ontvangen. Een nieuwe analyse controleert de status.</translation>
+    </message>
+    <message>
+        <source>Inclure dans la reprise</source>
+        <translation>Opnemen in nieuwe poging</translation>
+    </message>
+    <message>
+        <source>Choisir si ce fichier sera repris lors du prochain transfert.</source>
+        <translation>Kies of dit bestand wordt meegenomen bij het opnieuw proberen van mislukte overdrachten.</translation>
+    </message>
+    <message>
+        <source>Première page</source>
+        <translation>Eerste pagina</translation>
+    </message>
+    <message>
+        <source>1 modèle de règles</source>
+        <translation>1 regelsjabloon</translation>
+    </message>
+    <message>
+        <source>%d modèles de règles</source>
+        <translation>%d regelsjablonen</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux source et cible.</source>
+        <translation>De beveiligingen worden opnieuw ingeschakeld. Kies de lokale bron- en doelmap opnieuw.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux (source, et cible pour une destination locale), renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>De beveiligingen worden opnieuw ingeschakeld. Kies de lokale mappen opnieuw (bron, en doel voor een lokale bestemming), vul de wachtwoorden in en controleer de identiteit van de servers.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux, renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>De beveiligingen worden opnieuw ingeschakeld. Kies de lokale mappen opnieuw, vul de wachtwoorden in en controleer de identiteit van de servers.</translation>
+    </message>
+    <message>
+        <source>EFFACER</source>
+        <translation>WISSEN</translation>
+    </message>
+    <message>
+        <source>1 profil et ses réglages</source>
+        <translation>1 profiel en de instellingen ervan</translation>
+    </message>
+    <message>
+        <source>%d profils et leurs réglages</source>
+        <translation>%d profielen en hun instellingen</translation>
+    </message>
+    <message>
+        <source>Les mots de passe enregistrés de ces profils</source>
+        <translation>De opgeslagen wachtwoorden van deze profielen</translation>
+    </message>
+    <message>
+        <source>1 opération de l’historique</source>
+        <translation>1 bewerking uit de geschiedenis</translation>
+    </message>
+    <message>
+        <source>%d opérations de l’historique</source>
+        <translation>%d bewerkingen uit de geschiedenis</translation>
+    </message>
+    <message>
+        <source>Tous les réglages de l’app</source>
+        <translation>Alle instellingen van de app</translation>
+    </message>
+    <message>
+        <source>Les fichiers de vos sites, sur cet ordinateur et sur les serveurs</source>
+        <translation>De bestanden van uw sites, op deze computer en op de servers</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes et exports déjà enregistrés</source>
+        <translation>Reeds opgeslagen back-ups en exports</translation>
+    </message>
+    <message>
+        <source>Vos profils sur le serveur WebDAV et vos autres ordinateurs</source>
+        <translation>Uw profielen op de WebDAV-server en uw andere computers</translation>
+    </message>
+    <message>
+        <source>Vos badges</source>
+        <translation>Uw badges</translation>
+    </message>
+    <message>
+        <source>Choisissez d’abord un mot de passe des exports dans Réglages &gt; Données.</source>
+        <translation>Kies eerst een exportwachtwoord via Instellingen &gt; Gegevens.</translation>
+    </message>
+    <message>
+        <source>Enregistrez les modifications avant d’importer, d’exporter ou de sauvegarder.</source>
+        <translation>Sla de wijzigingen op voordat u importeert, exporteert of een back-up maakt.</translation>
+    </message>
+    <message>
+        <source>Configuration exportée.</source>
+        <translation>Configuratie geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils, l’espace de travail et les versions remplacées sont réunis dans ce dossier.</source>
+        <translation>Configuraties, profielen, de werkruimte en vervangen versies staan samen in deze map.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils et l’espace de travail sont réunis dans ce dossier.</source>
+        <translation>Configuraties, profielen en de werkruimte staan samen in deze map.</translation>
+    </message>
+    <message>
+        <source>Changer de dossier…</source>
+        <translation>Andere map…</translation>
+    </message>
+    <message>
+        <source>Dossier de l’application</source>
+        <translation>App-map</translation>
+    </message>
+    <message>
+        <source>Autorisez l’accès à Documents/Vistrel pour réunir vos fichiers dans ce dossier. Vos profils existants seront conservés et chiffrés.</source>
+        <translation>Sta toegang tot Documents/Vistrel toe om uw bestanden in deze map samen te brengen. Uw bestaande profielen blijven bewaard en worden versleuteld.</translation>
+    </message>
+    <message>
+        <source>Importer une configuration</source>
+        <translation>Een configuratie importeren</translation>
+    </message>
+    <message>
+        <source>Les profils seront ajoutés comme de nouvelles copies. Aucun profil existant ne sera remplacé et aucune connexion ne sera lancée.</source>
+        <translation>De profielen worden als nieuwe kopieën toegevoegd. Geen enkel bestaand profiel wordt vervangen en er wordt geen verbinding gestart.</translation>
+    </message>
+    <message>
+        <source>Importer aussi les paramètres de l’application</source>
+        <translation>Ook de app-instellingen importeren</translation>
+    </message>
+    <message>
+        <source>Le raccourci importé reste désactivé. Le mode d’enregistrement importé détermine si les copies sont conservées immédiatement ou après Enregistrer.</source>
+        <translation>De geïmporteerde sneltoets blijft uitgeschakeld. De geïmporteerde opslagmodus bepaalt of de kopieën meteen worden bewaard of na Opslaan.</translation>
+    </message>
+    <message>
+        <source>Importer les copies</source>
+        <translation>Kopieën importeren</translation>
+    </message>
+    <message>
+        <source>Conserver les configurations précédentes</source>
+        <translation>Vorige configuraties bewaren</translation>
+    </message>
+    <message>
+        <source>Après chaque modification enregistrée, les cinq dernières versions automatiques sont conservées dans Configuration, sous le nom settings_AAAA-MM-JJ_HH-MM-SS.vistrel.</source>
+        <translation>Na elke opgeslagen wijziging worden de laatste vijf automatische versies bewaard in Configuration, met de naam settings_JJJJ-MM-DD_UU-MM-SS.vistrel.</translation>
+    </message>
+    <message>
+        <source>Dernière configuration conservée :</source>
+        <translation>Laatst bewaarde configuratie:</translation>
+    </message>
+    <message>
+        <source>Créer une copie maintenant</source>
+        <translation>Nu een kopie maken</translation>
+    </message>
+    <message>
+        <source>Exporter et importer</source>
+        <translation>Exporteren en importeren</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Importeren…</translation>
+    </message>
+    <message>
+        <source>Tout effacer et repartir de zéro ?</source>
+        <translation>Alles wissen en opnieuw beginnen?</translation>
+    </message>
+    <message>
+        <source>Sera supprimé de cet ordinateur</source>
+        <translation>Wordt van deze computer verwijderd</translation>
+    </message>
+    <message>
+        <source>Sera conservé</source>
+        <translation>Blijft bewaard</translation>
+    </message>
+    <message>
+        <source>Cette action est définitive. Sans export ni sauvegarde, les profils devront être recréés.</source>
+        <translation>Deze actie is definitief. Zonder export of back-up moeten de profielen opnieuw worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>Pour confirmer, tapez %@ :</source>
+        <translation>Typ %@ om te bevestigen:</translation>
+    </message>
+    <message>
+        <source>Exporter d’abord…</source>
+        <translation>Eerst exporteren…</translation>
+    </message>
+    <message>
+        <source>Tout effacer définitivement</source>
+        <translation>Alles definitief wissen</translation>
+    </message>
+    <message>
+        <source>Aucun profil dans %@</source>
+        <translation>Geen profielen in %@</translation>
+    </message>
+    <message>
+        <source>Vistrel ne trouve plus ses profils. Rien n’a été supprimé par Vistrel. Si votre dossier Vistrel existe encore ailleurs, choisissez-le plutôt : il sera repris tel quel. S’il est dans la Corbeille ou dans une sauvegarde, remettez-le en place.</source>
+        <translation>Vistrel vindt zijn profielen niet meer. Vistrel heeft niets verwijderd. Bestaat uw Vistrel-map nog ergens anders, kies die dan: ze wordt ongewijzigd overgenomen. Staat ze in de Prullenbak of in een back-up, zet ze dan terug.</translation>
+    </message>
+    <message>
+        <source>Importer une archive…</source>
+        <translation>Een archief importeren…</translation>
+    </message>
+    <message>
+        <source>Un fichier .vistrel exporté ou sauvegardé ailleurs : le dossier est recréé avec ses profils.</source>
+        <translation>Een .vistrel-bestand dat elders is geëxporteerd of opgeslagen: de map wordt opnieuw aangemaakt met de profielen ervan.</translation>
+    </message>
+    <message>
+        <source>Repartir d’une bibliothèque vide</source>
+        <translation>Opnieuw beginnen met een lege bibliotheek</translation>
+    </message>
+    <message>
+        <source>Le dossier est recréé sans profil ; vous en créez un nouveau.</source>
+        <translation>De map wordt opnieuw aangemaakt zonder profielen; u maakt er een nieuw aan.</translation>
+    </message>
+    <message>
+        <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
+        <translation>Er wordt niets aangemaakt zolang u niet hebt gekozen.</translation>
+    </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Wijzigingen gevonden in de lokale doelmap</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Kies welke versies u wilt behouden voordat u verdergaat. De versie van het doel behouden slaat dit bestand over bij deze overdracht, zonder het terug te kopiëren naar de lokale bronmap.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Versie van het doel behouden</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Vervangen door de versie van de bron</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Wijzigingen gevonden op de server</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Kies welke versies u wilt behouden voordat u verdergaat. De externe versie behouden slaat dit bestand over bij deze overdracht, zonder het te downloaden.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Externe versie behouden</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Vervangen door de lokale versie</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Op alle onderdelen toepassen</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analyseren</translation>
+    </message>
+    <message>
+        <source>Exporter puis supprimer</source>
+        <translation>Exporteren en dan verwijderen</translation>
+    </message>
+    <message>
+        <source>Le nom du profil ne peut pas contenir de retour à la ligne ni de caractère de contrôle.</source>
+        <translation>De profielnaam mag geen regeleinde of stuurteken bevatten.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour choisir votre serveur, votre dossier local et vos protections. Aucun serveur n’est configuré automatiquement.</source>
+        <translation>Maak een profiel aan om je server, je lokale map en je beveiligingen te kiezen. Er wordt geen server automatisch ingesteld.</translation>
+    </message>
+    <message>
+        <source>Créer un profil</source>
+        <translation>Profiel aanmaken</translation>
+    </message>
+    <message>
+        <source>Confirmation des transferts manuels</source>
+        <translation>Bevestiging van handmatige overdrachten</translation>
+    </message>
+    <message>
+        <source>Ces choix remplacent ceux du profil jusqu’à la fin de la session.</source>
+        <translation>Deze keuzes vervangen die van het profiel tot het einde van de sessie.</translation>
+    </message>
+    <message>
+        <source>Demander une confirmation avant chaque transfert, y compris par double-clic ou glisser-déposer.</source>
+        <translation>Om bevestiging vragen vóór elke overdracht, ook bij dubbelklikken of slepen en neerzetten.</translation>
+    </message>
+    <message>
+        <source>Dossier local source → Dossier local cible</source>
+        <translation>Lokale bronmap → Lokale doelmap</translation>
+    </message>
+    <message>
+        <source>Dossier local → Dossier distant</source>
+        <translation>Lokale map → Externe map</translation>
+    </message>
+    <message>
+        <source>Dossier local cible → Dossier local source</source>
+        <translation>Lokale doelmap → Lokale bronmap</translation>
+    </message>
+    <message>
+        <source>Dossier distant → Dossier local</source>
+        <translation>Externe map → Lokale map</translation>
+    </message>
+    <message>
+        <source>Les protections du dossier local cible n’empêchent pas la copie vers le dossier local source.</source>
+        <translation>De beveiligingen van de lokale doelmap verhinderen het kopiëren naar de lokale bronmap niet.</translation>
+    </message>
+    <message>
+        <source>Les protections distantes n’empêchent pas le téléchargement vers le dossier local.</source>
+        <translation>Externe beveiligingen verhinderen het downloaden naar de lokale map niet.</translation>
+    </message>
+    <message>
+        <source>Utiliser les choix du profil</source>
+        <translation>Keuzes van het profiel gebruiken</translation>
+    </message>
+    <message>
+        <source>Nouveau profil</source>
+        <translation>Nieuw profiel</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Dupliceren</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Enregistrer le nom</source>
+        <translation>Naam bewaren</translation>
+    </message>
+    <message>
+        <source>Profil actif</source>
+        <translation>Actief profiel</translation>
+    </message>
+    <message>
+        <source>Nom du profil</source>
+        <translation>Profielnaam</translation>
+    </message>
+    <message>
+        <source>Conserver la version locale</source>
+        <translation>Lokale versie behouden</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la source</source>
+        <translation>Versie van de bron behouden</translation>
+    </message>
+    <message>
+        <source>La version locale fait référence en cas de conflit, y compris si le fichier a été supprimé localement. Les protections restent appliquées.</source>
+        <translation>Bij een conflict geldt de lokale versie, ook als het bestand lokaal is verwijderd. De beveiligingen blijven van kracht.</translation>
+    </message>
+    <message>
+        <source>La version du dossier local source fait référence en cas de conflit, y compris si le fichier y a été supprimé. Les protections restent appliquées.</source>
+        <translation>Bij een conflict geldt de versie van de lokale bronmap, ook als het bestand daar is verwijderd. De beveiligingen blijven van kracht.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans télécharger la version distante.</source>
+        <translation>Slaat de conflicterende onderdelen over bij deze overdracht, zonder de externe versie te downloaden.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans recopier la version du dossier local cible dans le dossier local source.</source>
+        <translation>Slaat de conflicterende onderdelen over bij deze overdracht, zonder de versie van de lokale doelmap terug te kopiëren naar de lokale bronmap.</translation>
+    </message>
+    <message>
+        <source>Demander à chaque analyse</source>
+        <translation>Bij elke analyse vragen</translation>
+    </message>
+    <message>
+        <source>Présente les conflits après chaque analyse pour choisir la version à conserver avant le transfert.</source>
+        <translation>Toont de conflicten na elke analyse, zodat je vóór de overdracht kiest welke versie je behoudt.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent uniquement au profil « %1 ».</source>
+        <translation>Deze instellingen gelden alleen voor het profiel ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Les protections du profil restent appliquées quel que soit le mode de déploiement.</source>
+        <translation>De beveiligingen van het profiel blijven van kracht, welke uitrolmodus je ook kiest.</translation>
+    </message>
+    <message>
+        <source>Un seul bouton enchaîne l’analyse et le transfert pour ce profil, sans confirmation du plan, en respectant ses protections. Désactivez-le pour garder les deux boutons Analyser et Lancer le transfert.</source>
+        <translation>Eén knop voert voor dit profiel de analyse en de overdracht na elkaar uit, zonder het plan te bevestigen en met respect voor de beveiligingen. Zet dit uit om de twee knoppen Analyseren en Overdracht starten te houden.</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert sans confirmation</source>
+        <translation>Overdracht starten zonder bevestiging</translation>
+    </message>
+    <message>
+        <source>Disponible quand Analyser et transférer est désactivé : ce mode ne demande déjà aucune confirmation.</source>
+        <translation>Beschikbaar wanneer Analyseren en overzetten uit staat: die modus vraagt al geen bevestiging.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés.</source>
+        <translation>Na de analyse begint ‘Overdracht starten’ meteen, zonder het venster ‘Uitrol bevestigen’. Lees het plan eerst na: verwijderde bestanden gaan naar de Prullenbak of naar ‘Versions remplacées’, nooit definitief gewist.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les suppressions sont définitives.</source>
+        <translation>Na de analyse begint ‘Overdracht starten’ meteen, zonder het venster ‘Uitrol bevestigen’. Lees het plan eerst na: verwijderingen zijn definitief.</translation>
+    </message>
+    <message>
+        <source>Fichier modifié dans le dossier local cible depuis la dernière copie</source>
+        <translation>Bestand gewijzigd in de lokale doelmap sinds de laatste kopie</translation>
+    </message>
+    <message>
+        <source>Fichier modifié sur le serveur depuis le dernier envoi</source>
+        <translation>Bestand gewijzigd op de server sinds de laatste upload</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà copié par Vistrel a été changé ou supprimé dans le dossier local cible par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Wanneer iemand anders een bestand dat Vistrel al heeft gekopieerd in de lokale doelmap heeft gewijzigd of verwijderd, past de analyse deze keuze toe. De beveiligingen blijven van kracht.</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà publié par Vistrel a été changé ou supprimé sur le serveur par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Wanneer iemand anders een bestand dat Vistrel al heeft gepubliceerd op de server heeft gewijzigd of verwijderd, past de analyse deze keuze toe. De beveiligingen blijven van kracht.</translation>
+    </message>
+    <message>
+        <source>Ce choix s’applique aux prochaines analyses.</source>
+        <translation>Deze keuze geldt voor de volgende analyses.</translation>
+    </message>
+    <message>
+        <source>Connexion</source>
+        <translation>Verbinding</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Mappen</translation>
+    </message>
+    <message>
+        <source>Déploiement</source>
+        <translation>Uitrol</translation>
+    </message>
+    <message>
+        <source>Protections</source>
+        <translation>Beveiligingen</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Uitsluitingen</translation>
+    </message>
+    <message>
+        <source>Cette session</source>
+        <translation>Deze sessie</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa destination,</source>
+        <translation>Elk profiel heeft zijn eigen bestemming,</translation>
+    </message>
+    <message>
+        <source>son dossier local source, son dossier local cible et ses protections.</source>
+        <translation>zijn lokale bronmap, zijn lokale doelmap en zijn beveiligingen.</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa connexion,</source>
+        <translation>Elk profiel heeft zijn eigen verbinding,</translation>
+    </message>
+    <message>
+        <source>son dossier local, son dossier distant et ses protections.</source>
+        <translation>zijn lokale map, zijn externe map en zijn beveiligingen.</translation>
+    </message>
+    <message>
+        <source>Réglages du profil</source>
+        <translation>Profielinstellingen</translation>
+    </message>
+    <message>
+        <source>Supprimer ce profil ?</source>
+        <translation>Dit profiel verwijderen?</translation>
+    </message>
+    <message>
+        <source>Le profil et ses réglages seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans ses dossiers locaux source et cible. Les fichiers des dossiers locaux source et cible ne seront pas modifiés.</source>
+        <translation>Het profiel en de instellingen ervan worden verwijderd. Je kunt eerst een versleutelde kopie van dit profiel exporteren, zonder de lokale bron- en doelmap. De bestanden in de lokale bron- en doelmap worden niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Le profil, ses réglages et son mot de passe enregistré seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans le mot de passe de connexion. Les fichiers locaux et distants ne seront pas modifiés.</source>
+        <translation>Het profiel, de instellingen en het bewaarde wachtwoord worden verwijderd. Je kunt eerst een versleutelde kopie van dit profiel exporteren, zonder het verbindingswachtwoord. Lokale en externe bestanden worden niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Chiffrement requis</source>
+        <translation>Versleuteling vereist</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe dans Réglages &gt; Données, puis recommencez l’exportation. Votre profil est conservé.</source>
+        <translation>Kies een wachtwoord in Instellingen &gt; Gegevens en exporteer daarna opnieuw. Je profiel blijft bewaard.</translation>
+    </message>
+    <message>
+        <source>Ouvrir les réglages</source>
+        <translation>Instellingen openen</translation>
     </message>
 </context>
 </TS>

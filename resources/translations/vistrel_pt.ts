@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="fr">
 <context>
-    <name></name>
-    <message>
-        <source>État</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Progression</source>
-        <translation>Progresso</translation>
-    </message>
-    <message>
-        <source>Analyser</source>
-        <translation>Analisar</translation>
-    </message>
-</context>
-<context>
     <name>Fr</name>
     <message>
         <source>L’identifiant de l’exclusion est invalide.</source>
@@ -3327,6 +3312,610 @@ master</translation>
     <message>
         <source>Question</source>
         <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Mes exclusions</source>
+        <translation>As minhas exclusões</translation>
+    </message>
+    <message>
+        <source>Historique de versions</source>
+        <translation>Histórico de versões</translation>
+    </message>
+    <message>
+        <source>Réglages d’assistants de codage</source>
+        <translation>Definições de assistentes de programação</translation>
+    </message>
+    <message>
+        <source>Notes d’assistant IA</source>
+        <translation>Notas de assistente de IA</translation>
+    </message>
+    <message>
+        <source>Réglages d’éditeurs</source>
+        <translation>Definições de editores</translation>
+    </message>
+    <message>
+        <source>Liste effacée</source>
+        <translation>Lista limpa</translation>
+    </message>
+    <message>
+        <source>Le détail des transferts reste disponible dans Historique.</source>
+        <translation>Os detalhes das transferências continuam disponíveis no Histórico.</translation>
+    </message>
+    <message>
+        <source>Détails des changements</source>
+        <translation>Detalhes das alterações</translation>
+    </message>
+    <message>
+        <source>Dossier protégé • contenu ignoré</source>
+        <translation>Pasta protegida • conteúdo ignorado</translation>
+    </message>
+    <message>
+        <source>Désélectionner ce fichier</source>
+        <translation>Desmarcar este ficheiro</translation>
+    </message>
+    <message>
+        <source>Sélectionner ce fichier</source>
+        <translation>Selecionar este ficheiro</translation>
+    </message>
+    <message>
+        <source>EXCLU</source>
+        <translation>EXCLUÍDO</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus (%1)</source>
+        <translation>Mostrar os itens excluídos (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments exclus</source>
+        <translation>Mostrar os itens excluídos</translation>
+    </message>
+    <message>
+        <source>À modifier (%1)</source>
+        <translation>A modificar (%1)</translation>
+    </message>
+    <message>
+        <source>À ajouter (%1)</source>
+        <translation>A adicionar (%1)</translation>
+    </message>
+    <message>
+        <source>À supprimer (%1)</source>
+        <translation>A eliminar (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés (%1)</source>
+        <translation>Mostrar os itens protegidos (%1)</translation>
+    </message>
+    <message>
+        <source>Afficher les éléments protégés</source>
+        <translation>Mostrar os itens protegidos</translation>
+    </message>
+    <message>
+        <source>%1 sélectionné(s) • %2</source>
+        <translation>%1 selecionado(s) • %2</translation>
+    </message>
+    <message>
+        <source>Effacer la liste affichée. Les fichiers, l’historique et les compteurs sont conservés.</source>
+        <translation>Limpar a lista apresentada. Os ficheiros, o histórico e os contadores são mantidos.</translation>
+    </message>
+    <message>
+        <source>Effacer la liste</source>
+        <translation>Limpar a lista</translation>
+    </message>
+    <message>
+        <source>Aucun changement préparé</source>
+        <translation>Nenhuma alteração preparada</translation>
+    </message>
+    <message>
+        <source>Vérifiez le dossier local cible, puis lancez une nouvelle analyse.</source>
+        <translation>Verifique a pasta local de destino e inicie uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Testez la connexion puis lancez une nouvelle analyse.</source>
+        <translation>Teste a ligação e inicie uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Aucun changement à afficher</source>
+        <translation>Nenhuma alteração para mostrar</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>Em espera</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>Em curso</translation>
+    </message>
+    <message>
+        <source>Aucune confirmation de fin reçue pour ce fichier. Une nouvelle analyse permet de vérifier son état.</source>
+        <translation>Não foi recebida confirmação de conclusão para este ficheiro. Uma nova análise permite verificar o seu estado.</translation>
+    </message>
+    <message>
+        <source>Inclure dans la reprise</source>
+        <translation>Incluir na nova tentativa</translation>
+    </message>
+    <message>
+        <source>Choisir si ce fichier sera repris lors du prochain transfert.</source>
+        <translation>Escolher se este ficheiro será incluído ao repetir as falhas.</translation>
+    </message>
+    <message>
+        <source>Première page</source>
+        <translation>Primeira página</translation>
+    </message>
+    <message>
+        <source>1 modèle de règles</source>
+        <translation>1 modelo de regras</translation>
+    </message>
+    <message>
+        <source>%d modèles de règles</source>
+        <translation>%d modelos de regras</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux source et cible.</source>
+        <translation>As proteções serão reativadas. Escolha novamente as pastas locais de origem e de destino.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux (source, et cible pour une destination locale), renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>As proteções serão reativadas. Escolha novamente as pastas locais (origem e, para um destino local, destino), introduza as palavras-passe e verifique a identidade dos servidores.</translation>
+    </message>
+    <message>
+        <source>Les protections seront réactivées. Choisissez de nouveau les dossiers locaux, renseignez les mots de passe et vérifiez l’identité des serveurs.</source>
+        <translation>As proteções serão reativadas. Escolha novamente as pastas locais, introduza as palavras-passe e verifique a identidade dos servidores.</translation>
+    </message>
+    <message>
+        <source>EFFACER</source>
+        <translation>APAGAR</translation>
+    </message>
+    <message>
+        <source>1 profil et ses réglages</source>
+        <translation>1 perfil e as suas definições</translation>
+    </message>
+    <message>
+        <source>%d profils et leurs réglages</source>
+        <translation>%d perfis e as suas definições</translation>
+    </message>
+    <message>
+        <source>Les mots de passe enregistrés de ces profils</source>
+        <translation>As palavras-passe guardadas destes perfis</translation>
+    </message>
+    <message>
+        <source>1 opération de l’historique</source>
+        <translation>1 operação do histórico</translation>
+    </message>
+    <message>
+        <source>%d opérations de l’historique</source>
+        <translation>%d operações do histórico</translation>
+    </message>
+    <message>
+        <source>Tous les réglages de l’app</source>
+        <translation>Todas as definições da app</translation>
+    </message>
+    <message>
+        <source>Les fichiers de vos sites, sur cet ordinateur et sur les serveurs</source>
+        <translation>Os ficheiros dos seus sites, neste computador e nos servidores</translation>
+    </message>
+    <message>
+        <source>Les sauvegardes et exports déjà enregistrés</source>
+        <translation>As cópias de segurança e exportações já guardadas</translation>
+    </message>
+    <message>
+        <source>Vos profils sur le serveur WebDAV et vos autres ordinateurs</source>
+        <translation>Os seus perfis no servidor WebDAV e nos seus outros computadores</translation>
+    </message>
+    <message>
+        <source>Vos badges</source>
+        <translation>Os seus emblemas</translation>
+    </message>
+    <message>
+        <source>Choisissez d’abord un mot de passe des exports dans Réglages &gt; Données.</source>
+        <translation>Escolha primeiro uma palavra-passe das exportações em Definições &gt; Dados.</translation>
+    </message>
+    <message>
+        <source>Enregistrez les modifications avant d’importer, d’exporter ou de sauvegarder.</source>
+        <translation>Guarde as alterações antes de importar, exportar ou fazer uma cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>Configuration exportée.</source>
+        <translation>Configuração exportada.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils, l’espace de travail et les versions remplacées sont réunis dans ce dossier.</source>
+        <translation>As configurações, os perfis, o espaço de trabalho e as versões substituídas ficam reunidos nesta pasta.</translation>
+    </message>
+    <message>
+        <source>Les configurations, les profils et l’espace de travail sont réunis dans ce dossier.</source>
+        <translation>As configurações, os perfis e o espaço de trabalho ficam reunidos nesta pasta.</translation>
+    </message>
+    <message>
+        <source>Changer de dossier…</source>
+        <translation>Mudar de pasta…</translation>
+    </message>
+    <message>
+        <source>Dossier de l’application</source>
+        <translation>Pasta da aplicação</translation>
+    </message>
+    <message>
+        <source>Autorisez l’accès à Documents/Vistrel pour réunir vos fichiers dans ce dossier. Vos profils existants seront conservés et chiffrés.</source>
+        <translation>Permita o acesso a Documents/Vistrel para reunir os seus ficheiros nesta pasta. Os seus perfis existentes serão mantidos e encriptados.</translation>
+    </message>
+    <message>
+        <source>Importer une configuration</source>
+        <translation>Importar uma configuração</translation>
+    </message>
+    <message>
+        <source>Les profils seront ajoutés comme de nouvelles copies. Aucun profil existant ne sera remplacé et aucune connexion ne sera lancée.</source>
+        <translation>Os perfis serão adicionados como novas cópias. Nenhum perfil existente será substituído e nenhuma ligação será iniciada.</translation>
+    </message>
+    <message>
+        <source>Importer aussi les paramètres de l’application</source>
+        <translation>Importar também as definições da aplicação</translation>
+    </message>
+    <message>
+        <source>Le raccourci importé reste désactivé. Le mode d’enregistrement importé détermine si les copies sont conservées immédiatement ou après Enregistrer.</source>
+        <translation>O atalho importado fica desativado. O modo de gravação importado determina se as cópias são guardadas de imediato ou após Guardar.</translation>
+    </message>
+    <message>
+        <source>Importer les copies</source>
+        <translation>Importar as cópias</translation>
+    </message>
+    <message>
+        <source>Conserver les configurations précédentes</source>
+        <translation>Guardar as configurações anteriores</translation>
+    </message>
+    <message>
+        <source>Après chaque modification enregistrée, les cinq dernières versions automatiques sont conservées dans Configuration, sous le nom settings_AAAA-MM-JJ_HH-MM-SS.vistrel.</source>
+        <translation>Após cada alteração guardada, as cinco últimas versões automáticas são mantidas em Configuration, com o nome settings_AAAA-MM-DD_HH-MM-SS.vistrel.</translation>
+    </message>
+    <message>
+        <source>Dernière configuration conservée :</source>
+        <translation>Última configuração guardada:</translation>
+    </message>
+    <message>
+        <source>Créer une copie maintenant</source>
+        <translation>Criar uma cópia agora</translation>
+    </message>
+    <message>
+        <source>Exporter et importer</source>
+        <translation>Exportar e importar</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Importer…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Tout effacer et repartir de zéro ?</source>
+        <translation>Apagar tudo e recomeçar do zero?</translation>
+    </message>
+    <message>
+        <source>Sera supprimé de cet ordinateur</source>
+        <translation>Será removido deste computador</translation>
+    </message>
+    <message>
+        <source>Sera conservé</source>
+        <translation>Será mantido</translation>
+    </message>
+    <message>
+        <source>Cette action est définitive. Sans export ni sauvegarde, les profils devront être recréés.</source>
+        <translation>Esta ação é definitiva. Sem exportação nem cópia de segurança, os perfis terão de ser recriados.</translation>
+    </message>
+    <message>
+        <source>Pour confirmer, tapez %@ :</source>
+        <translation>Para confirmar, escreva %@:</translation>
+    </message>
+    <message>
+        <source>Exporter d’abord…</source>
+        <translation>Exportar primeiro…</translation>
+    </message>
+    <message>
+        <source>Tout effacer définitivement</source>
+        <translation>Apagar tudo definitivamente</translation>
+    </message>
+    <message>
+        <source>Aucun profil dans %@</source>
+        <translation>Nenhum perfil em %@</translation>
+    </message>
+    <message>
+        <source>Vistrel ne trouve plus ses profils. Rien n’a été supprimé par Vistrel. Si votre dossier Vistrel existe encore ailleurs, choisissez-le plutôt : il sera repris tel quel. S’il est dans la Corbeille ou dans une sauvegarde, remettez-le en place.</source>
+        <translation>O Vistrel já não encontra os seus perfis. O Vistrel não apagou nada. Se a sua pasta Vistrel ainda existir noutro local, escolha-a: será retomada tal como está. Se estiver no Lixo ou numa cópia de segurança, reponha-a.</translation>
+    </message>
+    <message>
+        <source>Importer une archive…</source>
+        <translation>Importar um arquivo…</translation>
+    </message>
+    <message>
+        <source>Un fichier .vistrel exporté ou sauvegardé ailleurs : le dossier est recréé avec ses profils.</source>
+        <translation>Um ficheiro .vistrel exportado ou guardado noutro local: a pasta é recriada com os seus perfis.</translation>
+    </message>
+    <message>
+        <source>Repartir d’une bibliothèque vide</source>
+        <translation>Recomeçar com uma biblioteca vazia</translation>
+    </message>
+    <message>
+        <source>Le dossier est recréé sans profil ; vous en créez un nouveau.</source>
+        <translation>A pasta é recriada sem perfis; cria um novo.</translation>
+    </message>
+    <message>
+        <source>Rien n’est créé tant que vous n’avez pas choisi.</source>
+        <translation>Nada é criado enquanto não escolher.</translation>
+    </message>
+    <message>
+        <source>Modifications détectées dans le dossier local cible</source>
+        <translation>Alterações detetadas na pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version de la cible ignore ce fichier pour ce transfert, sans le recopier dans le dossier local source.</source>
+        <translation>Escolha as versões a manter antes de continuar. Manter a versão do destino ignora este ficheiro nesta transferência, sem o copiar de volta para a pasta local de origem.</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la cible</source>
+        <translation>Manter a versão do destino</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version de la source</source>
+        <translation>Substituir pela versão da origem</translation>
+    </message>
+    <message>
+        <source>Modifications détectées sur le serveur</source>
+        <translation>Alterações detetadas no servidor</translation>
+    </message>
+    <message>
+        <source>Choisissez les versions à conserver avant de poursuivre. Conserver la version distante ignore ce fichier pour ce transfert, sans le télécharger.</source>
+        <translation>Escolha as versões a manter antes de continuar. Manter a versão remota ignora este ficheiro nesta transferência, sem o transferir para o computador.</translation>
+    </message>
+    <message>
+        <source>Conserver la version distante</source>
+        <translation>Manter a versão remota</translation>
+    </message>
+    <message>
+        <source>Remplacer par la version locale</source>
+        <translation>Substituir pela versão local</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les éléments</source>
+        <translation>Aplicar a todos os itens</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analisar</translation>
+    </message>
+    <message>
+        <source>Exporter puis supprimer</source>
+        <translation>Exportar e depois eliminar</translation>
+    </message>
+    <message>
+        <source>Le nom du profil ne peut pas contenir de retour à la ligne ni de caractère de contrôle.</source>
+        <translation>O nome do perfil não pode conter quebras de linha nem caracteres de controlo.</translation>
+    </message>
+    <message>
+        <source>Créez un profil pour choisir votre serveur, votre dossier local et vos protections. Aucun serveur n’est configuré automatiquement.</source>
+        <translation>Crie um perfil para escolher o seu servidor, a sua pasta local e as suas proteções. Nenhum servidor é configurado automaticamente.</translation>
+    </message>
+    <message>
+        <source>Créer un profil</source>
+        <translation>Criar um perfil</translation>
+    </message>
+    <message>
+        <source>Confirmation des transferts manuels</source>
+        <translation>Confirmação das transferências manuais</translation>
+    </message>
+    <message>
+        <source>Ces choix remplacent ceux du profil jusqu’à la fin de la session.</source>
+        <translation>Estas escolhas substituem as do perfil até ao fim da sessão.</translation>
+    </message>
+    <message>
+        <source>Demander une confirmation avant chaque transfert, y compris par double-clic ou glisser-déposer.</source>
+        <translation>Pedir confirmação antes de cada transferência, incluindo por duplo clique ou arrastar e largar.</translation>
+    </message>
+    <message>
+        <source>Dossier local source → Dossier local cible</source>
+        <translation>Pasta local de origem → Pasta local de destino</translation>
+    </message>
+    <message>
+        <source>Dossier local → Dossier distant</source>
+        <translation>Pasta local → Pasta remota</translation>
+    </message>
+    <message>
+        <source>Dossier local cible → Dossier local source</source>
+        <translation>Pasta local de destino → Pasta local de origem</translation>
+    </message>
+    <message>
+        <source>Dossier distant → Dossier local</source>
+        <translation>Pasta remota → Pasta local</translation>
+    </message>
+    <message>
+        <source>Les protections du dossier local cible n’empêchent pas la copie vers le dossier local source.</source>
+        <translation>As proteções da pasta local de destino não impedem a cópia para a pasta local de origem.</translation>
+    </message>
+    <message>
+        <source>Les protections distantes n’empêchent pas le téléchargement vers le dossier local.</source>
+        <translation>As proteções remotas não impedem a transferência para a pasta local.</translation>
+    </message>
+    <message>
+        <source>Utiliser les choix du profil</source>
+        <translation>Usar as escolhas do perfil</translation>
+    </message>
+    <message>
+        <source>Nouveau profil</source>
+        <translation>Novo perfil</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Enregistrer le nom</source>
+        <translation>Guardar o nome</translation>
+    </message>
+    <message>
+        <source>Profil actif</source>
+        <translation>Perfil ativo</translation>
+    </message>
+    <message>
+        <source>Nom du profil</source>
+        <translation>Nome do perfil</translation>
+    </message>
+    <message>
+        <source>Conserver la version locale</source>
+        <translation>Manter a versão local</translation>
+    </message>
+    <message>
+        <source>Conserver la version de la source</source>
+        <translation>Manter a versão da origem</translation>
+    </message>
+    <message>
+        <source>La version locale fait référence en cas de conflit, y compris si le fichier a été supprimé localement. Les protections restent appliquées.</source>
+        <translation>A versão local prevalece em caso de conflito, mesmo que o ficheiro tenha sido eliminado localmente. As proteções continuam aplicadas.</translation>
+    </message>
+    <message>
+        <source>La version du dossier local source fait référence en cas de conflit, y compris si le fichier y a été supprimé. Les protections restent appliquées.</source>
+        <translation>A versão da pasta local de origem prevalece em caso de conflito, mesmo que o ficheiro tenha sido eliminado nela. As proteções continuam aplicadas.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans télécharger la version distante.</source>
+        <translation>Ignora os itens em conflito nesta transferência, sem transferir a versão remota.</translation>
+    </message>
+    <message>
+        <source>Ignore les éléments en conflit pour ce transfert, sans recopier la version du dossier local cible dans le dossier local source.</source>
+        <translation>Ignora os itens em conflito nesta transferência, sem copiar a versão da pasta local de destino para a pasta local de origem.</translation>
+    </message>
+    <message>
+        <source>Demander à chaque analyse</source>
+        <translation>Perguntar em cada análise</translation>
+    </message>
+    <message>
+        <source>Présente les conflits après chaque analyse pour choisir la version à conserver avant le transfert.</source>
+        <translation>Apresenta os conflitos após cada análise para escolher a versão a manter antes da transferência.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent uniquement au profil « %1 ».</source>
+        <translation>Estas definições aplicam-se apenas ao perfil «%1».</translation>
+    </message>
+    <message>
+        <source>Les protections du profil restent appliquées quel que soit le mode de déploiement.</source>
+        <translation>As proteções do perfil continuam aplicadas, seja qual for o modo de implementação.</translation>
+    </message>
+    <message>
+        <source>Un seul bouton enchaîne l’analyse et le transfert pour ce profil, sans confirmation du plan, en respectant ses protections. Désactivez-le pour garder les deux boutons Analyser et Lancer le transfert.</source>
+        <translation>Um único botão encadeia a análise e a transferência deste perfil, sem confirmação do plano, respeitando as suas proteções. Desative-o para manter os dois botões Analisar e Iniciar a transferência.</translation>
+    </message>
+    <message>
+        <source>Lancer le transfert sans confirmation</source>
+        <translation>Iniciar a transferência sem confirmação</translation>
+    </message>
+    <message>
+        <source>Disponible quand Analyser et transférer est désactivé : ce mode ne demande déjà aucune confirmation.</source>
+        <translation>Disponível quando Analisar e transferir está desativado: esse modo já não pede qualquer confirmação.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les fichiers supprimés vont dans la Corbeille ou dans « Versions remplacées », jamais effacés.</source>
+        <translation>Após a análise, «Iniciar a transferência» começa de imediato, sem a janela «Confirmar a implementação». Reveja o plano antes: os ficheiros eliminados vão para o Lixo ou para «Versions remplacées», nunca são apagados.</translation>
+    </message>
+    <message>
+        <source>Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer le déploiement ». Relisez le plan avant : les suppressions sont définitives.</source>
+        <translation>Após a análise, «Iniciar a transferência» começa de imediato, sem a janela «Confirmar a implementação». Reveja o plano antes: as eliminações são definitivas.</translation>
+    </message>
+    <message>
+        <source>Fichier modifié dans le dossier local cible depuis la dernière copie</source>
+        <translation>Ficheiro alterado na pasta local de destino desde a última cópia</translation>
+    </message>
+    <message>
+        <source>Fichier modifié sur le serveur depuis le dernier envoi</source>
+        <translation>Ficheiro alterado no servidor desde o último envio</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà copié par Vistrel a été changé ou supprimé dans le dossier local cible par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Quando um ficheiro já copiado pelo Vistrel foi alterado ou eliminado na pasta local de destino por outra pessoa, a análise aplica esta escolha. As proteções continuam aplicadas.</translation>
+    </message>
+    <message>
+        <source>Quand un fichier déjà publié par Vistrel a été changé ou supprimé sur le serveur par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.</source>
+        <translation>Quando um ficheiro já publicado pelo Vistrel foi alterado ou eliminado no servidor por outra pessoa, a análise aplica esta escolha. As proteções continuam aplicadas.</translation>
+    </message>
+    <message>
+        <source>Ce choix s’applique aux prochaines analyses.</source>
+        <translation>Esta escolha aplica-se às próximas análises.</translation>
+    </message>
+    <message>
+        <source>Connexion</source>
+        <translation>Ligação</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Pastas</translation>
+    </message>
+    <message>
+        <source>Déploiement</source>
+        <translation>Implementação</translation>
+    </message>
+    <message>
+        <source>Protections</source>
+        <translation>Proteções</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusões</translation>
+    </message>
+    <message>
+        <source>Cette session</source>
+        <translation>Esta sessão</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa destination,</source>
+        <translation>Cada perfil tem o seu destino,</translation>
+    </message>
+    <message>
+        <source>son dossier local source, son dossier local cible et ses protections.</source>
+        <translation>a sua pasta local de origem, a sua pasta local de destino e as suas proteções.</translation>
+    </message>
+    <message>
+        <source>Chaque profil possède sa connexion,</source>
+        <translation>Cada perfil tem a sua ligação,</translation>
+    </message>
+    <message>
+        <source>son dossier local, son dossier distant et ses protections.</source>
+        <translation>a sua pasta local, a sua pasta remota e as suas proteções.</translation>
+    </message>
+    <message>
+        <source>Réglages du profil</source>
+        <translation>Definições do perfil</translation>
+    </message>
+    <message>
+        <source>Supprimer ce profil ?</source>
+        <translation>Eliminar este perfil?</translation>
+    </message>
+    <message>
+        <source>Le profil et ses réglages seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans ses dossiers locaux source et cible. Les fichiers des dossiers locaux source et cible ne seront pas modifiés.</source>
+        <translation>O perfil e as suas definições serão eliminados. Pode primeiro exportar uma cópia encriptada deste perfil, sem as suas pastas locais de origem e de destino. Os ficheiros das pastas locais de origem e de destino não serão alterados.</translation>
+    </message>
+    <message>
+        <source>Le profil, ses réglages et son mot de passe enregistré seront supprimés. Vous pouvez d’abord exporter une copie chiffrée de ce profil, sans le mot de passe de connexion. Les fichiers locaux et distants ne seront pas modifiés.</source>
+        <translation>O perfil, as suas definições e a palavra-passe guardada serão eliminados. Pode primeiro exportar uma cópia encriptada deste perfil, sem a palavra-passe de ligação. Os ficheiros locais e remotos não serão alterados.</translation>
+    </message>
+    <message>
+        <source>Chiffrement requis</source>
+        <translation>Encriptação necessária</translation>
+    </message>
+    <message>
+        <source>Choisissez un mot de passe dans Réglages &gt; Données, puis recommencez l’exportation. Votre profil est conservé.</source>
+        <translation>Escolha uma palavra-passe em Definições &gt; Dados e recomece a exportação. O seu perfil é mantido.</translation>
+    </message>
+    <message>
+        <source>Ouvrir les réglages</source>
+        <translation>Abrir as definições</translation>
     </message>
 </context>
 </TS>

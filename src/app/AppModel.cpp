@@ -50,6 +50,9 @@ AppModel::AppModel(AppServices services, QObject* parent)
     handCloudPositionBack();
     // Queued: a phase change inside a sync's own apply must not start another one there.
     connect(this, &AppModel::phaseChanged, this, &AppModel::resumeCloudSync, Qt::QueuedConnection);
+    // An edited host or pinned key, or another profile, closes the session browsed before at
+    // once: nothing more reaches the server it was open on.
+    connect(this, &AppModel::profileChanged, this, &AppModel::closeStaleBrowsingSessions);
     if (auto stored = storedBadgeProgress(*m_services.preferences).progress)
         m_badgeProgress = std::move(*stored);
 

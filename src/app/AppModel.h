@@ -20,9 +20,11 @@
 #include "model/BadgeProgress.h"
 #include "model/ChangeSelection.h"
 #include "model/ConnectionState.h"
+#include "model/CredentialSource.h"
 #include "model/DeploymentRecord.h"
 #include "model/Feedback.h"
 #include "model/FolderListing.h"
+#include "model/IndexedPlan.h"
 #include "model/ManualTransferRecords.h"
 #include "model/ProfileConfiguration.h"
 #include "model/ProfileHighlight.h"
@@ -158,7 +160,9 @@ public:
     const std::optional<QString>& transferNotificationMessage() const {
         return m_transferNotificationMessage;
     }
-    const std::vector<SyncChange>& changes() const { return *m_changes; }
+    const std::vector<SyncChange>& changes() const { return m_plan.changes(); }
+    // The plan with its index and totals, for the lists that show it by row.
+    const IndexedPlan& plan() const { return m_plan; }
     const std::vector<ExcludedItem>& excludedItems() const { return m_excludedItems; }
     const std::vector<RuleTemplate>& ruleTemplates() const { return m_ruleTemplates; }
     const std::optional<RuleChangeReport>& ruleChange() const { return m_ruleChange; }
@@ -280,6 +284,8 @@ public:
     // Also marks the page's rule changes as seen, when it is the page already shown.
     void selectProfilePage(ProfilePage page);
     void selectSettingsPage(SettingsPage page);
+    // "Ouvrir les réglages": the settings section on `page`.
+    void openSettings(SettingsPage page);
     // Opening the badges is `openBadge`; this moves between them inside the sheet.
     void selectBadge(std::optional<Badge> badge);
     void closeBadges();
@@ -338,6 +344,14 @@ public:
     const std::shared_ptr<CloudSyncTransport>& cloudTransport() const {
         return m_services.cloudTransport;
     }
+    // The desktop's file dialogs the screens ask through their view models; none answers as a
+    // cancelled dialog.
+    const std::shared_ptr<SaveFilePicker>& saveFilePicker() const {
+        return m_services.saveFilePicker;
+    }
+    const std::shared_ptr<OpenFilePicker>& openFilePicker() const {
+        return m_services.openFilePicker;
+    }
     const FileOpeningPreferences& fileOpeningPreferences() const {
         return m_fileOpeningPreferences;
     }
@@ -346,10 +360,6 @@ public:
         return m_services.sourceScanner;
     }
     const std::shared_ptr<WorkerPool>& workers() const { return m_services.workers; }
-    // The save dialog the screens' exports ask where to write (none answers as cancelled).
-    const std::shared_ptr<SaveFilePicker>& saveFilePicker() const {
-        return m_services.saveFilePicker;
-    }
     // The editing workspace (FileOpeningPreferences), looked for off the main thread under
     // the stall watch (AppModelManualAccess.cpp).
     QCoro::Task<QString> editingWorkspace();
@@ -492,6 +502,9 @@ public:
                                                                  std::optional<QString> password);
     // Adds the archive's profiles as new ones and, when asked, applies its settings.
     void importArchive(const ConfigurationArchive& archive, bool includeSettings);
+    // Clears the request to open the import and tells whether there was one, so the page
+    // answers each request once.
+    bool takeArchiveImportRequest();
     // Writes the edited profile alone to `destination`, then deletes it unless it was edited
     // or changed meanwhile; returns once the deletion is saved.
     QCoro::Task<void> exportSelectedProfileAndDelete(QUrl destination);
@@ -502,6 +515,40 @@ public:
     // Removes the edited profile, selects the first remaining one and saves; the profile's
     // keyring items go with the save.
     void deleteSelectedProfile();
+    // Adds "Profil <count + 1>" and edits it; refused from 100 profiles on, while busy, during
+    // an archive operation, while the folder is prepared or after a failed load.
+    void createProfile();
+    // Adds a copy of the selected profile under a new id and a unique name, with the password
+    // the keyring gives without asking as its unsaved password, and edits it. The keyring is
+    // read first; the copy is made afterwards in one step, only while it may still be made of
+    // the profile still selected.
+    QCoro::Task<void> duplicateSelectedProfile();
+    // `base` without a trailing " (n)", then " (n)" with the smallest n no name in `names`
+    // takes (compared trimmed and without case); "Profil" for a blank base.
+    static QString uniqueProfileName(const QString& base, const QStringList& names);
+    // The profile's password draft, else the first password its keyring accounts give without
+    // asking; nothing when none does or the keyring refuses.
+    QCoro::Task<std::optional<QString>> passwordToCopy(SyncProfile profile);
+    // The name field's text; the profile keeps its name until the rename.
+    void editProfileName(const QString& text);
+    bool canRenameProfile() const;
+    // Stores the name field's text, trimmed, and saves at once.
+    void renameSelectedProfile();
+    // Asks where to export the profile `profileID` before deleting it, then exports and
+    // deletes it, when the dialog's answer comes while that profile is still edited. Returns
+    // the task; none, and no dialog, when refused (encryption off included).
+    std::shared_ptr<TaskHandle> chooseExportThenDelete(const QUuid& profileID);
+    // `id` when a saved profile has it.
+    std::optional<QUuid> existingProfileID(const QUuid& id) const;
+    // An id no saved profile has is stored as none; no default turns the automatic
+    // connection off.
+    void setDefaultProfile(const std::optional<QUuid>& id);
+    // The user's switch; turned on without a default, the edited profile becomes the default.
+    void setAutomaticConnectionEnabled(bool enabled);
+    // The profile's own confirmations of manual transfers, and this session's overrides.
+    void setManualConfirmation(bool value, bool download);
+    void setSessionManualConfirmation(bool value, bool download);
+    void clearSessionManualConfirmations();
 
     // Automatic versions and the archive password (AppModelBackups.cpp).
     bool canConfigureBackups() const;
@@ -543,6 +590,15 @@ public:
     // it awaits anything else. Throws KeychainError, SFTPConnectionError::noPassword when
     // there is none, or CancellationError when the model went away meanwhile.
     QCoro::Task<QString> storedPassword(bool userInitiated);
+    // Where a browsing session of `profile` (a copy of the edited profile) gets its password:
+    // `storedPassword` without interaction, read when the session first logs in and only
+    // while the edited profile still reaches the same destination; otherwise the reading
+    // fails with CancellationError, so an edited host never receives the password of the
+    // host before, nor the reverse. Empty for a local target.
+    std::shared_ptr<CredentialSource> browsingCredentials(const SyncProfile& profile);
+    // The browsing sessions of the transport factory, kept only for the edited profile as it
+    // now is; after every change of the profile and at quit.
+    void closeStaleBrowsingSessions();
     // Never asks the keyring to unlock. The answer is shown only while it still applies: for
     // the latest refresh of the profile still edited, over a state nothing else set meanwhile.
     QCoro::Task<void> refreshStoredPasswordState();
@@ -576,10 +632,13 @@ public:
     // The remote-change choice for one conflicting change: `keep` sends the local version,
     // otherwise the destination's version stays.
     void setChangeSelected(const QString& relativePath, bool keep);
-    // The same choice for every conflicting change (AppModelBadges.cpp).
+    // The same choice for every conflicting change, published once.
     void setAllChangesSelected(bool replaceWithLocal);
     // Selects or deselects one change of the plan; conflicts go through the choice above.
     void toggleChangeSelection(const QString& relativePath);
+    // Empties the list of the transfer report the window shows, keeping the report itself and
+    // its count of completions; only while `hasAutoDeploymentReport()`.
+    void clearAutoDeploymentReportList();
     // Folds a scan event into the analysis progress; after a stop, late events change nothing.
     void applyAnalysisEvent(const AnalysisEvent& event);
     // The status text of a finished analysis: its additions, modifications, deletions and
@@ -685,8 +744,9 @@ public:
     // The children of one destination folder for the read-only browser, with the entries left
     // out for their names alone, which the browser tells; throws
     // SessionProtectionAccessError, the password store's or the transport's error, or
-    // CancellationError when the profile changed meanwhile.
-    QCoro::Task<FolderListing> listRemoteFolder(QString relativePath);
+    // CancellationError when the profile changed or `stop` was asked for meanwhile. Lists
+    // through the profile's browsing session, as the manual panes do.
+    QCoro::Task<FolderListing> listRemoteFolder(QString relativePath, std::stop_token stop = {});
     static QString sessionLockHelpText(RemoteProtectionState state, bool isFolder,
                                        AppLanguage language);
     static QString sessionLocksTitle(bool isLocalTarget, AppLanguage language);
@@ -703,7 +763,10 @@ public:
     // Checks and status of the manual deployment's operations (AppModelManualAccess.cpp).
     // What a manual operation may work with now; throws `ManualDeploymentError`,
     // `SessionProtectionAccessError`, `SourceBookmark::BookmarkError` or the keyring's error.
-    QCoro::Task<ManualAccess> requireManualAccess(bool requiresDestination);
+    // `browses`: the operation only lists the destination through its browsing session, which
+    // reads the password itself when it must log in (`browsingCredentials`), so the access's
+    // password stays empty.
+    QCoro::Task<ManualAccess> requireManualAccess(bool requiresDestination, bool browses = false);
     // Whether the local source folder may be written into, asking the user once to confirm
     // it; a refusal has shown its own message.
     QCoro::Task<bool> requestLocalWriteAccess();
@@ -936,6 +999,17 @@ Q_SIGNALS:
     void transferNotificationsEnabledChanged();
     void transferNotificationMessageChanged();
     void changesChanged();
+    // The plan by rows, for lists that keep their place. A new plan comes as the removal of
+    // the old one and the insertion of the new; what a transfer leaves as the removal of what
+    // it did. `changesChanged` follows each operation, once.
+    // Before the rows of `ranges` (ascending, positions in the plan as it stands) go, and
+    // once they are gone.
+    void changesAboutToBeRemoved(const std::vector<PlanRange>& ranges);
+    void changesRemoved(const std::vector<PlanRange>& ranges);
+    void changesInserted(qsizetype first, qsizetype last);
+    // Rows changed in place (their selection or conflict), ascending; one signal for each
+    // operation, however many rows it changed.
+    void changesUpdated(const std::vector<qsizetype>& positions);
     void excludedItemsChanged();
     void ruleTemplatesChanged();
     void ruleChangeChanged();
@@ -970,6 +1044,14 @@ Q_SIGNALS:
     void remoteHousekeepingRequestChanged();
     void remoteHousekeepingChanged();
     void autoDeploymentReportChanged();
+    // The report by rows, for lists that keep their place; `autoDeploymentReportChanged`
+    // follows each. Before and after a report is set, removed or emptied.
+    void autoDeploymentReportAboutToBeReplaced();
+    void autoDeploymentReportReplaced();
+    // One row (an index in its `rows`) changed with a transfer event.
+    void autoDeploymentReportRowChanged(qsizetype row);
+    // Rows that never heard of their outcome were closed together, in report order.
+    void autoDeploymentReportRowsClosed(const std::vector<qsizetype>& rows);
     void analysisProgressChanged();
     void feedbackDraftChanged();
     void feedbackResultChanged();
@@ -1049,6 +1131,12 @@ private:
     void setTransferNotificationsEnabled(bool value);
     void setTransferNotificationMessage(std::optional<QString> value);
     void setChanges(std::vector<SyncChange> value);
+    // Takes the rows of `ranges` (ascending, disjoint) out of the plan.
+    void removeChanges(const std::vector<PlanRange>& ranges);
+    // Announces rows changed in place, then the plan.
+    void announceUpdatedChanges(const std::vector<qsizetype>& positions);
+    // At the end of a run: the report's rows that never heard of their outcome are closed.
+    void closeAutoDeploymentReport();
     void setExcludedItems(std::vector<ExcludedItem> value);
     void setRuleTemplates(std::vector<RuleTemplate> value);
     void setRuleChange(std::optional<RuleChangeReport> value);
@@ -1159,6 +1247,8 @@ private:
     void forgetPlan();
     // The status hint of the edited profile before any operation.
     QString selectedProfileHint() const;
+    // Appends `added` to the list and makes it the edited profile, saved.
+    void addAndEditProfile(SyncProfile added);
     QCoro::Task<void> fetchUpdate(bool userInitiated);
     void recordPublishedVersion(const std::optional<QString>& published, bool userInitiated);
     // Adds the sources in a task of its own, the way the form's buttons do.
@@ -1387,10 +1477,9 @@ private:
     std::optional<bool> m_sessionManualDownloadConfirmation;
     bool m_transferNotificationsEnabled{true};
     std::optional<QString> m_transferNotificationMessage;
-    // Replaced whole, never changed in place: a running transfer shares the plan the user
-    // confirmed.
-    std::shared_ptr<const std::vector<SyncChange>> m_changes =
-        std::make_shared<const std::vector<SyncChange>>();
+    // A running transfer shares the plan the user confirmed; a row changed meanwhile is
+    // changed in a copy.
+    IndexedPlan m_plan;
     std::vector<ExcludedItem> m_excludedItems;
     std::vector<RuleTemplate> m_ruleTemplates;
     std::optional<RuleChangeReport> m_ruleChange;

@@ -134,8 +134,10 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     auto sourceScan = scanSource(sourceFolder, exclusion, excluded, protection, stop);
     // A transport that can read the destination while the source is scanned starts now; the
     // destination scan below reports what it read as if it had read it then.
+    // Read before the run started; one source serves the reading ahead and the scan.
+    const std::shared_ptr<CredentialSource> credentials = CredentialSource::known(run.password);
     const std::shared_ptr<TaskHandle> readingAhead = transport->readAhead(
-        run.profile, run.password, sourceFolder, protection, exclusion, excluded, findings, stop);
+        {run.profile, credentials, sourceFolder, protection, exclusion, excluded, findings, stop});
 
     SnapshotsByPath local;
     ManifestStore::Known manifest;
@@ -186,8 +188,8 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
             return reportScanEvent(self, std::move(event));
         };
         auto destinationScan = transport->scanDestination(
-            run.profile, run.password, local, manifest.entries, protection, exclusion, excluded,
-            findings, std::move(status), std::move(progress), stop);
+            {run.profile, credentials, local, manifest.entries, protection, exclusion, excluded,
+             findings, std::move(status), std::move(progress), stop});
         remote = co_await destinationScan;
     }
     transport.reset();
@@ -223,7 +225,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         std::move(renamable), removableInterruptedUploads(findings->interruptedFindings(),
                                                           m_services.clock->now(), protection)});
     setConnectionState(ConnectionState::Kind::trusted);
-    setStatusDetail(analysisSummary(*m_changes));
+    setStatusDetail(analysisSummary(m_plan.changes()));
 
     // Refreshed as it stands on disk now: another process may have recorded its own
     // transfers to this destination since the load.
@@ -245,27 +247,26 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     finished.finishedAt = m_services.clock->now();
     finished.currentPath.clear();
     setAnalysisProgress(std::move(finished));
-    const qsizetype pending = countSelectedPendingChanges(*m_changes);
+    const qsizetype pending = m_plan.selectedPendingCount();
     TransferProgress totals = m_progress;
     totals.totalFiles = int(pending);
-    totals.totalBytes = selectedUploadBytes(*m_changes);
+    totals.totalBytes = m_plan.selectedUploadBytes();
     setProgress(std::move(totals));
-    const std::vector<SyncChange> conflicts = conflictingChanges();
-    if (!conflicts.empty())
+    const qsizetype conflicts = qsizetype(m_plan.conflictPositions().size());
+    if (conflicts > 0)
         setStatusDetail(localizedText(
             run.isLocalTarget() ? Fr::text("Des modifications dans le dossier local cible "
                                            "nécessitent votre choix avant le transfert combiné.")
                                 : Fr::text("Des modifications distantes nécessitent votre choix "
                                            "avant le transfert combiné."),
             m_appLanguage));
-    if (transferAfter && conflicts.empty() && pending > 0) {
+    if (transferAfter && conflicts == 0 && pending > 0) {
         startTransfer();
         co_return;
     }
     if (m_transferNotificationsEnabled)
-        postAnalysisFinishedNotification(m_analysisProgress.localFiles +
-                                             m_analysisProgress.remoteFiles,
-                                         pending, qsizetype(conflicts.size()));
+        postAnalysisFinishedNotification(
+            m_analysisProgress.localFiles + m_analysisProgress.remoteFiles, pending, conflicts);
 }
 
 QCoro::Task<SnapshotsByPath> AppModel::scanSource(QString sourceFolder, ExclusionPolicy exclusion,

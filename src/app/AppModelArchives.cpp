@@ -241,6 +241,13 @@ void AppModel::importArchive(const ConfigurationArchive& archive, bool includeSe
     noteConfigurationChange();
 }
 
+bool AppModel::takeArchiveImportRequest() {
+    if (!m_archiveImportRequest)
+        return false;
+    setArchiveImportRequest(std::nullopt);
+    return true;
+}
+
 void AppModel::applyArchiveSettings(const ArchiveSettings& settings) {
     m_applyingArchiveSettings = true;
     setKeepRunningWhenWindowClosed(settings.continuesInBackground.value_or(true));

@@ -210,15 +210,4 @@ void AppModel::playBadgeSoundIfDue(Date now) {
         m_playBadgeSound();
 }
 
-void AppModel::setAllChangesSelected(bool replaceWithLocal) {
-    if (m_phase.isBusy() || m_isTerminating)
-        return;
-    // Each decision changes the plan, so the paths are taken before the first one.
-    QStringList paths;
-    for (const SyncChange& change : conflictingChanges())
-        paths.append(change.relativePath);
-    for (const QString& path : paths)
-        setChangeSelected(path, replaceWithLocal);
-}
-
 } // namespace vistrel

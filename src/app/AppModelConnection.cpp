@@ -99,7 +99,8 @@ QCoro::Task<void> AppModel::runConnectionTest(bool userInitiated, std::stop_toke
             // A stop asked for while the keyring answered ends the test before it connects.
             throwIfStopRequested(stop);
         }
-        auto testing = transport->testConnection(tested, password, std::move(stop));
+        auto testing =
+            transport->testConnection({tested, CredentialSource::known(password), std::move(stop)});
         const ConnectionTestResult result = co_await testing;
         // A first contact never counts as a trusted connection, whatever the transport did:
         // its key is offered for approval like any other.

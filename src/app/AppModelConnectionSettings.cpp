@@ -72,6 +72,27 @@ QCoro::Task<QString> AppModel::storedPassword(bool userInitiated) {
     throw SFTPConnectionError::noPassword();
 }
 
+std::shared_ptr<CredentialSource> AppModel::browsingCredentials(const SyncProfile& profile) {
+    if (profile.connectionProtocol == RemoteProtocol::local)
+        return CredentialSource::known(QString());
+    QPointer<AppModel> self(this);
+    const QString destination = destinationSessionKey(profile);
+    CredentialSource::Reader read = [self, destination]() -> QCoro::Task<QString> {
+        // Read at the first login, maybe long after the click: only for the destination the
+        // click was for, which is the edited profile's still.
+        if (!self || destinationSessionKey(self->m_profile) != destination)
+            throw CancellationError();
+        auto reading = self->storedPassword(false);
+        co_return co_await reading;
+    };
+    return std::make_shared<CredentialSource>(std::move(read));
+}
+
+void AppModel::closeStaleBrowsingSessions() {
+    if (m_services.transportFactory)
+        m_services.transportFactory->sessions().keepOnly(m_profile);
+}
+
 QCoro::Task<void> AppModel::refreshStoredPasswordState() {
     const int refresh = ++m_passwordStateRefresh;
     if (!hasSelectedProfile() || m_profile.connectionProtocol == RemoteProtocol::local) {

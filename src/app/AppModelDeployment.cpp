@@ -4,17 +4,23 @@
 #include "core/LocalizedText.h"
 #include "engine/DeploymentState.h"
 
-#include <algorithm>
-
 namespace vistrel {
 
 namespace {
 
 // Applying the choice for one conflict never changes what was chosen for another, so the
 // totals are those a transfer started now would count.
-void setPlanTotals(TransferProgress& progress, const std::vector<SyncChange>& changes) {
-    progress.totalFiles = int(countSelectedPendingChanges(changes));
-    progress.totalBytes = selectedUploadBytes(changes);
+void setPlanTotals(TransferProgress& progress, const IndexedPlan& plan) {
+    progress.totalFiles = int(plan.selectedPendingCount());
+    progress.totalBytes = plan.selectedUploadBytes();
+}
+
+// `keep` sends the local version; otherwise the destination's version stays.
+void settleConflict(IndexedPlan& plan, std::size_t position, bool keep) {
+    plan.edit(position, [keep](SyncChange& change) {
+        change.remoteConflict.reset();
+        change.isSelected = keep && isMutation(change.action);
+    });
 }
 
 } // namespace
@@ -22,7 +28,7 @@ void setPlanTotals(TransferProgress& progress, const std::vector<SyncChange>& ch
 void AppModel::analyzeAndTransfer() {
     if (!canAnalyze())
         return;
-    if (hasPendingTransfer(m_phase) && conflictingChanges().empty() && !canTransfer())
+    if (hasPendingTransfer(m_phase) && !hasConflictingChanges() && !canTransfer())
         return;
     if (m_showTransferConfirmation)
         return;
@@ -35,7 +41,7 @@ void AppModel::analyzeOrTransfer() {
     if (!canAnalyze())
         return;
     const bool pending = hasPendingTransfer(m_phase);
-    if (pending && conflictingChanges().empty() && !canTransfer())
+    if (pending && !hasConflictingChanges() && !canTransfer())
         return;
     if (!pending) {
         // Right after the notice that the profile changed elsewhere, the user sees the plan
@@ -44,7 +50,7 @@ void AppModel::analyzeOrTransfer() {
         startAnalysis(!noticeShown);
         return;
     }
-    if (!conflictingChanges().empty()) {
+    if (hasConflictingChanges()) {
         selectSection(Section::deployment);
         return;
     }
@@ -144,35 +150,62 @@ QCoro::Task<void> AppModel::waitForRunningOperations() {
 void AppModel::setChangeSelected(const QString& relativePath, bool keep) {
     if (m_phase.isBusy())
         return;
-    auto changes = *m_changes;
-    const auto found = std::find_if(changes.begin(), changes.end(), [&](const SyncChange& change) {
-        return change.relativePath == relativePath;
-    });
-    if (found == changes.end() || !found->remoteConflict)
+    const std::optional<std::size_t> position = m_plan.position(relativePath);
+    if (!position || !m_plan[*position].remoteConflict)
         return;
-    found->remoteConflict.reset();
-    found->isSelected = keep && isMutation(found->action);
+    settleConflict(m_plan, *position, keep);
     TransferProgress progress = m_progress;
-    setPlanTotals(progress, changes);
-    setChanges(std::move(changes));
+    setPlanTotals(progress, m_plan);
+    announceUpdatedChanges({qsizetype(*position)});
     setProgress(std::move(progress));
     recordConflictHandled();
+}
+
+void AppModel::setAllChangesSelected(bool replaceWithLocal) {
+    if (m_phase.isBusy() || m_isTerminating)
+        return;
+    // Settled in plan order, each as its own choice, but published once: a list of a plan
+    // with a thousand conflicts redraws its rows once, not a thousand times.
+    const std::vector<std::uint32_t> conflicts = m_plan.conflictPositions();
+    if (conflicts.empty())
+        return;
+    std::vector<qsizetype> settled;
+    settled.reserve(conflicts.size());
+    for (const std::uint32_t position : conflicts) {
+        settleConflict(m_plan, position, replaceWithLocal);
+        settled.push_back(qsizetype(position));
+    }
+    TransferProgress progress = m_progress;
+    setPlanTotals(progress, m_plan);
+    announceUpdatedChanges(settled);
+    setProgress(std::move(progress));
+    for (std::size_t i = 0; i < settled.size(); ++i)
+        recordConflictHandled();
 }
 
 void AppModel::toggleChangeSelection(const QString& relativePath) {
     if (m_phase.isBusy())
         return;
-    auto changes = *m_changes;
-    const auto found = std::find_if(changes.begin(), changes.end(), [&](const SyncChange& change) {
-        return change.relativePath == relativePath;
-    });
-    if (found == changes.end() || !isMutation(found->action) || found->remoteConflict)
+    const std::optional<std::size_t> position = m_plan.position(relativePath);
+    if (!position)
         return;
-    found->isSelected = !found->isSelected;
-    const bool deselected = !found->isSelected;
-    setChanges(std::move(changes));
+    const SyncChange& found = m_plan[*position];
+    if (!isMutation(found.action) || found.remoteConflict)
+        return;
+    const bool deselected = found.isSelected;
+    m_plan.edit(*position, [](SyncChange& change) { change.isSelected = !change.isSelected; });
+    announceUpdatedChanges({qsizetype(*position)});
     if (deselected)
         recordPlanReviewed();
+}
+
+void AppModel::clearAutoDeploymentReportList() {
+    if (!hasAutoDeploymentReport())
+        return;
+    AutoDeploymentReport emptied = *m_autoDeploymentReport;
+    emptied.rows.clear();
+    emptied.rowIndices.clear();
+    setAutoDeploymentReport(std::move(emptied));
 }
 
 } // namespace vistrel

@@ -105,14 +105,20 @@ void AppModel::reportHistoryDamage(const std::optional<QString>& setAsideAs) {
         *setAsideAs));
 }
 
+void AppModel::closeAutoDeploymentReport() {
+    // Closed in place, as the transfer's events change it: a copy would hold the report twice.
+    if (!m_autoDeploymentReport)
+        return;
+    const std::vector<qsizetype> closed = m_autoDeploymentReport->finishUnconfirmed();
+    if (!closed.empty())
+        Q_EMIT autoDeploymentReportRowsClosed(closed);
+    Q_EMIT autoDeploymentReportChanged();
+}
+
 QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
                                              SyncProfile deployed) {
     QPointer<AppModel> self(this);
-    // Closed in place, as the transfer's events change it: a copy would hold the report twice.
-    if (m_autoDeploymentReport) {
-        m_autoDeploymentReport->finishUnconfirmed();
-        Q_EMIT autoDeploymentReportChanged();
-    }
+    closeAutoDeploymentReport();
     if (outcome == DeploymentRecord::Outcome::partial) {
         const auto firstFailure = std::find_if(
             m_transferFileResults.begin(), m_transferFileResults.end(), [](const auto& result) {

@@ -194,11 +194,12 @@ QCoro::Task<void> AppModel::runHousekeeping(RemoteHousekeepingKind kind,
         const std::unique_ptr<DestinationTransport> transport =
             m_services.transportFactory->makeDestinationTransport(profile.connectionProtocol);
         if (kind == RemoteHousekeepingKind::names) {
-            auto renaming = transport->normalizeNames(findings, profile, password, language, stop);
+            auto renaming = transport->normalizeNames(
+                {findings, profile, CredentialSource::known(password), language, stop});
             outcome = co_await renaming;
         } else {
-            auto removing =
-                transport->removeInterruptedUploads(findings, profile, password, language, stop);
+            auto removing = transport->removeInterruptedUploads(
+                {findings, profile, CredentialSource::known(password), language, stop});
             outcome = co_await removing;
         }
     } catch (...) {

@@ -25,7 +25,7 @@ makeManualTransferService(std::shared_ptr<WorkerPool> workers,
         service, [workers, transports](ManualTransferService* held) { delete held; });
 }
 
-QCoro::Task<ManualAccess> AppModel::requireManualAccess(bool requiresDestination) {
+QCoro::Task<ManualAccess> AppModel::requireManualAccess(bool requiresDestination, bool browses) {
     using Case = ManualDeploymentError::Case;
     if (!hasSelectedProfile() || m_phase.isBusy() || m_isTerminating)
         throw ManualDeploymentError(Case::staleSelection);
@@ -43,7 +43,7 @@ QCoro::Task<ManualAccess> AppModel::requireManualAccess(bool requiresDestination
     // Asked for before the folder is looked at, while the edited profile is still the one
     // checked.
     std::optional<QCoro::Task<QString>> reading;
-    if (requiresDestination)
+    if (requiresDestination && !browses)
         reading.emplace(storedPassword(false));
     auto resolving = SourceBookmark::resolveSourceFolder(*m_services.localIO, access.profile,
                                                          m_services.folderBookmarks);

@@ -28,12 +28,10 @@ bool AppModel::canTransfer() const {
         return false;
     if (m_isPreparingAppFiles || !hasSelectedProfile() || m_isTerminating || m_isClearingHistory)
         return false;
-    if (countSelectedPendingChanges(*m_changes) == 0)
+    if (m_plan.selectedPendingCount() == 0)
         return false;
     // A selected change whose destination moved since the analysis blocks the whole transfer.
-    return std::none_of(m_changes->begin(), m_changes->end(), [](const SyncChange& c) {
-        return c.isSelected && c.remoteConflict.has_value();
-    });
+    return m_plan.selectedConflictCount() == 0;
 }
 
 bool AppModel::hasUnsavedChanges() const {
@@ -61,14 +59,14 @@ bool AppModel::hasAutoDeploymentReport() const {
 }
 
 bool AppModel::hasConflictingChanges() const {
-    return std::any_of(m_changes->begin(), m_changes->end(),
-                       [](const SyncChange& c) { return c.remoteConflict.has_value(); });
+    return !m_plan.conflictPositions().empty();
 }
 
 std::vector<SyncChange> AppModel::conflictingChanges() const {
     std::vector<SyncChange> conflicting;
-    std::copy_if(m_changes->begin(), m_changes->end(), std::back_inserter(conflicting),
-                 [](const SyncChange& c) { return c.remoteConflict.has_value(); });
+    conflicting.reserve(m_plan.conflictPositions().size());
+    for (const std::uint32_t position : m_plan.conflictPositions())
+        conflicting.push_back(m_plan[position]);
     return conflicting;
 }
 

@@ -106,8 +106,6 @@ VISTREL_PUBLISHED_SETTER(remoteHousekeepingRequest, RemoteHousekeepingRequest,
                          std::optional<RemoteHousekeepingKind>)
 VISTREL_PUBLISHED_SETTER(remoteHousekeeping, RemoteHousekeeping,
                          std::optional<RemoteHousekeepingKind>)
-VISTREL_PUBLISHED_SETTER(autoDeploymentReport, AutoDeploymentReport,
-                         std::optional<AutoDeploymentReport>)
 VISTREL_PUBLISHED_SETTER(analysisProgress, AnalysisProgress, AnalysisProgress)
 VISTREL_PUBLISHED_SETTER(feedbackDraft, FeedbackDraft, FeedbackDraft)
 VISTREL_PUBLISHED_SETTER(feedbackResult, FeedbackResult, std::optional<FeedbackSendResult>)
@@ -125,10 +123,46 @@ VISTREL_PUBLISHED_SETTER(profileHighlight, ProfileHighlight, std::optional<Profi
 #undef VISTREL_PUBLISHED_SETTER
 
 void AppModel::setChanges(std::vector<SyncChange> value) {
-    if (*m_changes == value)
+    if (m_plan.changes() == value)
         return;
-    m_changes = std::make_shared<const std::vector<SyncChange>>(std::move(value));
+    // The old plan goes before the new one comes: a list never mistakes a row of the new plan
+    // for the row of the old one at its place.
+    if (!m_plan.empty()) {
+        const std::vector<PlanRange> all{{0, qsizetype(m_plan.size()) - 1}};
+        Q_EMIT changesAboutToBeRemoved(all);
+        m_plan = IndexedPlan();
+        Q_EMIT changesRemoved(all);
+    }
+    if (!value.empty()) {
+        m_plan = IndexedPlan(std::move(value));
+        Q_EMIT changesInserted(0, qsizetype(m_plan.size()) - 1);
+    }
     Q_EMIT changesChanged();
+}
+
+void AppModel::removeChanges(const std::vector<PlanRange>& ranges) {
+    if (ranges.empty())
+        return;
+    Q_EMIT changesAboutToBeRemoved(ranges);
+    m_plan = m_plan.without(ranges);
+    Q_EMIT changesRemoved(ranges);
+    Q_EMIT changesChanged();
+}
+
+void AppModel::announceUpdatedChanges(const std::vector<qsizetype>& positions) {
+    if (positions.empty())
+        return;
+    Q_EMIT changesUpdated(positions);
+    Q_EMIT changesChanged();
+}
+
+void AppModel::setAutoDeploymentReport(std::optional<AutoDeploymentReport> value) {
+    if (m_autoDeploymentReport == value)
+        return;
+    Q_EMIT autoDeploymentReportAboutToBeReplaced();
+    m_autoDeploymentReport = std::move(value);
+    Q_EMIT autoDeploymentReportReplaced();
+    Q_EMIT autoDeploymentReportChanged();
 }
 
 // Properties with observers: the observer runs after a new value is announced, and also

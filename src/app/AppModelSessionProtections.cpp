@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/SessionProtectionAccessError.h"
+#include "core/Cancellation.h"
 #include "core/LocalizedText.h"
 #include "core/RelativePath.h"
 #include "core/Unicode.h"
@@ -262,7 +263,7 @@ std::optional<ManualSkipReason> AppModel::manualSkipReason(const QString& relati
     return std::nullopt;
 }
 
-QCoro::Task<FolderListing> AppModel::listRemoteFolder(QString relativePath) {
+QCoro::Task<FolderListing> AppModel::listRemoteFolder(QString relativePath, std::stop_token stop) {
     if (!rulesAreIdle() || m_isTerminating || !m_profile.isConnectionComplete() ||
         m_connectionState.kind() != ConnectionState::Kind::trusted)
         throw SessionProtectionAccessError(
@@ -271,16 +272,21 @@ QCoro::Task<FolderListing> AppModel::listRemoteFolder(QString relativePath) {
                 : SessionProtectionAccessError::Case::connectionRequired);
     QPointer<AppModel> self(this);
     const SyncProfile copy = m_profile;
-    auto reading = storedPassword(false);
-    const QString password = co_await reading;
-    std::unique_ptr<DestinationTransport> transport =
-        m_services.transportFactory->makeDestinationTransport(copy.connectionProtocol);
-    FolderListing listing =
-        co_await transport->listDirectory(copy, password, relativePath, std::stop_token{});
+    // Kept by the task: the model may go while the listing runs.
+    const std::shared_ptr<DestinationTransportFactory> transports = m_services.transportFactory;
+    transports->checkAvailable(copy.connectionProtocol);
+    std::function<QCoro::Task<FolderListing>(DestinationSession&)> list =
+        [relativePath, stop](DestinationSession& session) {
+            return session.list(relativePath, stop);
+        };
+    auto listing = transports->sessions().with<FolderListing>(
+        {copy, browsingCredentials(copy), stop}, std::move(list));
+    FolderListing listed = co_await listing;
+    throwIfStopRequested(stop);
     // The browser shows the listing only for the profile it was asked for, as it still is.
     if (!self || self->m_selectedProfileID != copy.id || !(self->m_profile == copy))
         throw CancellationError();
-    co_return listing;
+    co_return listed;
 }
 
 QString AppModel::sessionLockHelpText(RemoteProtectionState state, bool isFolder,

@@ -34,6 +34,12 @@ void AppModel::selectSettingsPage(SettingsPage page) {
     Q_EMIT selectedSettingsPageChanged();
 }
 
+void AppModel::openSettings(SettingsPage page) {
+    // The page first, so the section opens on it.
+    selectSettingsPage(page);
+    selectSection(Section::settings);
+}
+
 void AppModel::selectBadge(std::optional<Badge> badge) {
     if (m_selectedBadge == badge)
         return;
@@ -89,6 +95,12 @@ QCoro::Task<void> AppModel::finishBeforeExit() {
     }
     // Kept by the task: the pool closes after the model may be gone.
     const std::shared_ptr<WorkerPool> workers = m_services.workers;
+    // Closed first: a listing still running on one ends at once.
+    if (const std::shared_ptr<DestinationTransportFactory> transports =
+            m_services.transportFactory) {
+        auto closing = transports->sessions().closeAll();
+        co_await closing;
+    }
     auto operations = waitForRunningOperations();
     co_await operations;
     for (const std::shared_ptr<TaskHandle>& task : background)

@@ -61,10 +61,10 @@ void AppModel::startTransfer() {
     // the transfer's lists follow.
     releaseFreedMemory();
     // Shares the plan: the model keeps it for what remains after the run.
-    ChangeSelection changes = selectedPendingChanges(m_changes);
+    ChangeSelection changes = selectedPendingChanges(m_plan.shared());
     TransferProgress progress;
     progress.totalFiles = int(changes.size());
-    progress.totalBytes = selectedUploadBytes(*m_changes);
+    progress.totalBytes = m_plan.selectedUploadBytes();
     progress.startedAt = now;
     setProgress(std::move(progress));
     prepareTransferResults(changes);
@@ -117,12 +117,12 @@ void AppModel::handleTransferEvent(const TransferEvent& event) {
     // for each chunk of each file. Byte counts of a row already shown as transferring leave
     // it alone and publish nothing.
     if (m_autoDeploymentReport) {
-        const std::optional<AutoDeploymentReport::State> row =
-            m_autoDeploymentReport->state(event.path());
-        const bool alreadyShown = event.kind() == TransferEvent::Kind::transferred &&
-                                  row == AutoDeploymentReport::State::transferring;
-        if (row && !alreadyShown) {
-            m_autoDeploymentReport->apply(event);
+        const std::optional<qsizetype> row = m_autoDeploymentReport->row(event.path());
+        const bool alreadyShown = row && event.kind() == TransferEvent::Kind::transferred &&
+                                  m_autoDeploymentReport->rows[std::size_t(*row)].state ==
+                                      AutoDeploymentReport::State::transferring;
+        if (row && !alreadyShown && m_autoDeploymentReport->applyAt(*row, event)) {
+            Q_EMIT autoDeploymentReportRowChanged(*row);
             Q_EMIT autoDeploymentReportChanged();
         }
     }
@@ -162,8 +162,9 @@ QCoro::Task<void> AppModel::runTransfer(ChangeSelection changes, SyncProfile pro
         TransferEventHandler report = [self](TransferEvent event) {
             return deliverTransferEvent(self, std::move(event));
         };
-        auto applying = transport->applyChanges(std::move(changes), source, profile, run->password,
-                                                protection, language, std::move(report), stop);
+        auto applying = transport->applyChanges({std::move(changes), source, profile,
+                                                 CredentialSource::known(run->password), protection,
+                                                 language, std::move(report), stop});
         outcome = co_await applying;
     } catch (...) {
         failure = std::current_exception();
@@ -251,11 +252,10 @@ QCoro::Task<void> AppModel::completeTransfer(TransferOutcome outcome, SyncProfil
     QSet<QString> succeeded;
     for (const QString& path : outcome.transferredPaths)
         succeeded.insert(unicode::nfc(path));
-    std::vector<SyncChange> remaining;
-    for (const SyncChange& change : *m_changes)
-        if (!succeeded.contains(unicode::nfc(change.relativePath)))
-            remaining.push_back(change);
-    setChanges(std::move(remaining));
+    // What was done leaves the plan by rows: the lists keep the failures where they stand.
+    removeChanges(m_plan.rangesWhere([&](const SyncChange& change) {
+        return succeeded.contains(unicode::nfc(change.relativePath));
+    }));
 
     const qsizetype failures = outcome.failures.size();
     DeploymentRecord::Outcome code = DeploymentRecord::Outcome::successful;

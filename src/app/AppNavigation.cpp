@@ -37,7 +37,7 @@ const std::array<std::pair<S, const char16_t*>, 5> sectionNames{{
 }};
 
 const std::array<std::pair<P, const char16_t*>, 6> profilePageNames{{
-    {P::connection, u"Connexions"},
+    {P::connection, u"Connexion"},
     {P::location, u"Dossiers"},
     {P::deployment, u"Déploiement"},
     {P::protections, u"Protections"},

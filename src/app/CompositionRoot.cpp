@@ -127,10 +127,12 @@ makeTransportFactory(std::shared_ptr<SettingsStore> preferences, std::shared_ptr
     if (!workers)
         workers = std::make_shared<WorkerPool>();
     DestinationTransportFactory::Maker sftp = sftpTransportMaker(std::move(workers), clock);
-    return std::make_shared<DestinationTransportFactory>(
-        ftpTransportMaker(clock, std::move(ftpExtraCAFile)), std::move(sftp),
-        localTransportMaker(std::move(preferences), std::move(clock), std::move(bookmarks),
-                            std::move(localIO)));
+    DestinationTransportFactory::Maker ftp = ftpTransportMaker(clock, std::move(ftpExtraCAFile));
+    DestinationTransportFactory::Maker local = localTransportMaker(
+        std::move(preferences), clock, std::move(bookmarks), std::move(localIO));
+    // The same clock closes the browsing sessions left unused.
+    return std::make_shared<DestinationTransportFactory>(std::move(ftp), std::move(sftp),
+                                                         std::move(local), std::move(clock));
 }
 
 MakerSite builtMakerSite() {

@@ -199,7 +199,10 @@ void ManualDeploymentModel::reloadPane(ManualPaneSide side, bool force) {
     auto body = [self, side, force, folder, profile](std::stop_token) -> QCoro::Task<void> {
         std::optional<ManualAccess> access;
         try {
-            auto checking = self->m_appModel->requireManualAccess(side == ManualPaneSide::remote);
+            // The remote pane lists through the profile's browsing session, which reads the
+            // password only when it has to log in.
+            auto checking =
+                self->m_appModel->requireManualAccess(side == ManualPaneSide::remote, true);
             access = co_await checking;
             validateRemoteMutationPath(folder);
         } catch (...) {
@@ -271,8 +274,7 @@ QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid 
                 auto listing = listRemoteDirectory(remote, folder);
                 *result = co_await listing;
             };
-            auto opening = withDestinationAccess(*m_appModel, access.profile, access.password,
-                                                 std::move(list), stop);
+            auto opening = withBrowsingAccess(*m_appModel, access.profile, std::move(list), stop);
             co_await opening;
             entries = std::move(result->entries);
             skipped = std::move(result->skipped);
@@ -497,19 +499,46 @@ void ManualDeploymentModel::profileDidChange() {
         });
 }
 
-QCoro::Task<void> ManualDeploymentModel::withDestinationAccess(
-    AppModel& appModel, SyncProfile profile, QString password,
-    std::function<QCoro::Task<void>(ManualRemoteAccess&)> body, std::stop_token stop) {
-    throwIfStopRequested(stop);
+namespace {
+
+void checkRemoteRoot(const SyncProfile& profile) {
     if (profile.connectionProtocol != RemoteProtocol::local) {
         QString root = profile.normalizedRemoteRoot();
         root = root == QStringLiteral("/") ? QString() : root.mid(1);
         validateRelativePath(root, true);
     }
+}
+
+} // namespace
+
+QCoro::Task<void> ManualDeploymentModel::withDestinationAccess(
+    AppModel& appModel, SyncProfile profile, QString password,
+    std::function<QCoro::Task<void>(ManualRemoteAccess&)> body, std::stop_token stop) {
+    throwIfStopRequested(stop);
+    checkRemoteRoot(profile);
     const std::unique_ptr<DestinationTransport> transport =
         appModel.transportFactory()->makeDestinationTransport(profile.connectionProtocol);
-    auto running = transport->withManualAccess<void>(std::move(profile), std::move(password),
+    auto running = transport->withManualAccess<void>(std::move(profile),
+                                                     CredentialSource::known(std::move(password)),
                                                      std::move(body), std::move(stop));
+    co_await running;
+}
+
+QCoro::Task<void> ManualDeploymentModel::withBrowsingAccess(
+    AppModel& appModel, SyncProfile profile,
+    std::function<QCoro::Task<void>(ManualRemoteAccess&)> body, std::stop_token stop) {
+    throwIfStopRequested(stop);
+    checkRemoteRoot(profile);
+    // Kept by the task: the model may go while the listing runs.
+    const std::shared_ptr<DestinationTransportFactory> transports = appModel.transportFactory();
+    transports->checkAvailable(profile.connectionProtocol);
+    DestinationSessionCache::Body lend = [body = std::move(body),
+                                          stop](DestinationSession& session) {
+        return session.runWithManualAccess(body, stop);
+    };
+    std::shared_ptr<CredentialSource> credentials = appModel.browsingCredentials(profile);
+    auto running = transports->sessions().run({std::move(profile), std::move(credentials), stop},
+                                              std::move(lend));
     co_await running;
 }
 

@@ -420,6 +420,12 @@ private:
     withDestinationAccess(AppModel& appModel, SyncProfile profile, QString password,
                           std::function<QCoro::Task<void>(ManualRemoteAccess&)> body,
                           std::stop_token stop);
+    // The same on the profile's browsing session, kept between listings; the password is read
+    // only when the session logs in.
+    static QCoro::Task<void>
+    withBrowsingAccess(AppModel& appModel, SyncProfile profile,
+                       std::function<QCoro::Task<void>(ManualRemoteAccess&)> body,
+                       std::stop_token stop);
 
     std::vector<FileSnapshot> m_localEntries;
     std::vector<FileSnapshot> m_remoteEntries;

@@ -82,7 +82,8 @@ QCoro::Task<void> RemoteEditingService::withRemote(const RemoteEditingSession& s
     }
     const std::unique_ptr<DestinationTransport> transport =
         m_transports->makeDestinationTransport(session.profile.connectionProtocol);
-    auto running = transport->runWithManualAccess(session.profile, password, std::move(body), stop);
+    auto running = transport->runWithManualAccess(
+        {session.profile, CredentialSource::known(password), std::move(body), stop});
     co_await running;
 }
 

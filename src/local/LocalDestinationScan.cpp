@@ -250,9 +250,9 @@ std::vector<VerificationBatch> verificationBatches(qsizetype count, SizeOf sizeO
 
 } // namespace
 
-QCoro::Task<ConnectionTestResult> LocalTransport::testConnection(SyncProfile profile, QString,
-                                                                 std::stop_token stop) {
-    auto opening = openSession(std::move(profile), stop);
+QCoro::Task<ConnectionTestResult> LocalTransport::testConnection(ConnectionTestRequest request) {
+    const std::stop_token stop = request.stop;
+    auto opening = openTargetSession(std::move(request.profile), stop);
     const std::shared_ptr<LocalSession> session = co_await opening;
     const QString label = session->target().path.section(u'/', -1, -1, QString::SectionSkipEmpty);
     auto readRoot = [label](LocalWork& work, LocalSession& opened) {
@@ -263,11 +263,11 @@ QCoro::Task<ConnectionTestResult> LocalTransport::testConnection(SyncProfile pro
     co_return ConnectionTestResult{session->target().path, std::nullopt};
 }
 
-QCoro::Task<FolderListing> LocalTransport::listDirectory(SyncProfile profile, QString,
-                                                         QString relativePath,
-                                                         std::stop_token stop) {
+QCoro::Task<FolderListing> LocalTransport::listDirectory(ListingRequest request) {
+    const QString relativePath = request.relativePath;
+    const std::stop_token stop = request.stop;
     validateRemoteMutationPath(relativePath);
-    auto opening = openSession(std::move(profile), stop);
+    auto opening = openTargetSession(std::move(request.profile), stop);
     const std::shared_ptr<LocalSession> session = co_await opening;
     auto list = [relativePath](LocalWork& work, LocalSession& opened) {
         return opened.listFolder(work, relativePath, cannotVerify);
@@ -346,30 +346,19 @@ QCoro::Task<void> LocalTransport::walkTarget(std::shared_ptr<LocalSession> sessi
     }
 }
 
-struct LocalTransport::ReadAhead {
-    // What the walk leaves. The walk holds this, never the read-ahead and so never the handle
-    // of its own task, which would keep both alive for good.
-    struct Outcome {
-        std::shared_ptr<LocalSession> session;
-        std::shared_ptr<SnapshotsByPath> result = std::make_shared<SnapshotsByPath>();
-        std::vector<std::pair<qsizetype, QString>> walked;
-        std::exception_ptr failure;
-        // The regular files of `result` a scan may have to verify, in the walk's order; none
-        // when the read-ahead ended before it had sorted them out.
-        std::shared_ptr<const WalkedFiles> candidates;
-        // Of `candidates`, the files hashed ahead, in the order their digests completed; their
-        // digests are in `result`.
-        std::vector<std::size_t> verified;
-    };
-    QString profileKey;
-    std::shared_ptr<TaskHandle> task;
-    std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+// The walk holds this, never the handle of its own task, which would keep both alive for good.
+struct LocalTransport::ReadAheadOutcome {
+    std::shared_ptr<LocalSession> session;
+    std::shared_ptr<SnapshotsByPath> result = std::make_shared<SnapshotsByPath>();
+    std::vector<std::pair<qsizetype, QString>> walked;
+    std::exception_ptr failure;
+    // The regular files of `result` a scan may have to verify, in the walk's order; none
+    // when the read-ahead ended before it had sorted them out.
+    std::shared_ptr<const WalkedFiles> candidates;
+    // Of `candidates`, the files hashed ahead, in the order their digests completed; their
+    // digests are in `result`.
+    std::vector<std::size_t> verified;
 };
-
-LocalTransport::ReadAheadSlot::~ReadAheadSlot() {
-    if (value && value->task)
-        value->task->cancel();
-}
 
 namespace {
 
@@ -405,32 +394,22 @@ digestsOfCounterparts(LocalWork& work, const LocalSession& session,
     return digests;
 }
 
-QString readAheadKey(const SyncProfile& profile) {
-    return profile.id.toString() + u'\n' + profile.manifestKey();
-}
-
 } // namespace
 
-std::shared_ptr<TaskHandle>
-LocalTransport::readAhead(const SyncProfile& profile, const QString&, const QString&,
-                          const ProtectionPolicy& protection, const ExclusionPolicy& exclusion,
-                          std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-                          std::shared_ptr<RemoteFindingsRecorder> findings, std::stop_token stop) {
-    if (m_readAhead.value)
-        m_readAhead.value->task->cancel();
-    auto ahead = std::make_shared<ReadAhead>();
-    ahead->profileKey = readAheadKey(profile);
+std::shared_ptr<TaskHandle> LocalTransport::readAhead(ReadAheadRequest request) {
+    const auto outcome = std::make_shared<ReadAheadOutcome>();
     // The walk works on its own copy of the record: this one may be released before it ends.
     const auto record = std::make_shared<const LocalTransport>(*this);
-    TaskHandle::Body walk = [outcome = ahead->outcome, record, profile, protection, exclusion,
-                             excludedItems, findings,
-                             stop](std::stop_token own) -> QCoro::Task<void> {
+    TaskHandle::Body walk = [outcome, record, profile = request.profile,
+                             protection = request.protection, exclusion = request.exclusion,
+                             excludedItems = request.excludedItems, findings = request.findings,
+                             stop = request.stop](std::stop_token own) -> QCoro::Task<void> {
         std::stop_source either;
         const std::stop_callback byRun(stop, [&either] { either.request_stop(); });
         const std::stop_callback byOwner(own, [&either] { either.request_stop(); });
         auto files = std::make_shared<WalkedFiles>();
         try {
-            auto opening = record->openSession(profile, either.get_token());
+            auto opening = record->openTargetSession(profile, either.get_token());
             outcome->session = co_await opening;
             FolderWalked walked = [outcome](qsizetype found, QString folder) -> QCoro::Task<void> {
                 outcome->walked.emplace_back(found, std::move(folder));
@@ -528,37 +507,34 @@ LocalTransport::readAhead(const SyncProfile& profile, const QString&, const QStr
             // What completed stays; the scan verifies the rest and meets any failure itself.
         }
     };
-    ahead->task = TaskHandle::start(std::move(walk));
-    m_readAhead.value = ahead;
-    return ahead->task;
+    std::shared_ptr<TaskHandle> task = TaskHandle::start(std::move(walk));
+    m_readAhead.keep(request.profile, task, outcome);
+    return task;
 }
 
-QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
-    SyncProfile profile, QString, SnapshotsByPath localSnapshots, ManifestEntriesByPath manifest,
-    ProtectionPolicy protection, ExclusionPolicy exclusion,
-    std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-    std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
-    AnalysisEventHandler progress, std::stop_token stop) {
+QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(ScanRequest request) {
+    const SyncProfile& profile = request.profile;
+    const SnapshotsByPath& localSnapshots = request.localSnapshots;
+    const ManifestEntriesByPath& manifest = request.manifest;
+    const ProtectionPolicy& protection = request.protection;
+    const ExclusionPolicy& exclusion = request.exclusion;
+    const std::shared_ptr<ExcludedItemsRecorder>& excludedItems = request.excludedItems;
+    const std::shared_ptr<RemoteFindingsRecorder>& findings = request.findings;
+    const ScanStatusHandler& status = request.status;
+    const AnalysisEventHandler& progress = request.progress;
+    const std::stop_token stop = request.stop;
     // A read-ahead for another profile, or one a stop makes useless, is ended before anything
     // else: nothing started here outlives the scan.
-    std::shared_ptr<ReadAhead> ahead = std::exchange(m_readAhead.value, nullptr);
-    if (ahead) {
-        const bool usable = ahead->profileKey == readAheadKey(profile);
-        if (!usable || stop.stop_requested())
-            ahead->task->cancel();
-        auto finished = ahead->task->wait();
-        co_await finished;
-        if (!usable)
-            ahead.reset();
-    }
+    auto taking = m_readAhead.take(profile, stop);
+    const std::shared_ptr<ReadAheadOutcome> ahead = co_await taking;
     throwIfStopRequested(stop);
     std::shared_ptr<LocalSession> session;
     if (ahead) {
-        if (!ahead->outcome->session)
-            std::rethrow_exception(ahead->outcome->failure);
-        session = ahead->outcome->session;
+        if (!ahead->session)
+            std::rethrow_exception(ahead->failure);
+        session = ahead->session;
     } else {
-        auto opening = openSession(profile, stop);
+        auto opening = openTargetSession(profile, stop);
         session = co_await opening;
     }
     if (status) {
@@ -574,14 +550,14 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
     if (ahead) {
         // Reported now, in the order and with the counts the walk would have reported them.
         if (progress) {
-            for (const auto& [found, folder] : ahead->outcome->walked) {
+            for (const auto& [found, folder] : ahead->walked) {
                 auto reporting = progress(AnalysisEvent::remoteInventory(found, folder));
                 co_await reporting;
             }
         }
-        if (ahead->outcome->failure)
-            std::rethrow_exception(ahead->outcome->failure);
-        result = ahead->outcome->result;
+        if (ahead->failure)
+            std::rethrow_exception(ahead->failure);
+        result = ahead->result;
     } else {
         result = std::make_shared<SnapshotsByPath>();
         FolderWalked walked = [progress](qsizetype found, QString folder) -> QCoro::Task<void> {
@@ -607,8 +583,7 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
     // source or the manifest knows. They are the files `remotePathsToVerify` returns, in the
     // walk's order instead of sorted: what the read-ahead hashed is reported in the order its
     // digests completed anyway, and the rest is usually nothing.
-    const std::shared_ptr<const WalkedFiles> candidates =
-        ahead ? ahead->outcome->candidates : nullptr;
+    const std::shared_ptr<const WalkedFiles> candidates = ahead ? ahead->candidates : nullptr;
     QStringList toVerify;
     std::vector<bool> wanted;
     if (candidates) {
@@ -635,7 +610,7 @@ QCoro::Task<SnapshotsByPath> LocalTransport::scanDestination(
         // Reported as the pass would have reported them; a digest the pass would not have
         // computed is forgotten.
         std::vector<bool> done(candidates->size());
-        for (const std::size_t index : ahead->outcome->verified) {
+        for (const std::size_t index : ahead->verified) {
             const WalkedFile& file = (*candidates)[index];
             if (!wanted[index]) {
                 const auto found = result->find(file.key);
@@ -724,9 +699,7 @@ QCoro::Task<void> LocalTransport::verifyFiles(std::shared_ptr<LocalSession> sess
     co_await running;
 }
 
-QCoro::Task<HousekeepingOutcome> LocalTransport::normalizeNames(std::vector<RemoteFinding>,
-                                                                SyncProfile, QString, AppLanguage,
-                                                                std::stop_token) {
+QCoro::Task<HousekeepingOutcome> LocalTransport::normalizeNames(HousekeepingRequest) {
     co_return HousekeepingOutcome{};
 }
 

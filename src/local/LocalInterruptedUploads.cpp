@@ -49,10 +49,12 @@ void removeLeftoverTemporary(LocalWork& work, const LocalSession& session,
 } // namespace
 
 QCoro::Task<HousekeepingOutcome>
-LocalTransport::removeInterruptedUploads(std::vector<RemoteFinding> findings, SyncProfile profile,
-                                         QString, AppLanguage language, std::stop_token stop) {
-    const RemoteProtocol protocol = profile.connectionProtocol;
-    auto opening = openSession(std::move(profile), stop);
+LocalTransport::removeInterruptedUploads(HousekeepingRequest request) {
+    const std::vector<RemoteFinding>& findings = request.findings;
+    const AppLanguage language = request.language;
+    const std::stop_token stop = request.stop;
+    const RemoteProtocol protocol = request.profile.connectionProtocol;
+    auto opening = openTargetSession(std::move(request.profile), stop);
     const std::shared_ptr<LocalSession> session = co_await opening;
     HousekeepingOutcome outcome;
     for (const RemoteFinding& finding : findings) {

@@ -6,6 +6,7 @@
 #include "model/ManualTransferError.h"
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
+#include "transport/common/LocalAccessScope.h"
 #include "transport/common/TemporaryUploadName.h"
 
 #include <cerrno>
@@ -461,16 +462,17 @@ ManualRemoteAccess makeAccess(const std::shared_ptr<ManualContext>& context) {
 
 } // namespace
 
-QCoro::Task<void> LocalTransport::runWithManualAccess(SyncProfile profile, QString,
-                                                      ManualAccessBody body, std::stop_token stop) {
-    auto opening = openSession(profile, stop);
+QCoro::Task<void> LocalTransport::runWithManualAccess(ManualAccessRequest request) {
+    const SyncProfile& profile = request.profile;
+    const std::stop_token stop = request.stop;
+    auto opening = openTargetSession(profile, stop);
     auto context = std::make_shared<ManualContext>();
     context->session = co_await opening;
     context->transport = std::make_shared<LocalTransport>(*this);
     context->scope = std::make_shared<LocalAccessScope>();
     context->keptVersionsFolder = replacedVersionsFolder(profile, clock->now());
     context->stop = stop;
-    auto lending = lendManualAccess(makeAccess(context), std::move(body),
+    auto lending = lendManualAccess(makeAccess(context), std::move(request.body),
                                     [scope = context->scope] { scope->close(); });
     std::exception_ptr failure;
     try {

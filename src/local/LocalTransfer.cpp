@@ -284,19 +284,21 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
 
 } // namespace
 
-QCoro::Task<TransferOutcome>
-LocalTransport::applyChanges(ChangeSelection changes, QString localSourceFolder,
-                             SyncProfile profile, QString, ProtectionPolicy protection,
-                             AppLanguage language, TransferEventHandler report,
-                             std::stop_token stop) {
+QCoro::Task<TransferOutcome> LocalTransport::applyChanges(TransferRequest request) {
+    const SyncProfile& profile = request.profile;
+    const QString& localSourceFolder = request.localSourceFolder;
+    const ProtectionPolicy& protection = request.protection;
+    const AppLanguage language = request.language;
+    const TransferEventHandler& report = request.report;
+    const std::stop_token stop = request.stop;
     const StillProtectedError stillProtected = [](const QString& path) {
         return std::make_exception_ptr(
             LocalDestinationError(LocalDestinationError::Case::stillProtected, path));
     };
     ChangeSelection pending =
-        validateTransferRequest(std::move(changes), protection, stillProtected);
+        validateTransferRequest(std::move(request.changes), protection, stillProtected);
 
-    auto opening = openSession(profile, stop);
+    auto opening = openTargetSession(profile, stop);
     auto context = std::make_shared<LocalRunContext>();
     context->session = co_await opening;
     context->transport = this;

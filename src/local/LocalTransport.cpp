@@ -6,23 +6,8 @@
 
 namespace vistrel {
 
-void LocalAccessScope::close() {
-    std::lock_guard guard(m_lock);
-    m_isOpen = false;
-}
-
-bool LocalAccessScope::isOpen() const {
-    std::lock_guard guard(m_lock);
-    return m_isOpen;
-}
-
-void LocalAccessScope::check() const {
-    if (!isOpen())
-        throw CancellationError();
-}
-
-QCoro::Task<std::shared_ptr<LocalSession>> LocalTransport::openSession(SyncProfile profile,
-                                                                       std::stop_token stop) const {
+QCoro::Task<std::shared_ptr<LocalSession>>
+LocalTransport::openTargetSession(SyncProfile profile, std::stop_token stop) const {
     auto body = [resolve = resolveTarget, readUuid = readVolumeUuid,
                  profile = std::move(profile)](LocalWork& work) {
         work.checkpoint();

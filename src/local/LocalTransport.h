@@ -10,32 +10,18 @@
 #include "model/DestinationTransportFactory.h"
 #include "model/LocalDestinationError.h"
 #include "model/SyncProfile.h"
+#include "transport/common/ReadAheadSlot.h"
 
 #include <QString>
 #include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <type_traits>
 
 namespace vistrel {
-
-// Whether the operations lent for one manual-access call may still run: open from the start
-// of the call until its body has finished, closed for good afterwards.
-class LocalAccessScope {
-public:
-    void close();
-    bool isOpen() const;
-    // The first step of every lent operation: a new cancellation once the scope closed.
-    void check() const;
-
-private:
-    mutable std::mutex m_lock;
-    bool m_isOpen = true;
-};
 
 // The destination that deploys into a local target folder. The record holds configuration
 // only; every operation opens its own session and runs each blocking step through the
@@ -56,49 +42,22 @@ struct LocalTransport : DestinationTransport {
     std::shared_ptr<LocalIO> io;
     VolumeUuidReader readVolumeUuid;
 
+    // The operations; a folder the walk of a scan enters leaves no snapshot of its own: a
+    // directory snapshot stands for a folder whose content was not read (protected, another
+    // volume), as in the source scan. Names on a local target are left as they are stored, so
+    // `normalizeNames` always gives an empty outcome. A local target has no login: its
+    // browsing session is the contract's own, which opens the target for each operation.
+    VISTREL_DESTINATION_TRANSPORT_OPERATIONS;
     // Opens the session, walks the target and hashes the files that have a counterpart in the
     // source folder, keeping the events for the scan to report.
-    std::shared_ptr<TaskHandle>
-    readAhead(const SyncProfile& profile, const QString& password, const QString& sourceFolder,
-              const ProtectionPolicy& protection, const ExclusionPolicy& exclusion,
-              std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-              std::shared_ptr<RemoteFindingsRecorder> findings, std::stop_token stop) override;
-
-    QCoro::Task<ConnectionTestResult> testConnection(SyncProfile profile, QString password,
-                                                     std::stop_token stop) override;
-    // Folders the walk enters leave no snapshot of their own: a directory snapshot stands for
-    // a folder whose content was not read (protected, another volume), as in the source scan.
-    QCoro::Task<SnapshotsByPath>
-    scanDestination(SyncProfile profile, QString password, SnapshotsByPath localSnapshots,
-                    ManifestEntriesByPath manifest, ProtectionPolicy protection,
-                    ExclusionPolicy exclusion, std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-                    std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
-                    AnalysisEventHandler progress, std::stop_token stop) override;
-    QCoro::Task<FolderListing> listDirectory(SyncProfile profile, QString password,
-                                             QString relativePath, std::stop_token stop) override;
-    QCoro::Task<TransferOutcome> applyChanges(ChangeSelection changes, QString localSourceFolder,
-                                              SyncProfile profile, QString password,
-                                              ProtectionPolicy protection, AppLanguage language,
-                                              TransferEventHandler report,
-                                              std::stop_token stop) override;
-    // Names on a local target are left as they are stored: always empty.
-    QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding> findings,
-                                                    SyncProfile profile, QString password,
-                                                    AppLanguage language,
-                                                    std::stop_token stop) override;
-    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(std::vector<RemoteFinding> findings,
-                                                              SyncProfile profile, QString password,
-                                                              AppLanguage language,
-                                                              std::stop_token stop) override;
-    QCoro::Task<void> runWithManualAccess(SyncProfile profile, QString password,
-                                          ManualAccessBody body, std::stop_token stop) override;
+    std::shared_ptr<TaskHandle> readAhead(ReadAheadRequest request) override;
 
     // `trash`, else the user's Trash with the deletion dated by `clock`.
     std::function<std::optional<QString>(const QString&)> trashing() const;
 
     // Resolves the profile's folders and opens the checked session, in one run.
-    QCoro::Task<std::shared_ptr<LocalSession>> openSession(SyncProfile profile,
-                                                           std::stop_token stop) const;
+    QCoro::Task<std::shared_ptr<LocalSession>> openTargetSession(SyncProfile profile,
+                                                                 std::stop_token stop) const;
 
     // Runs one blocking step under the stall watchdog. A cancellation ends it as a new
     // cancellation and a `LocalDestinationError` passes as it is; any other failure
@@ -119,9 +78,9 @@ struct LocalTransport : DestinationTransport {
     using WalkedFiles = std::vector<WalkedFile>;
 
 private:
-    // A walk done ahead of its scan: the session, what it found, the inventory it would have
-    // reported after each folder, and the files it already hashed.
-    struct ReadAhead;
+    // What a walk done ahead of its scan leaves: the session, what it found, the inventory it
+    // would have reported after each folder, and the files it already hashed.
+    struct ReadAheadOutcome;
     // Reports the snapshots found so far after each folder.
     using FolderWalked = std::function<QCoro::Task<void>(qsizetype found, QString folder)>;
 
@@ -152,15 +111,7 @@ private:
                                               std::exception_ptr failure,
                                               std::stop_token stop) const;
 
-    // A copy of the record starts with no read-ahead; releasing it stops one nobody took up.
-    struct ReadAheadSlot {
-        ReadAheadSlot() = default;
-        ReadAheadSlot(const ReadAheadSlot&) {}
-        ReadAheadSlot& operator=(const ReadAheadSlot&) { return *this; }
-        ~ReadAheadSlot();
-        std::shared_ptr<ReadAhead> value;
-    };
-    ReadAheadSlot m_readAhead;
+    ReadAheadSlot<ReadAheadOutcome> m_readAhead;
 };
 
 template <class F>

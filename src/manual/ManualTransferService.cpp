@@ -46,7 +46,8 @@ ManualTransferService::withDestination(SyncProfile profile, QString password,
     }
     const std::unique_ptr<DestinationTransport> transport =
         m_transports.makeDestinationTransport(profile.connectionProtocol);
-    auto running = transport->withManualAccess<void>(std::move(profile), std::move(password),
+    auto running = transport->withManualAccess<void>(std::move(profile),
+                                                     CredentialSource::known(std::move(password)),
                                                      std::move(body), std::move(stop));
     co_await running;
 }

@@ -35,13 +35,25 @@ AutoDeploymentReport::AutoDeploymentReport(const ChangeSelection& changes) {
 
 std::optional<AutoDeploymentReport::State>
 AutoDeploymentReport::state(const QString& relativePath) const {
-    const auto found = rowIndices.constFind(unicode::nfc(relativePath));
-    if (found == rowIndices.cend())
+    const std::optional<qsizetype> found = row(relativePath);
+    if (!found)
         return std::nullopt;
     return rows[std::size_t(*found)].state;
 }
 
-void AutoDeploymentReport::apply(const TransferEvent& event) {
+std::optional<qsizetype> AutoDeploymentReport::row(const QString& relativePath) const {
+    const auto found = rowIndices.constFind(unicode::nfc(relativePath));
+    if (found == rowIndices.cend() || *found < 0 || std::size_t(*found) >= rows.size())
+        return std::nullopt;
+    return *found;
+}
+
+bool AutoDeploymentReport::apply(const TransferEvent& event) {
+    const std::optional<qsizetype> found = this->row(event.path());
+    return found && applyAt(*found, event);
+}
+
+bool AutoDeploymentReport::applyAt(qsizetype index, const TransferEvent& event) {
     State target = State::transferring;
     std::optional<QString> message;
     switch (event.kind()) {
@@ -58,28 +70,30 @@ void AutoDeploymentReport::apply(const TransferEvent& event) {
         break;
     }
 
-    const auto found = rowIndices.constFind(unicode::nfc(event.path()));
-    if (found == rowIndices.cend())
-        return;
-    Row& row = rows[std::size_t(*found)];
+    Row& row = rows[std::size_t(index)];
     if (isFinal(row.state))
-        return;
+        return false;
     if (row.state == target && row.message == message)
-        return;
+        return false;
     row.state = target;
     row.message = std::move(message);
     if (isFinal(target))
         row.completion = ++completions;
+    return true;
 }
 
-void AutoDeploymentReport::finishUnconfirmed() {
+std::vector<qsizetype> AutoDeploymentReport::finishUnconfirmed() {
     ++completions;
-    for (Row& row : rows) {
+    std::vector<qsizetype> closed;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Row& row = rows[i];
         if (isFinal(row.state))
             continue;
         row.state = State::unconfirmed;
         row.completion = completions;
+        closed.push_back(qsizetype(i));
     }
+    return closed;
 }
 
 std::vector<AutoDeploymentReport::Row> AutoDeploymentReport::displayRows() const {

@@ -60,11 +60,16 @@ struct AutoDeploymentReport {
 
     // Nothing when no row has the path.
     std::optional<State> state(const QString& relativePath) const;
+    // The index in `rows` of the path's row.
+    std::optional<qsizetype> row(const QString& relativePath) const;
     // Moves the path's row; a row already final, or one the event would not change, is left
-    // untouched (nothing is written).
-    void apply(const TransferEvent& event);
-    // At the end of the run: rows that never heard of their outcome become unconfirmed.
-    void finishUnconfirmed();
+    // untouched (nothing is written). Whether the row changed.
+    bool apply(const TransferEvent& event);
+    // The same for the row at `index` (of `rows`), found already.
+    bool applyAt(qsizetype index, const TransferEvent& event);
+    // At the end of the run: rows that never heard of their outcome become unconfirmed. The
+    // rows it closed, in report order.
+    std::vector<qsizetype> finishUnconfirmed();
     // Running rows first, then waiting ones (both in plan order), then finished rows with the
     // most recent first; rows closed together keep the plan order among themselves.
     std::vector<Row> displayRows() const;

@@ -37,10 +37,16 @@ TransportSettings transportSettings(TransportKind kind) {
     return {};
 }
 
-DestinationTransportFactory::DestinationTransportFactory(Maker ftp, Maker sftp, Maker local)
+DestinationTransportFactory::DestinationTransportFactory(Maker ftp, Maker sftp, Maker local,
+                                                         std::shared_ptr<Clock> clock)
     : m_ftp(std::move(ftp))
     , m_sftp(std::move(sftp))
-    , m_local(std::move(local)) {}
+    , m_local(std::move(local)) {
+    if (!clock)
+        clock = std::make_shared<SystemClock>();
+    auto make = [this](RemoteProtocol protocol) { return makeDestinationTransport(protocol); };
+    m_sessions = std::make_unique<DestinationSessionCache>(std::move(make), std::move(clock));
+}
 
 const DestinationTransportFactory::Maker&
 DestinationTransportFactory::makerOf(TransportKind kind) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Clock.h"
+#include "model/DestinationSessionCache.h"
 #include "model/DestinationTransport.h"
 #include "model/RemoteProtocol.h"
 
@@ -52,12 +54,20 @@ TransportSettings transportSettings(TransportKind kind);
 // implementation; whatever a maker needs beyond the settings (the SSH layer's shared event
 // loop, the target resolution, the Trash, the clock) it captures itself. An implementation
 // this version does not have has no maker (a null one).
+//
+// It also keeps the browsing sessions (`sessions`): the manual panes and the destination
+// browser list through them, so a click reuses the login of the one before. Deployments never
+// do: each of their operations builds its transport here and drops it.
 class DestinationTransportFactory {
 public:
     using Maker =
         std::function<std::unique_ptr<DestinationTransport>(const TransportSettings& settings)>;
 
-    DestinationTransportFactory(Maker ftp, Maker sftp, Maker local);
+    // `clock` times the close of an unused session; none: the system's.
+    DestinationTransportFactory(Maker ftp, Maker sftp, Maker local,
+                                std::shared_ptr<Clock> clock = nullptr);
+    DestinationTransportFactory(const DestinationTransportFactory&) = delete;
+    DestinationTransportFactory& operator=(const DestinationTransportFactory&) = delete;
 
     // Fails with UnavailableTransportError when the protocol's implementation has no maker,
     // so an operation can say so before it asks for anything else (a password, say).
@@ -66,12 +76,16 @@ public:
     // as `checkAvailable` does.
     std::unique_ptr<DestinationTransport> makeDestinationTransport(RemoteProtocol protocol) const;
 
+    // At most one open session per profile, for browsing.
+    DestinationSessionCache& sessions() { return *m_sessions; }
+
 private:
     const Maker& makerOf(TransportKind kind) const;
 
     Maker m_ftp;
     Maker m_sftp;
     Maker m_local;
+    std::unique_ptr<DestinationSessionCache> m_sessions;
 };
 
 } // namespace vistrel

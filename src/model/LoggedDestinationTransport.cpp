@@ -1,6 +1,7 @@
 #include "model/LoggedDestinationTransport.h"
 
 #include "model/DestinationLabel.h"
+#include "model/DestinationSession.h"
 #include "model/FailureLog.h"
 
 namespace vistrel {
@@ -17,93 +18,117 @@ QString LoggedDestinationTransport::started(const char* name, const SyncProfile&
     return operation;
 }
 
-QCoro::Task<ConnectionTestResult> LoggedDestinationTransport::testConnection(SyncProfile profile,
-                                                                             QString password,
-                                                                             std::stop_token stop) {
-    QString operation = started("connection test", profile);
-    return withFailureLogged(
-        m_log, std::move(operation),
-        m_inner->testConnection(std::move(profile), std::move(password), std::move(stop)));
+QCoro::Task<ConnectionTestResult>
+LoggedDestinationTransport::testConnection(ConnectionTestRequest request) {
+    QString operation = started("connection test", request.profile);
+    return withFailureLogged(m_log, std::move(operation),
+                             m_inner->testConnection(std::move(request)));
 }
 
-QCoro::Task<SnapshotsByPath> LoggedDestinationTransport::scanDestination(
-    SyncProfile profile, QString password, SnapshotsByPath localSnapshots,
-    ManifestEntriesByPath manifest, ProtectionPolicy protection, ExclusionPolicy exclusion,
-    std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-    std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
-    AnalysisEventHandler progress, std::stop_token stop) {
-    QString operation = started("scan", profile);
-    return withFailureLogged(
-        m_log, std::move(operation),
-        m_inner->scanDestination(std::move(profile), std::move(password), std::move(localSnapshots),
-                                 std::move(manifest), std::move(protection), std::move(exclusion),
-                                 std::move(excludedItems), std::move(findings), std::move(status),
-                                 std::move(progress), std::move(stop)));
+QCoro::Task<SnapshotsByPath> LoggedDestinationTransport::scanDestination(ScanRequest request) {
+    QString operation = started("scan", request.profile);
+    return withFailureLogged(m_log, std::move(operation),
+                             m_inner->scanDestination(std::move(request)));
 }
 
-std::shared_ptr<TaskHandle> LoggedDestinationTransport::readAhead(
-    const SyncProfile& profile, const QString& password, const QString& sourceFolder,
-    const ProtectionPolicy& protection, const ExclusionPolicy& exclusion,
-    std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-    std::shared_ptr<RemoteFindingsRecorder> findings, std::stop_token stop) {
+std::shared_ptr<TaskHandle> LoggedDestinationTransport::readAhead(ReadAheadRequest request) {
     // What the reading meets is met again, and logged, by the scan that takes it up.
-    return m_inner->readAhead(profile, password, sourceFolder, protection, exclusion,
-                              std::move(excludedItems), std::move(findings), std::move(stop));
+    return m_inner->readAhead(std::move(request));
 }
 
-QCoro::Task<FolderListing> LoggedDestinationTransport::listDirectory(SyncProfile profile,
-                                                                     QString password,
-                                                                     QString relativePath,
-                                                                     std::stop_token stop) {
-    QString operation = started("folder listing", profile);
+QCoro::Task<FolderListing> LoggedDestinationTransport::listDirectory(ListingRequest request) {
+    QString operation = started("folder listing", request.profile);
     return withFailureLogged(m_log, std::move(operation),
-                             m_inner->listDirectory(std::move(profile), std::move(password),
-                                                    std::move(relativePath), std::move(stop)));
+                             m_inner->listDirectory(std::move(request)));
 }
 
-QCoro::Task<TransferOutcome>
-LoggedDestinationTransport::applyChanges(ChangeSelection changes, QString localSourceFolder,
-                                         SyncProfile profile, QString password,
-                                         ProtectionPolicy protection, AppLanguage language,
-                                         TransferEventHandler report, std::stop_token stop) {
-    QString operation = started("transfer", profile);
+QCoro::Task<TransferOutcome> LoggedDestinationTransport::applyChanges(TransferRequest request) {
+    QString operation = started("transfer", request.profile);
     return withFailureLogged(m_log, std::move(operation),
-                             m_inner->applyChanges(std::move(changes), std::move(localSourceFolder),
-                                                   std::move(profile), std::move(password),
-                                                   std::move(protection), language,
-                                                   std::move(report), std::move(stop)));
+                             m_inner->applyChanges(std::move(request)));
 }
 
 QCoro::Task<HousekeepingOutcome>
-LoggedDestinationTransport::normalizeNames(std::vector<RemoteFinding> findings, SyncProfile profile,
-                                           QString password, AppLanguage language,
-                                           std::stop_token stop) {
-    QString operation = started("name normalisation", profile);
+LoggedDestinationTransport::normalizeNames(HousekeepingRequest request) {
+    QString operation = started("name normalisation", request.profile);
     return withFailureLogged(m_log, std::move(operation),
-                             m_inner->normalizeNames(std::move(findings), std::move(profile),
-                                                     std::move(password), language,
-                                                     std::move(stop)));
+                             m_inner->normalizeNames(std::move(request)));
 }
 
 QCoro::Task<HousekeepingOutcome>
-LoggedDestinationTransport::removeInterruptedUploads(std::vector<RemoteFinding> findings,
-                                                     SyncProfile profile, QString password,
-                                                     AppLanguage language, std::stop_token stop) {
-    QString operation = started("removal of interrupted uploads", profile);
+LoggedDestinationTransport::removeInterruptedUploads(HousekeepingRequest request) {
+    QString operation = started("removal of interrupted uploads", request.profile);
+    return withFailureLogged(m_log, std::move(operation),
+                             m_inner->removeInterruptedUploads(std::move(request)));
+}
+
+QCoro::Task<void> LoggedDestinationTransport::runWithManualAccess(ManualAccessRequest request) {
+    QString operation = started("manual access", request.profile);
+    return withFailureLogged(m_log, std::move(operation),
+                             m_inner->runWithManualAccess(std::move(request)));
+}
+
+namespace {
+
+class LoggedSession final : public DestinationSession {
+public:
+    LoggedSession(std::shared_ptr<DestinationSession> inner, QString destination,
+                  const QLoggingCategory& log)
+        : m_inner(std::move(inner))
+        , m_destination(std::move(destination))
+        , m_log(log) {}
+
+    QCoro::Task<FolderListing> list(QString relativePath, std::stop_token stop) override {
+        return withFailureLogged(m_log, named("folder listing"),
+                                 m_inner->list(std::move(relativePath), std::move(stop)));
+    }
+    QCoro::Task<std::optional<FileSnapshot>> stat(QString relativePath,
+                                                  std::stop_token stop) override {
+        return withFailureLogged(m_log, named("item look-up"),
+                                 m_inner->stat(std::move(relativePath), std::move(stop)));
+    }
+    QCoro::Task<void> runWithManualAccess(ManualAccessBody body, std::stop_token stop) override {
+        return withFailureLogged(m_log, named("manual access"),
+                                 m_inner->runWithManualAccess(std::move(body), std::move(stop)));
+    }
+    bool isUsable() const override { return m_inner->isUsable(); }
+    QCoro::Task<void> close() override {
+        if (!m_closed)
+            qCDebug(m_log).noquote() << QStringLiteral("session on %1 closed").arg(m_destination);
+        m_closed = true;
+        return m_inner->close();
+    }
+
+private:
+    QString named(const char* operation) const {
+        QString text =
+            QString::fromLatin1(operation) + QStringLiteral(" in the session on ") + m_destination;
+        qCDebug(m_log).noquote() << text;
+        return text;
+    }
+
+    const std::shared_ptr<DestinationSession> m_inner;
+    const QString m_destination;
+    const QLoggingCategory& m_log;
+    bool m_closed = false;
+};
+
+QCoro::Task<std::shared_ptr<DestinationSession>>
+openLogged(QCoro::Task<std::shared_ptr<DestinationSession>> opening, QString destination,
+           const QLoggingCategory& log) {
+    std::shared_ptr<DestinationSession> inner = co_await opening;
+    co_return std::make_shared<LoggedSession>(std::move(inner), std::move(destination), log);
+}
+
+} // namespace
+
+QCoro::Task<std::shared_ptr<DestinationSession>>
+LoggedDestinationTransport::openSession(SessionRequest request) {
+    QString operation = started("session opening", request.profile);
+    QString destination = destinationLabel(request.profile);
     return withFailureLogged(
         m_log, std::move(operation),
-        m_inner->removeInterruptedUploads(std::move(findings), std::move(profile),
-                                          std::move(password), language, std::move(stop)));
-}
-
-QCoro::Task<void> LoggedDestinationTransport::runWithManualAccess(SyncProfile profile,
-                                                                  QString password,
-                                                                  ManualAccessBody body,
-                                                                  std::stop_token stop) {
-    QString operation = started("manual access", profile);
-    return withFailureLogged(m_log, std::move(operation),
-                             m_inner->runWithManualAccess(std::move(profile), std::move(password),
-                                                          std::move(body), std::move(stop)));
+        openLogged(m_inner->openSession(std::move(request)), std::move(destination), m_log));
 }
 
 } // namespace vistrel

@@ -1,5 +1,6 @@
 #include "app/AppModelFixture.h"
 #include "app/AppTestSupport.h"
+#include "app/FakeFileDialogs.h"
 #include "archives/ArchiveConversion.h"
 #include "archives/ConfigurationArchiveEncryptionError.h"
 #include "archives/ConfigurationArchiveError.h"
@@ -9,6 +10,8 @@
 #include "support/WaitFor.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,11 +73,14 @@ QStringList profileNames(const std::vector<SyncProfile>& profiles) {
 struct ArchiveModel {
     ModelServices fakes;
     std::shared_ptr<LockableKeyring> keyring = std::make_shared<LockableKeyring>();
+    std::shared_ptr<testing::FakeSaveFilePicker> picker =
+        std::make_shared<testing::FakeSaveFilePicker>();
     QTemporaryDir place;
     std::unique_ptr<AppModel> model;
 
     explicit ArchiveModel(std::vector<SyncProfile> profiles = {completeProfile("Site")}) {
         fakes.services.keychain = keyring;
+        fakes.services.saveFilePicker = picker;
         model = fakes.makeLoadedModel(std::move(profiles));
     }
 
@@ -226,6 +232,98 @@ TEST(ArchiveExportTest, ExportAndDeleteKeepsAProfileEditedDuringTheWrite) {
             EXPECT_EQ(model.profile().name, QStringLiteral("Stays"));
         }
     }
+}
+
+TEST(ArchiveExportTest, ExportThenDeleteAsksWhereAndDeletesOnceWritten) {
+    SyncProfile gone = completeProfile("Gone");
+    gone.remoteRoot = QStringLiteral("/www");
+    ArchiveModel loaded({gone, completeProfile("Stays")});
+    AppModel& model = *loaded.model;
+    loaded.configurePassword();
+    const QString target = loaded.place.filePath(QStringLiteral("chosen.vistrel"));
+    loaded.picker->answer = target;
+    testing::waitFor(waitFor(model.chooseExportThenDelete(gone.id)));
+
+    ASSERT_EQ(loaded.picker->requests.size(), 1u);
+    const SaveFilePicker::Request& asked = loaded.picker->requests.front();
+    EXPECT_EQ(asked.proposedName, QStringLiteral("Vistrel-Profil.vistrel"));
+    EXPECT_EQ(asked.nameFilters, QStringList{QStringLiteral("*.vistrel")});
+    EXPECT_EQ(asked.defaultSuffix, QStringLiteral("vistrel"));
+    EXPECT_EQ(asked.startFolder, model.appFilesRootPath() + QStringLiteral("/Profils"));
+    EXPECT_FALSE(model.appFilesRootPath().isEmpty());
+
+    // The one profile, in the archive's form: no local folders, no password.
+    const ConfigurationArchive written = ConfigurationArchiveStore::readFile(target, password);
+    ASSERT_EQ(written.profiles.size(), 1u);
+    EXPECT_EQ(written.profiles.front().name, QStringLiteral("Gone"));
+    EXPECT_EQ(written.profiles.front().remoteRoot, QStringLiteral("/www"));
+    EXPECT_EQ(profileNames(model.profiles()), QStringList{QStringLiteral("Stays")});
+    EXPECT_FALSE(model.archiveOperationInProgress());
+}
+
+TEST(ArchiveExportTest, ExportThenDeleteKeepsTheProfileWhenNothingIsWritten) {
+    struct Case {
+        const char* name;
+        // The file chosen, relative to the test's folder; none: the dialog cancelled.
+        std::optional<QString> chosen;
+        bool encryption = true;
+        // The write's failure is said, in the error banner.
+        bool saysWhy = false;
+    };
+    const std::vector<Case> cases{
+        {"the dialog cancelled", std::nullopt},
+        // A regular file stands where the folder should be, which stops root too.
+        {"a folder that cannot be written", QStringLiteral("file/profile.vistrel"), true, true},
+        {"encryption off", QStringLiteral("profile.vistrel"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArchiveModel loaded({completeProfile("Gone"), completeProfile("Stays")});
+        AppModel& model = *loaded.model;
+        if (c.encryption)
+            loaded.configurePassword();
+        QFile file(loaded.place.filePath(QStringLiteral("file")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        if (c.chosen)
+            loaded.picker->answer = loaded.place.filePath(*c.chosen);
+        const std::shared_ptr<TaskHandle> exporting =
+            model.chooseExportThenDelete(model.profile().id);
+        // Without encryption no dialog opens: the page says the settings need a password.
+        EXPECT_EQ(exporting == nullptr, !c.encryption);
+        EXPECT_EQ(loaded.picker->requests.size(), c.encryption ? 1u : 0u);
+        testing::waitFor(waitFor(exporting));
+        EXPECT_EQ(profileNames(model.profiles()),
+                  (QStringList{QStringLiteral("Gone"), QStringLiteral("Stays")}));
+        EXPECT_EQ(model.errorMessage().has_value(), c.saysWhy);
+        EXPECT_FALSE(model.archiveOperationInProgress());
+        EXPECT_FALSE(QFileInfo::exists(loaded.place.filePath(QStringLiteral("profile.vistrel"))));
+    }
+}
+
+TEST(ArchiveExportTest, AnAnswerForAProfileNoLongerEditedExportsAndDeletesNothing) {
+    SyncProfile asked = completeProfile("Asked");
+    SyncProfile other = completeProfile("Other");
+    ArchiveModel loaded({asked, other});
+    AppModel& model = *loaded.model;
+    loaded.configurePassword();
+    const QString target = loaded.place.filePath(QStringLiteral("profile.vistrel"));
+    loaded.picker->answer = target;
+    loaded.picker->gate.close();
+    const std::shared_ptr<TaskHandle> exporting = model.chooseExportThenDelete(asked.id);
+    ASSERT_NE(exporting, nullptr);
+    // A sync or the user moves the editor to another profile while the dialog is open.
+    model.selectProfile(other.id);
+    // Once that is saved, the other profile could be deleted.
+    testing::waitFor(model.waitForConfigurationSaves());
+    ASSERT_TRUE(model.canEditProfiles());
+    loaded.picker->gate.open();
+    testing::waitFor(waitFor(exporting));
+    EXPECT_EQ(profileNames(model.profiles()),
+              (QStringList{QStringLiteral("Asked"), QStringLiteral("Other")}));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    // Nor is a dialog opened for a profile other than the one edited.
+    EXPECT_EQ(model.chooseExportThenDelete(asked.id), nullptr);
 }
 
 ConfigurationArchive archiveOf(int count) {

@@ -1,13 +1,11 @@
 // The folders of the edited profile: the source and target folders picked or typed, the check a
 // local target's folders pass first, and the remote folder typed.
-#include "app/AppModelFixture.h"
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
-#include "app/FakeFileDialogs.h"
 #include "app/FakeTransport.h"
+#include "app/FoldersFixture.h"
 #include "local/LocalIO.h"
 #include "support/EventLoopTurn.h"
-#include "support/Gate.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
@@ -28,79 +26,7 @@ const QString notAppliedMessage =
     QStringLiteral("Le dossier choisi n’a pas été appliqué : une opération a commencé pendant sa "
                    "vérification. Choisissez-le à nouveau.");
 
-// The folder check held at a gate before it does the real work.
-struct HeldFolderCheck {
-    testing::Gate gate;
-    LocalFolderCheck real;
-    int started = 0;
-};
-
-QCoro::Task<LocalVolumeIdentity> passThenCheck(std::shared_ptr<HeldFolderCheck> held,
-                                               SyncProfile candidate, bool requireSource) {
-    ++held->started;
-    auto passing = held->gate.pass();
-    co_await std::move(passing);
-    auto checking = held->real(std::move(candidate), requireSource);
-    co_return co_await checking;
-}
-
-// A model over real folders: a source folder with a subfolder, a target folder, another folder
-// outside both and the application folder; the desktop's folder dialog answered by the test.
-struct Folders {
-    testing::ScopedDataHome dataHome;
-    QTemporaryDir root;
-    testing::ModelServices fakes;
-    std::shared_ptr<testing::FakeFolderChooser> chooser =
-        std::make_shared<testing::FakeFolderChooser>();
-    std::shared_ptr<HeldFolderCheck> check = std::make_shared<HeldFolderCheck>();
-    std::unique_ptr<AppModel> model;
-
-    explicit Folders(RemoteProtocol protocol = RemoteProtocol::sftp) {
-        const QStringList folders{source() + QStringLiteral("/sub"), target(), elsewhere(),
-                                  appFiles(), target() + QStringLiteral("2")};
-        for (const QString& folder : folders)
-            EXPECT_TRUE(QDir().mkpath(folder));
-        testing::writeBytes(source() + QStringLiteral("/index.html"), "<p>");
-        fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
-                                 testing::folderBookmark(appFiles()));
-        check->real = fakes.services.checkLocalFolders;
-        fakes.services.checkLocalFolders = [held = check](SyncProfile candidate, bool source) {
-            return passThenCheck(held, std::move(candidate), source);
-        };
-        fakes.services.folderChooser = chooser;
-        fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
-            nullptr, nullptr, localTransportMaker(fakes.settings, fakes.clock));
-        model = fakes.makeModel();
-        SyncProfile profile = protocol == RemoteProtocol::local
-                                  ? testing::localTargetProfile(source(), target())
-                                  : testing::completeProfile(QStringLiteral("Site"));
-        if (protocol != RemoteProtocol::local) {
-            profile.sourcePath = source();
-            profile.sourceBookmark = testing::folderBookmark(source());
-        }
-        profile.pinnedHostKeyFingerprint = QStringLiteral("SHA256:pinned");
-        testing::openTrustedProfile(*model, profile);
-    }
-
-    QString source() const { return root.path() + QStringLiteral("/source"); }
-    QString target() const { return root.path() + QStringLiteral("/target"); }
-    QString elsewhere() const { return root.path() + QStringLiteral("/elsewhere"); }
-    QString appFiles() const { return root.path() + QStringLiteral("/app"); }
-    const SyncProfile& profile() const { return model->profile(); }
-
-    void await(const std::shared_ptr<TaskHandle>& task) {
-        ASSERT_TRUE(task) << "refused";
-        testing::waitFor(task->wait());
-    }
-    // Lets the task run until it waits at the dialog's gate or the check's.
-    void runUntilHeld() {
-        for (int turn = 0; turn < 20; ++turn)
-            testing::waitFor(testing::nextEventLoopTurn());
-        fakes.services.localIO->waitForDone();
-        for (int turn = 0; turn < 20; ++turn)
-            testing::waitFor(testing::nextEventLoopTurn());
-    }
-};
+using testing::Folders;
 
 TEST(AppModelRemotePathTest, TypedRemoteFolders) {
     struct Case {

@@ -236,8 +236,9 @@ TEST(DeploymentRecordingTest, ARecordThatCannotBeStoredStaysShownAndTheFailureIs
         const QString message = *recording.model->errorMessage();
         EXPECT_TRUE(message.contains(QFileInfo(recording.historyFile()).absolutePath()))
             << message.toStdString();
-        if (!c.reason.isEmpty())
+        if (!c.reason.isEmpty()) {
             EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+        }
         EXPECT_EQ(recording.fakes.notifications->delivered.size(), 1u);
         if (c.fifo) {
             struct stat status {};

@@ -31,43 +31,32 @@ public:
     explicit ListingTransport(std::shared_ptr<Calls> calls)
         : m_calls(std::move(calls)) {}
 
-    QCoro::Task<ConnectionTestResult> testConnection(SyncProfile, QString,
-                                                     std::stop_token) override {
+    QCoro::Task<ConnectionTestResult> testConnection(ConnectionTestRequest) override {
         return unserved<ConnectionTestResult>();
     }
-    QCoro::Task<SnapshotsByPath>
-    scanDestination(SyncProfile, QString, SnapshotsByPath, ManifestEntriesByPath, ProtectionPolicy,
-                    ExclusionPolicy, std::shared_ptr<ExcludedItemsRecorder>,
-                    std::shared_ptr<RemoteFindingsRecorder>, ScanStatusHandler,
-                    AnalysisEventHandler, std::stop_token) override {
+    QCoro::Task<SnapshotsByPath> scanDestination(ScanRequest) override {
         return unserved<SnapshotsByPath>();
     }
-    QCoro::Task<FolderListing> listDirectory(SyncProfile, QString password, QString path,
-                                             std::stop_token) override {
+    QCoro::Task<FolderListing> listDirectory(ListingRequest request) override {
         auto calls = m_calls;
-        calls->listings.emplace_back(password, path);
+        auto reading = passwordOf(request.credentials);
+        const QString password = co_await reading;
+        calls->listings.emplace_back(password, request.relativePath);
         co_await testing::nextEventLoopTurn();
         if (calls->duringListing)
             calls->duringListing();
         co_return FolderListing{calls->entries, {}};
     }
-    QCoro::Task<TransferOutcome> applyChanges(ChangeSelection, QString, SyncProfile, QString,
-                                              ProtectionPolicy, AppLanguage, TransferEventHandler,
-                                              std::stop_token) override {
+    QCoro::Task<TransferOutcome> applyChanges(TransferRequest) override {
         return unserved<TransferOutcome>();
     }
-    QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding>, SyncProfile,
-                                                    QString, AppLanguage,
-                                                    std::stop_token) override {
+    QCoro::Task<HousekeepingOutcome> normalizeNames(HousekeepingRequest) override {
         return unserved<HousekeepingOutcome>();
     }
-    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(std::vector<RemoteFinding>,
-                                                              SyncProfile, QString, AppLanguage,
-                                                              std::stop_token) override {
+    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(HousekeepingRequest) override {
         return unserved<HousekeepingOutcome>();
     }
-    QCoro::Task<void> runWithManualAccess(SyncProfile, QString, ManualAccessBody,
-                                          std::stop_token) override {
+    QCoro::Task<void> runWithManualAccess(ManualAccessRequest) override {
         throw std::logic_error("not served by this transport");
     }
 

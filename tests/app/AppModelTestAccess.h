@@ -163,6 +163,19 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(VanishedLibraryPrompt)
 #undef VISTREL_TEST_SETTER
 
+    // What the end of a transfer run does to its report.
+    void closeAutoDeploymentReport() {
+        m_model.closeAutoDeploymentReport();
+    }
+
+    // One change of the plan edited in place (its selection or its conflict) and announced,
+    // as the model's commands announce theirs.
+    template <class Edit>
+    void editChange(std::size_t position, Edit&& edit) {
+        m_model.m_plan.edit(position, std::forward<Edit>(edit));
+        m_model.announceUpdatedChanges({qsizetype(position)});
+    }
+
 private:
     AppModel& m_model;
 };

@@ -129,8 +129,10 @@ TEST_F(AreaLogLiveTest, NoSecretReachesTheLogWithEveryCategoryOn) {
         const auto ftp =
             ftpTransportMaker(clock, ftpServers.caFile)(transportSettings(TransportKind::ftp));
         const SyncProfile ftpProfile = ftpServers.profile(RemoteProtocol::ftp);
-        expectRefusedLogin(ftp->testConnection(ftpProfile, wrongFTPPassword, {}));
-        testing::waitFor(ftp->testConnection(ftpProfile, ftpServers.password, {}));
+        expectRefusedLogin(
+            ftp->testConnection({ftpProfile, CredentialSource::known(wrongFTPPassword), {}}));
+        testing::waitFor(
+            ftp->testConnection({ftpProfile, CredentialSource::known(ftpServers.password), {}}));
         const TransferOutcome deployed = testing::waitFor(
             deployment.apply({deployment.addition(QStringLiteral("page.html"), content.toUtf8()),
                               deployment.deletion(QStringLiteral("old.txt"), "old")}));
@@ -139,8 +141,10 @@ TEST_F(AreaLogLiveTest, NoSecretReachesTheLogWithEveryCategoryOn) {
         const auto sftp =
             sftpTransportMaker(workers, clock)(transportSettings(TransportKind::sftp));
         const SyncProfile sftpProfile = sshd.profile(sshd.fingerprintEd25519);
-        expectRefusedLogin(sftp->testConnection(sftpProfile, wrongSSHPassword, {}));
-        testing::waitFor(sftp->testConnection(sftpProfile, sshd.password, {}));
+        expectRefusedLogin(
+            sftp->testConnection({sftpProfile, CredentialSource::known(wrongSSHPassword), {}}));
+        testing::waitFor(
+            sftp->testConnection({sftpProfile, CredentialSource::known(sshd.password), {}}));
 
         const auto secrets = std::make_shared<InMemoryCredentialStore>();
         const CloudSyncAccountRequest request{address.toString(), LiveWebDav::user(),

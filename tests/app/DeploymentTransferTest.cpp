@@ -55,9 +55,18 @@ struct LocalDeployment {
             model->transportFactory()->makeDestinationTransport(RemoteProtocol::local);
         ScanStatusHandler status = [](LocalizableText) -> QCoro::Task<void> { co_return; };
         AnalysisEventHandler progress = [](AnalysisEvent) -> QCoro::Task<void> { co_return; };
-        const SnapshotsByPath remote = testing::waitFor(
-            transport->scanDestination(profile, {}, local, manifest, policy, ExclusionPolicy(),
-                                       nullptr, nullptr, status, progress, {}));
+        const SnapshotsByPath remote =
+            testing::waitFor(transport->scanDestination({profile,
+                                                         {},
+                                                         local,
+                                                         manifest,
+                                                         policy,
+                                                         ExclusionPolicy(),
+                                                         nullptr,
+                                                         nullptr,
+                                                         status,
+                                                         progress,
+                                                         {}}));
         AppModelTestAccess(*model).setChanges(
             model->planner().plan(local, remote, manifest, policy, {}, true, false));
         AppModelTestAccess(*model).setPhase(AppPhase::Kind::awaitingConfirmation);

@@ -24,8 +24,11 @@ public:
     explicit FakeTransport(std::shared_ptr<FakeDestination> destination)
         : m_destination(std::move(destination)) {}
 
-    QCoro::Task<ConnectionTestResult> testConnection(SyncProfile profile, QString password,
-                                                     std::stop_token stop) override {
+    QCoro::Task<ConnectionTestResult> testConnection(ConnectionTestRequest request) override {
+        const SyncProfile& profile = request.profile;
+        const std::stop_token stop = request.stop;
+        auto reading = passwordOf(request.credentials);
+        const QString password = co_await reading;
         auto destination = m_destination;
         destination->calls.push_back({profile, password});
         if (destination->onCall)
@@ -52,39 +55,32 @@ public:
         co_return ConnectionTestResult{destination->openedPath, fingerprint};
     }
 
-    QCoro::Task<SnapshotsByPath>
-    scanDestination(SyncProfile, QString, SnapshotsByPath, ManifestEntriesByPath, ProtectionPolicy,
-                    ExclusionPolicy, std::shared_ptr<ExcludedItemsRecorder>,
-                    std::shared_ptr<RemoteFindingsRecorder>, ScanStatusHandler,
-                    AnalysisEventHandler, std::stop_token) override {
+    QCoro::Task<SnapshotsByPath> scanDestination(ScanRequest) override {
         throw SystemError(ENOSYS);
         co_return {};
     }
-    QCoro::Task<FolderListing> listDirectory(SyncProfile, QString, QString,
-                                             std::stop_token) override {
+    QCoro::Task<FolderListing> listDirectory(ListingRequest) override {
         throw SystemError(ENOSYS);
         co_return {};
     }
-    QCoro::Task<TransferOutcome> applyChanges(ChangeSelection, QString, SyncProfile, QString,
-                                              ProtectionPolicy, AppLanguage, TransferEventHandler,
-                                              std::stop_token) override {
+    QCoro::Task<TransferOutcome> applyChanges(TransferRequest) override {
         throw SystemError(ENOSYS);
         co_return {};
     }
-    QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding>, SyncProfile,
-                                                    QString, AppLanguage,
-                                                    std::stop_token) override {
+    QCoro::Task<HousekeepingOutcome> normalizeNames(HousekeepingRequest) override {
         throw SystemError(ENOSYS);
         co_return {};
     }
-    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(std::vector<RemoteFinding>,
-                                                              SyncProfile, QString, AppLanguage,
-                                                              std::stop_token) override {
+    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(HousekeepingRequest) override {
         throw SystemError(ENOSYS);
         co_return {};
     }
-    QCoro::Task<void> runWithManualAccess(SyncProfile profile, QString password,
-                                          ManualAccessBody body, std::stop_token stop) override {
+    QCoro::Task<void> runWithManualAccess(ManualAccessRequest request) override {
+        const SyncProfile& profile = request.profile;
+        const std::stop_token stop = request.stop;
+        const ManualAccessBody body = std::move(request.body);
+        auto reading = passwordOf(request.credentials);
+        const QString password = co_await reading;
         auto destination = m_destination;
         destination->manualOpenings.push_back({profile, password});
         throwIfStopRequested(stop);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -23,17 +24,22 @@ struct LocalAnalysis {
     // Destination transports built so far: each analysis or transfer builds one.
     std::shared_ptr<int> transportsBuilt = std::make_shared<int>(0);
 
-    LocalAnalysis() {
+    // Stands each transport the model builds in for another (one that holds its operations).
+    using TransportWrap =
+        std::function<std::unique_ptr<DestinationTransport>(std::unique_ptr<DestinationTransport>)>;
+
+    explicit LocalAnalysis(TransportWrap wrap = {}) {
         for (const QString& path : {source(), target(), appFiles()})
             EXPECT_TRUE(QDir().mkpath(path));
         fakes.settings->setValue(settingsKeys::appFilesRootBookmark, folderBookmark(appFiles()));
         const DestinationTransportFactory::Maker local =
             localTransportMaker(fakes.settings, fakes.clock);
-        DestinationTransportFactory::Maker counted =
-            [local, built = transportsBuilt](const TransportSettings& settings) {
-                ++*built;
-                return local(settings);
-            };
+        DestinationTransportFactory::Maker counted = [local, built = transportsBuilt,
+                                                      wrap](const TransportSettings& settings) {
+            ++*built;
+            std::unique_ptr<DestinationTransport> made = local(settings);
+            return wrap ? wrap(std::move(made)) : std::move(made);
+        };
         fakes.services.transportFactory =
             std::make_shared<DestinationTransportFactory>(nullptr, nullptr, counted);
         model = fakes.makeModel();

@@ -50,6 +50,18 @@ protected:
         };
     }
 
+    // Holds every listing at `gate` until the test opens it, counting them in `listings`.
+    void holdListingsAt(Gate& gate, int& listings) {
+        server().beforeCall = [&gate, &listings](FakeManualAccess::Operation operation,
+                                                 QString) -> QCoro::Task<void> {
+            if (operation == FakeManualAccess::Operation::list) {
+                ++listings;
+                auto passing = gate.pass({});
+                co_await passing;
+            }
+        };
+    }
+
     // A server profile whose destination is the in-memory one.
     SyncProfile serverProfile() {
         destination->manual = std::make_shared<FakeManualAccess>();

@@ -193,6 +193,45 @@ TEST_F(ManualDeploymentTest, ReloadsAreDeduplicatedRestartedOrDropped) {
     EXPECT_TRUE(manual->remoteEntries().empty());
 }
 
+// The remote pane lists through the profile's browsing session. An edit of the host while a
+// listing runs drops that listing, closes the session of the old host at once, and no host
+// ever receives the other's password: the old host's session keeps the password it logged in
+// with, the new host's session reads the one typed now.
+TEST_F(ManualDeploymentTest, AHostEditedDuringAListingClosesItsSessionAndNoPasswordCrossesHosts) {
+    const SyncProfile profile = serverProfile();
+    server().addFile(QStringLiteral("a.txt"), "a");
+    Gate gate;
+    int listings = 0;
+    holdListingsAt(gate, listings);
+    open(profile);
+    loadPanes();
+    ASSERT_EQ(paths(manual->remoteEntries()), QStringList{QStringLiteral("a.txt")});
+    DestinationSessionCache& sessions = app->transportFactory()->sessions();
+    EXPECT_TRUE(sessions.keeps(profile));
+
+    gate.close();
+    const int before = listings;
+    manual->reloadPane(Side::remote, true);
+    ASSERT_TRUE(settle([&] { return listings > before; }));
+    SyncProfile moved = app->profile();
+    moved.host = QStringLiteral("other.example");
+    AppModelTestAccess(*app).setPasswordInput(QStringLiteral("other-secret"));
+    AppModelTestAccess(*app).setProfile(moved);
+    EXPECT_FALSE(sessions.keeps(profile)) << "closed at the edit, not after the listing";
+    gate.open();
+    ASSERT_TRUE(settle([&] { return idle() && sessions.keeps(moved); }));
+
+    bool reachedNewHost = false;
+    for (const FakeDestination::Call& call : destination->manualOpenings) {
+        const bool isNew = call.profile.host == QStringLiteral("other.example");
+        reachedNewHost = reachedNewHost || isNew;
+        EXPECT_EQ(call.password, isNew ? QStringLiteral("other-secret") : QStringLiteral("secret"))
+            << call.profile.host.toStdString();
+    }
+    EXPECT_TRUE(reachedNewHost);
+    EXPECT_EQ(paths(manual->remoteEntries()), QStringList{QStringLiteral("a.txt")});
+}
+
 // A folder opened while a load of the one left is under way and its own reload is refused (a
 // deletion waits): the late listing is dropped, never shown under the new folder's name.
 TEST_F(ManualDeploymentTest, ALateListingOfTheFolderLeftIsDropped) {

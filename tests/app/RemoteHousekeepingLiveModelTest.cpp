@@ -144,9 +144,18 @@ TEST_P(RemoteHousekeepingLiveModel, whatTheProfileProtectsIsFoundButNeitherOffer
             m_model->transportFactory()->makeDestinationTransport(m_profile.connectionProtocol);
         ScanStatusHandler status = [](LocalizableText) -> QCoro::Task<void> { co_return; };
         AnalysisEventHandler progress = [](AnalysisEvent) -> QCoro::Task<void> { co_return; };
-        testing::waitFor(transport->scanDestination(m_profile, m_destination->password(), {}, {},
-                                                    m_model->protectionPolicy(), ExclusionPolicy(),
-                                                    nullptr, found, status, progress, {}));
+        testing::waitFor(
+            transport->scanDestination({m_profile,
+                                        CredentialSource::known(m_destination->password()),
+                                        {},
+                                        {},
+                                        m_model->protectionPolicy(),
+                                        ExclusionPolicy(),
+                                        nullptr,
+                                        found,
+                                        status,
+                                        progress,
+                                        {}}));
     }
     EXPECT_EQ(pathsOf(found->decomposedFindings()),
               (QStringList{protectedFolder, holdingFolder, freeName}));

@@ -47,38 +47,26 @@ public:
     explicit HousekeepingTransport(std::shared_ptr<HousekeepingDestination> destination)
         : m_destination(std::move(destination)) {}
 
-    QCoro::Task<ConnectionTestResult> testConnection(SyncProfile, QString,
-                                                     std::stop_token) override {
+    QCoro::Task<ConnectionTestResult> testConnection(ConnectionTestRequest) override {
         throw std::logic_error("not served");
     }
-    QCoro::Task<SnapshotsByPath>
-    scanDestination(SyncProfile, QString, SnapshotsByPath, ManifestEntriesByPath, ProtectionPolicy,
-                    ExclusionPolicy, std::shared_ptr<ExcludedItemsRecorder>,
-                    std::shared_ptr<RemoteFindingsRecorder>, ScanStatusHandler,
-                    AnalysisEventHandler, std::stop_token) override {
+    QCoro::Task<SnapshotsByPath> scanDestination(ScanRequest) override {
         throw std::logic_error("not served");
     }
-    QCoro::Task<FolderListing> listDirectory(SyncProfile, QString, QString,
-                                             std::stop_token) override {
+    QCoro::Task<FolderListing> listDirectory(ListingRequest) override {
         throw std::logic_error("not served");
     }
-    QCoro::Task<TransferOutcome> applyChanges(ChangeSelection, QString, SyncProfile, QString,
-                                              ProtectionPolicy, AppLanguage, TransferEventHandler,
-                                              std::stop_token) override {
+    QCoro::Task<TransferOutcome> applyChanges(TransferRequest) override {
         throw std::logic_error("not served");
     }
-    QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding> findings,
-                                                    SyncProfile, QString, AppLanguage,
-                                                    std::stop_token stop) override {
-        return answer(Kind::names, std::move(findings), std::move(stop));
+    QCoro::Task<HousekeepingOutcome> normalizeNames(HousekeepingRequest request) override {
+        return answer(Kind::names, std::move(request.findings), request.stop);
     }
-    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(std::vector<RemoteFinding> findings,
-                                                              SyncProfile, QString, AppLanguage,
-                                                              std::stop_token stop) override {
-        return answer(Kind::interruptedUploads, std::move(findings), std::move(stop));
+    QCoro::Task<HousekeepingOutcome>
+    removeInterruptedUploads(HousekeepingRequest request) override {
+        return answer(Kind::interruptedUploads, std::move(request.findings), request.stop);
     }
-    QCoro::Task<void> runWithManualAccess(SyncProfile, QString, ManualAccessBody,
-                                          std::stop_token) override {
+    QCoro::Task<void> runWithManualAccess(ManualAccessRequest) override {
         throw std::logic_error("not served");
     }
 
@@ -349,9 +337,17 @@ TEST(RemoteHousekeepingTest, ALeftoverUploadInALocalTargetIsOfferedAndRemoved) {
         model->transportFactory()->makeDestinationTransport(RemoteProtocol::local);
     ScanStatusHandler status = [](LocalizableText) -> QCoro::Task<void> { co_return; };
     AnalysisEventHandler progress = [](AnalysisEvent) -> QCoro::Task<void> { co_return; };
-    testing::waitFor(transport->scanDestination(profile, {}, {}, {}, model->protectionPolicy(),
-                                                ExclusionPolicy(), nullptr, findings, status,
-                                                progress, {}));
+    testing::waitFor(transport->scanDestination({profile,
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 model->protectionPolicy(),
+                                                 ExclusionPolicy(),
+                                                 nullptr,
+                                                 findings,
+                                                 status,
+                                                 progress,
+                                                 {}}));
     ASSERT_EQ(findings->interruptedFindings().size(), 2u);
     const std::vector<RemoteFinding> offered = model->removableInterruptedUploads(
         findings->interruptedFindings(), now, model->protectionPolicy());

@@ -101,9 +101,17 @@ protected:
             statuses.push_back(text.in(AppLanguage::french));
             co_return;
         };
-        return testing::waitFor(transport.scanDestination(profile, {}, local, manifest, protection,
-                                                          exclusion, excluded, findings, status,
-                                                          progress, {}));
+        return testing::waitFor(transport.scanDestination({profile,
+                                                           {},
+                                                           local,
+                                                           manifest,
+                                                           protection,
+                                                           exclusion,
+                                                           excluded,
+                                                           findings,
+                                                           status,
+                                                           progress,
+                                                           {}}));
     }
 
     // Local snapshots naming the paths as regular files, so the scan hashes them.
@@ -116,7 +124,7 @@ protected:
     }
 
     std::vector<FileSnapshot> list(const QString& relative) {
-        return testing::waitFor(transport.listDirectory(profile, {}, relative, {})).entries;
+        return testing::waitFor(transport.listDirectory({profile, {}, relative, {}})).entries;
     }
 
     QString sourcePath() const { return m_dir.path() + QStringLiteral("/source"); }
@@ -303,9 +311,18 @@ TEST_F(LocalDestinationScanTest, SlowReceiversGetOneVerificationReportAtATime) {
         counts.push_back(event.completed);
         --inside;
     };
-    const SnapshotsByPath result = testing::waitFor(
-        transport.scanDestination(profile, {}, localFiles(paths), {}, allowingEverything(),
-                                  ExclusionPolicy::none(), {}, {}, {}, progress, {}));
+    const SnapshotsByPath result =
+        testing::waitFor(transport.scanDestination({profile,
+                                                    {},
+                                                    localFiles(paths),
+                                                    {},
+                                                    allowingEverything(),
+                                                    ExclusionPolicy::none(),
+                                                    {},
+                                                    {},
+                                                    {},
+                                                    progress,
+                                                    {}}));
     EXPECT_EQ(result.size(), 9);
     EXPECT_EQ(mostInside, 1);
     EXPECT_EQ(counts, (std::vector<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -423,13 +440,15 @@ TEST_F(LocalDestinationScanTest, PathsLongerThanTheSystemLimitAreScanned) {
 }
 
 TEST_F(LocalDestinationScanTest, ConnectionTestAndNameNormalisation) {
-    EXPECT_EQ(testing::waitFor(transport.testConnection(profile, {}, {})).openedPath, targetPath());
+    EXPECT_EQ(testing::waitFor(transport.testConnection({profile, {}, {}})).openedPath,
+              targetPath());
     // Names are left as stored, without touching the target, even when it is gone.
     transport.resolveTarget = [](const SyncProfile&) -> LocalTarget {
         throw LocalDestinationError(LocalDestinationError::Case::volumeUnavailable);
     };
-    EXPECT_EQ(testing::waitFor(transport.normalizeNames({}, profile, {}, AppLanguage::french, {})),
-              HousekeepingOutcome{});
+    EXPECT_EQ(
+        testing::waitFor(transport.normalizeNames({{}, profile, {}, AppLanguage::french, {}})),
+        HousekeepingOutcome{});
 }
 
 TEST_F(LocalDestinationScanTest, LeftoverUploadsFoundByTheScanAreRemovedWhileUnchanged) {
@@ -451,7 +470,7 @@ TEST_F(LocalDestinationScanTest, LeftoverUploadsFoundByTheScanAreRemovedWhileUnc
     found.push_back({QStringLiteral("keep.txt"), false, 7, std::nullopt});
 
     const HousekeepingOutcome outcome = testing::waitFor(
-        transport.removeInterruptedUploads(found, profile, {}, AppLanguage::french, {}));
+        transport.removeInterruptedUploads({found, profile, {}, AppLanguage::french, {}}));
     EXPECT_EQ(outcome.handledPaths, QStringList{leftover});
     EXPECT_FALSE(QFile::exists(at(leftover)));
     EXPECT_TRUE(QFile::exists(at(touched)));
@@ -477,7 +496,8 @@ TEST_F(LocalDestinationScanTest, TheFactoryHandsOutAConfiguredLocalTransport) {
     EXPECT_GE(local->analysisConcurrency, 3);
     EXPECT_EQ(local->stallTimeout, 60.0);
     file(QStringLiteral("a.txt"));
-    EXPECT_EQ(testing::waitFor(made->listDirectory(profile, {}, QString(), {})).entries.size(), 1u);
+    EXPECT_EQ(testing::waitFor(made->listDirectory({profile, {}, QString(), {}})).entries.size(),
+              1u);
 }
 
 // Reading ahead changes when the target is read, never what the scan reports: the same
@@ -536,8 +556,8 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
         findings = std::make_shared<RemoteFindingsRecorder>();
         Outcome outcome;
         if (readingAhead) {
-            const auto task =
-                transport.readAhead(profile, {}, {}, protection, exclusion, excluded, findings, {});
+            const auto task = transport.readAhead(
+                {profile, {}, {}, protection, exclusion, excluded, findings, {}});
             testing::waitFor(task->wait());
             EXPECT_TRUE(events.empty());
             EXPECT_TRUE(statuses.isEmpty());
@@ -621,8 +641,8 @@ TEST_F(LocalDestinationScanTest, AReadAheadScanReportsWhatAScanWouldHave) {
 
 TEST_F(LocalDestinationScanTest, AReadAheadForAnotherProfileIsNotTakenUp) {
     file(QStringLiteral("old.html"));
-    const auto task = transport.readAhead(profile, {}, {}, allowingEverything(),
-                                          ExclusionPolicy::none(), excluded, findings, {});
+    const auto task = transport.readAhead(
+        {profile, {}, {}, allowingEverything(), ExclusionPolicy::none(), excluded, findings, {}});
     testing::waitFor(task->wait());
     file(QStringLiteral("new.html"));
     profile.id = QUuid::createUuid();

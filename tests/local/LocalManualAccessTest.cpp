@@ -62,7 +62,7 @@ protected:
             co_await step;
         };
         try {
-            testing::waitFor(transport.runWithManualAccess(profile, {}, run, {}));
+            testing::waitFor(transport.runWithManualAccess({profile, {}, run, {}}));
         } catch (...) {
             return std::current_exception();
         }

@@ -104,9 +104,14 @@ protected:
                 onEvent(event);
             co_return;
         };
-        return testing::waitFor(transport.applyChanges(std::move(changes), sourcePath(), profile,
-                                                       {}, std::move(protection),
-                                                       AppLanguage::french, report, stop));
+        return testing::waitFor(transport.applyChanges({std::move(changes),
+                                                        sourcePath(),
+                                                        profile,
+                                                        {},
+                                                        std::move(protection),
+                                                        AppLanguage::french,
+                                                        report,
+                                                        stop}));
     }
 
     QStringList temporaryNames() const { return testing::temporaryUploadsBelow(targetPath()); }

@@ -2,6 +2,7 @@
 
 #include "model/ErrorChain.h"
 #include "support/WaitFor.h"
+#include "transport/common/LocalAccessScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ protected:
             return LocalTarget{targetPath(), std::nullopt, std::nullopt,
                                m_dir.path() + QStringLiteral("/app")};
         };
-        session = testing::waitFor(transport.openSession(profile, {}));
+        session = testing::waitFor(transport.openTargetSession(profile, {}));
     }
 
     QString targetPath() const { return m_dir.path() + QStringLiteral("/target"); }

@@ -30,7 +30,7 @@ public:
     }
 
     void run(std::function<QCoro::Task<void>(ManualRemoteAccess&)> body) override {
-        testing::waitFor(m_transport.runWithManualAccess(m_profile, {}, std::move(body), {}));
+        testing::waitFor(m_transport.runWithManualAccess({m_profile, {}, std::move(body), {}}));
     }
     void placeFolder(const QString& path) override { QDir().mkpath(at(path)); }
     void placeFile(const QString& path, const QByteArray& content) override {

@@ -43,6 +43,10 @@ Scenarios (any may be combined):
   --refuse-rnfr NAME         RNFR of an item whose last path component is NAME, byte for byte
                              (no Unicode normalisation), gets "550 Not allowed."; other
                              renames go through
+
+SIGUSR1 closes every control connection without a reply, as a server that ends idle
+connections does, and prints "dropped" on standard output once they are closed; the server
+goes on accepting.
 """
 
 import argparse
@@ -463,6 +467,20 @@ def main(argv):
     signal.signal(signal.SIGTERM, stop)
     config_logging(level=logging.WARNING)
     server = FTPServer(("127.0.0.1", 0), FaultHandler)
+
+    def drop_connections():
+        for handler in list(server.ioloop.socket_map.values()):
+            if isinstance(handler, FaultHandler):
+                handler.close()
+        print("dropped", flush=True)
+
+    def drop(signum, frame):
+        # At once: a call scheduled on the loop would wait for its poll to end, which an idle
+        # server only does at its next timer. The signal comes while the test's client waits,
+        # so the loop is in its poll, where nothing of it is half done.
+        drop_connections()
+
+    signal.signal(signal.SIGUSR1, drop)
     print(server.address[1], flush=True)
     server.serve_forever(handle_exit=True)
 

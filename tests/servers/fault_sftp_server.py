@@ -7,6 +7,8 @@ It serves --root for the user "tester" with the password "secret", prints "port 
 key every connection after the first shows), "asked N" (the bytes asked of /endless so far), "connection" for each connection, and
 "open PATH", "rename PATH", "remove PATH" for each such request and "close NAME" (the
 file's name alone) for each close of a file.
+A line "drop" on its standard input closes every connection, as a server that ends idle
+connections would; "dropped" follows once they are closed.
 Runs under Debian's /usr/bin/python3 with python3-asyncssh (2.10).
 """
 import argparse
@@ -29,14 +31,22 @@ class Server(asyncssh.SSHServer):
     # With --key-swap: every connection after the first shows this key instead.
     swapped_key = None
     connections = 0
+    # The connections open now, for "drop".
+    live = []
 
     def connection_made(self, conn):
         Server.connections += 1
+        self._conn = conn
+        Server.live.append(conn)
         say("connection")
         if Server.swapped_key and Server.connections > 1:
             # Read once by the connection before its key exchange starts.
             conn._server_host_keys = OrderedDict(
                 (alg, Server.swapped_key) for alg in conn._server_host_keys)
+
+    def connection_lost(self, exc):
+        if self._conn in Server.live:
+            Server.live.remove(self._conn)
 
     def begin_auth(self, username):
         return True
@@ -228,7 +238,15 @@ async def main():
         say(f"swapped {other.get_fingerprint('sha256')}")
     # Ends with its standard input, so it never outlives the test that started it.
     loop = asyncio.get_running_loop()
-    await loop.run_in_executor(None, sys.stdin.read)
+    while True:
+        line = await loop.run_in_executor(None, sys.stdin.readline)
+        if not line:
+            break
+        if line.strip() == "drop":
+            for conn in list(Server.live):
+                conn.close()
+                await conn.wait_closed()
+            say("dropped")
     listener.close()
 
 

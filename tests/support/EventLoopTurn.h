@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <qcoro/qcorotask.h>
 #include <qcoro/qcorotimer.h>
@@ -13,6 +14,15 @@ inline QCoro::Task<void> nextEventLoopTurn() {
     turn.setSingleShot(true);
     turn.start(0);
     co_await turn;
+}
+
+// Runs what the event loop holds, `turns` times over, deleting what was deleted later: a
+// screen's view models project, the screen follows, and widgets it let go are gone.
+inline void processEventsAndDeletions(int turns = 3) {
+    for (int turn = 0; turn < turns; ++turn) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace vistrel::testing

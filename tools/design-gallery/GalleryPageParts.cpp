@@ -2,8 +2,10 @@
 
 #include "ui/design/AppFont.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FittingTabBar.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/InfoPopoverButton.h"
+#include "ui/design/NoProfileCard.h"
 #include "ui/design/ProfilePageHeader.h"
 
 #include <QLabel>
@@ -60,6 +62,36 @@ QWidget* pageParts() {
     column->addWidget(flashed);
     column->addStretch(1);
     page->setMinimumWidth(640);
+    return page;
+}
+
+QWidget* profileParts() {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(12);
+    column->addWidget(title(QStringLiteral("Barre d’onglets et absence de profil")));
+    // The same bar at three widths: every title, the selected one, symbols alone.
+    for (const int width : {1000, 420, 250}) {
+        auto* bar =
+            new FittingTabBar(QStringLiteral("Réglages du profil"),
+                              {{QStringLiteral("Connexion"), Symbol::network},
+                               {QStringLiteral("Dossiers"), Symbol::folder},
+                               {QStringLiteral("Déploiement"), Symbol::arrowTriangle2Circlepath},
+                               {QStringLiteral("Protections"), Symbol::lockShieldFill},
+                               {QStringLiteral("Exclusions"), Symbol::nosign},
+                               {QStringLiteral("Cette session"), Symbol::hourglass}});
+        bar->setSelectedIndex(2);
+        bar->setMarked(3, true);
+        bar->setFixedWidth(width);
+        column->addWidget(bar);
+    }
+    column->addWidget(new NoProfileCard);
+    auto* busy = new NoProfileCard;
+    busy->setBusy(true);
+    column->addWidget(busy);
+    column->addStretch(1);
+    page->setMinimumWidth(1060);
     return page;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/design/BrandLinkButtonStyle.h"
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/Card.h"
+#include "ui/design/ChangePaginationBar.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/DesignSetup.h"
@@ -39,6 +40,8 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace vistrel::gallery {
 
@@ -162,6 +165,27 @@ QWidget* paging() {
         auto* widget = new ListPageBar;
         widget->setPage(bar.index, bar.pageCount, bar.first, bar.last, bar.total);
         widget->setMinimumWidth(320);
+        page.row(bar.name, {widget});
+    }
+    return page.widget();
+}
+
+QWidget* changePagination() {
+    Page page(QStringLiteral("Pages du rapport"));
+    const struct {
+        QString name;
+        int index, pageCount, width;
+    } bars[] = {
+        {QStringLiteral("Première page"), 0, 4, 520},
+        {QStringLiteral("Page du milieu"), 1, 4, 520},
+        {QStringLiteral("Dernière page"), 3, 4, 520},
+        {QStringLiteral("Une page"), 0, 1, 520},
+        {QStringLiteral("Étroite : symboles seuls"), 1, 4, 200},
+    };
+    for (const auto& bar : bars) {
+        auto* widget = new ChangePaginationBar;
+        widget->setPage(bar.index, bar.pageCount);
+        widget->setFixedWidth(std::max(bar.width, widget->minimumSizeHint().width()));
         page.row(bar.name, {widget});
     }
     return page.widget();
@@ -590,6 +614,7 @@ const std::vector<Family>& families() {
         {QStringLiteral("cards"), cards},
         {QStringLiteral("pills"), pills},
         {QStringLiteral("paging"), paging},
+        {QStringLiteral("change-pagination"), changePagination},
         {QStringLiteral("tabs"), tabs},
         {QStringLiteral("glyphs"), glyphs},
         {QStringLiteral("symbols"), symbols},
@@ -604,6 +629,7 @@ const std::vector<Family>& families() {
         {QStringLiteral("deployment-pieces"), deploymentPieces},
         {QStringLiteral("deployment-actions"), deploymentActions},
         {QStringLiteral("page-parts"), pageParts},
+        {QStringLiteral("profile-parts"), profileParts},
     };
     return all;
 }

@@ -1,6 +1,8 @@
 #include "app/viewmodels/DeploymentViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/viewmodels/DeploymentPlanViewModel.h"
+#include "app/viewmodels/RemoteConflictsModel.h"
 
 #include <algorithm>
 
@@ -46,7 +48,9 @@ DeploymentViewModel::DeploymentViewModel(AppModel& model, QObject* parent)
     , m_model(model)
     , m_clock(model.clock())
     , m_lastProjection(m_clock->now())
-    , m_binding([this] { return projectAndPace(); }, [this] { Q_EMIT changed(); }) {
+    , m_binding([this] { return projectAndPace(); }, [this] { Q_EMIT changed(); })
+    , m_plan(new DeploymentPlanViewModel(model, this))
+    , m_conflicts(new RemoteConflictsModel(model, this)) {
     m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
                     &AppModel::selectedProfileIDChanged, &AppModel::profileChanged,
                     &AppModel::phaseChanged, &AppModel::connectionStateChanged,
@@ -82,6 +86,7 @@ DeploymentViewModel::State DeploymentViewModel::project(const AppModel& model) {
     state.canTransfer = model.canTransfer();
     state.isBusy = model.isBusy();
     state.isTerminating = model.isTerminating();
+    state.canSettleAllConflicts = !state.phase.isBusy() && !state.isTerminating;
 
     const Kind phase = state.phase.kind();
     state.summary = analysisSummary(state.phase, state.statusDetail,
@@ -188,6 +193,19 @@ void DeploymentViewModel::requestTransfer() {
 
 void DeploymentViewModel::testConnection() {
     m_model.testConnection(true);
+}
+
+void DeploymentViewModel::settleConflict(const QString& relativePath, bool replaceWithLocal) {
+    m_model.setChangeSelected(relativePath, replaceWithLocal);
+}
+
+void DeploymentViewModel::settleAllConflicts(bool replaceWithLocal) {
+    m_model.setAllChangesSelected(replaceWithLocal);
+}
+
+void DeploymentViewModel::createProfileInProfiles() {
+    m_model.selectSection(AppSection::profiles);
+    m_model.createProfile();
 }
 
 } // namespace vistrel

@@ -18,6 +18,8 @@
 namespace vistrel {
 
 class AppModel;
+class DeploymentPlanViewModel;
+class RemoteConflictsModel;
 
 // The deployment section: the phase and progress of the analysis or transfer, the status
 // line, the confirmation the transfer waits for, and the commands that start, confirm and
@@ -48,6 +50,8 @@ public:
         bool combinedTransfer = true;
         bool showsTransferConfirmation = false;
         bool hasConflicts = false;
+        // "Appliquer à tous les éléments": nothing runs and the application is not quitting.
+        bool canSettleAllConflicts = false;
         bool canAnalyze = false;
         bool canTransfer = false;
         // An operation or the manual deployment is running: the stop command applies.
@@ -88,6 +92,10 @@ public:
 
     static State project(const AppModel& model);
     const State& state() const { return m_binding.state(); }
+    // The plan card's view model: the plan by group and page, or the transfer report.
+    DeploymentPlanViewModel& plan() const { return *m_plan; }
+    // The changes that wait for a remote-change choice, for the card that offers it.
+    RemoteConflictsModel& conflicts() const { return *m_conflicts; }
 
     // The main action: an analysis that chains the transfer, the conflicts of a pending plan
     // to settle, or the transfer of a pending plan (through its confirmation when the profile
@@ -106,6 +114,15 @@ public:
     // "Lancer le transfert": at once when the profile asks no confirmation, else the sheet.
     void requestTransfer();
     void testConnection();
+    // A remote-change choice: `replaceWithLocal` sends the local version over the one the
+    // destination changed, otherwise the destination's version stays and the change is left
+    // out of the transfer. The model ignores it while an operation runs.
+    void settleConflict(const QString& relativePath, bool replaceWithLocal);
+    // The same choice for every conflicting change, also those the card does not list.
+    void settleAllConflicts(bool replaceWithLocal);
+    // The no-profile card's "Créer un profil": the Profiles section, then the first profile
+    // there (the section opens also when the profile cannot be created).
+    void createProfileInProfiles();
 
 private:
     State projectAndPace();
@@ -117,6 +134,8 @@ private:
     std::unique_ptr<ClockTimer> m_progressPace;
     std::unique_ptr<ClockTimer> m_elapsedTick;
     ViewModelBinding<State> m_binding;
+    DeploymentPlanViewModel* m_plan;
+    RemoteConflictsModel* m_conflicts;
 };
 
 } // namespace vistrel

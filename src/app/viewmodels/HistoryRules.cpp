@@ -46,24 +46,6 @@ double elapsedSeconds(const DeploymentRecord& record) {
     return record.duration + record.analysisDuration.value_or(0);
 }
 
-QString actionTagKey(ChangeAction action) {
-    switch (action) {
-    case ChangeAction::add:
-        return Fr::text("AJOUTER");
-    case ChangeAction::modify:
-        return Fr::text("MODIFIER");
-    case ChangeAction::delete_:
-        return Fr::text("SUPPRIMER");
-    case ChangeAction::identical:
-        return Fr::text("IDENTIQUE");
-    case ChangeAction::protected_:
-        return Fr::text("PROTÉGÉ");
-    case ChangeAction::unmanagedRemote:
-        return Fr::text("NON GÉRÉ");
-    }
-    return {};
-}
-
 QString fileStatusKey(Status status) {
     switch (status) {
     case Status::successful:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/viewmodels/ChangeActionTexts.h"
 #include "core/AppLanguage.h"
 #include "core/LocalizedText.h"
 #include "model/DeploymentRecord.h"
@@ -38,7 +39,6 @@ QString historyTitleKey(const DeploymentRecord& record);
 // The analysis and the transfer together, in seconds.
 double elapsedSeconds(const DeploymentRecord& record);
 
-QString actionTagKey(ChangeAction action);
 QString fileStatusKey(DeploymentRecord::FileResult::Status status);
 
 // The titles of the two folder blocks: a local target names both folders local.

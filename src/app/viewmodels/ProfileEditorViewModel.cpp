@@ -31,6 +31,15 @@ QString refusedCharacterName(char32_t scalar, AppLanguage language,
     return QString::fromUcs4(&scalar, 1);
 }
 
+// `problem` (a key) when the text holds a control character, which a paste often brings.
+std::optional<QString> controlCharacterProblem(const QString& typed, const QString& problem,
+                                               AppLanguage language,
+                                               const TranslationTables& tables) {
+    if (!unicode::containsControlCharacters(typed))
+        return std::nullopt;
+    return localizedText(problem, language, tables);
+}
+
 } // namespace
 
 ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
@@ -49,7 +58,11 @@ ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
         &AppModel::connectionErrorMessageChanged, &AppModel::phaseChanged,
         &AppModel::isSavingChangesChanged, &AppModel::archiveOperationInProgressChanged,
         &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
-        &AppModel::folderCheckChanged, &AppModel::profileHighlightChanged);
+        &AppModel::folderCheckChanged, &AppModel::profileHighlightChanged,
+        &AppModel::unseenRulePagesChanged, &AppModel::archiveEncryptionEnabledChanged,
+        &AppModel::combinedTransferEnabledChanged,
+        &AppModel::sessionManualUploadConfirmationChanged,
+        &AppModel::sessionManualDownloadConfirmationChanged);
 }
 
 ProfileEditorViewModel::~ProfileEditorViewModel() = default;
@@ -99,6 +112,21 @@ ProfileEditorViewModel::State ProfileEditorViewModel::project(const AppModel& mo
     state.passwordHighlight = highlightOf(model, ProfileHighlight::Target::password);
     state.localFolderHighlight = highlightOf(model, ProfileHighlight::Target::localFolder);
     state.targetFolderHighlight = highlightOf(model, ProfileHighlight::Target::targetFolder);
+
+    state.profileName = profile.name;
+    state.canDuplicate = model.canEditProfiles() && model.profiles().size() < 100;
+    state.hasUnsavedChanges = model.hasUnsavedChanges();
+    state.isSavingChanges = model.isSavingChanges();
+    state.canRename = model.canRenameProfile();
+    state.archiveEncryptionEnabled = model.archiveEncryptionEnabled();
+    state.unseenPages = model.unseenRulePages();
+    state.combinedTransfer = model.isCombinedTransferEnabled();
+    state.transfersWithoutConfirmation = model.transfersWithoutConfirmation();
+    state.conflictPolicy = profile.autoRemoteConflictPolicy;
+    state.confirmManualUpload = profile.confirmManualUpload;
+    state.confirmManualDownload = profile.confirmManualDownload;
+    state.sessionManualUpload = model.sessionManualUploadConfirmation();
+    state.sessionManualDownload = model.sessionManualDownloadConfirmation();
     return state;
 }
 
@@ -129,11 +157,9 @@ std::optional<QString> ProfileEditorViewModel::hostProblem(const QString& typed,
 std::optional<QString> ProfileEditorViewModel::usernameProblem(const QString& typed,
                                                                AppLanguage language,
                                                                const TranslationTables& tables) {
-    if (!unicode::containsControlCharacters(typed))
-        return std::nullopt;
-    return localizedText(
-        Fr::text("Le nom d’utilisateur ne peut pas contenir de caractère de contrôle."), language,
-        tables);
+    return controlCharacterProblem(
+        typed, Fr::text("Le nom d’utilisateur ne peut pas contenir de caractère de contrôle."),
+        language, tables);
 }
 
 std::optional<QString> ProfileEditorViewModel::portProblem(std::optional<qint64> port,
@@ -142,6 +168,82 @@ std::optional<QString> ProfileEditorViewModel::portProblem(std::optional<qint64>
     if (port && *port >= 1 && *port <= 65535)
         return std::nullopt;
     return localizedText(Fr::text("Saisissez un port entre 1 et 65535."), language, tables);
+}
+
+std::optional<QString> ProfileEditorViewModel::nameProblem(const QString& typed,
+                                                           AppLanguage language,
+                                                           const TranslationTables& tables) {
+    return controlCharacterProblem(typed,
+                                   Fr::text("Le nom du profil ne peut pas contenir de retour à la "
+                                            "ligne ni de caractère de contrôle."),
+                                   language, tables);
+}
+
+void ProfileEditorViewModel::createProfile() {
+    m_model.createProfile();
+}
+
+void ProfileEditorViewModel::createProfileFromCard() {
+    m_model.selectSection(AppSection::profiles);
+    m_model.createProfile();
+}
+
+void ProfileEditorViewModel::duplicateProfile() {
+    // Ends on its own once the keyring has answered.
+    m_model.duplicateSelectedProfile();
+}
+
+void ProfileEditorViewModel::saveChanges() {
+    m_model.saveChanges();
+}
+
+void ProfileEditorViewModel::deleteProfile(const QUuid& profileID) {
+    if (m_model.hasSelectedProfile() && m_model.profile().id == profileID)
+        m_model.deleteSelectedProfile();
+}
+
+std::shared_ptr<TaskHandle> ProfileEditorViewModel::exportThenDelete(const QUuid& profileID) {
+    return m_model.chooseExportThenDelete(profileID);
+}
+
+void ProfileEditorViewModel::openSettings(SettingsPage page) {
+    m_model.openSettings(page);
+}
+
+bool ProfileEditorViewModel::editName(const QUuid& profileID, const QString& typed) {
+    if (nameProblem(typed, m_model.appLanguage()))
+        return false;
+    if (m_model.profile().id == profileID)
+        m_model.editProfileName(typed);
+    return true;
+}
+
+void ProfileEditorViewModel::renameProfile() {
+    m_model.renameSelectedProfile();
+}
+
+void ProfileEditorViewModel::setCombinedTransfer(bool enabled) {
+    m_model.setCombinedTransfer(enabled);
+}
+
+void ProfileEditorViewModel::setTransfersWithoutConfirmation(bool value) {
+    m_model.setTransfersWithoutConfirmation(value);
+}
+
+void ProfileEditorViewModel::setConflictPolicy(AutoRemoteConflictPolicy policy) {
+    m_model.setAutoRemoteConflictPolicy(policy);
+}
+
+void ProfileEditorViewModel::setManualConfirmation(bool value, bool download) {
+    m_model.setManualConfirmation(value, download);
+}
+
+void ProfileEditorViewModel::setSessionManualConfirmation(bool value, bool download) {
+    m_model.setSessionManualConfirmation(value, download);
+}
+
+void ProfileEditorViewModel::clearSessionManualConfirmations() {
+    m_model.clearSessionManualConfirmations();
 }
 
 void ProfileEditorViewModel::selectProfile(const QUuid& id) {

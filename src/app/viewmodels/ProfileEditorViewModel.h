@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppNavigation.h"
+#include "app/viewmodels/ProfileEntry.h"
 #include "app/viewmodels/ViewModelBinding.h"
 #include "core/AppLanguage.h"
 #include "core/LocalizedText.h"
@@ -12,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace vistrel {
@@ -21,16 +23,13 @@ class Clock;
 class TaskHandle;
 
 // The profile editor: which profile is edited, its connection and folder fields, what is
-// known of its password, and the trust of its server's SSH identity. A typed password is never
-// part of the state: the state says only whether one was typed.
+// known of its password, and the trust of its server's SSH identity; the page around them
+// (the profile list, the toolbar, the name, the tabs) and the deployment settings. A typed
+// password is never part of the state: the state says only whether one was typed.
 class ProfileEditorViewModel final : public ViewModel {
     Q_OBJECT
 public:
-    struct ProfileEntry {
-        QUuid id;
-        QString name;
-        friend bool operator==(const ProfileEntry&, const ProfileEntry&) = default;
-    };
+    using ProfileEntry = vistrel::ProfileEntry;
 
     struct State {
         AppLanguage language = AppLanguage::french;
@@ -79,6 +78,38 @@ public:
         std::optional<QUuid> passwordHighlight;
         std::optional<QUuid> localFolderHighlight;
         std::optional<QUuid> targetFolderHighlight;
+
+        // The editor page: the profile's saved name, what the toolbar and the name field may
+        // do, the pages with rule changes not yet looked at.
+        QString profileName;
+        bool canDuplicate = false;
+        bool hasUnsavedChanges = false;
+        bool isSavingChanges = false;
+        bool canRename = false;
+        bool archiveEncryptionEnabled = false;
+        std::set<ProfilePage> unseenPages;
+        // The deployment settings: the one-button mode, transfers without the confirmation
+        // window, the conflict policy, and the confirmations of manual transfers, the
+        // profile's and this session's overrides.
+        bool combinedTransfer = false;
+        bool transfersWithoutConfirmation = false;
+        AutoRemoteConflictPolicy conflictPolicy = AutoRemoteConflictPolicy::local;
+        bool confirmManualUpload = true;
+        bool confirmManualDownload = true;
+        std::optional<bool> sessionManualUpload;
+        std::optional<bool> sessionManualDownload;
+
+        // The toolbar's "Enregistrer": shown without automatic saving, once a profile exists.
+        bool showsSaveButton() const { return !profiles.empty() && !automaticSavingEnabled; }
+        bool canSave() const { return hasUnsavedChanges && !isBusy && !isSavingChanges; }
+        // The deployment settings and the confirmations of manual transfers take no change.
+        bool areSettingsLocked() const { return !hasSelectedProfile || isBusy || isTerminating; }
+        bool confirmsManualUpload() const {
+            return sessionManualUpload.value_or(confirmManualUpload);
+        }
+        bool confirmsManualDownload() const {
+            return sessionManualDownload.value_or(confirmManualDownload);
+        }
 
         // The local source and target columns: an operation, the quit or a folder check.
         bool isLocalFolderBusy() const { return isBusy || isTerminating || isCheckingFolder; }
@@ -135,6 +166,38 @@ public:
     void setRememberPassword(bool value);
     void deleteSavedPassword();
     void saveConnectionChanges();
+
+    // Why a typed profile name cannot be stored, in `language`: a line break or another
+    // control character, which a paste can bring; nothing for a name the field may store.
+    static std::optional<QString>
+    nameProblem(const QString& typed, AppLanguage language,
+                const TranslationTables& tables = TranslationTables::bundled());
+
+    // The toolbar and the profile card.
+    void createProfile();
+    // The no-profile card's "Créer un profil": the Profiles section first, also when the
+    // profile cannot be created.
+    void createProfileFromCard();
+    void duplicateProfile();
+    void saveChanges();
+    // The deletion confirmation's answers for `profileID`, the profile it was opened for:
+    // dropped once another profile is edited. The export returns the task that asks for the
+    // file and exports; none when refused.
+    void deleteProfile(const QUuid& profileID);
+    std::shared_ptr<TaskHandle> exportThenDelete(const QUuid& profileID);
+    void openSettings(SettingsPage page);
+    // The name field's text, taken when it has no problem (above) and `profileID` is still the
+    // edited profile; false when refused.
+    bool editName(const QUuid& profileID, const QString& typed);
+    void renameProfile();
+
+    // The deployment settings and the confirmations of manual transfers.
+    void setCombinedTransfer(bool enabled);
+    void setTransfersWithoutConfirmation(bool value);
+    void setConflictPolicy(AutoRemoteConflictPolicy policy);
+    void setManualConfirmation(bool value, bool download);
+    void setSessionManualConfirmation(bool value, bool download);
+    void clearSessionManualConfirmations();
 
     // Folders. Text typed in place goes to the model only while the profile it was begun on
     // is still the one edited.

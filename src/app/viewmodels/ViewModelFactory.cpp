@@ -1,12 +1,16 @@
 #include "app/viewmodels/ViewModelFactory.h"
 
+#include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/BadgeBannerViewModel.h"
 #include "app/viewmodels/BadgesViewModel.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
+#include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
 #include "app/viewmodels/FeedbackViewModel.h"
 #include "app/viewmodels/HistoryViewModel.h"
+#include "app/viewmodels/ProfileEditorViewModel.h"
+#include "app/viewmodels/RemoteHousekeepingViewModel.h"
 
 namespace vistrel {
 
@@ -22,8 +26,25 @@ DeploymentPathsViewModel* ViewModelFactory::deploymentPaths(QObject* owner) cons
     return new DeploymentPathsViewModel(m_model, owner);
 }
 
+DeploymentErrorsViewModel* ViewModelFactory::deploymentErrors(QObject* owner) const {
+    return new DeploymentErrorsViewModel(m_model, DeploymentErrorsViewModel::deploymentSources,
+                                         owner);
+}
+
+RemoteHousekeepingViewModel* ViewModelFactory::remoteHousekeeping(QObject* owner) const {
+    return new RemoteHousekeepingViewModel(m_model, owner);
+}
+
 HistoryViewModel* ViewModelFactory::history(QObject* owner) const {
     return new HistoryViewModel(m_model, owner);
+}
+
+ProfileEditorViewModel* ViewModelFactory::profileEditor(QObject* owner) const {
+    return new ProfileEditorViewModel(m_model, owner);
+}
+
+ArchivesViewModel* ViewModelFactory::archives(QObject* owner) const {
+    return new ArchivesViewModel(m_model, owner);
 }
 
 BadgeBannerViewModel* ViewModelFactory::badgeBanner(QObject* owner) const {

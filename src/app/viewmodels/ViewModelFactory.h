@@ -5,13 +5,17 @@ class QObject;
 namespace vistrel {
 
 class AppModel;
+class ArchivesViewModel;
 class BadgeBannerViewModel;
 class BadgesViewModel;
 class ConnectionStatusViewModel;
+class DeploymentErrorsViewModel;
 class DeploymentPathsViewModel;
 class DeploymentViewModel;
 class FeedbackViewModel;
 class HistoryViewModel;
+class ProfileEditorViewModel;
+class RemoteHousekeepingViewModel;
 
 // Makes each screen's view model over the one model. The composition holds it and hands it
 // to the root view, so screens get their view models without seeing the model itself. Each
@@ -24,7 +28,13 @@ public:
     DeploymentViewModel* deployment(QObject* owner) const;
     ConnectionStatusViewModel* connectionStatus(QObject* owner) const;
     DeploymentPathsViewModel* deploymentPaths(QObject* owner) const;
+    ArchivesViewModel* archives(QObject* owner) const;
+    // The deployment screen's error banners: the operation's, the application folder's and
+    // the connection's while it failed.
+    DeploymentErrorsViewModel* deploymentErrors(QObject* owner) const;
+    RemoteHousekeepingViewModel* remoteHousekeeping(QObject* owner) const;
     HistoryViewModel* history(QObject* owner) const;
+    ProfileEditorViewModel* profileEditor(QObject* owner) const;
     BadgeBannerViewModel* badgeBanner(QObject* owner) const;
     BadgesViewModel* badges(QObject* owner) const;
     FeedbackViewModel* feedback(QObject* owner) const;

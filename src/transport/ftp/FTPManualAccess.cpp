@@ -5,10 +5,10 @@
 #include "core/Unicode.h"
 #include "core/Uuid.h"
 #include "local/LocalFilePrimitives.h"
-#include "local/LocalTransport.h"
 #include "model/LocalFileReading.h"
 #include "model/ManualTransferError.h"
 #include "model/PathSafety.h"
+#include "transport/common/LocalAccessScope.h"
 #include "transport/common/ManualItemChecks.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/FTPDirectoryPreparer.h"
@@ -354,27 +354,34 @@ ManualRemoteAccess makeAccess(const Context& context) {
 
 } // namespace
 
-QCoro::Task<void> runFTPManualAccess(std::unique_ptr<FTPConnectionPool> pool, SyncProfile profile,
-                                     ManualAccessBody body, std::stop_token stop) {
-    auto context = std::make_shared<FTPManualContext>(std::move(profile), *pool);
+QCoro::Task<void> lendFTPManualAccess(FTPConnectionPool& pool, SyncProfile profile,
+                                      ManualAccessBody body, std::stop_token stop) {
+    auto context = std::make_shared<FTPManualContext>(std::move(profile), pool);
     context->stop = stop;
-    std::function<QCoro::Task<bool>(FTPConnectionPool&)> lend =
-        [context, body](FTPConnectionPool&) -> QCoro::Task<bool> {
-        auto lending =
-            lendManualAccess(makeAccess(context), body, [context] { context->scope.close(); });
-        co_await lending;
-        co_return true;
-    };
     std::exception_ptr failure;
     try {
-        auto running = withFTPConnectionPool(std::move(pool), std::move(lend));
-        co_await running;
+        auto lending = lendManualAccess(makeAccess(context), std::move(body),
+                                        [context] { context->scope.close(); });
+        co_await lending;
     } catch (...) {
         failure = std::current_exception();
     }
     context->local.close();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> runFTPManualAccess(std::unique_ptr<FTPConnectionPool> pool, SyncProfile profile,
+                                     ManualAccessBody body, std::stop_token stop) {
+    std::function<QCoro::Task<bool>(FTPConnectionPool&)> lend =
+        [profile = std::move(profile), body = std::move(body),
+         stop](FTPConnectionPool& pool) -> QCoro::Task<bool> {
+        auto lending = lendFTPManualAccess(pool, profile, body, stop);
+        co_await lending;
+        co_return true;
+    };
+    auto running = withFTPConnectionPool(std::move(pool), std::move(lend));
+    co_await running;
 }
 
 } // namespace vistrel

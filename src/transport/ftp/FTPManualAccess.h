@@ -22,5 +22,8 @@ namespace vistrel {
 // pool does.
 QCoro::Task<void> runFTPManualAccess(std::unique_ptr<FTPConnectionPool> pool, SyncProfile profile,
                                      ManualAccessBody body, std::stop_token stop);
+// The same on a pool that stays open afterwards: a session's, which lends it body after body.
+QCoro::Task<void> lendFTPManualAccess(FTPConnectionPool& pool, SyncProfile profile,
+                                      ManualAccessBody body, std::stop_token stop);
 
 } // namespace vistrel

@@ -1,42 +1,15 @@
 #include "transport/ftp/FTPService.h"
 
+#include "core/Cancellation.h"
 #include "core/RelativePath.h"
 #include "model/RemoteMutationGuard.h"
 #include "transport/ftp/FTPConnectionPool.h"
 #include "transport/ftp/FTPHousekeeping.h"
 #include "transport/ftp/FTPManualAccess.h"
 #include "transport/ftp/FTPRemoteCommands.h"
+#include "transport/ftp/FTPSession.h"
 
 namespace vistrel {
-
-namespace {
-
-FolderListing visibleSnapshots(const std::vector<FTPEntry>& entries, const QString& relativePath) {
-    FolderListing listing;
-    std::vector<FileSnapshot>& snapshots = listing.entries;
-    // The listing's reader has refused every name that is empty, ".", "..", holds "/" or a
-    // control character; links are left out here, and a name with a backslash is reported.
-    for (const FTPEntry& entry : entries) {
-        if (entry.kind == FTPEntryKind::symbolicLink)
-            continue;
-        const QString& name = entry.name;
-        if (name.contains(u'\\')) {
-            listing.skipped.push_back({shownEntryName(name), EntryRefusal::backslash});
-            continue;
-        }
-        const QString path = relativePath.isEmpty() ? name : QString(relativePath + u'/' + name);
-        if (isInternalItem(path))
-            continue;
-        const bool isFolder = entry.kind == FTPEntryKind::directory;
-        snapshots.push_back(
-            FileSnapshot{path, entry.size, entry.modifiedAt, std::nullopt,
-                         isFolder ? SnapshotKind::directory : SnapshotKind::regularFile});
-    }
-    sortForPeople(snapshots);
-    return listing;
-}
-
-} // namespace
 
 FTPService::FTPService(Configuration configuration)
     : m_configuration(std::move(configuration)) {
@@ -50,9 +23,9 @@ std::unique_ptr<FTPConnectionPool> FTPService::makePool(const SyncProfile& profi
                                                m_configuration.connection);
 }
 
-QCoro::Task<ConnectionTestResult> FTPService::testConnection(SyncProfile profile, QString password,
-                                                             std::stop_token stop) {
-    const QString root = profile.normalizedRemoteRoot();
+QCoro::Task<ConnectionTestResult> FTPService::testConnection(ConnectionTestRequest request) {
+    const std::stop_token stop = request.stop;
+    const QString root = request.profile.normalizedRemoteRoot();
     // The listing proves the login, the root and a usable MLSD; its entries are not used.
     std::function<QCoro::Task<bool>(FTPConnection&)> list =
         [root, stop](FTPConnection& connection) -> QCoro::Task<bool> {
@@ -62,23 +35,25 @@ QCoro::Task<ConnectionTestResult> FTPService::testConnection(SyncProfile profile
     };
     std::function<QCoro::Task<bool>(FTPConnectionPool&)> body =
         [list, stop](FTPConnectionPool& pool) { return withPooledConnection(pool, stop, list); };
-    auto testing = withFTPConnectionPool(makePool(profile, password, 1), std::move(body));
+    auto reading = passwordOf(request.credentials);
+    const QString password = co_await reading;
+    auto testing = withFTPConnectionPool(makePool(request.profile, password, 1), std::move(body));
     co_await testing;
     co_return ConnectionTestResult{root, std::nullopt};
 }
 
-QCoro::Task<FolderListing> FTPService::listDirectory(SyncProfile profile, QString password,
-                                                     QString relativePath, std::stop_token stop) {
+QCoro::Task<FolderListing> FTPService::listDirectory(ListingRequest request) {
+    const QString relativePath = request.relativePath;
+    const std::stop_token stop = request.stop;
     validateRemoteMutationPath(relativePath);
-    auto pool = makePool(profile, password, 1);
+    auto reading = passwordOf(request.credentials);
+    const QString password = co_await reading;
+    auto pool = makePool(request.profile, password, 1);
     using Listing = FolderListing;
     std::function<QCoro::Task<Listing>(FTPConnection&)> list =
-        [profile, relativePath, stop](FTPConnection& connection) -> QCoro::Task<Listing> {
-        auto reaching = ftpCommands::listReachedFolder(connection, profile, relativePath, stop);
-        const std::optional<std::vector<FTPEntry>> entries = co_await reaching;
-        if (!entries)
-            throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, relativePath);
-        co_return visibleSnapshots(*entries, relativePath);
+        [profile = request.profile, relativePath,
+         stop](FTPConnection& connection) -> QCoro::Task<Listing> {
+        return browseReachedFolder(connection, profile, relativePath, stop);
     };
     std::function<QCoro::Task<Listing>(FTPConnectionPool&)> body =
         [list, stop](FTPConnectionPool& pool) { return withPooledConnection(pool, stop, list); };
@@ -86,31 +61,45 @@ QCoro::Task<FolderListing> FTPService::listDirectory(SyncProfile profile, QStrin
     co_return co_await listing;
 }
 
-QCoro::Task<HousekeepingOutcome> FTPService::normalizeNames(std::vector<RemoteFinding> findings,
-                                                            SyncProfile profile, QString password,
-                                                            AppLanguage language,
-                                                            std::stop_token stop) {
-    auto pool = makePool(profile, password, 1);
-    auto running = ftpHousekeeping::normalizeNames(std::move(pool), std::move(profile),
-                                                   std::move(findings), language, stop);
+QCoro::Task<HousekeepingOutcome> FTPService::normalizeNames(HousekeepingRequest request) {
+    auto reading = passwordOf(request.credentials);
+    const QString password = co_await reading;
+    auto pool = makePool(request.profile, password, 1);
+    auto running = ftpHousekeeping::normalizeNames(std::move(pool), std::move(request.profile),
+                                                   std::move(request.findings), request.language,
+                                                   request.stop);
     co_return co_await running;
 }
 
-QCoro::Task<HousekeepingOutcome>
-FTPService::removeInterruptedUploads(std::vector<RemoteFinding> findings, SyncProfile profile,
-                                     QString password, AppLanguage language, std::stop_token stop) {
-    auto pool = makePool(profile, password, 1);
-    auto running = ftpHousekeeping::removeInterruptedUploads(std::move(pool), std::move(profile),
-                                                             std::move(findings), language, stop);
+QCoro::Task<HousekeepingOutcome> FTPService::removeInterruptedUploads(HousekeepingRequest request) {
+    auto reading = passwordOf(request.credentials);
+    const QString password = co_await reading;
+    auto pool = makePool(request.profile, password, 1);
+    auto running = ftpHousekeeping::removeInterruptedUploads(
+        std::move(pool), std::move(request.profile), std::move(request.findings), request.language,
+        request.stop);
     co_return co_await running;
 }
 
-QCoro::Task<void> FTPService::runWithManualAccess(SyncProfile profile, QString password,
-                                                  ManualAccessBody body, std::stop_token stop) {
+QCoro::Task<void> FTPService::runWithManualAccess(ManualAccessRequest request) {
+    auto reading = passwordOf(request.credentials);
+    const QString password = co_await reading;
     // Three operations at once, each on a connection of its own.
-    auto pool = makePool(profile, password, 3);
-    auto running = runFTPManualAccess(std::move(pool), std::move(profile), std::move(body), stop);
+    auto pool = makePool(request.profile, password, manualConnections);
+    auto running = runFTPManualAccess(std::move(pool), std::move(request.profile),
+                                      std::move(request.body), request.stop);
     co_await running;
+}
+
+QCoro::Task<std::shared_ptr<DestinationSession>> FTPService::openSession(SessionRequest request) {
+    throwIfStopRequested(request.stop);
+    auto reading = passwordOf(request.credentials);
+    const QString password = co_await reading;
+    // Made before the profile is handed on: arguments are evaluated in no set order.
+    std::unique_ptr<FTPConnectionPool> pool =
+        makePool(request.profile, password, manualConnections);
+    auto opening = FTPSession::open(std::move(pool), std::move(request.profile), request.stop);
+    co_return co_await opening;
 }
 
 std::unique_ptr<DestinationTransport> makeFTPService(const TransportSettings& settings,

@@ -32,36 +32,20 @@ public:
 
     explicit FTPService(Configuration configuration);
 
-    QCoro::Task<ConnectionTestResult> testConnection(SyncProfile profile, QString password,
-                                                     std::stop_token stop) override;
-    QCoro::Task<SnapshotsByPath>
-    scanDestination(SyncProfile profile, QString password, SnapshotsByPath localSnapshots,
-                    ManifestEntriesByPath manifest, ProtectionPolicy protection,
-                    ExclusionPolicy exclusion, std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-                    std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
-                    AnalysisEventHandler progress, std::stop_token stop) override;
-    // The folder is reached from the root through real folders only: a missing level, a file
-    // or a link on the way gives `RemoteMutationError::cannotVerify` with the whole path.
-    QCoro::Task<FolderListing> listDirectory(SyncProfile profile, QString password,
-                                             QString relativePath, std::stop_token stop) override;
-    QCoro::Task<TransferOutcome> applyChanges(ChangeSelection changes, QString localSourceFolder,
-                                              SyncProfile profile, QString password,
-                                              ProtectionPolicy protection, AppLanguage language,
-                                              TransferEventHandler report,
-                                              std::stop_token stop) override;
-    // One connection; each finding is checked against a fresh listing of its folder first.
-    QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding> findings,
-                                                    SyncProfile profile, QString password,
-                                                    AppLanguage language,
-                                                    std::stop_token stop) override;
-    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(std::vector<RemoteFinding> findings,
-                                                              SyncProfile profile, QString password,
-                                                              AppLanguage language,
-                                                              std::stop_token stop) override;
-    QCoro::Task<void> runWithManualAccess(SyncProfile profile, QString password,
-                                          ManualAccessBody body, std::stop_token stop) override;
+    // Each operation as the contract says. A listing reaches its folder from the root through
+    // real folders only: a missing level, a file or a link on the way gives
+    // `RemoteMutationError::cannotVerify` with the whole path. Housekeeping uses one
+    // connection and checks each finding against a fresh listing of its folder first.
+    VISTREL_DESTINATION_TRANSPORT_OPERATIONS;
+    // A pool of three, as the manual access has, logged in once (the certificate checked) and
+    // kept until the session is closed (`FTPSession`).
+    QCoro::Task<std::shared_ptr<DestinationSession>> openSession(SessionRequest request) override;
 
 private:
+    // The manual access and a session: three operations at once, each on a connection of its
+    // own.
+    static constexpr int manualConnections = 3;
+
     std::unique_ptr<FTPConnectionPool> makePool(const SyncProfile& profile, const QString& password,
                                                 int limit) const;
 

@@ -133,27 +133,25 @@ QCoro::Task<void> verify(ScanState& scan, FTPConnectionPool& pool, QStringList p
 
 } // namespace
 
-QCoro::Task<SnapshotsByPath> FTPService::scanDestination(
-    SyncProfile profile, QString password, SnapshotsByPath localSnapshots,
-    ManifestEntriesByPath manifest, ProtectionPolicy protection, ExclusionPolicy exclusion,
-    std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-    std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
-    AnalysisEventHandler progress, std::stop_token stop) {
+QCoro::Task<SnapshotsByPath> FTPService::scanDestination(ScanRequest request) {
+    const std::stop_token stop = request.stop;
     throwIfStopRequested(stop);
-    auto scan = std::make_shared<ScanState>(ScanState{profile,
-                                                      protection,
-                                                      exclusion,
-                                                      std::move(excludedItems),
-                                                      std::move(findings),
-                                                      std::move(status),
-                                                      std::move(progress),
+    auto scan = std::make_shared<ScanState>(ScanState{request.profile,
+                                                      request.protection,
+                                                      request.exclusion,
+                                                      std::move(request.excludedItems),
+                                                      std::move(request.findings),
+                                                      std::move(request.status),
+                                                      std::move(request.progress),
                                                       stop,
                                                       {}});
     co_await show(*scan, LocalizableText{Fr::text("Lecture du dossier distant…"), {}});
-    auto pool = makePool(profile, password, scanConnections);
+    auto reading = passwordOf(request.credentials);
+    const QString password = co_await reading;
+    auto pool = makePool(request.profile, password, scanConnections);
     std::function<QCoro::Task<bool>(FTPConnectionPool&)> body =
-        [scan, localSnapshots = std::move(localSnapshots),
-         manifest = std::move(manifest)](FTPConnectionPool& pool) -> QCoro::Task<bool> {
+        [scan, localSnapshots = std::move(request.localSnapshots),
+         manifest = std::move(request.manifest)](FTPConnectionPool& pool) -> QCoro::Task<bool> {
         auto walking = walkDirectory(*scan, pool, scan->profile.normalizedRemoteRoot(), {});
         co_await walking;
         const QStringList paths =

@@ -302,15 +302,19 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
 
 } // namespace
 
-QCoro::Task<TransferOutcome>
-FTPService::applyChanges(ChangeSelection changes, QString localSourceFolder, SyncProfile profile,
-                         QString password, ProtectionPolicy protection, AppLanguage language,
-                         TransferEventHandler report, std::stop_token stop) {
+QCoro::Task<TransferOutcome> FTPService::applyChanges(TransferRequest request) {
+    const SyncProfile& profile = request.profile;
+    const QString& localSourceFolder = request.localSourceFolder;
+    const AppLanguage language = request.language;
+    const TransferEventHandler& report = request.report;
+    const std::stop_token stop = request.stop;
     const StillProtectedError stillProtected = [](const QString& path) {
         return std::make_exception_ptr(ManualTransferError::protectedPath(path));
     };
     ChangeSelection pending =
-        validateTransferRequest(std::move(changes), protection, stillProtected);
+        validateTransferRequest(std::move(request.changes), request.protection, stillProtected);
+    auto reading = passwordOf(request.credentials);
+    const QString password = co_await reading;
 
     // The pool connects on the first change that asks, so an empty plan reaches no server.
     auto context = std::make_shared<FTPRunContext>(profile);

@@ -76,6 +76,11 @@ void SFTPClient::close() {
     m_wake.raise();
 }
 
+bool SFTPClient::hasEnded() const {
+    const std::lock_guard lock(m_lock);
+    return m_ended != nullptr || m_stop.stop_requested();
+}
+
 bool SFTPClient::hasExtension(const QByteArray& name, const QByteArray& version) const {
     const std::lock_guard lock(m_lock);
     for (const auto& [announced, data] : m_extensions) {

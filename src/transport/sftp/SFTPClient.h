@@ -64,6 +64,9 @@ public:
     // request fails as cancelled. Callable from any thread, also more than once.
     void close();
 
+    // Whether the session has ended (see above), so every request would fail at once.
+    bool hasEnded() const;
+
     // Whether VERSION announced the extension with that version ("posix-rename@openssh.com",
     // "1"); false before it arrived.
     bool hasExtension(const QByteArray& name, const QByteArray& version) const;

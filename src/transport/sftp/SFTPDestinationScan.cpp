@@ -134,18 +134,18 @@ QCoro::Task<void> SFTPService::verifyFiles(SFTPClient& sftp, SyncProfile served,
     co_await verifying;
 }
 
-QCoro::Task<SnapshotsByPath> SFTPService::scanDestination(
-    SyncProfile profile, QString password, SnapshotsByPath localSnapshots,
-    ManifestEntriesByPath manifest, ProtectionPolicy protection, ExclusionPolicy exclusion,
-    std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-    std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
-    AnalysisEventHandler progress, std::stop_token stop) {
-    auto takingUp = scanReadAhead(profile, password, localSnapshots, manifest, protection, status,
-                                  progress, stop);
+QCoro::Task<SnapshotsByPath> SFTPService::scanDestination(ScanRequest request) {
+    auto takingUp = scanReadAhead(request);
     if (std::optional<SnapshotsByPath> readAhead = co_await takingUp)
         co_return std::move(*readAhead);
-    auto walk = std::make_shared<WalkState>(
-        protection, std::move(exclusion), std::move(excludedItems), std::move(findings), progress);
+    const SyncProfile& profile = request.profile;
+    const SnapshotsByPath& localSnapshots = request.localSnapshots;
+    const ManifestEntriesByPath& manifest = request.manifest;
+    const ScanStatusHandler& status = request.status;
+    const std::stop_token stop = request.stop;
+    auto walk = std::make_shared<WalkState>(request.protection, std::move(request.exclusion),
+                                            std::move(request.excludedItems),
+                                            std::move(request.findings), request.progress);
 
     auto body = [](SFTPService* service, SFTPClient& sftp, SyncProfile profile,
                    std::shared_ptr<WalkState> walk, SnapshotsByPath localSnapshots,
@@ -185,7 +185,7 @@ QCoro::Task<SnapshotsByPath> SFTPService::scanDestination(
                   stop](SFTPClient& sftp, QString) {
         return body(this, sftp, profile, walk, localSnapshots, manifest, status, stop);
     };
-    auto scanning = withSession(profile, std::move(password), std::move(bound), stop);
+    auto scanning = withSession(profile, request.credentials, std::move(bound), stop);
     co_return co_await scanning;
 }
 

@@ -15,37 +15,23 @@
 
 namespace vistrel {
 
-struct SFTPService::ReadAhead {
-    // What the reading leaves. Neither the walk nor the reading holds the read-ahead itself,
-    // and so never the handle of its own task, which would keep both alive for good.
-    struct Outcome {
-        std::shared_ptr<WalkState> walk;
-        // The walk's inventory events, for the scan to report.
-        std::vector<AnalysisEvent> walked;
-        // The folder the reading worked from.
-        QString root;
-        // Whether the session was opened: a failure before says nothing of the walk.
-        bool opened = false;
-        std::exception_ptr failure;
-        // Files hashed ahead, in the order their digests completed; their digests are in the
-        // walk's results.
-        QStringList verified;
-    };
-    QString profileKey;
-    std::shared_ptr<TaskHandle> task;
-    std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+// What the reading leaves. Neither the walk nor the reading holds the handle of its own task,
+// which would keep both alive for good.
+struct SFTPService::ReadAheadOutcome {
+    std::shared_ptr<WalkState> walk;
+    // The walk's inventory events, for the scan to report.
+    std::vector<AnalysisEvent> walked;
+    // The folder the reading worked from.
+    QString root;
+    // Whether the session was opened: a failure before says nothing of the walk.
+    bool opened = false;
+    std::exception_ptr failure;
+    // Files hashed ahead, in the order their digests completed; their digests are in the
+    // walk's results.
+    QStringList verified;
 };
 
-SFTPService::ReadAheadSlot::~ReadAheadSlot() {
-    if (value && value->task)
-        value->task->cancel();
-}
-
 namespace {
-
-QString readAheadKey(const SyncProfile& profile) {
-    return profile.id.toString() + u'\n' + profile.manifestKey();
-}
 
 // The remote files that have a regular file at the same path in the source folder, as the
 // local snapshots the scan will be given (sizes only).
@@ -73,19 +59,11 @@ SnapshotsByPath sourceCounterparts(const QString& sourceFolder, const SnapshotsB
 
 } // namespace
 
-std::shared_ptr<TaskHandle>
-SFTPService::readAhead(const SyncProfile& profile, const QString& password,
-                       const QString& sourceFolder, const ProtectionPolicy& protection,
-                       const ExclusionPolicy& exclusion,
-                       std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-                       std::shared_ptr<RemoteFindingsRecorder> findings, std::stop_token stop) {
-    if (m_readAhead.value)
-        m_readAhead.value->task->cancel();
-    auto ahead = std::make_shared<ReadAhead>();
-    ahead->profileKey = readAheadKey(profile);
-    const std::shared_ptr<ReadAhead::Outcome> outcome = ahead->outcome;
-    outcome->walk = std::make_shared<WalkState>(protection, exclusion, std::move(excludedItems),
-                                                std::move(findings), AnalysisEventHandler{});
+std::shared_ptr<TaskHandle> SFTPService::readAhead(ReadAheadRequest request) {
+    const auto outcome = std::make_shared<ReadAheadOutcome>();
+    outcome->walk = std::make_shared<WalkState>(
+        request.protection, request.exclusion, std::move(request.excludedItems),
+        std::move(request.findings), AnalysisEventHandler{});
     // The walk's events wait for the scan. Held by the walk, so not the outcome itself.
     outcome->walk->progress = [walked =
                                    &outcome->walked](AnalysisEvent event) -> QCoro::Task<void> {
@@ -94,7 +72,7 @@ SFTPService::readAhead(const SyncProfile& profile, const QString& password,
     };
 
     auto body = [](SFTPService* reader, SFTPClient& sftp, SyncProfile profile, QString sourceFolder,
-                   std::shared_ptr<ReadAhead::Outcome> outcome,
+                   std::shared_ptr<ReadAheadOutcome> outcome,
                    std::stop_token stop) -> QCoro::Task<void> {
         outcome->opened = true;
         outcome->root = co_await effectiveRemoteRoot(sftp, profile);
@@ -129,8 +107,10 @@ SFTPService::readAhead(const SyncProfile& profile, const QString& password,
     };
     // A service of its own: this one may be released before the reading ends.
     auto reader = std::make_shared<SFTPService>(m_workers, m_clock, m_limits);
-    TaskHandle::Body reading = [reader, body, outcome, profile, password, sourceFolder,
-                                stop](std::stop_token own) -> QCoro::Task<void> {
+    TaskHandle::Body reading = [reader, body, outcome, profile = request.profile,
+                                credentials = request.credentials,
+                                sourceFolder = request.sourceFolder,
+                                stop = request.stop](std::stop_token own) -> QCoro::Task<void> {
         std::stop_source either;
         const std::stop_callback byRun(stop, [&either] { either.request_stop(); });
         const std::stop_callback byOwner(own, [&either] { either.request_stop(); });
@@ -140,36 +120,32 @@ SFTPService::readAhead(const SyncProfile& profile, const QString& password,
             return body(reader.get(), sftp, profile, sourceFolder, outcome, token);
         };
         try {
-            auto opened = reader->withSession(profile, password, std::move(bound), token);
+            auto opened = reader->withSession(profile, credentials, std::move(bound), token);
             co_await opened;
         } catch (...) {
             outcome->failure = std::current_exception();
         }
     };
-    ahead->task = TaskHandle::start(std::move(reading));
-    m_readAhead.value = ahead;
-    return ahead->task;
+    std::shared_ptr<TaskHandle> task = TaskHandle::start(std::move(reading));
+    m_readAhead.keep(request.profile, task, outcome);
+    return task;
 }
 
-QCoro::Task<std::optional<SnapshotsByPath>>
-SFTPService::scanReadAhead(SyncProfile profile, QString password, SnapshotsByPath localSnapshots,
-                           ManifestEntriesByPath manifest, ProtectionPolicy protection,
-                           ScanStatusHandler status, AnalysisEventHandler progress,
-                           std::stop_token stop) {
+QCoro::Task<std::optional<SnapshotsByPath>> SFTPService::scanReadAhead(ScanRequest request) {
+    const SyncProfile& profile = request.profile;
+    const SnapshotsByPath& localSnapshots = request.localSnapshots;
+    const ManifestEntriesByPath& manifest = request.manifest;
+    const ProtectionPolicy& protection = request.protection;
+    const ScanStatusHandler& status = request.status;
+    const AnalysisEventHandler& progress = request.progress;
+    const std::stop_token stop = request.stop;
     // A reading of another profile, or one a stop makes useless, is ended before anything
     // else: nothing started for the scan outlives it.
-    std::shared_ptr<ReadAhead> ahead = std::exchange(m_readAhead.value, nullptr);
-    if (!ahead)
-        co_return std::nullopt;
-    const bool usable = ahead->profileKey == readAheadKey(profile);
-    if (!usable || stop.stop_requested())
-        ahead->task->cancel();
-    auto finished = ahead->task->wait();
-    co_await finished;
+    auto taking = m_readAhead.take(profile, stop);
+    const std::shared_ptr<ReadAheadOutcome> outcome = co_await taking;
     throwIfStopRequested(stop);
-    const std::shared_ptr<ReadAhead::Outcome> outcome = ahead->outcome;
     // A reading stopped before it connected has nothing to give.
-    if (!usable || (!outcome->opened && !outcome->failure))
+    if (!outcome || (!outcome->opened && !outcome->failure))
         co_return std::nullopt;
     if (!outcome->opened)
         std::rethrow_exception(outcome->failure);
@@ -237,7 +213,7 @@ SFTPService::scanReadAhead(SyncProfile profile, QString password, SnapshotsByPat
                       stop](SFTPClient& sftp, QString) {
             return verify(this, sftp, served, walk, remaining, status, already, total, stop);
         };
-        auto verifying = withSession(profile, std::move(password), std::move(bound), stop);
+        auto verifying = withSession(profile, request.credentials, std::move(bound), stop);
         co_await verifying;
     }
     co_return std::move(walk->results);

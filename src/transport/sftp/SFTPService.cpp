@@ -13,6 +13,7 @@
 #include "transport/sftp/SFTPLog.h"
 #include "transport/sftp/SFTPManualAccess.h"
 #include "transport/sftp/SFTPRemoteRoot.h"
+#include "transport/sftp/SFTPSession.h"
 #include "transport/sftp/SFTPTransfers.h"
 
 namespace vistrel {
@@ -51,8 +52,16 @@ SFTPService::SFTPService(std::shared_ptr<WorkerPool> workers, std::shared_ptr<Cl
     , m_clock(std::move(clock))
     , m_limits(limits) {}
 
-QCoro::Task<ConnectionTestResult> SFTPService::testConnection(SyncProfile profile, QString password,
-                                                              std::stop_token stop) {
+QCoro::Task<QString> SFTPService::passwordFor(SyncProfile profile,
+                                              std::shared_ptr<CredentialSource> credentials) {
+    if (!profile.pinnedHostKeyFingerprint)
+        co_return QString();
+    co_return co_await passwordOf(std::move(credentials));
+}
+
+QCoro::Task<ConnectionTestResult> SFTPService::testConnection(ConnectionTestRequest request) {
+    const SyncProfile profile = request.profile;
+    const std::stop_token stop = request.stop;
     // Without a pin the session only probes the key and asks for its approval.
     auto body = [](SFTPClient& sftp, QString fingerprint,
                    SyncProfile profile) -> QCoro::Task<ConnectionTestResult> {
@@ -74,64 +83,70 @@ QCoro::Task<ConnectionTestResult> SFTPService::testConnection(SyncProfile profil
     auto bound = [body, profile](SFTPClient& sftp, QString fingerprint) {
         return body(sftp, std::move(fingerprint), profile);
     };
-    auto testing = withSession(profile, std::move(password), std::move(bound), stop);
+    auto testing = withSession(profile, request.credentials, std::move(bound), stop);
     co_return co_await testing;
 }
 
-QCoro::Task<FolderListing> SFTPService::listDirectory(SyncProfile profile, QString password,
-                                                      QString relativePath, std::stop_token stop) {
-    validateRemoteMutationPath(relativePath);
+QCoro::Task<FolderListing> SFTPService::browseFolder(SFTPClient& sftp, SyncProfile served,
+                                                     QString relativePath, std::stop_token stop) {
+    QString walked;
+    QString folder = served.normalizedRemoteRoot();
+    for (const QString& component : relativePath.split(u'/', Qt::SkipEmptyParts)) {
+        throwIfStopRequested(stop);
+        const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
+        const RemoteEntry* entry = findEntry(entries, component);
+        // A link could lead out of the destination: only real folders are entered.
+        if (!entry ||
+            remoteEntryKind(entry->attributes, entry->longName) != RemoteEntryKind::directory)
+            throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, relativePath);
+        walked = walked.isEmpty() ? component : walked + u'/' + component;
+        folder = served.remotePath(walked);
+    }
+    throwIfStopRequested(stop);
+    const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
+    FolderListing listing;
+    std::vector<FileSnapshot>& snapshots = listing.entries;
+    for (const RemoteEntry& entry : entries) {
+        // The listing already left out "." and ".." and refused "/", NUL and empty names.
+        const QString& name = entry.name;
+        const std::optional<EntryRefusal> refusal =
+            name.contains(u'\\') ? std::optional(EntryRefusal::backslash)
+            : unicode::containsControlCharacters(name)
+                ? std::optional(EntryRefusal::controlCharacter)
+                : std::nullopt;
+        if (refusal) {
+            listing.skipped.push_back({shownEntryName(name), *refusal});
+            continue;
+        }
+        const QString path = walked.isEmpty() ? name : walked + u'/' + name;
+        if (isInternalItem(path))
+            continue;
+        const RemoteEntryKind kind = remoteEntryKind(entry.attributes, entry.longName);
+        if (kind == RemoteEntryKind::symbolicLink)
+            continue;
+        snapshots.push_back(remoteEntrySnapshot(walked, entry,
+                                                kind == RemoteEntryKind::directory
+                                                    ? SnapshotKind::directory
+                                                    : SnapshotKind::regularFile));
+    }
+    sortForPeople(snapshots);
+    co_return listing;
+}
+
+QCoro::Task<FolderListing> SFTPService::listDirectory(ListingRequest request) {
+    validateRemoteMutationPath(request.relativePath);
     auto body = [](SFTPClient& sftp, SyncProfile profile, QString relativePath,
                    std::stop_token stop) -> QCoro::Task<FolderListing> {
         const QString root = co_await effectiveRemoteRoot(sftp, profile);
-        const SyncProfile served = servedProfile(profile, root);
-        QString walked;
-        QString folder = served.normalizedRemoteRoot();
-        for (const QString& component : relativePath.split(u'/', Qt::SkipEmptyParts)) {
-            throwIfStopRequested(stop);
-            const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
-            const RemoteEntry* entry = findEntry(entries, component);
-            // A link could lead out of the destination: only real folders are entered.
-            if (!entry ||
-                remoteEntryKind(entry->attributes, entry->longName) != RemoteEntryKind::directory)
-                throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, relativePath);
-            walked = walked.isEmpty() ? component : walked + u'/' + component;
-            folder = served.remotePath(walked);
-        }
-        throwIfStopRequested(stop);
-        const std::vector<RemoteEntry> entries = co_await listRemoteEntries(sftp, folder);
-        FolderListing listing;
-        std::vector<FileSnapshot>& snapshots = listing.entries;
-        for (const RemoteEntry& entry : entries) {
-            // The listing already left out "." and ".." and refused "/", NUL and empty names.
-            const QString& name = entry.name;
-            const std::optional<EntryRefusal> refusal =
-                name.contains(u'\\') ? std::optional(EntryRefusal::backslash)
-                : unicode::containsControlCharacters(name)
-                    ? std::optional(EntryRefusal::controlCharacter)
-                    : std::nullopt;
-            if (refusal) {
-                listing.skipped.push_back({shownEntryName(name), *refusal});
-                continue;
-            }
-            const QString path = walked.isEmpty() ? name : walked + u'/' + name;
-            if (isInternalItem(path))
-                continue;
-            const RemoteEntryKind kind = remoteEntryKind(entry.attributes, entry.longName);
-            if (kind == RemoteEntryKind::symbolicLink)
-                continue;
-            snapshots.push_back(remoteEntrySnapshot(walked, entry,
-                                                    kind == RemoteEntryKind::directory
-                                                        ? SnapshotKind::directory
-                                                        : SnapshotKind::regularFile));
-        }
-        sortForPeople(snapshots);
-        co_return listing;
+        auto browsing = browseFolder(sftp, servedProfile(profile, root), relativePath, stop);
+        co_return co_await browsing;
     };
-    auto bound = [body, profile, relativePath, stop](SFTPClient& sftp, QString) {
+    auto bound = [body, profile = request.profile, relativePath = request.relativePath,
+                  stop = request.stop](SFTPClient& sftp, QString) {
         return body(sftp, profile, relativePath, stop);
     };
-    auto listing = withSession(profile, std::move(password), std::move(bound), stop);
+    auto listing =
+        withSession(request.profile, request.credentials, std::move(bound), request.stop);
     co_return co_await listing;
 }
 
@@ -242,43 +257,48 @@ QCoro::Task<void> SFTPService::verifyCurrent(SFTPClient& sftp, QString serverPat
     verifyRemoteUnchanged(expected, current, relativePath);
 }
 
-QCoro::Task<HousekeepingOutcome> SFTPService::normalizeNames(std::vector<RemoteFinding> findings,
-                                                             SyncProfile profile, QString password,
-                                                             AppLanguage language,
-                                                             std::stop_token stop) {
-    auto body = [findings, profile, language, stop](SFTPClient& sftp,
-                                                    QString) -> QCoro::Task<HousekeepingOutcome> {
+QCoro::Task<HousekeepingOutcome> SFTPService::normalizeNames(HousekeepingRequest request) {
+    auto body =
+        [findings = request.findings, profile = request.profile, language = request.language,
+         stop = request.stop](SFTPClient& sftp, QString) -> QCoro::Task<HousekeepingOutcome> {
         const QString root = co_await effectiveRemoteRoot(sftp, profile);
         co_return co_await sftpHousekeeping::normalizeNames(sftp, servedProfile(profile, root),
                                                             findings, language, stop);
     };
-    auto running = withSession(profile, std::move(password), std::move(body), stop);
+    auto running = withSession(request.profile, request.credentials, std::move(body), request.stop);
     co_return co_await running;
 }
 
 QCoro::Task<HousekeepingOutcome>
-SFTPService::removeInterruptedUploads(std::vector<RemoteFinding> findings, SyncProfile profile,
-                                      QString password, AppLanguage language,
-                                      std::stop_token stop) {
-    auto body = [findings, profile, language, stop](SFTPClient& sftp,
-                                                    QString) -> QCoro::Task<HousekeepingOutcome> {
+SFTPService::removeInterruptedUploads(HousekeepingRequest request) {
+    auto body =
+        [findings = request.findings, profile = request.profile, language = request.language,
+         stop = request.stop](SFTPClient& sftp, QString) -> QCoro::Task<HousekeepingOutcome> {
         const QString root = co_await effectiveRemoteRoot(sftp, profile);
         co_return co_await sftpHousekeeping::removeInterruptedUploads(
             sftp, servedProfile(profile, root), findings, language, stop);
     };
-    auto running = withSession(profile, std::move(password), std::move(body), stop);
+    auto running = withSession(request.profile, request.credentials, std::move(body), request.stop);
     co_return co_await running;
 }
 
-QCoro::Task<void> SFTPService::runWithManualAccess(SyncProfile profile, QString password,
-                                                   ManualAccessBody body, std::stop_token stop) {
-    auto lend = [this, profile, body, stop](SFTPClient& sftp, QString) -> QCoro::Task<void> {
+QCoro::Task<void> SFTPService::runWithManualAccess(ManualAccessRequest request) {
+    auto lend = [this, profile = request.profile, body = request.body,
+                 stop = request.stop](SFTPClient& sftp, QString) -> QCoro::Task<void> {
         const QString root = co_await effectiveRemoteRoot(sftp, profile);
         co_await runSFTPManualAccess(*this, *m_workers, sftp, servedProfile(profile, root), body,
                                      stop);
     };
-    auto running = withSession(profile, std::move(password), std::move(lend), stop);
+    auto running = withSession(request.profile, request.credentials, std::move(lend), request.stop);
     co_await running;
+}
+
+QCoro::Task<std::shared_ptr<DestinationSession>> SFTPService::openSession(SessionRequest request) {
+    auto reading = passwordFor(request.profile, request.credentials);
+    const QString password = co_await reading;
+    auto opening = SFTPSession::open(*this, *m_workers, std::move(request.profile), password,
+                                     request.stop, m_limits);
+    co_return co_await opening;
 }
 
 DestinationTransportFactory::Maker sftpTransportMaker(std::shared_ptr<WorkerPool> workers,

@@ -5,6 +5,7 @@
 #include "core/WorkerPool.h"
 #include "model/DestinationTransport.h"
 #include "model/DestinationTransportFactory.h"
+#include "transport/common/ReadAheadSlot.h"
 #include "transport/sftp/SFTPClient.h"
 #include "transport/sftp/SFTPDirectoryPreparer.h"
 #include "transport/sftp/WithSFTPSession.h"
@@ -31,43 +32,24 @@ public:
     SFTPService(std::shared_ptr<WorkerPool> workers, std::shared_ptr<Clock> clock,
                 SFTPSessionLimits limits = {});
 
-    QCoro::Task<ConnectionTestResult> testConnection(SyncProfile profile, QString password,
-                                                     std::stop_token stop) override;
-    QCoro::Task<SnapshotsByPath>
-    scanDestination(SyncProfile profile, QString password, SnapshotsByPath localSnapshots,
-                    ManifestEntriesByPath manifest, ProtectionPolicy protection,
-                    ExclusionPolicy exclusion, std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-                    std::shared_ptr<RemoteFindingsRecorder> findings, ScanStatusHandler status,
-                    AnalysisEventHandler progress, std::stop_token stop) override;
+    VISTREL_DESTINATION_TRANSPORT_OPERATIONS;
     // Opens a session of its own, walks the destination and hashes the files that have a
     // counterpart in `sourceFolder`, reporting nothing, then closes it. The scan that follows
     // for the same profile reports what was read in the order and with the counts its own
     // walk would have, keeps the digests it would have computed, drops the others and opens
     // a session only to verify what was left out. A failure is reported by the scan, after
     // the events it would have reported before it.
-    std::shared_ptr<TaskHandle>
-    readAhead(const SyncProfile& profile, const QString& password, const QString& sourceFolder,
-              const ProtectionPolicy& protection, const ExclusionPolicy& exclusion,
-              std::shared_ptr<ExcludedItemsRecorder> excludedItems,
-              std::shared_ptr<RemoteFindingsRecorder> findings, std::stop_token stop) override;
-    QCoro::Task<FolderListing> listDirectory(SyncProfile profile, QString password,
-                                             QString relativePath, std::stop_token stop) override;
-    QCoro::Task<TransferOutcome> applyChanges(ChangeSelection changes, QString localSourceFolder,
-                                              SyncProfile profile, QString password,
-                                              ProtectionPolicy protection, AppLanguage language,
-                                              TransferEventHandler report,
-                                              std::stop_token stop) override;
-    // One session; each finding is checked against a fresh listing of its folder first.
-    QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding> findings,
-                                                    SyncProfile profile, QString password,
-                                                    AppLanguage language,
-                                                    std::stop_token stop) override;
-    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(std::vector<RemoteFinding> findings,
-                                                              SyncProfile profile, QString password,
-                                                              AppLanguage language,
-                                                              std::stop_token stop) override;
-    QCoro::Task<void> runWithManualAccess(SyncProfile profile, QString password,
-                                          ManualAccessBody body, std::stop_token stop) override;
+    std::shared_ptr<TaskHandle> readAhead(ReadAheadRequest request) override;
+    // One SFTP session kept open, its effective root read once (`SFTPSession`).
+    QCoro::Task<std::shared_ptr<DestinationSession>> openSession(SessionRequest request) override;
+
+    // The folder for the destination browser on an open session, `served` being the profile
+    // with the effective root: reached through real folders only
+    // (`RemoteMutationError::cannotVerify` with the whole path otherwise), links and the
+    // program's items left out, a name with a backslash or a control character named in
+    // `skipped`.
+    static QCoro::Task<FolderListing> browseFolder(SFTPClient& sftp, SyncProfile served,
+                                                   QString relativePath, std::stop_token stop);
 
     // Re-reads the item at `serverPath` (its parent's listing, and a regular file's digest)
     // and throws when it is not `expected` (none: the item must be absent), through
@@ -119,11 +101,13 @@ public:
     static constexpr int transferConcurrency = 3;
 
 private:
+    // The password the session of `profile` sends: none for a server whose key is not
+    // pinned, which is only probed, so its source is never read for it.
+    static QCoro::Task<QString> passwordFor(SyncProfile profile,
+                                            std::shared_ptr<CredentialSource> credentials);
     template <class Body>
-    auto withSession(SyncProfile profile, QString password, Body body, std::stop_token stop) {
-        return withSFTPSession(std::move(profile), std::move(password), std::move(body), stop,
-                               m_limits);
-    }
+    auto withSession(SyncProfile profile, std::shared_ptr<CredentialSource> credentials, Body body,
+                     std::stop_token stop) -> std::invoke_result_t<Body&, SFTPClient&, QString>;
 
     struct WalkState;
     QCoro::Task<void> walkDirectory(SFTPClient& sftp, QString remoteFolder, QString relativeFolder,
@@ -135,14 +119,11 @@ private:
                                   ScanStatusHandler status, qint64 alreadyVerified, qint64 total,
                                   std::stop_token stop);
 
-    // A walk done ahead of its scan, and what it read.
-    struct ReadAhead;
+    // What a walk done ahead of its scan read.
+    struct ReadAheadOutcome;
     // The scan of a profile read ahead; none when there is no reading of that profile to take
     // up.
-    QCoro::Task<std::optional<SnapshotsByPath>>
-    scanReadAhead(SyncProfile profile, QString password, SnapshotsByPath localSnapshots,
-                  ManifestEntriesByPath manifest, ProtectionPolicy protection,
-                  ScanStatusHandler status, AnalysisEventHandler progress, std::stop_token stop);
+    QCoro::Task<std::optional<SnapshotsByPath>> scanReadAhead(ScanRequest request);
     // The end of both checks: `current` as read (none: absent), a regular file's content read
     // when the comparison needs it, then `verifyRemoteUnchanged`.
     QCoro::Task<void> verifyCurrent(SFTPClient& sftp, QString serverPath,
@@ -161,20 +142,23 @@ private:
     std::shared_ptr<WorkerPool> m_workers;
     std::shared_ptr<Clock> m_clock;
     SFTPSessionLimits m_limits;
-    // Releasing the service stops a reading nobody took up.
-    struct ReadAheadSlot {
-        ReadAheadSlot() = default;
-        ReadAheadSlot(const ReadAheadSlot&) = delete;
-        ReadAheadSlot& operator=(const ReadAheadSlot&) = delete;
-        ~ReadAheadSlot();
-        std::shared_ptr<ReadAhead> value;
-    };
-    ReadAheadSlot m_readAhead;
+    ReadAheadSlot<ReadAheadOutcome> m_readAhead;
 };
 
 // The SFTP maker of `DestinationTransportFactory`: the settings are fixed by the service
 // itself (3 transfers, a window of 16, 4 digests), so only the shared parts are captured.
 DestinationTransportFactory::Maker sftpTransportMaker(std::shared_ptr<WorkerPool> workers,
                                                       std::shared_ptr<Clock> clock);
+
+template <class Body>
+auto SFTPService::withSession(SyncProfile profile, std::shared_ptr<CredentialSource> credentials,
+                              Body body, std::stop_token stop)
+    -> std::invoke_result_t<Body&, SFTPClient&, QString> {
+    auto reading = passwordFor(profile, std::move(credentials));
+    QString password = co_await reading;
+    auto running =
+        withSFTPSession(std::move(profile), std::move(password), std::move(body), stop, m_limits);
+    co_return co_await running;
+}
 
 } // namespace vistrel

@@ -316,15 +316,17 @@ SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer>
     }
 }
 
-QCoro::Task<TransferOutcome>
-SFTPService::applyChanges(ChangeSelection changes, QString localSourceFolder, SyncProfile profile,
-                          QString password, ProtectionPolicy protection, AppLanguage language,
-                          TransferEventHandler report, std::stop_token stop) {
+QCoro::Task<TransferOutcome> SFTPService::applyChanges(TransferRequest request) {
+    const SyncProfile& profile = request.profile;
+    const QString& localSourceFolder = request.localSourceFolder;
+    const AppLanguage language = request.language;
+    const TransferEventHandler& report = request.report;
+    const std::stop_token stop = request.stop;
     const StillProtectedError stillProtected = [](const QString& path) {
         return std::make_exception_ptr(ManualTransferError::protectedPath(path));
     };
     ChangeSelection pending =
-        validateTransferRequest(std::move(changes), protection, stillProtected);
+        validateTransferRequest(std::move(request.changes), request.protection, stillProtected);
 
     auto context = std::make_shared<SFTPRunContext>();
     context->service = this;
@@ -356,7 +358,7 @@ SFTPService::applyChanges(ChangeSelection changes, QString localSourceFolder, Sy
     auto bound = [body, profile, pending, context, stop](SFTPClient& sftp, QString) {
         return body(sftp, profile, pending, context, stop);
     };
-    auto applying = withSession(profile, std::move(password), std::move(bound), stop);
+    auto applying = withSession(profile, request.credentials, std::move(bound), stop);
     co_return co_await applying;
 }
 

@@ -45,21 +45,17 @@ DeploymentHeader::DeploymentHeader(ConnectionStatusViewModel& viewModel, QString
 
     auto* block = new QWidget;
     block->setObjectName(QStringLiteral("titleBlock"));
-    auto* lines = new QVBoxLayout(block);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(5);
+    m_lines = new QVBoxLayout(block);
+    m_lines->setContentsMargins(0, 0, 0, 0);
+    m_lines->setSpacing(5);
     m_title->setObjectName(QStringLiteral("title"));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);
     setAppFont(m_title, AppFont::fixed(28, QFont::Bold, FontDesign::rounded));
-    lines->addWidget(m_title);
+    m_lines->addWidget(m_title);
     m_firstLine->setObjectName(QStringLiteral("subtitle"));
-    lines->addWidget(m_firstLine);
-    for (qsizetype line = 1; line < m_subtitleKeys.size(); ++line) {
-        QLabel* further = subtitleLabel();
-        lines->addWidget(further);
-        m_furtherLines << further;
-    }
+    m_lines->addWidget(m_firstLine);
+    makeFurtherLines();
 
     m_row->addPart(block, Qt::AlignLeft);
     m_row->addRowSpace(4);
@@ -67,6 +63,26 @@ DeploymentHeader::DeploymentHeader(ConnectionStatusViewModel& viewModel, QString
     m_row->addPart(m_status, Qt::AlignRight);
     follow();
     connect(&m_viewModel, &ViewModel::changed, this, &DeploymentHeader::follow);
+}
+
+void DeploymentHeader::makeFurtherLines() {
+    qDeleteAll(m_furtherLines);
+    m_furtherLines.clear();
+    for (qsizetype line = 1; line < m_subtitleKeys.size(); ++line) {
+        QLabel* further = subtitleLabel();
+        m_lines->addWidget(further);
+        m_furtherLines << further;
+    }
+}
+
+void DeploymentHeader::setSubtitleLines(QStringList subtitleLines) {
+    if (subtitleLines == m_subtitleKeys)
+        return;
+    const bool sameCount = subtitleLines.size() == m_subtitleKeys.size();
+    m_subtitleKeys = std::move(subtitleLines);
+    if (!sameCount)
+        makeFurtherLines();
+    follow();
 }
 
 bool DeploymentHeader::statusBesideTitle() const {

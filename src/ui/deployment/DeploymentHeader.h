@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace vistrel {
 
@@ -27,11 +28,14 @@ public:
     QLabel* firstLine() const { return m_firstLine; }
     ConnectionStatusControl* status() const { return m_status; }
     bool statusBesideTitle() const;
+    // Other lines under the title (keys); the profile editor's follow the kind of destination.
+    void setSubtitleLines(QStringList subtitleLines);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void makeFurtherLines();
     void follow();
 
     ConnectionStatusViewModel& m_viewModel;
@@ -41,6 +45,7 @@ private:
     FittingRow* m_row;
     QLabel* m_title;
     QLabel* m_firstLine;
+    QVBoxLayout* m_lines;
     QList<QLabel*> m_furtherLines;
     ConnectionStatusControl* m_status;
 };

@@ -11,8 +11,9 @@ namespace vistrel {
 
 // From 620 points the two folders stand side by side, each (width − 49) / 2 wide: two
 // spacings of 24 and the divider between them.
+inline constexpr int pathColumnsRowWidth = 620;
 inline bool pathColumnsSideBySide(qreal contentWidth) {
-    return contentWidth >= 620;
+    return contentWidth >= pathColumnsRowWidth;
 }
 inline qreal pathColumnWidth(qreal contentWidth) {
     return (contentWidth - 49) * 0.5;

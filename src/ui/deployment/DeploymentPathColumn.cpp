@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -111,14 +112,48 @@ private:
     DesignColor m_color = DesignColor::brandBlue;
 };
 
-// The path's whole width, which answers taps and double taps.
+// The path's whole width, which answers taps and double taps, and, reached with Tab where the
+// path may be edited, Return or F2 as a double tap.
 class PathTapArea final : public QWidget {
 public:
     std::function<void()> onTap;
     std::function<void()> onDoubleTap;
+    std::function<void()> onEditKey;
     bool enabled = true;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            if (enabled && event->modifiers() == Qt::NoModifier) {
+                event->accept();
+                onEditKey();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        QWidget::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QWidget::focusOutEvent(event);
+        update();
+    }
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(designColor(DesignColor::accentText, palette()), 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 5, 5);
+    }
     void mousePressEvent(QMouseEvent* event) override {
         // A press after a double click begins anew, whether or not that click's release came.
         m_afterDoubleClick = false;
@@ -269,8 +304,10 @@ DeploymentPathColumn::DeploymentPathColumn(std::shared_ptr<Clock> clock, QWidget
     auto* area = new QHBoxLayout(m_tapArea);
     area->setContentsMargins(0, 0, 0, 0);
     area->addWidget(content);
+    m_tapArea->setFocusPolicy(Qt::NoFocus);
     m_tapArea->onTap = [this] { tapped(); };
     m_tapArea->onDoubleTap = [this] { doubleTapped(); };
+    m_tapArea->onEditKey = [this] { requestEdit(); };
     row->addWidget(m_tapArea, 1);
     m_fullPathButton->setObjectName(QStringLiteral("fullPathButton"));
     auto* chevron = new ChevronMark;
@@ -322,9 +359,14 @@ void DeploymentPathColumn::setFolderColor(ManualFolderColor color) {
     m_icon->setIcon(m_symbol, pathColumnIconColor(m_symbol, color));
 }
 
+QWidget* DeploymentPathColumn::pathArea() const {
+    return m_tapArea;
+}
+
 void DeploymentPathColumn::setBusy(bool busy) {
     m_busy = busy;
     m_choose->setEnabled(!busy);
+    followKeyboardEditing();
 }
 
 void DeploymentPathColumn::setEditing(bool editing) {
@@ -332,11 +374,33 @@ void DeploymentPathColumn::setEditing(bool editing) {
     m_tapArea->enabled = !editing;
     if (editing)
         m_tapWait.reset();
+    followKeyboardEditing();
 }
 
 void DeploymentPathColumn::setEditable(bool editable) {
     m_editable = editable;
     m_choose->setVisible(editable);
+    followKeyboardEditing();
+}
+
+bool DeploymentPathColumn::canEdit() const {
+    return m_editable && !m_busy && !m_editing;
+}
+
+void DeploymentPathColumn::followKeyboardEditing() {
+    // A stop of Tab only where Return or F2 does something; while the editor stands in the
+    // path, the editor has the focus.
+    m_tapArea->setFocusPolicy(canEdit() ? Qt::TabFocus : Qt::NoFocus);
+    m_tapArea->update();
+}
+
+bool DeploymentPathColumn::requestEdit() {
+    if (!canEdit())
+        return false;
+    m_tapWait.reset();
+    setShowsFullPath(false);
+    Q_EMIT editRequested();
+    return true;
 }
 
 void DeploymentPathColumn::setChooseHelp(const std::optional<QString>& help) {
@@ -359,11 +423,8 @@ void DeploymentPathColumn::tapped() {
 
 void DeploymentPathColumn::doubleTapped() {
     m_tapWait.reset();
-    if (m_editable && !m_busy) {
-        setShowsFullPath(false);
-        Q_EMIT editRequested();
+    if (requestEdit())
         return;
-    }
     setShowsFullPath(!m_showsFullPath);
 }
 
@@ -387,6 +448,9 @@ void DeploymentPathColumn::retranslate() {
     const QString title = environmentText(this, m_titleKey);
     m_title->setText(title);
     m_icon->setToolTip(title);
+    // Reached with the keyboard, the path is heard as its column and the path itself.
+    m_tapArea->setAccessibleName(title);
+    m_tapArea->setAccessibleDescription(m_fullPath);
     const QString fold =
         environmentText(this, m_showsFullPath ? Fr::text("Masquer le chemin complet")
                                               : Fr::text("Afficher le chemin complet"));

@@ -29,9 +29,10 @@ QString pathColumnChooseHelp(const QString& title, const std::optional<QString>&
 // content, usually a DeploymentPathText), a button that unfolds the full path below and, where
 // the folder can be changed there, "Choisir…". A tap on the path unfolds or folds the full
 // path once the time of a double tap has passed without one; a double tap starts editing
-// where the column is editable and nothing runs, and otherwise acts as a tap. The full path
-// folds again by itself `foldDelay` seconds after it was unfolded, and at once when the path
-// changes. The waits run on `clock`, so tests move them by hand.
+// where the column is editable and nothing runs, and otherwise acts as a tap. There the path
+// is also a stop of Tab, and Return or F2 on it starts editing as a double tap does. The full
+// path folds again by itself `foldDelay` seconds after it was unfolded, and at once when the
+// path changes. The waits run on `clock`, so tests move them by hand.
 class DeploymentPathColumn final : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +54,9 @@ public:
     bool showsFullPath() const { return m_showsFullPath; }
     QString fullPath() const { return m_fullPath; }
     QWidget* content() const { return m_content; }
+    // The path's whole width, which takes the taps and, where the path may be edited, the
+    // keyboard's focus.
+    QWidget* pathArea() const;
     QWidget* icon() const;
     QLabel* titleLabel() const { return m_title; }
     BrandButtonStyle* fullPathButton() const { return m_fullPathButton; }
@@ -61,7 +65,7 @@ public:
     static double doubleTapInterval();
 
 Q_SIGNALS:
-    // A double tap asked to edit the path.
+    // A double tap, or Return or F2 on the path, asked to edit it.
     void editRequested();
     // "Choisir…" was pressed.
     void chooseRequested();
@@ -72,6 +76,10 @@ protected:
 private:
     void tapped();
     void doubleTapped();
+    bool canEdit() const;
+    // Asks to edit where the column may be edited now; false where it may not.
+    bool requestEdit();
+    void followKeyboardEditing();
     void setShowsFullPath(bool shows);
     void retranslate();
 

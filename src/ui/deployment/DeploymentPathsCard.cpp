@@ -4,9 +4,11 @@
 #include "app/viewmodels/DeploymentViewModel.h"
 #include "ui/deployment/DeploymentLayoutRules.h"
 #include "ui/deployment/DeploymentPathColumn.h"
+#include "ui/deployment/PathColumnsBox.h"
 #include "ui/design/Card.h"
 #include "ui/design/DeploymentPathText.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/Divider.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/PlainToolTip.h"
 
@@ -20,107 +22,6 @@
 #include <cmath>
 
 namespace vistrel {
-
-namespace {
-
-QFrame* divider(QFrame::Shape shape) {
-    auto* line = new QFrame;
-    line->setFrameShape(shape);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
-
-} // namespace
-
-// The two columns and the divider between them, arranged by the width they are given.
-class PathColumnsBox final : public QWidget {
-public:
-    static constexpr int spacing = 24;
-    static constexpr int stackSpacing = 16;
-    static constexpr int dividerHeight = 56;
-
-    PathColumnsBox(QWidget* source, QWidget* target)
-        : m_source(source)
-        , m_target(target)
-        , m_vertical(divider(QFrame::VLine))
-        , m_horizontal(divider(QFrame::HLine)) {
-        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-        for (QWidget* part : {m_source, m_target, static_cast<QWidget*>(m_vertical),
-                              static_cast<QWidget*>(m_horizontal)})
-            part->setParent(this);
-        m_vertical->setObjectName(QStringLiteral("columnDivider"));
-        m_horizontal->setObjectName(QStringLiteral("stackDivider"));
-    }
-
-    bool sideBySide() const { return pathColumnsSideBySide(width()); }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override {
-        if (pathColumnsSideBySide(width)) {
-            const int column = int(pathColumnWidth(width));
-            return std::max(
-                {dividerHeight, heightOf(m_source, column), heightOf(m_target, column)});
-        }
-        return heightOf(m_source, width) + stackSpacing + 1 + stackSpacing +
-               heightOf(m_target, width);
-    }
-    QSize sizeHint() const override {
-        // Side by side at their widest; the arrangement itself follows the width given.
-        const int width = 2 * std::max(m_source->sizeHint().width(), m_target->sizeHint().width()) +
-                          2 * spacing + 1;
-        return QSize(width, heightForWidth(width));
-    }
-    QSize minimumSizeHint() const override {
-        // Its height follows the width given (heightForWidth); the least is side by side.
-        const int width =
-            std::max(m_source->minimumSizeHint().width(), m_target->minimumSizeHint().width());
-        return QSize(width, heightForWidth(std::max(width, 620)));
-    }
-
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::LayoutRequest) {
-            updateGeometry();
-            arrange();
-        }
-        return QWidget::event(event);
-    }
-    void resizeEvent(QResizeEvent*) override { arrange(); }
-
-private:
-    static int heightOf(const QWidget* column, int width) {
-        return column->hasHeightForWidth() ? column->heightForWidth(width)
-                                           : column->sizeHint().height();
-    }
-
-    void arrange() {
-        const int w = width();
-        const bool side = pathColumnsSideBySide(w);
-        m_vertical->setVisible(side);
-        m_horizontal->setVisible(!side);
-        if (side) {
-            const int column = int(pathColumnWidth(w));
-            m_source->setGeometry(0, 0, column, heightOf(m_source, column));
-            m_vertical->setGeometry(column + spacing, 0, 1, dividerHeight);
-            m_target->setGeometry(column + 2 * spacing + 1, 0, column, heightOf(m_target, column));
-            return;
-        }
-        int y = 0;
-        m_source->setGeometry(0, y, w, heightOf(m_source, w));
-        y += heightOf(m_source, w) + stackSpacing;
-        m_horizontal->setGeometry(0, y, w, 1);
-        y += 1 + stackSpacing;
-        m_target->setGeometry(0, y, w, heightOf(m_target, w));
-    }
-
-    QWidget* m_source;
-    QWidget* m_target;
-    QFrame* m_vertical;
-    QFrame* m_horizontal;
-};
 
 // The summary's symbol, white on a circle of its colour, 21 points across.
 class SummaryBadge final : public QWidget {
@@ -167,7 +68,7 @@ DeploymentPathsCard::DeploymentPathsCard(DeploymentPathsViewModel& paths,
     , m_card(new Card)
     , m_sourceText(new DeploymentPathText)
     , m_targetText(new DeploymentPathText)
-    , m_summaryDivider(divider(QFrame::HLine))
+    , m_summaryDivider(makeDivider(Qt::Horizontal))
     , m_summaryRow(new QWidget)
     , m_summaryBadge(new SummaryBadge)
     , m_summaryText(new QLabel) {
@@ -182,7 +83,9 @@ DeploymentPathsCard::DeploymentPathsCard(DeploymentPathsViewModel& paths,
     m_target->setObjectName(QStringLiteral("targetColumn"));
     m_sourceText->setObjectName(QStringLiteral("sourcePath"));
     m_targetText->setObjectName(QStringLiteral("targetPath"));
-    m_columns = new PathColumnsBox(m_source, m_target);
+    m_columns = new PathColumnsBox(
+        m_source, {m_target},
+        {.rowFrom = pathColumnsRowWidth, .stackSpacing = 16, .rowDividerHeight = 56});
     m_columns->setObjectName(QStringLiteral("pathColumns"));
 
     auto* content = new QWidget;

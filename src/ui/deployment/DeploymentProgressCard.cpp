@@ -277,9 +277,11 @@ void DeploymentProgressCard::follow() {
     const DeploymentViewModel::State& state = m_viewModel.state();
     const AppLanguage language = environmentLanguage(this);
     const TranslationTables& tables = environmentTables(this);
-    const auto text = [&](const QString& key) { return localizedText(key, language, tables); };
+    // Not named `text`: the translation tools take any call of that name for a marked key,
+    // and filed the keys inside it where no lookup finds them.
+    const auto worded = [&](const QString& key) { return localizedText(key, language, tables); };
 
-    m_stateTitle->setText(text(Fr::text("État")));
+    m_stateTitle->setText(worded(Fr::text("État")));
     // The percentage follows the system's locale, as the platform's own progress does.
     m_percent->setText(progressPercentText(state.fraction, QLocale::system()));
     m_percent->setColor(state.showsAnalysisProgress ? DesignColor::successText
@@ -291,7 +293,7 @@ void DeploymentProgressCard::follow() {
         designColor(state.showsAnalysisProgress ? DesignColor::brandGreen : DesignColor::brandBlue,
                     palette()));
     m_bar->setPalette(bar);
-    m_bar->setAccessibleName(text(Fr::text("Progression")));
+    m_bar->setAccessibleName(worded(Fr::text("Progression")));
 
     m_counters->setVisible(state.analysisCounts.has_value());
     if (state.analysisCounts)
@@ -299,8 +301,8 @@ void DeploymentProgressCard::follow() {
     m_badge->setState(state.stateBadgeTitle, state.stateBadgeIsAnalysis);
     m_analyze->setVisible(state.showsAnalyzeButton);
     m_analyze->setEnabled(state.canAnalyze);
-    m_analyze->setText(text(Fr::text("Analyser")));
-    m_analyze->setToolTip(text(state.analyzeHelp));
+    m_analyze->setText(worded(Fr::text("Analyser")));
+    m_analyze->setToolTip(worded(state.analyzeHelp));
     QPalette analyze = m_analyze->palette();
     // Tinted while it may be pressed; disabled, it keeps the style's disabled text.
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})

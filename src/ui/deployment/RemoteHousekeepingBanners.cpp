@@ -10,23 +10,27 @@
 namespace vistrel {
 
 RemoteHousekeepingBanners::RemoteHousekeepingBanners(RemoteHousekeepingViewModel& viewModel,
+                                                     std::optional<RemoteHousekeepingKind> only,
                                                      QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
-    , m_column(new QVBoxLayout(this))
-    , m_names(new HousekeepingBanner(this))
-    , m_uploads(new HousekeepingBanner(this)) {
+    , m_column(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("remoteHousekeepingBanners"));
-    m_names->setObjectName(QStringLiteral("remoteNamesBanner"));
-    m_uploads->setObjectName(QStringLiteral("interruptedUploadsBanner"));
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(12);
-    m_column->addWidget(m_names);
-    m_column->addWidget(m_uploads);
-    connect(m_names, &HousekeepingBanner::triggered, this,
-            [this] { m_viewModel.request(RemoteHousekeepingKind::names); });
-    connect(m_uploads, &HousekeepingBanner::triggered, this,
-            [this] { m_viewModel.request(RemoteHousekeepingKind::interruptedUploads); });
+    const auto banner = [this](const QString& name, RemoteHousekeepingKind kind) {
+        auto* made = new HousekeepingBanner(this);
+        made->setObjectName(name);
+        m_column->addWidget(made);
+        connect(made, &HousekeepingBanner::triggered, this,
+                [this, kind] { m_viewModel.request(kind); });
+        return made;
+    };
+    if (only != RemoteHousekeepingKind::interruptedUploads)
+        m_names = banner(QStringLiteral("remoteNamesBanner"), RemoteHousekeepingKind::names);
+    if (only != RemoteHousekeepingKind::names)
+        m_uploads = banner(QStringLiteral("interruptedUploadsBanner"),
+                           RemoteHousekeepingKind::interruptedUploads);
     connect(&viewModel, &ViewModel::changed, this, &RemoteHousekeepingBanners::refresh);
     refresh();
 }
@@ -39,18 +43,24 @@ void RemoteHousekeepingBanners::refresh() {
     const RemoteHousekeepingViewModel::State& state = m_viewModel.state();
     const AppLanguage language = environmentLanguage(this);
     const TranslationTables& tables = environmentTables(this);
-    const RemoteHousekeepingViewModel::BannerTexts names =
-        RemoteHousekeepingViewModel::namesBanner(state.nameCount, language, tables);
-    m_names->setTexts(names.title, names.detail, names.button);
-    const RemoteHousekeepingViewModel::BannerTexts uploads =
-        RemoteHousekeepingViewModel::uploadsBanner(state.uploadCount, state.isLocalTarget, language,
-                                                   tables);
-    m_uploads->setTexts(uploads.title, uploads.detail, uploads.button);
-    m_names->setActionEnabled(state.canRun);
-    m_uploads->setActionEnabled(state.canRun);
-    m_names->setVisible(state.showsNamesBanner);
-    m_uploads->setVisible(state.showsUploadsBanner);
-    const bool shown = state.showsNamesBanner || state.showsUploadsBanner;
+    bool shown = false;
+    if (m_names != nullptr) {
+        const RemoteHousekeepingViewModel::BannerTexts names =
+            RemoteHousekeepingViewModel::namesBanner(state.nameCount, language, tables);
+        m_names->setTexts(names.title, names.detail, names.button);
+        m_names->setActionEnabled(state.canRun);
+        m_names->setVisible(state.showsNamesBanner);
+        shown = state.showsNamesBanner;
+    }
+    if (m_uploads != nullptr) {
+        const RemoteHousekeepingViewModel::BannerTexts uploads =
+            RemoteHousekeepingViewModel::uploadsBanner(state.uploadCount, state.isLocalTarget,
+                                                       language, tables);
+        m_uploads->setTexts(uploads.title, uploads.detail, uploads.button);
+        m_uploads->setActionEnabled(state.canRun);
+        m_uploads->setVisible(state.showsUploadsBanner);
+        shown = shown || state.showsUploadsBanner;
+    }
     if (!shown)
         hide();
     else if (isHidden() && parentWidget() != nullptr)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/RemoteFindingsProposal.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class QVBoxLayout;
 
@@ -16,10 +20,13 @@ class RemoteHousekeepingViewModel;
 class RemoteHousekeepingBanners final : public QWidget {
     Q_OBJECT
 public:
+    // `only`: the banner of that kind alone, for a screen that gives each banner its place.
     explicit RemoteHousekeepingBanners(RemoteHousekeepingViewModel& viewModel,
+                                       std::optional<RemoteHousekeepingKind> only = std::nullopt,
                                        QWidget* parent = nullptr);
 
     void setSpacing(int spacing);
+    // None for a kind this widget does not show.
     HousekeepingBanner* namesBanner() const { return m_names; }
     HousekeepingBanner* uploadsBanner() const { return m_uploads; }
 
@@ -31,8 +38,8 @@ private:
 
     RemoteHousekeepingViewModel& m_viewModel;
     QVBoxLayout* m_column;
-    HousekeepingBanner* m_names;
-    HousekeepingBanner* m_uploads;
+    HousekeepingBanner* m_names = nullptr;
+    HousekeepingBanner* m_uploads = nullptr;
 };
 
 } // namespace vistrel

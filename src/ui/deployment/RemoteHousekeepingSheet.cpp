@@ -168,6 +168,13 @@ RemoteHousekeepingPresenter::RemoteHousekeepingPresenter(QWidget* parent,
     QTimer::singleShot(0, this, &RemoteHousekeepingPresenter::follow);
 }
 
+RemoteHousekeepingPresenter::~RemoteHousekeepingPresenter() {
+    if (m_sheet) {
+        disconnect(m_sheet, nullptr, this, nullptr);
+        delete m_sheet;
+    }
+}
+
 void RemoteHousekeepingPresenter::follow() {
     const std::optional<RemoteHousekeepingKind>& request = m_viewModel.state().request;
     if (m_sheet && (!request || m_sheet->kind() != *request)) {

@@ -72,6 +72,8 @@ class RemoteHousekeepingPresenter final : public QObject {
     Q_OBJECT
 public:
     RemoteHousekeepingPresenter(QWidget* parent, RemoteHousekeepingViewModel& viewModel);
+    // A sheet still open goes with it: it works on the view model of the screen going away.
+    ~RemoteHousekeepingPresenter() override;
 
     RemoteHousekeepingSheet* sheet() const { return m_sheet; }
 

@@ -24,9 +24,19 @@ bool ScreenSlot::isFilled() const {
 
 void ScreenSlot::childEvent(QChildEvent* event) {
     QWidget::childEvent(event);
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
     if (event->child()->isWidgetType() || event->removed())
         // After the child is whole (added) or gone (removed).
         QMetaObject::invokeMethod(this, &ScreenSlot::followContent, Qt::QueuedConnection);
+}
+
+bool ScreenSlot::eventFilter(QObject* watched, QEvent* event) {
+    // At once: the content shows or hides as the screen lays itself out.
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
+        watched->parent() == this)
+        followContent();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScreenSlot::setWanted(bool wanted) {
@@ -36,7 +46,13 @@ void ScreenSlot::setWanted(bool wanted) {
 
 void ScreenSlot::followContent() {
     const bool filled = isFilled();
-    setVisible(m_wanted && filled);
+    // A child never shown nor hidden shows with the slot; one hidden on purpose keeps it
+    // hidden.
+    bool showsContent = false;
+    for (const QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        showsContent = showsContent ||
+                       !(child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide));
+    setVisible(m_wanted && showsContent);
     if (filled != m_filled) {
         m_filled = filled;
         Q_EMIT filledChanged(filled);

@@ -25,14 +25,30 @@ constexpr int popoverGap = 6;
 
 } // namespace
 
-InfoPopover::InfoPopover(QStringList texts, QWidget* parent)
+namespace {
+
+std::vector<LocalizableText> keyTexts(const QStringList& keys) {
+    return std::vector<LocalizableText>(keys.begin(), keys.end());
+}
+
+} // namespace
+
+InfoPopover::InfoPopover(std::vector<LocalizableText> texts, QWidget* parent)
     : QFrame(parent)
-    , m_texts(std::move(texts))
     , m_column(new QVBoxLayout(this)) {
     m_column->setContentsMargins(padding, padding, padding, padding);
     m_column->setSpacing(textSpacing);
     m_column->setSizeConstraint(QLayout::SetFixedSize);
-    for (int i = 0; i < m_texts.size(); ++i) {
+    setTexts(std::move(texts));
+}
+
+void InfoPopover::setTexts(std::vector<LocalizableText> texts) {
+    m_texts = std::move(texts);
+    while (m_labels.size() > m_texts.size()) {
+        delete m_labels.back();
+        m_labels.pop_back();
+    }
+    while (m_labels.size() < m_texts.size()) {
         auto* label = new QLabel(this);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
@@ -51,7 +67,7 @@ QSize InfoPopover::sizeHint() const {
 
 void InfoPopover::retranslate() {
     for (std::size_t i = 0; i < m_labels.size(); ++i)
-        m_labels[i]->setText(environmentText(this, m_texts[qsizetype(i)]));
+        m_labels[i]->setText(m_texts[i].in(environmentLanguage(this), environmentTables(this)));
 }
 
 void InfoPopover::changeEvent(QEvent* event) {
@@ -75,7 +91,7 @@ InfoPopoverButton::InfoPopoverButton(QString label, QStringList texts, QWidget* 
     : QWidget(parent)
     , m_button(new ManualRoundButton(ManualGlyph::info, DesignColor::brandAmber, std::move(label),
                                      diameter, this))
-    , m_texts(std::move(texts)) {
+    , m_texts(keyTexts(texts)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_button);
@@ -104,6 +120,13 @@ void InfoPopoverButton::showHelp() {
     m_popover->adjustSize();
     place();
     m_popover->show();
+}
+
+void InfoPopoverButton::setTexts(std::vector<LocalizableText> texts) {
+    m_texts = std::move(texts);
+    if (m_popover)
+        m_popover->setTexts(m_texts);
+    retranslate();
 }
 
 void InfoPopoverButton::hideHelp() {
@@ -151,8 +174,8 @@ bool InfoPopoverButton::eventFilter(QObject* watched, QEvent* event) {
 
 void InfoPopoverButton::retranslate() {
     QStringList worded;
-    for (const QString& text : m_texts)
-        worded.append(environmentText(this, text));
+    for (const LocalizableText& text : m_texts)
+        worded.append(text.in(environmentLanguage(this), environmentTables(this)));
     m_button->setAccessibleDescription(worded.join(u'\n'));
     if (m_popover) {
         setEnvironmentTables(m_popover, &environmentTables(this));

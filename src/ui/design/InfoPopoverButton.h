@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LocalizableText.h"
+
 #include <QFrame>
 #include <QPointer>
 #include <QStringList>
@@ -14,7 +16,8 @@ namespace vistrel {
 
 class ManualRoundButton;
 
-// The explanation a help button shows: its texts (key texts) stacked, wrapping in a fixed
+// The explanation a help button shows: its texts (key texts, some with values, such as the
+// profile's name) stacked, wrapping in a fixed
 // width of 380 and growing in height, in the callout font and the secondary colour. It is a
 // frameless tool-tip window of its own when a button opens it; the gallery places one inside
 // a page to picture it.
@@ -24,9 +27,10 @@ public:
     static constexpr int popoverWidth = 380;
     static constexpr int padding = 18;
 
-    explicit InfoPopover(QStringList texts, QWidget* parent = nullptr);
+    explicit InfoPopover(std::vector<LocalizableText> texts, QWidget* parent = nullptr);
 
-    const QStringList& texts() const { return m_texts; }
+    const std::vector<LocalizableText>& texts() const { return m_texts; }
+    void setTexts(std::vector<LocalizableText> texts);
     QSize sizeHint() const override;
 
 protected:
@@ -36,7 +40,7 @@ protected:
 private:
     void retranslate();
 
-    QStringList m_texts;
+    std::vector<LocalizableText> m_texts;
     QVBoxLayout* m_column;
     std::vector<QLabel*> m_labels;
 };
@@ -54,6 +58,9 @@ public:
     InfoPopoverButton(QString label, QStringList texts, QWidget* parent = nullptr);
     ~InfoPopoverButton() override;
 
+    // New texts, also for an explanation open now.
+    void setTexts(std::vector<LocalizableText> texts);
+
     ManualRoundButton* button() const { return m_button; }
     bool isShowingHelp() const { return m_popover != nullptr && m_popover->isVisible(); }
     // The open explanation, for tests and pictures; none while closed.
@@ -70,7 +77,7 @@ private:
     void place();
 
     ManualRoundButton* m_button;
-    QStringList m_texts;
+    std::vector<LocalizableText> m_texts;
     QPointer<InfoPopover> m_popover;
 };
 

@@ -136,7 +136,9 @@ QSize ManualActionButton::sizeHint() const {
 void ManualActionButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(pressedOpacity());
+    // A disabled button looks it: faded, or for "save" in the secondary colour.
+    const bool faded = !isEnabled() && m_glyph != ManualGlyph::save;
+    painter.setOpacity(pressedOpacity() * (faded ? disabledOpacity : 1.0));
     const QColor color = labelColor();
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);

@@ -34,7 +34,8 @@ private:
 
 // A toolbar button: the glyph (18.2 points) and, when asked, its label in the caption font,
 // on a tinted rounded rectangle (fill 0.09, outline 0.15, doubled under the pointer). At least
-// 35 points high, and 35 wide without its title. A disabled save button turns secondary.
+// 35 points high, and 35 wide without its title. A disabled save button turns secondary, any
+// other disabled one fades.
 class ManualActionButton final : public BrandButtonStyle {
     Q_OBJECT
 public:
@@ -42,6 +43,7 @@ public:
                        QWidget* parent = nullptr);
 
     QColor labelColor() const;
+    static constexpr double disabledOpacity = 0.45;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -22,4 +22,8 @@ ProfilePageHeader::ProfilePageHeader(QStringList help, std::vector<QWidget*> act
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+void ProfilePageHeader::setHelp(std::vector<LocalizableText> help) {
+    m_help->setTexts(std::move(help));
+}
+
 } // namespace vistrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LocalizableText.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -23,6 +25,8 @@ public:
                                QWidget* parent = nullptr);
 
     InfoPopoverButton* helpButton() const { return m_help; }
+    // The explanation anew, for a page whose help names current values.
+    void setHelp(std::vector<LocalizableText> help);
 
 private:
     InfoPopoverButton* m_help;

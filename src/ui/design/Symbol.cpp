@@ -153,6 +153,87 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
         {"rosette", {}, "M6 9a6 6 0 1 0 12 0a6 6 0 1 0-12 0 M8.5 14l-1.5 7.5 5-2.5 5 2.5-1.5-7.5"},
         {"eraser", {}, "M3 14l9-9 7 7-9 9z M6.2 10.8l7 7 M10 21h11"},
         {"minus.circle", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M7.5 12h9"},
+        // The plan card and the transfer report.
+        {"backward.end", {}, "M18 5.5L9.5 12l8.5 6.5z M6 5.5v13"},
+        {"checkmark.square.fill",
+         {},
+         "",
+         "M5.5 3h13A2.5 2.5 0 0 1 21 5.5v13a2.5 2.5 0 0 1-2.5 2.5h-13A2.5 2.5 0 0 1 3 18.5v-13A2.5 "
+         "2.5 0 0 1 5.5 3z",
+         "M7.5 12.3l3 3 6-6.3"},
+        {"folder.badge.minus",
+         {},
+         "M12 19H5a2 2 0 0 1-2-2V6a2 2 0 0 1 2-2h4l2 2.5h8a2 2 0 0 1 2 2V11 M14 17a3.5 3.5 0 1 0 7 "
+         "0a3.5 3.5 0 1 0-7 0 M15.8 17h3.4"},
+        {"lock.fill",
+         {},
+         "M8 10.5V7.5a4 4 0 0 1 8 0v3",
+         "M6.5 10h11a2 2 0 0 1 2 2v7.5a2 2 0 0 1-2 2h-11a2 2 0 0 1-2-2V12a2 2 0 0 1 2-2z"},
+        {"nosign", {}, "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M4.9 4.9l14.2 14.2"},
+        {"square",
+         {},
+         "M5.5 3h13A2.5 2.5 0 0 1 21 5.5v13a2.5 2.5 0 0 1-2.5 2.5h-13A2.5 2.5 0 0 1 3 18.5v-13A2.5 "
+         "2.5 0 0 1 5.5 3z"},
+        // The data page, its sheets, the reset and vanished-library sheets.
+        {"folder.badge.plus",
+         {},
+         "M2 6a2 2 0 0 1 2-2h5l2 2.5h9a2 2 0 0 1 2 2V18a2 2 0 0 1-2 2H4a2 2 0 0 1-2-2z M12 10v6M9 "
+         "13h6"},
+        {"lock.doc",
+         {},
+         "M14 2H6a2 2 0 0 0-2 2v16a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2V8z M14 2v6h6 "
+         "M9 14h6v4H9z M10 14v-1.5a2 2 0 0 1 4 0V14"},
+        {"lock.open",
+         {},
+         "M7 11V7a5 5 0 0 1 9.9-1 "
+         "M5 11h14a2 2 0 0 1 2 2v7a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2v-7a2 2 0 0 1 2-2z"},
+        {"lock.shield.fill",
+         {},
+         "",
+         "M12 2.5l7.5 3v6c0 5-3.5 8.5-7.5 10c-4-1.5-7.5-5-7.5-10v-6z",
+         "M10 11.5V10a2 2 0 0 1 4 0v1.5",
+         "M9 11.5h6v4.5H9z"},
+        {"person.crop.rectangle",
+         {},
+         "M5 4h14a2 2 0 0 1 2 2v12a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2V6a2 2 0 0 1 2-2z "
+         "M10 10a2 2 0 1 0 4 0a2 2 0 1 0-4 0 M7.5 20a4.5 4.5 0 0 1 9 0"},
+        {"questionmark.folder",
+         {},
+         "M2 6a2 2 0 0 1 2-2h5l2 2.5h9a2 2 0 0 1 2 2V18a2 2 0 0 1-2 2H4a2 2 0 0 1-2-2z M10 11a2 2 "
+         "0 1 1 3 1.7c-.6.4-1 .8-1 1.5 M12 17v.01"},
+        {"square.and.arrow.down",
+         {},
+         "M8 10H6a2 2 0 0 0-2 2v8a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2v-8a2 2 0 0 0-2-2h-2 "
+         "M12 2.5V15M8 11l4 4 4-4"},
+        {"square.and.arrow.up",
+         {},
+         "M8 10H6a2 2 0 0 0-2 2v8a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2v-8a2 2 0 0 0-2-2h-2 "
+         "M12 15V2.5M8 6.5l4-4 4 4"},
+        {"square.and.arrow.up.on.square",
+         {},
+         "M17 22H5a2 2 0 0 1-2-2V8 "
+         "M11 5H9a2 2 0 0 0-2 2v10a2 2 0 0 0 2 2h10a2 2 0 0 0 2-2V7a2 2 0 0 0-2-2h-2 "
+         "M14 13V2M11 5l3-3 3 3"},
+        {"square.stack.3d.up",
+         {},
+         "M12 3l9 4.5-9 4.5-9-4.5z M3 12l9 4.5 9-4.5 M3 16.5l9 4.5 9-4.5"},
+        {"xmark.circle.fill", {}, "", ring, "M8.5 8.5l7 7M15.5 8.5l-7 7"},
+        // The remote-change card.
+        {"exclamationmark.arrow.triangle.2.circlepath",
+         {},
+         "M20 11a8 8 0 0 0-13.7-4.7 M6.3 2.3v4h4 M4 13a8 8 0 0 0 13.7 4.7 M17.7 21.7v-4h-4 "
+         "M12 8.5v4 M12 15.5v.01"},
+        // The profile editor, its tabs and the no-profile card.
+        {"hourglass",
+         {},
+         "M6 3h12 M6 21h12 M7.5 3v2.5c0 3 4.5 4.5 4.5 6.5c0 2-4.5 3.5-4.5 6.5V21 "
+         "M16.5 3v2.5c0 3-4.5 4.5-4.5 6.5c0 2 4.5 3.5 4.5 6.5V21"},
+        {"person.crop.rectangle.badge.plus",
+         {},
+         "M14 4H5a2 2 0 0 0-2 2v12a2 2 0 0 0 2 2h14a2 2 0 0 0 2-2v-6 M8.5 10a2.5 2.5 0 1 0 5 "
+         "0a2.5 2.5 0 1 0-5 0 M6 20a5 5 0 0 1 10 0 M19.5 2v6M16.5 5h6"},
+        {"plus", {}, "M12 5v14M5 12h14"},
+        {"arrow.left", {}, "M20 12H4M10 6l-6 6 6 6"},
         // The feedback form, the manual, the badges.
         {"bubble.left.and.text.bubble.right",
          {},
@@ -163,7 +244,6 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          "M9 4H7a2 2 0 0 0-2 2v14a2 2 0 0 0 2 2h10a2 2 0 0 0 2-2V6a2 2 0 0 0-2-2h-2 "
          "M9 2h6v4H9z M9 12h6M9 16h4"},
         {"paperplane", {}, "M22 2L11 13 M22 2l-7 20-4-9-9-4z"},
-        {"plus", ManualGlyph::plus},
         {"questionmark.circle",
          {},
          "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M9.1 9a3 3 0 0 1 5.8 1c0 2-3 3-3 3 "
@@ -171,16 +251,7 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
         {"sparkle",
          {},
          "M12 3c.6 4.6 3.9 8.2 9 9c-5.1.8-8.4 4.4-9 9c-.6-4.6-3.9-8.2-9-9c5.1-.8 8.4-4.4 9-9z"},
-        {"square.and.arrow.down",
-         {},
-         "M8 10H6a2 2 0 0 0-2 2v8a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2v-8a2 2 0 0 0-2-2h-2 "
-         "M12 2v13M8 11l4 4 4-4"},
-        {"square.and.arrow.up",
-         {},
-         "M8 10H6a2 2 0 0 0-2 2v8a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2v-8a2 2 0 0 0-2-2h-2 "
-         "M12 15V2M8 6l4-4 4 4"},
         {"xmark", {}, "M6 6l12 12M18 6L6 18"},
-        {"xmark.circle.fill", {}, "", ring, "M8.5 8.5l7 7M15.5 8.5l-7 7"},
     }};
     return table;
 }

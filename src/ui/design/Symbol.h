@@ -68,19 +68,41 @@ enum class Symbol {
     rosette,     // "rosette"
     eraser,      // "eraser"
     minusCircle, // "minus.circle"
+    // The plan card and the transfer report.
+    backwardEnd,         // "backward.end"
+    checkmarkSquareFill, // "checkmark.square.fill"
+    folderBadgeMinus,    // "folder.badge.minus"
+    lockFill,            // "lock.fill"
+    nosign,              // "nosign"
+    square,              // "square"
+    xmarkCircleFill,     // "xmark.circle.fill"
+    // The data page, its sheets, the reset and vanished-library sheets.
+    folderBadgePlus,          // "folder.badge.plus"
+    lockDoc,                  // "lock.doc"
+    lockOpen,                 // "lock.open"
+    lockShieldFill,           // "lock.shield.fill"
+    personCropRectangle,      // "person.crop.rectangle"
+    questionmarkFolder,       // "questionmark.folder"
+    squareAndArrowDown,       // "square.and.arrow.down"
+    squareAndArrowUp,         // "square.and.arrow.up"
+    squareAndArrowUpOnSquare, // "square.and.arrow.up.on.square"
+    squareStack3dUp,          // "square.stack.3d.up"
+    // The remote-change card.
+    exclamationmarkArrowTriangle2Circlepath, // "exclamationmark.arrow.triangle.2.circlepath"
+    // The profile editor, its tabs and the no-profile card.
+    hourglass,                    // "hourglass"
+    personCropRectangleBadgePlus, // "person.crop.rectangle.badge.plus"
+    plus,                         // "plus"
+    arrowLeft,                    // "arrow.left"
     // The feedback form, the manual, the badges.
     bubbleLeftAndTextBubbleRight, // "bubble.left.and.text.bubble.right"
     docOnClipboard,               // "doc.on.clipboard"
     paperplane,                   // "paperplane"
-    plus,                         // "plus"
     questionmarkCircle,           // "questionmark.circle"
     sparkle,                      // "sparkle"
-    squareAndArrowDown,           // "square.and.arrow.down"
-    squareAndArrowUp,             // "square.and.arrow.up"
     xmark,                        // "xmark"
-    xmarkCircleFill,              // "xmark.circle.fill"
 };
-inline constexpr int symbolCount = 63;
+inline constexpr int symbolCount = 81;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

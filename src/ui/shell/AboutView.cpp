@@ -11,6 +11,7 @@
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/SecondaryLabel.h"
 #include "ui/design/VistrelWordmark.h"
 #include "ui/shell/BrandPicture.h"
 
@@ -111,33 +112,9 @@ QVBoxLayout* column(QWidget* content, int spacing) {
     return layout;
 }
 
-// A text in the secondary label colour of the look around it (the header's plate keeps the
-// light one in the dark look).
-class SecondaryText : public QLabel {
-public:
-    SecondaryText() { follow(); }
-
-protected:
-    void changeEvent(QEvent* event) override {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::PaletteChange)
-            follow();
-    }
-
-private:
-    void follow() {
-        const QColor colour = designColor(DesignColor::secondaryLabel, palette());
-        if (palette().color(QPalette::WindowText) == colour)
-            return;
-        QPalette own = palette();
-        own.setColor(QPalette::WindowText, colour);
-        setPalette(own);
-    }
-};
-
 // A secondary text that keeps to one line while there is room for it and wraps when its
 // room is narrower: it asks for the whole line's width.
-class SecondaryLine final : public SecondaryText {
+class SecondaryLine final : public SecondaryLabel {
 public:
     SecondaryLine() { setWordWrap(true); }
 
@@ -178,7 +155,7 @@ AboutView::AboutView(const ShellViewModel& shell, const AboutResources& resource
 }
 
 QLabel* AboutView::keyLabel(const QString& french, bool secondary) {
-    auto* label = secondary ? new SecondaryText : new QLabel;
+    auto* label = secondary ? new SecondaryLabel : new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setProperty("frenchKey", french);

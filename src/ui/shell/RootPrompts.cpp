@@ -2,11 +2,13 @@
 
 #include "app/AppModel.h"
 #include "app/AppVersion.h"
+#include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/BadgesViewModel.h"
 #include "app/viewmodels/FeedbackViewModel.h"
 #include "app/viewmodels/TransferConfirmationViewModel.h"
 #include "core/LocalizedText.h"
 #include "platform/ProfileStorageError.h"
+#include "ui/archives/VanishedLibrarySheet.h"
 #include "ui/badges/BadgesSheet.h"
 #include "ui/deployment/TransferConfirmationView.h"
 #include "ui/shell/PlaceholderPage.h"
@@ -273,6 +275,13 @@ QDialog* RootPrompts::makeSheet(const QString& name) {
     if (name == QStringLiteral("feedback")) {
         auto* viewModel = new FeedbackViewModel(m_model);
         auto* sheet = new FeedbackSheet(*viewModel, window);
+        viewModel->setParent(sheet);
+        return sheet;
+    }
+    if (name == QStringLiteral("vanishedLibrary") && m_model.vanishedLibraryPrompt()) {
+        auto* viewModel = new ArchivesViewModel(m_model);
+        auto* sheet =
+            new VanishedLibrarySheet(*viewModel, *m_model.vanishedLibraryPrompt(), window);
         viewModel->setParent(sheet);
         return sheet;
     }

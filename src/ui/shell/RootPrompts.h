@@ -22,8 +22,8 @@ class AppModel;
 
 // The alerts and sheets of the main window that any part of the model raises by setting one
 // of its properties: host-key trust, the general error, the update notice, the transfer
-// confirmation, the badges and feedback sheets, and the vanished-library sheet (a placeholder
-// until its screen exists). Each is open exactly while its property asks for it and writes the
+// confirmation, the vanished-library sheet, and the badges and feedback sheets. Each is open
+// exactly while its property asks for it and writes the
 // property back when the user closes it. All are window-modal and opened with open(), so the
 // event loop, and the work it runs, goes on behind them.
 class RootPrompts final : public QObject {

@@ -8,6 +8,7 @@
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/history/HistoryPage.h"
+#include "ui/profiles/ProfileView.h"
 #include "ui/shell/PlaceholderPage.h"
 #include "ui/shell/RootLayout.h"
 #include "ui/shell/Sidebar.h"
@@ -98,6 +99,10 @@ void RootView::showSection() {
     delete m_page;
     if (section == AppSection::deployment) {
         m_page = new DeploymentView(m_viewModels, m_detail);
+    } else if (section == AppSection::profiles) {
+        // The pages whose screens are still to come show the placeholder.
+        m_page = new ProfileView(
+            m_viewModels, [] { return new PlaceholderPage; }, m_detail);
     } else if (section == AppSection::history) {
         auto* history = m_viewModels.history(nullptr);
         m_page = new HistoryPage(*history, m_detail);

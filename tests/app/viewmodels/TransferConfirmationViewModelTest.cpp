@@ -4,7 +4,11 @@
 
 #include "app/AppModelFixture.h"
 
+#include <QCoreApplication>
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace vistrel {
 namespace {
@@ -57,6 +61,35 @@ TEST(TransferConfirmationViewModelTest, TheFiguresCountOnlySelectedPendingChange
     EXPECT_EQ(state.deletions, 1);
     EXPECT_EQ(state.volume, 3'500);
     EXPECT_FALSE(state.isLocalTarget);
+}
+
+// The sheet's figures follow the plan as it changes by rows: a toggle, a conflict settled, a
+// new plan, each announced without republishing the plan.
+TEST(TransferConfirmationViewModelTest, TheFiguresFollowThePlanByRows) {
+    testing::ModelServices fakes;
+    auto model = fakes.makeModel();
+    testing::openTrustedProfile(*model, testing::completeProfile("Site"));
+    using A = ChangeAction;
+    SyncChange conflicting = change("edited.html", A::modify, false, 700);
+    conflicting.remoteConflict = RemoteConflict::modifiedSinceLastTransfer;
+    AppModelTestAccess(*model).setChanges(
+        {change("a.html", A::add, true, 1'000), change("b.html", A::add, true, 20), conflicting});
+    TransferConfirmationViewModel viewModel(*model);
+    QSignalSpy changed(&viewModel, &ViewModel::changed);
+    const auto figures = [&] {
+        QCoreApplication::processEvents();
+        return std::tuple(viewModel.state().additions, viewModel.state().modifications,
+                          viewModel.state().volume);
+    };
+    ASSERT_EQ(figures(), std::tuple(2, 0, 1'020));
+
+    model->toggleChangeSelection(QStringLiteral("a.html"));
+    EXPECT_EQ(figures(), std::tuple(1, 0, 20));
+    model->setChangeSelected(QStringLiteral("edited.html"), true);
+    EXPECT_EQ(figures(), std::tuple(1, 1, 720));
+    AppModelTestAccess(*model).setChanges({change("c.html", A::modify, true, 5)});
+    EXPECT_EQ(figures(), std::tuple(0, 1, 5));
+    EXPECT_EQ(changed.size(), 3);
 }
 
 TEST(TransferConfirmationViewModelTest, SwitchedOffRulesAreTheDisabledOnesButTheBuiltInsForPeople) {

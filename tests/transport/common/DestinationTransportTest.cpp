@@ -203,9 +203,14 @@ TEST(TransferRequestValidationTest, ARefusedRequestReachesNoDestinationOperation
             co_return;
         };
         const auto refusal = refusalOf([&] {
-            testing::waitFor(transport.applyChanges(c.changes, QStringLiteral("/src"), profile(),
-                                                    QString(), c.protection, AppLanguage::french,
-                                                    report, {}));
+            testing::waitFor(transport.applyChanges({c.changes,
+                                                     QStringLiteral("/src"),
+                                                     profile(),
+                                                     {},
+                                                     c.protection,
+                                                     AppLanguage::french,
+                                                     report,
+                                                     {}}));
         });
         EXPECT_EQ(refusal, std::optional<Refusal>(c.refusal));
         EXPECT_TRUE(transport.operations.isEmpty())
@@ -244,9 +249,14 @@ TEST(TransferRequestValidationTest, AnAcceptedRequestRunsInApplicationOrder) {
         pendingChange(QStringLiteral("z.txt"), ChangeAction::add),
         pendingChange(QStringLiteral("b.txt"), ChangeAction::modify),
     };
-    const TransferOutcome outcome = testing::waitFor(
-        transport.applyChanges(changes, QStringLiteral("/src"), profile(), QString(),
-                               allowingEverything(), AppLanguage::french, {}, {}));
+    const TransferOutcome outcome = testing::waitFor(transport.applyChanges({changes,
+                                                                             QStringLiteral("/src"),
+                                                                             profile(),
+                                                                             {},
+                                                                             allowingEverything(),
+                                                                             AppLanguage::french,
+                                                                             {},
+                                                                             {}}));
     EXPECT_EQ(transport.operations,
               (QStringList{QStringLiteral("connect"), QStringLiteral("upload b.txt"),
                            QStringLiteral("upload z.txt"), QStringLiteral("delete a.txt"),
@@ -271,7 +281,7 @@ TEST(DestinationTransportTest, ManualAccessHandsBackTheBodysValueAndClosesAfterI
         transport.operations.append(QStringLiteral("body"));
         co_return 42;
     };
-    EXPECT_EQ(testing::waitFor(transport.withManualAccess(profile(), QString(), body, {})), 42);
+    EXPECT_EQ(testing::waitFor(transport.withManualAccess(profile(), {}, body, {})), 42);
     EXPECT_EQ(transport.operations,
               (QStringList{QStringLiteral("open"), QStringLiteral("mkdir new"),
                            QStringLiteral("body"), QStringLiteral("close")}));
@@ -284,7 +294,7 @@ TEST(DestinationTransportTest, ManualAccessPassesTheBodysErrorOnAfterClosing) {
         throw BodyFailure();
         co_return QString();
     };
-    EXPECT_THROW(testing::waitFor(transport.withManualAccess(profile(), QString(), body, {})),
+    EXPECT_THROW(testing::waitFor(transport.withManualAccess(profile(), {}, body, {})),
                  BodyFailure);
     EXPECT_EQ(transport.operations, (QStringList{QStringLiteral("open"), QStringLiteral("close")}));
 
@@ -293,7 +303,7 @@ TEST(DestinationTransportTest, ManualAccessPassesTheBodysErrorOnAfterClosing) {
         throw BodyFailure();
         co_return;
     };
-    EXPECT_THROW(testing::waitFor(transport.withManualAccess(profile(), QString(), voidBody, {})),
+    EXPECT_THROW(testing::waitFor(transport.withManualAccess(profile(), {}, voidBody, {})),
                  BodyFailure);
 }
 

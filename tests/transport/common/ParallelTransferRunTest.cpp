@@ -304,10 +304,15 @@ TEST(ParallelTransferRunTest, AFailedUploadSkipsEveryDeletion) {
         pendingChange(QStringLiteral("good.txt"), ChangeAction::modify),
         pendingChange(QStringLiteral("older.txt"), ChangeAction::delete_),
     };
-    const TransferOutcome outcome = testing::waitFor(transport.applyChanges(
-        changes, QStringLiteral("/src"), SyncProfile(QUuid::createUuid(), QStringLiteral("S")),
-        QString(), ProtectionPolicy(std::vector<ProtectionRule>{}), AppLanguage::french,
-        report.handler(), {}));
+    const TransferOutcome outcome = testing::waitFor(
+        transport.applyChanges({changes,
+                                QStringLiteral("/src"),
+                                SyncProfile(QUuid::createUuid(), QStringLiteral("S")),
+                                {},
+                                ProtectionPolicy(std::vector<ProtectionRule>{}),
+                                AppLanguage::french,
+                                report.handler(),
+                                {}}));
 
     EXPECT_EQ(transport.operations,
               (QStringList{QStringLiteral("connect"), QStringLiteral("upload bad.txt"),
@@ -334,10 +339,15 @@ TEST(ParallelTransferRunTest, AConnectionFailureDuringUploadsLeavesEveryDeletion
         pendingChange(QStringLiteral("a.txt")),
         pendingChange(QStringLiteral("b.txt")),
     };
-    const TransferOutcome outcome = testing::waitFor(transport.applyChanges(
-        changes, QStringLiteral("/src"), SyncProfile(QUuid::createUuid(), QStringLiteral("S")),
-        QString(), ProtectionPolicy(std::vector<ProtectionRule>{}), AppLanguage::french,
-        report.handler(), {}));
+    const TransferOutcome outcome = testing::waitFor(
+        transport.applyChanges({changes,
+                                QStringLiteral("/src"),
+                                SyncProfile(QUuid::createUuid(), QStringLiteral("S")),
+                                {},
+                                ProtectionPolicy(std::vector<ProtectionRule>{}),
+                                AppLanguage::french,
+                                report.handler(),
+                                {}}));
 
     EXPECT_EQ(transport.operations,
               (QStringList{QStringLiteral("connect"), QStringLiteral("upload a.txt"),

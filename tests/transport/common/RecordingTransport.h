@@ -48,36 +48,28 @@ public:
     QStringList operations;
     std::function<ParallelTransferRun::Result(const TransferWorkItem&)> resultOf;
 
-    QCoro::Task<ConnectionTestResult> testConnection(SyncProfile, QString,
-                                                     std::stop_token) override {
+    QCoro::Task<ConnectionTestResult> testConnection(ConnectionTestRequest) override {
         operations.append(QStringLiteral("connect"));
         co_return ConnectionTestResult{QStringLiteral("/"), std::nullopt};
     }
 
-    QCoro::Task<SnapshotsByPath>
-    scanDestination(SyncProfile, QString, SnapshotsByPath, ManifestEntriesByPath, ProtectionPolicy,
-                    ExclusionPolicy, std::shared_ptr<ExcludedItemsRecorder>,
-                    std::shared_ptr<RemoteFindingsRecorder>, ScanStatusHandler,
-                    AnalysisEventHandler, std::stop_token) override {
+    QCoro::Task<SnapshotsByPath> scanDestination(ScanRequest) override {
         operations.append(QStringLiteral("scan"));
         co_return SnapshotsByPath{};
     }
 
-    QCoro::Task<FolderListing> listDirectory(SyncProfile, QString, QString path,
-                                             std::stop_token) override {
-        operations.append(QStringLiteral("list ") + path);
+    QCoro::Task<FolderListing> listDirectory(ListingRequest request) override {
+        operations.append(QStringLiteral("list ") + request.relativePath);
         co_return FolderListing{};
     }
 
-    QCoro::Task<TransferOutcome> applyChanges(ChangeSelection changes, QString, SyncProfile profile,
-                                              QString, ProtectionPolicy protection,
-                                              AppLanguage language, TransferEventHandler report,
-                                              std::stop_token stop) override {
+    QCoro::Task<TransferOutcome> applyChanges(TransferRequest request) override {
+        const ProtectionPolicy& protection = request.protection;
         StillProtectedError stillProtected = [](const QString& path) {
             return std::make_exception_ptr(StillProtectedTestError(path));
         };
         ChangeSelection pending =
-            validateTransferRequest(std::move(changes), protection, stillProtected);
+            validateTransferRequest(std::move(request.changes), protection, stillProtected);
         operations.append(QStringLiteral("connect"));
         TransferChangeWork work =
             [this](TransferWorkItem item,
@@ -91,31 +83,27 @@ public:
                                                      std::nullopt};
         };
         ParallelTransferSettings runSettings{
-            std::size_t(settings.transferConcurrency), profile.connectionProtocol, language,
-            QStringLiteral("Suppression ignorée"), std::move(report)};
+            std::size_t(settings.transferConcurrency), request.profile.connectionProtocol,
+            request.language, QStringLiteral("Suppression ignorée"), std::move(request.report)};
         auto running = runParallelTransfer(std::move(pending), std::move(runSettings),
-                                           std::move(work), std::move(stop));
+                                           std::move(work), request.stop);
         TransferOutcome outcome = co_await running;
         operations.append(QStringLiteral("close"));
         co_return outcome;
     }
 
-    QCoro::Task<HousekeepingOutcome> normalizeNames(std::vector<RemoteFinding>, SyncProfile,
-                                                    QString, AppLanguage,
-                                                    std::stop_token) override {
+    QCoro::Task<HousekeepingOutcome> normalizeNames(HousekeepingRequest) override {
         operations.append(QStringLiteral("normalize"));
         co_return HousekeepingOutcome{};
     }
 
-    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(std::vector<RemoteFinding>,
-                                                              SyncProfile, QString, AppLanguage,
-                                                              std::stop_token) override {
+    QCoro::Task<HousekeepingOutcome> removeInterruptedUploads(HousekeepingRequest) override {
         operations.append(QStringLiteral("remove uploads"));
         co_return HousekeepingOutcome{};
     }
 
-    QCoro::Task<void> runWithManualAccess(SyncProfile, QString, ManualAccessBody body,
-                                          std::stop_token) override {
+    QCoro::Task<void> runWithManualAccess(ManualAccessRequest request) override {
+        const ManualAccessBody body = std::move(request.body);
         operations.append(QStringLiteral("open"));
         ManualRemoteAccess access;
         access.createDirectory = [this](QString path) -> QCoro::Task<void> {

@@ -99,6 +99,8 @@ private:
 
 class FTPDestination final : public ManualAccessDestination {
 public:
+    explicit FTPDestination(RemoteProtocol mode)
+        : m_mode(mode) {}
     bool isAvailable() const override {
         return QProcessEnvironment::systemEnvironment().contains(
             QStringLiteral("VISTREL_FTP_PORT"));
@@ -109,7 +111,7 @@ public:
     }
     QString served() const override { return m_served; }
     SyncProfile profile() const override {
-        SyncProfile profile = m_servers.profile(RemoteProtocol::ftp);
+        SyncProfile profile = m_servers.profile(m_mode);
         profile.remoteRoot = m_served;
         return profile;
     }
@@ -121,6 +123,7 @@ public:
     }
 
 private:
+    const RemoteProtocol m_mode;
     FTPServers m_servers;
     QString m_served;
 };
@@ -160,8 +163,8 @@ private:
 std::unique_ptr<ManualAccessDestination> localDestination() {
     return std::make_unique<LocalDestination>();
 }
-std::unique_ptr<ManualAccessDestination> ftpDestination() {
-    return std::make_unique<FTPDestination>();
+std::unique_ptr<ManualAccessDestination> ftpDestination(RemoteProtocol mode) {
+    return std::make_unique<FTPDestination>(mode);
 }
 std::unique_ptr<ManualAccessDestination> sftpDestination() {
     return std::make_unique<SFTPDestination>();

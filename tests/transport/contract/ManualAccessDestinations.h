@@ -38,7 +38,8 @@ public:
 };
 
 std::unique_ptr<ManualAccessDestination> localDestination();
-std::unique_ptr<ManualAccessDestination> ftpDestination();
+// ProFTPD in one of its three modes: explicit FTPS, implicit FTPS or plain FTP.
+std::unique_ptr<ManualAccessDestination> ftpDestination(RemoteProtocol mode = RemoteProtocol::ftp);
 std::unique_ptr<ManualAccessDestination> sftpDestination();
 
 enum class Server { ftp, sftp };

@@ -4,6 +4,7 @@
 #include "core/Cancellation.h"
 #include "core/Error.h"
 #include "core/Sha256.h"
+#include "model/DestinationSession.h"
 #include "model/ErrorChain.h"
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
@@ -524,15 +525,24 @@ void expectOutcome(const Expect& expected, const std::exception_ptr& error) {
     }
 }
 
-class ManualRemoteAccessContract : public ::testing::TestWithParam<Implementation> {
+// One destination, and whether the table runs on a transport per operation, as deployments and
+// the manual operations use it, or on one browsing session kept open for every row's access.
+struct Variant {
+    Implementation implementation;
+    // The FTP mode; ignored elsewhere.
+    RemoteProtocol mode;
+    bool throughSession;
+};
+
+class ManualRemoteAccessContract : public ::testing::TestWithParam<Variant> {
 protected:
     void SetUp() override {
-        switch (GetParam()) {
+        switch (GetParam().implementation) {
         case local:
             m_destination = testing::localDestination();
             break;
         case ftp:
-            m_destination = testing::ftpDestination();
+            m_destination = testing::ftpDestination(GetParam().mode);
             break;
         case sftp:
             m_destination = testing::sftpDestination();
@@ -550,6 +560,31 @@ protected:
             qputenv("TMPDIR", m_previousTemporary);
     }
 
+    // Lends the access for `body` the way the variant says, and closes what it opened.
+    void runAccess(ManualAccessBody body) {
+        auto transport = m_destination->transport();
+        const auto credentials = CredentialSource::known(m_destination->password());
+        if (!GetParam().throughSession) {
+            testing::waitFor(
+                transport->runWithManualAccess({m_destination->profile(), credentials, body, {}}));
+            return;
+        }
+        const std::shared_ptr<DestinationSession> session =
+            testing::waitFor(transport->openSession({m_destination->profile(), credentials, {}}));
+        std::exception_ptr failure;
+        try {
+            testing::waitFor(session->runWithManualAccess(body, {}));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // A session serves body after body: the row's access left it usable.
+        EXPECT_TRUE(session->isUsable());
+        testing::waitFor(session->close());
+        EXPECT_FALSE(session->isUsable());
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
     void run(const Row& row) {
         SCOPED_TRACE(row.name);
         const std::string testName =
@@ -559,11 +594,10 @@ protected:
         const Scene scene{*m_destination, localFolder.path()};
         row.arrange(scene);
         m_destination->handOver();
-        const Expect expected = row.expected[GetParam()];
+        const Expect expected = row.expected[GetParam().implementation];
         std::exception_ptr error;
         bool wasAbsent = false;
         try {
-            auto transport = m_destination->transport();
             ManualAccessBody body = [&row, &scene,
                                      &wasAbsent](ManualRemoteAccess& access) -> QCoro::Task<void> {
                 if (!access.uploadValidated) {
@@ -577,8 +611,7 @@ protected:
                 body = [&row, &scene](ManualRemoteAccess& access) {
                     return row.act(access, scene);
                 };
-            testing::waitFor(transport->runWithManualAccess(m_destination->profile(),
-                                                            m_destination->password(), body, {}));
+            runAccess(std::move(body));
         } catch (...) {
             error = std::current_exception();
         }
@@ -603,16 +636,22 @@ private:
     QByteArray m_previousTemporary;
 };
 
-std::string implementationName(const ::testing::TestParamInfo<Implementation>& info) {
-    switch (info.param) {
+std::string variantName(const ::testing::TestParamInfo<Variant>& info) {
+    std::string name;
+    switch (info.param.implementation) {
     case local:
-        return "local";
+        name = "local";
+        break;
     case ftp:
-        return "ftp";
+        name = info.param.mode == RemoteProtocol::ftp            ? "ftp"
+               : info.param.mode == RemoteProtocol::ftpsImplicit ? "ftpsImplicit"
+                                                                 : "ftpPlain";
+        break;
     case sftp:
+        name = "sftp";
         break;
     }
-    return "sftp";
+    return name + (info.param.throughSession ? "Session" : "");
 }
 
 TEST_P(ManualRemoteAccessContract, eachOperationLeavesWhatItsRowSays) {
@@ -626,7 +665,19 @@ TEST_P(ManualRemoteAccessContract, nothingReachesThroughALinkedFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Destinations, ManualRemoteAccessContract,
-                         ::testing::Values(local, ftp, sftp), implementationName);
+                         ::testing::Values(Variant{local, RemoteProtocol::local, false},
+                                           Variant{ftp, RemoteProtocol::ftp, false},
+                                           Variant{sftp, RemoteProtocol::sftp, false}),
+                         variantName);
+
+// The same table on browsing sessions, FTP in its three modes.
+INSTANTIATE_TEST_SUITE_P(Sessions, ManualRemoteAccessContract,
+                         ::testing::Values(Variant{local, RemoteProtocol::local, true},
+                                           Variant{ftp, RemoteProtocol::ftp, true},
+                                           Variant{ftp, RemoteProtocol::ftpsImplicit, true},
+                                           Variant{ftp, RemoteProtocol::ftpPlain, true},
+                                           Variant{sftp, RemoteProtocol::sftp, true}),
+                         variantName);
 
 } // namespace
 } // namespace vistrel

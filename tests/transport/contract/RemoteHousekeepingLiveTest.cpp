@@ -63,16 +63,22 @@ protected:
         m_destination->handOver();
         auto transport = m_destination->transport();
         return testing::waitFor(
-            transport->normalizeNames(std::move(findings), m_destination->profile(),
-                                      m_destination->password(), AppLanguage::english, {}));
+            transport->normalizeNames({std::move(findings),
+                                       m_destination->profile(),
+                                       CredentialSource::known(m_destination->password()),
+                                       AppLanguage::english,
+                                       {}}));
     }
     HousekeepingOutcome removeLeftovers(std::vector<RemoteFinding> findings,
                                         std::optional<QString> password = std::nullopt) {
         m_destination->handOver();
         auto transport = m_destination->transport();
         return testing::waitFor(transport->removeInterruptedUploads(
-            std::move(findings), m_destination->profile(),
-            password.value_or(m_destination->password()), AppLanguage::english, {}));
+            {std::move(findings),
+             m_destination->profile(),
+             CredentialSource::known(password.value_or(m_destination->password())),
+             AppLanguage::english,
+             {}}));
     }
 
     std::unique_ptr<ManualAccessDestination> m_destination;
@@ -165,8 +171,11 @@ protected:
         FTPService::Configuration configuration;
         configuration.connection = m_servers.trustingTheTestCA();
         FTPService service(std::move(configuration));
-        return testing::waitFor(service.normalizeNames(
-            std::move(findings), server.profile(), m_servers.password, AppLanguage::english, {}));
+        return testing::waitFor(service.normalizeNames({std::move(findings),
+                                                        server.profile(),
+                                                        CredentialSource::known(m_servers.password),
+                                                        AppLanguage::english,
+                                                        {}}));
     }
 
     testing::FTPServers m_servers;
@@ -213,8 +222,12 @@ protected:
                                   std::vector<RemoteFinding> findings) {
         const SyncProfile profile = server.profile(true);
         SFTPService service(m_workers, std::make_shared<SystemClock>());
-        return testing::waitFor(service.normalizeNames(
-            std::move(findings), profile, QStringLiteral("secret"), AppLanguage::english, {}));
+        return testing::waitFor(
+            service.normalizeNames({std::move(findings),
+                                    profile,
+                                    CredentialSource::known(QStringLiteral("secret")),
+                                    AppLanguage::english,
+                                    {}}));
     }
     static RemoteFinding fileFinding(const QString& root, const QString& name) {
         const QFileInfo info(root + u'/' + name);

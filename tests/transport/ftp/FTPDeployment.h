@@ -68,9 +68,10 @@ public:
                 onEvent(event);
             co_return;
         };
-        return m_service.applyChanges(std::move(plan), m_source.path(), m_profile,
-                                      m_servers.password, std::move(protection),
-                                      AppLanguage::french, std::move(report), stop);
+        return m_service.applyChanges({std::move(plan), m_source.path(), m_profile,
+                                       CredentialSource::known(m_servers.password),
+                                       std::move(protection), AppLanguage::french,
+                                       std::move(report), stop});
     }
 
     QString source(const QString& path) const { return m_source.filePath(path); }

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 namespace vistrel::testing {
 
@@ -82,6 +84,13 @@ FaultFTPServer::FaultFTPServer(const FTPServers& servers, const QStringList& sce
     m_port = QString::fromUtf8(m_process->readLine()).trimmed().toInt();
     if (m_port <= 0)
         ADD_FAILURE() << "the fault server printed no port";
+}
+
+void FaultFTPServer::dropConnections() {
+    ASSERT_EQ(::kill(pid_t(m_process->processId()), SIGUSR1), 0);
+    while (!m_process->canReadLine())
+        ASSERT_TRUE(m_process->waitForReadyRead(20000)) << "the fault server did not drop";
+    EXPECT_EQ(QString::fromUtf8(m_process->readLine()).trimmed(), QStringLiteral("dropped"));
 }
 
 FaultFTPServer::~FaultFTPServer() {

@@ -56,6 +56,9 @@ public:
     int count(const QString& verb) const;
     // The most RETR or STOR transfers (`verb`) that ever ran at once.
     int mostAtOnce(const QString& verb) const;
+    // Closes every control connection without a reply, as a server that ends idle
+    // connections does, and returns once the server says they are closed.
+    void dropConnections();
 
 private:
     const FTPServers& m_servers;

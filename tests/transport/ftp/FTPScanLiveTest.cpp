@@ -95,9 +95,18 @@ protected:
     SnapshotsByPath scan(const FaultFTPServer& server, SnapshotsByPath local,
                          ManifestEntriesByPath manifest, const ProtectionPolicy& protection,
                          const ExclusionPolicy& exclusion) {
-        return testing::waitFor(m_service.scanDestination(
-            server.profile(), m_servers.password, std::move(local), std::move(manifest), protection,
-            exclusion, m_excluded, m_findings, m_record.status(), m_record.progress(), {}));
+        return testing::waitFor(
+            m_service.scanDestination({server.profile(),
+                                       CredentialSource::known(m_servers.password),
+                                       std::move(local),
+                                       std::move(manifest),
+                                       protection,
+                                       exclusion,
+                                       m_excluded,
+                                       m_findings,
+                                       m_record.status(),
+                                       m_record.progress(),
+                                       {}}));
     }
 
     FTPServers m_servers = FTPServers::fromEnvironment();

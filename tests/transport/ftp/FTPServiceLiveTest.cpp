@@ -42,7 +42,8 @@ protected:
     }
     std::vector<FileSnapshot> list(const QString& relativePath) {
         return testing::waitFor(
-                   m_service.listDirectory(profile(), m_servers.password, relativePath, {}))
+                   m_service.listDirectory(
+                       {profile(), CredentialSource::known(m_servers.password), relativePath, {}}))
             .entries;
     }
 
@@ -52,14 +53,15 @@ protected:
 };
 
 TEST_P(FTPServiceLiveTest, TheConnectionTestGivesTheNormalisedRootAndNeedsItToExist) {
-    const ConnectionTestResult result =
-        testing::waitFor(m_service.testConnection(profile(), m_servers.password, {}));
+    const ConnectionTestResult result = testing::waitFor(
+        m_service.testConnection({profile(), CredentialSource::known(m_servers.password), {}}));
     EXPECT_EQ(result, (ConnectionTestResult{m_folder, std::nullopt}));
 
     SyncProfile missing = profile();
     missing.remoteRoot = m_folder + QStringLiteral("/missing");
     EXPECT_EQ(
-        failureOf<FTPConnectionError>(m_service.testConnection(missing, m_servers.password, {}))
+        failureOf<FTPConnectionError>(
+            m_service.testConnection({missing, CredentialSource::known(m_servers.password), {}}))
             .errorCase(),
         FTPConnectionError::Case::commandFailed);
 }
@@ -91,8 +93,8 @@ TEST_P(FTPServiceLiveTest, AFolderListsWhatPeopleMayActOnInTheirOrder) {
     for (const QString& path :
          {QStringLiteral("link/img"), QStringLiteral("File1/x"), QStringLiteral("missing"),
           QStringLiteral("../x"), QStringLiteral("a/.vistrel-temp-x")}) {
-        const auto refused = failureOf<RemoteMutationError>(
-            m_service.listDirectory(profile(), m_servers.password, path, {}));
+        const auto refused = failureOf<RemoteMutationError>(m_service.listDirectory(
+            {profile(), CredentialSource::known(m_servers.password), path, {}}));
         EXPECT_EQ(refused.errorCase(), RemoteMutationError::Case::cannotVerify)
             << path.toStdString();
         EXPECT_EQ(refused.relativePath(), path);
@@ -111,8 +113,8 @@ protected:
 
 TEST_F(FTPServiceFaultLiveTest, AServerWithoutMachineListingsFailsTheConnectionTest) {
     FaultFTPServer server(m_servers, {QStringLiteral("--no-mlsd")});
-    const auto failure = failureOf<FTPConnectionError>(
-        m_service.testConnection(server.profile(), m_servers.password, {}));
+    const auto failure = failureOf<FTPConnectionError>(m_service.testConnection(
+        {server.profile(), CredentialSource::known(m_servers.password), {}}));
     EXPECT_EQ(failure.errorCase(), FTPConnectionError::Case::unsupportedListing);
     EXPECT_EQ(server.count(QStringLiteral("PASS")), 1) << "the login worked";
 }
@@ -120,8 +122,10 @@ TEST_F(FTPServiceFaultLiveTest, AServerWithoutMachineListingsFailsTheConnectionT
 TEST_F(FTPServiceFaultLiveTest, AListingDescendsLevelByLevelOnOneConnection) {
     FaultFTPServer server(m_servers, {});
     QDir().mkpath(server.root() + QStringLiteral("/www/img"));
-    testing::waitFor(m_service.listDirectory(server.profile(), m_servers.password,
-                                             QStringLiteral("www/img"), {}));
+    testing::waitFor(m_service.listDirectory({server.profile(),
+                                              CredentialSource::known(m_servers.password),
+                                              QStringLiteral("www/img"),
+                                              {}}));
     QStringList listings;
     for (const QString& line : server.log())
         if (line.startsWith(QStringLiteral("MLSD")))
@@ -139,8 +143,8 @@ TEST_F(FTPServiceFaultLiveTest, AListingOfAPathThatFailsValidationReachesNoServe
         const QString path = QString::fromUtf16(hostile);
         SCOPED_TRACE(path.toStdString());
         try {
-            testing::waitFor(
-                m_service.listDirectory(server.profile(), m_servers.password, path, {}));
+            testing::waitFor(m_service.listDirectory(
+                {server.profile(), CredentialSource::known(m_servers.password), path, {}}));
             ADD_FAILURE() << "listed";
         } catch (const RemoteMutationError& refused) {
             EXPECT_EQ(refused.errorCase(), RemoteMutationError::Case::cannotVerify);
@@ -153,7 +157,8 @@ TEST_F(FTPServiceFaultLiveTest, AListingOfAPathThatFailsValidationReachesNoServe
     EXPECT_TRUE(heard.isEmpty()) << "the server heard " << heard.join(u',').toStdString();
 
     // The log shows a listing that passes, on the same server.
-    testing::waitFor(m_service.listDirectory(server.profile(), m_servers.password, {}, {}));
+    testing::waitFor(m_service.listDirectory(
+        {server.profile(), CredentialSource::known(m_servers.password), {}, {}}));
     EXPECT_EQ(server.count(QStringLiteral("CONNECT")), 1);
     EXPECT_EQ(server.count(QStringLiteral("MLSD")), 1);
 }

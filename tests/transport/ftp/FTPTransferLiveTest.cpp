@@ -462,13 +462,22 @@ TEST(FTPHostileListingTest, EveryReaderRefusesAListingItCannotTrustAndChangesNot
         FTPService service{{{}, servers.trustingTheTestCA(), nullptr}};
 
         const QString root = server.profile(RemoteProtocol::ftpPlain).normalizedRemoteRoot();
-        expectedFailure(errorOf(service.scanDestination(server.profile(RemoteProtocol::ftpPlain),
-                                                        servers.password, {}, {}, noProtection,
-                                                        ExclusionPolicy(), nullptr, nullptr,
-                                                        nullptr, nullptr, {})),
+        expectedFailure(errorOf(service.scanDestination({server.profile(RemoteProtocol::ftpPlain),
+                                                         CredentialSource::known(servers.password),
+                                                         {},
+                                                         {},
+                                                         noProtection,
+                                                         ExclusionPolicy(),
+                                                         nullptr,
+                                                         nullptr,
+                                                         nullptr,
+                                                         nullptr,
+                                                         {}})),
                         listing, root);
-        expectedFailure(errorOf(service.listDirectory(server.profile(RemoteProtocol::ftpPlain),
-                                                      servers.password, {}, {})),
+        expectedFailure(errorOf(service.listDirectory({server.profile(RemoteProtocol::ftpPlain),
+                                                       CredentialSource::known(servers.password),
+                                                       {},
+                                                       {}})),
                         listing, root);
         FTPConnection connection(server.profile(RemoteProtocol::ftpPlain), servers.password,
                                  servers.trustingTheTestCA());
@@ -509,8 +518,8 @@ TEST(FTPHostileListingTest, ABackslashNameIsSkippedAndToldWhileBrowsingAndStopsE
     const std::vector<SkippedEntry> told{{QStringLiteral("evil\\0.txt"), EntryRefusal::backslash}};
     const HostileListing refused{"backslash", {}, "evil\\0.txt", EntryRefusal::backslash};
 
-    const FolderListing browsed =
-        testing::waitFor(service.listDirectory(profile, servers.password, {}, {}));
+    const FolderListing browsed = testing::waitFor(
+        service.listDirectory({profile, CredentialSource::known(servers.password), {}, {}}));
     ASSERT_EQ(browsed.entries.size(), 1u);
     EXPECT_EQ(browsed.entries.front().relativePath, QStringLiteral("ok.txt"));
     EXPECT_EQ(browsed.skipped, told);
@@ -526,15 +535,24 @@ TEST(FTPHostileListingTest, ABackslashNameIsSkippedAndToldWhileBrowsingAndStopsE
             listed = std::current_exception();
         }
     };
-    testing::waitFor(service.withManualAccess(profile, servers.password, body, {}));
+    testing::waitFor(
+        service.withManualAccess(profile, CredentialSource::known(servers.password), body, {}));
     EXPECT_EQ(paneListing.entries, browsed.entries);
     EXPECT_EQ(paneListing.skipped, told);
     expectedFailure(listed, refused, root);
 
-    expectedFailure(
-        errorOf(service.scanDestination(profile, servers.password, {}, {}, noProtection,
-                                        ExclusionPolicy(), nullptr, nullptr, nullptr, nullptr, {})),
-        refused, root);
+    expectedFailure(errorOf(service.scanDestination({profile,
+                                                     CredentialSource::known(servers.password),
+                                                     {},
+                                                     {},
+                                                     noProtection,
+                                                     ExclusionPolicy(),
+                                                     nullptr,
+                                                     nullptr,
+                                                     nullptr,
+                                                     nullptr,
+                                                     {}})),
+                    refused, root);
     for (const char* verb : {"RETR", "STOR", "DELE", "RNFR", "MKD"})
         EXPECT_EQ(server.count(QString::fromUtf8(verb)), 0) << verb;
 }
@@ -572,7 +590,8 @@ TEST(FTPHostileListingTest, DownloadingANameTooLongForALocalFolderFailsItsRowSay
         arguments.remoteAccess = &access;
         co_await manual.submitTransfer(access, arguments, profile, {});
     };
-    testing::waitFor(service.withManualAccess(profile, servers.password, body, {}));
+    testing::waitFor(
+        service.withManualAccess(profile, CredentialSource::known(servers.password), body, {}));
 
     EXPECT_EQ(failures,
               std::vector<QString>{ManualTransferError::nameTooLong(name).localizedMessage(

@@ -65,6 +65,14 @@ public:
         return found;
     }
 
+    // Closes every connection, as a server that ends idle connections does, and returns once
+    // the server says they are closed.
+    void dropConnections() {
+        m_process.write("drop\n");
+        while (!events(QStringLiteral("dropped")).contains(QString()))
+            ASSERT_TRUE(m_process.waitForReadyRead(20000)) << "the fault server did not drop";
+    }
+
     // Runs `body` on a session with the server, pinned, with a short idle limit.
     template <class Body>
     auto session(Body body, std::chrono::milliseconds idle = std::chrono::seconds(20)) {

@@ -51,9 +51,14 @@ protected:
     QCoro::Task<TransferOutcome> apply(SFTPService& service, const FaultServer& server,
                                        std::vector<SyncChange> changes,
                                        ProtectionPolicy protection = allowAll()) {
-        return service.applyChanges(std::move(changes), m_source.path(), server.profile(true),
-                                    password, std::move(protection), AppLanguage::french,
-                                    m_events.handler(), {});
+        return service.applyChanges({std::move(changes),
+                                     m_source.path(),
+                                     server.profile(true),
+                                     CredentialSource::known(password),
+                                     std::move(protection),
+                                     AppLanguage::french,
+                                     m_events.handler(),
+                                     {}});
     }
 
     static ProtectionPolicy allowAll() { return ProtectionPolicy(std::vector<ProtectionRule>{}); }
@@ -253,14 +258,24 @@ TEST_F(SFTPServiceFaultTest, aServerThatRefusesTheRootIsServedInTheLoginFolder) 
     SyncProfile profile = server.profile(true);
 
     const ConnectionTestResult tested =
-        testing::waitFor(sftp.testConnection(profile, password, {}));
+        testing::waitFor(sftp.testConnection({profile, CredentialSource::known(password), {}}));
     EXPECT_EQ(tested.openedPath, QStringLiteral("/home"));
 
     SnapshotsByPath local;
     local.insert(QStringLiteral("index.html"),
                  testing::fileSnapshot(QStringLiteral("index.html"), "new index"));
-    const SnapshotsByPath scanned = testing::waitFor(sftp.scanDestination(
-        profile, password, local, {}, allowAll(), ExclusionPolicy(), nullptr, nullptr, {}, {}, {}));
+    const SnapshotsByPath scanned =
+        testing::waitFor(sftp.scanDestination({profile,
+                                               CredentialSource::known(password),
+                                               local,
+                                               {},
+                                               allowAll(),
+                                               ExclusionPolicy(),
+                                               nullptr,
+                                               nullptr,
+                                               {},
+                                               {},
+                                               {}}));
     EXPECT_EQ(scanned.size(), 2);
     ASSERT_TRUE(scanned.contains(QStringLiteral("index.html")));
     EXPECT_EQ(scanned.value(QStringLiteral("index.html")).sha256, testing::digestOf("old index"));
@@ -283,9 +298,19 @@ TEST_F(SFTPServiceFaultTest, withoutRealPathsARefusedRootFailsTheTestAndTheScan)
     QDir(server.root()).mkpath(QStringLiteral("home"));
     SFTPService sftp = service();
     const SyncProfile profile = server.profile(true);
-    EXPECT_NE(failureOf(sftp.testConnection(profile, password, {})), nullptr);
-    EXPECT_NE(failureOf(sftp.scanDestination(profile, password, {}, {}, allowAll(),
-                                             ExclusionPolicy(), nullptr, nullptr, {}, {}, {})),
+    EXPECT_NE(failureOf(sftp.testConnection({profile, CredentialSource::known(password), {}})),
+              nullptr);
+    EXPECT_NE(failureOf(sftp.scanDestination({profile,
+                                              CredentialSource::known(password),
+                                              {},
+                                              {},
+                                              allowAll(),
+                                              ExclusionPolicy(),
+                                              nullptr,
+                                              nullptr,
+                                              {},
+                                              {},
+                                              {}})),
               nullptr);
     EXPECT_NE(failureOf(apply(sftp, server, {upload(m_source.path(), QStringLiteral("a"), "a")})),
               nullptr);
@@ -305,9 +330,18 @@ TEST_F(SFTPServiceFaultTest, shortReadsAndMissingSizesStillGiveTheFilesDigests) 
         local.insert(QStringLiteral("big.bin"),
                      testing::fileSnapshot(QStringLiteral("big.bin"), "other"));
         SFTPService sftp = service();
-        const SnapshotsByPath scanned = testing::waitFor(
-            sftp.scanDestination(server.profile(true), password, local, {}, allowAll(),
-                                 ExclusionPolicy(), nullptr, nullptr, {}, {}, {}));
+        const SnapshotsByPath scanned =
+            testing::waitFor(sftp.scanDestination({server.profile(true),
+                                                   CredentialSource::known(password),
+                                                   local,
+                                                   {},
+                                                   allowAll(),
+                                                   ExclusionPolicy(),
+                                                   nullptr,
+                                                   nullptr,
+                                                   {},
+                                                   {},
+                                                   {}}));
         EXPECT_EQ(scanned.value(QStringLiteral("big.bin")).sha256, testing::digestOf(big));
     }
 }
@@ -356,7 +390,8 @@ TEST_F(SFTPServiceFaultTest,
     FaultServer server({QStringLiteral("--hostile-names")});
     SFTPService sftp = service();
     auto inAccess = [&](std::function<QCoro::Task<void>(ManualRemoteAccess&)> body) {
-        return failureOf(sftp.withManualAccess(server.profile(true), password, body, {}));
+        return failureOf(sftp.withManualAccess(server.profile(true),
+                                               CredentialSource::known(password), body, {}));
     };
     for (const HostileFolder& hostile : hostileFolders) {
         const QString folder = QString::fromUtf8(hostile.folder);
@@ -373,8 +408,8 @@ TEST_F(SFTPServiceFaultTest,
             });
         if (folder == QStringLiteral("control")) {
             // The browser has only names to show: it leaves the entry out and tells it.
-            const FolderListing shown =
-                testing::waitFor(sftp.listDirectory(server.profile(true), password, folder, {}));
+            const FolderListing shown = testing::waitFor(sftp.listDirectory(
+                {server.profile(true), CredentialSource::known(password), folder, {}}));
             EXPECT_EQ(shown.skipped,
                       (std::vector<SkippedEntry>{{QStringLiteral("a\\x01b"), hostile.reason}}));
         }
@@ -388,8 +423,8 @@ TEST_F(SFTPServiceFaultTest,
         EXPECT_EQ(browsed.entries.front().relativePath, folder + QStringLiteral("/caf\u00e9"));
         EXPECT_EQ(browsed.skipped,
                   (std::vector<SkippedEntry>{{QStringLiteral("evil\\0.txt"), hostile.reason}}));
-        const FolderListing shown =
-            testing::waitFor(sftp.listDirectory(server.profile(true), password, folder, {}));
+        const FolderListing shown = testing::waitFor(sftp.listDirectory(
+            {server.profile(true), CredentialSource::known(password), folder, {}}));
         EXPECT_EQ(shown.entries, browsed.entries);
         EXPECT_EQ(shown.skipped, browsed.skipped);
     }
@@ -414,10 +449,18 @@ TEST_F(SFTPServiceFaultTest, theScanStopsAtAnUnusableEntryNamingIt) {
         ASSERT_TRUE(QDir(server.root()).mkdir(folder.mid(1)));
         SyncProfile profile = server.profile(true);
         profile.remoteRoot = folder;
-        expectRefused(
-            failureOf(sftp.scanDestination(profile, password, {}, {}, allowAll(), ExclusionPolicy(),
-                                           nullptr, nullptr, {}, {}, {})),
-            folder, hostile);
+        expectRefused(failureOf(sftp.scanDestination({profile,
+                                                      CredentialSource::known(password),
+                                                      {},
+                                                      {},
+                                                      allowAll(),
+                                                      ExclusionPolicy(),
+                                                      nullptr,
+                                                      nullptr,
+                                                      {},
+                                                      {},
+                                                      {}})),
+                      folder, hostile);
     }
     EXPECT_TRUE(server.events(QStringLiteral("open ")).isEmpty());
 }
@@ -450,7 +493,8 @@ TEST_F(SFTPServiceFaultTest, downloadingANameTooLongForALocalFolderFailsItsRowSa
         arguments.remoteAccess = &access;
         co_await manual.submitTransfer(access, arguments, server.profile(true), {});
     };
-    testing::waitFor(sftp.withManualAccess(server.profile(true), password, body, {}));
+    testing::waitFor(
+        sftp.withManualAccess(server.profile(true), CredentialSource::known(password), body, {}));
 
     std::vector<QString> failures;
     for (const ManualTransferEvent& event : events)

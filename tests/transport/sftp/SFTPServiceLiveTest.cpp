@@ -72,18 +72,32 @@ protected:
             m_analysis.push_back(std::move(event));
             co_return;
         };
-        return m_service.scanDestination(profile(), password.value_or(m_server.password),
-                                         std::move(local), {}, std::move(protection),
-                                         ExclusionPolicy(), nullptr, std::move(findings), {},
-                                         std::move(progress), {});
+        return m_service.scanDestination(
+            {profile(),
+             CredentialSource::known(password.value_or(m_server.password)),
+             std::move(local),
+             {},
+             std::move(protection),
+             ExclusionPolicy(),
+             nullptr,
+             std::move(findings),
+             {},
+             std::move(progress),
+             {}});
     }
 
     // Reads the destination ahead, as an analysis does while it scans the source, and waits
     // until the reading has ended.
     void readAhead(std::optional<QString> password = std::nullopt) {
         const auto task =
-            m_service.readAhead(profile(), password.value_or(m_server.password), m_source.path(),
-                                allowAll(), ExclusionPolicy(), nullptr, nullptr, {});
+            m_service.readAhead({profile(),
+                                 CredentialSource::known(password.value_or(m_server.password)),
+                                 m_source.path(),
+                                 allowAll(),
+                                 ExclusionPolicy(),
+                                 nullptr,
+                                 nullptr,
+                                 {}});
         ASSERT_NE(task, nullptr);
         testing::waitFor(task->wait());
     }
@@ -91,9 +105,14 @@ protected:
     int logins() const { return m_server.logLinesContaining(QStringLiteral("Accepted password")); }
 
     TransferOutcome apply(const std::vector<SyncChange>& plan) {
-        return testing::waitFor(
-            m_service.applyChanges(plan, m_source.path(), profile(), m_server.password, allowAll(),
-                                   AppLanguage::french, m_events.handler(), {}));
+        return testing::waitFor(m_service.applyChanges({plan,
+                                                        m_source.path(),
+                                                        profile(),
+                                                        CredentialSource::known(m_server.password),
+                                                        allowAll(),
+                                                        AppLanguage::french,
+                                                        m_events.handler(),
+                                                        {}}));
     }
 
     QByteArray served(const QString& path) const {
@@ -113,14 +132,13 @@ protected:
 TEST_F(SFTPServiceLiveTest, theConnectionTestAsksForApprovalFirstThenOpensTheRoot) {
     SyncProfile firstContact = profile();
     firstContact.pinnedHostKeyFingerprint.reset();
-    const std::exception_ptr approval =
-        failureOf(m_service.testConnection(firstContact, QString(), {}));
+    const std::exception_ptr approval = failureOf(m_service.testConnection({firstContact, {}, {}}));
     const auto* asked = findInChain<SFTPConnectionError>(approval);
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(asked->errorCase(), SFTPConnectionError::Case::hostKeyApprovalRequired);
 
-    const ConnectionTestResult opened =
-        testing::waitFor(m_service.testConnection(profile(), m_server.password, {}));
+    const ConnectionTestResult opened = testing::waitFor(
+        m_service.testConnection({profile(), CredentialSource::known(m_server.password), {}}));
     EXPECT_EQ(opened.openedPath, m_served);
     EXPECT_EQ(opened.hostKeyFingerprint, m_server.fingerprintEd25519);
 }
@@ -136,8 +154,10 @@ TEST_F(SFTPServiceLiveTest, aFolderIsListedInFileManagerOrderAndNeverThroughALin
     handOver();
 
     const std::vector<FileSnapshot> listed =
-        testing::waitFor(
-            m_service.listDirectory(profile(), m_server.password, QStringLiteral("site"), {}))
+        testing::waitFor(m_service.listDirectory({profile(),
+                                                  CredentialSource::known(m_server.password),
+                                                  QStringLiteral("site"),
+                                                  {}}))
             .entries;
     QStringList paths;
     for (const FileSnapshot& snapshot : listed)
@@ -146,8 +166,8 @@ TEST_F(SFTPServiceLiveTest, aFolderIsListedInFileManagerOrderAndNeverThroughALin
                                   QStringLiteral("site/File10"), QStringLiteral("site/sub")}));
     EXPECT_EQ(listed.back().kind, SnapshotKind::directory);
 
-    const std::exception_ptr throughLink = failureOf(
-        m_service.listDirectory(profile(), m_server.password, QStringLiteral("link/sub"), {}));
+    const std::exception_ptr throughLink = failureOf(m_service.listDirectory(
+        {profile(), CredentialSource::known(m_server.password), QStringLiteral("link/sub"), {}}));
     const auto* refused = findInChain<RemoteMutationError>(throughLink);
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->errorCase(), RemoteMutationError::Case::cannotVerify);
@@ -232,9 +252,15 @@ TEST_F(SFTPServiceLiveTest, aTwoHundredChangePlanLeavesTheServedFolderEqualToThe
     }
     handOver();
     RecordedEvents events;
-    const TransferOutcome outcome = testing::waitFor(
-        m_service.applyChanges(plan, m_source.path(), profile(), m_server.password, allowAll(),
-                               AppLanguage::french, events.handler(), {}));
+    const TransferOutcome outcome =
+        testing::waitFor(m_service.applyChanges({plan,
+                                                 m_source.path(),
+                                                 profile(),
+                                                 CredentialSource::known(m_server.password),
+                                                 allowAll(),
+                                                 AppLanguage::french,
+                                                 events.handler(),
+                                                 {}}));
 
     EXPECT_TRUE(outcome.failures.isEmpty());
     EXPECT_FALSE(outcome.interruptionMessage);
@@ -277,9 +303,9 @@ TEST_F(SFTPServiceLiveTest, aStopDuringATransferEndsWithTheCancellationAndCloses
             stop.request_stop();
         co_return;
     };
-    const std::exception_ptr failure = failureOf(
-        m_service.applyChanges(plan, m_source.path(), profile(), m_server.password, allowAll(),
-                               AppLanguage::french, report, stop.get_token()));
+    const std::exception_ptr failure = failureOf(m_service.applyChanges(
+        {plan, m_source.path(), profile(), CredentialSource::known(m_server.password), allowAll(),
+         AppLanguage::french, report, stop.get_token()}));
     EXPECT_NE(findInChain<CancellationError>(failure), nullptr);
     EXPECT_LE(started.size(), 3);
     const QDeadlineTimer bound(20000);

@@ -4,6 +4,7 @@
 // keyboard and screen-reader reach of its controls.
 #include "ui/deployment/DeploymentView.h"
 
+#include "app/HeldTransport.h"
 #include "app/LocalAnalysis.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
@@ -12,13 +13,16 @@
 #include "support/ScreenPictures.h"
 #include "ui/deployment/ConnectionStatusControl.h"
 #include "ui/deployment/DeploymentActionBar.h"
+#include "ui/deployment/DeploymentErrorList.h"
 #include "ui/deployment/DeploymentFrameTexts.h"
 #include "ui/deployment/DeploymentHeader.h"
 #include "ui/deployment/DeploymentLayoutRules.h"
 #include "ui/deployment/DeploymentPathColumn.h"
 #include "ui/deployment/DeploymentPathsCard.h"
 #include "ui/deployment/DeploymentProgressCard.h"
+#include "ui/deployment/PlanCard.h"
 #include "ui/deployment/ScreenSlot.h"
+#include "ui/design/AppErrorBanner.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/Card.h"
 #include "ui/design/DeploymentActionButton.h"
@@ -74,7 +78,12 @@ class DeploymentViewTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testing::preparePictures(); }
 
-    testing::LocalAnalysis analysis;
+    // Open unless a test closes one, to look at an operation while it runs.
+    std::shared_ptr<testing::HeldTransport::Gates> gates =
+        std::make_shared<testing::HeldTransport::Gates>();
+    testing::LocalAnalysis analysis{[gates = gates](std::unique_ptr<DestinationTransport> made) {
+        return std::make_unique<testing::HeldTransport>(std::move(made), gates);
+    }};
     AppModel& model = *analysis.model;
     testing::FakeClock& clock = *analysis.fakes.clock;
     ViewModelFactory viewModels{model};
@@ -245,11 +254,13 @@ TEST_F(DeploymentViewTest, TheHeaderNamesTheProfileAndOffersTheTestThatFitsItsDe
     EXPECT_EQ(header->status()->pill()->title(), QStringLiteral("Dossier cible prêt"));
 
     // A press tests, and the button waits while the test runs.
+    gates->connection.close();
     QTest::mouseClick(check, Qt::LeftButton, {}, check->rect().center());
     EXPECT_EQ(model.phase().kind(), AppPhase::Kind::testingConnection);
     Host::settle();
     EXPECT_FALSE(check->isEnabled());
     EXPECT_EQ(header->status()->pill()->title(), QStringLiteral("Vérification…"));
+    gates->connection.open();
     analysis.settle();
     Host::settle();
     EXPECT_TRUE(check->isEnabled());
@@ -357,6 +368,59 @@ TEST_F(DeploymentViewTest, ATapUnfoldsThePathOnceNoDoubleTapFollowsAndItFoldsAga
     EXPECT_TRUE(column->showsFullPath());
 }
 
+// The edit a double tap starts is also offered to the keyboard: the path is a stop of Tab
+// where it may be edited, and Return, Enter or F2 there asks for the edit, folding the path.
+TEST_F(DeploymentViewTest, ReturnOrF2OnAnEditablePathStartsItsEdit) {
+    auto* text = new DeploymentPathText;
+    auto* column = new DeploymentPathColumn(analysis.fakes.clock, text);
+    Host host(column);
+    column->setColumn(QStringLiteral("Dossier distant"), QStringLiteral("network"),
+                      QStringLiteral("/www"));
+    text->setPath(QStringLiteral("/www"));
+    host.showAt(400, 200);
+    QApplication::setActiveWindow(&host.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+    QWidget* area = column->pathArea();
+    EXPECT_EQ(area->accessibleName(), QStringLiteral("Dossier distant"));
+    EXPECT_EQ(area->accessibleDescription(), QStringLiteral("/www"));
+
+    struct Case {
+        const char* name;
+        bool editable;
+        bool busy;
+        bool editing;
+        bool edits;
+    };
+    const Case cases[] = {
+        {"editable and idle", true, false, false, true},
+        {"read-only", false, false, false, false},
+        {"busy", true, true, false, false},
+        {"already editing", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        column->setEditable(c.editable);
+        column->setBusy(c.busy);
+        column->setEditing(c.editing);
+        EXPECT_EQ(bool(area->focusPolicy() & Qt::TabFocus), c.edits);
+        if (c.edits) {
+            column->fullPathButton()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            EXPECT_EQ(QApplication::focusWidget(), area) << "reached with the keyboard";
+        }
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2}) {
+            QSignalSpy edits(column, &DeploymentPathColumn::editRequested);
+            column->fullPathButton()->click();
+            ASSERT_TRUE(column->showsFullPath());
+            QTest::keyClick(area, key);
+            EXPECT_EQ(edits.count(), c.edits ? 1 : 0) << int(key);
+            EXPECT_EQ(column->showsFullPath(), !c.edits) << "an edit folds the path";
+            if (column->showsFullPath())
+                column->fullPathButton()->click();
+        }
+    }
+}
+
 TEST(DeploymentPathColumnTest, FoldersTakeTheChosenColourAndTheChooseButtonItsHelp) {
     using C = ManualFolderColor;
     EXPECT_EQ(pathColumnIconColor(QStringLiteral("folder.fill"), C::windowsYellow),
@@ -433,13 +497,13 @@ TEST_F(DeploymentViewTest, TheScreenShowsTheProfileCardsOrTheSlotForNone) {
          {"errorListSlot", "badgeBannerSlot", "appFolderRecoveredBannerSlot",
           "cloudRestoreBannerSlot", "cloudProfileFinishBannerSlot", "noLocalFolderBannerSlot",
           "cloudSyncNoticeBannerSlot", "remoteNamesBannerSlot", "interruptedUploadsBannerSlot",
-          "remoteChangeCardSlot", "planCardSlot", "noProfileCardSlot", "saveChangesButtonSlot"}) {
+          "remoteChangeCardSlot", "noProfileCardSlot", "saveChangesButtonSlot"}) {
         const ScreenSlot* slot = view->slot(QString::fromLatin1(name));
         ASSERT_NE(slot, nullptr) << name;
-        EXPECT_FALSE(slot->isVisible()) << name << " holds nothing yet";
+        EXPECT_FALSE(slot->isVisible()) << name << " shows nothing yet";
     }
-    // A card placed in the plan's slot shows; one for no profile waits for there to be none.
-    view->planCardSlot()->slotLayout()->addWidget(new QLabel(QStringLiteral("plan")));
+    // The plan card is the screen's own; a card for no profile waits for there to be none.
+    ASSERT_NE(view->planCardSlot()->findChild<PlanCard*>(), nullptr);
     view->slot(QStringLiteral("noProfileCardSlot"))
         ->slotLayout()
         ->addWidget(new QLabel(QStringLiteral("aucun profil")));
@@ -457,12 +521,12 @@ TEST_F(DeploymentViewTest, TheScreenShowsTheProfileCardsOrTheSlotForNone) {
     EXPECT_TRUE(view->actionBar()->isVisible());
 }
 
-// A failure the error list shows is not said twice; until the list is there, the summary
-// still says it.
-TEST_F(DeploymentViewTest, TheSummaryGivesWayToAnEqualErrorOnlyWhereTheListShowsIt) {
+// A failure the error list shows is not said twice: the summary gives way to its banner.
+TEST_F(DeploymentViewTest, TheSummaryGivesWayToAnEqualErrorTheListShows) {
     auto* view = new DeploymentView(viewModels);
     Host host(view);
     host.showAt(1100, 800);
+    EXPECT_FALSE(view->slot(QStringLiteral("errorListSlot"))->isVisible()) << "no error yet";
     const QString message = QStringLiteral("Le dossier local cible est introuvable.");
     AppModelTestAccess access(model);
     access.setErrorMessage(message);
@@ -470,10 +534,8 @@ TEST_F(DeploymentViewTest, TheSummaryGivesWayToAnEqualErrorOnlyWhereTheListShows
     access.setPhase(AppPhase::failed(message));
     Host::settle();
     ASSERT_FALSE(view->viewModel().state().showsSummary);
-    EXPECT_TRUE(view->pathsCard()->summaryLabel()->isVisible()) << "no list shows it yet";
-
-    view->slot(QStringLiteral("errorListSlot"))->slotLayout()->addWidget(new QLabel(message));
-    Host::settle();
+    ASSERT_EQ(view->errorList()->banners().size(), 1u);
+    EXPECT_TRUE(view->errorList()->banners()[0]->isVisible());
     EXPECT_FALSE(view->pathsCard()->summaryLabel()->isVisible());
     access.setStatusDetail(QStringLiteral("Autre chose"));
     Host::settle();
@@ -497,6 +559,12 @@ TEST_F(DeploymentViewTest, TheScreenFollowsTheWindowsLanguage) {
               localizedText(QStringLiteral("Analyser et transférer"), AppLanguage::italian));
     EXPECT_EQ(view->pathsCard()->sourceColumn()->titleLabel()->text(),
               QStringLiteral("Cartella locale di origine"));
+    // The progress card's own words too.
+    const DeploymentProgressCard& progress = *view->progressCard();
+    EXPECT_EQ(progress.findChild<QLabel*>(QStringLiteral("stateTitle"))->text(),
+              QStringLiteral("Stato"));
+    EXPECT_EQ(progress.analyzeButton()->text(), QStringLiteral("Analizza"));
+    EXPECT_EQ(progress.progressBar()->accessibleName(), QStringLiteral("Avanzamento"));
 }
 
 } // namespace

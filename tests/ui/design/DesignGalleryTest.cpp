@@ -38,6 +38,7 @@ TEST(DesignGalleryTest, DrawsEveryFamilyInBothLooksWithoutAWarning) {
         QStringLiteral("cards"),
         QStringLiteral("pills"),
         QStringLiteral("paging"),
+        QStringLiteral("change-pagination"),
         QStringLiteral("tabs"),
         QStringLiteral("glyphs"),
         QStringLiteral("symbols"),
@@ -52,6 +53,7 @@ TEST(DesignGalleryTest, DrawsEveryFamilyInBothLooksWithoutAWarning) {
         QStringLiteral("deployment-pieces"),
         QStringLiteral("deployment-actions"),
         QStringLiteral("page-parts"),
+        QStringLiteral("profile-parts"),
     };
     const QDir folder(out.path());
     EXPECT_EQ(folder.entryList({QStringLiteral("*.png")}, QDir::Files).size(), expected.size() * 2);

@@ -1,3 +1,4 @@
+#include "ui/design/ChangePaginationBar.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
@@ -74,6 +75,64 @@ TEST(ListPageBarTest, PressesNeverAskForAPageOutsideTheList) {
     ASSERT_EQ(selected.size(), 2);
     EXPECT_EQ(selected.at(0).at(0).toInt(), 2);
     EXPECT_EQ(selected.at(1).at(0).toInt(), 0);
+}
+
+TEST(ChangePaginationBarTest, ButtonsPickTheirPageAndAreOffOnlyWhereThereIsNone) {
+    QWidget root;
+    setEnvironmentLanguage(&root, AppLanguage::french);
+    auto* bar = new ChangePaginationBar(&root);
+    QSignalSpy selected(bar, &ChangePaginationBar::select);
+    const struct {
+        int index, pageCount;
+        const char* caption;
+        bool first, previous, next;
+        int firstPick, previousPick, nextPick;
+    } cases[] = {
+        {0, 5, "Page 1 sur 5", false, false, true, -1, -1, 1},
+        {1, 5, "Page 2 sur 5", true, true, true, 0, 0, 2},
+        {3, 5, "Page 4 sur 5", true, true, true, 0, 2, 4},
+        {4, 5, "Page 5 sur 5", true, true, false, 0, 3, -1},
+        {0, 1, "Page 1 sur 1", false, false, false, -1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        bar->setPage(c.index, c.pageCount);
+        EXPECT_EQ(bar->captionText(), QString::fromUtf8(c.caption));
+        const std::tuple<QPushButton*, bool, int> buttons[] = {
+            {bar->firstButton(), c.first, c.firstPick},
+            {bar->previousButton(), c.previous, c.previousPick},
+            {bar->nextButton(), c.next, c.nextPick}};
+        for (const auto& [button, enabled, pick] : buttons) {
+            EXPECT_EQ(button->isEnabled(), enabled) << c.caption;
+            selected.clear();
+            button->click();
+            if (pick < 0) {
+                EXPECT_TRUE(selected.isEmpty()) << c.caption;
+                continue;
+            }
+            ASSERT_EQ(selected.size(), 1) << c.caption;
+            EXPECT_EQ(selected.at(0).at(0).toInt(), pick) << c.caption;
+        }
+    }
+    EXPECT_EQ(bar->firstButton()->accessibleName(), QStringLiteral("Première page"));
+    EXPECT_EQ(bar->nextButton()->toolTip(), QStringLiteral("Suivant"));
+}
+
+TEST(ChangePaginationBarTest, ANarrowRowKeepsTheCaptionAndDropsTheTitles) {
+    QWidget root;
+    setEnvironmentLanguage(&root, AppLanguage::french);
+    auto* bar = new ChangePaginationBar(&root);
+    bar->setPage(1, 4);
+    root.resize(800, 100);
+    root.show();
+    bar->resize(bar->sizeHint());
+    EXPECT_FALSE(bar->isCompact());
+    EXPECT_EQ(bar->previousButton()->text(), QStringLiteral("Précédent"));
+    bar->resize(bar->sizeHint().width() - 1, bar->height());
+    EXPECT_TRUE(bar->isCompact());
+    EXPECT_TRUE(bar->previousButton()->text().isEmpty());
+    EXPECT_EQ(bar->previousButton()->accessibleName(), QStringLiteral("Précédent"));
+    EXPECT_EQ(bar->captionText(), QStringLiteral("Page 2 sur 4"));
+    EXPECT_LT(bar->minimumSizeHint().width(), bar->sizeHint().width());
 }
 
 TEST(UnderlineTabTest, IconOnlyTabsNameThemselvesInABubbleAbove) {

@@ -5,6 +5,8 @@
 #include "app/viewmodels/ViewModelFactory.h"
 #include "platform/ProfileStorageError.h"
 #include "ui/design/BrandButtonStyle.h"
+#include "ui/design/NoProfileCard.h"
+#include "ui/profiles/ProfileView.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/QuitFlow.h"
 #include "ui/shell/QuitPrompts.h"
@@ -167,6 +169,45 @@ TEST_F(RootViewTest, EscapeRefusesTheHostKeyAndFaireConfianceTrustsIt) {
     // Trusted, not refused on the way out: the key is pinned in the edited profile.
     EXPECT_EQ(model->profile().pinnedHostKeyFingerprint, QStringLiteral("SHA256:def"));
     EXPECT_EQ(prompts.hostKeyAlert(), nullptr);
+}
+
+TEST_F(RootViewTest, TheDeploymentSectionsNoProfileCardOpensProfilesBeforeCreating) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList order;
+    QObject::connect(model.get(), &AppModel::selectedSectionChanged,
+                     [&] { order << rawValue(model->selectedSection()); });
+    QObject::connect(model.get(), &AppModel::profilesChanged,
+                     [&] { order << QStringLiteral("profiles"); });
+    // The section's page follows the shell's view model, then shows its parts.
+    const auto settle = [] {
+        for (int turn = 0; turn < 4; ++turn)
+            QCoreApplication::processEvents();
+    };
+    const auto pressCard = [&] {
+        model->selectSection(S::deployment);
+        settle();
+        order.clear();
+        auto* card = root->sectionPage()->findChild<NoProfileCard*>();
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(card->isVisible());
+        QTest::mouseClick(card->createButton(), Qt::LeftButton);
+        settle();
+        EXPECT_NE(qobject_cast<ProfileView*>(root->sectionPage()), nullptr);
+    };
+    // Refused while an archive is read: the Profiles section opens all the same.
+    AppModelTestAccess(*model).setArchiveOperationInProgress(true);
+    pressCard();
+    EXPECT_EQ(order, QStringList{QStringLiteral("Profils")});
+    EXPECT_TRUE(model->profiles().empty());
+    EXPECT_TRUE(root->sectionPage()->findChild<NoProfileCard*>()->isVisible());
+
+    AppModelTestAccess(*model).setArchiveOperationInProgress(false);
+    pressCard();
+    EXPECT_EQ(order, (QStringList{QStringLiteral("Profils"), QStringLiteral("profiles")}));
+    ASSERT_EQ(model->profiles().size(), 1u);
+    EXPECT_EQ(model->profile().name, QStringLiteral("Profil 1"));
+    EXPECT_FALSE(root->sectionPage()->findChild<NoProfileCard*>()->isVisible());
 }
 
 TEST_F(RootViewTest, TheErrorAlertShowsOverHistoryAndProfilesOnly) {

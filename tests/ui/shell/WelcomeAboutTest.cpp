@@ -178,7 +178,7 @@ TEST_F(ShellWindowsTest, EscapeAndCtrlWCloseEverySecondaryWindow) {
     services.settings->setValue(QStringLiteral("hasSeenWelcome"), true);
     build();
     for (const char* name : {"about", "release-notes", "welcome", "user-guide"}) {
-        for (const QKeySequence key :
+        for (const QKeySequence& key :
              {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
             const QString identifier = QString::fromLatin1(name);
             QWidget* window = windows.open(identifier);

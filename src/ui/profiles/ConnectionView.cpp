@@ -1,12 +1,13 @@
 // The connection page: its layout, the protocol menu, the server fields and the local target's
 // row, and how it follows the view model's state. The cards and the password's status row are
-// in ConnectionPageCards.cpp.
-#include "ui/profiles/ConnectionPage.h"
+// in ConnectionViewCards.cpp.
+#include "ui/profiles/ConnectionView.h"
 
 #include "core/LocalizedText.h"
 #include "model/MessageFormat.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/Divider.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ManualGlyphButtons.h"
@@ -40,14 +41,6 @@ AppFont sectionFont() {
     return AppFont::fixed(15, QFont::DemiBold);
 }
 
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
-
 // A field with the message that says why what was typed is not stored.
 QWidget* fieldWithMessage(QWidget* field, QLabel* message) {
     auto* box = new QWidget;
@@ -64,22 +57,11 @@ QWidget* fieldWithMessage(QWidget* field, QLabel* message) {
 
 } // namespace
 
-ConnectionPage::ConnectionPage(ProfileEditorViewModel& viewModel, QWidget* parent)
+ConnectionView::ConnectionView(ProfileEditorViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel) {
-    m_scroll = new QScrollArea(this);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_scroll);
-
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("connectionPageContent"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 8, 24, 24);
-    column->setSpacing(pageSpacing);
+    m_scroll = makeProfilePageColumn(this, QStringLiteral("connectionViewContent"));
+    QVBoxLayout* column = profilePageColumn(m_scroll);
     m_header = new ProfilePageHeader({Fr::text("Choisissez le protocole utilisé par ce profil.")});
     column->addWidget(m_header);
 
@@ -88,12 +70,12 @@ ConnectionPage::ConnectionPage(ProfileEditorViewModel& viewModel, QWidget* paren
     sections->setContentsMargins(0, 0, 0, 0);
     sections->setSpacing(pageSpacing);
     sections->addWidget(buildProtocolSection());
-    sections->addWidget(divider());
+    sections->addWidget(makeDivider(Qt::Horizontal));
     // A server's form or the local target's row, whichever the protocol needs.
     m_serverBox = buildServerForm();
     sections->addWidget(m_serverBox);
     sections->addWidget(buildLocalRow());
-    sections->addWidget(divider());
+    sections->addWidget(makeDivider(Qt::Horizontal));
     sections->addWidget(buildActionRow());
     column->addWidget(new Card(connection));
 
@@ -104,7 +86,6 @@ ConnectionPage::ConnectionPage(ProfileEditorViewModel& viewModel, QWidget* paren
     m_ftpCard = buildFtpCard();
     column->addWidget(m_ftpCard);
     column->addStretch(1);
-    m_scroll->setWidget(content);
 
     // The password field flashes when the model asks for it (a profile received from another
     // computer that still needs its password here).
@@ -118,15 +99,15 @@ ConnectionPage::ConnectionPage(ProfileEditorViewModel& viewModel, QWidget* paren
     setTabOrder(m_password, m_remember);
 
     retranslate();
-    connect(&m_viewModel, &ViewModel::changed, this, &ConnectionPage::follow);
+    connect(&m_viewModel, &ViewModel::changed, this, &ConnectionView::follow);
     follow();
 }
 
-ConnectionPage::~ConnectionPage() {
+ConnectionView::~ConnectionView() {
     delete m_plainFTPAlert;
 }
 
-QWidget* ConnectionPage::buildProtocolSection() {
+QWidget* ConnectionView::buildProtocolSection() {
     auto* section = new QWidget;
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
@@ -140,7 +121,7 @@ QWidget* ConnectionPage::buildProtocolSection() {
     m_protocol->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (const ProtocolTexts& texts : protocolTexts())
         m_protocol->addItem(QString(), int(texts.protocol));
-    connect(m_protocol, &QComboBox::activated, this, &ConnectionPage::chooseProtocol);
+    connect(m_protocol, &QComboBox::activated, this, &ConnectionView::chooseProtocol);
     // Screen readers on Linux name a combo box by its label and read its entry as the value.
     m_protocolTitle->setBuddy(m_protocol);
     auto* centred = new QHBoxLayout;
@@ -155,7 +136,7 @@ QWidget* ConnectionPage::buildProtocolSection() {
     return section;
 }
 
-QWidget* ConnectionPage::buildServerForm() {
+QWidget* ConnectionView::buildServerForm() {
     auto* server = new QWidget;
     auto* column = new QVBoxLayout(server);
     column->setContentsMargins(0, 0, 0, 0);
@@ -223,9 +204,9 @@ QWidget* ConnectionPage::buildServerForm() {
     column->addWidget(m_serverForm);
     column->addWidget(buildPasswordStatusRow());
 
-    connect(m_host, &QLineEdit::textEdited, this, &ConnectionPage::editHost);
-    connect(m_port, &QLineEdit::textEdited, this, &ConnectionPage::editPort);
-    connect(m_username, &QLineEdit::textEdited, this, &ConnectionPage::editUsername);
+    connect(m_host, &QLineEdit::textEdited, this, &ConnectionView::editHost);
+    connect(m_port, &QLineEdit::textEdited, this, &ConnectionView::editPort);
+    connect(m_username, &QLineEdit::textEdited, this, &ConnectionView::editUsername);
     connect(m_password, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_viewModel.setTypedPassword(m_viewModel.state().profileID, text);
     });
@@ -234,7 +215,7 @@ QWidget* ConnectionPage::buildServerForm() {
     return server;
 }
 
-QWidget* ConnectionPage::buildLocalRow() {
+QWidget* ConnectionView::buildLocalRow() {
     m_localRow = new QWidget;
     m_localRow->setObjectName(QStringLiteral("localDestination"));
     auto* row = new QHBoxLayout(m_localRow);
@@ -284,7 +265,7 @@ QWidget* ConnectionPage::buildLocalRow() {
     return m_localRow;
 }
 
-QWidget* ConnectionPage::buildActionRow() {
+QWidget* ConnectionView::buildActionRow() {
     auto* actions = new QWidget;
     auto* row = new QHBoxLayout(actions);
     row->setContentsMargins(0, 0, 0, 0);
@@ -304,7 +285,7 @@ QWidget* ConnectionPage::buildActionRow() {
     return actions;
 }
 
-void ConnectionPage::chooseProtocol(int index) {
+void ConnectionView::chooseProtocol(int index) {
     const auto chosen = RemoteProtocol(m_protocol->itemData(index).toInt());
     const ProfileEditorViewModel::State& state = m_viewModel.state();
     // The menu goes on showing the profile's protocol until the model changes it.
@@ -317,43 +298,43 @@ void ConnectionPage::chooseProtocol(int index) {
     m_viewModel.changeProtocol(chosen);
 }
 
-void ConnectionPage::editHost(const QString& text) {
+void ConnectionView::editHost(const QString& text) {
     m_viewModel.updateHost(m_viewModel.state().profileID, text);
     showProblem(m_hostMessage, ProfileEditorViewModel::hostProblem(text, environmentLanguage(this),
                                                                    environmentTables(this)));
 }
 
-std::optional<qint64> ConnectionPage::typedPort(const QString& text) const {
+std::optional<qint64> ConnectionView::typedPort(const QString& text) const {
     bool read = false;
     const int port = locale().toInt(text.trimmed(), &read);
     return read ? std::optional<qint64>(port) : std::nullopt;
 }
 
-void ConnectionPage::editPort(const QString& text) {
+void ConnectionView::editPort(const QString& text) {
     m_viewModel.updatePort(m_viewModel.state().profileID, typedPort(text));
     showProblem(m_portMessage,
                 ProfileEditorViewModel::portProblem(typedPort(text), environmentLanguage(this),
                                                     environmentTables(this)));
 }
 
-void ConnectionPage::editUsername(const QString& text) {
+void ConnectionView::editUsername(const QString& text) {
     m_viewModel.updateUsername(m_viewModel.state().profileID, text);
     showProblem(m_usernameMessage, ProfileEditorViewModel::usernameProblem(
                                        text, environmentLanguage(this), environmentTables(this)));
 }
 
-void ConnectionPage::showProblem(QLabel* message, const std::optional<QString>& problem) {
+void ConnectionView::showProblem(QLabel* message, const std::optional<QString>& problem) {
     message->setText(problem.value_or(QString()));
     message->setVisible(problem.has_value());
     followEnabling(m_viewModel.state());
 }
 
-bool ConnectionPage::showsProblem() const {
+bool ConnectionView::showsProblem() const {
     return !m_hostMessage->isHidden() || !m_portMessage->isHidden() ||
            !m_usernameMessage->isHidden();
 }
 
-void ConnectionPage::follow() {
+void ConnectionView::follow() {
     const ProfileEditorViewModel::State& state = m_viewModel.state();
     const bool anotherProfile = !m_shown || m_shown->profileID != state.profileID;
     m_protocol->setCurrentIndex(m_protocol->findData(int(state.protocol)));
@@ -378,7 +359,7 @@ void ConnectionPage::follow() {
     m_shown = state;
 }
 
-void ConnectionPage::followFields(const ProfileEditorViewModel::State& state, bool anotherProfile) {
+void ConnectionView::followFields(const ProfileEditorViewModel::State& state, bool anotherProfile) {
     // Typed text the fields refused stays in view with its message until the user mends it,
     // unless another profile is now edited.
     const auto show = [&](QLineEdit* field, QLabel* message, const QString& value) {
@@ -396,7 +377,7 @@ void ConnectionPage::followFields(const ProfileEditorViewModel::State& state, bo
     show(m_username, m_usernameMessage, state.username);
 }
 
-void ConnectionPage::followEnabling(const ProfileEditorViewModel::State& state) {
+void ConnectionView::followEnabling(const ProfileEditorViewModel::State& state) {
     const bool busy = state.isBusy;
     m_protocol->setEnabled(!busy);
     m_serverForm->setEnabled(!busy);
@@ -407,7 +388,7 @@ void ConnectionPage::followEnabling(const ProfileEditorViewModel::State& state) 
     m_forget->setEnabled(state.pinnedHostKeyFingerprint.has_value());
 }
 
-void ConnectionPage::retranslate() {
+void ConnectionView::retranslate() {
     m_protocolTitle->setText(environmentText(this, Fr::text("Protocole")));
     m_protocol->setAccessibleName(environmentText(this, Fr::text("Protocole")));
     for (int i = 0; i < m_protocol->count(); ++i)
@@ -455,7 +436,7 @@ void ConnectionPage::retranslate() {
         follow();
 }
 
-void ConnectionPage::changeEvent(QEvent* event) {
+void ConnectionView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
         retranslate();
     QWidget::changeEvent(event);

@@ -2,9 +2,10 @@
 
 #include "app/ConnectionFixture.h"
 #include "app/viewmodels/ProfileEditorViewModel.h"
+#include "support/EventLoopTurn.h"
 #include "support/ScreenPictures.h"
 #include "ui/design/DesignEnvironment.h"
-#include "ui/profiles/ConnectionPage.h"
+#include "ui/profiles/ConnectionView.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -19,20 +20,20 @@
 namespace vistrel::testing {
 
 // The connection page in a window of its own, over a model editing one saved SFTP profile.
-struct ConnectionPageFixture {
+struct ConnectionViewFixture {
     Connection connection;
     AppModel& model;
     ProfileEditorViewModel viewModel;
     QWidget window;
-    ConnectionPage* page = nullptr;
+    ConnectionView* page = nullptr;
 
-    explicit ConnectionPageFixture(const SyncProfile& profile = sftpProfile())
+    explicit ConnectionViewFixture(const SyncProfile& profile = sftpProfile())
         : connection((preparePictures(), profile))
         , model(*connection.model)
         , viewModel(model) {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        page = new ConnectionPage(viewModel, &window);
+        page = new ConnectionView(viewModel, &window);
         layout->addWidget(page);
         setEnvironmentLanguage(&window, AppLanguage::french);
         window.resize(900, 1100);
@@ -42,12 +43,7 @@ struct ConnectionPageFixture {
 
     AppModelTestAccess access() { return AppModelTestAccess(model); }
     // Lets the view model project the model's changes and the page follow them.
-    void settle() {
-        for (int turn = 0; turn < 3; ++turn) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    void settle() { processEventsAndDeletions(); }
 };
 
 // Chooses an entry of the protocol menu as a user does: opens it and clicks the entry.

@@ -37,11 +37,11 @@ class WrappingSelectableText;
 // the state it projects. A value the fields refuse (a host with a space, a port outside
 // 1…65535, a control character in the user name) is said under its field and never stored;
 // while such a message shows, saving and testing wait.
-class ConnectionPage final : public QWidget {
+class ConnectionView final : public QWidget {
     Q_OBJECT
 public:
-    explicit ConnectionPage(ProfileEditorViewModel& viewModel, QWidget* parent = nullptr);
-    ~ConnectionPage() override;
+    explicit ConnectionView(ProfileEditorViewModel& viewModel, QWidget* parent = nullptr);
+    ~ConnectionView() override;
 
     // The parts, for tests and pictures.
     ProfilePageHeader* header() const { return m_header; }

@@ -6,8 +6,8 @@
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/Switch.h"
-#include "ui/profiles/ConnectionPage.h"
 #include "ui/profiles/ConnectionTexts.h"
+#include "ui/profiles/ConnectionView.h"
 #include "ui/profiles/ProfileWidgets.h"
 
 #include <QHBoxLayout>
@@ -55,7 +55,7 @@ void markDestructive(QPushButton* button) {
 
 } // namespace
 
-QWidget* ConnectionPage::buildPasswordStatusRow() {
+QWidget* ConnectionView::buildPasswordStatusRow() {
     auto* row = new TintedRow;
     row->setObjectName(QStringLiteral("passwordStatus"));
     m_statusRow = row;
@@ -87,7 +87,7 @@ QWidget* ConnectionPage::buildPasswordStatusRow() {
     return row;
 }
 
-Card* ConnectionPage::buildErrorCard() {
+Card* ConnectionView::buildErrorCard() {
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
@@ -110,7 +110,7 @@ Card* ConnectionPage::buildErrorCard() {
     return card;
 }
 
-Card* ConnectionPage::buildSshCard() {
+Card* ConnectionView::buildSshCard() {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -137,7 +137,7 @@ Card* ConnectionPage::buildSshCard() {
     return card;
 }
 
-Card* ConnectionPage::buildFtpCard() {
+Card* ConnectionView::buildFtpCard() {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -156,7 +156,7 @@ Card* ConnectionPage::buildFtpCard() {
     return card;
 }
 
-void ConnectionPage::followPassword(const ProfileEditorViewModel::State& state,
+void ConnectionView::followPassword(const ProfileEditorViewModel::State& state,
                                     bool anotherProfile) {
     // The field holds the profile's typed password, which the state never carries.
     if (anotherProfile || (!state.hasTypedPassword && !m_password->text().isEmpty()))
@@ -187,7 +187,7 @@ void ConnectionPage::followPassword(const ProfileEditorViewModel::State& state,
     m_passwordFlash->setTrigger(state.passwordHighlight);
 }
 
-void ConnectionPage::followCards(const ProfileEditorViewModel::State& state) {
+void ConnectionView::followCards(const ProfileEditorViewModel::State& state) {
     const ProtocolTexts& texts = protocolTexts(state.protocol);
     const bool local = state.protocol == RemoteProtocol::local;
     m_errorCard->setVisible(state.connectionErrorMessage.has_value());
@@ -222,11 +222,11 @@ void ConnectionPage::followCards(const ProfileEditorViewModel::State& state) {
     }
 }
 
-QMessageBox* ConnectionPage::plainFTPAlert() const {
+QMessageBox* ConnectionView::plainFTPAlert() const {
     return m_plainFTPAlert && m_plainFTPAlert->isVisible() ? m_plainFTPAlert.data() : nullptr;
 }
 
-void ConnectionPage::askForPlainFTP() {
+void ConnectionView::askForPlainFTP() {
     if (plainFTPAlert())
         return;
     auto* alert = new QMessageBox(

@@ -7,7 +7,7 @@
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
-#include "ui/profiles/ConnectionPageFixture.h"
+#include "ui/profiles/ConnectionViewFixture.h"
 #include "ui/profiles/ProfileWidgets.h"
 
 #include <QAccessible>
@@ -21,14 +21,14 @@
 namespace vistrel {
 namespace {
 
-using testing::ConnectionPageFixture;
+using testing::ConnectionViewFixture;
 using testing::pickProtocol;
 using PasswordState = AppModel::PasswordCredentialState;
 
 const QString pin = QStringLiteral("SHA256:fake-host-key");
 
-TEST(ConnectionPageTest, ProtocolsAndTheConfirmationBeforeUnencryptedFTP) {
-    ConnectionPageFixture f;
+TEST(ConnectionViewTest, ProtocolsAndTheConfirmationBeforeUnencryptedFTP) {
+    ConnectionViewFixture f;
     QComboBox* menu = f.page->protocolMenu();
     pickProtocol(menu, QStringLiteral("FTPS - TLS explicite"));
     f.settle();
@@ -77,9 +77,9 @@ TEST(ConnectionPageTest, ProtocolsAndTheConfirmationBeforeUnencryptedFTP) {
     EXPECT_FALSE(f.page->plainFTPAlert());
 }
 
-TEST(ConnectionPageTest, AConfirmationAnsweredForAnotherProfileChangesNothing) {
+TEST(ConnectionViewTest, AConfirmationAnsweredForAnotherProfileChangesNothing) {
     SyncProfile other = testing::completeProfile(QStringLiteral("Blog"));
-    ConnectionPageFixture f;
+    ConnectionViewFixture f;
     f.access().setProfiles({f.model.profile(), other});
     pickProtocol(f.page->protocolMenu(), QStringLiteral("FTP - non chiffré"));
     ASSERT_TRUE(f.page->plainFTPAlert());
@@ -89,7 +89,7 @@ TEST(ConnectionPageTest, AConfirmationAnsweredForAnotherProfileChangesNothing) {
     EXPECT_EQ(f.model.profile().connectionProtocol, RemoteProtocol::sftp);
 }
 
-TEST(ConnectionPageTest, PastedValuesTheFieldsRefuseAreSaidAndNeverStored) {
+TEST(ConnectionViewTest, PastedValuesTheFieldsRefuseAreSaidAndNeverStored) {
     struct Case {
         const char* field;
         QString pasted;
@@ -114,7 +114,7 @@ TEST(ConnectionPageTest, PastedValuesTheFieldsRefuseAreSaidAndNeverStored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + ": " + c.pasted.toStdString());
-        ConnectionPageFixture f(testing::sftpProfile(pin));
+        ConnectionViewFixture f(testing::sftpProfile(pin));
         f.access().setLastStoredPassword(QStringLiteral("secret"));
         f.access().setPasswordCredentialState(PasswordState::storedUnverified);
         f.access().setConnectionState(ConnectionState::Kind::trusted);
@@ -155,7 +155,7 @@ TEST(ConnectionPageTest, PastedValuesTheFieldsRefuseAreSaidAndNeverStored) {
     }
 }
 
-TEST(ConnectionPageTest, ThePasswordRowSaysWhereThePasswordStands) {
+TEST(ConnectionViewTest, ThePasswordRowSaysWhereThePasswordStands) {
     const QString automatic = QStringLiteral(
         "Saisissez un mot de passe. Il sera enregistré automatiquement si l’option du trousseau "
         "du bureau est activée.");
@@ -203,7 +203,7 @@ TEST(ConnectionPageTest, ThePasswordRowSaysWhereThePasswordStands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.toStdString() + (c.automaticSaving ? ", automatic" : ", by hand"));
-        ConnectionPageFixture f;
+        ConnectionViewFixture f;
         f.access().setAutomaticSavingEnabled(c.automaticSaving);
         f.access().setPasswordCredentialState(c.state);
         if (c.unsaved) {
@@ -219,8 +219,8 @@ TEST(ConnectionPageTest, ThePasswordRowSaysWhereThePasswordStands) {
     }
 }
 
-TEST(ConnectionPageTest, ModifierEmptiesTheFieldAndPutsTheCursorThere) {
-    ConnectionPageFixture f;
+TEST(ConnectionViewTest, ModifierEmptiesTheFieldAndPutsTheCursorThere) {
+    ConnectionViewFixture f;
     f.access().setLastStoredPassword(QStringLiteral("secret"));
     f.access().setHasStoredPasswordMetadata(true);
     f.settle();
@@ -245,8 +245,8 @@ TEST(ConnectionPageTest, ModifierEmptiesTheFieldAndPutsTheCursorThere) {
     EXPECT_NE(f.window.focusWidget(), f.page->passwordField());
 }
 
-TEST(ConnectionPageTest, WhileBusyOnlyWhatNeedsNoConnectionStaysAvailable) {
-    ConnectionPageFixture f(testing::sftpProfile(pin));
+TEST(ConnectionViewTest, WhileBusyOnlyWhatNeedsNoConnectionStaysAvailable) {
+    ConnectionViewFixture f(testing::sftpProfile(pin));
     f.access().setConfigurationNeedsSaving(true);
     f.settle();
     EXPECT_TRUE(f.page->saveButton()->isEnabled());
@@ -264,8 +264,8 @@ TEST(ConnectionPageTest, WhileBusyOnlyWhatNeedsNoConnectionStaysAvailable) {
     EXPECT_FALSE(f.model.profile().pinnedHostKeyFingerprint);
 }
 
-TEST(ConnectionPageTest, TabOrderAndWhatScreenReadersAnnounce) {
-    ConnectionPageFixture f;
+TEST(ConnectionViewTest, TabOrderAndWhatScreenReadersAnnounce) {
+    ConnectionViewFixture f;
     const auto name = [](QWidget* widget) {
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
     };
@@ -296,8 +296,8 @@ TEST(ConnectionPageTest, TabOrderAndWhatScreenReadersAnnounce) {
     }
 }
 
-TEST(ConnectionPageTest, EachProtocolShowsItsOwnCards) {
-    ConnectionPageFixture f;
+TEST(ConnectionViewTest, EachProtocolShowsItsOwnCards) {
+    ConnectionViewFixture f;
     EXPECT_TRUE(f.page->sshCard()->isVisible());
     EXPECT_EQ(f.page->fingerprintText()->toPlainText(),
               QStringLiteral("Aucune empreinte enregistrée"));
@@ -341,8 +341,8 @@ TEST(ConnectionPageTest, EachProtocolShowsItsOwnCards) {
     EXPECT_EQ(f.model.selectedProfilePage(), ProfilePage::location);
 }
 
-TEST(ConnectionPageTest, ARequestToFinishThePasswordFlashesAndFocusesIt) {
-    ConnectionPageFixture f;
+TEST(ConnectionViewTest, ARequestToFinishThePasswordFlashesAndFocusesIt) {
+    ConnectionViewFixture f;
     const QUuid request = QUuid::createUuid();
     f.access().setProfileHighlight(ProfileHighlight{ProfileHighlight::Target::password, request});
     f.settle();

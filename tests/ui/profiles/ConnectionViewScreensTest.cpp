@@ -2,45 +2,45 @@
 // (French light and dark, Italian and the long-text table; cut-off texts fail the test).
 #include "ui/design/InfoPopoverButton.h"
 #include "ui/design/ProfilePageHeader.h"
-#include "ui/profiles/ConnectionPageFixture.h"
+#include "ui/profiles/ConnectionViewFixture.h"
 
 #include <QLineEdit>
 
 namespace vistrel {
 namespace {
 
-using testing::ConnectionPageFixture;
+using testing::ConnectionViewFixture;
 using PasswordState = AppModel::PasswordCredentialState;
 
 const QString pin = QStringLiteral("SHA256:9HbU7Ye0XzQ1iRv2Lq5mKc8sTnWp3dFgAo6bJyEuVxM");
 
-void picture(ConnectionPageFixture& f, const QString& state) {
+void picture(ConnectionViewFixture& f, const QString& state) {
     f.settle();
     testing::pictureStandardVariants(f.window, state);
 }
 
-TEST(ConnectionPageScreens, ServerStates) {
+TEST(ConnectionViewScreens, ServerStates) {
     struct Case {
         QString name;
-        std::function<void(ConnectionPageFixture&)> arrange;
+        std::function<void(ConnectionViewFixture&)> arrange;
     };
     const std::vector<Case> cases{
         {QStringLiteral("sftp-new"),
-         [](ConnectionPageFixture& f) {
+         [](ConnectionViewFixture& f) {
              SyncProfile fresh(f.model.profile().id, QStringLiteral("Nouveau profil"));
              f.access().setProfile(fresh);
              f.access().setProfiles({fresh});
              f.access().setPasswordCredentialState(PasswordState::missing);
          }},
         {QStringLiteral("typed-unsaved"),
-         [](ConnectionPageFixture& f) {
+         [](ConnectionViewFixture& f) {
              f.access().setPasswordCredentialState(PasswordState::missing);
              f.access().setPasswordInput(QStringLiteral("secret"));
              f.access().setIsEditingPassword(true);
              f.access().setConfigurationNeedsSaving(true);
          }},
         {QStringLiteral("trusted"),
-         [](ConnectionPageFixture& f) {
+         [](ConnectionViewFixture& f) {
              SyncProfile pinned = f.model.profile();
              pinned.pinnedHostKeyFingerprint = pin;
              f.access().setProfile(pinned);
@@ -49,7 +49,7 @@ TEST(ConnectionPageScreens, ServerStates) {
              f.access().setConnectionState(ConnectionState::Kind::trusted);
          }},
         {QStringLiteral("error"),
-         [](ConnectionPageFixture& f) {
+         [](ConnectionViewFixture& f) {
              f.access().setPasswordCredentialState(PasswordState::invalid);
              f.access().setConnectionErrorMessage(
                  QStringLiteral("Le serveur a refusé l’identifiant ou le mot de passe."));
@@ -57,44 +57,44 @@ TEST(ConnectionPageScreens, ServerStates) {
                  QStringLiteral("Le serveur a refusé l’identifiant ou le mot de passe.")));
          }},
         {QStringLiteral("testing"),
-         [](ConnectionPageFixture& f) {
+         [](ConnectionViewFixture& f) {
              f.access().setPhase(AppPhase::Kind::testingConnection);
              f.access().setConnectionState(ConnectionState::Kind::checking);
              f.access().setPasswordCredentialState(PasswordState::storedUnverified);
          }},
         {QStringLiteral("inline-messages"),
-         [](ConnectionPageFixture& f) {
+         [](ConnectionViewFixture& f) {
              f.settle();
              QTest::keyClicks(f.page->hostField(), QStringLiteral(" @/"));
              f.page->portField()->selectAll();
              QTest::keyClicks(f.page->portField(), QStringLiteral("70000"));
          }},
         {QStringLiteral("ftps"),
-         [](ConnectionPageFixture& f) { f.model.changeProtocol(RemoteProtocol::ftpsImplicit); }},
+         [](ConnectionViewFixture& f) { f.model.changeProtocol(RemoteProtocol::ftpsImplicit); }},
         {QStringLiteral("ftp-plain"),
-         [](ConnectionPageFixture& f) { f.model.changeProtocol(RemoteProtocol::ftpPlain); }},
+         [](ConnectionViewFixture& f) { f.model.changeProtocol(RemoteProtocol::ftpPlain); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        ConnectionPageFixture f;
+        ConnectionViewFixture f;
         c.arrange(f);
         picture(f, c.name);
     }
 }
 
-TEST(ConnectionPageScreens, EachPasswordState) {
+TEST(ConnectionViewScreens, EachPasswordState) {
     for (const PasswordState state :
          {PasswordState::checking, PasswordState::missing, PasswordState::storedUnverified,
           PasswordState::valid, PasswordState::invalid, PasswordState::inaccessible}) {
-        ConnectionPageFixture f;
+        ConnectionViewFixture f;
         f.access().setPasswordCredentialState(state);
         picture(f, QStringLiteral("password-") + QString::number(int(state)));
     }
 }
 
-TEST(ConnectionPageScreens, LocalTargets) {
+TEST(ConnectionViewScreens, LocalTargets) {
     for (const bool chosen : {false, true}) {
-        ConnectionPageFixture f;
+        ConnectionViewFixture f;
         SyncProfile local = f.model.profile();
         local.connectionProtocol = RemoteProtocol::local;
         if (chosen) {
@@ -110,8 +110,8 @@ TEST(ConnectionPageScreens, LocalTargets) {
 
 // The alert and the help explanation are windows of their own: each is opened in every
 // variant of the page and pictured as it stands over it.
-TEST(ConnectionPageScreens, TheAlertAndTheHelp) {
-    ConnectionPageFixture f;
+TEST(ConnectionViewScreens, TheAlertAndTheHelp) {
+    ConnectionViewFixture f;
     f.settle();
     for (const testing::PictureVariant& variant : testing::standardVariants()) {
         testing::applyVariant(f.window, variant);

@@ -1,0 +1,369 @@
+#include "app/viewmodels/AutoDeploymentReportModel.h"
+
+#include "app/AppModel.h"
+#include "app/viewmodels/ListPage.h"
+#include "app/viewmodels/PlanListRoles.h"
+
+#include <algorithm>
+
+namespace vistrel {
+
+using State = AutoDeploymentReport::State;
+
+void AutoDeploymentReportModel::RankTree::reset(std::size_t size) {
+    m_tree.assign(size + 1, 0);
+    m_top = 1;
+    while (m_top * 2 <= size)
+        m_top *= 2;
+}
+
+void AutoDeploymentReportModel::RankTree::add(std::size_t row, int delta) {
+    for (std::size_t i = row + 1; i < m_tree.size(); i += i & (~i + 1))
+        m_tree[i] += delta;
+}
+
+int AutoDeploymentReportModel::RankTree::before(std::size_t row) const {
+    int sum = 0;
+    for (std::size_t i = row; i > 0; i -= i & (~i + 1))
+        sum += m_tree[i];
+    return sum;
+}
+
+std::size_t AutoDeploymentReportModel::RankTree::find(int rank) const {
+    std::size_t position = 0;
+    for (std::size_t step = m_top; step > 0; step /= 2) {
+        if (position + step < m_tree.size() && m_tree[position + step] <= rank) {
+            position += step;
+            rank -= m_tree[position];
+        }
+    }
+    return position;
+}
+
+AutoDeploymentReportModel::AutoDeploymentReportModel(AppModel& model, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_model(model)
+    , m_offersRetry(model.phase().kind() == AppPhase::Kind::partialFailure) {
+    replace();
+    connect(&model, &AppModel::autoDeploymentReportAboutToBeReplaced, this,
+            &AutoDeploymentReportModel::clear);
+    connect(&model, &AppModel::autoDeploymentReportReplaced, this,
+            &AutoDeploymentReportModel::replace);
+    connect(&model, &AppModel::autoDeploymentReportRowChanged, this,
+            &AutoDeploymentReportModel::changeRow);
+    connect(&model, &AppModel::autoDeploymentReportRowsClosed, this,
+            &AutoDeploymentReportModel::closeRows);
+    connect(&model, &AppModel::changesUpdated, this, &AutoDeploymentReportModel::announcePlanRows);
+    connect(&model, &AppModel::changesInserted, this,
+            &AutoDeploymentReportModel::announceRetrySwitches);
+    connect(&model, &AppModel::changesRemoved, this,
+            &AutoDeploymentReportModel::announceRetrySwitches);
+    connect(&model, &AppModel::isTerminatingChanged, this,
+            &AutoDeploymentReportModel::announceRetrySwitches);
+    connect(&model, &AppModel::phaseChanged, this, [this] {
+        const bool offers = m_model.phase().kind() == AppPhase::Kind::partialFailure;
+        if (offers == m_offersRetry)
+            return;
+        m_offersRetry = offers;
+        announceRetrySwitches();
+    });
+}
+
+qsizetype AutoDeploymentReportModel::currentPage(qsizetype rowCount, qsizetype requestedPage) {
+    if (rowCount <= 0)
+        return 0;
+    return ListPageBounds::of(rowCount, requestedPage, pageSize).index;
+}
+
+std::optional<std::size_t> AutoDeploymentReportModel::retryChange(State rowState,
+                                                                  const AppPhase& phase,
+                                                                  const IndexedPlan& plan,
+                                                                  const QString& relativePath) {
+    if (rowState != State::failed || phase.kind() != AppPhase::Kind::partialFailure)
+        return std::nullopt;
+    const std::optional<std::size_t> position = plan.position(relativePath);
+    if (!position || !isMutation(plan[*position].action))
+        return std::nullopt;
+    return position;
+}
+
+AutoDeploymentReportModel::Block
+AutoDeploymentReportModel::blockOf(const AutoDeploymentReport::Row& row) {
+    switch (row.state) {
+    case State::transferring:
+        return Block::running;
+    case State::waiting:
+        return Block::waiting;
+    default:
+        // A closed row without a completion number is not listed.
+        return row.completion ? Block::finished : Block::hidden;
+    }
+}
+
+int AutoDeploymentReportModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_runningCount + m_waitingCount + int(m_finished.size());
+}
+
+void AutoDeploymentReportModel::clear() {
+    const int count = rowCount();
+    if (count > 0)
+        beginRemoveRows({}, 0, count - 1);
+    m_blocks.clear();
+    m_running.reset(0);
+    m_waiting.reset(0);
+    m_runningCount = m_waitingCount = 0;
+    m_finished.clear();
+    m_finishedAt.clear();
+    if (count > 0)
+        endRemoveRows();
+}
+
+void AutoDeploymentReportModel::replace() {
+    clear();
+    const std::optional<AutoDeploymentReport>& report = m_model.autoDeploymentReport();
+    if (!report || report->rows.empty())
+        return;
+    const std::vector<AutoDeploymentReport::Row>& rows = report->rows;
+    std::vector<Block> blocks(rows.size());
+    std::vector<std::uint32_t> finished;
+    int running = 0;
+    int waiting = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        blocks[i] = blockOf(rows[i]);
+        running += blocks[i] == Block::running;
+        waiting += blocks[i] == Block::waiting;
+        if (blocks[i] == Block::finished)
+            finished.push_back(std::uint32_t(i));
+    }
+    // The one sort, for a report set whole: from then on each row finishing goes on top.
+    std::stable_sort(finished.begin(), finished.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return *rows[a].completion < *rows[b].completion;
+    });
+    // Equal numbers (rows closed together) show in report order: the first of them on top.
+    for (auto run = finished.begin(); run != finished.end();) {
+        const auto end = std::find_if(run, finished.end(), [&](std::uint32_t r) {
+            return *rows[r].completion != *rows[*run].completion;
+        });
+        std::reverse(run, end);
+        run = end;
+    }
+    const int count = running + waiting + int(finished.size());
+    if (count == 0)
+        return;
+    beginInsertRows({}, 0, count - 1);
+    m_blocks = std::move(blocks);
+    m_running.reset(rows.size());
+    m_waiting.reset(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (m_blocks[i] == Block::running)
+            m_running.add(i, 1);
+        else if (m_blocks[i] == Block::waiting)
+            m_waiting.add(i, 1);
+    }
+    m_runningCount = running;
+    m_waitingCount = waiting;
+    m_finished = std::move(finished);
+    m_finishedAt.assign(rows.size(), 0);
+    for (std::size_t at = 0; at < m_finished.size(); ++at)
+        m_finishedAt[m_finished[at]] = std::uint32_t(at);
+    endInsertRows();
+}
+
+int AutoDeploymentReportModel::displayRow(std::size_t row) const {
+    switch (m_blocks[row]) {
+    case Block::running:
+        return m_running.before(row);
+    case Block::waiting:
+        return m_runningCount + m_waiting.before(row);
+    case Block::finished:
+        return m_runningCount + m_waitingCount + int(m_finished.size()) - 1 -
+               int(m_finishedAt[row]);
+    case Block::hidden:
+        break;
+    }
+    return -1;
+}
+
+qsizetype AutoDeploymentReportModel::reportRow(int displayRow) const {
+    if (displayRow < 0 || displayRow >= rowCount())
+        return -1;
+    if (displayRow < m_runningCount)
+        return qsizetype(m_running.find(displayRow));
+    displayRow -= m_runningCount;
+    if (displayRow < m_waitingCount)
+        return qsizetype(m_waiting.find(displayRow));
+    displayRow -= m_waitingCount;
+    return m_finished[m_finished.size() - 1 - std::size_t(displayRow)];
+}
+
+void AutoDeploymentReportModel::take(std::size_t row) {
+    if (m_blocks[row] == Block::running) {
+        m_running.add(row, -1);
+        --m_runningCount;
+    } else if (m_blocks[row] == Block::waiting) {
+        m_waiting.add(row, -1);
+        --m_waitingCount;
+    }
+    m_blocks[row] = Block::hidden;
+}
+
+void AutoDeploymentReportModel::put(std::size_t row, Block block) {
+    m_blocks[row] = block;
+    if (block == Block::running) {
+        m_running.add(row, 1);
+        ++m_runningCount;
+    } else if (block == Block::waiting) {
+        m_waiting.add(row, 1);
+        ++m_waitingCount;
+    } else if (block == Block::finished) {
+        m_finishedAt[row] = std::uint32_t(m_finished.size());
+        m_finished.push_back(std::uint32_t(row));
+    }
+}
+
+void AutoDeploymentReportModel::changeRow(qsizetype changed) {
+    const std::optional<AutoDeploymentReport>& report = m_model.autoDeploymentReport();
+    if (!report || changed < 0 || std::size_t(changed) >= m_blocks.size() ||
+        std::size_t(changed) >= report->rows.size())
+        return;
+    const std::size_t row = std::size_t(changed);
+    const Block from = m_blocks[row];
+    const Block to = blockOf(report->rows[row]);
+    // A finished row never changes again; a row that stays in its block keeps its place.
+    if (from == to || from == Block::finished || from == Block::hidden) {
+        const int shown = displayRow(row);
+        if (shown >= 0)
+            Q_EMIT dataChanged(index(shown), index(shown));
+        return;
+    }
+    const int before = displayRow(row);
+    if (to == Block::hidden) {
+        beginRemoveRows({}, before, before);
+        take(row);
+        endRemoveRows();
+        return;
+    }
+    // Where the row lands, counted in the list without it.
+    const int running = m_runningCount - (from == Block::running);
+    const int waiting = m_waitingCount - (from == Block::waiting);
+    int after = running + waiting;
+    if (to == Block::running)
+        after = m_running.before(row);
+    else if (to == Block::waiting)
+        after = running + m_waiting.before(row);
+    if (after != before) {
+        beginMoveRows({}, before, before, {}, after > before ? after + 1 : after);
+        take(row);
+        put(row, to);
+        endMoveRows();
+    } else {
+        take(row);
+        put(row, to);
+    }
+    Q_EMIT dataChanged(index(after), index(after));
+}
+
+void AutoDeploymentReportModel::closeRows(const std::vector<qsizetype>& rows) {
+    // Closed together, they show on top of the finished rows in report order: the last of
+    // them goes first, so the first ends on top.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        changeRow(*row);
+}
+
+void AutoDeploymentReportModel::announceRetrySwitches() {
+    const int count = rowCount();
+    if (count > 0)
+        Q_EMIT dataChanged(index(0), index(count - 1), {Qt::CheckStateRole});
+}
+
+void AutoDeploymentReportModel::announcePlanRows(const std::vector<qsizetype>& positions) {
+    const std::optional<AutoDeploymentReport>& report = m_model.autoDeploymentReport();
+    if (!report || !m_offersRetry)
+        return;
+    for (const qsizetype position : positions) {
+        const std::optional<qsizetype> row =
+            report->row(m_model.plan()[std::size_t(position)].relativePath);
+        if (!row || std::size_t(*row) >= m_blocks.size())
+            continue;
+        const int shown = displayRow(std::size_t(*row));
+        if (shown >= 0)
+            Q_EMIT dataChanged(index(shown), index(shown), {Qt::CheckStateRole});
+    }
+}
+
+const AutoDeploymentReport::Row* AutoDeploymentReportModel::rowAt(int shown) const {
+    const std::optional<AutoDeploymentReport>& report = m_model.autoDeploymentReport();
+    const qsizetype row = reportRow(shown);
+    if (!report || row < 0 || std::size_t(row) >= report->rows.size())
+        return nullptr;
+    return &report->rows[std::size_t(row)];
+}
+
+std::optional<std::size_t>
+AutoDeploymentReportModel::retryPosition(const AutoDeploymentReport::Row& row) const {
+    return retryChange(row.state, m_model.phase(), m_model.plan(), row.change.relativePath);
+}
+
+QVariant AutoDeploymentReportModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const AutoDeploymentReport::Row* row = rowAt(index.row());
+    if (row == nullptr)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+    case RelativePathRole:
+        return row->change.relativePath;
+    case ReportStateRole:
+        return int(row->state);
+    case RowIdentityRole:
+        return qint64(reportRow(index.row()));
+    case ActionRole:
+        return int(row->change.action);
+    case SizeRole:
+        if (row->change.size)
+            return *row->change.size;
+        return {};
+    case MessageRole:
+        if (row->message && !row->message->isEmpty())
+            return *row->message;
+        return {};
+    case Qt::CheckStateRole:
+        if (const std::optional<std::size_t> position = retryPosition(*row))
+            return m_model.plan()[*position].isSelected ? Qt::Checked : Qt::Unchecked;
+        return {};
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags AutoDeploymentReportModel::flags(const QModelIndex& index) const {
+    if (!index.isValid() ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    const AutoDeploymentReport::Row* row = rowAt(index.row());
+    if (row == nullptr)
+        return flags;
+    const std::optional<std::size_t> position = retryPosition(*row);
+    if (position && !m_model.isTerminating() && !m_model.phase().isBusy() &&
+        !m_model.plan()[*position].remoteConflict)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+bool AutoDeploymentReportModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
+        return false;
+    const AutoDeploymentReport::Row* row = rowAt(index.row());
+    const std::optional<std::size_t> position = retryPosition(*row);
+    const SyncChange& change = m_model.plan()[*position];
+    if ((value.toInt() == Qt::Checked) == change.isSelected)
+        return false;
+    m_model.toggleChangeSelection(change.relativePath);
+    return true;
+}
+
+} // namespace vistrel

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "model/AppPhase.h"
+#include "model/AutoDeploymentReport.h"
+
+#include <QAbstractListModel>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vistrel {
+
+class AppModel;
+class IndexedPlan;
+
+// The rows of the model's transfer report in the order the window shows them: the running
+// ones, then the waiting ones (both in report order), then the finished ones, newest first.
+// The order is kept as events come, never sorted again: an event moves its row with one
+// beginMoveRows, found and placed in O(log n), then announces its data. A row is a row of the
+// model's report, never a copy. The include-in-retry switch of a failed row is
+// Qt::CheckStateRole: it shows and toggles the selection of the plan's change for that path.
+class AutoDeploymentReportModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    static constexpr qsizetype pageSize = 30;
+
+    explicit AutoDeploymentReportModel(AppModel& model, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The report row shown at `displayRow`.
+    qsizetype reportRow(int displayRow) const;
+
+    // The page shown for `requestedPage` over `rowCount` rows: 0 without rows, else the
+    // request held into the pages that exist.
+    static qsizetype currentPage(qsizetype rowCount, qsizetype requestedPage);
+    // The plan change the include-in-retry switch of a row acts on: only for a failed row,
+    // only after a transfer that ended with failures, and only while the plan holds an
+    // addition, modification or deletion for its path.
+    static std::optional<std::size_t> retryChange(AutoDeploymentReport::State rowState,
+                                                  const AppPhase& phase, const IndexedPlan& plan,
+                                                  const QString& relativePath);
+
+private:
+    // Counts per report row, by report order, with the k-th row found in O(log n).
+    class RankTree {
+    public:
+        void reset(std::size_t size);
+        void add(std::size_t row, int delta);
+        // Rows below `row` that are in.
+        int before(std::size_t row) const;
+        // The row that has `rank` rows in before it.
+        std::size_t find(int rank) const;
+
+    private:
+        std::vector<int> m_tree;
+        std::size_t m_top = 1;
+    };
+    enum class Block : std::uint8_t { running, waiting, finished, hidden };
+
+    void replace();
+    void clear();
+    void changeRow(qsizetype row);
+    void closeRows(const std::vector<qsizetype>& rows);
+    void announceRetrySwitches();
+    void announcePlanRows(const std::vector<qsizetype>& positions);
+    static Block blockOf(const AutoDeploymentReport::Row& row);
+    int displayRow(std::size_t row) const;
+    void take(std::size_t row);
+    void put(std::size_t row, Block block);
+    const AutoDeploymentReport::Row* rowAt(int displayRow) const;
+    std::optional<std::size_t> retryPosition(const AutoDeploymentReport::Row& row) const;
+
+    AppModel& m_model;
+    std::vector<Block> m_blocks;
+    RankTree m_running;
+    RankTree m_waiting;
+    int m_runningCount = 0;
+    int m_waitingCount = 0;
+    // Report rows of the finished block by when they finished: the last one shows first.
+    std::vector<std::uint32_t> m_finished;
+    // Where each finished row stands in `m_finished`.
+    std::vector<std::uint32_t> m_finishedAt;
+    bool m_offersRetry = false;
+};
+
+} // namespace vistrel

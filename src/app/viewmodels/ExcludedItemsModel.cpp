@@ -1,0 +1,83 @@
+#include "app/viewmodels/ExcludedItemsModel.h"
+
+#include "app/AppModel.h"
+#include "app/viewmodels/PlanListRoles.h"
+#include "core/LocalizedText.h"
+#include "rules/ExclusionRule.h"
+
+namespace vistrel {
+
+ExcludedItemsModel::ExcludedItemsModel(AppModel& model, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_model(model)
+    , m_count(int(model.excludedItems().size())) {
+    connect(&model, &AppModel::excludedItemsChanged, this, &ExcludedItemsModel::replace);
+    connect(&model, &AppModel::profileChanged, this, [this] {
+        if (m_count > 0)
+            Q_EMIT dataChanged(index(0), index(m_count - 1), {ExclusionGroupRole});
+    });
+}
+
+void ExcludedItemsModel::replace() {
+    // The list is replaced whole; nothing of the old one is read while it goes.
+    if (m_count > 0) {
+        beginRemoveRows({}, 0, m_count - 1);
+        m_count = 0;
+        endRemoveRows();
+    }
+    const int count = int(m_model.excludedItems().size());
+    if (count > 0) {
+        beginInsertRows({}, 0, count - 1);
+        m_count = count;
+        endInsertRows();
+    }
+}
+
+int ExcludedItemsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_count;
+}
+
+QString ExcludedItemsModel::exclusionGroup(const QString& relativePath,
+                                           const std::vector<ExclusionRule>& rules) {
+    for (const ExclusionRule& rule : rules) {
+        if (!rule.isEnabled || !rule.matches(relativePath))
+            continue;
+        const std::optional<ExclusionSuggestion> group = suggestionForRuleID(rule.id);
+        if (!group)
+            return Fr::text("Mes exclusions");
+        switch (*group) {
+        case ExclusionSuggestion::versionControl:
+            return Fr::text("Historique de versions");
+        case ExclusionSuggestion::codingAssistants:
+            return Fr::text("Réglages d’assistants de codage");
+        case ExclusionSuggestion::assistantNotes:
+            return Fr::text("Notes d’assistant IA");
+        case ExclusionSuggestion::editors:
+            return Fr::text("Réglages d’éditeurs");
+        }
+    }
+    return {};
+}
+
+QVariant ExcludedItemsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const std::vector<ExcludedItem>& items = m_model.excludedItems();
+    if (std::size_t(index.row()) >= items.size())
+        return {};
+    const ExcludedItem& item = items[std::size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return item.isDirectory ? item.relativePath + QLatin1Char('/') : item.relativePath;
+    case Qt::ToolTipRole:
+    case RelativePathRole:
+        return item.relativePath;
+    case ExclusionGroupRole:
+        return exclusionGroup(item.relativePath, m_model.profile().exclusionRules);
+    default:
+        return {};
+    }
+}
+
+} // namespace vistrel
