@@ -7,6 +7,7 @@
 #include "core/MemoryUse.h"
 #include "core/TaskHandle.h"
 #include "model/MakerSiteError.h"
+#include "platform/DesktopIdentity.h"
 #include "ui/design/ApplicationAppearance.h"
 #include "ui/design/DesignSetup.h"
 #include "ui/design/SystemColorScheme.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/DesktopSaveFilePicker.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/AppMenus.h"
+#include "ui/shell/BrandPicture.h"
 #include "ui/shell/FeedbackImagePicking.h"
 #include "ui/shell/GlobalShortcut.h"
 #include "ui/shell/InterfaceLanguage.h"
@@ -33,7 +35,9 @@
 #include "ui/shell/WindowRegistry.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDebug>
+#include <QIcon>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -42,10 +46,36 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace {
 
-const QString applicationIdentifier = QStringLiteral("be.dunmere.Vistrel");
+const QString applicationIdentifier = QString::fromUtf16(vistrel::desktopEntryName);
+
+// --help and --version are answered before anything else, with no display, lock or model, so
+// they work on a machine without a desktop and while a copy runs. Any other argument is left
+// alone: the start goes on and, with a copy running, raises it as a start without does.
+void answerInformationOptions(int argc, char* argv[]) {
+    bool asked = false;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument(argv[index]);
+        asked = asked || argument == "-h" || argument == "--help" || argument == "--help-all" ||
+                argument == "-v" || argument == "--version";
+    }
+    if (!asked)
+        return;
+    const QCoreApplication information(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vistrel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VISTREL_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Publishes a local folder to an FTP, FTPS or SFTP server, or to another "
+                       "folder, and keeps the two in step."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    // Prints what was asked, or the option it does not know, and ends the program.
+    parser.process(information);
+}
 
 // The same words in every language: the model that knows the language is not built yet. The
 // alert is the program's only window, shown by the program's one event loop, which ends when
@@ -68,6 +98,7 @@ void showLockFailure() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    answerInformationOptions(argc, argv);
     vistrel::settleAllocator();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
@@ -75,6 +106,9 @@ int main(int argc, char* argv[]) {
     application.setProperty(vistrel::appBuildProperty, QStringLiteral(VISTREL_BUILD));
     QApplication::setOrganizationDomain(QStringLiteral("dunmere.be"));
     QApplication::setDesktopFileName(applicationIdentifier);
+    // The installed icon, as the desktop entry names it; the built-in logo when not installed.
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        applicationIdentifier, QIcon(vistrel::brandPicturePath(QStringLiteral("VistrelLogo")))));
     // Closing the main window is a quit request like any other, decided by the quit flow.
     QApplication::setQuitOnLastWindowClosed(false);
 

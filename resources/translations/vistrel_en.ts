@@ -3917,5 +3917,9 @@ master</translation>
         <source>Ouvrir les réglages</source>
         <translation>Open Settings</translation>
     </message>
+    <message>
+        <source>cette version n’a pas d’adresse de mise à jour</source>
+        <translation>this version has no update address</translation>
+    </message>
 </context>
 </TS>

@@ -3917,5 +3917,9 @@ master</translation>
         <source>Ouvrir les réglages</source>
         <translation>Abrir los ajustes</translation>
     </message>
+    <message>
+        <source>cette version n’a pas d’adresse de mise à jour</source>
+        <translation>esta versión no tiene dirección de actualización</translation>
+    </message>
 </context>
 </TS>

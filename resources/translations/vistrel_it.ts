@@ -3917,5 +3917,9 @@ master</translation>
         <source>Ouvrir les réglages</source>
         <translation>Apri le impostazioni</translation>
     </message>
+    <message>
+        <source>cette version n’a pas d’adresse de mise à jour</source>
+        <translation>questa versione non ha un indirizzo di aggiornamento</translation>
+    </message>
 </context>
 </TS>

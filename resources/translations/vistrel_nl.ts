@@ -3917,5 +3917,9 @@ master</translation>
         <source>Ouvrir les réglages</source>
         <translation>Instellingen openen</translation>
     </message>
+    <message>
+        <source>cette version n’a pas d’adresse de mise à jour</source>
+        <translation>deze versie heeft geen update-adres</translation>
+    </message>
 </context>
 </TS>

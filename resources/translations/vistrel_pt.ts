@@ -3917,5 +3917,9 @@ master</translation>
         <source>Ouvrir les réglages</source>
         <translation>Abrir as definições</translation>
     </message>
+    <message>
+        <source>cette version n’a pas d’adresse de mise à jour</source>
+        <translation>esta versão não tem endereço de atualização</translation>
+    </message>
 </context>
 </TS>

@@ -32,6 +32,13 @@ void AppModel::checkForUpdates(bool userInitiated) {
             m_userUpdateCheckWaiting = true;
         return;
     }
+    // A build that names no site has nobody to ask: the user is told so, and an automatic
+    // check does nothing, since nothing fetched must never read as "up to date".
+    if (!m_services.makerSite.isNamed()) {
+        if (userInitiated)
+            setUpdateNotice(UpdateNotice::noAddress());
+        return;
+    }
     setIsCheckingForUpdates(true);
     m_updateCheckIsUsers = userInitiated;
     m_lastUpdateAttempt = m_services.clock->now();

@@ -52,6 +52,16 @@ std::optional<QString> TranslationTables::lookUp(AppLanguage language,
     return entry;
 }
 
+QString standingAlone(const QString& fragment) {
+    QString sentence = fragment.trimmed();
+    if (sentence.isEmpty())
+        return sentence;
+    sentence[0] = sentence[0].toUpper();
+    if (!sentence.endsWith(u'.') && !sentence.endsWith(u'!') && !sentence.endsWith(u'?'))
+        sentence += u'.';
+    return sentence;
+}
+
 QString localizedText(const QString& french, AppLanguage language,
                       const TranslationTables& tables) {
     if (language == AppLanguage::french)

@@ -51,6 +51,10 @@ private:
 QString localizedText(const QString& french, AppLanguage language,
                       const TranslationTables& tables = TranslationTables::bundled());
 
+// A text written to end another ("… · cette version …") standing alone: its first letter
+// upper-case and a full stop after it, unless it ends with one already.
+QString standingAlone(const QString& fragment);
+
 // Whether `first` is listed before `second` in the language menu shown in `display`: native
 // names, looked up in the display language, compared ignoring case and accents.
 bool sortsBefore(AppLanguage first, AppLanguage second, AppLanguage display,

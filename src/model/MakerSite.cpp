@@ -47,6 +47,10 @@ MakerSite MakerSite::make(const QString& origin, const QString& extraCertificate
     return MakerSite(std::move(clean), extraCertificatesFile);
 }
 
+bool MakerSite::isNamed() const {
+    return !m_origin.host().endsWith(QStringLiteral(".invalid"));
+}
+
 QUrl MakerSite::address(const QString& path, const QString& fragment) const {
     QUrl url = m_origin;
     url.setPath(path);

@@ -22,6 +22,11 @@ public:
     // Throws MakerSiteError for anything else.
     static MakerSite make(const QString& origin, const QString& extraCertificatesFile = {});
 
+    // Whether the build names a site. The default's reserved domain is no site at all: nothing
+    // is ever sent to it, and the places that would reach it say the build has none rather
+    // than blame the user's connection.
+    bool isNamed() const;
+
     // Scheme, host and port only.
     const QUrl& origin() const { return m_origin; }
     const std::optional<QString>& extraCertificatesFile() const { return m_extraCertificatesFile; }

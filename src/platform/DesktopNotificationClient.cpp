@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Uuid.h"
+#include "platform/DesktopIdentity.h"
 #include "platform/PlatformLog.h"
 
 #include <QDBusMessage>
@@ -63,9 +64,12 @@ QCoro::Task<void> DesktopNotificationClient::deliver(TransferNotificationContent
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     // No notification replaces another (replaces_id 0); the one action is a click on it; the
-    // server decides how long it stays (-1).
-    call << QStringLiteral("Vistrel") << uint(0) << QString() << content.title << content.body
-         << QStringList{defaultAction, QString()} << QVariantMap() << int(-1);
+    // server decides how long it stays (-1). The icon and the entry are the installed desktop
+    // entry's, by which the desktop shows and groups the program's notifications.
+    const QString entry = QString::fromUtf16(desktopEntryName);
+    call << QStringLiteral("Vistrel") << uint(0) << entry << content.title << content.body
+         << QStringList{defaultAction, QString()}
+         << QVariantMap{{QStringLiteral("desktop-entry"), entry}} << int(-1);
     const QString identifier =
         QStringLiteral("vistrel-transfer-") + uuidText(QUuid::createUuid(), UuidCase::upper);
     const QDBusPendingCall pending = m_bus.asyncCall(call, int(m_timeout.count()));

@@ -2,6 +2,7 @@
 
 #include "core/Date.h"
 #include "platform/DesktopApplications.h"
+#include "platform/DesktopIdentity.h"
 
 #include <QHash>
 #include <QIcon>
@@ -26,9 +27,6 @@ public:
     // Shows the item selected in the file manager; returns at once, never fails.
     virtual void reveal(QString path) = 0;
 };
-
-// This program's own desktop entry, never offered to open a file.
-inline constexpr char16_t ownDesktopEntry[] = u"be.dunmere.Vistrel.desktop";
 
 // Hands files to the desktop's applications. Main thread.
 class WorkspaceFileLauncher final : public FileOpeningApplicationLaunching {

@@ -61,6 +61,9 @@ ModelServices::ModelServices()
     services.manifestStore = std::make_shared<ManifestStore>(folder.path(), clock);
     services.historyStore =
         std::make_shared<HistoryStore>(folder.path() + QStringLiteral("/history"));
+    // A site of the reserved test domain, as a build that names one; a test of the build that
+    // names none puts back the default.
+    services.makerSite = MakerSite::make(QStringLiteral("https://maker.test"));
     services.fetchPublishedVersion = [this]() -> QCoro::Task<std::optional<QString>> {
         ++fetches;
         if (fetchFails)

@@ -106,6 +106,24 @@ TEST(AppModelUpdatesTest, AFailedUserCheckSaysSoAndChangesNoStoredKey) {
     EXPECT_FALSE(m.model->isCheckingForUpdates());
 }
 
+// A build that names no site asks nobody: the user's check says the build has no address
+// rather than blaming the connection, and an automatic one does nothing at all.
+TEST(AppModelUpdatesTest, ABuildWithoutASiteSaysSoAndFetchesNothing) {
+    UpdateModel m(QStringLiteral("1.3.0"));
+    m.fakes.services.makerSite = MakerSite();
+    m.model = m.fakes.makeModel();
+    const auto before = storedValues(*m.fakes.settings);
+
+    m.model->checkForUpdatesIfDue(m.fakes.clock->now());
+    EXPECT_FALSE(m.model->isCheckingForUpdates());
+    EXPECT_FALSE(m.model->updateNotice());
+    m.model->checkForUpdates(true);
+    EXPECT_FALSE(m.model->isCheckingForUpdates());
+    EXPECT_EQ(m.model->updateNotice(), UpdateNotice::noAddress());
+    EXPECT_EQ(m.fakes.fetches, 0);
+    EXPECT_EQ(storedValues(*m.fakes.settings), before);
+}
+
 TEST(AppModelUpdatesTest, AFailedAutomaticCheckIsSilentAndWaitsAnHour) {
     UpdateModel m;
     m.fakes.fetchFails = true;

@@ -28,6 +28,8 @@ public:
 
     struct Notification {
         QString appName;
+        QString icon;
+        QString desktopEntry;
         uint replacesId;
         QString summary;
         QString body;
@@ -51,10 +53,9 @@ public Q_SLOTS:
     uint Notify(const QString& appName, uint replacesId, const QString& icon,
                 const QString& summary, const QString& body, const QStringList& actions,
                 const QVariantMap& hints, int expiry, const QDBusMessage& message) {
-        Q_UNUSED(icon)
-        Q_UNUSED(hints)
         ++calls;
-        notified.push_back({appName, replacesId, summary, body, actions, expiry});
+        notified.push_back({appName, icon, hints.value(QStringLiteral("desktop-entry")).toString(),
+                            replacesId, summary, body, actions, expiry});
         answer(message, {QVariant::fromValue(uint(100 + notified.size()))});
         return 0;
     }
@@ -154,6 +155,9 @@ TEST(DesktopNotificationTest, EachPostWhileInactiveIsOneNotificationOfItsOwn) {
     const auto& notified = server.object().notified;
     ASSERT_EQ(notified.size(), 2u);
     EXPECT_EQ(notified[0].appName, QStringLiteral("Vistrel"));
+    // The installed entry's icon and name, for the desktop to show and group them by.
+    EXPECT_EQ(notified[0].icon, QStringLiteral("be.dunmere.Vistrel"));
+    EXPECT_EQ(notified[0].desktopEntry, QStringLiteral("be.dunmere.Vistrel"));
     EXPECT_EQ(notified[0].replacesId, 0u);
     EXPECT_EQ(notified[0].summary, QStringLiteral("Transfert réussi"));
     EXPECT_EQ(notified[0].body, QStringLiteral("3/3 fichiers transférés. Vous pouvez consulter "

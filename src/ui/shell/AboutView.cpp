@@ -224,11 +224,20 @@ QWidget* AboutView::buildInformation(const AboutResources& resources) {
         connect(button, &QAbstractButton::clicked, this, action);
         layout->addWidget(symbolRow(symbol, button, DesignColor::link));
     };
-    link(QStringLiteral("officialSite"), Fr::text("Site officiel de Vistrel"), Symbol::globe,
-         [this] { m_shell.openMakerPage(aboutPages::officialSite(m_shell.makerSite())); });
-    link(QStringLiteral("privacyPolicy"), Fr::text("Politique de confidentialité"),
-         Symbol::handRaised,
-         [this] { m_shell.openMakerPage(aboutPages::privacyPolicy(m_shell.makerSite())); });
+    if (m_shell.makerSite().isNamed()) {
+        link(QStringLiteral("officialSite"), Fr::text("Site officiel de Vistrel"), Symbol::globe,
+             [this] { m_shell.openMakerPage(aboutPages::officialSite(m_shell.makerSite())); });
+        link(QStringLiteral("privacyPolicy"), Fr::text("Politique de confidentialité"),
+             Symbol::handRaised,
+             [this] { m_shell.openMakerPage(aboutPages::privacyPolicy(m_shell.makerSite())); });
+    } else {
+        // No link that would lead nowhere: the build says it has no site instead.
+        QLabel* noSite = keyLabel(Fr::text("cette version n’a pas d’adresse de mise à jour"), true);
+        noSite->setProperty("standsAlone", true);
+        noSite->setObjectName(QStringLiteral("noSiteAddress"));
+        setAppFont(noSite, AppFont::subheadline());
+        layout->addWidget(symbolRow(Symbol::globe, noSite, DesignColor::secondaryLabel));
+    }
     if (resources.thirdPartyNotices) {
         const QString notices = *resources.thirdPartyNotices;
         link(QStringLiteral("thirdPartyNotices"), Fr::text("Licences et composants tiers"),
@@ -292,7 +301,9 @@ void AboutView::retranslate() {
         if (french.isEmpty())
             continue;
         if (auto* label = qobject_cast<QLabel*>(widget))
-            label->setText(environmentText(this, french));
+            label->setText(widget->property("standsAlone").toBool()
+                               ? standingAlone(environmentText(this, french))
+                               : environmentText(this, french));
         else if (auto* button = qobject_cast<QToolButton*>(widget))
             button->setText(environmentText(this, french));
     }

@@ -89,6 +89,10 @@ RootPrompts::Texts RootPrompts::updateTexts(const UpdateNotice& notice, AppLangu
     case UpdateNotice::Kind::upToDate:
         return {localizedText(Fr::text("Vistrel est à jour"), language),
                 filled(Fr::text("Vous utilisez la dernière version (%@)."), appVersion())};
+    case UpdateNotice::Kind::noAddress:
+        return {localizedText(Fr::text("La recherche de mises à jour a échoué"), language),
+                standingAlone(localizedText(
+                    Fr::text("cette version n’a pas d’adresse de mise à jour"), language))};
     case UpdateNotice::Kind::failed:
         break;
     }

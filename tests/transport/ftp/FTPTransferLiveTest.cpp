@@ -430,9 +430,10 @@ QString expectedFailure(const std::exception_ptr& error, const HostileListing& l
     }
     const QString shown = userFacingErrorMessage(error, RemoteProtocol::ftp,
                                                  OperationContext::transfer, AppLanguage::french);
-    if (!listing.isTwin)
+    if (!listing.isTwin) {
         EXPECT_TRUE(shown.contains(u"« " + QString::fromUtf8(listing.shownName) + u" »"))
             << shown.toStdString();
+    }
     EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](QChar c) {
         return c.unicode() < 0x20;
     })) << shown.toStdString();

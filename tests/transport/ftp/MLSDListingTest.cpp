@@ -383,8 +383,9 @@ TEST(MLSDListingTest, AnMLSTReplyNamesTheItemOnlyWhenReadWhole) {
         SCOPED_TRACE(c.label);
         const MLSTAnswer answer = readMLSTReply(reply(c.replies), QString::fromUtf8(c.name));
         EXPECT_EQ(answer.kind, c.kind);
-        if (c.entry)
+        if (c.entry) {
             EXPECT_EQ(answer.entry, *c.entry);
+        }
     }
 }
 

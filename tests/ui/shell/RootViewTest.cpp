@@ -262,6 +262,14 @@ TEST_F(RootViewTest, TheUpdateAlertNamesBothVersionsAndEscapeOnlyClearsIt) {
               QStringLiteral("La recherche de mises à jour a échoué"));
     press(prompts.updateAlert(), QStringLiteral("OK"));
     EXPECT_EQ(model->updateNotice(), std::nullopt);
+
+    // A build without a site blames neither the connection nor the user.
+    for (const auto& [language, message] :
+         {std::pair{AppLanguage::french,
+                    QStringLiteral("Cette version n’a pas d’adresse de mise à jour.")},
+          std::pair{AppLanguage::english, QStringLiteral("This version has no update address.")}}) {
+        EXPECT_EQ(RootPrompts::updateTexts(UpdateNotice::noAddress(), language).message, message);
+    }
 }
 
 TEST_F(RootViewTest, ClosingASheetWritesItsFlagBack) {

@@ -265,6 +265,19 @@ TEST_F(ShellWindowsTest, AboutLinksGoToTheMakersSiteAndTheCardsFollowTheFiles) {
     AboutView bare(*shell, {std::nullopt, folder.filePath(QStringLiteral("missing.txt"))});
     EXPECT_EQ(bare.findChild<QWidget*>(QStringLiteral("thirdPartyNotices")), nullptr);
     EXPECT_EQ(bare.findChild<QWidget*>(QStringLiteral("lettering")), nullptr);
+    EXPECT_EQ(bare.findChild<QWidget*>(QStringLiteral("noSiteAddress")), nullptr);
+}
+
+// A build that names no site offers no link that would lead nowhere, and says why.
+TEST_F(ShellWindowsTest, AboutWithoutASiteSaysTheBuildHasNoAddress) {
+    services.services.makerSite = MakerSite();
+    build();
+    AboutView about(*shell, {std::nullopt, QString()});
+    EXPECT_EQ(about.findChild<QWidget*>(QStringLiteral("officialSite")), nullptr);
+    EXPECT_EQ(about.findChild<QWidget*>(QStringLiteral("privacyPolicy")), nullptr);
+    const auto* note = about.findChild<QLabel*>(QStringLiteral("noSiteAddress"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("Cette version n’a pas d’adresse de mise à jour."));
 }
 
 TEST_F(ShellWindowsTest, OnlyPagesOfTheMakersSiteAreHandedToTheBrowser) {

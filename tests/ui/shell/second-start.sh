@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real binary twice under a private X server and runtime folder: the second start
-# must hand over to the first and exit 0 within 3 s, the first must keep running and quit
-# cleanly on SIGTERM through the quit flow.
+# must hand over to the first and exit 0 within 3 s, a start with --version must print it
+# beside the running copy, the first must keep running and quit cleanly on SIGTERM through
+# the quit flow.
 set -euo pipefail
 binary=$1
 runtime=$(mktemp -d)
@@ -28,6 +29,11 @@ elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 [[ $status -eq 0 ]] || { echo "the second start exited $status"; exit 1; }
 (( elapsed < 3000 )) || { echo "the second start took $elapsed ms"; exit 1; }
 kill -0 "$first" || { echo "the first copy did not survive the second start"; exit 1; }
+
+# --version is answered by the start itself, also while a copy runs.
+version=$(timeout 5 "$binary" --version)
+[[ $version == "Vistrel "* ]] || { echo "--version beside a running copy printed: $version"; exit 1; }
+kill -0 "$first" || { echo "the first copy did not survive --version"; exit 1; }
 
 kill -TERM "$first"
 status=0
