@@ -71,12 +71,10 @@ BadgeUnlockedBanner::BadgeUnlockedBanner(BadgeBannerViewModel& viewModel, QWidge
 
 void BadgeUnlockedBanner::follow() {
     const BadgeBannerViewModel::State& state = m_viewModel.state();
-    const bool announcing = state.announced.has_value();
-    setVisible(announcing);
-    if (announcing != m_announcing) {
-        m_announcing = announcing;
-        Q_EMIT announcingChanged(announcing);
-    }
+    // Made before it has a place, the banner is left unshown rather than shown, which would
+    // open it as a window of its own; placed, it shows with its host or follows the model.
+    if (parentWidget() != nullptr || !state.announced)
+        setVisible(state.announced.has_value());
     if (!state.announced)
         return;
     const AppLanguage language = environmentLanguage(this);
@@ -103,7 +101,7 @@ void BadgeUnlockedBanner::recolour() {
 }
 
 void BadgeUnlockedBanner::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::ParentChange)
         follow();
     else if (event->type() == QEvent::PaletteChange)
         recolour();

@@ -13,7 +13,8 @@ class BadgeImage;
 // The banner that announces a badge just unlocked, shown while one is announced: the artwork,
 // "Nouveau badge · <title>", what it rewards with its family and the count of earned badges,
 // and three buttons: the sheet on its grid, the badge's card, and the close, each of which
-// ends the announcement.
+// ends the announcement. It hides itself while nothing is announced, and a `ScreenSlot` that
+// holds it follows.
 class BadgeUnlockedBanner final : public QWidget {
     Q_OBJECT
 public:
@@ -24,11 +25,6 @@ public:
     QPushButton* closeButton() const { return m_close; }
     QLabel* headline() const { return m_headline; }
     QLabel* detail() const { return m_detail; }
-    // A badge is announced; the banner shows only then, and a host slot follows it.
-    bool isAnnouncing() const { return m_announcing; }
-
-Q_SIGNALS:
-    void announcingChanged(bool announcing);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -45,7 +41,6 @@ private:
     QPushButton* m_showBadges;
     QPushButton* m_share;
     QPushButton* m_close;
-    bool m_announcing = false;
 };
 
 } // namespace vistrel

@@ -79,7 +79,7 @@ TEST_F(BadgeBannerTest, TheDeploymentScreenKeepsItsPlaceBelowTheHeader) {
     ScreenSlot* slot = view->slot(QStringLiteral("badgeBannerSlot"));
     ASSERT_NE(slot, nullptr);
     EXPECT_FALSE(slot->isVisible()) << "no room taken while nothing is announced";
-    const auto banner = [slot] { return slot->findChild<BadgeUnlockedBanner*>(); };
+    const auto banner = [&slot] { return slot->findChild<BadgeUnlockedBanner*>(); };
     ASSERT_NE(banner(), nullptr);
     pressEachButton(banner);
     EXPECT_FALSE(slot->isVisible());
@@ -87,6 +87,36 @@ TEST_F(BadgeBannerTest, TheDeploymentScreenKeepsItsPlaceBelowTheHeader) {
     announce(Badge::firstDeployment);
     EXPECT_TRUE(slot->isVisible());
     testing::pictureStandardVariants(host, QStringLiteral("banner-on-deployment"));
+
+    // The screen is made anew at each visit, often while a badge is still announced: the
+    // banner, made before it has a place, shows in its slot and never as a window of its own.
+    delete view;
+    view = new DeploymentView(viewModels, &host);
+    layout->addWidget(view);
+    settle();
+    slot = view->slot(QStringLiteral("badgeBannerSlot"));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->isVisible()) << "announced before the screen was made";
+    ASSERT_NE(banner(), nullptr);
+    EXPECT_TRUE(banner()->isVisible());
+    EXPECT_FALSE(banner()->isWindow());
+    banner()->closeButton()->click();
+    settle();
+    EXPECT_FALSE(slot->isVisible());
+}
+
+TEST_F(BadgeBannerTest, MadeWhileABadgeIsAnnouncedItShowsOncePlaced) {
+    announce(Badge::multiSites);
+    auto* viewModel = new BadgeBannerViewModel(*model, &host);
+    auto* banner = new BadgeUnlockedBanner(*viewModel);
+    settle();
+    EXPECT_FALSE(banner->isVisible()) << "no window of its own";
+    auto* layout = new QVBoxLayout(&host);
+    layout->addWidget(banner);
+    settle();
+    EXPECT_EQ(banner->parentWidget(), &host);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->headline()->text(), QStringLiteral("Nouveau badge · Multi-sites"));
 }
 
 } // namespace
