@@ -3,7 +3,9 @@
 #include "app/AppModelFixture.h"
 #include "app/FakeFileDialogs.h"
 #include "app/viewmodels/BadgesViewModel.h"
+#include "support/EventLoopTurn.h"
 #include "support/ScreenPictures.h"
+#include "support/SheetOpening.h"
 #include "ui/badges/BadgesSheet.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
@@ -53,20 +55,12 @@ protected:
     // Opens the sheet as the shell does: the model shows the badges, the sheet over the window.
     void open(std::optional<Badge> card = std::nullopt) {
         model->openBadge(card);
-        viewModel = new BadgesViewModel(*model);
-        sheet = new BadgesSheet(*viewModel, &host);
-        viewModel->setParent(sheet);
-        sheet->open();
+        sheet = openSheetOver<BadgesSheet>(host, *model, viewModel);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
         settle();
     }
 
-    static void settle() {
-        for (int turn = 0; turn < 3; ++turn) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents();
-        }
-    }
+    static void settle() { processEventsAndDeletions(); }
 
     std::shared_ptr<FakeSaveFilePicker> picker = std::make_shared<FakeSaveFilePicker>();
     ModelServices fakes;

@@ -2,8 +2,11 @@
 
 #include "app/AppModelFixture.h"
 #include "app/viewmodels/FeedbackViewModel.h"
+#include "support/EventLoopTurn.h"
 #include "support/MakerSiteServer.h"
+#include "support/PngBytes.h"
 #include "support/ScreenPictures.h"
+#include "support/SheetOpening.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/MotionPreference.h"
@@ -27,17 +30,6 @@
 #include <memory>
 
 namespace vistrel::testing {
-
-// A PNG of `size`, in one colour.
-inline QByteArray pngBytes(QColor colour, QSize size = QSize(64, 40)) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "png").write(image);
-    return bytes;
-}
 
 inline void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -72,20 +64,12 @@ protected:
 
     void open() {
         model->presentFeedback();
-        viewModel = new FeedbackViewModel(*model);
-        sheet = new FeedbackSheet(*viewModel, &host);
-        viewModel->setParent(sheet);
-        sheet->open();
+        sheet = openSheetOver<FeedbackSheet>(host, *model, viewModel);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
         settle();
     }
 
-    static void settle() {
-        for (int turn = 0; turn < 3; ++turn) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents();
-        }
-    }
+    static void settle() { processEventsAndDeletions(); }
 
     // What pasting a text does: the editor's text replaced, as a person's paste leaves it.
     void paste(const QString& text) {
