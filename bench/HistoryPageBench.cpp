@@ -13,12 +13,11 @@
 // WORK: an empty folder (a temporary one when none is given, or when the first argument is an
 // option); the settings, the library and the history files stay in it.
 
+#include "ScreenBench.h"
 #include "app/AppModel.h"
 #include "app/CompositionRoot.h"
 #include "app/HistoryStore.h"
 #include "app/viewmodels/HistoryViewModel.h"
-#include "platform/EphemeralProfileStorageKey.h"
-#include "platform/InMemoryCredentialStore.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/DesignSetup.h"
@@ -42,7 +41,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -53,16 +51,6 @@ namespace {
 [[noreturn]] void cannotRun(const QString& why) {
     std::fprintf(stderr, "history_page_bench: %s\n", qPrintable(why));
     std::exit(1);
-}
-
-// After giving back what the allocator holds free, so a figure is what is in use.
-double residentMiB() {
-    ::malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        cannotRun(QStringLiteral("/proc/self/statm cannot be read"));
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return double(fields.value(1).toLongLong()) * double(::sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 void waitFor(QCoro::Task<void> task) {
@@ -150,54 +138,16 @@ void load(AppModel& model, HistoryStore& store, std::vector<DeploymentRecord> re
     waitFor(model.loadConfiguration(false));
 }
 
-// The longest lateness of a 1 ms timer from now until `done` holds, in milliseconds.
-double longestStall(const std::function<bool()>& done, const std::function<void()>& start) {
-    QElapsedTimer clock;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(1);
-    qint64 last = 0;
-    qint64 longest = 0;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    clock.start();
-    tick.start();
-    QTimer::singleShot(0, start);
-    QElapsedTimer limit;
-    limit.start();
-    while (!done() && limit.elapsed() < 60'000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    tick.stop();
-    return std::max(0.0, double(longest) / 1e6 - 1.0);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QTemporaryDir> temporary;
-    // scripts/bench hands every program Google Benchmark's options; they are not a folder.
-    QString work = argc > 1 && argv[1][0] != '-' ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (work.isEmpty()) {
-        temporary = std::make_unique<QTemporaryDir>();
-        work = temporary->path();
-    }
-    // Nothing of the user's: settings and data folders of the run's own.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(work + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(work + QStringLiteral("/data")));
+    const QString work = bench::prepareScreenRun(argc, argv, temporary);
     QApplication application(argc, argv);
     installDesign(application);
     applyAppearance(application, AppAppearance::light, false);
 
-    ServiceOptions options;
-    options.keychain = std::make_shared<InMemoryCredentialStore>();
-    options.keyStore = std::make_shared<EphemeralProfileStorageKey>();
-    options.startsBackgroundTasks = false;
-    AppServices services = makeServices(options);
+    AppServices services = makeServices(bench::screenRunOptions());
     auto store = std::make_shared<HistoryStore>(work + QStringLiteral("/history"));
     services.historyStore = store;
     AppModel model(std::move(services));
@@ -222,9 +172,9 @@ int main(int argc, char** argv) {
         load(model, *store, history(h.records, h.results));
         if (int(model.history().size()) != h.records)
             cannotRun(QStringLiteral("the history holds %1 records").arg(model.history().size()));
-        const double before = residentMiB();
+        const double before = bench::residentMiB();
         Visit shown = visit(model);
-        const double after = residentMiB();
+        const double after = bench::residentMiB();
         std::printf("%-22s first paint %7.1f ms (target 100)   page adds %6.1f MiB (target 16)\n",
                     h.name, shown.firstPaintMs, after - before);
     }
@@ -233,28 +183,29 @@ int main(int argc, char** argv) {
     large.front().fileResults = history(1, 100'000).front().fileResults;
     large.front().totalFiles = large.front().successfulFiles = 100'000;
     load(model, *store, std::move(large));
-    const double before = residentMiB();
+    const double before = bench::residentMiB();
     Visit shown = visit(model);
     HistoryRow* row = shown.page->rows().front();
     QListView* list = nullptr;
     int lastMaximum = -1;
     QElapsedTimer steady;
-    const double stall = longestStall(
-        [&] {
-            list = row->details()->fileList();
-            if (list == nullptr)
-                return false;
-            // Laid out once the list's extent has stopped growing for a while.
-            const int maximum = list->verticalScrollBar()->maximum();
-            if (maximum != lastMaximum) {
-                lastMaximum = maximum;
-                steady.start();
-                return false;
-            }
-            return steady.elapsed() > 300;
-        },
-        [&] { row->summaryButton()->click(); });
-    const double after = residentMiB();
+    const double stall = bench::measureStall(
+                             [&] {
+                                 list = row->details()->fileList();
+                                 if (list == nullptr)
+                                     return false;
+                                 // Laid out once the list's extent has stopped growing for a while.
+                                 const int maximum = list->verticalScrollBar()->maximum();
+                                 if (maximum != lastMaximum) {
+                                     lastMaximum = maximum;
+                                     steady.start();
+                                     return false;
+                                 }
+                                 return steady.elapsed() > 300;
+                             },
+                             [&] { row->summaryButton()->click(); })
+                             .stallMs;
+    const double after = bench::residentMiB();
     if (list == nullptr || list->model()->rowCount() != 100'000)
         cannotRun(QStringLiteral("the row did not open on its 100,000 results"));
     std::printf("%-22s first paint %7.1f ms (target 100)   longest stall %6.1f ms (target 50)   "

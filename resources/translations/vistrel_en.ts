@@ -3090,6 +3090,230 @@ master</translation>
         <translation>Set the starting folders of this profile. Manual deployment then lets you browse their contents.</translation>
     </message>
     <message>
+        <source>Nouveau badge · %1</source>
+        <translation>New badge · %1</translation>
+    </message>
+    <message>
+        <source>%1 · 1 badge sur %2</source>
+        <translation>%1 · 1 badge of %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 badges sur %3</source>
+        <translation>%1 · %2 badges of %3</translation>
+    </message>
+    <message>
+        <source>L’image n’a pas pu être enregistrée.</source>
+        <translation>The image could not be saved.</translation>
+    </message>
+    <message>
+        <source>L’image n’a pas pu être créée.</source>
+        <translation>The image could not be created.</translation>
+    </message>
+    <message>
+        <source>Enregistrer l’image…</source>
+        <translation>Save Image…</translation>
+    </message>
+    <message>
+        <source>Ordinateur</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Système</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Date et heure</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Aucun : avis anonyme</source>
+        <translation>None: anonymous feedback</translation>
+    </message>
+    <message>
+        <source>Dernier message d’erreur</source>
+        <translation>Last error message</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message>
+        <source>Merci, votre avis a bien été envoyé.</source>
+        <translation>Thank you, your feedback has been sent.</translation>
+    </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé : son contenu a été refusé.</source>
+        <translation>The feedback could not be sent: its content was refused.</translation>
+    </message>
+    <message>
+        <source>Le message est trop long.</source>
+        <translation>The message is too long.</translation>
+    </message>
+    <message>
+        <source>Trop d’avis envoyés récemment. Réessayez plus tard.</source>
+        <translation>Too much feedback sent recently. Try again later.</translation>
+    </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé. Votre message est conservé : vérifiez votre connexion ou réessayez plus tard.</source>
+        <translation>The feedback could not be sent. Your message is kept: check your connection or try again later.</translation>
+    </message>
+    <message>
+        <source>Les captures ne sont pas acceptées pour le moment. Retirez-les pour envoyer l’avis.</source>
+        <translation>Screenshots are not accepted at the moment. Remove them to send the feedback.</translation>
+    </message>
+    <message>
+        <source>1 image JPEG, %1</source>
+        <translation>1 JPEG image, %1</translation>
+    </message>
+    <message>
+        <source>%1 images JPEG, %2</source>
+        <translation>%1 JPEG images, %2</translation>
+    </message>
+    <message>
+        <source>1 sur %1 obtenu</source>
+        <translation>1 of %1 earned</translation>
+    </message>
+    <message>
+        <source>%1 sur %2 obtenus</source>
+        <translation>%1 of %2 earned</translation>
+    </message>
+    <message>
+        <source>Badge précédent</source>
+        <translation>Previous badge</translation>
+    </message>
+    <message>
+        <source>Badge suivant</source>
+        <translation>Next badge</translation>
+    </message>
+    <message>
+        <source>À partir du %1</source>
+        <translation>From %1</translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Voir les badges</source>
+        <translation>View Badges</translation>
+    </message>
+    <message>
+        <source>Partager…</source>
+        <translation>Share…</translation>
+    </message>
+    <message>
+        <source>Les badges sont calculés sur cet ordinateur, sans aucun envoi. Cliquez sur un badge obtenu pour le partager.</source>
+        <translation>Badges are worked out on this computer, with nothing sent anywhere. Click an earned badge to share it.</translation>
+    </message>
+    <message>
+        <source>Préparation des captures</source>
+        <translation>Preparing screenshots</translation>
+    </message>
+    <message>
+        <source>Capture %1 sur %2</source>
+        <translation>Screenshot %1 of %2</translation>
+    </message>
+    <message>
+        <source>Retirer la capture %1</source>
+        <translation>Remove screenshot %1</translation>
+    </message>
+    <message>
+        <source>Captures (facultatif)</source>
+        <translation>Screenshots (optional)</translation>
+    </message>
+    <message>
+        <source>Ajouter une image…</source>
+        <translation>Add an Image…</translation>
+    </message>
+    <message>
+        <source>Coller une capture</source>
+        <translation>Paste a Screenshot</translation>
+    </message>
+    <message>
+        <source>Glissez-les ici, collez-les ou ajoutez-les : 3 au plus, PNG, JPEG ou HEIC. Elles partent en JPEG de 2 000 pixels au plus, sans leurs informations cachées (lieu, appareil, nom du fichier).</source>
+        <translation>Drag them here, paste them or add them: 3 at most, PNG, JPEG or HEIC. They are sent as JPEG of 2,000 pixels at most, without their hidden information (location, device, file name).</translation>
+    </message>
+    <message>
+        <source>Vérifiez qu’aucune capture ne montre un mot de passe ou les données d’un client.</source>
+        <translation>Check that no screenshot shows a password or a client’s data.</translation>
+    </message>
+    <message>
+        <source>Ce qui sera envoyé</source>
+        <translation>What will be sent</translation>
+    </message>
+    <message>
+        <source>Envoi en cours</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <source>Référence : %1</source>
+        <translation>Reference: %1</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis</source>
+        <translation>Send Feedback</translation>
+    </message>
+    <message>
+        <source>Un problème, une idée, une question : votre message est lu personnellement.</source>
+        <translation>A problem, an idea, a question: your message is read in person.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>E-mail (facultatif, pour recevoir une réponse)</source>
+        <translation>Email (optional, to get a reply)</translation>
+    </message>
+    <message>
+        <source>Adresse e-mail invalide.</source>
+        <translation>Invalid email address.</translation>
+    </message>
+    <message>
+        <source>Sans e-mail, l’avis est anonyme et ne peut pas recevoir de réponse. L’adresse est retenue pour la prochaine fois.</source>
+        <translation>Without an email, the feedback is anonymous and cannot get a reply. The address is remembered for next time.</translation>
+    </message>
+    <message>
+        <source>Joindre le dernier message d’erreur affiché</source>
+        <translation>Attach the last error message shown</translation>
+    </message>
+    <message>
+        <source>Jamais envoyés : vos profils, serveurs, identifiants, chemins, fichiers et mots de passe, hormis ce que montrent les captures que vous joignez.</source>
+        <translation>Never sent: your profiles, servers, user names, paths, files and passwords, except what the screenshots you attach show.</translation>
+    </message>
+    <message>
+        <source>Envoyer l’avis</source>
+        <translation>Send Feedback</translation>
+    </message>
+    <message>
+        <source>Le manuel n’est pas disponible dans cette copie de Vistrel.</source>
+        <translation>The manual is unavailable in this copy of Vistrel.</translation>
+    </message>
+    <message>
+        <source>Problème</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Idée</source>
+        <translation>Idea</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
         <source>Mes exclusions</source>
         <translation>My exclusions</translation>
     </message>

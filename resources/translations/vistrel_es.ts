@@ -3090,6 +3090,230 @@ master</translation>
         <translation>Defina las carpetas de partida de este perfil. El despliegue manual permite luego recorrer su contenido.</translation>
     </message>
     <message>
+        <source>Nouveau badge · %1</source>
+        <translation>Nueva insignia · %1</translation>
+    </message>
+    <message>
+        <source>%1 · 1 badge sur %2</source>
+        <translation>%1 · 1 insignia de %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 badges sur %3</source>
+        <translation>%1 · %2 insignias de %3</translation>
+    </message>
+    <message>
+        <source>L’image n’a pas pu être enregistrée.</source>
+        <translation>No se ha podido guardar la imagen.</translation>
+    </message>
+    <message>
+        <source>L’image n’a pas pu être créée.</source>
+        <translation>No se ha podido crear la imagen.</translation>
+    </message>
+    <message>
+        <source>Enregistrer l’image…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Ordinateur</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Système</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Date et heure</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Aucun : avis anonyme</source>
+        <translation>Ninguno: comentario anónimo</translation>
+    </message>
+    <message>
+        <source>Dernier message d’erreur</source>
+        <translation>Último mensaje de error</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Capturas</translation>
+    </message>
+    <message>
+        <source>Merci, votre avis a bien été envoyé.</source>
+        <translation>Gracias, su comentario se ha enviado.</translation>
+    </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé : son contenu a été refusé.</source>
+        <translation>No se ha podido enviar el comentario: su contenido ha sido rechazado.</translation>
+    </message>
+    <message>
+        <source>Le message est trop long.</source>
+        <translation>El mensaje es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Trop d’avis envoyés récemment. Réessayez plus tard.</source>
+        <translation>Se han enviado demasiados comentarios recientemente. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé. Votre message est conservé : vérifiez votre connexion ou réessayez plus tard.</source>
+        <translation>No se ha podido enviar el comentario. Su mensaje se conserva: compruebe la conexión o vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Les captures ne sont pas acceptées pour le moment. Retirez-les pour envoyer l’avis.</source>
+        <translation>Por el momento no se aceptan capturas. Quítelas para enviar el comentario.</translation>
+    </message>
+    <message>
+        <source>1 image JPEG, %1</source>
+        <translation>1 imagen JPEG, %1</translation>
+    </message>
+    <message>
+        <source>%1 images JPEG, %2</source>
+        <translation>%1 imágenes JPEG, %2</translation>
+    </message>
+    <message>
+        <source>1 sur %1 obtenu</source>
+        <translation>1 de %1 obtenida</translation>
+    </message>
+    <message>
+        <source>%1 sur %2 obtenus</source>
+        <translation>%1 de %2 obtenidas</translation>
+    </message>
+    <message>
+        <source>Badge précédent</source>
+        <translation>Insignia anterior</translation>
+    </message>
+    <message>
+        <source>Badge suivant</source>
+        <translation>Insignia siguiente</translation>
+    </message>
+    <message>
+        <source>À partir du %1</source>
+        <translation>A partir del %1</translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Voir les badges</source>
+        <translation>Ver insignias</translation>
+    </message>
+    <message>
+        <source>Partager…</source>
+        <translation>Compartir…</translation>
+    </message>
+    <message>
+        <source>Les badges sont calculés sur cet ordinateur, sans aucun envoi. Cliquez sur un badge obtenu pour le partager.</source>
+        <translation>Las insignias se calculan en este ordenador, sin enviar nada. Haga clic en una insignia obtenida para compartirla.</translation>
+    </message>
+    <message>
+        <source>Préparation des captures</source>
+        <translation>Preparando las capturas</translation>
+    </message>
+    <message>
+        <source>Capture %1 sur %2</source>
+        <translation>Captura %1 de %2</translation>
+    </message>
+    <message>
+        <source>Retirer la capture %1</source>
+        <translation>Quitar la captura %1</translation>
+    </message>
+    <message>
+        <source>Captures (facultatif)</source>
+        <translation>Capturas (opcional)</translation>
+    </message>
+    <message>
+        <source>Ajouter une image…</source>
+        <translation>Añadir una imagen…</translation>
+    </message>
+    <message>
+        <source>Coller une capture</source>
+        <translation>Pegar una captura</translation>
+    </message>
+    <message>
+        <source>Glissez-les ici, collez-les ou ajoutez-les : 3 au plus, PNG, JPEG ou HEIC. Elles partent en JPEG de 2 000 pixels au plus, sans leurs informations cachées (lieu, appareil, nom du fichier).</source>
+        <translation>Arrástrelas aquí, péguelas o añádalas: 3 como máximo, PNG, JPEG o HEIC. Se envían en JPEG de 2000 píxeles como máximo, sin su información oculta (ubicación, dispositivo, nombre del archivo).</translation>
+    </message>
+    <message>
+        <source>Vérifiez qu’aucune capture ne montre un mot de passe ou les données d’un client.</source>
+        <translation>Compruebe que ninguna captura muestre una contraseña o datos de un cliente.</translation>
+    </message>
+    <message>
+        <source>Ce qui sera envoyé</source>
+        <translation>Lo que se enviará</translation>
+    </message>
+    <message>
+        <source>Envoi en cours</source>
+        <translation>Enviando</translation>
+    </message>
+    <message>
+        <source>Référence : %1</source>
+        <translation>Referencia: %1</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>Un problème, une idée, une question : votre message est lu personnellement.</source>
+        <translation>Un problema, una idea, una pregunta: su mensaje se lee personalmente.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>E-mail (facultatif, pour recevoir une réponse)</source>
+        <translation>Correo electrónico (opcional, para recibir una respuesta)</translation>
+    </message>
+    <message>
+        <source>Adresse e-mail invalide.</source>
+        <translation>Dirección de correo electrónico no válida.</translation>
+    </message>
+    <message>
+        <source>Sans e-mail, l’avis est anonyme et ne peut pas recevoir de réponse. L’adresse est retenue pour la prochaine fois.</source>
+        <translation>Sin correo electrónico, el comentario es anónimo y no puede recibir respuesta. La dirección se recuerda para la próxima vez.</translation>
+    </message>
+    <message>
+        <source>Joindre le dernier message d’erreur affiché</source>
+        <translation>Adjuntar el último mensaje de error mostrado</translation>
+    </message>
+    <message>
+        <source>Jamais envoyés : vos profils, serveurs, identifiants, chemins, fichiers et mots de passe, hormis ce que montrent les captures que vous joignez.</source>
+        <translation>Nunca se envían: sus perfiles, servidores, identificadores, rutas, archivos y contraseñas, salvo lo que muestren las capturas que adjunte.</translation>
+    </message>
+    <message>
+        <source>Envoyer l’avis</source>
+        <translation>Enviar comentario</translation>
+    </message>
+    <message>
+        <source>Le manuel n’est pas disponible dans cette copie de Vistrel.</source>
+        <translation>El manual no está disponible en esta copia de Vistrel.</translation>
+    </message>
+    <message>
+        <source>Problème</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Idée</source>
+        <translation>Idea</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
         <source>Mes exclusions</source>
         <translation>Mis exclusiones</translation>
     </message>

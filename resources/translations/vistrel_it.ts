@@ -3090,6 +3090,230 @@ master</translation>
         <translation>Definisci le cartelle di partenza di questo profilo. La distribuzione manuale permette poi di sfogliarne il contenuto.</translation>
     </message>
     <message>
+        <source>Nouveau badge · %1</source>
+        <translation>Nuovo badge · %1</translation>
+    </message>
+    <message>
+        <source>%1 · 1 badge sur %2</source>
+        <translation>%1 · 1 badge su %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 badges sur %3</source>
+        <translation>%1 · %2 badge su %3</translation>
+    </message>
+    <message>
+        <source>L’image n’a pas pu être enregistrée.</source>
+        <translation>Impossibile salvare l’immagine.</translation>
+    </message>
+    <message>
+        <source>L’image n’a pas pu être créée.</source>
+        <translation>Impossibile creare l’immagine.</translation>
+    </message>
+    <message>
+        <source>Enregistrer l’image…</source>
+        <translation>Salva immagine…</translation>
+    </message>
+    <message>
+        <source>Ordinateur</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Système</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Date et heure</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Aucun : avis anonyme</source>
+        <translation>Nessuno: commento anonimo</translation>
+    </message>
+    <message>
+        <source>Dernier message d’erreur</source>
+        <translation>Ultimo messaggio di errore</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Schermate</translation>
+    </message>
+    <message>
+        <source>Merci, votre avis a bien été envoyé.</source>
+        <translation>Grazie, il tuo commento è stato inviato.</translation>
+    </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé : son contenu a été refusé.</source>
+        <translation>Impossibile inviare il commento: il contenuto è stato rifiutato.</translation>
+    </message>
+    <message>
+        <source>Le message est trop long.</source>
+        <translation>Il messaggio è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Trop d’avis envoyés récemment. Réessayez plus tard.</source>
+        <translation>Troppi commenti inviati di recente. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé. Votre message est conservé : vérifiez votre connexion ou réessayez plus tard.</source>
+        <translation>Impossibile inviare il commento. Il tuo messaggio è conservato: verifica la connessione o riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Les captures ne sont pas acceptées pour le moment. Retirez-les pour envoyer l’avis.</source>
+        <translation>Al momento le schermate non sono accettate. Rimuovile per inviare il commento.</translation>
+    </message>
+    <message>
+        <source>1 image JPEG, %1</source>
+        <translation>1 immagine JPEG, %1</translation>
+    </message>
+    <message>
+        <source>%1 images JPEG, %2</source>
+        <translation>%1 immagini JPEG, %2</translation>
+    </message>
+    <message>
+        <source>1 sur %1 obtenu</source>
+        <translation>1 su %1 ottenuto</translation>
+    </message>
+    <message>
+        <source>%1 sur %2 obtenus</source>
+        <translation>%1 su %2 ottenuti</translation>
+    </message>
+    <message>
+        <source>Badge précédent</source>
+        <translation>Badge precedente</translation>
+    </message>
+    <message>
+        <source>Badge suivant</source>
+        <translation>Badge successivo</translation>
+    </message>
+    <message>
+        <source>À partir du %1</source>
+        <translation>A partire dal %1</translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 su %2</translation>
+    </message>
+    <message>
+        <source>Voir les badges</source>
+        <translation>Vedi i badge</translation>
+    </message>
+    <message>
+        <source>Partager…</source>
+        <translation>Condividi…</translation>
+    </message>
+    <message>
+        <source>Les badges sont calculés sur cet ordinateur, sans aucun envoi. Cliquez sur un badge obtenu pour le partager.</source>
+        <translation>I badge sono calcolati su questo computer, senza alcun invio. Fai clic su un badge ottenuto per condividerlo.</translation>
+    </message>
+    <message>
+        <source>Préparation des captures</source>
+        <translation>Preparazione delle schermate</translation>
+    </message>
+    <message>
+        <source>Capture %1 sur %2</source>
+        <translation>Schermata %1 di %2</translation>
+    </message>
+    <message>
+        <source>Retirer la capture %1</source>
+        <translation>Rimuovi la schermata %1</translation>
+    </message>
+    <message>
+        <source>Captures (facultatif)</source>
+        <translation>Schermate (facoltative)</translation>
+    </message>
+    <message>
+        <source>Ajouter une image…</source>
+        <translation>Aggiungi un’immagine…</translation>
+    </message>
+    <message>
+        <source>Coller une capture</source>
+        <translation>Incolla una schermata</translation>
+    </message>
+    <message>
+        <source>Glissez-les ici, collez-les ou ajoutez-les : 3 au plus, PNG, JPEG ou HEIC. Elles partent en JPEG de 2 000 pixels au plus, sans leurs informations cachées (lieu, appareil, nom du fichier).</source>
+        <translation>Trascinale qui, incollale o aggiungile: massimo 3, PNG, JPEG o HEIC. Vengono inviate in JPEG di massimo 2000 pixel, senza le informazioni nascoste (luogo, dispositivo, nome del file).</translation>
+    </message>
+    <message>
+        <source>Vérifiez qu’aucune capture ne montre un mot de passe ou les données d’un client.</source>
+        <translation>Verifica che nessuna schermata mostri una password o i dati di un cliente.</translation>
+    </message>
+    <message>
+        <source>Ce qui sera envoyé</source>
+        <translation>Cosa verrà inviato</translation>
+    </message>
+    <message>
+        <source>Envoi en cours</source>
+        <translation>Invio in corso</translation>
+    </message>
+    <message>
+        <source>Référence : %1</source>
+        <translation>Riferimento: %1</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis</source>
+        <translation>Invia un commento</translation>
+    </message>
+    <message>
+        <source>Un problème, une idée, une question : votre message est lu personnellement.</source>
+        <translation>Un problema, un’idea, una domanda: il tuo messaggio viene letto personalmente.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>E-mail (facultatif, pour recevoir une réponse)</source>
+        <translation>E-mail (facoltativa, per ricevere una risposta)</translation>
+    </message>
+    <message>
+        <source>Adresse e-mail invalide.</source>
+        <translation>Indirizzo e-mail non valido.</translation>
+    </message>
+    <message>
+        <source>Sans e-mail, l’avis est anonyme et ne peut pas recevoir de réponse. L’adresse est retenue pour la prochaine fois.</source>
+        <translation>Senza e-mail, il commento è anonimo e non può ricevere risposta. L’indirizzo viene ricordato per la prossima volta.</translation>
+    </message>
+    <message>
+        <source>Joindre le dernier message d’erreur affiché</source>
+        <translation>Allega l’ultimo messaggio di errore mostrato</translation>
+    </message>
+    <message>
+        <source>Jamais envoyés : vos profils, serveurs, identifiants, chemins, fichiers et mots de passe, hormis ce que montrent les captures que vous joignez.</source>
+        <translation>Mai inviati: i tuoi profili, server, identificativi, percorsi, file e password, tranne ciò che mostrano le schermate che alleghi.</translation>
+    </message>
+    <message>
+        <source>Envoyer l’avis</source>
+        <translation>Invia il commento</translation>
+    </message>
+    <message>
+        <source>Le manuel n’est pas disponible dans cette copie de Vistrel.</source>
+        <translation>Il manuale non è disponibile in questa copia di Vistrel.</translation>
+    </message>
+    <message>
+        <source>Problème</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Idée</source>
+        <translation>Idea</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
         <source>Mes exclusions</source>
         <translation>Le mie esclusioni</translation>
     </message>

@@ -3090,6 +3090,230 @@ master</translation>
         <translation>Stel de startmappen van dit profiel in. Met de handmatige uitrol blader je daarna door hun inhoud.</translation>
     </message>
     <message>
+        <source>Nouveau badge · %1</source>
+        <translation>Nieuwe badge · %1</translation>
+    </message>
+    <message>
+        <source>%1 · 1 badge sur %2</source>
+        <translation>%1 · 1 badge van %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 badges sur %3</source>
+        <translation>%1 · %2 badges van %3</translation>
+    </message>
+    <message>
+        <source>L’image n’a pas pu être enregistrée.</source>
+        <translation>De afbeelding kon niet worden bewaard.</translation>
+    </message>
+    <message>
+        <source>L’image n’a pas pu être créée.</source>
+        <translation>De afbeelding kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Enregistrer l’image…</source>
+        <translation>Afbeelding bewaren…</translation>
+    </message>
+    <message>
+        <source>Ordinateur</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Système</source>
+        <translation>Systeem</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Date et heure</source>
+        <translation>Datum en tijd</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Aucun : avis anonyme</source>
+        <translation>Geen: anonieme feedback</translation>
+    </message>
+    <message>
+        <source>Dernier message d’erreur</source>
+        <translation>Laatste foutmelding</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Schermafbeeldingen</translation>
+    </message>
+    <message>
+        <source>Merci, votre avis a bien été envoyé.</source>
+        <translation>Bedankt, uw feedback is verzonden.</translation>
+    </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé : son contenu a été refusé.</source>
+        <translation>De feedback kon niet worden verzonden: de inhoud werd geweigerd.</translation>
+    </message>
+    <message>
+        <source>Le message est trop long.</source>
+        <translation>Het bericht is te lang.</translation>
+    </message>
+    <message>
+        <source>Trop d’avis envoyés récemment. Réessayez plus tard.</source>
+        <translation>Er is onlangs te veel feedback verzonden. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé. Votre message est conservé : vérifiez votre connexion ou réessayez plus tard.</source>
+        <translation>De feedback kon niet worden verzonden. Uw bericht blijft bewaard: controleer uw verbinding of probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Les captures ne sont pas acceptées pour le moment. Retirez-les pour envoyer l’avis.</source>
+        <translation>Schermafbeeldingen worden momenteel niet aanvaard. Verwijder ze om de feedback te verzenden.</translation>
+    </message>
+    <message>
+        <source>1 image JPEG, %1</source>
+        <translation>1 JPEG-afbeelding, %1</translation>
+    </message>
+    <message>
+        <source>%1 images JPEG, %2</source>
+        <translation>%1 JPEG-afbeeldingen, %2</translation>
+    </message>
+    <message>
+        <source>1 sur %1 obtenu</source>
+        <translation>1 van %1 behaald</translation>
+    </message>
+    <message>
+        <source>%1 sur %2 obtenus</source>
+        <translation>%1 van %2 behaald</translation>
+    </message>
+    <message>
+        <source>Badge précédent</source>
+        <translation>Vorige badge</translation>
+    </message>
+    <message>
+        <source>Badge suivant</source>
+        <translation>Volgende badge</translation>
+    </message>
+    <message>
+        <source>À partir du %1</source>
+        <translation>Vanaf %1</translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>Voir les badges</source>
+        <translation>Badges bekijken</translation>
+    </message>
+    <message>
+        <source>Partager…</source>
+        <translation>Delen…</translation>
+    </message>
+    <message>
+        <source>Les badges sont calculés sur cet ordinateur, sans aucun envoi. Cliquez sur un badge obtenu pour le partager.</source>
+        <translation>Badges worden op deze computer berekend, zonder iets te verzenden. Klik op een behaalde badge om hem te delen.</translation>
+    </message>
+    <message>
+        <source>Préparation des captures</source>
+        <translation>Schermafbeeldingen voorbereiden</translation>
+    </message>
+    <message>
+        <source>Capture %1 sur %2</source>
+        <translation>Schermafbeelding %1 van %2</translation>
+    </message>
+    <message>
+        <source>Retirer la capture %1</source>
+        <translation>Schermafbeelding %1 verwijderen</translation>
+    </message>
+    <message>
+        <source>Captures (facultatif)</source>
+        <translation>Schermafbeeldingen (optioneel)</translation>
+    </message>
+    <message>
+        <source>Ajouter une image…</source>
+        <translation>Afbeelding toevoegen…</translation>
+    </message>
+    <message>
+        <source>Coller une capture</source>
+        <translation>Schermafbeelding plakken</translation>
+    </message>
+    <message>
+        <source>Glissez-les ici, collez-les ou ajoutez-les : 3 au plus, PNG, JPEG ou HEIC. Elles partent en JPEG de 2 000 pixels au plus, sans leurs informations cachées (lieu, appareil, nom du fichier).</source>
+        <translation>Sleep ze hierheen, plak ze of voeg ze toe: hoogstens 3, PNG, JPEG of HEIC. Ze worden verzonden als JPEG van hoogstens 2.000 pixels, zonder hun verborgen gegevens (locatie, toestel, bestandsnaam).</translation>
+    </message>
+    <message>
+        <source>Vérifiez qu’aucune capture ne montre un mot de passe ou les données d’un client.</source>
+        <translation>Controleer dat geen enkele schermafbeelding een wachtwoord of klantgegevens toont.</translation>
+    </message>
+    <message>
+        <source>Ce qui sera envoyé</source>
+        <translation>Wat wordt verzonden</translation>
+    </message>
+    <message>
+        <source>Envoi en cours</source>
+        <translation>Bezig met verzenden</translation>
+    </message>
+    <message>
+        <source>Référence : %1</source>
+        <translation>Referentie: %1</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis</source>
+        <translation>Feedback sturen</translation>
+    </message>
+    <message>
+        <source>Un problème, une idée, une question : votre message est lu personnellement.</source>
+        <translation>Een probleem, een idee, een vraag: uw bericht wordt persoonlijk gelezen.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>E-mail (facultatif, pour recevoir une réponse)</source>
+        <translation>E-mail (optioneel, om een antwoord te krijgen)</translation>
+    </message>
+    <message>
+        <source>Adresse e-mail invalide.</source>
+        <translation>Ongeldig e-mailadres.</translation>
+    </message>
+    <message>
+        <source>Sans e-mail, l’avis est anonyme et ne peut pas recevoir de réponse. L’adresse est retenue pour la prochaine fois.</source>
+        <translation>Zonder e-mail is de feedback anoniem en kan er niet op worden geantwoord. Het adres wordt onthouden voor de volgende keer.</translation>
+    </message>
+    <message>
+        <source>Joindre le dernier message d’erreur affiché</source>
+        <translation>Laatst getoonde foutmelding bijvoegen</translation>
+    </message>
+    <message>
+        <source>Jamais envoyés : vos profils, serveurs, identifiants, chemins, fichiers et mots de passe, hormis ce que montrent les captures que vous joignez.</source>
+        <translation>Nooit verzonden: uw profielen, servers, gebruikersnamen, paden, bestanden en wachtwoorden, behalve wat de bijgevoegde schermafbeeldingen tonen.</translation>
+    </message>
+    <message>
+        <source>Envoyer l’avis</source>
+        <translation>Feedback verzenden</translation>
+    </message>
+    <message>
+        <source>Le manuel n’est pas disponible dans cette copie de Vistrel.</source>
+        <translation>De handleiding is niet beschikbaar in deze kopie van Vistrel.</translation>
+    </message>
+    <message>
+        <source>Problème</source>
+        <translation>Probleem</translation>
+    </message>
+    <message>
+        <source>Idée</source>
+        <translation>Idee</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
         <source>Mes exclusions</source>
         <translation>Mijn uitsluitingen</translation>
     </message>

@@ -3090,6 +3090,230 @@ master</translation>
         <translation>Defina as pastas de partida deste perfil. A implementação manual permite depois percorrer o seu conteúdo.</translation>
     </message>
     <message>
+        <source>Nouveau badge · %1</source>
+        <translation>Novo emblema · %1</translation>
+    </message>
+    <message>
+        <source>%1 · 1 badge sur %2</source>
+        <translation>%1 · 1 emblema de %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 badges sur %3</source>
+        <translation>%1 · %2 emblemas de %3</translation>
+    </message>
+    <message>
+        <source>L’image n’a pas pu être enregistrée.</source>
+        <translation>Não foi possível guardar a imagem.</translation>
+    </message>
+    <message>
+        <source>L’image n’a pas pu être créée.</source>
+        <translation>Não foi possível criar a imagem.</translation>
+    </message>
+    <message>
+        <source>Enregistrer l’image…</source>
+        <translation>Guardar imagem…</translation>
+    </message>
+    <message>
+        <source>Ordinateur</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Système</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Date et heure</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Aucun : avis anonyme</source>
+        <translation>Nenhum: comentário anónimo</translation>
+    </message>
+    <message>
+        <source>Dernier message d’erreur</source>
+        <translation>Última mensagem de erro</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Capturas</translation>
+    </message>
+    <message>
+        <source>Merci, votre avis a bien été envoyé.</source>
+        <translation>Obrigado, o seu comentário foi enviado.</translation>
+    </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé : son contenu a été refusé.</source>
+        <translation>Não foi possível enviar o comentário: o conteúdo foi recusado.</translation>
+    </message>
+    <message>
+        <source>Le message est trop long.</source>
+        <translation>A mensagem é demasiado longa.</translation>
+    </message>
+    <message>
+        <source>Trop d’avis envoyés récemment. Réessayez plus tard.</source>
+        <translation>Foram enviados demasiados comentários recentemente. Tente mais tarde.</translation>
+    </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé. Votre message est conservé : vérifiez votre connexion ou réessayez plus tard.</source>
+        <translation>Não foi possível enviar o comentário. A sua mensagem foi mantida: verifique a ligação ou tente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Les captures ne sont pas acceptées pour le moment. Retirez-les pour envoyer l’avis.</source>
+        <translation>De momento, as capturas não são aceites. Retire-as para enviar o comentário.</translation>
+    </message>
+    <message>
+        <source>1 image JPEG, %1</source>
+        <translation>1 imagem JPEG, %1</translation>
+    </message>
+    <message>
+        <source>%1 images JPEG, %2</source>
+        <translation>%1 imagens JPEG, %2</translation>
+    </message>
+    <message>
+        <source>1 sur %1 obtenu</source>
+        <translation>1 de %1 obtido</translation>
+    </message>
+    <message>
+        <source>%1 sur %2 obtenus</source>
+        <translation>%1 de %2 obtidos</translation>
+    </message>
+    <message>
+        <source>Badge précédent</source>
+        <translation>Emblema anterior</translation>
+    </message>
+    <message>
+        <source>Badge suivant</source>
+        <translation>Emblema seguinte</translation>
+    </message>
+    <message>
+        <source>À partir du %1</source>
+        <translation>A partir de %1</translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Voir les badges</source>
+        <translation>Ver emblemas</translation>
+    </message>
+    <message>
+        <source>Partager…</source>
+        <translation>Partilhar…</translation>
+    </message>
+    <message>
+        <source>Les badges sont calculés sur cet ordinateur, sans aucun envoi. Cliquez sur un badge obtenu pour le partager.</source>
+        <translation>Os emblemas são calculados neste computador, sem qualquer envio. Clique num emblema obtido para o partilhar.</translation>
+    </message>
+    <message>
+        <source>Préparation des captures</source>
+        <translation>A preparar as capturas</translation>
+    </message>
+    <message>
+        <source>Capture %1 sur %2</source>
+        <translation>Captura %1 de %2</translation>
+    </message>
+    <message>
+        <source>Retirer la capture %1</source>
+        <translation>Retirar a captura %1</translation>
+    </message>
+    <message>
+        <source>Captures (facultatif)</source>
+        <translation>Capturas (opcional)</translation>
+    </message>
+    <message>
+        <source>Ajouter une image…</source>
+        <translation>Adicionar uma imagem…</translation>
+    </message>
+    <message>
+        <source>Coller une capture</source>
+        <translation>Colar uma captura</translation>
+    </message>
+    <message>
+        <source>Glissez-les ici, collez-les ou ajoutez-les : 3 au plus, PNG, JPEG ou HEIC. Elles partent en JPEG de 2 000 pixels au plus, sans leurs informations cachées (lieu, appareil, nom du fichier).</source>
+        <translation>Arraste-as para aqui, cole-as ou adicione-as: 3 no máximo, PNG, JPEG ou HEIC. São enviadas em JPEG de 2000 píxeis no máximo, sem as informações ocultas (local, dispositivo, nome do ficheiro).</translation>
+    </message>
+    <message>
+        <source>Vérifiez qu’aucune capture ne montre un mot de passe ou les données d’un client.</source>
+        <translation>Verifique se nenhuma captura mostra uma palavra-passe ou dados de um cliente.</translation>
+    </message>
+    <message>
+        <source>Ce qui sera envoyé</source>
+        <translation>O que será enviado</translation>
+    </message>
+    <message>
+        <source>Envoi en cours</source>
+        <translation>A enviar</translation>
+    </message>
+    <message>
+        <source>Référence : %1</source>
+        <translation>Referência: %1</translation>
+    </message>
+    <message>
+        <source>Envoyer un avis</source>
+        <translation>Enviar comentários</translation>
+    </message>
+    <message>
+        <source>Un problème, une idée, une question : votre message est lu personnellement.</source>
+        <translation>Um problema, uma ideia, uma pergunta: a sua mensagem é lida pessoalmente.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>E-mail (facultatif, pour recevoir une réponse)</source>
+        <translation>E-mail (opcional, para receber uma resposta)</translation>
+    </message>
+    <message>
+        <source>Adresse e-mail invalide.</source>
+        <translation>Endereço de e-mail inválido.</translation>
+    </message>
+    <message>
+        <source>Sans e-mail, l’avis est anonyme et ne peut pas recevoir de réponse. L’adresse est retenue pour la prochaine fois.</source>
+        <translation>Sem e-mail, o comentário é anónimo e não pode receber resposta. O endereço fica memorizado para a próxima vez.</translation>
+    </message>
+    <message>
+        <source>Joindre le dernier message d’erreur affiché</source>
+        <translation>Anexar a última mensagem de erro apresentada</translation>
+    </message>
+    <message>
+        <source>Jamais envoyés : vos profils, serveurs, identifiants, chemins, fichiers et mots de passe, hormis ce que montrent les captures que vous joignez.</source>
+        <translation>Nunca enviados: os seus perfis, servidores, identificadores, caminhos, ficheiros e palavras-passe, exceto o que mostram as capturas que anexar.</translation>
+    </message>
+    <message>
+        <source>Envoyer l’avis</source>
+        <translation>Enviar comentário</translation>
+    </message>
+    <message>
+        <source>Le manuel n’est pas disponible dans cette copie de Vistrel.</source>
+        <translation>O manual não está disponível nesta cópia do Vistrel.</translation>
+    </message>
+    <message>
+        <source>Problème</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Idée</source>
+        <translation>Ideia</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
         <source>Mes exclusions</source>
         <translation>As minhas exclusões</translation>
     </message>

@@ -289,6 +289,11 @@ public:
     // Opening the badges is `openBadge`; this moves between them inside the sheet.
     void selectBadge(std::optional<Badge> badge);
     void closeBadges();
+    // The banner's close: the announced badge stays unseen until the sheet shows it.
+    void dismissBadgeAnnouncement();
+    // The open sheet showed `badge` (its cell came into view, or its card): a new badge loses
+    // its mark once the sheet closes. Badges that are not new are left alone.
+    void noteBadgeShownInSheet(Badge badge);
     void dismissVanishedLibraryPrompt();
     void closeTransferConfirmation();
     // The quit flow's confirmed quit: new work is refused from here on.
@@ -402,6 +407,9 @@ public:
     const MakerSite& makerSite() const { return m_services.makerSite; }
     // Hands a page of the maker's site to the desktop's browser; any other address is refused.
     void openMakerPage(const QUrl& page) const;
+    // A link of the manual that leaves it: handed to the desktop's browser only when it is
+    // https with a host and no user name or password; anything else opens nothing.
+    void openHelpLink(const QUrl& link) const;
 
     // Feedback (AppModelFeedback.cpp).
     // Every error-text property passes its new text here; the feedback form offers to
@@ -433,6 +441,12 @@ public:
     // holds no image. Returns the task adding them, none when nothing was taken.
     std::shared_ptr<TaskHandle> pasteFeedbackImage();
     void removeFeedbackImage(const QUuid& id);
+    // The form's fields, each leaving the rest of the draft as it is; refused while the draft
+    // is being sent, as the form's fields are.
+    void setFeedbackKind(FeedbackKind kind);
+    void setFeedbackMessage(const QString& message);
+    void setFeedbackEmail(const QString& email);
+    void setFeedbackIncludesLastError(bool includes);
 
     // Configuration change tracking, saving, loading and reset (AppModelConfiguration*.cpp).
     // The configuration the library is to hold, built from the model.
@@ -1256,6 +1270,9 @@ private:
     void recordPublishedVersion(const std::optional<QString>& published, bool userInitiated);
     // Adds the sources in a task of its own, the way the form's buttons do.
     std::shared_ptr<TaskHandle> addingFeedbackImages(std::vector<FeedbackImageSource> sources);
+    // One field of the draft, the rest kept; nothing while the draft is being sent.
+    template <class Value>
+    void setFeedbackDraftField(Value FeedbackDraft::*field, Value value);
 
     // Private helpers of the configuration features.
     struct ConfigurationSaveSnapshot;
@@ -1411,7 +1428,7 @@ private:
                                           bool restoring);
     std::unique_ptr<ManualDeploymentModel> m_manualDeployment;
     std::optional<ConfigurationArchive> m_backupConfigurationBaseline;
-    FeedbackService m_feedbackService{m_services.makerSite};
+    FeedbackService m_feedbackService{m_services.makerSite, m_services.feedbackTimeouts};
     FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
     const SyncPlanner m_planner{};
 

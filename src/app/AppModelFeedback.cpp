@@ -103,8 +103,7 @@ std::optional<FeedbackReport> AppModel::makeFeedbackReport(const QDateTime& sent
     report.mac.architecture = buildArchitecture();
     report.mac.macOS = currentMacOSVersion();
     if (draft.includesLastError && m_lastShownErrorMessage)
-        report.lastError =
-            sanitizeReportText(m_lastShownErrorMessage->left(maximumAttachedErrorLength));
+        report.lastError = attachedErrorText(*m_lastShownErrorMessage);
     report.sentAt = feedbackSentAtText(sentAt);
     for (const FeedbackImage& image : draft.images)
         report.images << QString::fromLatin1(image.jpeg.toBase64());
@@ -232,6 +231,31 @@ void AppModel::removeFeedbackImage(const QUuid& id) {
     if (noImageLeft && m_feedbackResult &&
         m_feedbackResult->kind == FeedbackSendResult::Kind::imagesRefused)
         setFeedbackResult(std::nullopt);
+}
+
+template <class Value>
+void AppModel::setFeedbackDraftField(Value FeedbackDraft::*field, Value value) {
+    if (m_isSendingFeedback || m_feedbackDraft.*field == value)
+        return;
+    FeedbackDraft draft = m_feedbackDraft;
+    draft.*field = std::move(value);
+    setFeedbackDraft(std::move(draft));
+}
+
+void AppModel::setFeedbackKind(FeedbackKind kind) {
+    setFeedbackDraftField(&FeedbackDraft::kind, kind);
+}
+
+void AppModel::setFeedbackMessage(const QString& message) {
+    setFeedbackDraftField(&FeedbackDraft::message, message);
+}
+
+void AppModel::setFeedbackEmail(const QString& email) {
+    setFeedbackDraftField(&FeedbackDraft::email, email);
+}
+
+void AppModel::setFeedbackIncludesLastError(bool includes) {
+    setFeedbackDraftField(&FeedbackDraft::includesLastError, includes);
 }
 
 void AppModel::startSendingFeedback() {

@@ -52,6 +52,16 @@ void AppModel::closeBadges() {
     selectBadge(std::nullopt);
 }
 
+void AppModel::dismissBadgeAnnouncement() {
+    setBadgeAnnouncement(std::nullopt);
+}
+
+void AppModel::noteBadgeShownInSheet(Badge badge) {
+    // Only a new badge has a mark to lose, and only while the sheet that shows it is open.
+    if (m_showsBadges && m_unseenBadges.contains(badge) && m_badgeProgress.isUnlocked(badge))
+        m_badgesShownInSheet.insert(badge);
+}
+
 void AppModel::dismissVanishedLibraryPrompt() {
     setVanishedLibraryPrompt(std::nullopt);
 }

@@ -107,4 +107,14 @@ void AppModel::openMakerPage(const QUrl& page) const {
         qCInfo(appLog) << "a page of the maker's site could not be opened";
 }
 
+void AppModel::openHelpLink(const QUrl& link) const {
+    // The manual is ours, but a link in it must still never hand the desktop a mail, a local
+    // file, a script or an address that carries a login.
+    if (!link.isValid() || link.scheme().toLower() != u"https" || link.host().isEmpty() ||
+        !link.userName().isEmpty() || !link.password().isEmpty() || !m_services.openExternalUrl)
+        return;
+    if (!m_services.openExternalUrl(link))
+        qCInfo(appLog) << "a link of the manual could not be opened";
+}
+
 } // namespace vistrel

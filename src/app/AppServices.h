@@ -20,6 +20,7 @@
 #include "platform/FolderBookmarks.h"
 #include "platform/ProfileStorageKeyStore.h"
 #include "platform/VolumeProperties.h"
+#include "support/feedback/FeedbackService.h"
 #include "sync/CloudSyncTransport.h"
 
 #include <qcoro/qcorotask.h>
@@ -89,6 +90,8 @@ struct AppServices {
     // The peer of every HTTPS request (feedback, the update check): the build's setting in
     // the application, a local server or the address that resolves nowhere in tests.
     MakerSite makerSite;
+    // How long a feedback sending may take (the product's limits unless a test shortens them).
+    FeedbackTimeouts feedbackTimeouts;
     // The running version compared with published ones (`appVersion()` in the application).
     QString runningVersion;
     // Hands an address to the desktop's default browser; false when it could not. None opens

@@ -98,6 +98,22 @@ qsizetype graphemeCount(const QString& text) {
     return count;
 }
 
+QString leadingGraphemes(const QString& text, qsizetype count) {
+    if (count <= 0)
+        return QString();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype taken = 0;
+    qsizetype end = 0;
+    while (taken < count) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next == -1)
+            return text;
+        end = next;
+        ++taken;
+    }
+    return text.left(end);
+}
+
 QString lowercased(const QString& text) {
     return text.toLower();
 }

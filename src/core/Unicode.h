@@ -27,6 +27,9 @@ inline bool canonicalLess(const QString& a, const QString& b) {
 bool codePointLess(QStringView nfcA, QStringView nfcB);
 
 qsizetype graphemeCount(const QString& text);
+// The first `count` grapheme clusters of `text` (all of it when it holds fewer), so a cut never
+// parts a surrogate pair, an emoji sequence or a letter from its accents.
+QString leadingGraphemes(const QString& text, qsizetype count);
 
 // Full Unicode lower-casing, independent of the user's locale.
 QString lowercased(const QString& text);

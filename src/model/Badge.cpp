@@ -222,6 +222,31 @@ QString achievement(Badge badge) {
     Q_UNREACHABLE();
 }
 
+QString flatTitle(const QString& title) {
+    QString flat = title;
+    flat.replace(QStringLiteral("-\n"), QStringLiteral("-"));
+    flat.replace(u'\n', u' ');
+    return flat;
+}
+
+QString earnedCountText(int count, AppLanguage language, const TranslationTables& tables) {
+    const QString total = QString::number(allBadges.size());
+    if (count == 1)
+        return localizedText(Fr::text("1 sur %1 obtenu"), language, tables).arg(total);
+    return localizedText(Fr::text("%1 sur %2 obtenus"), language, tables)
+        .arg(QString::number(count), total);
+}
+
+QString badgeCardFileName(Badge badge, AppLanguage language) {
+    return badgeCardFileName(localizedText(title(badge), language));
+}
+
+QString badgeCardFileName(const QString& shownTitle) {
+    QString name = flatTitle(shownTitle);
+    name.replace(u'/', u'-');
+    return QStringLiteral("Vistrel · ") + name + QStringLiteral(".png");
+}
+
 const std::vector<Badge>& badgeDisplayOrder() {
     static const std::vector<Badge> order = [] {
         std::vector<Badge> result{Badge::keysToTheCastle};

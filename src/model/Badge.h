@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/AppLanguage.h"
+#include "core/LocalizedText.h"
+
 #include <QHash>
 #include <QString>
 
@@ -66,6 +69,19 @@ QString hint(Badge badge);
 // What an earned badge rewards.
 QString achievement(Badge badge);
 BadgeFamily family(Badge badge);
+
+// A two-line title on one line: a line that ends with a hyphen joins the next without a space,
+// any other line break becomes one space.
+QString flatTitle(const QString& title);
+// The count of earned badges out of the 19, in `language`: "1 sur 19 obtenu",
+// "%1 sur 19 obtenus" for any other count, none included.
+QString earnedCountText(int count, AppLanguage language,
+                        const TranslationTables& tables = TranslationTables::bundled());
+// The name an exported badge card is proposed under: "Vistrel · " and the title in `language`
+// flattened (see flatTitle), with each "/" made a "-" so that the name stays one file name.
+QString badgeCardFileName(Badge badge, AppLanguage language);
+// The same for a title already in the language shown.
+QString badgeCardFileName(const QString& shownTitle);
 
 // The order in which the badge views list the badges: `keysToTheCastle`, then the others
 // family by family.

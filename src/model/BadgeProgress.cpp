@@ -31,9 +31,8 @@ RecordKind classify(const DeploymentRecord& record) {
     return record.successfulFiles > 0 ? RecordKind::success : RecordKind::failure;
 }
 
-// The first deployment plus `months` calendar months in the local time zone: a day missing
-// from the target month becomes its last day, the time of day stays. Nothing when the
-// calendar cannot give a date.
+} // namespace
+
 std::optional<Date> loyaltyThreshold(Date first, int months) {
     const QDateTime local = first.toDateTime().toLocalTime();
     const QDateTime shifted = local.addMonths(months);
@@ -44,7 +43,18 @@ std::optional<Date> loyaltyThreshold(Date first, int months) {
     return Date::fromDateTime(shifted).addingSeconds(remainder);
 }
 
-} // namespace
+std::optional<int> loyaltyMonths(Badge badge) {
+    switch (badge) {
+    case Badge::month1:
+        return 1;
+    case Badge::month6:
+        return 6;
+    case Badge::year1:
+        return 12;
+    default:
+        return std::nullopt;
+    }
+}
 
 void BadgeProgress::unlockIfNeeded(Badge badge, bool condition, Date now,
                                    std::vector<Badge>& newBadges) {
@@ -78,9 +88,8 @@ std::vector<Badge> BadgeProgress::evaluateUnlocks(Date now, std::optional<Date> 
     step(Badge::conflictHandled, hasHandledConflict);
     step(Badge::safetyNet, hasSafetyNet);
     if (deploymentDate && firstDeploymentAt) {
-        for (const auto& [badge, months] :
-             {std::pair{Badge::month1, 1}, {Badge::month6, 6}, {Badge::year1, 12}}) {
-            if (const auto threshold = loyaltyThreshold(*firstDeploymentAt, months))
+        for (const Badge badge : {Badge::month1, Badge::month6, Badge::year1}) {
+            if (const auto threshold = loyaltyThreshold(*firstDeploymentAt, *loyaltyMonths(badge)))
                 step(badge, *deploymentDate >= *threshold);
         }
     }

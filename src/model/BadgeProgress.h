@@ -18,6 +18,13 @@
 
 namespace vistrel {
 
+// The first deployment plus `months` calendar months in the local time zone, the date from
+// which a loyalty badge is earned: a day missing from the target month becomes its last day,
+// the time of day stays. Nothing when the calendar cannot give a date.
+std::optional<Date> loyaltyThreshold(Date first, int months);
+// 1, 6 and 12 for `month1`, `month6` and `year1`; nothing for the other badges.
+std::optional<int> loyaltyMonths(Badge badge);
+
 // What the application remembers of the user's achievements on this machine: the unlock
 // dates and the counters and flags the unlock rules read. The default value is the empty
 // progress: nothing unlocked, every counter 0, every flag false.

@@ -94,6 +94,10 @@ bool isValidFeedbackEmail(const QString& trimmedAddress) {
     return pattern.match(text).hasMatch();
 }
 
+QString attachedErrorText(const QString& shownError) {
+    return sanitizeReportText(unicode::leadingGraphemes(shownError, maximumAttachedErrorLength));
+}
+
 QString sanitizeReportText(const QString& text) {
     QString result;
     result.reserve(text.size());

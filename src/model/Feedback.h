@@ -35,7 +35,7 @@ std::optional<FeedbackKind> feedbackKindFromRawValue(const QString& raw);
 
 // Limits of a report.
 inline constexpr qsizetype maximumFeedbackMessageLength = 4000; // graphemes, after trimming
-inline constexpr qsizetype maximumAttachedErrorLength = 1000;   // UTF-16 units, before sanitising
+inline constexpr qsizetype maximumAttachedErrorLength = 1000;   // graphemes, before sanitising
 inline constexpr qsizetype maximumFeedbackTextBodySize = 16384; // bytes, without image strings
 inline constexpr qsizetype maximumFeedbackBodySize = 4211720;   // bytes, images included
 
@@ -74,6 +74,10 @@ bool isValidFeedbackEmail(const QString& trimmedAddress);
 // feed become line feeds; the other C0 characters and DEL become their Control Pictures
 // symbols (U+2400 + value, U+2421).
 QString sanitizeReportText(const QString& text);
+
+// The last error text as a report attaches it, and as the form's preview shows it: its first
+// 1,000 user-perceived characters, sanitised.
+QString attachedErrorText(const QString& shownError);
 
 // The report that travels. Its JSON keys are the field names; `email` and `lastError` are
 // written as null when absent, `images` is left out when there are none.

@@ -2,11 +2,10 @@
 #include "AppTestSupport.h"
 #include "FakeFileDialogs.h"
 #include "support/MakerSiteServer.h"
+#include "support/PngBytes.h"
 #include "support/WaitFor.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,18 +28,8 @@ std::optional<QString> storedEmail(const ModelServices& fakes) {
     return std::get<QString>(*value);
 }
 
-QByteArray pngOf(QColor colour, QSize size = QSize(64, 40)) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "png").write(image);
-    return bytes;
-}
-
 FeedbackImageSource dataSource(QColor colour) {
-    return FeedbackImageDataSource{pngOf(colour)};
+    return FeedbackImageDataSource{testing::pngBytes(colour)};
 }
 
 void editDraft(AppModel& model, const std::function<void(FeedbackDraft&)>& edit) {
@@ -124,6 +113,15 @@ TEST(AppModelFeedbackTest, TheReportFollowsTheDraftAndItsRules) {
     report = model->makeFeedbackReport(sentAt);
     ASSERT_TRUE(report);
     EXPECT_EQ(report->lastError, QString(1000, u'e'));
+    // The cut counts what a person reads as one character: a surrogate pair at the 1,000th
+    // place is kept whole, never left half, which no JSON encoder could write.
+    const QString thumb = QString::fromUcs4(U"\U0001F44D\U0001F3FD");
+    AppModelTestAccess(*model).setErrorMessage(QString(999, u'e') + thumb +
+                                               QStringLiteral("\u0007x"));
+    editDraft(*model, [](FeedbackDraft& d) { d.includesLastError = true; });
+    report = model->makeFeedbackReport(sentAt);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->lastError, QString(999, u'e') + thumb);
 
     editDraft(*model, [](FeedbackDraft& d) { d.email = QStringLiteral("ada@example"); });
     EXPECT_FALSE(model->makeFeedbackReport(sentAt)) << "an invalid address";
@@ -194,7 +192,7 @@ TEST(AppModelFeedbackTest, TheOpenPanelAndTheClipboardFeedTheDraft) {
     const auto fileOf = [&folder](const QString& name, QColor colour) {
         QFile file(folder.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(pngOf(colour));
+        file.write(testing::pngBytes(colour));
         return file.fileName();
     };
     const QString red = fileOf(QStringLiteral("red.png"), Qt::red);
@@ -242,7 +240,7 @@ TEST(AppModelFeedbackTest, TheOpenPanelAndTheClipboardFeedTheDraft) {
     EXPECT_EQ(model->feedbackImageMessage(),
               QStringLiteral("Le presse-papiers ne contient pas d’image."));
     // A copied screenshot: its PNG data.
-    clipboard.setData(QStringLiteral("image/png"), pngOf(Qt::green));
+    clipboard.setData(QStringLiteral("image/png"), testing::pngBytes(Qt::green));
     testing::waitFor(waitFor(model->pasteFeedbackImage()));
     ASSERT_EQ(model->feedbackDraft().images.size(), 1u);
     EXPECT_EQ(grey(0), qGray(QColor(Qt::green).rgb()));

@@ -52,6 +52,29 @@ TEST(UnicodeTest, CountsGraphemeClusters) {
     EXPECT_EQ(graphemeCount(QStringLiteral("\r\n")), 1);
 }
 
+TEST(UnicodeTest, LeadingGraphemesNeverPartAClusterFromItsRest) {
+    const QString thumb =
+        QString::fromUcs4(U"\U0001F44D\U0001F3FD"); // two code points, one cluster
+    const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    struct Case {
+        QString text;
+        qsizetype count;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("abc"), 2, QStringLiteral("ab")},
+        {QStringLiteral("abc"), 5, QStringLiteral("abc")},
+        {QStringLiteral("abc"), 0, QString()},
+        {QStringLiteral("a") + thumb + QStringLiteral("b"), 2, QStringLiteral("a") + thumb},
+        {family + family, 1, family},
+        {decomposed, 3, QStringLiteral("caf")},
+        {decomposed, 4, decomposed},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(leadingGraphemes(c.text, c.count), c.expected)
+            << c.text.toStdString() << " " << c.count;
+}
+
 TEST(UnicodeTest, LowerCasesIndependentlyOfTheLocale) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Turkish));

@@ -197,6 +197,24 @@ TEST_F(FeedbackServiceTest, TransportFailuresAreUnavailableAndNeverHang) {
     }
 }
 
+// The network's own retry of a request whose answer broke off before its status line ended
+// would post the report again, twice at most: the report reaches the site once.
+TEST_F(FeedbackServiceTest, AnAnswerCutOffNeverBringsTheReportAgain) {
+    const FeedbackService service(m_server.site());
+    for (int answers = 0; answers < 3; ++answers)
+        m_server.answer({{"cut_headers", true}});
+    EXPECT_EQ(send(service).kind, Kind::unavailable);
+    EXPECT_EQ(m_server.requests().size(), 1u);
+    // The body still goes whole the first time.
+    m_server.answer(answer(201, QStringLiteral(R"({"reference":"R-7"})")));
+    m_server.answer(answer(201, QStringLiteral(R"({"reference":"R-7"})")));
+    const FeedbackReport sent = report();
+    EXPECT_EQ(send(service, sent).kind, Kind::unavailable) << "a leftover cut answer";
+    EXPECT_EQ(send(service, sent).kind, Kind::unavailable) << "the last leftover";
+    EXPECT_EQ(send(service, sent), FeedbackSendResult::acceptedAs(QStringLiteral("R-7")));
+    EXPECT_EQ(m_server.requests().back().body, sent.encoded());
+}
+
 TEST_F(FeedbackServiceTest, AnUncheckedServerGetsNoReport) {
     MakerSiteServer otherName(QStringLiteral("DNS:other.invalid"));
     ASSERT_TRUE(otherName.isRunning());

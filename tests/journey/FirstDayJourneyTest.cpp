@@ -54,6 +54,7 @@
 #include "ui/shell/WelcomeView.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -192,6 +193,10 @@ protected:
     }
     // "Quitter Vistrel" from the menu's shortcut, Ctrl+Q.
     void quitWithTheKeyboard() {
+        // The shortcut belongs to the main window, which must be the active one again once an
+        // alert over it has closed.
+        QApplication::setActiveWindow(&program->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&program->window()));
         QTest::keyClick(&program->window(), Qt::Key_Q, Qt::ControlModifier);
         settle();
     }
@@ -462,6 +467,12 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
         for (auto* box : program->window().findChildren<QMessageBox*>())
             if (box->isVisible())
                 open += "; asked: " + box->text().toStdString();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                open += "; shown: " + std::string(top->metaObject()->className()) + " " +
+                        top->objectName().toStdString();
+        if (QWidget* modal = QApplication::activeModalWidget())
+            open += "; modal: " + modal->objectName().toStdString();
         return open;
     }();
     EXPECT_EQ(program->quit.state(), QuitFlow::State::quitting);

@@ -76,6 +76,41 @@ TEST(BadgeCatalogueTest, TextsKeepTheirTypography) {
     }
 }
 
+TEST(BadgeCatalogueTest, OneLineTitlesCountsAndFileNames) {
+    EXPECT_EQ(flatTitle(title(Badge::multiSites)), QStringLiteral("Multi-sites"));
+    EXPECT_EQ(flatTitle(title(Badge::planReviewed)), QStringLiteral("Plan relu"));
+    EXPECT_EQ(flatTitle(QStringLiteral("a\nb\nc")), QStringLiteral("a b c"));
+    struct Name {
+        Badge badge;
+        AppLanguage language;
+        const char* expected;
+    };
+    const Name names[] = {
+        {Badge::multiSites, AppLanguage::french, "Vistrel · Multi-sites.png"},
+        {Badge::firstDeployment, AppLanguage::french, "Vistrel · Premier déploiement.png"},
+        {Badge::keysToTheCastle, AppLanguage::english, "Vistrel · Binary master.png"},
+    };
+    for (const Name& name : names)
+        EXPECT_EQ(badgeCardFileName(name.badge, name.language), QString::fromUtf8(name.expected));
+    // A translation may hold a slash; the name stays one file's, in one folder.
+    EXPECT_EQ(badgeCardFileName(QStringLiteral("FTP/SFTP-\nmaître")),
+              QString::fromUtf8("Vistrel · FTP-SFTP-maître.png"));
+    EXPECT_EQ(badgeCardFileName(QStringLiteral("../\n..")),
+              QString::fromUtf8("Vistrel · ..- ...png"));
+    struct Count {
+        int count;
+        AppLanguage language;
+        const char* expected;
+    };
+    const Count counts[] = {
+        {0, AppLanguage::french, "0 sur 19 obtenus"},  {1, AppLanguage::french, "1 sur 19 obtenu"},
+        {2, AppLanguage::french, "2 sur 19 obtenus"},  {1, AppLanguage::english, "1 of 19 earned"},
+        {19, AppLanguage::english, "19 of 19 earned"},
+    };
+    for (const Count& count : counts)
+        EXPECT_EQ(earnedCountText(count.count, count.language), QString::fromUtf8(count.expected));
+}
+
 TEST(BadgeRulesTest, CounterThresholds) {
     struct Case {
         const char* name;

@@ -114,6 +114,10 @@ void ShellViewModel::openMakerPage(const QUrl& page) const {
     m_model.openMakerPage(page);
 }
 
+void ShellViewModel::openHelpLink(const QUrl& link) const {
+    m_model.openHelpLink(link);
+}
+
 void ShellViewModel::markWelcomeSeen() {
     if (const auto& preferences = m_model.preferences())
         preferences->setValue(QStringLiteral("hasSeenWelcome"), true);

@@ -78,6 +78,9 @@ public:
     void announceAvailableUpdate();
     // Hands a page of the maker's site to the browser; any other address is refused.
     void openMakerPage(const QUrl& page) const;
+    // A link of the manual that leaves it: to the browser only when it is https with a host and
+    // no login in it.
+    void openHelpLink(const QUrl& link) const;
     // The welcome tour counts as seen once it has shown, however it was closed.
     void markWelcomeSeen();
 

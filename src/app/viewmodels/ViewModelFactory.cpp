@@ -1,11 +1,14 @@
 #include "app/viewmodels/ViewModelFactory.h"
 
 #include "app/viewmodels/ArchivesViewModel.h"
+#include "app/viewmodels/BadgeBannerViewModel.h"
+#include "app/viewmodels/BadgesViewModel.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/DeploymentViewModel.h"
 #include "app/viewmodels/ExclusionsViewModel.h"
+#include "app/viewmodels/FeedbackViewModel.h"
 #include "app/viewmodels/HistoryViewModel.h"
 #include "app/viewmodels/ManualDeploymentViewModel.h"
 #include "app/viewmodels/ProfileEditorViewModel.h"
@@ -62,6 +65,18 @@ ArchivesViewModel* ViewModelFactory::archives(QObject* owner) const {
 
 ManualDeploymentViewModel* ViewModelFactory::manualDeployment(QObject* owner) const {
     return new ManualDeploymentViewModel(m_model, owner);
+}
+
+BadgeBannerViewModel* ViewModelFactory::badgeBanner(QObject* owner) const {
+    return new BadgeBannerViewModel(m_model, owner);
+}
+
+BadgesViewModel* ViewModelFactory::badges(QObject* owner) const {
+    return new BadgesViewModel(m_model, owner);
+}
+
+FeedbackViewModel* ViewModelFactory::feedback(QObject* owner) const {
+    return new FeedbackViewModel(m_model, owner);
 }
 
 } // namespace vistrel

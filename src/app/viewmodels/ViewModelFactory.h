@@ -6,11 +6,14 @@ namespace vistrel {
 
 class AppModel;
 class ArchivesViewModel;
+class BadgeBannerViewModel;
+class BadgesViewModel;
 class ConnectionStatusViewModel;
 class DeploymentErrorsViewModel;
 class DeploymentPathsViewModel;
 class DeploymentViewModel;
 class ExclusionsViewModel;
+class FeedbackViewModel;
 class HistoryViewModel;
 class ManualDeploymentViewModel;
 class ProfileEditorViewModel;
@@ -41,6 +44,9 @@ public:
     SessionProtectionsViewModel* sessionProtections(QObject* owner) const;
     ManualDeploymentViewModel* manualDeployment(QObject* owner) const;
     ProfileEditorViewModel* profileEditor(QObject* owner) const;
+    BadgeBannerViewModel* badgeBanner(QObject* owner) const;
+    BadgesViewModel* badges(QObject* owner) const;
+    FeedbackViewModel* feedback(QObject* owner) const;
 
 private:
     AppModel& m_model;

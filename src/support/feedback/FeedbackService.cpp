@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <qcoro/qcorosignal.h>
 
+#include <cstring>
 #include <memory>
 
 namespace vistrel {
@@ -25,6 +26,38 @@ constexpr qsizetype maximumAcceptedBodySize = 64 * 1024;
 bool isAcceptance(const std::optional<int>& status) {
     return status == 201;
 }
+
+// The report's body, read once. Qt's HTTP/1.1 channel sends a request again when the answer
+// is cut off before its status line ends, up to twice, and a report posted again is a report
+// posted twice; it can only send it again by reading the body again from its start, which
+// this body refuses once any of it was read. The request then fails, as one cut off should.
+class OnceReadBody final : public QIODevice {
+public:
+    explicit OnceReadBody(QByteArray bytes)
+        : m_bytes(std::move(bytes)) {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return m_read == 0; }
+    qint64 bytesAvailable() const override {
+        return m_bytes.size() - m_read + QIODevice::bytesAvailable();
+    }
+    bool atEnd() const override { return m_read >= m_bytes.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 maximum) override {
+        const qint64 count = std::min<qint64>(maximum, m_bytes.size() - m_read);
+        std::memcpy(data, m_bytes.constData() + m_read, std::size_t(count));
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_read = 0;
+};
 
 struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
@@ -142,7 +175,12 @@ QCoro::Task<FeedbackSendResult> FeedbackService::send(FeedbackReport report) con
     }
     // A manager per sending: no connection, cookie or TLS session is shared with another.
     const std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(new QNetworkAccessManager);
-    QNetworkReply* reply = manager->post(request.request, request.body);
+    auto* body = new OnceReadBody(request.body);
+    request.request.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+    // Read from the body as it goes out, so no copy of it stands ready to be sent again.
+    request.request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    QNetworkReply* reply = manager->post(request.request, body);
+    body->setParent(reply);
     auto exchange = std::make_shared<Exchange>();
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [exchange, reply] {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

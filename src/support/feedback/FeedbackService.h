@@ -17,19 +17,28 @@ public:
     QString description() const override;
 };
 
+// How long a sending may take. The application keeps these; tests shorten them.
+struct FeedbackTimeouts {
+    // No answer byte for this long fails the sending.
+    std::chrono::milliseconds request{20000};
+    // The whole sending may take this long, or `images` when the report carries screenshots.
+    std::chrono::milliseconds resource{30000};
+    std::chrono::milliseconds images{90000};
+};
+
 // Posts feedback reports to the maker's site. A plain value, copied freely: each sending
 // builds its own request and network manager and keeps nothing.
 class FeedbackService {
 public:
-    explicit FeedbackService(MakerSite site = {})
-        : m_site(std::move(site)) {}
+    explicit FeedbackService(MakerSite site = {}, FeedbackTimeouts timeouts = {})
+        : requestTimeout(timeouts.request)
+        , resourceTimeout(timeouts.resource)
+        , imagesTimeout(timeouts.images)
+        , m_site(std::move(site)) {}
 
-    // No answer byte for this long fails the sending.
-    std::chrono::milliseconds requestTimeout{20000};
-    // The whole sending may take this long, or `imagesTimeout` when the report carries
-    // screenshots.
-    std::chrono::milliseconds resourceTimeout{30000};
-    std::chrono::milliseconds imagesTimeout{90000};
+    std::chrono::milliseconds requestTimeout;
+    std::chrono::milliseconds resourceTimeout;
+    std::chrono::milliseconds imagesTimeout;
 
     const MakerSite& site() const { return m_site; }
     // The feedback script of the site: origin + "/app/vistrel/avis.php".

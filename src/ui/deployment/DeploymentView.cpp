@@ -1,5 +1,6 @@
 #include "ui/deployment/DeploymentView.h"
 
+#include "app/viewmodels/BadgeBannerViewModel.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
@@ -7,6 +8,7 @@
 #include "app/viewmodels/RemoteHousekeepingViewModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "core/LocalizedText.h"
+#include "ui/badges/BadgeUnlockedBanner.h"
 #include "ui/deployment/DeploymentActionBar.h"
 #include "ui/deployment/DeploymentErrorList.h"
 #include "ui/deployment/DeploymentHeader.h"
@@ -92,9 +94,13 @@ DeploymentView::DeploymentView(const ViewModelFactory& factory, QWidget* parent)
             &DeploymentPathsCard::setErrorListShown);
     m_errorList->setSpacing(columnSpacing);
     errorList->slotLayout()->addWidget(m_errorList);
+    // The banner hides itself while no badge is announced, and its slot follows it.
+    auto* badgeSlot = new ScreenSlot(QStringLiteral("badgeBannerSlot"));
+    badgeSlot->slotLayout()->addWidget(new BadgeUnlockedBanner(*factory.badgeBanner(this)));
+    items->addWidget(badgeSlot);
     for (const char* name :
-         {"badgeBannerSlot", "appFolderRecoveredBannerSlot", "cloudRestoreBannerSlot",
-          "cloudProfileFinishBannerSlot", "noLocalFolderBannerSlot", "cloudSyncNoticeBannerSlot"})
+         {"appFolderRecoveredBannerSlot", "cloudRestoreBannerSlot", "cloudProfileFinishBannerSlot",
+          "noLocalFolderBannerSlot", "cloudSyncNoticeBannerSlot"})
         items->addWidget(new ScreenSlot(QString::fromLatin1(name)));
     for (const auto& [name, banner] :
          {std::pair{"remoteNamesBannerSlot", m_namesBanner},

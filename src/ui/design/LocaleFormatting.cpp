@@ -53,6 +53,10 @@ const char* skeleton(DateForm form) {
         return "yMMMdjms";
     case DateForm::dayMonthShortTime:
         return "dMMjmm";
+    case DateForm::longDate:
+        return "yMMMMd";
+    case DateForm::longDateShortTime:
+        return "yMMMMdjm";
     }
     return "yMMMdjms";
 }

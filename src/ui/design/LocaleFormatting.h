@@ -24,6 +24,8 @@ enum class DateForm {
     mediumDateShortTime,  // yMMMdjm: "15 mars 2024, 15:30"
     mediumDateMediumTime, // yMMMdjms: "15 mars 2024, 15:30:45"
     dayMonthShortTime,    // dMMjmm: the day, the month in two digits, the time: "15/03 15:30"
+    longDate,             // yMMMMd: the month's full name: "15 mars 2024", "March 15, 2024"
+    longDateShortTime,    // yMMMMdjm: "15 mars 2024 à 15:30", "March 15, 2024 at 3:30 PM"
 };
 
 QString formatDate(Date date, DateForm form, AppLanguage language,

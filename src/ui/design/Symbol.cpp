@@ -302,6 +302,24 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          "M9.9 5.2A9.6 9.6 0 0 1 12 5c6.5 0 10 7 10 7a17 17 0 0 1-2.2 3.2 M14.1 14.2A3 3 0 0 1 "
          "9.8 9.9 M17.5 17.5A9.9 9.9 0 0 1 12 19c-6.5 0-10-7-10-7a17.6 17.6 0 0 1 4.5-5.5 M3 3l18 "
          "18"},
+        // The feedback form, the manual, the badges.
+        {"bubble.left.and.text.bubble.right",
+         {},
+         "M3 3h10a2 2 0 0 1 2 2v5a2 2 0 0 1-2 2H8l-3 3v-3H3a2 2 0 0 1-2-2V5a2 2 0 0 1 2-2z "
+         "M18 8h3a2 2 0 0 1 2 2v5a2 2 0 0 1-2 2h-1v3l-3-3h-5a2 2 0 0 1-2-2v-1 M5 6.5h6M5 9h4"},
+        {"doc.on.clipboard",
+         {},
+         "M9 4H7a2 2 0 0 0-2 2v14a2 2 0 0 0 2 2h10a2 2 0 0 0 2-2V6a2 2 0 0 0-2-2h-2 "
+         "M9 2h6v4H9z M9 12h6M9 16h4"},
+        {"paperplane", {}, "M22 2L11 13 M22 2l-7 20-4-9-9-4z"},
+        {"questionmark.circle",
+         {},
+         "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M9.1 9a3 3 0 0 1 5.8 1c0 2-3 3-3 3 "
+         "M12 17v.01"},
+        {"sparkle",
+         {},
+         "M12 3c.6 4.6 3.9 8.2 9 9c-5.1.8-8.4 4.4-9 9c-.6-4.6-3.9-8.2-9-9c5.1-.8 8.4-4.4 9-9z"},
+        {"xmark", {}, "M6 6l12 12M18 6L6 18"},
     }};
     return table;
 }

@@ -114,8 +114,15 @@ enum class Symbol {
     // The manual screen's footers.
     eye,      // "eye"
     eyeSlash, // "eye.slash"
+    // The feedback form, the manual, the badges.
+    bubbleLeftAndTextBubbleRight, // "bubble.left.and.text.bubble.right"
+    docOnClipboard,               // "doc.on.clipboard"
+    paperplane,                   // "paperplane"
+    questionmarkCircle,           // "questionmark.circle"
+    sparkle,                      // "sparkle"
+    xmark,                        // "xmark"
 };
-inline constexpr int symbolCount = 93;
+inline constexpr int symbolCount = 99;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

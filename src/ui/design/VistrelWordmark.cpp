@@ -37,7 +37,7 @@ QFont VistrelWordmark::letteringFont() {
 }
 
 QSizeF VistrelWordmark::frameSize() const {
-    return QSizeF(233.844 * m_size / 72, 59.008 * m_size / 72);
+    return wordmarkFrame(m_size);
 }
 
 QSize VistrelWordmark::sizeHint() const {
@@ -58,16 +58,28 @@ void VistrelWordmark::retranslate() {
 }
 
 void VistrelWordmark::paintEvent(QPaintEvent*) {
+    const QSizeF frame = frameSize();
+    QPainter painter(this);
+    const QPointF centre = QRectF(rect()).center();
+    paintWordmark(painter, QRectF(centre.x() - frame.width() / 2, centre.y() - frame.height() / 2,
+                                  frame.width(), frame.height()));
+}
+
+QSizeF wordmarkFrame(qreal size) {
+    return QSizeF(233.844 * size / 72, 59.008 * size / 72);
+}
+
+void paintWordmark(QPainter& painter, const QRectF& frame) {
     const QPainterPath& path = letteringPath();
     const QRectF bounds = path.boundingRect();
-    const QSizeF frame = frameSize();
     const qreal scale = std::min(frame.width() / bounds.width(), frame.height() / bounds.height());
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(QRectF(rect()).center());
+    painter.translate(frame.center());
     painter.scale(scale, scale);
     painter.translate(-bounds.center());
     painter.fillPath(path, designColor(DesignColor::wordmarkInk, false));
+    painter.restore();
 }
 
 } // namespace vistrel

@@ -3,7 +3,14 @@
 #include <QPainterPath>
 #include <QWidget>
 
+class QPainter;
+
 namespace vistrel {
+
+// The frame of the lettering at nominal `size`, and the lettering itself fitted and centred in
+// `frame`, for pictures drawn without a widget (the badge card).
+QSizeF wordmarkFrame(qreal size);
+void paintWordmark(QPainter& painter, const QRectF& frame);
 
 // The product's name as lettering: "Vistrel" in Cabin Bold, drawn as a path in dark ink and
 // fitted into 233.844 × 59.008 points at a nominal size of 72 (in proportion at any other).

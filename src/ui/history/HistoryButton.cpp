@@ -1,5 +1,7 @@
 #include "ui/history/HistoryButton.h"
 
+#include "ui/design/ButtonKeys.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -11,14 +13,8 @@ HistoryButton::HistoryButton(QWidget* parent)
 }
 
 void HistoryButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        if (isEnabled())
-            click();
-        event->accept();
-        return;
-    }
-    BrandButtonStyle::keyPressEvent(event);
+    if (!pressOnReturn(*this, *event))
+        BrandButtonStyle::keyPressEvent(event);
 }
 
 void HistoryButton::paintEvent(QPaintEvent* event) {
@@ -26,12 +22,7 @@ void HistoryButton::paintEvent(QPaintEvent* event) {
     if (!hasFocus())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QColor ring = palette().color(QPalette::Highlight);
-    ring.setAlphaF(0.6);
-    painter.setPen(QPen(ring, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), m_ringRadius, m_ringRadius);
+    paintFocusRing(painter, *this, QRectF(rect()).adjusted(1, 1, -1, -1), m_ringRadius);
 }
 
 } // namespace vistrel

@@ -6,6 +6,7 @@
 #include "app/viewmodels/ViewModelFactory.h"
 #include "core/LocalizedText.h"
 #include "core/Uuid.h"
+#include "ui/badges/BadgeUnlockedBanner.h"
 #include "ui/deployment/DeploymentErrorList.h"
 #include "ui/deployment/DeploymentHeader.h"
 #include "ui/deployment/ScreenSlot.h"
@@ -80,9 +81,12 @@ ManualDeploymentView::ManualDeploymentView(const ViewModelFactory& factory, Shee
     m_errorList->setObjectName(QStringLiteral("errorList"));
     m_errorList->setSpacing(18);
     items->addWidget(m_errorList);
-    // Filled by the badges and the sync screens.
-    for (const char* name :
-         {"badgeBannerSlot", "cloudProfileFinishBannerSlot", "noLocalFolderBannerSlot"})
+    // The banner hides itself outside an announcement, and its slot follows.
+    auto* badgeSlot = new ScreenSlot(QStringLiteral("badgeBannerSlot"));
+    badgeSlot->slotLayout()->addWidget(new BadgeUnlockedBanner(*factory.badgeBanner(this)));
+    items->addWidget(badgeSlot);
+    // Filled by the sync screens.
+    for (const char* name : {"cloudProfileFinishBannerSlot", "noLocalFolderBannerSlot"})
         items->addWidget(new ScreenSlot(QString::fromLatin1(name)));
 
     m_work->setObjectName(QStringLiteral("workArea"));

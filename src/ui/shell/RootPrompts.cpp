@@ -3,12 +3,16 @@
 #include "app/AppModel.h"
 #include "app/AppVersion.h"
 #include "app/viewmodels/ArchivesViewModel.h"
+#include "app/viewmodels/BadgesViewModel.h"
+#include "app/viewmodels/FeedbackViewModel.h"
 #include "app/viewmodels/TransferConfirmationViewModel.h"
 #include "core/LocalizedText.h"
 #include "platform/ProfileStorageError.h"
 #include "ui/archives/VanishedLibrarySheet.h"
+#include "ui/badges/BadgesSheet.h"
 #include "ui/deployment/TransferConfirmationView.h"
 #include "ui/shell/PlaceholderPage.h"
+#include "ui/support/FeedbackSheet.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -263,6 +267,18 @@ QDialog* RootPrompts::makeSheet(const QString& name) {
     if (name == QStringLiteral("transferConfirmation")) {
         auto* viewModel = new TransferConfirmationViewModel(m_model);
         auto* sheet = new TransferConfirmationView(*viewModel, window);
+        viewModel->setParent(sheet);
+        return sheet;
+    }
+    if (name == QStringLiteral("badges")) {
+        auto* viewModel = new BadgesViewModel(m_model);
+        auto* sheet = new BadgesSheet(*viewModel, window);
+        viewModel->setParent(sheet);
+        return sheet;
+    }
+    if (name == QStringLiteral("feedback")) {
+        auto* viewModel = new FeedbackViewModel(m_model);
+        auto* sheet = new FeedbackSheet(*viewModel, window);
         viewModel->setParent(sheet);
         return sheet;
     }

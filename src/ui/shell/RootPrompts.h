@@ -22,8 +22,8 @@ class AppModel;
 
 // The alerts and sheets of the main window that any part of the model raises by setting one
 // of its properties: host-key trust, the general error, the update notice, the transfer
-// confirmation, the vanished-library sheet, and the badges and feedback sheets (placeholders
-// until their screens exist). Each is open exactly while its property asks for it and writes the
+// confirmation, the vanished-library sheet, and the badges and feedback sheets. Each is open
+// exactly while its property asks for it and writes the
 // property back when the user closes it. All are window-modal and opened with open(), so the
 // event loop, and the work it runs, goes on behind them.
 class RootPrompts final : public QObject {
@@ -55,8 +55,7 @@ private:
     void followUpdate();
     void followSheets();
     QMessageBox* makeAlert(const QString& title, const QString& message);
-    // The transfer confirmation, the vanished-library sheet, or the placeholder of a sheet still
-    // to be built.
+    // The sheet `name`, or the placeholder of one still to be built.
     QDialog* makeSheet(const QString& name);
     // Opens the sheet `name` while `shown`, closes it otherwise; `closed` runs when the user
     // closed it.

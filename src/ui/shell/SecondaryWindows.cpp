@@ -1,5 +1,6 @@
 #include "ui/shell/SecondaryWindows.h"
 
+#include "app/LocalHelp.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "core/LocalizedText.h"
 #include "ui/design/BrandButtonStyle.h"
@@ -10,6 +11,8 @@
 #include "ui/shell/WelcomeView.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/shell/WindowTitles.h"
+#include "ui/support/HelpView.h"
+#include "ui/support/ReleaseNotesView.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -75,6 +78,12 @@ QWidget* makeWindow(const QString& identifier, const WindowSizes& sizes, ShellVi
     } else if (identifier == QStringLiteral("about")) {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new AboutView(shell, AboutResources::installed(), window));
+    } else if (identifier == QStringLiteral("release-notes")) {
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new ReleaseNotesView(window));
+    } else if (identifier == QStringLiteral("user-guide")) {
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new HelpView(shell, bundledHelpRoot(), window));
     } else {
         layout->addWidget(new PlaceholderPage(window));
     }

@@ -10,8 +10,8 @@ class ShellViewModel;
 class WindowRegistry;
 
 // Registers the about, release-notes, welcome and user-guide windows. The welcome tour's
-// "Commencer" opens the main window through `controller`. Until the release notes and the
-// user guide exist each shows one page saying it is not available yet.
+// "Commencer" opens the main window through `controller`; the user guide is the manual
+// compiled in.
 // The size a window opens at: `size`, kept inside the `available` area of the screen with room
 // for a title bar (the welcome tour's 900 points would push "Commencer" off a smaller
 // screen), never below `minimum`.

@@ -4,6 +4,7 @@
 #include "app/viewmodels/ShellViewModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "platform/ProfileStorageError.h"
+#include "ui/badges/BadgesSheet.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/NoProfileCard.h"
 #include "ui/profiles/ProfileView.h"
@@ -14,6 +15,7 @@
 #include "ui/shell/RootPrompts.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/support/FeedbackSheet.h"
 
 #include <QListWidget>
 #include <QMainWindow>
@@ -278,7 +280,7 @@ TEST_F(RootViewTest, ClosingASheetWritesItsFlagBack) {
         if (sheet == nullptr)
             return false;
         EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
-        // A placeholder's "Fermer", the transfer confirmation's "Annuler".
+        // The badges sheet's "Fermer", the other sheets' "Annuler".
         auto* button = sheet->findChild<QPushButton*>(QStringLiteral("close"));
         if (button == nullptr)
             button = sheet->findChild<QPushButton*>(QStringLiteral("cancel"));
@@ -294,6 +296,7 @@ TEST_F(RootViewTest, ClosingASheetWritesItsFlagBack) {
 
     model->selectBadge(Badge::firstDeployment);
     AppModelTestAccess(*model).setShowsBadges(true);
+    EXPECT_NE(qobject_cast<BadgesSheet*>(prompts.sheet(QStringLiteral("badges"))), nullptr);
     ASSERT_TRUE(close(QStringLiteral("badges")));
     EXPECT_FALSE(model->showsBadges());
     EXPECT_EQ(model->selectedBadge(), std::nullopt);
@@ -306,6 +309,7 @@ TEST_F(RootViewTest, ClosingASheetWritesItsFlagBack) {
     // A feedback being sent keeps its sheet: it comes back until the sending ends.
     AppModelTestAccess(*model).setShowsFeedback(true);
     AppModelTestAccess(*model).setIsSendingFeedback(true);
+    EXPECT_NE(qobject_cast<FeedbackSheet*>(prompts.sheet(QStringLiteral("feedback"))), nullptr);
     ASSERT_TRUE(close(QStringLiteral("feedback")));
     EXPECT_TRUE(model->showsFeedback());
     QCoreApplication::processEvents();

@@ -13,6 +13,8 @@
 #include "ui/shell/SecondaryWindows.h"
 #include "ui/shell/WelcomeView.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/support/HelpView.h"
+#include "ui/support/ReleaseNotesView.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -184,6 +186,13 @@ TEST_F(ShellWindowsTest, EscapeAndCtrlWCloseEverySecondaryWindow) {
             QWidget* window = windows.open(identifier);
             ASSERT_NE(window, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << name;
+            // The windows of the help menu hold their screens, not a placeholder.
+            if (identifier == QStringLiteral("release-notes")) {
+                EXPECT_NE(window->findChild<ReleaseNotesView*>(), nullptr);
+            }
+            if (identifier == QStringLiteral("user-guide")) {
+                EXPECT_NE(window->findChild<HelpBrowser*>(), nullptr) << "the manual compiled in";
+            }
             // Wherever the focus is in the window.
             QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : window;
             QTest::keySequence(focused, key);

@@ -1,0 +1,55 @@
+#include "app/viewmodels/BadgeBannerViewModel.h"
+
+#include "app/AppModel.h"
+#include "core/LocalizableText.h"
+
+namespace vistrel {
+
+BadgeBannerViewModel::BadgeBannerViewModel(AppModel& model, QObject* parent)
+    : ViewModel(parent)
+    , m_model(model)
+    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::badgeAnnouncementChanged,
+                    &AppModel::badgeProgressChanged);
+}
+
+BadgeBannerViewModel::State BadgeBannerViewModel::project(const AppModel& model) {
+    return {model.appLanguage(), model.badgeAnnouncement(), model.badgeProgress().unlockedCount()};
+}
+
+QString BadgeBannerViewModel::headline(Badge badge, AppLanguage language,
+                                       const TranslationTables& tables) {
+    const QString shown = flatTitle(LocalizableText(title(badge)).in(language, tables));
+    return LocalizableText(Fr::text("Nouveau badge · %1"), {shown}).in(language, tables);
+}
+
+QString BadgeBannerViewModel::detail(Badge badge, int unlockedCount, AppLanguage language,
+                                     const TranslationTables& tables) {
+    QString sentence = LocalizableText(achievement(badge)).in(language, tables);
+    // Every achievement ends with its full stop, which the line goes on past.
+    sentence.chop(1);
+    const QString familyTitle = LocalizableText(rawValue(family(badge))).in(language, tables);
+    const QString total = QString::number(allBadges.size());
+    const QString count =
+        unlockedCount == 1 ? LocalizableText(Fr::text("%1 · 1 badge sur %2"), {familyTitle, total})
+                                 .in(language, tables)
+                           : LocalizableText(Fr::text("%1 · %2 badges sur %3"),
+                                             {familyTitle, QString::number(unlockedCount), total})
+                                 .in(language, tables);
+    return sentence + QStringLiteral(" · ") + count;
+}
+
+void BadgeBannerViewModel::showBadges() {
+    m_model.openBadge(std::nullopt);
+}
+
+void BadgeBannerViewModel::share() {
+    if (const std::optional<Badge> badge = m_model.badgeAnnouncement())
+        m_model.openBadge(badge);
+}
+
+void BadgeBannerViewModel::dismiss() {
+    m_model.dismissBadgeAnnouncement();
+}
+
+} // namespace vistrel

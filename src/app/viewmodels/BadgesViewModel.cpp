@@ -1,0 +1,212 @@
+#include "app/viewmodels/BadgesViewModel.h"
+
+#include "app/AppModel.h"
+#include "app/SaveFilePicker.h"
+#include "core/LocalizedText.h"
+#include "core/TaskHandle.h"
+#include "core/WorkerPool.h"
+#include "model/BadgeProgress.h"
+
+#include <QBuffer>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace vistrel {
+
+namespace {
+
+// Encodes and writes the card; false when any step fails. Runs on a worker: the chosen folder
+// may be on a mount that answers slowly.
+bool writePng(const QImage& image, const QString& path) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+            return false;
+    }
+    // Replaces a file of that name only once the whole image is written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QCoro::Task<void> exportCard(QPointer<BadgesViewModel> self, std::shared_ptr<bool> alive,
+                             std::shared_ptr<SaveFilePicker> picker,
+                             std::shared_ptr<WorkerPool> workers, SaveFilePicker::Request request,
+                             QImage card, std::function<void(std::optional<QString>)> done) {
+    std::optional<QString> path;
+    if (picker) {
+        auto choosing = picker->chooseSaveFile(std::move(request));
+        path = co_await choosing;
+    }
+    if (!*alive || !self)
+        co_return;
+    if (!path) {
+        done(std::nullopt);
+        co_return;
+    }
+    bool written = false;
+    try {
+        auto job = [card = std::move(card), path = *path] { return writePng(card, path); };
+        auto writing = workers->run(std::move(job));
+        written = co_await writing;
+    } catch (...) {
+        written = false;
+    }
+    if (!*alive || !self)
+        co_return;
+    done(written ? std::nullopt
+                 : std::optional<QString>(Fr::text("L’image n’a pas pu être enregistrée.")));
+}
+
+} // namespace
+
+const BadgesViewModel::Cell& BadgesViewModel::State::cell(Badge badge) const {
+    const auto found = std::find_if(cells.begin(), cells.end(),
+                                    [badge](const Cell& cell) { return cell.badge == badge; });
+    return *found;
+}
+
+int BadgesViewModel::sheetHeight(std::optional<int> available) {
+    if (!available)
+        return 720;
+    const int room = *available - 120;
+    return room >= 480 ? std::min(room, 720) : 480;
+}
+
+double BadgesViewModel::cardScale(int sheetHeight) {
+    return std::clamp((sheetHeight - 170) / 540.0, 0.4, 0.85);
+}
+
+std::optional<Badge> BadgesViewModel::firstNewBadge(const State& state) {
+    for (const Cell& cell : state.cells)
+        if (cell.isNew)
+            return cell.badge;
+    return std::nullopt;
+}
+
+BadgesViewModel::BadgesViewModel(AppModel& model, QObject* parent)
+    : ViewModel(parent)
+    , m_model(model)
+    , m_clock(model.clock())
+    , m_binding(
+          [this] {
+              State state = project(m_model);
+              // A failure message belongs to the card it was made for.
+              if (state.card != m_messageCard)
+                  m_exportMessage.reset();
+              state.isExporting = m_isExporting;
+              state.exportMessage = m_exportMessage;
+              return state;
+          },
+          [this] { Q_EMIT changed(); }) {
+    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::badgeProgressChanged,
+                    &AppModel::unseenBadgesChanged, &AppModel::selectedBadgeChanged);
+}
+
+BadgesViewModel::~BadgesViewModel() {
+    *m_alive = false;
+}
+
+const BadgesViewModel::State& BadgesViewModel::state() const {
+    return m_binding.state();
+}
+
+BadgesViewModel::State BadgesViewModel::project(const AppModel& model) {
+    State state;
+    const BadgeProgress& progress = model.badgeProgress();
+    state.language = model.appLanguage();
+    const std::vector<Badge>& order = badgeDisplayOrder();
+    for (std::size_t i = 0; i < order.size() && i < state.cells.size(); ++i) {
+        const Badge badge = order[i];
+        Cell& cell = state.cells[i];
+        cell.badge = badge;
+        const auto date = progress.unlocked.constFind(rawValue(badge));
+        if (date != progress.unlocked.constEnd())
+            cell.unlockedAt = *date;
+        cell.isNew = cell.unlockedAt && model.unseenBadges().contains(badge);
+        cell.progress = progress.progressValues(badge);
+        // The same month arithmetic as the unlock rule, so the day shown is the day it counts.
+        if (const auto months = loyaltyMonths(badge); months && progress.firstDeploymentAt)
+            cell.earnableFrom = loyaltyThreshold(*progress.firstDeploymentAt, *months);
+    }
+    state.unlockedCount = progress.unlockedCount();
+    const std::optional<Badge>& selected = model.selectedBadge();
+    if (selected && progress.isUnlocked(*selected)) {
+        state.card = selected;
+        state.cardDate = progress.unlocked.value(rawValue(*selected));
+        state.previous = model.neighbourBadge(*selected, -1);
+        state.next = model.neighbourBadge(*selected, +1);
+    }
+    return state;
+}
+
+void BadgesViewModel::openCard(Badge badge) {
+    if (!m_model.badgeProgress().isUnlocked(badge))
+        return;
+    m_model.selectBadge(badge);
+}
+
+void BadgesViewModel::showGrid() {
+    m_model.selectBadge(std::nullopt);
+}
+
+void BadgesViewModel::showNeighbour(int offset) {
+    const std::optional<Badge>& selected = m_model.selectedBadge();
+    if (!selected)
+        return;
+    if (const auto neighbour = m_model.neighbourBadge(*selected, offset))
+        m_model.selectBadge(neighbour);
+}
+
+void BadgesViewModel::close() {
+    m_model.closeBadges();
+}
+
+void BadgesViewModel::noteShown(Badge badge) {
+    m_model.noteBadgeShownInSheet(badge);
+}
+
+void BadgesViewModel::setExport(bool running, std::optional<QString> message) {
+    m_isExporting = running;
+    m_exportMessage = std::move(message);
+    m_messageCard = m_model.selectedBadge();
+    m_binding.refresh();
+}
+
+std::shared_ptr<TaskHandle> BadgesViewModel::saveCard(Badge badge, QImage card) {
+    if (m_isExporting)
+        return nullptr;
+    if (card.isNull()) {
+        setExport(false, Fr::text("L’image n’a pas pu être créée."));
+        return nullptr;
+    }
+    const AppLanguage language = m_model.appLanguage();
+    SaveFilePicker::Request request;
+    request.title = localizedText(Fr::text("Enregistrer l’image…"), language);
+    request.startFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    request.proposedName = badgeCardFileName(badge, language);
+    request.nameFilters = {QStringLiteral("PNG (*.png)")};
+    request.defaultSuffix = QStringLiteral("png");
+    setExport(true, std::nullopt);
+    auto body = [self = QPointer<BadgesViewModel>(this), alive = m_alive,
+                 picker = m_model.saveFilePicker(), workers = m_model.workers(),
+                 request = std::move(request), card = std::move(card)](std::stop_token) {
+        auto done = [self](std::optional<QString> message) {
+            if (self)
+                self->setExport(false, std::move(message));
+        };
+        return exportCard(self, alive, picker, workers, request, card, std::move(done));
+    };
+    return TaskHandle::start(std::move(body));
+}
+
+} // namespace vistrel

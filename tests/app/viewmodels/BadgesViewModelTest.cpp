@@ -1,0 +1,241 @@
+// The badges' view models on a real model: the sheet's sizes, the cells, the card and its
+// neighbours, the export of a card through the save dialog, the seen badges, and the banner.
+#include "app/viewmodels/BadgesViewModel.h"
+
+#include "app/AppModelFixture.h"
+#include "app/FakeFileDialogs.h"
+#include "app/viewmodels/BadgeBannerViewModel.h"
+#include "core/TaskHandle.h"
+#include "support/WaitFor.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+void settle() {
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+}
+
+const Date earned{790000000};
+
+class BadgesViewModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes.services.saveFilePicker = picker;
+        model = fakes.makeModel();
+        AppModelTestAccess(*model).setBadgesLoaded(true);
+    }
+
+    void unlock(std::initializer_list<Badge> badges) {
+        BadgeProgress progress = model->badgeProgress();
+        for (const Badge badge : badges)
+            progress.unlocked.insert(rawValue(badge), earned);
+        AppModelTestAccess(*model).setBadgeProgress(std::move(progress));
+    }
+
+    std::shared_ptr<testing::FakeSaveFilePicker> picker =
+        std::make_shared<testing::FakeSaveFilePicker>();
+    testing::ModelServices fakes;
+    std::unique_ptr<AppModel> model;
+};
+
+TEST(BadgesSheetSizeTest, HeightAndCardScaleFollowTheScreen) {
+    const std::pair<std::optional<int>, int> heights[] = {
+        {900, 720}, {700, 580}, {560, 480}, {400, 480}, {std::nullopt, 720}, {840, 720}};
+    for (const auto& [screen, expected] : heights)
+        EXPECT_EQ(BadgesViewModel::sheetHeight(screen), expected) << screen.value_or(-1);
+    EXPECT_DOUBLE_EQ(BadgesViewModel::cardScale(720), 0.85);
+    EXPECT_DOUBLE_EQ(BadgesViewModel::cardScale(480), (480 - 170) / 540.0);
+    EXPECT_DOUBLE_EQ(BadgesViewModel::cardScale(300), 0.4);
+}
+
+TEST_F(BadgesViewModelTest, CellsShowEarnedNewLockedAndCountingBadges) {
+    BadgeProgress progress;
+    progress.successfulDeployments = 37;
+    progress.unlocked.insert(rawValue(Badge::firstDeployment), earned);
+    progress.unlocked.insert(rawValue(Badge::deployments10), earned);
+    // The last day of August plus six months is the last day of February.
+    const QDateTime first(QDate(2026, 8, 31), QTime(10, 0), QTimeZone::systemTimeZone());
+    progress.firstDeploymentAt = Date::fromDateTime(first);
+    AppModelTestAccess(*model).setBadgeProgress(progress);
+    AppModelTestAccess(*model).setUnseenBadges({Badge::deployments10});
+    BadgesViewModel viewModel(*model);
+    const BadgesViewModel::State& state = viewModel.state();
+    EXPECT_EQ(state.cells.front().badge, Badge::keysToTheCastle);
+    EXPECT_EQ(state.cells.back().badge, Badge::safetyNet);
+    EXPECT_EQ(state.unlockedCount, 2);
+
+    const BadgesViewModel::Cell& seen = state.cell(Badge::firstDeployment);
+    EXPECT_EQ(seen.unlockedAt, earned);
+    EXPECT_FALSE(seen.isNew);
+    EXPECT_TRUE(state.cell(Badge::deployments10).isNew);
+    const BadgesViewModel::Cell& hundred = state.cell(Badge::deployments100);
+    EXPECT_FALSE(hundred.isEarned());
+    EXPECT_EQ(hundred.progress, (std::pair<qint64, qint64>{37, 100}));
+    EXPECT_FALSE(state.cell(Badge::deployments10).progress == std::nullopt)
+        << "the counter stays known once earned";
+    EXPECT_EQ(state.cell(Badge::keysToTheCastle).progress, (std::pair<qint64, qint64>{2, 18}));
+    const std::optional<Date> sixMonths = state.cell(Badge::month6).earnableFrom;
+    ASSERT_TRUE(sixMonths);
+    EXPECT_EQ(sixMonths->toDateTime().toLocalTime(),
+              QDateTime(QDate(2027, 2, 28), QTime(10, 0), QTimeZone::systemTimeZone()));
+    EXPECT_EQ(state.cell(Badge::sharedRules).earnableFrom, std::nullopt);
+    EXPECT_EQ(BadgesViewModel::firstNewBadge(state), Badge::deployments10);
+}
+
+TEST_F(BadgesViewModelTest, TheCardStepsBetweenEarnedBadgesOnly) {
+    unlock({Badge::keysToTheCastle, Badge::firstDeployment, Badge::safetyNet});
+    BadgesViewModel viewModel(*model);
+    viewModel.openCard(Badge::deployments100);
+    EXPECT_EQ(model->selectedBadge(), std::nullopt) << "a locked badge has no card";
+    viewModel.openCard(Badge::firstDeployment);
+    settle();
+    EXPECT_EQ(viewModel.state().card, Badge::firstDeployment);
+    EXPECT_EQ(viewModel.state().cardDate, earned);
+    EXPECT_EQ(viewModel.state().previous, Badge::keysToTheCastle);
+    EXPECT_EQ(viewModel.state().next, Badge::safetyNet);
+    viewModel.showNeighbour(+1);
+    viewModel.showNeighbour(+1);
+    EXPECT_EQ(model->selectedBadge(), Badge::safetyNet) << "no wrap past the last";
+    viewModel.showNeighbour(-1);
+    viewModel.showNeighbour(-1);
+    viewModel.showNeighbour(-1);
+    EXPECT_EQ(model->selectedBadge(), Badge::keysToTheCastle) << "no wrap before the first";
+    // A selected badge without a date shows the grid.
+    model->selectBadge(Badge::year1);
+    settle();
+    EXPECT_EQ(viewModel.state().card, std::nullopt);
+    viewModel.showGrid();
+    EXPECT_EQ(model->selectedBadge(), std::nullopt);
+}
+
+TEST_F(BadgesViewModelTest, OnlyTheNewBadgesTheSheetShowedLoseTheirMark) {
+    unlock({Badge::firstDeployment, Badge::planReviewed, Badge::safetyNet});
+    AppModelTestAccess(*model).setUnseenBadges({Badge::planReviewed, Badge::safetyNet});
+    BadgesViewModel viewModel(*model);
+    model->openBadge(std::nullopt);
+    viewModel.noteShown(Badge::planReviewed);
+    viewModel.noteShown(Badge::firstDeployment); // not new: nothing to lose
+    viewModel.noteShown(Badge::year1);           // not earned
+    EXPECT_EQ(model->unseenBadges().size(), 2) << "nothing changes while the sheet is open";
+    viewModel.close();
+    EXPECT_FALSE(model->showsBadges());
+    EXPECT_EQ(model->unseenBadges(), QSet<Badge>{Badge::safetyNet});
+    EXPECT_EQ(fakes.settings->stringArray(QStringLiteral("badgeUnseen")),
+              QStringList{QStringLiteral("filet-de-securite")});
+}
+
+TEST_F(BadgesViewModelTest, ACardIsSavedAsAPngWhereTheUserChooses) {
+    unlock({Badge::firstDeployment, Badge::multiSites});
+    BadgesViewModel viewModel(*model);
+    viewModel.openCard(Badge::multiSites);
+    settle();
+    QImage card(1080, 1080, QImage::Format_ARGB32_Premultiplied);
+    card.fill(Qt::transparent);
+    card.setDevicePixelRatio(2);
+
+    // The dialog proposes the card's name in the Pictures folder, PNG only; buttons wait for it.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("carte.png"));
+    picker->answer = path;
+    picker->gate.close();
+    std::shared_ptr<TaskHandle> saving = viewModel.saveCard(Badge::multiSites, card);
+    settle();
+    EXPECT_TRUE(viewModel.state().isExporting);
+    ASSERT_EQ(picker->requests.size(), 1u);
+    EXPECT_EQ(picker->requests[0].proposedName, QString::fromUtf8("Vistrel · Multi-sites.png"));
+    EXPECT_EQ(picker->requests[0].nameFilters, QStringList{QStringLiteral("PNG (*.png)")});
+    EXPECT_EQ(picker->requests[0].defaultSuffix, QStringLiteral("png"));
+    picker->gate.open();
+    testing::waitFor(saving->wait());
+    EXPECT_FALSE(viewModel.state().isExporting);
+    EXPECT_EQ(viewModel.state().exportMessage, std::nullopt);
+    const QImage written(path);
+    EXPECT_EQ(written.size(), QSize(1080, 1080));
+    EXPECT_EQ(qAlpha(written.pixel(0, 0)), 0);
+
+    // Cancelled: nothing written, nothing said.
+    picker->answer = std::nullopt;
+    testing::waitFor(viewModel.saveCard(Badge::multiSites, card)->wait());
+    EXPECT_EQ(viewModel.state().exportMessage, std::nullopt);
+
+    // A path that names a folder fails whoever runs the test, root included.
+    picker->answer = folder.path();
+    testing::waitFor(viewModel.saveCard(Badge::multiSites, card)->wait());
+    EXPECT_EQ(viewModel.state().exportMessage,
+              QStringLiteral("L’image n’a pas pu être enregistrée."));
+    EXPECT_TRUE(QFileInfo(folder.path()).isDir()) << "the folder is left as it was";
+
+    // Stepping to another badge clears the message; so does the next export.
+    viewModel.showNeighbour(-1);
+    settle();
+    EXPECT_EQ(viewModel.state().card, Badge::firstDeployment);
+    EXPECT_EQ(viewModel.state().exportMessage, std::nullopt);
+
+    // An image that could not be drawn asks for no place.
+    const std::size_t asked = picker->requests.size();
+    viewModel.saveCard(Badge::firstDeployment, QImage());
+    EXPECT_EQ(picker->requests.size(), asked);
+    EXPECT_EQ(viewModel.state().exportMessage, QStringLiteral("L’image n’a pas pu être créée."));
+}
+
+TEST_F(BadgesViewModelTest, TheBannerWordsTheAnnouncedBadgeAndEndsTheAnnouncement) {
+    struct Case {
+        Badge badge;
+        int unlocked;
+        AppLanguage language;
+        const char* headline;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {Badge::firstDeployment, 1, AppLanguage::french, "Nouveau badge · Premier déploiement",
+         "Premier transfert d’Auto-déploiement réussi · Premiers pas · 1 badge sur 19"},
+        {Badge::multiSites, 4, AppLanguage::french, "Nouveau badge · Multi-sites",
+         "Des déploiements réussis avec trois profils différents · Polyvalence · 4 badges sur 19"},
+        {Badge::keysToTheCastle, 19, AppLanguage::french, "Nouveau badge · Binary master",
+         "Les dix-huit autres badges obtenus · Collection complète · 19 badges sur 19"},
+        {Badge::firstDeployment, 0, AppLanguage::english, "New badge · First deployment",
+         "First Auto-deployment transfer completed · First steps · 0 badges of 19"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BadgeBannerViewModel::headline(c.badge, c.language),
+                  QString::fromUtf8(c.headline));
+        EXPECT_EQ(BadgeBannerViewModel::detail(c.badge, c.unlocked, c.language),
+                  QString::fromUtf8(c.detail));
+    }
+
+    unlock({Badge::firstDeployment});
+    AppModelTestAccess(*model).setUnseenBadges({Badge::firstDeployment});
+    BadgeBannerViewModel banner(*model);
+    const auto announce = [&] {
+        AppModelTestAccess(*model).setBadgeAnnouncement(Badge::firstDeployment);
+        model->closeBadges();
+        settle();
+        ASSERT_EQ(banner.state().announced, Badge::firstDeployment);
+    };
+    announce();
+    banner.showBadges();
+    EXPECT_TRUE(model->showsBadges());
+    EXPECT_EQ(model->selectedBadge(), std::nullopt);
+    EXPECT_EQ(model->badgeAnnouncement(), std::nullopt);
+    announce();
+    banner.share();
+    EXPECT_TRUE(model->showsBadges());
+    EXPECT_EQ(model->selectedBadge(), Badge::firstDeployment);
+    announce();
+    banner.dismiss();
+    EXPECT_FALSE(model->showsBadges());
+    EXPECT_EQ(model->badgeAnnouncement(), std::nullopt);
+    EXPECT_EQ(model->unseenBadges(), QSet<Badge>{Badge::firstDeployment})
+        << "opening or closing the banner sees nothing";
+}
+
+} // namespace
+} // namespace vistrel
