@@ -1,6 +1,7 @@
 #include "app/viewmodels/ViewModelFactory.h"
 
 #include "app/viewmodels/ArchivesViewModel.h"
+#include "app/viewmodels/CloudBannersViewModel.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
@@ -8,6 +9,7 @@
 #include "app/viewmodels/HistoryViewModel.h"
 #include "app/viewmodels/ProfileEditorViewModel.h"
 #include "app/viewmodels/RemoteHousekeepingViewModel.h"
+#include "app/viewmodels/SyncViewModel.h"
 
 namespace vistrel {
 
@@ -42,6 +44,14 @@ ProfileEditorViewModel* ViewModelFactory::profileEditor(QObject* owner) const {
 
 ArchivesViewModel* ViewModelFactory::archives(QObject* owner) const {
     return new ArchivesViewModel(m_model, owner);
+}
+
+SyncViewModel* ViewModelFactory::sync(QObject* owner) const {
+    return new SyncViewModel(m_model, owner);
+}
+
+CloudBannersViewModel* ViewModelFactory::cloudBanners(QObject* owner) const {
+    return new CloudBannersViewModel(m_model, owner);
 }
 
 } // namespace vistrel

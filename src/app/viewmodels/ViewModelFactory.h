@@ -6,6 +6,7 @@ namespace vistrel {
 
 class AppModel;
 class ArchivesViewModel;
+class CloudBannersViewModel;
 class ConnectionStatusViewModel;
 class DeploymentErrorsViewModel;
 class DeploymentPathsViewModel;
@@ -13,6 +14,7 @@ class DeploymentViewModel;
 class HistoryViewModel;
 class ProfileEditorViewModel;
 class RemoteHousekeepingViewModel;
+class SyncViewModel;
 
 // Makes each screen's view model over the one model. The composition holds it and hands it
 // to the root view, so screens get their view models without seeing the model itself. Each
@@ -32,6 +34,10 @@ public:
     RemoteHousekeepingViewModel* remoteHousekeeping(QObject* owner) const;
     HistoryViewModel* history(QObject* owner) const;
     ProfileEditorViewModel* profileEditor(QObject* owner) const;
+    // The sync page of the settings and its first-sync sheet.
+    SyncViewModel* sync(QObject* owner) const;
+    // The cloud banners of the deployment, manual and folders screens.
+    CloudBannersViewModel* cloudBanners(QObject* owner) const;
 
 private:
     AppModel& m_model;

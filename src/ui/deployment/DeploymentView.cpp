@@ -18,6 +18,7 @@
 #include "ui/deployment/RemoteHousekeepingBanners.h"
 #include "ui/deployment/RemoteHousekeepingSheet.h"
 #include "ui/deployment/ScreenSlot.h"
+#include "ui/sync/CloudBannerStack.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/NoProfileCard.h"
 
@@ -92,10 +93,13 @@ DeploymentView::DeploymentView(const ViewModelFactory& factory, QWidget* parent)
             &DeploymentPathsCard::setErrorListShown);
     m_errorList->setSpacing(columnSpacing);
     errorList->slotLayout()->addWidget(m_errorList);
-    for (const char* name :
-         {"badgeBannerSlot", "appFolderRecoveredBannerSlot", "cloudRestoreBannerSlot",
-          "cloudProfileFinishBannerSlot", "noLocalFolderBannerSlot", "cloudSyncNoticeBannerSlot"})
-        items->addWidget(new ScreenSlot(QString::fromLatin1(name)));
+    items->addWidget(new ScreenSlot(QStringLiteral("badgeBannerSlot")));
+    // The recovered folder, the restore, the profile to finish, the missing folder and the
+    // notice, each only while it applies.
+    auto* cloudBanners = new ScreenSlot(QStringLiteral("cloudBannersSlot"));
+    cloudBanners->slotLayout()->addWidget(new CloudBannerStack(
+        *factory.cloudBanners(this), CloudBannerStack::Host::deployment, columnSpacing));
+    items->addWidget(cloudBanners);
     for (const auto& [name, banner] :
          {std::pair{"remoteNamesBannerSlot", m_namesBanner},
           std::pair{"interruptedUploadsBannerSlot", m_uploadsBanner}}) {

@@ -234,6 +234,24 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          "0a2.5 2.5 0 1 0-5 0 M6 20a5 5 0 0 1 10 0 M19.5 2v6M16.5 5h6"},
         {"plus", {}, "M12 5v14M5 12h14"},
         {"arrow.left", {}, "M20 12H4M10 6l-6 6 6 6"},
+        // The sync page, its first-sync sheet and the cloud banners.
+        {"icloud.slash", {}, "M7 19h10.5a4.5 4.5 0 0 0 .5-8.97A6 6 0 0 0 6.3 9.05A5 5 0 0 0 7 19z M3 3l18 18"},
+        {"exclamationmark.icloud",
+         {},
+         "M7 19h10.5a4.5 4.5 0 0 0 .5-8.97A6 6 0 0 0 6.3 9.05A5 5 0 0 0 7 19z M12 10v3.5 "
+         "M12 16v.01"},
+        {"icloud.and.arrow.down",
+         {},
+         "M8 18H7a4.5 4.5 0 0 1-.7-8.95A6 6 0 0 1 17.7 9.03A4.5 4.5 0 0 1 "
+         "17 18h-1 M12 13v8M9 18l3 3 3-3"},
+        {"checkmark.icloud",
+         {},
+         "M7 19h10.5a4.5 4.5 0 0 0 .5-8.97A6 6 0 0 0 6.3 9.05A5 5 0 0 0 7 19z M9 13.5l2 2 4-4"},
+        {"laptopcomputer", {}, "M5 5h14a1 1 0 0 1 1 1v10H4V6a1 1 0 0 1 1-1z M2 19.5h20"},
+        {"lock", {}, "M6 11h12v10H6z M8.5 11V7.5a3.5 3.5 0 0 1 7 0V11"},
+        {"archivebox", {}, "M3 4h18v4H3z M5 8v11a1 1 0 0 0 1 1h12a1 1 0 0 0 1-1V8 M10 12h4"},
+        {"largecircle.fill.circle", {}, ring, "M7 12a5 5 0 1 0 10 0a5 5 0 1 0-10 0"},
+        {"circle", {}, ring},
     }};
     return table;
 }

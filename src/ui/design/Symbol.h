@@ -94,8 +94,18 @@ enum class Symbol {
     personCropRectangleBadgePlus, // "person.crop.rectangle.badge.plus"
     plus,                         // "plus"
     arrowLeft,                    // "arrow.left"
+    // The sync page, its first-sync sheet and the cloud banners.
+    icloudSlash,           // "icloud.slash"
+    exclamationmarkIcloud, // "exclamationmark.icloud"
+    icloudAndArrowDown,    // "icloud.and.arrow.down"
+    checkmarkIcloud,       // "checkmark.icloud"
+    laptopcomputer,        // "laptopcomputer"
+    lock,                  // "lock"
+    archivebox,            // "archivebox"
+    largecircleFillCircle, // "largecircle.fill.circle"
+    circle,                // "circle"
 };
-inline constexpr int symbolCount = 75;
+inline constexpr int symbolCount = 84;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

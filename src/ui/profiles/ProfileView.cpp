@@ -70,6 +70,7 @@ ProfileView::ProfileView(const ViewModelFactory& factory, PlaceholderMaker place
     , m_viewModel(factory.profileEditor(this))
     , m_connection(factory.connectionStatus(this))
     , m_paths(factory.deploymentPaths(this))
+    , m_cloudBanners(factory.cloudBanners(this))
     , m_placeholder(std::move(placeholder))
     , m_header(new DeploymentHeader(*m_connection, Fr::text("Profils"),
                                     subtitleLines(m_viewModel->state().protocol), true))
@@ -150,7 +151,7 @@ QWidget* ProfileView::makePage(ProfilePage page) {
         made = new ConnectionView(*m_viewModel);
         break;
     case ProfilePage::location:
-        made = new LocationView(*m_viewModel, *m_paths);
+        made = new LocationView(*m_viewModel, *m_paths, nullptr, m_cloudBanners);
         break;
     case ProfilePage::deployment:
         made = new ProfileDeploymentView(*m_viewModel);

@@ -15,6 +15,7 @@ class QStackedWidget;
 namespace vistrel {
 
 class ConnectionStatusViewModel;
+class CloudBannersViewModel;
 class DeploymentPathsViewModel;
 class DeploymentHeader;
 class FittingTabBar;
@@ -70,6 +71,7 @@ private:
     ProfileEditorViewModel* m_viewModel;
     ConnectionStatusViewModel* m_connection;
     DeploymentPathsViewModel* m_paths;
+    CloudBannersViewModel* m_cloudBanners;
     PlaceholderMaker m_placeholder;
     DeploymentHeader* m_header;
     ProfileActionBar* m_actions;
