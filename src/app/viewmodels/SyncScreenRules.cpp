@@ -10,8 +10,8 @@ namespace vistrel::syncScreen {
 
 namespace {
 
-QString text(const char* french, AppLanguage language, const TranslationTables& tables) {
-    return localizedText(QString::fromUtf8(french), language, tables);
+QString worded(const QString& key, AppLanguage language, const TranslationTables& tables) {
+    return localizedText(key, language, tables);
 }
 
 // "« a », « b »…": two names at most, the French quotation marks in every language.
@@ -31,32 +31,34 @@ QString protectionList(const QStringList& names, AppLanguage language,
 
 QString statusText(int profiles, const std::optional<QString>& lastSuccess, AppLanguage language,
                    const TranslationTables& tables) {
-    return text("À jour · %1 profil(s) · %2", language, tables)
+    return worded(Fr::text("À jour · %1 profil(s) · %2"), language, tables)
         .arg(QString::number(profiles), lastSuccess.value_or(QStringLiteral("—")));
 }
 
 QString activationSummaryText(int cloudProfiles, int localProfiles, AppLanguage language,
                               const TranslationTables& tables) {
-    return text("Le serveur WebDAV contient %1 profil(s). Cet ordinateur en contient %2.", language,
-                tables)
+    return worded(
+               Fr::text("Le serveur WebDAV contient %1 profil(s). Cet ordinateur en contient %2."),
+               language, tables)
         .arg(QString::number(cloudProfiles), QString::number(localProfiles));
 }
 
 QString restoreTitle(int restoredProfiles, bool settings, AppLanguage language,
                      const TranslationTables& tables) {
     if (restoredProfiles == 0)
-        return text("Vos réglages ont été récupérés depuis le serveur WebDAV", language, tables);
+        return worded(Fr::text("Vos réglages ont été récupérés depuis le serveur WebDAV"), language,
+                      tables);
     if (settings) {
         if (restoredProfiles == 1)
-            return text("1 profil et vos réglages récupérés depuis le serveur WebDAV", language,
-                        tables);
-        return text("%1 profils et vos réglages récupérés depuis le serveur WebDAV", language,
-                    tables)
+            return worded(Fr::text("1 profil et vos réglages récupérés depuis le serveur WebDAV"),
+                          language, tables);
+        return worded(Fr::text("%1 profils et vos réglages récupérés depuis le serveur WebDAV"),
+                      language, tables)
             .arg(restoredProfiles);
     }
     if (restoredProfiles == 1)
-        return text("1 profil récupéré depuis le serveur WebDAV", language, tables);
-    return text("%1 profils récupérés depuis le serveur WebDAV", language, tables)
+        return worded(Fr::text("1 profil récupéré depuis le serveur WebDAV"), language, tables);
+    return worded(Fr::text("%1 profils récupérés depuis le serveur WebDAV"), language, tables)
         .arg(restoredProfiles);
 }
 
@@ -68,12 +70,14 @@ QString noticeText(const CloudSyncNotice& notice, const QString& time, AppLangua
         return unreadableProfileNoticeText(name).in(language, tables);
     case CloudSyncNotice::Kind::removed: {
         QString sentence =
-            text("Le profil « %1 » a été supprimé sur un autre ordinateur à %2.", language, tables)
+            worded(Fr::text("Le profil « %1 » a été supprimé sur un autre ordinateur à %2."),
+                   language, tables)
                 .arg(name, time);
         // Said only when a version was written: without an archive password none is.
         if (notice.backupSaved)
-            sentence += u' ' + text("Une sauvegarde de cet ordinateur a été enregistrée avant.",
-                                    language, tables);
+            sentence +=
+                u' ' + worded(Fr::text("Une sauvegarde de cet ordinateur a été enregistrée avant."),
+                              language, tables);
         return sentence;
     }
     case CloudSyncNotice::Kind::changed:
@@ -81,29 +85,36 @@ QString noticeText(const CloudSyncNotice& notice, const QString& time, AppLangua
     }
     const CloudProfileChange& change = notice.change;
     if (change.toLocal)
-        return text("« %1 » modifié sur un autre ordinateur à %2 : Destination locale. Choisissez "
-                    "le dossier local cible de cet ordinateur dans Profils › Dossiers. L’analyse "
-                    "préparée a été effacée.",
-                    language, tables)
+        return worded(Fr::text("« %1 » modifié sur un autre ordinateur à %2 : Destination locale. "
+                               "Choisissez "
+                               "le dossier local cible de cet ordinateur dans Profils › Dossiers. "
+                               "L’analyse "
+                               "préparée a été effacée."),
+                      language, tables)
             .arg(name, time);
     if (change.serverChanged)
-        return text("« %1 » modifié sur un autre ordinateur à %2 : nouveau serveur. Saisissez le "
-                    "mot de passe ; l’identité du serveur sera vérifiée. L’analyse préparée a été "
-                    "effacée.",
-                    language, tables)
+        return worded(Fr::text("« %1 » modifié sur un autre ordinateur à %2 : nouveau serveur. "
+                               "Saisissez le "
+                               "mot de passe ; l’identité du serveur sera vérifiée. L’analyse "
+                               "préparée a été "
+                               "effacée."),
+                      language, tables)
             .arg(name, time);
     if (!change.weakenedProtections.isEmpty())
-        return text("« %1 » modifié sur un autre ordinateur à %2 : désactivé ou retiré %3. "
-                    "L’analyse préparée a été effacée.",
-                    language, tables)
+        return worded(
+                   Fr::text("« %1 » modifié sur un autre ordinateur à %2 : désactivé ou retiré %3. "
+                            "L’analyse préparée a été effacée."),
+                   language, tables)
             .arg(name, time, protectionList(change.weakenedProtections, language, tables));
     if (change.remoteRootChanged)
-        return text("« %1 » modifié sur un autre ordinateur à %2 : dossier distant modifié. "
-                    "L’analyse préparée a été effacée.",
-                    language, tables)
+        return worded(Fr::text(
+                          "« %1 » modifié sur un autre ordinateur à %2 : dossier distant modifié. "
+                          "L’analyse préparée a été effacée."),
+                      language, tables)
             .arg(name, time);
-    return text("« %1 » modifié sur un autre ordinateur à %2. L’analyse préparée a été effacée.",
-                language, tables)
+    return worded(Fr::text("« %1 » modifié sur un autre ordinateur à %2. L’analyse préparée a été "
+                           "effacée."),
+                  language, tables)
         .arg(name, time);
 }
 
@@ -201,9 +212,10 @@ std::vector<RestoreRow> restoreRows(const CloudRestorePresentation& presentation
     std::vector<RestoreRow> rows;
     if (presentation.kind != CloudRestorePresentation::Kind::restored)
         return rows;
-    const bool editedPasswordKnown = editedPasswordState == PasswordCredentialState::storedUnverified ||
-                                     editedPasswordState == PasswordCredentialState::valid ||
-                                     editedPasswordState == PasswordCredentialState::invalid;
+    const bool editedPasswordKnown =
+        editedPasswordState == PasswordCredentialState::storedUnverified ||
+        editedPasswordState == PasswordCredentialState::valid ||
+        editedPasswordState == PasswordCredentialState::invalid;
     for (const QUuid& id : presentation.restoredProfileIDs) {
         const auto found = std::find_if(profiles.cbegin(), profiles.cend(),
                                         [&id](const SyncProfile& p) { return p.id == id; });
@@ -215,8 +227,8 @@ std::vector<RestoreRow> restoreRows(const CloudRestorePresentation& presentation
         row.isLocal = found->connectionProtocol == RemoteProtocol::local;
         row.folder = !found->hasSourceBookmark();
         row.target = row.isLocal && !found->hasTargetBookmark();
-        const bool passwordNeeded = !presentation.passwordsFound.contains(id) &&
-                                    (edited.id != id || !editedPasswordKnown);
+        const bool passwordNeeded =
+            !presentation.passwordsFound.contains(id) && (edited.id != id || !editedPasswordKnown);
         row.password = !row.isLocal && found->rememberPassword && passwordNeeded;
         if (row.folder || row.target || row.password)
             rows.push_back(std::move(row));

@@ -235,7 +235,9 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
         {"plus", {}, "M12 5v14M5 12h14"},
         {"arrow.left", {}, "M20 12H4M10 6l-6 6 6 6"},
         // The sync page, its first-sync sheet and the cloud banners.
-        {"icloud.slash", {}, "M7 19h10.5a4.5 4.5 0 0 0 .5-8.97A6 6 0 0 0 6.3 9.05A5 5 0 0 0 7 19z M3 3l18 18"},
+        {"icloud.slash",
+         {},
+         "M7 19h10.5a4.5 4.5 0 0 0 .5-8.97A6 6 0 0 0 6.3 9.05A5 5 0 0 0 7 19z M3 3l18 18"},
         {"exclamationmark.icloud",
          {},
          "M7 19h10.5a4.5 4.5 0 0 0 .5-8.97A6 6 0 0 0 6.3 9.05A5 5 0 0 0 7 19z M12 10v3.5 "

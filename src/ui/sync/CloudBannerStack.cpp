@@ -22,8 +22,8 @@ CloudBannerStack::CloudBannerStack(CloudBannersViewModel& viewModel, Host host, 
     m_noFolder = new NoLocalFolderBanner(viewModel, this);
     if (host == Host::deployment)
         m_notice = new CloudSyncNoticeBanner(viewModel, this);
-    for (QWidget* banner : std::initializer_list<QWidget*>{m_recovered, m_restore, m_finish,
-                                                           m_noFolder, m_notice}) {
+    for (QWidget* banner :
+         std::initializer_list<QWidget*>{m_recovered, m_restore, m_finish, m_noFolder, m_notice}) {
         if (banner)
             m_column->addWidget(banner);
     }
@@ -34,8 +34,8 @@ CloudBannerStack::CloudBannerStack(CloudBannersViewModel& viewModel, Host host, 
 
 QList<QWidget*> CloudBannerStack::shownBanners() const {
     QList<QWidget*> shown;
-    for (QWidget* banner : std::initializer_list<QWidget*>{m_recovered, m_restore, m_finish,
-                                                           m_noFolder, m_notice}) {
+    for (QWidget* banner :
+         std::initializer_list<QWidget*>{m_recovered, m_restore, m_finish, m_noFolder, m_notice}) {
         if (banner && !banner->isHidden())
             shown.append(banner);
     }

@@ -10,8 +10,8 @@
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
 #include "ui/sync/CloudBannerBox.h"
-#include "ui/sync/SyncDates.h"
 #include "ui/sync/CloudTag.h"
+#include "ui/sync/SyncDates.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -140,8 +140,7 @@ CloudRestoreBanner::CloudRestoreBanner(CloudBannersViewModel& viewModel, QWidget
 }
 
 QList<QWidget*> CloudRestoreBanner::rows() const {
-    return m_rows->findChildren<QWidget*>(QStringLiteral("restoreRow"),
-                                          Qt::FindDirectChildrenOnly);
+    return m_rows->findChildren<QWidget*>(QStringLiteral("restoreRow"), Qt::FindDirectChildrenOnly);
 }
 
 void CloudRestoreBanner::refresh() {
@@ -170,12 +169,13 @@ void CloudRestoreBanner::refresh() {
                                            "disponible.")));
     m_retry->setText(environmentText(this, Fr::text("Réessayer")));
     if (restored) {
-        const std::optional<QString> detail = syncScreen::restoreDetailKey(*restore, state.restoreRows);
-        m_restoredHeader->setTexts(
-            syncScreen::restoreTitle(int(restore->restoredProfileIDs.size()),
-                                     restore->settingsChanged, environmentLanguage(this),
-                                     environmentTables(this)),
-            detail ? environmentText(this, *detail) : QString());
+        const std::optional<QString> detail =
+            syncScreen::restoreDetailKey(*restore, state.restoreRows);
+        m_restoredHeader->setTexts(syncScreen::restoreTitle(int(restore->restoredProfileIDs.size()),
+                                                            restore->settingsChanged,
+                                                            environmentLanguage(this),
+                                                            environmentTables(this)),
+                                   detail ? environmentText(this, *detail) : QString());
     }
     rebuildRows();
 }
@@ -201,7 +201,8 @@ void CloudRestoreBanner::rebuildRows() {
         line->addSpacing(8);
         QStringList tags;
         if (data.folder)
-            tags.append(data.isLocal ? Fr::text("Dossier local source") : Fr::text("Dossier local"));
+            tags.append(data.isLocal ? Fr::text("Dossier local source")
+                                     : Fr::text("Dossier local"));
         if (data.target)
             tags.append(Fr::text("Dossier local cible"));
         if (data.password)
@@ -286,11 +287,10 @@ void NoLocalFolderBanner::refresh() {
     setVisible(state.showsNoLocalFolder);
     const bool local = state.editedIsLocal;
     m_banner->setTexts(
-        environmentText(this, local
-                                  ? Fr::text("Attention · aucun dossier local source choisi pour "
-                                             "ce profil")
-                                  : Fr::text("Attention · aucun dossier local choisi pour ce "
-                                             "profil")),
+        environmentText(this, local ? Fr::text("Attention · aucun dossier local source choisi pour "
+                                               "ce profil")
+                                    : Fr::text("Attention · aucun dossier local choisi pour ce "
+                                               "profil")),
         environmentText(this, local ? Fr::text("La vérification du dossier local cible, l’analyse "
                                                "et les transferts ne sont disponibles qu’une fois "
                                                "le dossier local source choisi.")
@@ -322,8 +322,9 @@ CloudSyncNoticeBanner::CloudSyncNoticeBanner(CloudBannersViewModel& viewModel, Q
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(padding, padding, padding, padding);
     row->setSpacing(10);
-    row->addWidget(new SymbolIcon(Symbol::infoCircle, DesignColor::systemOrange, QSize(18, 18), this),
-                   0, Qt::AlignTop);
+    row->addWidget(
+        new SymbolIcon(Symbol::infoCircle, DesignColor::systemOrange, QSize(18, 18), this), 0,
+        Qt::AlignTop);
     row->addWidget(m_sentence, 1);
     row->addSpacing(12);
     row->addWidget(m_show, 0, Qt::AlignTop);
@@ -340,9 +341,9 @@ void CloudSyncNoticeBanner::refresh() {
     if (!notice)
         return;
     const AppLanguage language = environmentLanguage(this);
-    m_sentence->setText(syncScreen::noticeText(
-        *notice, syncScreen::noticeTimeText(notice->receivedAt, language), language,
-        environmentTables(this)));
+    m_sentence->setText(
+        syncScreen::noticeText(*notice, syncScreen::noticeTimeText(notice->receivedAt, language),
+                               language, environmentTables(this)));
     setAccessibleName(m_sentence->text());
     m_show->setText(environmentText(this, Fr::text("Voir")));
     m_show->setVisible(notice->kind == CloudSyncNotice::Kind::changed);

@@ -208,9 +208,8 @@ void CloudSyncActivationSheet::setChoice(CloudSyncFirstChoice choice) {
 }
 
 void CloudSyncActivationSheet::refresh() {
-    for (const auto& [choice, option] :
-         {std::pair{CloudSyncFirstChoice::combine, &m_combine},
-          std::pair{CloudSyncFirstChoice::useCloud, &m_useCloud}}) {
+    for (const auto& [choice, option] : {std::pair{CloudSyncFirstChoice::combine, &m_combine},
+                                         std::pair{CloudSyncFirstChoice::useCloud, &m_useCloud}}) {
         const bool chosen = choice == m_choice;
         option->button->setChecked(chosen);
         option->radio->setSymbol(chosen ? Symbol::largecircleFillCircle : Symbol::circle,
@@ -224,9 +223,9 @@ void CloudSyncActivationSheet::retranslate() {
         return;
     setWindowTitle(environmentText(this, Fr::text("Activer la synchronisation WebDAV")));
     m_title->setText(windowTitle());
-    m_summary->setText(syncScreen::activationSummaryText(
-        m_request.cloudProfiles, m_request.localProfiles, environmentLanguage(this),
-        environmentTables(this)));
+    m_summary->setText(
+        syncScreen::activationSummaryText(m_request.cloudProfiles, m_request.localProfiles,
+                                          environmentLanguage(this), environmentTables(this)));
     m_combine.title->setText(environmentText(this, Fr::text("Réunir les profils (recommandé)")));
     m_combine.detail->setText(environmentText(
         this, Fr::text("Un profil identique n’est gardé qu’une fois ; les autres sont conservés "

@@ -100,10 +100,9 @@ SyncAccountSection::SyncAccountSection(SyncViewModel& viewModel, QWidget* parent
     grid->setVerticalSpacing(6);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    for (const auto& [label, edit] : {std::pair{m_addressLabel, m_address},
-                                      std::pair{m_userLabel, m_user},
-                                      std::pair{m_passwordLabel, m_password},
-                                      std::pair{m_passphraseLabel, m_passphrase}}) {
+    for (const auto& [label, edit] :
+         {std::pair{m_addressLabel, m_address}, std::pair{m_userLabel, m_user},
+          std::pair{m_passwordLabel, m_password}, std::pair{m_passphraseLabel, m_passphrase}}) {
         label->setBuddy(edit);
         grid->addWidget(label, row, 0, Qt::AlignVCenter);
         grid->addWidget(edit, row, 1);
@@ -219,8 +218,8 @@ void SyncAccountSection::confirmRemoval() {
     box->setText(environmentText(this, Fr::text("Retirer le compte WebDAV ?")));
     box->setInformativeText(
         environmentText(this, Fr::text("Vos profils restent ici et sur le serveur.")));
-    QPushButton* remove = box->addButton(environmentText(this, Fr::text("Retirer")),
-                                         QMessageBox::DestructiveRole);
+    QPushButton* remove =
+        box->addButton(environmentText(this, Fr::text("Retirer")), QMessageBox::DestructiveRole);
     remove->setObjectName(QStringLiteral("remove"));
     QPushButton* cancel =
         box->addButton(environmentText(this, Fr::text("Annuler")), QMessageBox::RejectRole);
@@ -253,8 +252,8 @@ void SyncAccountSection::refresh() {
     m_form->setVisible(formShown);
     m_accountRow->setVisible(!formShown);
     const bool checking = state.isSettingUpAccount;
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_address, m_user, m_password,
-                                                           m_passphrase, m_cancel})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_address, m_user, m_password, m_passphrase, m_cancel})
         widget->setEnabled(!checking);
     m_busy->setVisible(checking);
     const std::optional<QString> problem = syncScreen::addressProblemKey(m_address->text());
@@ -282,10 +281,9 @@ void SyncAccountSection::retranslate() {
     m_userLabel->setText(environmentText(this, Fr::text("Utilisateur")));
     m_passwordLabel->setText(environmentText(this, Fr::text("Mot de passe")));
     m_passphraseLabel->setText(environmentText(this, Fr::text("Phrase secrète")));
-    for (const auto& [edit, label] : {std::pair{m_address, m_addressLabel},
-                                      std::pair{m_user, m_userLabel},
-                                      std::pair{m_password, m_passwordLabel},
-                                      std::pair{m_passphrase, m_passphraseLabel}})
+    for (const auto& [edit, label] :
+         {std::pair{m_address, m_addressLabel}, std::pair{m_user, m_userLabel},
+          std::pair{m_password, m_passwordLabel}, std::pair{m_passphrase, m_passphraseLabel}})
         edit->setAccessibleName(label->text());
     m_passphraseNote->setText(environmentText(
         this, Fr::text("La même phrase secrète sur chaque ordinateur : elle chiffre vos profils "

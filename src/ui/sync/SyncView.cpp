@@ -137,10 +137,10 @@ SyncView::SyncView(const ViewModelFactory& viewModels, QWidget* parent)
     connect(m_syncNow, &QPushButton::clicked, this, [this] { m_viewModel->syncNow(); });
     connect(m_changeAccount, &QPushButton::clicked, this, [this] {
         const CloudSyncActivity& activity = m_viewModel->state().activity;
-        m_account->openForm(syncScreen::fieldToFix(
-            activity.kind == CloudSyncActivity::Kind::failed
-                ? std::optional<CloudSyncFailure>(activity.failure)
-                : std::nullopt));
+        m_account->openForm(
+            syncScreen::fieldToFix(activity.kind == CloudSyncActivity::Kind::failed
+                                       ? std::optional<CloudSyncFailure>(activity.failure)
+                                       : std::nullopt));
     });
     connect(m_viewModel, &ViewModel::changed, this, &SyncView::refresh);
     arrangeCards();
@@ -155,7 +155,8 @@ QWidget* SyncView::makeHeader() {
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(new SymbolIcon(Symbol::icloud, DesignColor::primaryLabel, QSize(18, 18), header));
+    row->addWidget(
+        new SymbolIcon(Symbol::icloud, DesignColor::primaryLabel, QSize(18, 18), header));
     m_title = makePlainLabel(QStringLiteral("title"), header, true);
     m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setAppFont(m_title, AppFont::fixed(15, QFont::DemiBold));
@@ -228,10 +229,9 @@ QWidget* SyncView::makeCard(int index) {
 }
 
 void SyncView::arrangeCards() {
-    const bool wide =
-        syncScreen::wideCards(m_cardArea->width() > 0 ? m_cardArea->width()
-                                                      : width() - 2 * pageMargin,
-                              environmentTextSize(this));
+    const bool wide = syncScreen::wideCards(m_cardArea->width() > 0 ? m_cardArea->width()
+                                                                    : width() - 2 * pageMargin,
+                                            environmentTextSize(this));
     if (wide == m_wide && m_cardGrid->count() == m_cards.size())
         return;
     m_wide = wide;
@@ -278,8 +278,8 @@ void SyncView::refresh() {
         std::optional<QString> date;
         if (state.lastSuccessAt)
             date = syncScreen::lastSuccessText(*state.lastSuccessAt, m_viewModel->now(), language);
-        m_statusText->setText(syncScreen::statusText(state.profileCount, date, language,
-                                                     environmentTables(this)));
+        m_statusText->setText(
+            syncScreen::statusText(state.profileCount, date, language, environmentTables(this)));
         showsSyncNow = true;
     } else if (kind == Kind::syncing) {
         m_statusText->setText(environmentText(this, Fr::text("Synchronisation…")));
@@ -351,8 +351,7 @@ void SyncView::presentSheet() {
         return;
     if (m_sheet)
         m_sheet->reject();
-    auto* sheet =
-        new CloudSyncActivationSheet(*request, m_viewModel->state().backupPromised, this);
+    auto* sheet = new CloudSyncActivationSheet(*request, m_viewModel->state().backupPromised, this);
     m_sheet = sheet;
     m_sheetRequest = request->id;
     const QPointer<SyncView> self(this);
@@ -363,8 +362,7 @@ void SyncView::presentSheet() {
         auto answering = openWindowModal(shown.data());
         const bool finished = co_await answering;
         const bool accepted = finished && shown && shown->result() == QDialog::Accepted;
-        const CloudSyncFirstChoice choice =
-            shown ? shown->choice() : CloudSyncFirstChoice::combine;
+        const CloudSyncFirstChoice choice = shown ? shown->choice() : CloudSyncFirstChoice::combine;
         delete shown.data();
         if (!viewModel)
             co_return;
