@@ -82,9 +82,11 @@ QCoro::Task<bool> AppModel::setUpCloudAccount(QString address, QString user, QSt
     std::optional<CloudSyncAccount> account;
     std::optional<CloudSyncAccountError::Case> failure;
     QString failureText;
+    // Named first: GCC 12 destroys an aggregate built inside a co_await expression twice.
+    CloudSyncAccountRequest request{address, user, password, passphrase};
     try {
-        account = co_await setUpCloudSyncAccount(
-            CloudSyncAccountRequest{address, user, password, passphrase}, environment);
+        auto checking = setUpCloudSyncAccount(std::move(request), environment);
+        account = co_await checking;
     } catch (const CloudSyncAccountError& error) {
         failure = error.errorCase();
         failureText = error.description();

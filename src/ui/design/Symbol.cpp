@@ -252,7 +252,10 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
         {"laptopcomputer", {}, "M5 5h14a1 1 0 0 1 1 1v10H4V6a1 1 0 0 1 1-1z M2 19.5h20"},
         {"lock", {}, "M6 11h12v10H6z M8.5 11V7.5a3.5 3.5 0 0 1 7 0V11"},
         {"archivebox", {}, "M3 4h18v4H3z M5 8v11a1 1 0 0 0 1 1h12a1 1 0 0 0 1-1V8 M10 12h4"},
-        {"largecircle.fill.circle", {}, ring, "M7 12a5 5 0 1 0 10 0a5 5 0 1 0-10 0"},
+        {"largecircle.fill.circle",
+         {},
+         "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M11 12a1 1 0 1 0 2 0a1 1 0 1 0-2 0 M9 12a3 3 0 1 "
+         "0 6 0a3 3 0 1 0-6 0"},
         {"circle", {}, ring},
     }};
     return table;
