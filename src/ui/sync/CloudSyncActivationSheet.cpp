@@ -9,7 +9,8 @@
 #include "ui/design/WidgetLook.h"
 
 #include <QAccessibleWidget>
-#include <QButtonGroup>
+#include <algorithm>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +24,8 @@ namespace vistrel {
 namespace {
 
 constexpr int sheetWidth = 500;
+constexpr int sheetPadding = 24;
+constexpr int contentWidth = sheetWidth - 2 * sheetPadding;
 constexpr const char* radioCardProperty = "vistrelRadioCard";
 
 // A choice drawn as a card: tinted while chosen, lit under the pointer, and a radio button to
@@ -36,6 +39,15 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setProperty(radioCardProperty, true);
     }
+
+    // The details wrap inside the sheet's width rather than widen it.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return layout()->totalHeightForWidth(width); }
+    QSize sizeHint() const override {
+        const int width = std::min(BrandButtonStyle::sizeHint().width(), contentWidth);
+        return QSize(width, heightForWidth(width));
+    }
+    QSize minimumSizeHint() const override { return QSize(0, heightForWidth(contentWidth)); }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -111,16 +123,14 @@ CloudSyncActivationSheet::CloudSyncActivationSheet(const CloudSyncActivationRequ
     setObjectName(QStringLiteral("cloudSyncActivationSheet"));
     setAttribute(Qt::WA_WindowPropagation);
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(sheetWidth);
     setAppFont(m_title, AppFont::title2().weighted(QFont::Bold));
     m_summary->setObjectName(QStringLiteral("summary"));
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
+    column->setContentsMargins(sheetPadding, sheetPadding, sheetPadding, sheetPadding);
     column->setSpacing(16);
-    column->setSizeConstraint(QLayout::SetMinAndMaxSize);
     column->addWidget(m_title);
     column->addWidget(m_summary);
     auto* options = new QVBoxLayout;
@@ -166,6 +176,22 @@ CloudSyncActivationSheet::CloudSyncActivationSheet(const CloudSyncActivationRequ
     retranslate();
     refresh();
     m_activate->setFocus();
+}
+
+void CloudSyncActivationSheet::fitHeight() {
+    // 500 wide whatever the texts; as tall as they need at that width, in any language and
+    // text size.
+    QLayout* column = layout();
+    if (!column)
+        return;
+    // The labels just worded anew have asked their layouts to follow; until those requests
+    // are handled, the cards would measure the old texts.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    column->invalidate();
+    const int height = column->hasHeightForWidth() ? column->totalHeightForWidth(sheetWidth)
+                                                   : column->totalSizeHint().height();
+    setFixedSize(sheetWidth, height);
 }
 
 CloudSyncActivationSheet::Option CloudSyncActivationSheet::makeOption(CloudSyncFirstChoice choice) {
@@ -245,11 +271,14 @@ void CloudSyncActivationSheet::retranslate() {
                            "modification.")));
     m_cancel->setText(environmentText(this, Fr::text("Annuler")));
     m_activate->setText(environmentText(this, Fr::text("Activer")));
+    fitHeight();
 }
 
 void CloudSyncActivationSheet::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
         retranslate();
+    else if (event->type() == QEvent::FontChange)
+        fitHeight();
     QDialog::changeEvent(event);
 }
 

@@ -45,6 +45,7 @@ private:
     Option makeOption(CloudSyncFirstChoice choice);
     void retranslate();
     void refresh();
+    void fitHeight();
 
     CloudSyncActivationRequest m_request;
     CloudSyncFirstChoice m_choice = CloudSyncFirstChoice::combine;
