@@ -48,8 +48,11 @@ struct BannerScreen {
         layout = new QVBoxLayout(&window);
         window.resize(820, 700);
     }
-    void show(QWidget* host) {
-        layout->addWidget(host);
+    // A banner takes its own height, as in the column of its screen; a screen fills the window.
+    void show(QWidget* host, bool fills = false) {
+        layout->addWidget(host, fills ? 1 : 0);
+        if (!fills)
+            layout->addStretch(1);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         settle();
@@ -84,7 +87,7 @@ QStringList names(const QList<QWidget*>& banners) {
 TEST(CloudBannersTest, TheDeploymentScreenStacksItsFiveBannersInOrder) {
     BannerScreen screen;
     auto* view = new DeploymentView(*screen.viewModels);
-    screen.show(view);
+    screen.show(view, true);
     screen.model->selectProfile(screen.localID);
     screen.settle();
     auto* stack = view->slot(QStringLiteral("cloudBannersSlot"))->findChild<CloudBannerStack*>();
@@ -151,7 +154,7 @@ TEST(CloudBannersTest, TheFoldersPageShowsTheFinishBannerWithoutItsButton) {
     auto* page = new LocationView(*screen.viewModels->profileEditor(&owner),
                                   *screen.viewModels->deploymentPaths(&owner), nullptr,
                                   screen.viewModels->cloudBanners(&owner));
-    screen.show(page);
+    screen.show(page, true);
     screen.model->selectProfile(screen.localID);
     screen.settle();
     EXPECT_FALSE(shown(page->cloudProfileFinishSlot()));

@@ -1,6 +1,7 @@
 #include "SyncScreenFixture.h"
 
 #include "support/ScreenPictures.h"
+#include "ui/design/MotionPreference.h"
 #include "ui/sync/CloudSyncActivationSheet.h"
 #include "ui/sync/SyncView.h"
 
@@ -14,6 +15,8 @@ namespace vistrel::testing {
 
 SyncScreen::SyncScreen(bool withAccount, std::vector<SyncProfile> profiles) {
     preparePictures();
+    // The switch's knob then stands where the state says when the page is pictured.
+    setApplicationReducesMotion(true);
     fakes.services.cloudSyncAllowed = true;
     if (withAccount) {
         fakes.services.cloudTransport = std::make_shared<MemoryCloudTransport>(cloud);
@@ -41,6 +44,7 @@ SyncScreen::SyncScreen(bool withAccount, std::vector<SyncProfile> profiles) {
 }
 
 SyncScreen::~SyncScreen() {
+    setApplicationReducesMotion(false);
     if (page && page->sheet())
         page->sheet()->reject();
     settle();
