@@ -77,8 +77,7 @@ struct AppServices {
     // given, from `makeCloudSyncTransport` over the same keyring and CA.
     bool cloudSyncAllowed = false;
     CloudSyncSetupEnvironment cloudSetup;
-    std::function<std::shared_ptr<CloudSyncTransport>(const CloudSyncAccount&)>
-        makeCloudTransport;
+    std::function<std::shared_ptr<CloudSyncTransport>(const CloudSyncAccount&)> makeCloudTransport;
     std::shared_ptr<WorkerPool> workers;
     // The manual deployment's transfer service; none: the model builds one on the workers and
     // the transport factory when the manual deployment is first used.

@@ -23,27 +23,27 @@ const CloudSyncAccount earlierAccount{QUrl(QStringLiteral("https://dav.example.o
 // keyring of the fakes.
 struct AccountComputer : CloudComputer {
     AccountComputer()
-        : CloudComputer(std::make_shared<MemoryCloudTransport>(std::make_shared<MemoryCloudServer>()),
-                        {named("Vitrine")}, [](testing::ModelServices& fakes) {
-                            fakes.services.cloudSyncAllowed = true;
-                            fakes.settings->setValue(cloudSyncAccountSettingsKey,
-                                                     QJsonDocument(earlierAccount.toJson())
-                                                         .toJson(QJsonDocument::Compact));
-                            testing::waitFor(fakes.services.keychain->savePassword(
-                                QStringLiteral("earlier password"), cloudSyncPasswordAccount));
-                            testing::waitFor(fakes.services.keychain->savePassword(
-                                QStringLiteral("earlier key"), cloudSyncKeyAccount));
-                        }) {
+        : CloudComputer(
+              std::make_shared<MemoryCloudTransport>(std::make_shared<MemoryCloudServer>()),
+              {named("Vitrine")}, [](testing::ModelServices& fakes) {
+                  fakes.services.cloudSyncAllowed = true;
+                  fakes.settings->setValue(
+                      cloudSyncAccountSettingsKey,
+                      QJsonDocument(earlierAccount.toJson()).toJson(QJsonDocument::Compact));
+                  testing::waitFor(fakes.services.keychain->savePassword(
+                      QStringLiteral("earlier password"), cloudSyncPasswordAccount));
+                  testing::waitFor(fakes.services.keychain->savePassword(
+                      QStringLiteral("earlier key"), cloudSyncKeyAccount));
+              }) {
         enable();
     }
     std::optional<QString> secret(const QString& account) {
         return testing::waitFor(fakes.services.keychain->password(account, false));
     }
     bool setUp(const char* address) {
-        return testing::waitFor(model->setUpCloudAccount(QString::fromUtf8(address),
-                                                         QStringLiteral("bob"),
-                                                         QStringLiteral("new password"),
-                                                         QStringLiteral("new phrase")));
+        return testing::waitFor(
+            model->setUpCloudAccount(QString::fromUtf8(address), QStringLiteral("bob"),
+                                     QStringLiteral("new password"), QStringLiteral("new phrase")));
     }
 };
 
@@ -59,10 +59,11 @@ TEST(AppModelCloudAccountTest, AFailedCheckSaysWhyAndChangesNothingElse) {
         const char* error;
     };
     // A closed port on this machine fails at once, as a server that is not there does.
-    for (const Case& c :
-         {Case{"http://dav.example.org/", "L’adresse du serveur WebDAV doit commencer par « https:// »."},
-          Case{"https://127.0.0.1:1/", "Le serveur WebDAV ne répond pas ou son certificat n’est pas "
-                                       "fiable."}}) {
+    for (const Case& c : {Case{"http://dav.example.org/",
+                               "L’adresse du serveur WebDAV doit commencer par « https:// »."},
+                          Case{"https://127.0.0.1:1/",
+                               "Le serveur WebDAV ne répond pas ou son certificat n’est pas "
+                               "fiable."}}) {
         EXPECT_FALSE(computer.setUp(c.address)) << c.address;
         EXPECT_EQ(model.cloudAccountError(), QString::fromUtf8(c.error)) << c.address;
         EXPECT_FALSE(model.isSettingUpCloudAccount());
@@ -158,8 +159,10 @@ TEST(AppModelCloudAccountTest, SeeingANoticeOpensThePageTheChangeConcerns) {
         Page page;
     };
     const Case cases[] = {
-        {true, true, true, true, Page::location},    {false, true, true, true, Page::connection},
-        {false, false, true, true, Page::location},  {false, false, false, true, Page::protections},
+        {true, true, true, true, Page::location},
+        {false, true, true, true, Page::connection},
+        {false, false, true, true, Page::location},
+        {false, false, false, true, Page::protections},
         {false, false, false, false, Page::protections},
     };
     for (const Case& c : cases) {

@@ -18,9 +18,9 @@
 #include "ui/deployment/RemoteHousekeepingBanners.h"
 #include "ui/deployment/RemoteHousekeepingSheet.h"
 #include "ui/deployment/ScreenSlot.h"
-#include "ui/sync/CloudBannerStack.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/NoProfileCard.h"
+#include "ui/sync/CloudBannerStack.h"
 
 #include <QEvent>
 #include <QPainter>

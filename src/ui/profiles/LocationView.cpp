@@ -7,7 +7,6 @@
 #include "ui/deployment/DeploymentPathColumn.h"
 #include "ui/deployment/PathColumnsBox.h"
 #include "ui/deployment/ScreenSlot.h"
-#include "ui/sync/CloudBanners.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/EditableDeploymentPathField.h"
@@ -15,6 +14,7 @@
 #include "ui/design/MotionPreference.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/profiles/ProfileWidgets.h"
+#include "ui/sync/CloudBanners.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -9,7 +9,6 @@
 #include "ui/design/WidgetLook.h"
 
 #include <QAccessibleWidget>
-#include <algorithm>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -18,6 +17,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vistrel {
 

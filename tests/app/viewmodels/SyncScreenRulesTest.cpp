@@ -46,9 +46,9 @@ TEST(SyncScreenRulesTest, TheActivationSummaryCountsBothSides) {
                     "Il server WebDAV contiene 1 profilo/i. Questo computer ne contiene 1.",
                     "De WebDAV-server bevat 1 profiel(en). Deze computer bevat er 1."},
                    "summary");
-    EXPECT_EQ(activationSummaryText(1234, 0, AppLanguage::french),
-              QStringLiteral(
-                  "Le serveur WebDAV contient 1234 profil(s). Cet ordinateur en contient 0."));
+    EXPECT_EQ(
+        activationSummaryText(1234, 0, AppLanguage::french),
+        QStringLiteral("Le serveur WebDAV contient 1234 profil(s). Cet ordinateur en contient 0."));
 }
 
 TEST(SyncScreenRulesTest, TheRestoreTitleFollowsTheCountThenTheSettings) {
@@ -98,10 +98,12 @@ TEST(SyncScreenRulesTest, TheRestoreTitleFollowsTheCountThenTheSettings) {
         expectWordings([&c](AppLanguage l) { return restoreTitle(c.profiles, c.settings, l); },
                        c.expected, "restore title");
     // No profile gives the settings sentence even when the settings did not change.
-    EXPECT_EQ(restoreTitle(0, true, AppLanguage::french), restoreTitle(0, false, AppLanguage::french));
+    EXPECT_EQ(restoreTitle(0, true, AppLanguage::french),
+              restoreTitle(0, false, AppLanguage::french));
 }
 
-CloudSyncNotice changedNotice(CloudProfileChange change, const QString& name = QStringLiteral("Site")) {
+CloudSyncNotice changedNotice(CloudProfileChange change,
+                              const QString& name = QStringLiteral("Site")) {
     CloudSyncNotice notice;
     notice.profileName = name;
     notice.kind = CloudSyncNotice::Kind::changed;
@@ -230,13 +232,12 @@ TEST(SyncScreenRulesTest, TheRemovedNoticeMentionsAVersionOnlyWhenOneWasWritten)
         "El perfil «Blog» se eliminó en otro ordenador a las 14:05.",
         "Il profilo «Blog» è stato eliminato su un altro computer alle 14:05.",
         "Het profiel ‘Blog’ is om 14:05 op een andere computer verwijderd."};
-    const Wordings versionSentence = {
-        "Une sauvegarde de cet ordinateur a été enregistrée avant.",
-        "A backup of this computer was saved first.",
-        "Foi guardada antes uma cópia de segurança deste computador.",
-        "Antes se guardó una copia de seguridad de este ordenador.",
-        "Prima è stato salvato un backup di questo computer.",
-        "Eerst is een back-up van deze computer bewaard."};
+    const Wordings versionSentence = {"Une sauvegarde de cet ordinateur a été enregistrée avant.",
+                                      "A backup of this computer was saved first.",
+                                      "Foi guardada antes uma cópia de segurança deste computador.",
+                                      "Antes se guardó una copia de seguridad de este ordenador.",
+                                      "Prima è stato salvato un backup di questo computer.",
+                                      "Eerst is een back-up van deze computer bewaard."};
     for (const bool saved : {false, true}) {
         CloudSyncNotice notice;
         notice.profileName = QStringLiteral("Blog");
@@ -281,7 +282,8 @@ TEST(SyncScreenRulesTest, EachFailureHasItsSymbolAndRemedy) {
 }
 
 TEST(SyncScreenRulesTest, OnlyAnHttpsAddressWithAHostMaySend) {
-    const QString refused = QStringLiteral("L’adresse du serveur WebDAV doit commencer par « https:// ».");
+    const QString refused =
+        QStringLiteral("L’adresse du serveur WebDAV doit commencer par « https:// ».");
     struct Case {
         const char* address;
         bool valid;
@@ -340,7 +342,8 @@ SyncProfile profile(const char* name, RemoteProtocol protocol, bool source, bool
 TEST(SyncScreenRulesTest, RestoreRowsSayWhatEachProfileStillLacks) {
     const SyncProfile ready = profile("Prêt", RemoteProtocol::sftp, true, false);
     const SyncProfile server = profile("Serveur", RemoteProtocol::sftp, false, false);
-    const SyncProfile forgets = profile("Sans mot de passe", RemoteProtocol::ftp, true, false, false);
+    const SyncProfile forgets =
+        profile("Sans mot de passe", RemoteProtocol::ftp, true, false, false);
     const SyncProfile localBoth = profile("Local", RemoteProtocol::local, false, false);
     const SyncProfile localTarget = profile("Cible", RemoteProtocol::local, true, false);
     const SyncProfile edited = profile("Édité", RemoteProtocol::sftp, true, false);
@@ -348,8 +351,8 @@ TEST(SyncScreenRulesTest, RestoreRowsSayWhatEachProfileStillLacks) {
 
     CloudRestorePresentation restored;
     restored.kind = CloudRestorePresentation::Kind::restored;
-    restored.restoredProfileIDs = {QUuid::createUuid(), ready.id, server.id, forgets.id,
-                                   localBoth.id, localTarget.id, edited.id};
+    restored.restoredProfileIDs = {QUuid::createUuid(), ready.id,       server.id, forgets.id,
+                                   localBoth.id,        localTarget.id, edited.id};
     restored.passwordsFound = {ready.id};
 
     // The edited profile's password known to the editor needs no tag.
@@ -395,7 +398,8 @@ TEST(SyncScreenRulesTest, ARestoreWithNothingLeftToDoShowsNoBanner) {
     restored.restoredProfileIDs = {ready.id};
     restored.passwordsFound = {ready.id};
     restored.settingsChanged = true;
-    std::vector<RestoreRow> rows = restoreRows(restored, {ready}, ready, PasswordCredentialState::missing);
+    std::vector<RestoreRow> rows =
+        restoreRows(restored, {ready}, ready, PasswordCredentialState::missing);
     EXPECT_TRUE(rows.empty());
     EXPECT_FALSE(showsRestoredBanner(restored, rows)) << "even with the settings restored";
 

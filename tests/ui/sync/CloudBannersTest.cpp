@@ -1,7 +1,8 @@
 // The cloud banners in their three hosts, on the real model: which show, in which order, what
 // their buttons do; pictured in each state.
-#include "SyncScreenFixture.h"
+#include "ui/sync/CloudBanners.h"
 
+#include "SyncScreenFixture.h"
 #include "app/viewmodels/CloudBannersViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 #include "app/viewmodels/ProfileEditorViewModel.h"
@@ -13,7 +14,6 @@
 #include "ui/profiles/LocationView.h"
 #include "ui/sync/CloudBannerBox.h"
 #include "ui/sync/CloudBannerStack.h"
-#include "ui/sync/CloudBanners.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -102,20 +102,19 @@ TEST(CloudBannersTest, TheDeploymentScreenStacksItsFiveBannersInOrder) {
     notice.receivedAt = screen.fakes.clock->now();
     screen.access().setCloudSyncNotice(notice);
     screen.settle();
-    EXPECT_EQ(names(stack->shownBanners()),
-              (QStringList{QStringLiteral("cloudRestoreBanner"), QStringLiteral("noLocalFolderBanner"),
-                           QStringLiteral("cloudSyncNoticeBanner")}));
+    EXPECT_EQ(names(stack->shownBanners()), (QStringList{QStringLiteral("cloudRestoreBanner"),
+                                                         QStringLiteral("noLocalFolderBanner"),
+                                                         QStringLiteral("cloudSyncNoticeBanner")}));
     CloudRestorePresentation restored{Kind::restored};
     restored.restoredProfileIDs = {screen.localID};
     screen.access().setCloudRestore(restored);
     screen.markToFinish(screen.serverID);
     screen.model->selectProfile(screen.serverID);
     screen.settle();
-    EXPECT_EQ(names(stack->shownBanners()),
-              (QStringList{QStringLiteral("appFolderRecoveredBanner"),
-                           QStringLiteral("cloudRestoreBanner"),
-                           QStringLiteral("cloudProfileFinishBanner"),
-                           QStringLiteral("cloudSyncNoticeBanner")}));
+    EXPECT_EQ(names(stack->shownBanners()), (QStringList{QStringLiteral("appFolderRecoveredBanner"),
+                                                         QStringLiteral("cloudRestoreBanner"),
+                                                         QStringLiteral("cloudProfileFinishBanner"),
+                                                         QStringLiteral("cloudSyncNoticeBanner")}));
     // Above the housekeeping banners, below the error list.
     const QWidget* column = view->findChild<QWidget*>(QStringLiteral("deploymentColumn"));
     auto* slotWidget = view->slot(QStringLiteral("cloudBannersSlot"));
@@ -141,7 +140,8 @@ TEST(CloudBannersTest, TheManualScreenStackHoldsTheTwoAboutTheEditedProfile) {
     EXPECT_EQ(names(stack->shownBanners()), QStringList{QStringLiteral("noLocalFolderBanner")});
     screen.markToFinish(screen.localID);
     screen.settle();
-    EXPECT_EQ(names(stack->shownBanners()), QStringList{QStringLiteral("cloudProfileFinishBanner")});
+    EXPECT_EQ(names(stack->shownBanners()),
+              QStringList{QStringLiteral("cloudProfileFinishBanner")});
     screen.model->selectProfile(screen.serverID);
     screen.settle();
     EXPECT_TRUE(stack->shownBanners().empty()) << "the server profile has its folder";

@@ -3,7 +3,6 @@
 // checked, the switch, the first-sync sheet on a second computer, the bad accounts that must
 // leave the first one syncing, and the removal.
 #include "SyncScreenFixture.h"
-
 #include "app/viewmodels/SyncViewModel.h"
 #include "platform/SecretServiceCredentialStore.h"
 #include "support/ScreenPictures.h"
@@ -105,10 +104,10 @@ struct LiveComputer {
     // Types the account as a user would, key by key, over what the fields held.
     void type(const QUrl& address, const QString& user, const QString& password,
               const QString& phrase) {
-        for (const auto& [field, text] :
-             {std::pair{account().addressField(), address.toString()},
-              std::pair{account().userField(), user}, std::pair{account().passwordField(), password},
-              std::pair{account().passphraseField(), phrase}}) {
+        for (const auto& [field, text] : {std::pair{account().addressField(), address.toString()},
+                                          std::pair{account().userField(), user},
+                                          std::pair{account().passwordField(), password},
+                                          std::pair{account().passphraseField(), phrase}}) {
             field->setFocus();
             field->selectAll();
             QTest::keyClick(field, Qt::Key_Backspace);
@@ -190,8 +189,9 @@ TEST_F(SyncPageLiveTest, TwoComputersMeetThroughTheCheckedAccountAndPartWithIt) 
     auto* sheet = second.page->sheet();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
-    EXPECT_EQ(sheet->summary()->text(),
-              QStringLiteral("Le serveur WebDAV contient 1 profil(s). Cet ordinateur en contient 1."));
+    EXPECT_EQ(
+        sheet->summary()->text(),
+        QStringLiteral("Le serveur WebDAV contient 1 profil(s). Cet ordinateur en contient 1."));
     testing::pictureStandardVariants(*sheet, QStringLiteral("live-sheet"));
     QTest::mouseClick(sheet->activateButton(), Qt::LeftButton);
     second.settle();

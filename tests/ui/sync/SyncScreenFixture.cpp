@@ -20,8 +20,9 @@ SyncScreen::SyncScreen(bool withAccount, std::vector<SyncProfile> profiles) {
     fakes.services.cloudSyncAllowed = true;
     if (withAccount) {
         fakes.services.cloudTransport = std::make_shared<MemoryCloudTransport>(cloud);
-        fakes.settings->setValue(cloudSyncAccountSettingsKey,
-                                 QJsonDocument(sampleAccount.toJson()).toJson(QJsonDocument::Compact));
+        fakes.settings->setValue(
+            cloudSyncAccountSettingsKey,
+            QJsonDocument(sampleAccount.toJson()).toJson(QJsonDocument::Compact));
     }
     model = fakes.makeLoadedModel(std::move(profiles));
     viewModels = std::make_unique<ViewModelFactory>(*model);

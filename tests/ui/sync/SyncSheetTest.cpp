@@ -1,7 +1,6 @@
 // The first-sync sheet over the sync page: one per request, the recommended choice first,
 // Return and Escape, the promise of a version only when one can be written.
 #include "SyncScreenFixture.h"
-
 #include "support/ScreenPictures.h"
 #include "support/WaitFor.h"
 #include "ui/design/BrandButtonStyle.h"
@@ -40,8 +39,9 @@ TEST(SyncSheetTest, TheSheetOpensOnTheRecommendedChoiceAndReturnActivatesIt) {
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_EQ(sheet->width(), 500);
     EXPECT_EQ(sheet->choice(), CloudSyncFirstChoice::combine);
-    EXPECT_EQ(sheet->summary()->text(),
-              QStringLiteral("Le serveur WebDAV contient 1 profil(s). Cet ordinateur en contient 1."));
+    EXPECT_EQ(
+        sheet->summary()->text(),
+        QStringLiteral("Le serveur WebDAV contient 1 profil(s). Cet ordinateur en contient 1."));
     EXPECT_EQ(sheet->backupLine(), nullptr) << "no archive password, so no version is written";
     QAccessible::Role role{};
     EXPECT_TRUE(accessibleState(sheet->option(CloudSyncFirstChoice::combine), &role).checked);

@@ -1,8 +1,9 @@
 // The sync page on the real model over a memory cloud: the state rows, the switch, the
 // account form and its bad input, the removal, the cards, the keyboard; pictured in each
 // state through the shared harness.
-#include "SyncScreenFixture.h"
+#include "ui/sync/SyncView.h"
 
+#include "SyncScreenFixture.h"
 #include "app/viewmodels/SyncViewModel.h"
 #include "support/ScreenPictures.h"
 #include "support/WaitFor.h"
@@ -13,7 +14,6 @@
 #include "ui/sync/CloudSyncActivationSheet.h"
 #include "ui/sync/SyncAccountSection.h"
 #include "ui/sync/SyncDates.h"
-#include "ui/sync/SyncView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -144,10 +144,10 @@ TEST(SyncViewTest, NothingMaySwitchWhileAnOperationRunsOrChangesWaitToBeSaved) {
         Phase phase;
         bool blocked;
     };
-    for (const Case& c : {Case{Phase::testingConnection, true}, Case{Phase::analyzing, true},
-                          Case{Phase::transferring, true}, Case{Phase::stopping, true},
-                          Case{Phase::ready, false}, Case{Phase::awaitingConfirmation, false},
-                          Case{Phase::completed, false}}) {
+    for (const Case& c :
+         {Case{Phase::testingConnection, true}, Case{Phase::analyzing, true},
+          Case{Phase::transferring, true}, Case{Phase::stopping, true}, Case{Phase::ready, false},
+          Case{Phase::awaitingConfirmation, false}, Case{Phase::completed, false}}) {
         access.setPhase(AppPhase(c.phase));
         screen.settle();
         EXPECT_EQ(page.syncSwitch()->isEnabled(), !c.blocked) << int(c.phase);
@@ -192,7 +192,8 @@ TEST(SyncViewTest, ABadAddressIsSaidAtOnceAndNothingIsSent) {
     screen.settle();
     EXPECT_FALSE(shown(account.addressProblem()));
     EXPECT_TRUE(account.submitButton()->isEnabled());
-    for (QLineEdit* field : {account.userField(), account.passwordField(), account.passphraseField()}) {
+    for (QLineEdit* field :
+         {account.userField(), account.passwordField(), account.passphraseField()}) {
         const QString kept = field->text();
         field->clear();
         screen.settle();
@@ -216,8 +217,9 @@ TEST(SyncViewTest, ReturnChecksTheAccountAndAFailureKeepsWhatWasTyped) {
     testing::waitFor(vistrel::waitFor(account.work()));
     screen.settle();
     EXPECT_TRUE(shown(account.errorLabel()));
-    EXPECT_EQ(account.errorLabel()->text(),
-              QStringLiteral("Le serveur WebDAV ne répond pas ou son certificat n’est pas fiable."));
+    EXPECT_EQ(
+        account.errorLabel()->text(),
+        QStringLiteral("Le serveur WebDAV ne répond pas ou son certificat n’est pas fiable."));
     EXPECT_EQ(account.passwordField()->text(), QStringLiteral("mot de passe"));
     EXPECT_EQ(account.passphraseField()->text(), QStringLiteral("phrase secrète"));
     EXPECT_FALSE(screen.fakes.settings->value(cloudSyncAccountSettingsKey));
@@ -227,10 +229,9 @@ TEST(SyncViewTest, ReturnChecksTheAccountAndAFailureKeepsWhatWasTyped) {
     AppModelTestAccess(*screen.model).setIsSettingUpCloudAccount(true);
     AppModelTestAccess(*screen.model).setCloudAccountError(std::nullopt);
     screen.settle();
-    for (QWidget* control : std::initializer_list<QWidget*>{account.addressField(), account.userField(),
-                                                            account.passwordField(),
-                                                            account.passphraseField(),
-                                                            account.submitButton()})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             account.addressField(), account.userField(), account.passwordField(),
+             account.passphraseField(), account.submitButton()})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_TRUE(shown(account.busyIndicator()));
     testing::pictureStandardVariants(screen.window, QStringLiteral("form-checking"));
@@ -336,10 +337,10 @@ TEST(SyncViewTest, TabReachesEveryControlAndEachIsNamed) {
     account.passwordField()->setText(QStringLiteral("pw"));
     account.passphraseField()->setText(QStringLiteral("phrase"));
     screen.settle();
-    const QList<QWidget*> controls{page.syncSwitch(),          account.addressField(),
-                                   account.userField(),        account.passwordField(),
-                                   account.passphraseField(),  account.cancelButton(),
-                                   account.submitButton(),     page.syncNowButton()};
+    const QList<QWidget*> controls{page.syncSwitch(),         account.addressField(),
+                                   account.userField(),       account.passwordField(),
+                                   account.passphraseField(), account.cancelButton(),
+                                   account.submitButton(),    page.syncNowButton()};
     page.syncSwitch()->setFocus(Qt::TabFocusReason);
     QSet<QWidget*> reached{page.syncSwitch()};
     for (int step = 0; step < 30 && reached.size() < controls.size(); ++step) {
