@@ -266,7 +266,8 @@ void SyncAccountSection::refresh() {
     m_cancel->setVisible(state.account.has_value());
     m_changeNote->setVisible(state.account.has_value());
     m_error->setVisible(state.accountError.has_value());
-    m_error->setText(state.accountError.value_or(QString()));
+    // Worded in the model's language; the window may speak another.
+    m_error->setText(state.accountError ? environmentText(this, *state.accountError) : QString());
     if (state.account)
         m_accountLine->setText(environmentText(this, Fr::text("Compte : %1 · %2"))
                                    .arg(state.account->user, state.account->address.toString()));

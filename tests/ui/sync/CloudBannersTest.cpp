@@ -294,6 +294,12 @@ TEST(CloudBannersTest, TheNoticeLeadsToThePageOrGoes) {
     screen.settle();
     EXPECT_FALSE(shown(banner.showButton())) << "a removal has nothing to see";
     testing::pictureStandardVariants(screen.window, QStringLiteral("notice-removed"));
+    // A name of 200 graphemes with a right-to-left override wraps, whole, as plain text.
+    notice.profileName = QStringLiteral("\u202E") + QString(199, u'é');
+    screen.access().setCloudSyncNotice(notice);
+    screen.settle();
+    EXPECT_TRUE(banner.sentence()->text().contains(notice.profileName));
+    testing::pictureStandardVariants(screen.window, QStringLiteral("notice-long-name"));
     QTest::mouseClick(banner.closeButton(), Qt::LeftButton);
     screen.settle();
     EXPECT_EQ(screen.model->cloudSyncNotice(), std::nullopt);
