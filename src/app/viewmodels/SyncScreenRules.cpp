@@ -118,6 +118,18 @@ QString noticeText(const CloudSyncNotice& notice, const QString& time, AppLangua
         .arg(name, time);
 }
 
+QString shownName(const QString& name) {
+    QString shown;
+    shown.reserve(name.size());
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+            continue;
+        shown.append(c);
+    }
+    return shown;
+}
+
 QString failureMessageKey(CloudSyncFailure failure) {
     switch (failure) {
     case CloudSyncFailure::noAccount:

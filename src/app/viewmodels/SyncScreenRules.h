@@ -32,6 +32,11 @@ QString restoreTitle(int restoredProfiles, bool settings, AppLanguage language,
 QString noticeText(const CloudSyncNotice& notice, const QString& time, AppLanguage language,
                    const TranslationTables& tables = TranslationTables::bundled());
 
+// A name as the banners show it: without the marks that change the direction of text
+// (U+202A–U+202E, U+2066–U+2069), which would otherwise turn the sentence around it, or a part
+// of it, and make it say something else. The name itself is kept as it is everywhere else.
+QString shownName(const QString& name);
+
 // The failure row: its message key, whether it shows the warning symbol of a passing outage
 // ("exclamationmark.icloud") rather than the stopped one ("icloud.slash"), and its button.
 enum class FailureButton { changeAccount, syncNow };

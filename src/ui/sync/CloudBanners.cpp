@@ -9,6 +9,7 @@
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
+#include "ui/design/WrappedPlainText.h"
 #include "ui/sync/CloudBannerBox.h"
 #include "ui/sync/CloudTag.h"
 #include "ui/sync/SyncDates.h"
@@ -193,8 +194,9 @@ void CloudRestoreBanner::rebuildRows() {
         auto* line = new QHBoxLayout;
         line->setContentsMargins(0, 6, 0, 6);
         line->setSpacing(8);
-        QLabel* name = makePlainLabel(QStringLiteral("name"), row, true);
-        name->setText(data.name);
+        auto* name = new WrappedPlainText(row);
+        name->setObjectName(QStringLiteral("name"));
+        name->setText(syncScreen::shownName(data.name));
         name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         setAppFont(name, AppFont::callout());
         line->addWidget(name, 1);
@@ -313,10 +315,11 @@ void NoLocalFolderBanner::changeEvent(QEvent* event) {
 CloudSyncNoticeBanner::CloudSyncNoticeBanner(CloudBannersViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
-    , m_sentence(makePlainLabel(QStringLiteral("sentence"), this, true))
+    , m_sentence(new WrappedPlainText(this))
     , m_show(borderedButton(QStringLiteral("show"), this))
     , m_close(roundCloseButton(QStringLiteral("close"), this)) {
     setObjectName(QStringLiteral("cloudSyncNoticeBanner"));
+    m_sentence->setObjectName(QStringLiteral("sentence"));
     setAppFont(m_sentence, AppFont::callout());
     m_sentence->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* row = new QHBoxLayout(this);
@@ -341,8 +344,10 @@ void CloudSyncNoticeBanner::refresh() {
     if (!notice)
         return;
     const AppLanguage language = environmentLanguage(this);
+    CloudSyncNotice shown = *notice;
+    shown.profileName = syncScreen::shownName(notice->profileName);
     m_sentence->setText(
-        syncScreen::noticeText(*notice, syncScreen::noticeTimeText(notice->receivedAt, language),
+        syncScreen::noticeText(shown, syncScreen::noticeTimeText(notice->receivedAt, language),
                                language, environmentTables(this)));
     setAccessibleName(m_sentence->text());
     m_show->setText(environmentText(this, Fr::text("Voir")));

@@ -14,6 +14,7 @@ class CloudBannerBox;
 class CloudBannersViewModel;
 class HousekeepingBanner;
 class ManualRoundButton;
+class WrappedPlainText;
 
 // The cloud banners of the main screens, each on the screens' shared view model. A banner
 // shows itself only while its situation holds and words its texts in its window's language;
@@ -112,7 +113,7 @@ class CloudSyncNoticeBanner final : public QWidget {
     Q_OBJECT
 public:
     explicit CloudSyncNoticeBanner(CloudBannersViewModel& viewModel, QWidget* parent = nullptr);
-    QLabel* sentence() const { return m_sentence; }
+    WrappedPlainText* sentence() const { return m_sentence; }
     QPushButton* showButton() const { return m_show; }
     ManualRoundButton* closeButton() const { return m_close; }
 
@@ -123,7 +124,7 @@ protected:
 private:
     void refresh();
     CloudBannersViewModel& m_viewModel;
-    QLabel* m_sentence;
+    WrappedPlainText* m_sentence;
     QPushButton* m_show;
     ManualRoundButton* m_close;
 };

@@ -214,6 +214,14 @@ TEST(SyncScreenRulesTest, TheProtectionListNamesTwoThenAnEllipsis) {
     EXPECT_TRUE(listed({QStringLiteral("a")}).contains(QStringLiteral("retiré « a ». L’analyse")));
 }
 
+TEST(SyncScreenRulesTest, AShownNameLosesOnlyItsDirectionMarks) {
+    EXPECT_EQ(shownName(QStringLiteral("\u202Egpj.exe\u202C « Site » <b>%1</b>")),
+              QStringLiteral("gpj.exe « Site » <b>%1</b>"));
+    EXPECT_EQ(shownName(QStringLiteral("\u2067שלום\u2069 \u202Ax\u202B\u202D")),
+              QStringLiteral("שלום x"));
+    EXPECT_EQ(shownName(QStringLiteral("Vitrine")), QStringLiteral("Vitrine"));
+}
+
 TEST(SyncScreenRulesTest, ANameGoesInUnchangedMarkupAndQuotesIncluded) {
     const QString name = QStringLiteral("<b>« Site » %1</b>\u202E");
     const QString sentence =

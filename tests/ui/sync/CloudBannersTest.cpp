@@ -11,6 +11,7 @@
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/HousekeepingBanner.h"
 #include "ui/design/ManualGlyphButtons.h"
+#include "ui/design/WrappedPlainText.h"
 #include "ui/profiles/LocationView.h"
 #include "ui/sync/CloudBannerBox.h"
 #include "ui/sync/CloudBannerStack.h"
@@ -279,8 +280,8 @@ TEST(CloudBannersTest, TheNoticeLeadsToThePageOrGoes) {
     screen.access().setCloudSyncNotice(notice);
     screen.settle();
     ASSERT_TRUE(shown(&banner));
-    EXPECT_EQ(banner.sentence()->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(banner.sentence()->text().startsWith(QStringLiteral("« Vitrine <b>gras</b> »")));
+    EXPECT_TRUE(banner.sentence()->text().startsWith(QStringLiteral("« Vitrine <b>gras</b> »")))
+        << banner.sentence()->text().toStdString();
     EXPECT_TRUE(shown(banner.showButton()));
     testing::pictureStandardVariants(screen.window, QStringLiteral("notice-changed"));
     QTest::mouseClick(banner.showButton(), Qt::LeftButton);
@@ -294,11 +295,14 @@ TEST(CloudBannersTest, TheNoticeLeadsToThePageOrGoes) {
     screen.settle();
     EXPECT_FALSE(shown(banner.showButton())) << "a removal has nothing to see";
     testing::pictureStandardVariants(screen.window, QStringLiteral("notice-removed"));
-    // A name of 200 graphemes with a right-to-left override wraps, whole, as plain text.
+    // A name of 200 graphemes wraps, whole, as plain text; its right-to-left override does not
+    // reach the sentence.
     notice.profileName = QStringLiteral("\u202E") + QString(199, u'é');
     screen.access().setCloudSyncNotice(notice);
     screen.settle();
-    EXPECT_TRUE(banner.sentence()->text().contains(notice.profileName));
+    EXPECT_TRUE(banner.sentence()->text().contains(QString(199, u'é')));
+    EXPECT_FALSE(banner.sentence()->text().contains(QChar(0x202E)));
+    EXPECT_LE(screen.window.width(), 820) << "the name wraps inside itself";
     testing::pictureStandardVariants(screen.window, QStringLiteral("notice-long-name"));
     QTest::mouseClick(banner.closeButton(), Qt::LeftButton);
     screen.settle();
