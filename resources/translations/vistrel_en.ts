@@ -4465,5 +4465,329 @@ master</translation>
         <source>Utiliser le déploiement manuel</source>
         <translation>Using manual deployment</translation>
     </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas pu effacer les informations du compte WebDAV. Réessayez après avoir fermé ses autres demandes.</source>
+        <translation>The desktop keyring could not erase the WebDAV account details. Try again after closing its other prompts.</translation>
+    </message>
+    <message>
+        <source>Aucun compte WebDAV utilisable sur cet ordinateur : renseignez-le dans « Compte WebDAV ».</source>
+        <translation>No usable WebDAV account on this computer: fill it in under “WebDAV account”.</translation>
+    </message>
+    <message>
+        <source>En pause : le serveur WebDAV refuse l’accès de Vistrel sur cet ordinateur.</source>
+        <translation>Paused: the WebDAV server refuses Vistrel access from this computer.</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV est momentanément indisponible. Nouvel essai automatique.</source>
+        <translation>The WebDAV server is temporarily unavailable. Retrying automatically.</translation>
+    </message>
+    <message>
+        <source>L’espace du serveur WebDAV est plein : la synchronisation est en pause.</source>
+        <translation>The WebDAV server’s storage is full: sync is paused.</translation>
+    </message>
+    <message>
+        <source>Les données de Vistrel ont été supprimées du serveur WebDAV : la synchronisation est désactivée. Réactivez-la pour envoyer les profils de cet ordinateur.</source>
+        <translation>Vistrel’s data was deleted from the WebDAV server: sync is turned off. Turn it on again to send this computer’s profiles.</translation>
+    </message>
+    <message>
+        <source>La phrase secrète enregistrée n’ouvre plus les données du serveur.</source>
+        <translation>The saved passphrase no longer opens the server’s data.</translation>
+    </message>
+    <message>
+        <source>Dossiers locaux de chaque profil (source, et cible d’une destination locale)</source>
+        <translation>Each profile’s local folders (source, and target of a local destination)</translation>
+    </message>
+    <message>
+        <source>Dossier local de chaque profil</source>
+        <translation>Each profile’s local folder</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local source et le dossier local cible : ils restent propres à chaque ordinateur.</source>
+        <translation>Choose the local source folder and the local target folder: they stay specific to each computer.</translation>
+    </message>
+    <message>
+        <source>Pour chaque profil : choisissez le dossier local et saisissez le mot de passe (jamais synchronisés). L’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>For each profile: choose the local folder and enter the password (never synced). The server identity will be verified at the first connection test.</translation>
+    </message>
+    <message>
+        <source>Pour chaque profil : choisissez ses dossiers locaux et, pour un serveur, saisissez le mot de passe (jamais synchronisés). L’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>For each profile: choose its local folders and, for a server, enter the password (never synced). The server identity will be verified at the first connection test.</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : aucun compte WebDAV sur cet ordinateur</source>
+        <translation>WebDAV server unavailable: no WebDAV account on this computer</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : l’accès de Vistrel est refusé</source>
+        <translation>WebDAV server unavailable: Vistrel’s access is refused</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : espace plein</source>
+        <translation>WebDAV server unavailable: storage full</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : la phrase secrète enregistrée n’ouvre plus ses données</source>
+        <translation>WebDAV server unavailable: the saved passphrase no longer opens its data</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : vérifiez la connexion Internet</source>
+        <translation>WebDAV server unavailable: check the Internet connection</translation>
+    </message>
+    <message>
+        <source>Dossier Vistrel introuvable · profils récupérés depuis le serveur WebDAV</source>
+        <translation>Vistrel folder not found · profiles recovered from the WebDAV server</translation>
+    </message>
+    <message>
+        <source>%1 a disparu. Vos profils et réglages ont été reconstruits depuis le serveur WebDAV. Choisissez où recréer le dossier pour l’Espace de travail et les sauvegardes.</source>
+        <translation>%1 has disappeared. Your profiles and settings were rebuilt from the WebDAV server. Choose where to recreate the folder for the Workspace and the backups.</translation>
+    </message>
+    <message>
+        <source>Choisir un dossier…</source>
+        <translation>Choose a Folder…</translation>
+    </message>
+    <message>
+        <source>Récupération de vos profils et réglages depuis le serveur WebDAV…</source>
+        <translation>Recovering your profiles and settings from the WebDAV server…</translation>
+    </message>
+    <message>
+        <source>Quelques secondes. Rien n’est envoyé au serveur ; aucune opération ne démarre.</source>
+        <translation>A few seconds. Nothing is sent to the server; no operation starts.</translation>
+    </message>
+    <message>
+        <source>Si vous utilisez la synchronisation sur un autre ordinateur, vos profils seront récupérés automatiquement dès que le serveur WebDAV sera disponible.</source>
+        <translation>If you use sync on another computer, your profiles will be recovered automatically as soon as the WebDAV server is available.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Terminer</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Attention · profil reçu du serveur WebDAV à terminer sur cet ordinateur</source>
+        <translation>Attention · profile received from the WebDAV server to finish on this computer</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local et saisissez le mot de passe ; l’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>Choose the local folder and enter the password; the server identity will be verified at the first connection test.</translation>
+    </message>
+    <message>
+        <source>Attention · aucun dossier local source choisi pour ce profil</source>
+        <translation>Attention · no local source folder chosen for this profile</translation>
+    </message>
+    <message>
+        <source>Attention · aucun dossier local choisi pour ce profil</source>
+        <translation>Attention · no local folder chosen for this profile</translation>
+    </message>
+    <message>
+        <source>La vérification du dossier local cible, l’analyse et les transferts ne sont disponibles qu’une fois le dossier local source choisi.</source>
+        <translation>Checking the local target folder, the analysis and transfers are only available once the local source folder is chosen.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant, l’analyse et les transferts ne sont disponibles qu’une fois le dossier local choisi.</source>
+        <translation>The remote folder, the analysis and transfers are only available once the local folder is chosen.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local source…</source>
+        <translation>Choose the Local Source Folder…</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local…</source>
+        <translation>Choose the Local Folder…</translation>
+    </message>
+    <message>
+        <source>Voir</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Activer la synchronisation WebDAV</source>
+        <translation>Turn On WebDAV Sync</translation>
+    </message>
+    <message>
+        <source>Réunir les profils (recommandé)</source>
+        <translation>Combine the profiles (recommended)</translation>
+    </message>
+    <message>
+        <source>Un profil identique n’est gardé qu’une fois ; les autres sont conservés côte à côte.</source>
+        <translation>An identical profile is kept only once; the others are kept side by side.</translation>
+    </message>
+    <message>
+        <source>Utiliser les profils du serveur WebDAV</source>
+        <translation>Use the WebDAV server’s profiles</translation>
+    </message>
+    <message>
+        <source>Les profils de cet ordinateur absents du serveur WebDAV sont retirés de cet ordinateur.</source>
+        <translation>This computer’s profiles that are not on the WebDAV server are removed from this computer.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de cet ordinateur est enregistrée avant toute modification.</source>
+        <translation>A backup of this computer is saved before any change.</translation>
+    </message>
+    <message>
+        <source>Activer</source>
+        <translation>Turn On</translation>
+    </message>
+    <message>
+        <source>Vérifier et enregistrer</source>
+        <translation>Check and Save</translation>
+    </message>
+    <message>
+        <source>Retirer le compte WebDAV ?</source>
+        <translation>Remove the WebDAV account?</translation>
+    </message>
+    <message>
+        <source>Vos profils restent ici et sur le serveur.</source>
+        <translation>Your profiles stay here and on the server.</translation>
+    </message>
+    <message>
+        <source>Compte : %1 · %2</source>
+        <translation>Account: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Compte WebDAV</source>
+        <translation>WebDAV account</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>Phrase secrète</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>La même phrase secrète sur chaque ordinateur : elle chiffre vos profils et ne quitte jamais cet ordinateur.</source>
+        <translation>The same passphrase on every computer: it encrypts your profiles and never leaves this computer.</translation>
+    </message>
+    <message>
+        <source>Changer de compte désactive la synchronisation sur cet ordinateur.</source>
+        <translation>Changing the account turns sync off on this computer.</translation>
+    </message>
+    <message>
+        <source>Modifier le compte…</source>
+        <translation>Change the Account…</translation>
+    </message>
+    <message>
+        <source>Retirer le compte…</source>
+        <translation>Remove the Account…</translation>
+    </message>
+    <message>
+        <source>Synchronisé</source>
+        <translation>Synced</translation>
+    </message>
+    <message>
+        <source>Profils : connexion sans mot de passe, dossier distant, protections, exclusions, déploiement, confirmations</source>
+        <translation>Profiles: connection without password, remote folder, protections, exclusions, deployment, confirmations</translation>
+    </message>
+    <message>
+        <source>Modèles de règles, langue, apparence, taille du texte, notifications, Déploiement manuel</source>
+        <translation>Rule templates, language, appearance, text size, notifications, Manual Deployment</translation>
+    </message>
+    <message>
+        <source>Propre à chaque ordinateur</source>
+        <translation>Specific to each computer</translation>
+    </message>
+    <message>
+        <source>Profil par défaut, connexion automatique, arrière-plan</source>
+        <translation>Default profile, automatic connection, background</translation>
+    </message>
+    <message>
+        <source>Sauvegardes, copies, historique</source>
+        <translation>Backups, copies, history</translation>
+    </message>
+    <message>
+        <source>Jamais synchronisé</source>
+        <translation>Never synced</translation>
+    </message>
+    <message>
+        <source>Mots de passe (trousseau du bureau de cet ordinateur)</source>
+        <translation>Passwords (this computer’s desktop keyring)</translation>
+    </message>
+    <message>
+        <source>Identité des serveurs, vérifiée sur chaque ordinateur</source>
+        <translation>Server identity, verified on each computer</translation>
+    </message>
+    <message>
+        <source>Exceptions de Cette session</source>
+        <translation>This Session’s exceptions</translation>
+    </message>
+    <message>
+        <source>Synchronisation…</source>
+        <translation>Syncing…</translation>
+    </message>
+    <message>
+        <source>Synchronisation WebDAV</source>
+        <translation>WebDAV Sync</translation>
+    </message>
+    <message>
+        <source>Vos profils et réglages sur tous vos ordinateurs reliés au même serveur WebDAV. Ils restent aussi enregistrés sur cet ordinateur : Vistrel fonctionne sans réseau et envoie les changements à son retour.</source>
+        <translation>Your profiles and settings on all your computers connected to the same WebDAV server. They also stay saved on this computer: Vistrel works without a network and sends the changes when it returns.</translation>
+    </message>
+    <message>
+        <source>Chiffré de bout en bout : ni le serveur WebDAV ni le développeur de Vistrel ne peuvent lire vos serveurs, utilisateurs et chemins.</source>
+        <translation>End-to-end encrypted: neither the WebDAV server nor Vistrel’s developer can read your servers, users and paths.</translation>
+    </message>
+    <message>
+        <source>Synchroniser maintenant</source>
+        <translation>Sync Now</translation>
+    </message>
+    <message>
+        <source>À jour · %1 profil(s) · %2</source>
+        <translation>Up to date · %1 profile(s) · %2</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV contient %1 profil(s). Cet ordinateur en contient %2.</source>
+        <translation>The WebDAV server contains %1 profile(s). This computer contains %2.</translation>
+    </message>
+    <message>
+        <source>Vos réglages ont été récupérés depuis le serveur WebDAV</source>
+        <translation>Your settings were restored from the WebDAV server</translation>
+    </message>
+    <message>
+        <source>1 profil et vos réglages récupérés depuis le serveur WebDAV</source>
+        <translation>1 profile and your settings restored from the WebDAV server</translation>
+    </message>
+    <message>
+        <source>%1 profils et vos réglages récupérés depuis le serveur WebDAV</source>
+        <translation>%1 profiles and your settings restored from the WebDAV server</translation>
+    </message>
+    <message>
+        <source>1 profil récupéré depuis le serveur WebDAV</source>
+        <translation>1 profile restored from the WebDAV server</translation>
+    </message>
+    <message>
+        <source>%1 profils récupérés depuis le serveur WebDAV</source>
+        <translation>%1 profiles restored from the WebDAV server</translation>
+    </message>
+    <message>
+        <source>Le profil « %1 » a été supprimé sur un autre ordinateur à %2.</source>
+        <translation>The profile “%1” was deleted on another computer at %2.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de cet ordinateur a été enregistrée avant.</source>
+        <translation>A backup of this computer was saved first.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : Destination locale. Choisissez le dossier local cible de cet ordinateur dans Profils › Dossiers. L’analyse préparée a été effacée.</source>
+        <translation>“%1” changed on another computer at %2: Local destination. Choose this computer’s local target folder in Profiles › Folders. The prepared analysis was cleared.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : nouveau serveur. Saisissez le mot de passe ; l’identité du serveur sera vérifiée. L’analyse préparée a été effacée.</source>
+        <translation>“%1” changed on another computer at %2: new server. Enter the password; the server identity will be verified. The prepared analysis was cleared.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : désactivé ou retiré %3. L’analyse préparée a été effacée.</source>
+        <translation>“%1” changed on another computer at %2: disabled or removed %3. The prepared analysis was cleared.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : dossier distant modifié. L’analyse préparée a été effacée.</source>
+        <translation>“%1” changed on another computer at %2: remote folder changed. The prepared analysis was cleared.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2. L’analyse préparée a été effacée.</source>
+        <translation>“%1” changed on another computer at %2. The prepared analysis was cleared.</translation>
+    </message>
 </context>
 </TS>

@@ -4465,5 +4465,329 @@ master</translation>
         <source>Utiliser le déploiement manuel</source>
         <translation>Usar el despliegue manual</translation>
     </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas pu effacer les informations du compte WebDAV. Réessayez après avoir fermé ses autres demandes.</source>
+        <translation>El llavero del escritorio no pudo borrar los datos de la cuenta WebDAV. Vuelve a intentarlo después de cerrar sus otras solicitudes.</translation>
+    </message>
+    <message>
+        <source>Aucun compte WebDAV utilisable sur cet ordinateur : renseignez-le dans « Compte WebDAV ».</source>
+        <translation>Ninguna cuenta WebDAV utilizable en este ordenador: complétala en «Cuenta WebDAV».</translation>
+    </message>
+    <message>
+        <source>En pause : le serveur WebDAV refuse l’accès de Vistrel sur cet ordinateur.</source>
+        <translation>En pausa: el servidor WebDAV rechaza el acceso de Vistrel en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV est momentanément indisponible. Nouvel essai automatique.</source>
+        <translation>El servidor WebDAV no está disponible por el momento. Nuevo intento automático.</translation>
+    </message>
+    <message>
+        <source>L’espace du serveur WebDAV est plein : la synchronisation est en pause.</source>
+        <translation>El espacio del servidor WebDAV está lleno: la sincronización está en pausa.</translation>
+    </message>
+    <message>
+        <source>Les données de Vistrel ont été supprimées du serveur WebDAV : la synchronisation est désactivée. Réactivez-la pour envoyer les profils de cet ordinateur.</source>
+        <translation>Los datos de Vistrel se han eliminado del servidor WebDAV: la sincronización está desactivada. Reactívala para enviar los perfiles de este ordenador.</translation>
+    </message>
+    <message>
+        <source>La phrase secrète enregistrée n’ouvre plus les données du serveur.</source>
+        <translation>La frase secreta guardada ya no abre los datos del servidor.</translation>
+    </message>
+    <message>
+        <source>Dossiers locaux de chaque profil (source, et cible d’une destination locale)</source>
+        <translation>Carpetas locales de cada perfil (origen, y destino de un destino local)</translation>
+    </message>
+    <message>
+        <source>Dossier local de chaque profil</source>
+        <translation>Carpeta local de cada perfil</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local source et le dossier local cible : ils restent propres à chaque ordinateur.</source>
+        <translation>Elige la carpeta local de origen y la carpeta local de destino: son propias de cada ordenador.</translation>
+    </message>
+    <message>
+        <source>Pour chaque profil : choisissez le dossier local et saisissez le mot de passe (jamais synchronisés). L’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>Para cada perfil: elige la carpeta local e introduce la contraseña (nunca sincronizadas). La identidad del servidor se verificará en la primera prueba de conexión.</translation>
+    </message>
+    <message>
+        <source>Pour chaque profil : choisissez ses dossiers locaux et, pour un serveur, saisissez le mot de passe (jamais synchronisés). L’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>Para cada perfil: elige sus carpetas locales y, para un servidor, introduce la contraseña (nunca sincronizadas). La identidad del servidor se verificará en la primera prueba de conexión.</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : aucun compte WebDAV sur cet ordinateur</source>
+        <translation>Servidor WebDAV no disponible: ninguna cuenta WebDAV en este ordenador</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : l’accès de Vistrel est refusé</source>
+        <translation>Servidor WebDAV no disponible: se rechaza el acceso de Vistrel</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : espace plein</source>
+        <translation>Servidor WebDAV no disponible: espacio lleno</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : la phrase secrète enregistrée n’ouvre plus ses données</source>
+        <translation>Servidor WebDAV no disponible: la frase secreta guardada ya no abre sus datos</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : vérifiez la connexion Internet</source>
+        <translation>Servidor WebDAV no disponible: comprueba la conexión a Internet</translation>
+    </message>
+    <message>
+        <source>Dossier Vistrel introuvable · profils récupérés depuis le serveur WebDAV</source>
+        <translation>Carpeta Vistrel no encontrada · perfiles recuperados del servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>%1 a disparu. Vos profils et réglages ont été reconstruits depuis le serveur WebDAV. Choisissez où recréer le dossier pour l’Espace de travail et les sauvegardes.</source>
+        <translation>%1 ha desaparecido. Tus perfiles y ajustes se han reconstruido desde el servidor WebDAV. Elige dónde volver a crear la carpeta para el Espacio de trabajo y las copias de seguridad.</translation>
+    </message>
+    <message>
+        <source>Choisir un dossier…</source>
+        <translation>Elegir una carpeta…</translation>
+    </message>
+    <message>
+        <source>Récupération de vos profils et réglages depuis le serveur WebDAV…</source>
+        <translation>Recuperando tus perfiles y ajustes del servidor WebDAV…</translation>
+    </message>
+    <message>
+        <source>Quelques secondes. Rien n’est envoyé au serveur ; aucune opération ne démarre.</source>
+        <translation>Unos segundos. No se envía nada al servidor; no se inicia ninguna operación.</translation>
+    </message>
+    <message>
+        <source>Si vous utilisez la synchronisation sur un autre ordinateur, vos profils seront récupérés automatiquement dès que le serveur WebDAV sera disponible.</source>
+        <translation>Si usas la sincronización en otro ordenador, tus perfiles se recuperarán automáticamente en cuanto el servidor WebDAV esté disponible.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Terminer</source>
+        <translation>Completar</translation>
+    </message>
+    <message>
+        <source>Attention · profil reçu du serveur WebDAV à terminer sur cet ordinateur</source>
+        <translation>Atención · perfil recibido del servidor WebDAV por completar en este ordenador</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local et saisissez le mot de passe ; l’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>Elige la carpeta local e introduce la contraseña; la identidad del servidor se verificará en la primera prueba de conexión.</translation>
+    </message>
+    <message>
+        <source>Attention · aucun dossier local source choisi pour ce profil</source>
+        <translation>Atención · ninguna carpeta local de origen elegida para este perfil</translation>
+    </message>
+    <message>
+        <source>Attention · aucun dossier local choisi pour ce profil</source>
+        <translation>Atención · ninguna carpeta local elegida para este perfil</translation>
+    </message>
+    <message>
+        <source>La vérification du dossier local cible, l’analyse et les transferts ne sont disponibles qu’une fois le dossier local source choisi.</source>
+        <translation>La verificación de la carpeta local de destino, el análisis y las transferencias solo están disponibles una vez elegida la carpeta local de origen.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant, l’analyse et les transferts ne sont disponibles qu’une fois le dossier local choisi.</source>
+        <translation>La carpeta remota, el análisis y las transferencias solo están disponibles una vez elegida la carpeta local.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local source…</source>
+        <translation>Elegir la carpeta local de origen…</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local…</source>
+        <translation>Elegir la carpeta local…</translation>
+    </message>
+    <message>
+        <source>Voir</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Activer la synchronisation WebDAV</source>
+        <translation>Activar la sincronización WebDAV</translation>
+    </message>
+    <message>
+        <source>Réunir les profils (recommandé)</source>
+        <translation>Combinar los perfiles (recomendado)</translation>
+    </message>
+    <message>
+        <source>Un profil identique n’est gardé qu’une fois ; les autres sont conservés côte à côte.</source>
+        <translation>Un perfil idéntico solo se conserva una vez; los demás se conservan uno junto a otro.</translation>
+    </message>
+    <message>
+        <source>Utiliser les profils du serveur WebDAV</source>
+        <translation>Usar los perfiles del servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>Les profils de cet ordinateur absents du serveur WebDAV sont retirés de cet ordinateur.</source>
+        <translation>Los perfiles de este ordenador que no están en el servidor WebDAV se retiran de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de cet ordinateur est enregistrée avant toute modification.</source>
+        <translation>Se guarda una copia de seguridad de este ordenador antes de cualquier cambio.</translation>
+    </message>
+    <message>
+        <source>Activer</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Vérifier et enregistrer</source>
+        <translation>Verificar y guardar</translation>
+    </message>
+    <message>
+        <source>Retirer le compte WebDAV ?</source>
+        <translation>¿Quitar la cuenta WebDAV?</translation>
+    </message>
+    <message>
+        <source>Vos profils restent ici et sur le serveur.</source>
+        <translation>Tus perfiles se quedan aquí y en el servidor.</translation>
+    </message>
+    <message>
+        <source>Compte : %1 · %2</source>
+        <translation>Cuenta: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Compte WebDAV</source>
+        <translation>Cuenta WebDAV</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur</source>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>Phrase secrète</source>
+        <translation>Frase secreta</translation>
+    </message>
+    <message>
+        <source>La même phrase secrète sur chaque ordinateur : elle chiffre vos profils et ne quitte jamais cet ordinateur.</source>
+        <translation>La misma frase secreta en cada ordenador: cifra tus perfiles y nunca sale de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Changer de compte désactive la synchronisation sur cet ordinateur.</source>
+        <translation>Cambiar de cuenta desactiva la sincronización en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Modifier le compte…</source>
+        <translation>Modificar la cuenta…</translation>
+    </message>
+    <message>
+        <source>Retirer le compte…</source>
+        <translation>Quitar la cuenta…</translation>
+    </message>
+    <message>
+        <source>Synchronisé</source>
+        <translation>Sincronizado</translation>
+    </message>
+    <message>
+        <source>Profils : connexion sans mot de passe, dossier distant, protections, exclusions, déploiement, confirmations</source>
+        <translation>Perfiles: conexión sin contraseña, carpeta remota, protecciones, exclusiones, despliegue, confirmaciones</translation>
+    </message>
+    <message>
+        <source>Modèles de règles, langue, apparence, taille du texte, notifications, Déploiement manuel</source>
+        <translation>Plantillas de reglas, idioma, apariencia, tamaño del texto, notificaciones, Despliegue manual</translation>
+    </message>
+    <message>
+        <source>Propre à chaque ordinateur</source>
+        <translation>Propio de cada ordenador</translation>
+    </message>
+    <message>
+        <source>Profil par défaut, connexion automatique, arrière-plan</source>
+        <translation>Perfil predeterminado, conexión automática, segundo plano</translation>
+    </message>
+    <message>
+        <source>Sauvegardes, copies, historique</source>
+        <translation>Copias de seguridad, copias, historial</translation>
+    </message>
+    <message>
+        <source>Jamais synchronisé</source>
+        <translation>Nunca sincronizado</translation>
+    </message>
+    <message>
+        <source>Mots de passe (trousseau du bureau de cet ordinateur)</source>
+        <translation>Contraseñas (llavero del escritorio de este ordenador)</translation>
+    </message>
+    <message>
+        <source>Identité des serveurs, vérifiée sur chaque ordinateur</source>
+        <translation>Identidad de los servidores, verificada en cada ordenador</translation>
+    </message>
+    <message>
+        <source>Exceptions de Cette session</source>
+        <translation>Excepciones de Esta sesión</translation>
+    </message>
+    <message>
+        <source>Synchronisation…</source>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message>
+        <source>Synchronisation WebDAV</source>
+        <translation>Sincronización WebDAV</translation>
+    </message>
+    <message>
+        <source>Vos profils et réglages sur tous vos ordinateurs reliés au même serveur WebDAV. Ils restent aussi enregistrés sur cet ordinateur : Vistrel fonctionne sans réseau et envoie les changements à son retour.</source>
+        <translation>Tus perfiles y ajustes en todos tus ordenadores conectados al mismo servidor WebDAV. También se quedan guardados en este ordenador: Vistrel funciona sin red y envía los cambios cuando vuelve.</translation>
+    </message>
+    <message>
+        <source>Chiffré de bout en bout : ni le serveur WebDAV ni le développeur de Vistrel ne peuvent lire vos serveurs, utilisateurs et chemins.</source>
+        <translation>Cifrado de extremo a extremo: ni el servidor WebDAV ni el desarrollador de Vistrel pueden leer tus servidores, usuarios y rutas.</translation>
+    </message>
+    <message>
+        <source>Synchroniser maintenant</source>
+        <translation>Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>À jour · %1 profil(s) · %2</source>
+        <translation>Al día · %1 perfil(es) · %2</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV contient %1 profil(s). Cet ordinateur en contient %2.</source>
+        <translation>El servidor WebDAV contiene %1 perfil(es). Este ordenador contiene %2.</translation>
+    </message>
+    <message>
+        <source>Vos réglages ont été récupérés depuis le serveur WebDAV</source>
+        <translation>Tus ajustes se han recuperado del servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>1 profil et vos réglages récupérés depuis le serveur WebDAV</source>
+        <translation>1 perfil y tus ajustes recuperados del servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>%1 profils et vos réglages récupérés depuis le serveur WebDAV</source>
+        <translation>%1 perfiles y tus ajustes recuperados del servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>1 profil récupéré depuis le serveur WebDAV</source>
+        <translation>1 perfil recuperado del servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>%1 profils récupérés depuis le serveur WebDAV</source>
+        <translation>%1 perfiles recuperados del servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>Le profil « %1 » a été supprimé sur un autre ordinateur à %2.</source>
+        <translation>El perfil «%1» se eliminó en otro ordenador a las %2.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de cet ordinateur a été enregistrée avant.</source>
+        <translation>Antes se guardó una copia de seguridad de este ordenador.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : Destination locale. Choisissez le dossier local cible de cet ordinateur dans Profils › Dossiers. L’analyse préparée a été effacée.</source>
+        <translation>«%1» modificado en otro ordenador a las %2: Destino local. Elija la carpeta local de destino de este ordenador en Perfiles › Carpetas. Se ha borrado el análisis preparado.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : nouveau serveur. Saisissez le mot de passe ; l’identité du serveur sera vérifiée. L’analyse préparée a été effacée.</source>
+        <translation>«%1» modificado en otro ordenador a las %2: nuevo servidor. Introduce la contraseña; se verificará la identidad del servidor. Se ha borrado el análisis preparado.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : désactivé ou retiré %3. L’analyse préparée a été effacée.</source>
+        <translation>«%1» modificado en otro ordenador a las %2: desactivado o retirado %3. Se ha borrado el análisis preparado.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : dossier distant modifié. L’analyse préparée a été effacée.</source>
+        <translation>«%1» modificado en otro ordenador a las %2: carpeta remota modificada. Se ha borrado el análisis preparado.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2. L’analyse préparée a été effacée.</source>
+        <translation>«%1» modificado en otro ordenador a las %2. Se ha borrado el análisis preparado.</translation>
+    </message>
 </context>
 </TS>

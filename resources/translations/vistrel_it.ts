@@ -4465,5 +4465,329 @@ master</translation>
         <source>Utiliser le déploiement manuel</source>
         <translation>Usare la distribuzione manuale</translation>
     </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas pu effacer les informations du compte WebDAV. Réessayez après avoir fermé ses autres demandes.</source>
+        <translation>Il portachiavi del desktop non ha potuto cancellare i dati dell’account WebDAV. Riprova dopo aver chiuso le sue altre richieste.</translation>
+    </message>
+    <message>
+        <source>Aucun compte WebDAV utilisable sur cet ordinateur : renseignez-le dans « Compte WebDAV ».</source>
+        <translation>Nessun account WebDAV utilizzabile su questo computer: compilalo in «Account WebDAV».</translation>
+    </message>
+    <message>
+        <source>En pause : le serveur WebDAV refuse l’accès de Vistrel sur cet ordinateur.</source>
+        <translation>In pausa: il server WebDAV rifiuta l’accesso di Vistrel su questo computer.</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV est momentanément indisponible. Nouvel essai automatique.</source>
+        <translation>Il server WebDAV è momentaneamente non disponibile. Nuovo tentativo automatico.</translation>
+    </message>
+    <message>
+        <source>L’espace du serveur WebDAV est plein : la synchronisation est en pause.</source>
+        <translation>Lo spazio del server WebDAV è pieno: la sincronizzazione è in pausa.</translation>
+    </message>
+    <message>
+        <source>Les données de Vistrel ont été supprimées du serveur WebDAV : la synchronisation est désactivée. Réactivez-la pour envoyer les profils de cet ordinateur.</source>
+        <translation>I dati di Vistrel sono stati eliminati dal server WebDAV: la sincronizzazione è disattivata. Riattivala per inviare i profili di questo computer.</translation>
+    </message>
+    <message>
+        <source>La phrase secrète enregistrée n’ouvre plus les données du serveur.</source>
+        <translation>La frase segreta salvata non apre più i dati del server.</translation>
+    </message>
+    <message>
+        <source>Dossiers locaux de chaque profil (source, et cible d’une destination locale)</source>
+        <translation>Cartelle locali di ogni profilo (origine, e destinazione di una destinazione locale)</translation>
+    </message>
+    <message>
+        <source>Dossier local de chaque profil</source>
+        <translation>Cartella locale di ogni profilo</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local source et le dossier local cible : ils restent propres à chaque ordinateur.</source>
+        <translation>Scegli la cartella locale di origine e la cartella locale di destinazione: restano proprie di ogni computer.</translation>
+    </message>
+    <message>
+        <source>Pour chaque profil : choisissez le dossier local et saisissez le mot de passe (jamais synchronisés). L’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>Per ogni profilo: scegli la cartella locale e inserisci la password (mai sincronizzate). L’identità del server sarà verificata al primo test di connessione.</translation>
+    </message>
+    <message>
+        <source>Pour chaque profil : choisissez ses dossiers locaux et, pour un serveur, saisissez le mot de passe (jamais synchronisés). L’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>Per ogni profilo: scegli le sue cartelle locali e, per un server, inserisci la password (mai sincronizzate). L’identità del server sarà verificata al primo test di connessione.</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : aucun compte WebDAV sur cet ordinateur</source>
+        <translation>Server WebDAV non disponibile: nessun account WebDAV su questo computer</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : l’accès de Vistrel est refusé</source>
+        <translation>Server WebDAV non disponibile: l’accesso di Vistrel è rifiutato</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : espace plein</source>
+        <translation>Server WebDAV non disponibile: spazio pieno</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : la phrase secrète enregistrée n’ouvre plus ses données</source>
+        <translation>Server WebDAV non disponibile: la frase segreta salvata non apre più i suoi dati</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : vérifiez la connexion Internet</source>
+        <translation>Server WebDAV non disponibile: controlla la connessione a Internet</translation>
+    </message>
+    <message>
+        <source>Dossier Vistrel introuvable · profils récupérés depuis le serveur WebDAV</source>
+        <translation>Cartella Vistrel non trovata · profili recuperati dal server WebDAV</translation>
+    </message>
+    <message>
+        <source>%1 a disparu. Vos profils et réglages ont été reconstruits depuis le serveur WebDAV. Choisissez où recréer le dossier pour l’Espace de travail et les sauvegardes.</source>
+        <translation>%1 è scomparsa. I tuoi profili e le tue impostazioni sono stati ricostruiti dal server WebDAV. Scegli dove ricreare la cartella per lo Spazio di lavoro e i backup.</translation>
+    </message>
+    <message>
+        <source>Choisir un dossier…</source>
+        <translation>Scegli una cartella…</translation>
+    </message>
+    <message>
+        <source>Récupération de vos profils et réglages depuis le serveur WebDAV…</source>
+        <translation>Recupero dei tuoi profili e delle tue impostazioni dal server WebDAV…</translation>
+    </message>
+    <message>
+        <source>Quelques secondes. Rien n’est envoyé au serveur ; aucune opération ne démarre.</source>
+        <translation>Qualche secondo. Nulla viene inviato al server; nessuna operazione viene avviata.</translation>
+    </message>
+    <message>
+        <source>Si vous utilisez la synchronisation sur un autre ordinateur, vos profils seront récupérés automatiquement dès que le serveur WebDAV sera disponible.</source>
+        <translation>Se usi la sincronizzazione su un altro computer, i tuoi profili verranno recuperati automaticamente non appena il server WebDAV sarà disponibile.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Terminer</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Attention · profil reçu du serveur WebDAV à terminer sur cet ordinateur</source>
+        <translation>Attenzione · profilo ricevuto dal server WebDAV da completare su questo computer</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local et saisissez le mot de passe ; l’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>Scegli la cartella locale e inserisci la password; l’identità del server sarà verificata al primo test di connessione.</translation>
+    </message>
+    <message>
+        <source>Attention · aucun dossier local source choisi pour ce profil</source>
+        <translation>Attenzione · nessuna cartella locale di origine scelta per questo profilo</translation>
+    </message>
+    <message>
+        <source>Attention · aucun dossier local choisi pour ce profil</source>
+        <translation>Attenzione · nessuna cartella locale scelta per questo profilo</translation>
+    </message>
+    <message>
+        <source>La vérification du dossier local cible, l’analyse et les transferts ne sont disponibles qu’une fois le dossier local source choisi.</source>
+        <translation>La verifica della cartella locale di destinazione, l’analisi e i trasferimenti sono disponibili solo dopo aver scelto la cartella locale di origine.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant, l’analyse et les transferts ne sont disponibles qu’une fois le dossier local choisi.</source>
+        <translation>La cartella remota, l’analisi e i trasferimenti sono disponibili solo dopo aver scelto la cartella locale.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local source…</source>
+        <translation>Scegli la cartella locale di origine…</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local…</source>
+        <translation>Scegli la cartella locale…</translation>
+    </message>
+    <message>
+        <source>Voir</source>
+        <translation>Vedi</translation>
+    </message>
+    <message>
+        <source>Activer la synchronisation WebDAV</source>
+        <translation>Attiva la sincronizzazione WebDAV</translation>
+    </message>
+    <message>
+        <source>Réunir les profils (recommandé)</source>
+        <translation>Unisci i profili (consigliato)</translation>
+    </message>
+    <message>
+        <source>Un profil identique n’est gardé qu’une fois ; les autres sont conservés côte à côte.</source>
+        <translation>Un profilo identico viene conservato una sola volta; gli altri sono conservati fianco a fianco.</translation>
+    </message>
+    <message>
+        <source>Utiliser les profils du serveur WebDAV</source>
+        <translation>Usa i profili del server WebDAV</translation>
+    </message>
+    <message>
+        <source>Les profils de cet ordinateur absents du serveur WebDAV sont retirés de cet ordinateur.</source>
+        <translation>I profili di questo computer assenti dal server WebDAV vengono rimossi da questo computer.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de cet ordinateur est enregistrée avant toute modification.</source>
+        <translation>Un backup di questo computer viene salvato prima di qualsiasi modifica.</translation>
+    </message>
+    <message>
+        <source>Activer</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Vérifier et enregistrer</source>
+        <translation>Verifica e salva</translation>
+    </message>
+    <message>
+        <source>Retirer le compte WebDAV ?</source>
+        <translation>Rimuovere l’account WebDAV?</translation>
+    </message>
+    <message>
+        <source>Vos profils restent ici et sur le serveur.</source>
+        <translation>I tuoi profili restano qui e sul server.</translation>
+    </message>
+    <message>
+        <source>Compte : %1 · %2</source>
+        <translation>Account: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Compte WebDAV</source>
+        <translation>Account WebDAV</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur</source>
+        <translation>Indirizzo del server</translation>
+    </message>
+    <message>
+        <source>Phrase secrète</source>
+        <translation>Frase segreta</translation>
+    </message>
+    <message>
+        <source>La même phrase secrète sur chaque ordinateur : elle chiffre vos profils et ne quitte jamais cet ordinateur.</source>
+        <translation>La stessa frase segreta su ogni computer: cifra i tuoi profili e non lascia mai questo computer.</translation>
+    </message>
+    <message>
+        <source>Changer de compte désactive la synchronisation sur cet ordinateur.</source>
+        <translation>Cambiare account disattiva la sincronizzazione su questo computer.</translation>
+    </message>
+    <message>
+        <source>Modifier le compte…</source>
+        <translation>Modifica l’account…</translation>
+    </message>
+    <message>
+        <source>Retirer le compte…</source>
+        <translation>Rimuovi l’account…</translation>
+    </message>
+    <message>
+        <source>Synchronisé</source>
+        <translation>Sincronizzato</translation>
+    </message>
+    <message>
+        <source>Profils : connexion sans mot de passe, dossier distant, protections, exclusions, déploiement, confirmations</source>
+        <translation>Profili: connessione senza password, cartella remota, protezioni, esclusioni, distribuzione, conferme</translation>
+    </message>
+    <message>
+        <source>Modèles de règles, langue, apparence, taille du texte, notifications, Déploiement manuel</source>
+        <translation>Modelli di regole, lingua, aspetto, dimensione del testo, notifiche, Distribuzione manuale</translation>
+    </message>
+    <message>
+        <source>Propre à chaque ordinateur</source>
+        <translation>Proprio di ogni computer</translation>
+    </message>
+    <message>
+        <source>Profil par défaut, connexion automatique, arrière-plan</source>
+        <translation>Profilo predefinito, connessione automatica, in background</translation>
+    </message>
+    <message>
+        <source>Sauvegardes, copies, historique</source>
+        <translation>Backup, copie, cronologia</translation>
+    </message>
+    <message>
+        <source>Jamais synchronisé</source>
+        <translation>Mai sincronizzato</translation>
+    </message>
+    <message>
+        <source>Mots de passe (trousseau du bureau de cet ordinateur)</source>
+        <translation>Password (portachiavi del desktop di questo computer)</translation>
+    </message>
+    <message>
+        <source>Identité des serveurs, vérifiée sur chaque ordinateur</source>
+        <translation>Identità dei server, verificata su ogni computer</translation>
+    </message>
+    <message>
+        <source>Exceptions de Cette session</source>
+        <translation>Eccezioni di Questa sessione</translation>
+    </message>
+    <message>
+        <source>Synchronisation…</source>
+        <translation>Sincronizzazione…</translation>
+    </message>
+    <message>
+        <source>Synchronisation WebDAV</source>
+        <translation>Sincronizzazione WebDAV</translation>
+    </message>
+    <message>
+        <source>Vos profils et réglages sur tous vos ordinateurs reliés au même serveur WebDAV. Ils restent aussi enregistrés sur cet ordinateur : Vistrel fonctionne sans réseau et envoie les changements à son retour.</source>
+        <translation>I tuoi profili e le tue impostazioni su tutti i tuoi computer collegati allo stesso server WebDAV. Restano salvati anche su questo computer: Vistrel funziona senza rete e invia le modifiche al suo ritorno.</translation>
+    </message>
+    <message>
+        <source>Chiffré de bout en bout : ni le serveur WebDAV ni le développeur de Vistrel ne peuvent lire vos serveurs, utilisateurs et chemins.</source>
+        <translation>Cifrato end-to-end: né il server WebDAV né lo sviluppatore di Vistrel possono leggere i tuoi server, utenti e percorsi.</translation>
+    </message>
+    <message>
+        <source>Synchroniser maintenant</source>
+        <translation>Sincronizza ora</translation>
+    </message>
+    <message>
+        <source>À jour · %1 profil(s) · %2</source>
+        <translation>Aggiornato · %1 profilo/i · %2</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV contient %1 profil(s). Cet ordinateur en contient %2.</source>
+        <translation>Il server WebDAV contiene %1 profilo/i. Questo computer ne contiene %2.</translation>
+    </message>
+    <message>
+        <source>Vos réglages ont été récupérés depuis le serveur WebDAV</source>
+        <translation>Le tue impostazioni sono state recuperate dal server WebDAV</translation>
+    </message>
+    <message>
+        <source>1 profil et vos réglages récupérés depuis le serveur WebDAV</source>
+        <translation>1 profilo e le tue impostazioni recuperati dal server WebDAV</translation>
+    </message>
+    <message>
+        <source>%1 profils et vos réglages récupérés depuis le serveur WebDAV</source>
+        <translation>%1 profili e le tue impostazioni recuperati dal server WebDAV</translation>
+    </message>
+    <message>
+        <source>1 profil récupéré depuis le serveur WebDAV</source>
+        <translation>1 profilo recuperato dal server WebDAV</translation>
+    </message>
+    <message>
+        <source>%1 profils récupérés depuis le serveur WebDAV</source>
+        <translation>%1 profili recuperati dal server WebDAV</translation>
+    </message>
+    <message>
+        <source>Le profil « %1 » a été supprimé sur un autre ordinateur à %2.</source>
+        <translation>Il profilo «%1» è stato eliminato su un altro computer alle %2.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de cet ordinateur a été enregistrée avant.</source>
+        <translation>Prima è stato salvato un backup di questo computer.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : Destination locale. Choisissez le dossier local cible de cet ordinateur dans Profils › Dossiers. L’analyse préparée a été effacée.</source>
+        <translation>«%1» modificato su un altro computer alle %2: Destinazione locale. Scegli la cartella locale di destinazione di questo computer in Profili › Cartelle. L’analisi preparata è stata cancellata.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : nouveau serveur. Saisissez le mot de passe ; l’identité du serveur sera vérifiée. L’analyse préparée a été effacée.</source>
+        <translation>«%1» modificato su un altro computer alle %2: nuovo server. Inserisci la password; l’identità del server sarà verificata. L’analisi preparata è stata cancellata.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : désactivé ou retiré %3. L’analyse préparée a été effacée.</source>
+        <translation>«%1» modificato su un altro computer alle %2: disattivato o rimosso %3. L’analisi preparata è stata cancellata.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : dossier distant modifié. L’analyse préparée a été effacée.</source>
+        <translation>«%1» modificato su un altro computer alle %2: cartella remota modificata. L’analisi preparata è stata cancellata.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2. L’analyse préparée a été effacée.</source>
+        <translation>«%1» modificato su un altro computer alle %2. L’analisi preparata è stata cancellata.</translation>
+    </message>
 </context>
 </TS>

@@ -4465,5 +4465,329 @@ master</translation>
         <source>Utiliser le déploiement manuel</source>
         <translation>Handmatige uitrol gebruiken</translation>
     </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas pu effacer les informations du compte WebDAV. Réessayez après avoir fermé ses autres demandes.</source>
+        <translation>De sleutelbos van het bureaublad kon de gegevens van het WebDAV-account niet wissen. Probeer het opnieuw nadat u de andere verzoeken hebt gesloten.</translation>
+    </message>
+    <message>
+        <source>Aucun compte WebDAV utilisable sur cet ordinateur : renseignez-le dans « Compte WebDAV ».</source>
+        <translation>Geen bruikbaar WebDAV-account op deze computer: vul het in onder ‘WebDAV-account’.</translation>
+    </message>
+    <message>
+        <source>En pause : le serveur WebDAV refuse l’accès de Vistrel sur cet ordinateur.</source>
+        <translation>Gepauzeerd: de WebDAV-server weigert Vistrel toegang vanaf deze computer.</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV est momentanément indisponible. Nouvel essai automatique.</source>
+        <translation>De WebDAV-server is tijdelijk niet beschikbaar. Er wordt automatisch opnieuw geprobeerd.</translation>
+    </message>
+    <message>
+        <source>L’espace du serveur WebDAV est plein : la synchronisation est en pause.</source>
+        <translation>De opslag van de WebDAV-server is vol: synchronisatie is gepauzeerd.</translation>
+    </message>
+    <message>
+        <source>Les données de Vistrel ont été supprimées du serveur WebDAV : la synchronisation est désactivée. Réactivez-la pour envoyer les profils de cet ordinateur.</source>
+        <translation>De gegevens van Vistrel zijn van de WebDAV-server verwijderd: synchronisatie is uitgeschakeld. Schakel ze weer in om de profielen van deze computer te versturen.</translation>
+    </message>
+    <message>
+        <source>La phrase secrète enregistrée n’ouvre plus les données du serveur.</source>
+        <translation>De bewaarde wachtzin opent de gegevens van de server niet meer.</translation>
+    </message>
+    <message>
+        <source>Dossiers locaux de chaque profil (source, et cible d’une destination locale)</source>
+        <translation>Lokale mappen van elk profiel (bron, en doel van een lokale bestemming)</translation>
+    </message>
+    <message>
+        <source>Dossier local de chaque profil</source>
+        <translation>Lokale map van elk profiel</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local source et le dossier local cible : ils restent propres à chaque ordinateur.</source>
+        <translation>Kies de lokale bronmap en de lokale doelmap: die blijven eigen aan elke computer.</translation>
+    </message>
+    <message>
+        <source>Pour chaque profil : choisissez le dossier local et saisissez le mot de passe (jamais synchronisés). L’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>Voor elk profiel: kies de lokale map en voer het wachtwoord in (nooit gesynchroniseerd). De identiteit van de server wordt bij de eerste verbindingstest gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Pour chaque profil : choisissez ses dossiers locaux et, pour un serveur, saisissez le mot de passe (jamais synchronisés). L’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>Voor elk profiel: kies de lokale mappen en voer voor een server het wachtwoord in (nooit gesynchroniseerd). De identiteit van de server wordt bij de eerste verbindingstest gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : aucun compte WebDAV sur cet ordinateur</source>
+        <translation>WebDAV-server niet beschikbaar: geen WebDAV-account op deze computer</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : l’accès de Vistrel est refusé</source>
+        <translation>WebDAV-server niet beschikbaar: Vistrel krijgt geen toegang</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : espace plein</source>
+        <translation>WebDAV-server niet beschikbaar: opslag vol</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : la phrase secrète enregistrée n’ouvre plus ses données</source>
+        <translation>WebDAV-server niet beschikbaar: de bewaarde wachtzin opent de gegevens niet meer</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : vérifiez la connexion Internet</source>
+        <translation>WebDAV-server niet beschikbaar: controleer de internetverbinding</translation>
+    </message>
+    <message>
+        <source>Dossier Vistrel introuvable · profils récupérés depuis le serveur WebDAV</source>
+        <translation>Vistrel-map niet gevonden · profielen hersteld van de WebDAV-server</translation>
+    </message>
+    <message>
+        <source>%1 a disparu. Vos profils et réglages ont été reconstruits depuis le serveur WebDAV. Choisissez où recréer le dossier pour l’Espace de travail et les sauvegardes.</source>
+        <translation>%1 is verdwenen. Uw profielen en instellingen zijn opnieuw opgebouwd vanaf de WebDAV-server. Kies waar de map voor de Werkruimte en de back-ups opnieuw moet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Choisir un dossier…</source>
+        <translation>Map kiezen…</translation>
+    </message>
+    <message>
+        <source>Récupération de vos profils et réglages depuis le serveur WebDAV…</source>
+        <translation>Uw profielen en instellingen worden hersteld van de WebDAV-server…</translation>
+    </message>
+    <message>
+        <source>Quelques secondes. Rien n’est envoyé au serveur ; aucune opération ne démarre.</source>
+        <translation>Een paar seconden. Er wordt niets naar de server verstuurd; er start geen bewerking.</translation>
+    </message>
+    <message>
+        <source>Si vous utilisez la synchronisation sur un autre ordinateur, vos profils seront récupérés automatiquement dès que le serveur WebDAV sera disponible.</source>
+        <translation>Als u synchronisatie op een andere computer gebruikt, worden uw profielen automatisch hersteld zodra de WebDAV-server beschikbaar is.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Terminer</source>
+        <translation>Voltooien</translation>
+    </message>
+    <message>
+        <source>Attention · profil reçu du serveur WebDAV à terminer sur cet ordinateur</source>
+        <translation>Let op · profiel ontvangen van de WebDAV-server, nog te voltooien op deze computer</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local et saisissez le mot de passe ; l’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>Kies de lokale map en voer het wachtwoord in; de identiteit van de server wordt bij de eerste verbindingstest gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Attention · aucun dossier local source choisi pour ce profil</source>
+        <translation>Let op · geen lokale bronmap gekozen voor dit profiel</translation>
+    </message>
+    <message>
+        <source>Attention · aucun dossier local choisi pour ce profil</source>
+        <translation>Let op · geen lokale map gekozen voor dit profiel</translation>
+    </message>
+    <message>
+        <source>La vérification du dossier local cible, l’analyse et les transferts ne sont disponibles qu’une fois le dossier local source choisi.</source>
+        <translation>De controle van de lokale doelmap, de analyse en de overdrachten zijn pas beschikbaar zodra de lokale bronmap is gekozen.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant, l’analyse et les transferts ne sont disponibles qu’une fois le dossier local choisi.</source>
+        <translation>De externe map, de analyse en de overdrachten zijn pas beschikbaar zodra de lokale map is gekozen.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local source…</source>
+        <translation>Lokale bronmap kiezen…</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local…</source>
+        <translation>Lokale map kiezen…</translation>
+    </message>
+    <message>
+        <source>Voir</source>
+        <translation>Bekijken</translation>
+    </message>
+    <message>
+        <source>Activer la synchronisation WebDAV</source>
+        <translation>WebDAV-synchronisatie inschakelen</translation>
+    </message>
+    <message>
+        <source>Réunir les profils (recommandé)</source>
+        <translation>Profielen samenvoegen (aanbevolen)</translation>
+    </message>
+    <message>
+        <source>Un profil identique n’est gardé qu’une fois ; les autres sont conservés côte à côte.</source>
+        <translation>Een identiek profiel wordt maar één keer bewaard; de andere blijven naast elkaar bestaan.</translation>
+    </message>
+    <message>
+        <source>Utiliser les profils du serveur WebDAV</source>
+        <translation>De profielen van de WebDAV-server gebruiken</translation>
+    </message>
+    <message>
+        <source>Les profils de cet ordinateur absents du serveur WebDAV sont retirés de cet ordinateur.</source>
+        <translation>Profielen van deze computer die niet op de WebDAV-server staan, worden van deze computer verwijderd.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de cet ordinateur est enregistrée avant toute modification.</source>
+        <translation>Vóór elke wijziging wordt een back-up van deze computer bewaard.</translation>
+    </message>
+    <message>
+        <source>Activer</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Vérifier et enregistrer</source>
+        <translation>Controleren en bewaren</translation>
+    </message>
+    <message>
+        <source>Retirer le compte WebDAV ?</source>
+        <translation>Het WebDAV-account verwijderen?</translation>
+    </message>
+    <message>
+        <source>Vos profils restent ici et sur le serveur.</source>
+        <translation>Uw profielen blijven hier en op de server.</translation>
+    </message>
+    <message>
+        <source>Compte : %1 · %2</source>
+        <translation>Account: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Compte WebDAV</source>
+        <translation>WebDAV-account</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur</source>
+        <translation>Serveradres</translation>
+    </message>
+    <message>
+        <source>Phrase secrète</source>
+        <translation>Wachtzin</translation>
+    </message>
+    <message>
+        <source>La même phrase secrète sur chaque ordinateur : elle chiffre vos profils et ne quitte jamais cet ordinateur.</source>
+        <translation>Dezelfde wachtzin op elke computer: die versleutelt uw profielen en verlaat deze computer nooit.</translation>
+    </message>
+    <message>
+        <source>Changer de compte désactive la synchronisation sur cet ordinateur.</source>
+        <translation>Een ander account kiezen schakelt synchronisatie op deze computer uit.</translation>
+    </message>
+    <message>
+        <source>Modifier le compte…</source>
+        <translation>Account wijzigen…</translation>
+    </message>
+    <message>
+        <source>Retirer le compte…</source>
+        <translation>Account verwijderen…</translation>
+    </message>
+    <message>
+        <source>Synchronisé</source>
+        <translation>Gesynchroniseerd</translation>
+    </message>
+    <message>
+        <source>Profils : connexion sans mot de passe, dossier distant, protections, exclusions, déploiement, confirmations</source>
+        <translation>Profielen: verbinding zonder wachtwoord, externe map, beschermingen, uitsluitingen, uitrol, bevestigingen</translation>
+    </message>
+    <message>
+        <source>Modèles de règles, langue, apparence, taille du texte, notifications, Déploiement manuel</source>
+        <translation>Regelsjablonen, taal, weergave, tekstgrootte, meldingen, Handmatige uitrol</translation>
+    </message>
+    <message>
+        <source>Propre à chaque ordinateur</source>
+        <translation>Eigen aan elke computer</translation>
+    </message>
+    <message>
+        <source>Profil par défaut, connexion automatique, arrière-plan</source>
+        <translation>Standaardprofiel, automatische verbinding, achtergrond</translation>
+    </message>
+    <message>
+        <source>Sauvegardes, copies, historique</source>
+        <translation>Back-ups, kopieën, geschiedenis</translation>
+    </message>
+    <message>
+        <source>Jamais synchronisé</source>
+        <translation>Nooit gesynchroniseerd</translation>
+    </message>
+    <message>
+        <source>Mots de passe (trousseau du bureau de cet ordinateur)</source>
+        <translation>Wachtwoorden (sleutelbos van het bureaublad van deze computer)</translation>
+    </message>
+    <message>
+        <source>Identité des serveurs, vérifiée sur chaque ordinateur</source>
+        <translation>Identiteit van de servers, op elke computer gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Exceptions de Cette session</source>
+        <translation>Uitzonderingen van Deze sessie</translation>
+    </message>
+    <message>
+        <source>Synchronisation…</source>
+        <translation>Synchroniseren…</translation>
+    </message>
+    <message>
+        <source>Synchronisation WebDAV</source>
+        <translation>WebDAV-synchronisatie</translation>
+    </message>
+    <message>
+        <source>Vos profils et réglages sur tous vos ordinateurs reliés au même serveur WebDAV. Ils restent aussi enregistrés sur cet ordinateur : Vistrel fonctionne sans réseau et envoie les changements à son retour.</source>
+        <translation>Uw profielen en instellingen op al uw computers die met dezelfde WebDAV-server verbonden zijn. Ze blijven ook op deze computer bewaard: Vistrel werkt zonder netwerk en verstuurt de wijzigingen zodra het terug is.</translation>
+    </message>
+    <message>
+        <source>Chiffré de bout en bout : ni le serveur WebDAV ni le développeur de Vistrel ne peuvent lire vos serveurs, utilisateurs et chemins.</source>
+        <translation>End-to-end versleuteld: noch de WebDAV-server noch de ontwikkelaar van Vistrel kan uw servers, gebruikers en paden lezen.</translation>
+    </message>
+    <message>
+        <source>Synchroniser maintenant</source>
+        <translation>Nu synchroniseren</translation>
+    </message>
+    <message>
+        <source>À jour · %1 profil(s) · %2</source>
+        <translation>Bijgewerkt · %1 profiel(en) · %2</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV contient %1 profil(s). Cet ordinateur en contient %2.</source>
+        <translation>De WebDAV-server bevat %1 profiel(en). Deze computer bevat er %2.</translation>
+    </message>
+    <message>
+        <source>Vos réglages ont été récupérés depuis le serveur WebDAV</source>
+        <translation>Uw instellingen zijn hersteld van de WebDAV-server</translation>
+    </message>
+    <message>
+        <source>1 profil et vos réglages récupérés depuis le serveur WebDAV</source>
+        <translation>1 profiel en uw instellingen hersteld van de WebDAV-server</translation>
+    </message>
+    <message>
+        <source>%1 profils et vos réglages récupérés depuis le serveur WebDAV</source>
+        <translation>%1 profielen en uw instellingen hersteld van de WebDAV-server</translation>
+    </message>
+    <message>
+        <source>1 profil récupéré depuis le serveur WebDAV</source>
+        <translation>1 profiel hersteld van de WebDAV-server</translation>
+    </message>
+    <message>
+        <source>%1 profils récupérés depuis le serveur WebDAV</source>
+        <translation>%1 profielen hersteld van de WebDAV-server</translation>
+    </message>
+    <message>
+        <source>Le profil « %1 » a été supprimé sur un autre ordinateur à %2.</source>
+        <translation>Het profiel ‘%1’ is om %2 op een andere computer verwijderd.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de cet ordinateur a été enregistrée avant.</source>
+        <translation>Eerst is een back-up van deze computer bewaard.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : Destination locale. Choisissez le dossier local cible de cet ordinateur dans Profils › Dossiers. L’analyse préparée a été effacée.</source>
+        <translation>‘%1’ gewijzigd op een andere computer om %2: Lokale bestemming. Kies de lokale doelmap van deze computer in Profielen › Mappen. De voorbereide analyse is gewist.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : nouveau serveur. Saisissez le mot de passe ; l’identité du serveur sera vérifiée. L’analyse préparée a été effacée.</source>
+        <translation>‘%1’ gewijzigd op een andere computer om %2: nieuwe server. Voer het wachtwoord in; de identiteit van de server wordt gecontroleerd. De voorbereide analyse is gewist.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : désactivé ou retiré %3. L’analyse préparée a été effacée.</source>
+        <translation>‘%1’ gewijzigd op een andere computer om %2: uitgeschakeld of verwijderd %3. De voorbereide analyse is gewist.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : dossier distant modifié. L’analyse préparée a été effacée.</source>
+        <translation>‘%1’ gewijzigd op een andere computer om %2: externe map gewijzigd. De voorbereide analyse is gewist.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2. L’analyse préparée a été effacée.</source>
+        <translation>‘%1’ gewijzigd op een andere computer om %2. De voorbereide analyse is gewist.</translation>
+    </message>
 </context>
 </TS>

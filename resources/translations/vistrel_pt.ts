@@ -4465,5 +4465,329 @@ master</translation>
         <source>Utiliser le déploiement manuel</source>
         <translation>Utilizar a implementação manual</translation>
     </message>
+    <message>
+        <source>Le trousseau du bureau n’a pas pu effacer les informations du compte WebDAV. Réessayez après avoir fermé ses autres demandes.</source>
+        <translation>O porta-chaves do ambiente de trabalho não conseguiu apagar os dados da conta WebDAV. Tente novamente depois de fechar os outros pedidos.</translation>
+    </message>
+    <message>
+        <source>Aucun compte WebDAV utilisable sur cet ordinateur : renseignez-le dans « Compte WebDAV ».</source>
+        <translation>Nenhuma conta WebDAV utilizável neste computador: preencha-a em «Conta WebDAV».</translation>
+    </message>
+    <message>
+        <source>En pause : le serveur WebDAV refuse l’accès de Vistrel sur cet ordinateur.</source>
+        <translation>Em pausa: o servidor WebDAV recusa o acesso do Vistrel neste computador.</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV est momentanément indisponible. Nouvel essai automatique.</source>
+        <translation>O servidor WebDAV está temporariamente indisponível. Nova tentativa automática.</translation>
+    </message>
+    <message>
+        <source>L’espace du serveur WebDAV est plein : la synchronisation est en pause.</source>
+        <translation>O espaço do servidor WebDAV está cheio: a sincronização está em pausa.</translation>
+    </message>
+    <message>
+        <source>Les données de Vistrel ont été supprimées du serveur WebDAV : la synchronisation est désactivée. Réactivez-la pour envoyer les profils de cet ordinateur.</source>
+        <translation>Os dados do Vistrel foram eliminados do servidor WebDAV: a sincronização está desativada. Reative-a para enviar os perfis deste computador.</translation>
+    </message>
+    <message>
+        <source>La phrase secrète enregistrée n’ouvre plus les données du serveur.</source>
+        <translation>A frase secreta guardada já não abre os dados do servidor.</translation>
+    </message>
+    <message>
+        <source>Dossiers locaux de chaque profil (source, et cible d’une destination locale)</source>
+        <translation>Pastas locais de cada perfil (origem, e destino de um destino local)</translation>
+    </message>
+    <message>
+        <source>Dossier local de chaque profil</source>
+        <translation>Pasta local de cada perfil</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local source et le dossier local cible : ils restent propres à chaque ordinateur.</source>
+        <translation>Escolha a pasta local de origem e a pasta local de destino: são próprias de cada computador.</translation>
+    </message>
+    <message>
+        <source>Pour chaque profil : choisissez le dossier local et saisissez le mot de passe (jamais synchronisés). L’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>Para cada perfil: escolha a pasta local e introduza a palavra-passe (nunca sincronizadas). A identidade do servidor será verificada no primeiro teste de ligação.</translation>
+    </message>
+    <message>
+        <source>Pour chaque profil : choisissez ses dossiers locaux et, pour un serveur, saisissez le mot de passe (jamais synchronisés). L’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>Para cada perfil: escolha as suas pastas locais e, para um servidor, introduza a palavra-passe (nunca sincronizadas). A identidade do servidor será verificada no primeiro teste de ligação.</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : aucun compte WebDAV sur cet ordinateur</source>
+        <translation>Servidor WebDAV indisponível: nenhuma conta WebDAV neste computador</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : l’accès de Vistrel est refusé</source>
+        <translation>Servidor WebDAV indisponível: o acesso do Vistrel é recusado</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : espace plein</source>
+        <translation>Servidor WebDAV indisponível: espaço cheio</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : la phrase secrète enregistrée n’ouvre plus ses données</source>
+        <translation>Servidor WebDAV indisponível: a frase secreta guardada já não abre os seus dados</translation>
+    </message>
+    <message>
+        <source>Serveur WebDAV indisponible : vérifiez la connexion Internet</source>
+        <translation>Servidor WebDAV indisponível: verifique a ligação à Internet</translation>
+    </message>
+    <message>
+        <source>Dossier Vistrel introuvable · profils récupérés depuis le serveur WebDAV</source>
+        <translation>Pasta Vistrel não encontrada · perfis recuperados do servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>%1 a disparu. Vos profils et réglages ont été reconstruits depuis le serveur WebDAV. Choisissez où recréer le dossier pour l’Espace de travail et les sauvegardes.</source>
+        <translation>%1 desapareceu. Os seus perfis e definições foram reconstruídos a partir do servidor WebDAV. Escolha onde recriar a pasta para o Espaço de trabalho e as cópias de segurança.</translation>
+    </message>
+    <message>
+        <source>Choisir un dossier…</source>
+        <translation>Escolher uma pasta…</translation>
+    </message>
+    <message>
+        <source>Récupération de vos profils et réglages depuis le serveur WebDAV…</source>
+        <translation>A recuperar os seus perfis e definições do servidor WebDAV…</translation>
+    </message>
+    <message>
+        <source>Quelques secondes. Rien n’est envoyé au serveur ; aucune opération ne démarre.</source>
+        <translation>Alguns segundos. Nada é enviado para o servidor; nenhuma operação é iniciada.</translation>
+    </message>
+    <message>
+        <source>Si vous utilisez la synchronisation sur un autre ordinateur, vos profils seront récupérés automatiquement dès que le serveur WebDAV sera disponible.</source>
+        <translation>Se utilizar a sincronização noutro computador, os seus perfis serão recuperados automaticamente assim que o servidor WebDAV estiver disponível.</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Terminer</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Attention · profil reçu du serveur WebDAV à terminer sur cet ordinateur</source>
+        <translation>Atenção · perfil recebido do servidor WebDAV a concluir neste computador</translation>
+    </message>
+    <message>
+        <source>Choisissez le dossier local et saisissez le mot de passe ; l’identité du serveur sera vérifiée au premier test de connexion.</source>
+        <translation>Escolha a pasta local e introduza a palavra-passe; a identidade do servidor será verificada no primeiro teste de ligação.</translation>
+    </message>
+    <message>
+        <source>Attention · aucun dossier local source choisi pour ce profil</source>
+        <translation>Atenção · nenhuma pasta local de origem escolhida para este perfil</translation>
+    </message>
+    <message>
+        <source>Attention · aucun dossier local choisi pour ce profil</source>
+        <translation>Atenção · nenhuma pasta local escolhida para este perfil</translation>
+    </message>
+    <message>
+        <source>La vérification du dossier local cible, l’analyse et les transferts ne sont disponibles qu’une fois le dossier local source choisi.</source>
+        <translation>A verificação da pasta local de destino, a análise e as transferências só ficam disponíveis depois de escolhida a pasta local de origem.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant, l’analyse et les transferts ne sont disponibles qu’une fois le dossier local choisi.</source>
+        <translation>A pasta remota, a análise e as transferências só ficam disponíveis depois de escolhida a pasta local.</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local source…</source>
+        <translation>Escolher a pasta local de origem…</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier local…</source>
+        <translation>Escolher a pasta local…</translation>
+    </message>
+    <message>
+        <source>Voir</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Activer la synchronisation WebDAV</source>
+        <translation>Ativar a sincronização WebDAV</translation>
+    </message>
+    <message>
+        <source>Réunir les profils (recommandé)</source>
+        <translation>Juntar os perfis (recomendado)</translation>
+    </message>
+    <message>
+        <source>Un profil identique n’est gardé qu’une fois ; les autres sont conservés côte à côte.</source>
+        <translation>Um perfil idêntico só é mantido uma vez; os outros são conservados lado a lado.</translation>
+    </message>
+    <message>
+        <source>Utiliser les profils du serveur WebDAV</source>
+        <translation>Usar os perfis do servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>Les profils de cet ordinateur absents du serveur WebDAV sont retirés de cet ordinateur.</source>
+        <translation>Os perfis deste computador ausentes do servidor WebDAV são retirados deste computador.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de cet ordinateur est enregistrée avant toute modification.</source>
+        <translation>É guardada uma cópia de segurança deste computador antes de qualquer alteração.</translation>
+    </message>
+    <message>
+        <source>Activer</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Vérifier et enregistrer</source>
+        <translation>Verificar e guardar</translation>
+    </message>
+    <message>
+        <source>Retirer le compte WebDAV ?</source>
+        <translation>Retirar a conta WebDAV?</translation>
+    </message>
+    <message>
+        <source>Vos profils restent ici et sur le serveur.</source>
+        <translation>Os seus perfis ficam aqui e no servidor.</translation>
+    </message>
+    <message>
+        <source>Compte : %1 · %2</source>
+        <translation>Conta: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Compte WebDAV</source>
+        <translation>Conta WebDAV</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur</source>
+        <translation>Endereço do servidor</translation>
+    </message>
+    <message>
+        <source>Phrase secrète</source>
+        <translation>Frase secreta</translation>
+    </message>
+    <message>
+        <source>La même phrase secrète sur chaque ordinateur : elle chiffre vos profils et ne quitte jamais cet ordinateur.</source>
+        <translation>A mesma frase secreta em cada computador: cifra os seus perfis e nunca sai deste computador.</translation>
+    </message>
+    <message>
+        <source>Changer de compte désactive la synchronisation sur cet ordinateur.</source>
+        <translation>Mudar de conta desativa a sincronização neste computador.</translation>
+    </message>
+    <message>
+        <source>Modifier le compte…</source>
+        <translation>Alterar a conta…</translation>
+    </message>
+    <message>
+        <source>Retirer le compte…</source>
+        <translation>Retirar a conta…</translation>
+    </message>
+    <message>
+        <source>Synchronisé</source>
+        <translation>Sincronizado</translation>
+    </message>
+    <message>
+        <source>Profils : connexion sans mot de passe, dossier distant, protections, exclusions, déploiement, confirmations</source>
+        <translation>Perfis: ligação sem palavra-passe, pasta remota, proteções, exclusões, implementação, confirmações</translation>
+    </message>
+    <message>
+        <source>Modèles de règles, langue, apparence, taille du texte, notifications, Déploiement manuel</source>
+        <translation>Modelos de regras, idioma, aspeto, tamanho do texto, notificações, Implementação manual</translation>
+    </message>
+    <message>
+        <source>Propre à chaque ordinateur</source>
+        <translation>Próprio de cada computador</translation>
+    </message>
+    <message>
+        <source>Profil par défaut, connexion automatique, arrière-plan</source>
+        <translation>Perfil predefinido, ligação automática, segundo plano</translation>
+    </message>
+    <message>
+        <source>Sauvegardes, copies, historique</source>
+        <translation>Cópias de segurança, cópias, histórico</translation>
+    </message>
+    <message>
+        <source>Jamais synchronisé</source>
+        <translation>Nunca sincronizado</translation>
+    </message>
+    <message>
+        <source>Mots de passe (trousseau du bureau de cet ordinateur)</source>
+        <translation>Palavras-passe (porta-chaves do ambiente de trabalho deste computador)</translation>
+    </message>
+    <message>
+        <source>Identité des serveurs, vérifiée sur chaque ordinateur</source>
+        <translation>Identidade dos servidores, verificada em cada computador</translation>
+    </message>
+    <message>
+        <source>Exceptions de Cette session</source>
+        <translation>Exceções de Esta sessão</translation>
+    </message>
+    <message>
+        <source>Synchronisation…</source>
+        <translation>A sincronizar…</translation>
+    </message>
+    <message>
+        <source>Synchronisation WebDAV</source>
+        <translation>Sincronização WebDAV</translation>
+    </message>
+    <message>
+        <source>Vos profils et réglages sur tous vos ordinateurs reliés au même serveur WebDAV. Ils restent aussi enregistrés sur cet ordinateur : Vistrel fonctionne sans réseau et envoie les changements à son retour.</source>
+        <translation>Os seus perfis e definições em todos os seus computadores ligados ao mesmo servidor WebDAV. Também ficam guardados neste computador: o Vistrel funciona sem rede e envia as alterações quando ela regressar.</translation>
+    </message>
+    <message>
+        <source>Chiffré de bout en bout : ni le serveur WebDAV ni le développeur de Vistrel ne peuvent lire vos serveurs, utilisateurs et chemins.</source>
+        <translation>Cifrado de ponta a ponta: nem o servidor WebDAV nem o programador do Vistrel podem ler os seus servidores, utilizadores e caminhos.</translation>
+    </message>
+    <message>
+        <source>Synchroniser maintenant</source>
+        <translation>Sincronizar agora</translation>
+    </message>
+    <message>
+        <source>À jour · %1 profil(s) · %2</source>
+        <translation>Atualizado · %1 perfil(is) · %2</translation>
+    </message>
+    <message>
+        <source>Le serveur WebDAV contient %1 profil(s). Cet ordinateur en contient %2.</source>
+        <translation>O servidor WebDAV contém %1 perfil(is). Este computador contém %2.</translation>
+    </message>
+    <message>
+        <source>Vos réglages ont été récupérés depuis le serveur WebDAV</source>
+        <translation>As suas definições foram recuperadas do servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>1 profil et vos réglages récupérés depuis le serveur WebDAV</source>
+        <translation>1 perfil e as suas definições recuperados do servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>%1 profils et vos réglages récupérés depuis le serveur WebDAV</source>
+        <translation>%1 perfis e as suas definições recuperados do servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>1 profil récupéré depuis le serveur WebDAV</source>
+        <translation>1 perfil recuperado do servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>%1 profils récupérés depuis le serveur WebDAV</source>
+        <translation>%1 perfis recuperados do servidor WebDAV</translation>
+    </message>
+    <message>
+        <source>Le profil « %1 » a été supprimé sur un autre ordinateur à %2.</source>
+        <translation>O perfil «%1» foi eliminado noutro computador às %2.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde de cet ordinateur a été enregistrée avant.</source>
+        <translation>Foi guardada antes uma cópia de segurança deste computador.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : Destination locale. Choisissez le dossier local cible de cet ordinateur dans Profils › Dossiers. L’analyse préparée a été effacée.</source>
+        <translation>«%1» alterado noutro computador às %2: Destino local. Escolha a pasta local de destino deste computador em Perfis › Pastas. A análise preparada foi apagada.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : nouveau serveur. Saisissez le mot de passe ; l’identité du serveur sera vérifiée. L’analyse préparée a été effacée.</source>
+        <translation>«%1» alterado noutro computador às %2: novo servidor. Introduza a palavra-passe; a identidade do servidor será verificada. A análise preparada foi apagada.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : désactivé ou retiré %3. L’analyse préparée a été effacée.</source>
+        <translation>«%1» alterado noutro computador às %2: desativado ou removido %3. A análise preparada foi apagada.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2 : dossier distant modifié. L’analyse préparée a été effacée.</source>
+        <translation>«%1» alterado noutro computador às %2: pasta remota alterada. A análise preparada foi apagada.</translation>
+    </message>
+    <message>
+        <source>« %1 » modifié sur un autre ordinateur à %2. L’analyse préparée a été effacée.</source>
+        <translation>«%1» alterado noutro computador às %2. A análise preparada foi apagada.</translation>
+    </message>
 </context>
 </TS>

@@ -47,6 +47,7 @@ AppModel::AppModel(AppServices services, QObject* parent)
                 self->reportStoreWriteFailure(failure);
         });
     m_cloudSyncState = loadCloudSyncState(*m_services.preferences);
+    m_cloudSyncAccount = storedCloudSyncAccount(*m_services.preferences);
     handCloudPositionBack();
     // Queued: a phase change inside a sync's own apply must not start another one there.
     connect(this, &AppModel::phaseChanged, this, &AppModel::resumeCloudSync, Qt::QueuedConnection);

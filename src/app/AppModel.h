@@ -42,6 +42,7 @@
 #include "support/feedback/FeedbackService.h"
 #include "sync/CloudReconciliation.h"
 #include "sync/CloudSync.h"
+#include "sync/CloudSyncAccount.h"
 
 #include <QHash>
 #include <QObject>
@@ -224,6 +225,9 @@ public:
     }
     const std::optional<CloudSyncNotice>& cloudSyncNotice() const { return m_cloudSyncNotice; }
     const std::optional<CloudRestorePresentation>& cloudRestore() const { return m_cloudRestore; }
+    const std::optional<CloudSyncAccount>& cloudSyncAccount() const { return m_cloudSyncAccount; }
+    bool isSettingUpCloudAccount() const { return m_isSettingUpCloudAccount; }
+    const std::optional<QString>& cloudAccountError() const { return m_cloudAccountError; }
     const std::optional<ProfileHighlight>& profileHighlight() const { return m_profileHighlight; }
 
     // Plain properties.
@@ -834,6 +838,27 @@ public:
     void registerForCloudPushes();
     void resumeCloudSync();
     void attemptCloudRestore();
+    // The WebDAV account (AppModelCloudAccount.cpp). Whether this program may sync at all
+    // (the settings show the account page then, with or without a transport).
+    bool cloudSyncAvailable() const;
+    // Whether the account may be set up, changed or removed now: no sync task, no busy phase,
+    // no check running, not quitting or resetting.
+    bool canChangeCloudAccount() const;
+    // Checks the server and the passphrase, stores the secrets and the account, and installs
+    // its transport; a failure sets `cloudAccountError` and changes nothing else. Replacing
+    // an account turns sync off and forgets the old server's bases first. True on success.
+    QCoro::Task<bool> setUpCloudAccount(QString address, QString user, QString password,
+                                        QString passphrase);
+    // Sync off, the default state, no transport, the account and both secrets gone; the
+    // profiles here and the data on the server stay. True once removed.
+    QCoro::Task<bool> removeCloudAccount();
+    void clearCloudAccountError();
+    // The restore banner's "Réessayer" and close button, and the notice banner's "Voir" (the
+    // page the change concerns, in the profiles section) and close button.
+    void retryCloudRestore();
+    void dismissCloudRestore();
+    void showCloudSyncNoticeChange();
+    void dismissCloudSyncNotice();
     // Profiles received from another computer (AppModelCloudProfiles.cpp).
     bool profileNeedsFinishing(const SyncProfile& profile) const;
     bool showsCloudProfileFinishBanner() const;
@@ -1081,6 +1106,9 @@ Q_SIGNALS:
     void cloudSyncActivationChanged();
     void cloudSyncNoticeChanged();
     void cloudRestoreChanged();
+    void cloudSyncAccountChanged();
+    void isSettingUpCloudAccountChanged();
+    void cloudAccountErrorChanged();
     void profileHighlightChanged();
 
 private:
@@ -1199,6 +1227,12 @@ private:
     void setCloudSyncActivation(std::optional<CloudSyncActivationRequest> value);
     void setCloudSyncNotice(std::optional<CloudSyncNotice> value);
     void setCloudRestore(std::optional<CloudRestorePresentation> value);
+    void setCloudSyncAccount(std::optional<CloudSyncAccount> value);
+    void setIsSettingUpCloudAccount(bool value);
+    void setCloudAccountError(std::optional<QString> value);
+    // Sync off with the default state, its loop and retries stopped: what another account or
+    // none at all starts from.
+    void forgetCloudSyncState();
     void setProfileHighlight(std::optional<ProfileHighlight> value);
     void setLastUpdateAttempt(std::optional<Date> value) { m_lastUpdateAttempt = std::move(value); }
     void setErrorShownWhileSending(std::optional<QString> value) {
@@ -1543,6 +1577,9 @@ private:
     std::optional<CloudSyncActivationRequest> m_cloudSyncActivation;
     std::optional<CloudSyncNotice> m_cloudSyncNotice;
     std::optional<CloudRestorePresentation> m_cloudRestore;
+    std::optional<CloudSyncAccount> m_cloudSyncAccount;
+    bool m_isSettingUpCloudAccount{false};
+    std::optional<QString> m_cloudAccountError;
     std::optional<ProfileHighlight> m_profileHighlight;
 
     std::optional<Date> m_lastUpdateAttempt;

@@ -95,7 +95,7 @@ void AppModel::noteCloudEdits(const std::optional<CloudSyncLocal>& before) {
 }
 
 bool AppModel::canRunCloudSync() const {
-    return !cloudTaskRunning() && !m_phase.isBusy() &&
+    return !cloudTaskRunning() && !m_isSettingUpCloudAccount && !m_phase.isBusy() &&
            !(m_manualDeployment && m_manualDeployment->isBusy()) && !m_archiveOperationInProgress &&
            !m_configurationLoadFailed && !m_isPreparingAppFiles && !m_isSavingChanges &&
            !m_isTerminating && m_savedConfiguration.has_value();

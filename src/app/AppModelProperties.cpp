@@ -118,6 +118,14 @@ VISTREL_PUBLISHED_SETTER(cloudSyncActivation, CloudSyncActivation,
                          std::optional<CloudSyncActivationRequest>)
 VISTREL_PUBLISHED_SETTER(cloudSyncNotice, CloudSyncNotice, std::optional<CloudSyncNotice>)
 VISTREL_PUBLISHED_SETTER(cloudRestore, CloudRestore, std::optional<CloudRestorePresentation>)
+VISTREL_PUBLISHED_SETTER(cloudSyncAccount, CloudSyncAccount, std::optional<CloudSyncAccount>)
+VISTREL_PUBLISHED_SETTER(isSettingUpCloudAccount, IsSettingUpCloudAccount, bool)
+
+void AppModel::setCloudAccountError(std::optional<QString> value) {
+    if (store(m_cloudAccountError, std::move(value)))
+        Q_EMIT cloudAccountErrorChanged();
+    rememberShownError(m_cloudAccountError);
+}
 VISTREL_PUBLISHED_SETTER(profileHighlight, ProfileHighlight, std::optional<ProfileHighlight>)
 
 #undef VISTREL_PUBLISHED_SETTER

@@ -21,6 +21,7 @@
 #include "platform/ProfileStorageKeyStore.h"
 #include "platform/VolumeProperties.h"
 #include "support/feedback/FeedbackService.h"
+#include "sync/CloudSyncAccountSetup.h"
 #include "sync/CloudSyncTransport.h"
 
 #include <qcoro/qcorotask.h>
@@ -71,6 +72,13 @@ struct AppServices {
     std::shared_ptr<ConfigurationBackupService> backupService;
     // None where no sync service can be reached; sync then stays off.
     std::shared_ptr<CloudSyncTransport> cloudTransport;
+    // Whether this program may sync at all (`ServiceOptions::cloudSyncAllowed`), and where an
+    // account the user sets up is checked and its secrets kept (the keyring, the workers, a
+    // test CA, the time-outs). Its transport comes from `makeCloudTransport`, or, when none is
+    // given, from `makeCloudSyncTransport` over the same keyring and CA.
+    bool cloudSyncAllowed = false;
+    CloudSyncSetupEnvironment cloudSetup;
+    std::function<std::shared_ptr<CloudSyncTransport>(const CloudSyncAccount&)> makeCloudTransport;
     std::shared_ptr<WorkerPool> workers;
     // The manual deployment's transfer service; none: the model builds one on the workers and
     // the transport factory when the manual deployment is first used.

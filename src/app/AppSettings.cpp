@@ -189,6 +189,13 @@ CloudSyncState loadCloudSyncState(const SettingsStore& preferences) {
         .value_or(CloudSyncState{});
 }
 
+std::optional<CloudSyncAccount> storedCloudSyncAccount(const SettingsStore& preferences) {
+    const std::optional<QByteArray> stored = preferences.data(cloudSyncAccountSettingsKey);
+    if (!stored)
+        return std::nullopt;
+    return CloudSyncAccount::fromJson(QJsonDocument::fromJson(*stored).object());
+}
+
 StoredBadgeProgress storedBadgeProgress(const SettingsStore& preferences) {
     const QString& key = settingsKeys::badgeProgress;
     return {storedJson<BadgeProgress>(preferences, key), preferences.keys().contains(key)};

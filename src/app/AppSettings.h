@@ -7,6 +7,7 @@
 #include "model/ManualTransferSettings.h"
 #include "model/ShortcutConfiguration.h"
 #include "sync/CloudSync.h"
+#include "sync/CloudSyncAccount.h"
 
 #include <QByteArray>
 #include <QList>
@@ -73,6 +74,8 @@ void storeStringList(SettingsStore& preferences, const QString& key, const QStri
 // The sync bookkeeping stored under "cloudSync.state"; the empty state when it is absent or
 // does not decode.
 CloudSyncState loadCloudSyncState(const SettingsStore& preferences);
+// The WebDAV account stored under "cloudSync.account"; nothing when absent or unreadable.
+std::optional<CloudSyncAccount> storedCloudSyncAccount(const SettingsStore& preferences);
 // What "badgeProgress" holds: a progress when it decodes; `isPresent` tells a value that does
 // not decode (or is not data) from no value at all.
 struct StoredBadgeProgress {

@@ -196,11 +196,13 @@ AppServices makeServices(const ServiceOptions& options) {
         std::make_shared<ManifestStore>(applicationSupportFolder, services.clock);
     services.archiveStore = std::make_shared<ConfigurationArchiveStore>(services.workers);
     services.backupService = std::make_shared<ConfigurationBackupService>(services.workers);
-    std::optional<CloudSyncAccount> cloudAccount;
-    if (const auto stored = preferences->data(cloudSyncAccountSettingsKey))
-        cloudAccount = CloudSyncAccount::fromJson(QJsonDocument::fromJson(*stored).object());
+    services.cloudSyncAllowed = options.cloudSyncAllowed;
+    services.cloudSetup.secrets = services.keychain;
+    services.cloudSetup.workers = services.workers;
+    services.cloudSetup.extraCAFile = options.cloudSyncExtraCAFile;
     services.cloudTransport =
-        makeCloudSyncTransport(options.cloudSyncAllowed, cloudAccount, services.keychain);
+        makeCloudSyncTransport(options.cloudSyncAllowed, storedCloudSyncAccount(*preferences),
+                               services.keychain, options.cloudSyncExtraCAFile);
     services.fetchPublishedVersion = [site = services.makerSite] {
         UpdateFetchOptions fetchOptions;
         fetchOptions.version = appVersion();

@@ -30,6 +30,9 @@ struct ServiceOptions {
     // Configuration sync through the stored account; off for tests and tools, so nothing of
     // theirs reaches the user's cloud.
     bool cloudSyncAllowed = false;
+    // A further CA file that the WebDAV server's certificate may be signed by: for the test
+    // server; the application sets none.
+    std::optional<QString> cloudSyncExtraCAFile;
     // Desktop notifications; off for tests and tools, so nothing of theirs reaches the desktop.
     bool notificationsAllowed = false;
     // Whether the application is the active one: notifications are posted only while it is not.

@@ -3,6 +3,7 @@
 #include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/BadgeBannerViewModel.h"
 #include "app/viewmodels/BadgesViewModel.h"
+#include "app/viewmodels/CloudBannersViewModel.h"
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "app/viewmodels/DeploymentPathsViewModel.h"
@@ -15,6 +16,7 @@
 #include "app/viewmodels/RemoteHousekeepingViewModel.h"
 #include "app/viewmodels/RulesViewModel.h"
 #include "app/viewmodels/SessionProtectionsViewModel.h"
+#include "app/viewmodels/SyncViewModel.h"
 
 namespace vistrel {
 
@@ -77,6 +79,14 @@ BadgesViewModel* ViewModelFactory::badges(QObject* owner) const {
 
 FeedbackViewModel* ViewModelFactory::feedback(QObject* owner) const {
     return new FeedbackViewModel(m_model, owner);
+}
+
+SyncViewModel* ViewModelFactory::sync(QObject* owner) const {
+    return new SyncViewModel(m_model, owner);
+}
+
+CloudBannersViewModel* ViewModelFactory::cloudBanners(QObject* owner) const {
+    return new CloudBannersViewModel(m_model, owner);
 }
 
 } // namespace vistrel

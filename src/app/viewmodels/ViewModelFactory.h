@@ -8,6 +8,7 @@ class AppModel;
 class ArchivesViewModel;
 class BadgeBannerViewModel;
 class BadgesViewModel;
+class CloudBannersViewModel;
 class ConnectionStatusViewModel;
 class DeploymentErrorsViewModel;
 class DeploymentPathsViewModel;
@@ -20,6 +21,7 @@ class ProfileEditorViewModel;
 class RemoteHousekeepingViewModel;
 class RulesViewModel;
 class SessionProtectionsViewModel;
+class SyncViewModel;
 
 // Makes each screen's view model over the one model. The composition holds it and hands it
 // to the root view, so screens get their view models without seeing the model itself. Each
@@ -47,6 +49,10 @@ public:
     BadgeBannerViewModel* badgeBanner(QObject* owner) const;
     BadgesViewModel* badges(QObject* owner) const;
     FeedbackViewModel* feedback(QObject* owner) const;
+    // The sync page of the settings and its first-sync sheet.
+    SyncViewModel* sync(QObject* owner) const;
+    // The cloud banners of the deployment, manual and folders screens.
+    CloudBannersViewModel* cloudBanners(QObject* owner) const;
 
 private:
     AppModel& m_model;

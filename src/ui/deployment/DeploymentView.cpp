@@ -22,6 +22,7 @@
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/NoProfileCard.h"
+#include "ui/sync/CloudBannerStack.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -98,10 +99,12 @@ DeploymentView::DeploymentView(const ViewModelFactory& factory, QWidget* parent)
     auto* badgeSlot = new ScreenSlot(QStringLiteral("badgeBannerSlot"));
     badgeSlot->slotLayout()->addWidget(new BadgeUnlockedBanner(*factory.badgeBanner(this)));
     items->addWidget(badgeSlot);
-    for (const char* name :
-         {"appFolderRecoveredBannerSlot", "cloudRestoreBannerSlot", "cloudProfileFinishBannerSlot",
-          "noLocalFolderBannerSlot", "cloudSyncNoticeBannerSlot"})
-        items->addWidget(new ScreenSlot(QString::fromLatin1(name)));
+    // The recovered folder, the restore, the profile to finish, the missing folder and the
+    // notice, each only while it applies.
+    auto* cloudBanners = new ScreenSlot(QStringLiteral("cloudBannersSlot"));
+    cloudBanners->slotLayout()->addWidget(new CloudBannerStack(
+        *factory.cloudBanners(this), CloudBannerStack::Host::deployment, columnSpacing));
+    items->addWidget(cloudBanners);
     for (const auto& [name, banner] :
          {std::pair{"remoteNamesBannerSlot", m_namesBanner},
           std::pair{"interruptedUploadsBannerSlot", m_uploadsBanner}}) {

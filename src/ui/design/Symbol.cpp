@@ -320,6 +320,28 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          {},
          "M12 3c.6 4.6 3.9 8.2 9 9c-5.1.8-8.4 4.4-9 9c-.6-4.6-3.9-8.2-9-9c5.1-.8 8.4-4.4 9-9z"},
         {"xmark", {}, "M6 6l12 12M18 6L6 18"},
+        // The sync page, its first-sync sheet and the cloud banners.
+        {"icloud.slash",
+         {},
+         "M7 19h10.5a4.5 4.5 0 0 0 .5-8.97A6 6 0 0 0 6.3 9.05A5 5 0 0 0 7 19z M3 3l18 18"},
+        {"exclamationmark.icloud",
+         {},
+         "M7 19h10.5a4.5 4.5 0 0 0 .5-8.97A6 6 0 0 0 6.3 9.05A5 5 0 0 0 7 19z M12 10v3.5 "
+         "M12 16v.01"},
+        {"icloud.and.arrow.down",
+         {},
+         "M8 18H7a4.5 4.5 0 0 1-.7-8.95A6 6 0 0 1 17.7 9.03A4.5 4.5 0 0 1 "
+         "17 18h-1 M12 13v8M9 18l3 3 3-3"},
+        {"checkmark.icloud",
+         {},
+         "M7 19h10.5a4.5 4.5 0 0 0 .5-8.97A6 6 0 0 0 6.3 9.05A5 5 0 0 0 7 19z M9 13.5l2 2 4-4"},
+        {"laptopcomputer", {}, "M5 5h14a1 1 0 0 1 1 1v10H4V6a1 1 0 0 1 1-1z M2 19.5h20"},
+        {"lock", {}, "M6 11h12v10H6z M8.5 11V7.5a3.5 3.5 0 0 1 7 0V11"},
+        {"largecircle.fill.circle",
+         {},
+         "M2 12a10 10 0 1 0 20 0a10 10 0 1 0-20 0 M11 12a1 1 0 1 0 2 0a1 1 0 1 0-2 0 M9 12a3 3 0 1 "
+         "0 6 0a3 3 0 1 0-6 0"},
+        {"circle", {}, ring},
     }};
     return table;
 }

@@ -121,8 +121,17 @@ enum class Symbol {
     questionmarkCircle,           // "questionmark.circle"
     sparkle,                      // "sparkle"
     xmark,                        // "xmark"
+    // The sync page, its first-sync sheet and the cloud banners.
+    icloudSlash,           // "icloud.slash"
+    exclamationmarkIcloud, // "exclamationmark.icloud"
+    icloudAndArrowDown,    // "icloud.and.arrow.down"
+    checkmarkIcloud,       // "checkmark.icloud"
+    laptopcomputer,        // "laptopcomputer"
+    lock,                  // "lock"
+    largecircleFillCircle, // "largecircle.fill.circle"
+    circle,                // "circle"
 };
-inline constexpr int symbolCount = 99;
+inline constexpr int symbolCount = 107;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

@@ -17,6 +17,7 @@
 #include "ui/manual/ManualPane.h"
 #include "ui/manual/ManualPathCard.h"
 #include "ui/manual/ManualSplitterRow.h"
+#include "ui/sync/CloudBannerStack.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -85,9 +86,11 @@ ManualDeploymentView::ManualDeploymentView(const ViewModelFactory& factory, Shee
     auto* badgeSlot = new ScreenSlot(QStringLiteral("badgeBannerSlot"));
     badgeSlot->slotLayout()->addWidget(new BadgeUnlockedBanner(*factory.badgeBanner(this)));
     items->addWidget(badgeSlot);
-    // Filled by the sync screens.
-    for (const char* name : {"cloudProfileFinishBannerSlot", "noLocalFolderBannerSlot"})
-        items->addWidget(new ScreenSlot(QString::fromLatin1(name)));
+    // The profile to finish and the missing local folder, each only while it applies.
+    auto* cloudBanners = new ScreenSlot(QStringLiteral("cloudBannersSlot"));
+    cloudBanners->slotLayout()->addWidget(
+        new CloudBannerStack(*factory.cloudBanners(this), CloudBannerStack::Host::manual, 18));
+    items->addWidget(cloudBanners);
 
     m_work->setObjectName(QStringLiteral("workArea"));
     auto* work = new QVBoxLayout(m_work);

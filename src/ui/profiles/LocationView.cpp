@@ -14,6 +14,7 @@
 #include "ui/design/MotionPreference.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/profiles/ProfileWidgets.h"
+#include "ui/sync/CloudBanners.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -95,7 +96,7 @@ private:
 };
 
 LocationView::LocationView(ProfileEditorViewModel& viewModel, DeploymentPathsViewModel& paths,
-                           QWidget* parent)
+                           QWidget* parent, CloudBannersViewModel* cloudBanners)
     : QWidget(parent)
     , m_viewModel(viewModel)
     , m_paths(paths) {
@@ -105,6 +106,9 @@ LocationView::LocationView(ProfileEditorViewModel& viewModel, DeploymentPathsVie
     column->addWidget(m_header);
     m_cloudFinishSlot = new ScreenSlot(QStringLiteral("cloudProfileFinishSlot"));
     column->addWidget(m_cloudFinishSlot);
+    if (cloudBanners)
+        m_cloudFinishSlot->slotLayout()->addWidget(
+            new CloudProfileFinishBanner(*cloudBanners, false));
 
     m_sourcePlace.content = new FolderPathContent;
     m_source = makeColumn(m_sourcePlace.content, "sourceColumn");

@@ -23,6 +23,7 @@ class HighlightFlash;
 class MiddleElidedLabel;
 class PathColumnsBox;
 class ProfilePageHeader;
+class CloudBannersViewModel;
 class ScreenSlot;
 class TaskHandle;
 
@@ -47,8 +48,10 @@ class LocationView final : public QWidget {
 public:
     static constexpr int scrollMilliseconds = 350;
 
+    // With `cloudBanners`, the banner of a profile received from another computer and still to
+    // finish here fills its slot.
     LocationView(ProfileEditorViewModel& viewModel, DeploymentPathsViewModel& paths,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, CloudBannersViewModel* cloudBanners = nullptr);
     ~LocationView() override;
 
     // The parts, for tests and pictures.

@@ -73,6 +73,7 @@ ProfileView::ProfileView(const ViewModelFactory& factory, QWidget* parent)
     , m_viewModel(factory.profileEditor(this))
     , m_connection(factory.connectionStatus(this))
     , m_paths(factory.deploymentPaths(this))
+    , m_cloudBanners(factory.cloudBanners(this))
     , m_header(new DeploymentHeader(*m_connection, Fr::text("Profils"),
                                     subtitleLines(m_viewModel->state().protocol), true))
     , m_actions(new ProfileActionBar(*m_viewModel))
@@ -154,7 +155,7 @@ QWidget* ProfileView::makePage(ProfilePage page, const ViewModelFactory& factory
         made = new ConnectionView(*m_viewModel);
         break;
     case ProfilePage::location:
-        made = new LocationView(*m_viewModel, *m_paths);
+        made = new LocationView(*m_viewModel, *m_paths, nullptr, m_cloudBanners);
         break;
     case ProfilePage::deployment:
         made = new ProfileDeploymentView(*m_viewModel);

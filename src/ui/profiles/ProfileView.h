@@ -13,6 +13,7 @@ class QStackedWidget;
 namespace vistrel {
 
 class ConnectionStatusViewModel;
+class CloudBannersViewModel;
 class DeploymentPathsViewModel;
 class DeploymentHeader;
 class FittingTabBar;
@@ -64,6 +65,7 @@ private:
     ProfileEditorViewModel* m_viewModel;
     ConnectionStatusViewModel* m_connection;
     DeploymentPathsViewModel* m_paths;
+    CloudBannersViewModel* m_cloudBanners;
     DeploymentHeader* m_header;
     ProfileActionBar* m_actions;
     ProfileCard* m_card;

@@ -494,10 +494,9 @@ TEST_F(DeploymentViewTest, TheScreenShowsTheProfileCardsOrTheSlotForNone) {
     EXPECT_TRUE(view->pathsCard()->isVisible());
     EXPECT_TRUE(view->progressCard()->isVisible());
     for (const char* name :
-         {"errorListSlot", "badgeBannerSlot", "appFolderRecoveredBannerSlot",
-          "cloudRestoreBannerSlot", "cloudProfileFinishBannerSlot", "noLocalFolderBannerSlot",
-          "cloudSyncNoticeBannerSlot", "remoteNamesBannerSlot", "interruptedUploadsBannerSlot",
-          "remoteChangeCardSlot", "noProfileCardSlot", "saveChangesButtonSlot"}) {
+         {"errorListSlot", "badgeBannerSlot", "cloudBannersSlot", "remoteNamesBannerSlot",
+          "interruptedUploadsBannerSlot", "remoteChangeCardSlot", "noProfileCardSlot",
+          "saveChangesButtonSlot"}) {
         const ScreenSlot* slot = view->slot(QString::fromLatin1(name));
         ASSERT_NE(slot, nullptr) << name;
         EXPECT_FALSE(slot->isVisible()) << name << " shows nothing yet";
