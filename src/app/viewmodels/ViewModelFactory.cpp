@@ -8,6 +8,8 @@
 #include "app/viewmodels/HistoryViewModel.h"
 #include "app/viewmodels/ProfileEditorViewModel.h"
 #include "app/viewmodels/RemoteHousekeepingViewModel.h"
+#include "app/viewmodels/SaveChangesViewModel.h"
+#include "app/viewmodels/SettingsViewModel.h"
 
 namespace vistrel {
 
@@ -42,6 +44,14 @@ ProfileEditorViewModel* ViewModelFactory::profileEditor(QObject* owner) const {
 
 ArchivesViewModel* ViewModelFactory::archives(QObject* owner) const {
     return new ArchivesViewModel(m_model, owner);
+}
+
+SettingsViewModel* ViewModelFactory::settings(QObject* owner) const {
+    return new SettingsViewModel(m_model, owner);
+}
+
+SaveChangesViewModel* ViewModelFactory::saveChanges(QObject* owner) const {
+    return new SaveChangesViewModel(m_model, owner);
 }
 
 } // namespace vistrel

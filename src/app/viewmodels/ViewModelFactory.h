@@ -13,6 +13,8 @@ class DeploymentViewModel;
 class HistoryViewModel;
 class ProfileEditorViewModel;
 class RemoteHousekeepingViewModel;
+class SaveChangesViewModel;
+class SettingsViewModel;
 
 // Makes each screen's view model over the one model. The composition holds it and hands it
 // to the root view, so screens get their view models without seeing the model itself. Each
@@ -32,6 +34,9 @@ public:
     RemoteHousekeepingViewModel* remoteHousekeeping(QObject* owner) const;
     HistoryViewModel* history(QObject* owner) const;
     ProfileEditorViewModel* profileEditor(QObject* owner) const;
+    SettingsViewModel* settings(QObject* owner) const;
+    // The save button of the manual saving mode, for each screen that shows it.
+    SaveChangesViewModel* saveChanges(QObject* owner) const;
 
 private:
     AppModel& m_model;

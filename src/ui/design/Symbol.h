@@ -94,8 +94,22 @@ enum class Symbol {
     personCropRectangleBadgePlus, // "person.crop.rectangle.badge.plus"
     plus,                         // "plus"
     arrowLeft,                    // "arrow.left"
+    // The settings: the tabs, the cards' headings, the theme's choices.
+    bolt,                         // "bolt"
+    externaldrive,                // "externaldrive"
+    paintpalette,                 // "paintpalette"
+    sunMax,                       // "sun.max"
+    moon,                         // "moon"
+    circleLefthalfFilled,         // "circle.lefthalf.filled"
+    bellBadge,                    // "bell.badge"
+    bubbleLeftAndTextBubbleRight, // "bubble.left.and.text.bubble.right"
+    trayAndArrowDown,             // "tray.and.arrow.down"
+    squareAndPencil,              // "square.and.pencil"
+    boltHorizontalCircle,         // "bolt.horizontal.circle"
+    keyboard,                     // "keyboard"
+    arrowCounterclockwise,        // "arrow.counterclockwise"
 };
-inline constexpr int symbolCount = 75;
+inline constexpr int symbolCount = 88;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);
