@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -87,6 +86,50 @@ void KeyCap::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+ModifierToggle::ModifierToggle(QWidget* parent)
+    : QAbstractButton(parent) {
+    setCheckable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAppFont(this, AppFont::fixed(15, QFont::Medium));
+}
+
+QSize ModifierToggle::sizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    return QSize(std::max(capWidth, metrics.horizontalAdvance(text()) + 2 * capPadding),
+                 metrics.height() + 12);
+}
+
+void ModifierToggle::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    QColor fill = designColor(isChecked() ? DesignColor::accentFill : DesignColor::controlBackground,
+                              palette());
+    QColor text = isChecked() ? QColor(Qt::white) : designColor(DesignColor::primaryLabel, palette());
+    if (!isEnabled()) {
+        fill.setAlphaF(fill.alphaF() * 0.45);
+        text = designColor(DesignColor::secondaryLabel, palette());
+    }
+    painter.setBrush(fill);
+    painter.setPen(QPen(designColor(DesignColor::tertiaryLabel, palette()), 1));
+    painter.drawRoundedRect(frame, 6, 6);
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(designColor(DesignColor::brandBlue, palette()), 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
+    }
+    painter.setPen(text);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, this->text());
+}
+
+void ModifierToggle::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QAbstractButton::changeEvent(event);
+}
+
 const std::array<ShortcutSettingsView::Modifier, 4>& ShortcutSettingsView::modifiers() {
     static const std::array<Modifier, 4> table{{
         {ShortcutConfiguration::command, Fr::text("Super"), Fr::text("Super")},
@@ -125,11 +168,8 @@ ShortcutSettingsView::ShortcutSettingsView(SettingsViewModel& viewModel, QWidget
     controls->setContentsMargins(0, 0, 0, 0);
     controls->setSpacing(10);
     for (std::size_t index = 0; index < m_toggles.size(); ++index) {
-        auto* toggle = new QToolButton;
+        auto* toggle = new ModifierToggle;
         toggle->setObjectName(QStringLiteral("modifier%1").arg(modifiers()[index].word));
-        toggle->setCheckable(true);
-        toggle->setFocusPolicy(Qt::StrongFocus);
-        setAppFont(toggle, AppFont::fixed(15, QFont::Medium));
         connect(toggle, &QAbstractButton::clicked, this,
                 [this, index](bool present) { toggleModifier(int(index), present); });
         controls->addWidget(toggle);
@@ -209,7 +249,7 @@ void ShortcutSettingsView::follow() {
                        "prêt.")));
     for (std::size_t index = 0; index < m_toggles.size(); ++index) {
         const Modifier& modifier = modifiers()[index];
-        QToolButton* toggle = m_toggles[index];
+        ModifierToggle* toggle = m_toggles[index];
         toggle->setText(environmentText(this, modifier.word));
         const QString name = environmentText(this, modifier.name);
         toggle->setToolTip(name);

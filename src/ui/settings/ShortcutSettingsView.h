@@ -2,6 +2,7 @@
 
 #include "model/ShortcutConfiguration.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <array>
@@ -11,7 +12,6 @@ class QAbstractButton;
 class QBoxLayout;
 class QComboBox;
 class QLabel;
-class QToolButton;
 
 namespace vistrel {
 
@@ -38,6 +38,20 @@ private:
     QString m_text;
 };
 
+// A modifier the shortcut holds or not: its key's word on a rounded key, filled in the accent
+// colour while held.
+class ModifierToggle final : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit ModifierToggle(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+};
+
 // The global shortcut that starts "Analyser et transférer" from anywhere: on or off, the four
 // modifiers (Super, Alt, Ctrl, Maj) as toggles, the letter from a menu, the combination drawn as
 // key caps, and the warning: the combination's own validation first, then where the desktop
@@ -51,7 +65,7 @@ public:
 
     Switch* enabledSwitch() const { return m_switch; }
     // In the order shown: Super, Alt, Ctrl, Maj.
-    const std::array<QToolButton*, 4>& modifierToggles() const { return m_toggles; }
+    const std::array<ModifierToggle*, 4>& modifierToggles() const { return m_toggles; }
     QComboBox* letterMenu() const { return m_letter; }
     QWidget* editor() const { return m_editor; }
     QWidget* preview() const { return m_preview; }
@@ -85,7 +99,7 @@ private:
     QWidget* m_editor;
     QBoxLayout* m_editorLayout;
     QWidget* m_controls;
-    std::array<QToolButton*, 4> m_toggles{};
+    std::array<ModifierToggle*, 4> m_toggles{};
     QComboBox* m_letter;
     QWidget* m_preview;
     QBoxLayout* m_capsRow;
