@@ -12,8 +12,11 @@
 
 namespace vistrel::testing {
 
-SettingsScreen::SettingsScreen(std::vector<SyncProfile> profiles, QSize size) {
+SettingsScreen::SettingsScreen(std::vector<SyncProfile> profiles, QSize size,
+                               const std::function<void(ModelServices&)>& prepare) {
     preparePictures();
+    if (prepare)
+        prepare(fakes);
     fakes.services.saveFilePicker = savePicker;
     fakes.services.openFilePicker = openPicker;
     fakes.services.folderChooser = chooser;

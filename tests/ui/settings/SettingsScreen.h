@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,11 @@ class SettingsView;
 namespace testing {
 
 struct SettingsScreen {
+    // `prepare` changes the services before the model is built (a real fetch, a real
+    // notification client).
     explicit SettingsScreen(std::vector<SyncProfile> profiles = {completeProfile("Site")},
-                            QSize size = QSize(1000, 820));
+                            QSize size = QSize(1000, 820),
+                            const std::function<void(ModelServices&)>& prepare = {});
     ~SettingsScreen();
 
     // Builds the section anew, as a visit to it does.
