@@ -9,6 +9,7 @@
 #include "ui/design/DesignSetup.h"
 #include "ui/history/HistoryPage.h"
 #include "ui/profiles/ProfileView.h"
+#include "ui/settings/SettingsView.h"
 #include "ui/shell/AppMenus.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/MainWindowFrame.h"
@@ -105,6 +106,8 @@ TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPage) {
             EXPECT_NE(qobject_cast<const HistoryPage*>(page), nullptr);
         } else if (row.section == AppSection::profiles) {
             EXPECT_NE(qobject_cast<const ProfileView*>(page), nullptr);
+        } else if (row.section == AppSection::settings) {
+            EXPECT_NE(qobject_cast<const SettingsView*>(page), nullptr);
         } else {
             const auto* placeholder = page->findChild<QLabel*>(QStringLiteral("placeholder"));
             ASSERT_NE(placeholder, nullptr);
