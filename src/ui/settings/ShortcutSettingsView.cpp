@@ -104,9 +104,10 @@ void ModifierToggle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    QColor fill = designColor(isChecked() ? DesignColor::accentFill : DesignColor::controlBackground,
-                              palette());
-    QColor text = isChecked() ? QColor(Qt::white) : designColor(DesignColor::primaryLabel, palette());
+    QColor fill = designColor(
+        isChecked() ? DesignColor::accentFill : DesignColor::controlBackground, palette());
+    QColor text =
+        isChecked() ? QColor(Qt::white) : designColor(DesignColor::primaryLabel, palette());
     if (!isEnabled()) {
         fill.setAlphaF(fill.alphaF() * 0.45);
         text = designColor(DesignColor::secondaryLabel, palette());

@@ -4,9 +4,15 @@
 // clock, the keyboard, and the inputs that must not break it.
 #include "ui/settings/SettingsView.h"
 
+#include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/SettingsViewModel.h"
+#include "core/TaskHandle.h"
+#include "platform/InMemoryCredentialStore.h"
+#include "support/Gate.h"
 #include "support/WaitFor.h"
 #include "ui/archives/ArchiveParts.h"
+#include "ui/archives/ConfigurationArchivePage.h"
+#include "ui/archives/ConfigurationResetSheet.h"
 #include "ui/deployment/DeploymentView.h"
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/AppErrorBanner.h"
@@ -29,6 +35,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -108,25 +115,65 @@ TEST(SettingsViewTest, TheFittingRuleTakesTheFirstRowThatFitsTheScreenLessItsMar
         EXPECT_EQ(fittingTabTitles(c.widths, c.screen), c.titles) << c.screen;
 }
 
-TEST(SettingsViewTest, NothingRespondsWhileTheConfigurationIsReset) {
-    SettingsScreen screen;
-    AppModelTestAccess access(*screen.model);
-    access.setAutomaticSavingEnabled(false);
-    access.setSettingsNeedSaving(true);
-    SettingsScreen::settle();
-    ASSERT_TRUE(screen.view->saveButton()->button()->isEnabled());
-    access.setIsResettingConfiguration(true);
-    SettingsScreen::settle();
-    for (QWidget* child : screen.view->findChildren<QWidget*>()) {
-        if (child->focusPolicy() != Qt::NoFocus)
-            EXPECT_FALSE(child->isEnabled())
-                << child->metaObject()->className() << ' ' << child->objectName().toStdString();
+// A keyring whose removals wait at a gate: a reset that reaches the profiles' passwords stays
+// there until the test lets it go on.
+class HeldKeyring final : public CredentialStore {
+public:
+    testing::Gate removing;
+
+    QCoro::Task<bool> hasPassword(QString account) override {
+        co_return co_await m_store.hasPassword(std::move(account));
     }
-    access.setIsResettingConfiguration(false);
+    QCoro::Task<std::optional<QString>> password(QString account, bool interaction) override {
+        co_return co_await m_store.password(std::move(account), interaction);
+    }
+    QCoro::Task<void> savePassword(QString password, QString account) override {
+        co_await m_store.savePassword(std::move(password), std::move(account));
+    }
+    QCoro::Task<void> deletePassword(QString account) override {
+        auto passing = removing.pass();
+        co_await passing;
+        co_await m_store.deletePassword(std::move(account));
+    }
+
+private:
+    InMemoryCredentialStore m_store;
+};
+
+TEST(SettingsViewTest, NothingRespondsWhileTheConfigurationIsReset) {
+    auto keyring = std::make_shared<HeldKeyring>();
+    SettingsScreen screen(
+        {testing::completeProfile("Site")}, QSize(1000, 820),
+        [&](testing::ModelServices& fakes) { fakes.services.keychain = keyring; });
+    AppModelTestAccess(*screen.model).setAutomaticSavingEnabled(false);
+    screen.model->selectSettingsPage(SettingsPage::data);
     SettingsScreen::settle();
+    SettingsScreen::click(screen.view->dataPage()->resetButton());
+    auto* sheet = qobject_cast<ConfigurationResetSheet*>(screen.view->resetSheet());
+    ASSERT_NE(sheet, nullptr);
+    QTest::keyClicks(sheet->wordField(), QStringLiteral("EFFACER"));
+    keyring->removing.close();
+    SettingsScreen::click(sheet->eraseButton());
+    ASSERT_TRUE(screen.model->isResettingConfiguration());
+    EXPECT_TRUE(screen.view->dataPage()->resetProgress()->isVisible());
+    int focusable = 0;
+    for (QWidget* child : screen.view->findChildren<QWidget*>()) {
+        if (child->focusPolicy() == Qt::NoFocus)
+            continue;
+        ++focusable;
+        EXPECT_FALSE(child->isEnabled())
+            << child->metaObject()->className() << ' ' << child->objectName().toStdString();
+    }
+    EXPECT_GT(focusable, 20);
+    keyring->removing.open();
+    testing::waitFor(
+        vistrel::waitFor(screen.view->dataPage()->archivePage()->viewModel().resetTask()));
+    SettingsScreen::settle();
+    EXPECT_FALSE(screen.model->isResettingConfiguration());
     EXPECT_TRUE(screen.view->isEnabled());
     EXPECT_TRUE(screen.view->tabBar()->tab(1)->isEnabled());
-    EXPECT_TRUE(screen.view->saveButton()->button()->isEnabled());
+    EXPECT_TRUE(screen.view->dataPage()->resetMessage()->isVisible());
+    EXPECT_TRUE(screen.view->dataPage()->resetButton()->isEnabled());
 }
 
 // The deployment screen with its save button placed, as the root view builds it.
