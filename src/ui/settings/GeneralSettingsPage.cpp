@@ -305,7 +305,8 @@ void GeneralSettingsPage::follow() {
                        "version. Seule la version de Vistrel est indiquée, jamais vos profils, "
                        "serveurs ou chemins.")));
     m_updateStatus->setText(updateStatusLine(state.lastUpdateCheck, state.newerVersion, state.now,
-                                             environmentLanguage(this)));
+                                             environmentLanguage(this), QTimeZone::systemTimeZone(),
+                                             environmentTables(this)));
     m_checkNow->setText(environmentText(this, state.isCheckingForUpdates
                                                   ? Fr::text("Recherche…")
                                                   : Fr::text("Rechercher maintenant")));

@@ -7,17 +7,17 @@ namespace vistrel {
 
 QString updateStatusLine(const std::optional<Date>& lastCheck,
                          const std::optional<QString>& newerVersion, Date now, AppLanguage language,
-                         const QTimeZone& zone) {
+                         const QTimeZone& zone, const TranslationTables& tables) {
     if (!lastCheck)
-        return localizedText(Fr::text("Jamais vérifié"), language);
+        return localizedText(Fr::text("Jamais vérifié"), language, tables);
     const QString when =
         formatRelativeDate(*lastCheck, now, language, RelativeDateStyle::named, zone);
-    const QString checked = localizedText(Fr::text("Dernière vérification : %@"), language)
+    const QString checked = localizedText(Fr::text("Dernière vérification : %@"), language, tables)
                                 .replace(QStringLiteral("%@"), when);
     const QString outcome = newerVersion
-                                ? localizedText(Fr::text("Version %@ disponible"), language)
+                                ? localizedText(Fr::text("Version %@ disponible"), language, tables)
                                       .replace(QStringLiteral("%@"), *newerVersion)
-                                : localizedText(Fr::text("Vistrel est à jour"), language);
+                                : localizedText(Fr::text("Vistrel est à jour"), language, tables);
     return checked + QStringLiteral(" \u00B7 ") + outcome;
 }
 

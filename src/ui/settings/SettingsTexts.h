@@ -2,6 +2,7 @@
 
 #include "core/AppLanguage.h"
 #include "core/Date.h"
+#include "core/LocalizedText.h"
 
 #include <QString>
 #include <QTimeZone>
@@ -16,7 +17,8 @@ namespace vistrel {
 // " · " and the newer version found ("Version … disponible") or "Vistrel est à jour".
 QString updateStatusLine(const std::optional<Date>& lastCheck,
                          const std::optional<QString>& newerVersion, Date now, AppLanguage language,
-                         const QTimeZone& zone = QTimeZone::systemTimeZone());
+                         const QTimeZone& zone = QTimeZone::systemTimeZone(),
+                         const TranslationTables& tables = TranslationTables::bundled());
 
 // How many of the tab bar's titles show, the first that fits: every title, only the selected
 // one's, none.
