@@ -1200,10 +1200,6 @@
         <translation>This file is the local profile library. On the original computer, use Export in Settings &gt; Data to create a transferable file.</translation>
     </message>
     <message>
-        <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
-        <translation>Choose at least two modifiers, including Command or Control.</translation>
-    </message>
-    <message>
         <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
         <translation>The file “%@” of the local source folder could not be read.</translation>
     </message>
@@ -4788,6 +4784,266 @@ master</translation>
     <message>
         <source>« %1 » modifié sur un autre ordinateur à %2. L’analyse préparée a été effacée.</source>
         <translation>“%1” changed on another computer at %2. The prepared analysis was cleared.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Choisissez au moins deux modificateurs, dont Super ou Ctrl.</source>
+        <translation>Choose at least two modifiers, including Super or Ctrl.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent à toute l’application, quel que soit le profil.</source>
+        <translation>These settings apply to the whole app, whatever the profile.</translation>
+    </message>
+    <message>
+        <source>Système est utilisé par défaut : Vistrel suit automatiquement l’apparence du bureau. Clair et Sombre s’appliquent uniquement à Vistrel.</source>
+        <translation>System is the default: Vistrel follows the desktop’s appearance automatically. Light and Dark apply to Vistrel only.</translation>
+    </message>
+    <message>
+        <source>Ajuste le texte dans Vistrel uniquement. Les réglages du bureau et le logo restent inchangés.</source>
+        <translation>Adjusts the text in Vistrel only. The desktop’s settings and the logo stay unchanged.</translation>
+    </message>
+    <message>
+        <source>Le français est utilisé par défaut. Le choix est appliqué immédiatement.</source>
+        <translation>French is the default. The choice applies at once.</translation>
+    </message>
+    <message>
+        <source>Signale la fin d’une analyse ou d’un transfert et les problèmes à examiner lorsque Vistrel est en arrière-plan. Aucun nom de fichier, serveur ou identifiant n’est affiché. L’option est activée par défaut ; l’autorisation du bureau reste nécessaire.</source>
+        <translation>Reports the end of an analysis or a transfer, and problems to look at, while Vistrel is in the background. No file name, server or user name is shown. The option is on by default; the desktop’s permission is still needed.</translation>
+    </message>
+    <message>
+        <source>Clair</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Bleu</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Jaune</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Petit</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Grand</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Apparence</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Thème</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Couleur des dossiers</source>
+        <translation>Folder colour</translation>
+    </message>
+    <message>
+        <source>Taille du texte</source>
+        <translation>Text size</translation>
+    </message>
+    <message>
+        <source>Aperçu : vos transferts, vos profils et vos protections.</source>
+        <translation>Preview: your transfers, your profiles and your protections.</translation>
+    </message>
+    <message>
+        <source>Langue de l’application</source>
+        <translation>App language</translation>
+    </message>
+    <message>
+        <source>Traduction réalisée automatiquement par une IA : des erreurs peuvent s’y glisser.</source>
+        <translation>Translated automatically by an AI: mistakes may have slipped in.</translation>
+    </message>
+    <message>
+        <source>Notifications d’analyse et de transfert</source>
+        <translation>Analysis and transfer notifications</translation>
+    </message>
+    <message>
+        <source>Signale la fin d’une analyse ou d’un transfert quand Vistrel est en arrière-plan.</source>
+        <translation>Reports the end of an analysis or a transfer while Vistrel is in the background.</translation>
+    </message>
+    <message>
+        <source>Rechercher les nouvelles versions</source>
+        <translation>Check for new versions</translation>
+    </message>
+    <message>
+        <source>Une fois par jour, Vistrel demande à son site s’il existe une nouvelle version. Seule la version de Vistrel est indiquée, jamais vos profils, serveurs ou chemins.</source>
+        <translation>Once a day, Vistrel asks its website whether there is a new version. Only Vistrel’s version is sent, never your profiles, servers or paths.</translation>
+    </message>
+    <message>
+        <source>Recherche…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>Rechercher maintenant</source>
+        <translation>Check now</translation>
+    </message>
+    <message>
+        <source>Un problème, une idée ?</source>
+        <translation>A problem, an idea?</translation>
+    </message>
+    <message>
+        <source>Votre message arrive directement chez le développeur de Vistrel. Vous voyez ce qui est envoyé avant de valider.</source>
+        <translation>Your message goes straight to Vistrel’s developer. You see what is sent before you confirm.</translation>
+    </message>
+    <message>
+        <source>Enregistre les réglages de l’application et les modifications des profils.</source>
+        <translation>Saves the app’s settings and the changes to profiles.</translation>
+    </message>
+    <message>
+        <source>Enregistrement automatique</source>
+        <translation>Automatic saving</translation>
+    </message>
+    <message>
+        <source>Les réglages sont enregistrés dès leur modification. Le nom d’un profil reste à confirmer avec son bouton dédié.</source>
+        <translation>Settings are saved as soon as they change. A profile’s name is still confirmed with its own button.</translation>
+    </message>
+    <message>
+        <source>Les modifications s’appliquent à la session. Utilisez Enregistrer, en haut de la page, pour les conserver au prochain lancement.</source>
+        <translation>Changes apply to this session. Use Save, at the top of the page, to keep them for the next launch.</translation>
+    </message>
+    <message>
+        <source>Édition distante</source>
+        <translation>Remote editing</translation>
+    </message>
+    <message>
+        <source>Envoyer automatiquement après l’enregistrement</source>
+        <translation>Upload automatically after saving</translation>
+    </message>
+    <message>
+        <source>Désactivé par défaut : vous confirmez chaque envoi dans Édition distante. En cas de conflit ou de perte de connexion, votre copie locale est conservée et l’envoi est suspendu.</source>
+        <translation>Off by default: you confirm each upload in Remote editing. After a conflict or a lost connection, your local copy is kept and the upload is paused.</translation>
+    </message>
+    <message>
+        <source>Les confirmations se règlent dans Profils &gt; Déploiement et Cette session.</source>
+        <translation>Confirmations are set in Profiles &gt; Deployment and This session.</translation>
+    </message>
+    <message>
+        <source>Avec le même emplacement, www/css/style.css conserve son chemin depuis les dossiers local et distant, même si l’autre volet affiche www/system.</source>
+        <translation>With the same location, www/css/style.css keeps its path from the local and remote folders, even when the other pane shows www/system.</translation>
+    </message>
+    <message>
+        <source>L’espace de travail des fichiers distants se trouve toujours dans le dossier Espace de travail de l’application.</source>
+        <translation>The workspace for remote files is always in the app’s Workspace folder.</translation>
+    </message>
+    <message>
+        <source>Connexion automatique</source>
+        <translation>Automatic connection</translation>
+    </message>
+    <message>
+        <source>Connecte Vistrel au profil choisi au lancement de l’application.</source>
+        <translation>Connects Vistrel to the chosen profile when the app starts.</translation>
+    </message>
+    <message>
+        <source>Profil par défaut</source>
+        <translation>Default profile</translation>
+    </message>
+    <message>
+        <source>Fonctionnement en arrière-plan</source>
+        <translation>Running in the background</translation>
+    </message>
+    <message>
+        <source>Rester ouvert après fermeture de la fenêtre</source>
+        <translation>Stay open after closing the window</translation>
+    </message>
+    <message>
+        <source>Activé : fermer la fenêtre la masque et Vistrel reste accessible dans la zone de notification. Désactivé : fermer la fenêtre quitte l’application.</source>
+        <translation>On: closing the window hides it and Vistrel stays within reach in the system tray. Off: closing the window quits the app.</translation>
+    </message>
+    <message>
+        <source>Ce bureau n’affiche pas de zone de notification : fermer la fenêtre quitte l’application.</source>
+        <translation>This desktop shows no system tray: closing the window quits the app.</translation>
+    </message>
+    <message>
+        <source>Les profils sont toujours chiffrés dans Profils/profiles.vistrel. Le trousseau du bureau de cet ordinateur conserve leur clé ; utilisez Exporter pour les transférer sur un autre ordinateur.</source>
+        <translation>Profiles are always encrypted in Profils/profiles.vistrel. This computer’s desktop keyring keeps their key; use Export to move them to another computer.</translation>
+    </message>
+    <message>
+        <source>Réinitialiser Vistrel</source>
+        <translation>Reset Vistrel</translation>
+    </message>
+    <message>
+        <source>Restaure tous les réglages par défaut et supprime les profils, leurs mots de passe enregistrés et l’historique. Les fichiers locaux, distants et les sauvegardes existantes sont conservés. Une confirmation explicite est demandée.</source>
+        <translation>Restores every default setting and deletes the profiles, their saved passwords and the history. Local and remote files and existing backups are kept. An explicit confirmation is asked for.</translation>
+    </message>
+    <message>
+        <source>Restaurer les réglages par défaut…</source>
+        <translation>Restore default settings…</translation>
+    </message>
+    <message>
+        <source>Jamais vérifié</source>
+        <translation>Never checked</translation>
+    </message>
+    <message>
+        <source>Dernière vérification : %@</source>
+        <translation>Last checked: %@</translation>
+    </message>
+    <message>
+        <source>Version %@ disponible</source>
+        <translation>Version %@ available</translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Accès rapide</source>
+        <translation>Quick access</translation>
+    </message>
+    <message>
+        <source>Données</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Contrôle</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Majuscule</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Raccourci clavier</source>
+        <translation>Keyboard shortcut</translation>
+    </message>
+    <message>
+        <source>Lance « Analyser et transférer » même lorsque Vistrel est en arrière-plan. L’application doit rester ouverte et le profil doit être prêt.</source>
+        <translation>Starts “Analyse and Transfer” even while Vistrel is in the background. The app must stay open and the profile must be ready.</translation>
+    </message>
+    <message>
+        <source>Lettre</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Utilisez au moins deux modificateurs, dont Super ou Ctrl, pour éviter un déclenchement involontaire.</source>
+        <translation>Use at least two modifiers, including Super or Ctrl, to avoid setting it off by accident.</translation>
     </message>
 </context>
 </TS>

@@ -1200,10 +1200,6 @@
         <translation>Este archivo es la biblioteca local de perfiles. En el ordenador de origen, use Exportar en Ajustes &gt; Datos para crear un archivo transferible.</translation>
     </message>
     <message>
-        <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
-        <translation>Elija al menos dos modificadores, incluido Comando o Control.</translation>
-    </message>
-    <message>
         <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
         <translation>No se ha podido leer el archivo « %@ » de la carpeta de origen local.</translation>
     </message>
@@ -4788,6 +4784,266 @@ master</translation>
     <message>
         <source>« %1 » modifié sur un autre ordinateur à %2. L’analyse préparée a été effacée.</source>
         <translation>«%1» modificado en otro ordenador a las %2. Se ha borrado el análisis preparado.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Súper</translation>
+    </message>
+    <message>
+        <source>Choisissez au moins deux modificateurs, dont Super ou Ctrl.</source>
+        <translation>Elija al menos dos modificadores, entre ellos Súper o Ctrl.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent à toute l’application, quel que soit le profil.</source>
+        <translation>Estos ajustes se aplican a toda la aplicación, sea cual sea el perfil.</translation>
+    </message>
+    <message>
+        <source>Système est utilisé par défaut : Vistrel suit automatiquement l’apparence du bureau. Clair et Sombre s’appliquent uniquement à Vistrel.</source>
+        <translation>Sistema es la opción predeterminada: Vistrel sigue automáticamente la apariencia del escritorio. Claro y Oscuro solo se aplican a Vistrel.</translation>
+    </message>
+    <message>
+        <source>Ajuste le texte dans Vistrel uniquement. Les réglages du bureau et le logo restent inchangés.</source>
+        <translation>Ajusta el texto solo en Vistrel. Los ajustes del escritorio y el logotipo no cambian.</translation>
+    </message>
+    <message>
+        <source>Le français est utilisé par défaut. Le choix est appliqué immédiatement.</source>
+        <translation>El francés es el idioma predeterminado. La elección se aplica de inmediato.</translation>
+    </message>
+    <message>
+        <source>Signale la fin d’une analyse ou d’un transfert et les problèmes à examiner lorsque Vistrel est en arrière-plan. Aucun nom de fichier, serveur ou identifiant n’est affiché. L’option est activée par défaut ; l’autorisation du bureau reste nécessaire.</source>
+        <translation>Avisa del final de un análisis o de una transferencia y de los problemas que revisar cuando Vistrel está en segundo plano. No se muestra ningún nombre de archivo, servidor ni identificador. La opción está activada por defecto; sigue siendo necesario el permiso del escritorio.</translation>
+    </message>
+    <message>
+        <source>Clair</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Bleu</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Jaune</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Petit</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Grand</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Apparence</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Thème</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Couleur des dossiers</source>
+        <translation>Color de las carpetas</translation>
+    </message>
+    <message>
+        <source>Taille du texte</source>
+        <translation>Tamaño del texto</translation>
+    </message>
+    <message>
+        <source>Aperçu : vos transferts, vos profils et vos protections.</source>
+        <translation>Vista previa: sus transferencias, sus perfiles y sus protecciones.</translation>
+    </message>
+    <message>
+        <source>Langue de l’application</source>
+        <translation>Idioma de la aplicación</translation>
+    </message>
+    <message>
+        <source>Traduction réalisée automatiquement par une IA : des erreurs peuvent s’y glisser.</source>
+        <translation>Traducción realizada automáticamente por una IA: puede contener errores.</translation>
+    </message>
+    <message>
+        <source>Notifications d’analyse et de transfert</source>
+        <translation>Notificaciones de análisis y de transferencia</translation>
+    </message>
+    <message>
+        <source>Signale la fin d’une analyse ou d’un transfert quand Vistrel est en arrière-plan.</source>
+        <translation>Avisa del final de un análisis o de una transferencia cuando Vistrel está en segundo plano.</translation>
+    </message>
+    <message>
+        <source>Rechercher les nouvelles versions</source>
+        <translation>Buscar nuevas versiones</translation>
+    </message>
+    <message>
+        <source>Une fois par jour, Vistrel demande à son site s’il existe une nouvelle version. Seule la version de Vistrel est indiquée, jamais vos profils, serveurs ou chemins.</source>
+        <translation>Una vez al día, Vistrel pregunta a su sitio web si hay una nueva versión. Solo se indica la versión de Vistrel, nunca sus perfiles, servidores ni rutas.</translation>
+    </message>
+    <message>
+        <source>Recherche…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>Rechercher maintenant</source>
+        <translation>Buscar ahora</translation>
+    </message>
+    <message>
+        <source>Un problème, une idée ?</source>
+        <translation>¿Un problema, una idea?</translation>
+    </message>
+    <message>
+        <source>Votre message arrive directement chez le développeur de Vistrel. Vous voyez ce qui est envoyé avant de valider.</source>
+        <translation>Su mensaje llega directamente al desarrollador de Vistrel. Verá lo que se envía antes de confirmar.</translation>
+    </message>
+    <message>
+        <source>Enregistre les réglages de l’application et les modifications des profils.</source>
+        <translation>Guarda los ajustes de la aplicación y los cambios de los perfiles.</translation>
+    </message>
+    <message>
+        <source>Enregistrement automatique</source>
+        <translation>Guardado automático</translation>
+    </message>
+    <message>
+        <source>Les réglages sont enregistrés dès leur modification. Le nom d’un profil reste à confirmer avec son bouton dédié.</source>
+        <translation>Los ajustes se guardan en cuanto se modifican. El nombre de un perfil se sigue confirmando con su propio botón.</translation>
+    </message>
+    <message>
+        <source>Les modifications s’appliquent à la session. Utilisez Enregistrer, en haut de la page, pour les conserver au prochain lancement.</source>
+        <translation>Los cambios se aplican a la sesión. Use Guardar, en la parte superior de la página, para conservarlos en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Édition distante</source>
+        <translation>Edición remota</translation>
+    </message>
+    <message>
+        <source>Envoyer automatiquement après l’enregistrement</source>
+        <translation>Enviar automáticamente tras guardar</translation>
+    </message>
+    <message>
+        <source>Désactivé par défaut : vous confirmez chaque envoi dans Édition distante. En cas de conflit ou de perte de connexion, votre copie locale est conservée et l’envoi est suspendu.</source>
+        <translation>Desactivado por defecto: confirma cada envío en Edición remota. En caso de conflicto o de pérdida de conexión, su copia local se conserva y el envío se suspende.</translation>
+    </message>
+    <message>
+        <source>Les confirmations se règlent dans Profils &gt; Déploiement et Cette session.</source>
+        <translation>Las confirmaciones se ajustan en Perfiles &gt; Despliegue y Esta sesión.</translation>
+    </message>
+    <message>
+        <source>Avec le même emplacement, www/css/style.css conserve son chemin depuis les dossiers local et distant, même si l’autre volet affiche www/system.</source>
+        <translation>Con la misma ubicación, www/css/style.css conserva su ruta desde las carpetas local y remota, aunque el otro panel muestre www/system.</translation>
+    </message>
+    <message>
+        <source>L’espace de travail des fichiers distants se trouve toujours dans le dossier Espace de travail de l’application.</source>
+        <translation>El espacio de trabajo de los archivos remotos está siempre en la carpeta Espacio de trabajo de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Connexion automatique</source>
+        <translation>Conexión automática</translation>
+    </message>
+    <message>
+        <source>Connecte Vistrel au profil choisi au lancement de l’application.</source>
+        <translation>Conecta Vistrel al perfil elegido al iniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Profil par défaut</source>
+        <translation>Perfil predeterminado</translation>
+    </message>
+    <message>
+        <source>Fonctionnement en arrière-plan</source>
+        <translation>Funcionamiento en segundo plano</translation>
+    </message>
+    <message>
+        <source>Rester ouvert après fermeture de la fenêtre</source>
+        <translation>Seguir abierto tras cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Activé : fermer la fenêtre la masque et Vistrel reste accessible dans la zone de notification. Désactivé : fermer la fenêtre quitte l’application.</source>
+        <translation>Activado: cerrar la ventana la oculta y Vistrel sigue accesible en el área de notificación. Desactivado: cerrar la ventana cierra la aplicación.</translation>
+    </message>
+    <message>
+        <source>Ce bureau n’affiche pas de zone de notification : fermer la fenêtre quitte l’application.</source>
+        <translation>Este escritorio no muestra área de notificación: cerrar la ventana cierra la aplicación.</translation>
+    </message>
+    <message>
+        <source>Les profils sont toujours chiffrés dans Profils/profiles.vistrel. Le trousseau du bureau de cet ordinateur conserve leur clé ; utilisez Exporter pour les transférer sur un autre ordinateur.</source>
+        <translation>Los perfiles siempre se cifran en Profils/profiles.vistrel. El llavero del escritorio de este ordenador guarda su clave; use Exportar para trasladarlos a otro ordenador.</translation>
+    </message>
+    <message>
+        <source>Réinitialiser Vistrel</source>
+        <translation>Restablecer Vistrel</translation>
+    </message>
+    <message>
+        <source>Restaure tous les réglages par défaut et supprime les profils, leurs mots de passe enregistrés et l’historique. Les fichiers locaux, distants et les sauvegardes existantes sont conservés. Une confirmation explicite est demandée.</source>
+        <translation>Restablece todos los ajustes predeterminados y elimina los perfiles, sus contraseñas guardadas y el historial. Los archivos locales, remotos y las copias de seguridad existentes se conservan. Se pide una confirmación explícita.</translation>
+    </message>
+    <message>
+        <source>Restaurer les réglages par défaut…</source>
+        <translation>Restablecer los ajustes predeterminados…</translation>
+    </message>
+    <message>
+        <source>Jamais vérifié</source>
+        <translation>Nunca comprobado</translation>
+    </message>
+    <message>
+        <source>Dernière vérification : %@</source>
+        <translation>Última comprobación: %@</translation>
+    </message>
+    <message>
+        <source>Version %@ disponible</source>
+        <translation>Versión %@ disponible</translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Accès rapide</source>
+        <translation>Acceso rápido</translation>
+    </message>
+    <message>
+        <source>Données</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Contrôle</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Majuscule</source>
+        <translation>Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Raccourci clavier</source>
+        <translation>Atajo de teclado</translation>
+    </message>
+    <message>
+        <source>Lance « Analyser et transférer » même lorsque Vistrel est en arrière-plan. L’application doit rester ouverte et le profil doit être prêt.</source>
+        <translation>Inicia «Analizar y transferir» incluso cuando Vistrel está en segundo plano. La aplicación debe seguir abierta y el perfil debe estar listo.</translation>
+    </message>
+    <message>
+        <source>Lettre</source>
+        <translation>Letra</translation>
+    </message>
+    <message>
+        <source>Utilisez au moins deux modificateurs, dont Super ou Ctrl, pour éviter un déclenchement involontaire.</source>
+        <translation>Use al menos dos modificadores, entre ellos Súper o Ctrl, para evitar una activación involuntaria.</translation>
     </message>
 </context>
 </TS>

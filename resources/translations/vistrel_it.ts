@@ -1200,10 +1200,6 @@
         <translation>Questo file è la libreria locale dei profili. Sul computer di origine, usa Esporta in Impostazioni &gt; Dati per creare un file trasferibile.</translation>
     </message>
     <message>
-        <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
-        <translation>Scegli almeno due modificatori, tra cui Comando o Controllo.</translation>
-    </message>
-    <message>
         <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
         <translation>Impossibile leggere il file « %@ » della cartella di origine locale.</translation>
     </message>
@@ -4788,6 +4784,266 @@ master</translation>
     <message>
         <source>« %1 » modifié sur un autre ordinateur à %2. L’analyse préparée a été effacée.</source>
         <translation>«%1» modificato su un altro computer alle %2. L’analisi preparata è stata cancellata.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Choisissez au moins deux modificateurs, dont Super ou Ctrl.</source>
+        <translation>Scegli almeno due modificatori, tra cui Super o Ctrl.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent à toute l’application, quel que soit le profil.</source>
+        <translation>Queste impostazioni valgono per tutta l’app, qualunque sia il profilo.</translation>
+    </message>
+    <message>
+        <source>Système est utilisé par défaut : Vistrel suit automatiquement l’apparence du bureau. Clair et Sombre s’appliquent uniquement à Vistrel.</source>
+        <translation>Sistema è l’impostazione predefinita: Vistrel segue automaticamente l’aspetto del desktop. Chiaro e Scuro valgono solo per Vistrel.</translation>
+    </message>
+    <message>
+        <source>Ajuste le texte dans Vistrel uniquement. Les réglages du bureau et le logo restent inchangés.</source>
+        <translation>Regola il testo solo in Vistrel. Le impostazioni del desktop e il logo restano invariati.</translation>
+    </message>
+    <message>
+        <source>Le français est utilisé par défaut. Le choix est appliqué immédiatement.</source>
+        <translation>Il francese è la lingua predefinita. La scelta viene applicata subito.</translation>
+    </message>
+    <message>
+        <source>Signale la fin d’une analyse ou d’un transfert et les problèmes à examiner lorsque Vistrel est en arrière-plan. Aucun nom de fichier, serveur ou identifiant n’est affiché. L’option est activée par défaut ; l’autorisation du bureau reste nécessaire.</source>
+        <translation>Segnala la fine di un’analisi o di un trasferimento e i problemi da esaminare quando Vistrel è in background. Non viene mostrato alcun nome di file, server o identificativo. L’opzione è attiva per impostazione predefinita; resta necessaria l’autorizzazione del desktop.</translation>
+    </message>
+    <message>
+        <source>Clair</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Bleu</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Jaune</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Petit</source>
+        <translation>Piccolo</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Grand</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Apparence</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Thème</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Couleur des dossiers</source>
+        <translation>Colore delle cartelle</translation>
+    </message>
+    <message>
+        <source>Taille du texte</source>
+        <translation>Dimensione del testo</translation>
+    </message>
+    <message>
+        <source>Aperçu : vos transferts, vos profils et vos protections.</source>
+        <translation>Anteprima: i tuoi trasferimenti, i tuoi profili e le tue protezioni.</translation>
+    </message>
+    <message>
+        <source>Langue de l’application</source>
+        <translation>Lingua dell’app</translation>
+    </message>
+    <message>
+        <source>Traduction réalisée automatiquement par une IA : des erreurs peuvent s’y glisser.</source>
+        <translation>Traduzione eseguita automaticamente da un’IA: potrebbero esserci errori.</translation>
+    </message>
+    <message>
+        <source>Notifications d’analyse et de transfert</source>
+        <translation>Notifiche di analisi e trasferimento</translation>
+    </message>
+    <message>
+        <source>Signale la fin d’une analyse ou d’un transfert quand Vistrel est en arrière-plan.</source>
+        <translation>Segnala la fine di un’analisi o di un trasferimento quando Vistrel è in background.</translation>
+    </message>
+    <message>
+        <source>Rechercher les nouvelles versions</source>
+        <translation>Cerca nuove versioni</translation>
+    </message>
+    <message>
+        <source>Une fois par jour, Vistrel demande à son site s’il existe une nouvelle version. Seule la version de Vistrel est indiquée, jamais vos profils, serveurs ou chemins.</source>
+        <translation>Una volta al giorno, Vistrel chiede al suo sito se esiste una nuova versione. Viene indicata solo la versione di Vistrel, mai i tuoi profili, server o percorsi.</translation>
+    </message>
+    <message>
+        <source>Recherche…</source>
+        <translation>Ricerca…</translation>
+    </message>
+    <message>
+        <source>Rechercher maintenant</source>
+        <translation>Cerca ora</translation>
+    </message>
+    <message>
+        <source>Un problème, une idée ?</source>
+        <translation>Un problema, un’idea?</translation>
+    </message>
+    <message>
+        <source>Votre message arrive directement chez le développeur de Vistrel. Vous voyez ce qui est envoyé avant de valider.</source>
+        <translation>Il tuo messaggio arriva direttamente allo sviluppatore di Vistrel. Vedi cosa viene inviato prima di confermare.</translation>
+    </message>
+    <message>
+        <source>Enregistre les réglages de l’application et les modifications des profils.</source>
+        <translation>Salva le impostazioni dell’app e le modifiche dei profili.</translation>
+    </message>
+    <message>
+        <source>Enregistrement automatique</source>
+        <translation>Salvataggio automatico</translation>
+    </message>
+    <message>
+        <source>Les réglages sont enregistrés dès leur modification. Le nom d’un profil reste à confirmer avec son bouton dédié.</source>
+        <translation>Le impostazioni vengono salvate appena modificate. Il nome di un profilo va ancora confermato con il suo pulsante.</translation>
+    </message>
+    <message>
+        <source>Les modifications s’appliquent à la session. Utilisez Enregistrer, en haut de la page, pour les conserver au prochain lancement.</source>
+        <translation>Le modifiche valgono per la sessione. Usa Salva, in cima alla pagina, per conservarle al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Édition distante</source>
+        <translation>Modifica remota</translation>
+    </message>
+    <message>
+        <source>Envoyer automatiquement après l’enregistrement</source>
+        <translation>Invia automaticamente dopo il salvataggio</translation>
+    </message>
+    <message>
+        <source>Désactivé par défaut : vous confirmez chaque envoi dans Édition distante. En cas de conflit ou de perte de connexion, votre copie locale est conservée et l’envoi est suspendu.</source>
+        <translation>Disattivato per impostazione predefinita: confermi ogni invio in Modifica remota. In caso di conflitto o di perdita di connessione, la tua copia locale viene conservata e l’invio viene sospeso.</translation>
+    </message>
+    <message>
+        <source>Les confirmations se règlent dans Profils &gt; Déploiement et Cette session.</source>
+        <translation>Le conferme si impostano in Profili &gt; Distribuzione e Questa sessione.</translation>
+    </message>
+    <message>
+        <source>Avec le même emplacement, www/css/style.css conserve son chemin depuis les dossiers local et distant, même si l’autre volet affiche www/system.</source>
+        <translation>Con la stessa posizione, www/css/style.css mantiene il suo percorso dalle cartelle locale e remota, anche se l’altro riquadro mostra www/system.</translation>
+    </message>
+    <message>
+        <source>L’espace de travail des fichiers distants se trouve toujours dans le dossier Espace de travail de l’application.</source>
+        <translation>Lo spazio di lavoro dei file remoti si trova sempre nella cartella Spazio di lavoro dell’app.</translation>
+    </message>
+    <message>
+        <source>Connexion automatique</source>
+        <translation>Connessione automatica</translation>
+    </message>
+    <message>
+        <source>Connecte Vistrel au profil choisi au lancement de l’application.</source>
+        <translation>Collega Vistrel al profilo scelto all’avvio dell’app.</translation>
+    </message>
+    <message>
+        <source>Profil par défaut</source>
+        <translation>Profilo predefinito</translation>
+    </message>
+    <message>
+        <source>Fonctionnement en arrière-plan</source>
+        <translation>Funzionamento in background</translation>
+    </message>
+    <message>
+        <source>Rester ouvert après fermeture de la fenêtre</source>
+        <translation>Resta aperto dopo la chiusura della finestra</translation>
+    </message>
+    <message>
+        <source>Activé : fermer la fenêtre la masque et Vistrel reste accessible dans la zone de notification. Désactivé : fermer la fenêtre quitte l’application.</source>
+        <translation>Attivato: chiudere la finestra la nasconde e Vistrel resta accessibile nell’area di notifica. Disattivato: chiudere la finestra chiude l’app.</translation>
+    </message>
+    <message>
+        <source>Ce bureau n’affiche pas de zone de notification : fermer la fenêtre quitte l’application.</source>
+        <translation>Questo desktop non mostra un’area di notifica: chiudere la finestra chiude l’app.</translation>
+    </message>
+    <message>
+        <source>Les profils sont toujours chiffrés dans Profils/profiles.vistrel. Le trousseau du bureau de cet ordinateur conserve leur clé ; utilisez Exporter pour les transférer sur un autre ordinateur.</source>
+        <translation>I profili sono sempre cifrati in Profils/profiles.vistrel. Il portachiavi del desktop di questo computer ne conserva la chiave; usa Esporta per trasferirli su un altro computer.</translation>
+    </message>
+    <message>
+        <source>Réinitialiser Vistrel</source>
+        <translation>Reimposta Vistrel</translation>
+    </message>
+    <message>
+        <source>Restaure tous les réglages par défaut et supprime les profils, leurs mots de passe enregistrés et l’historique. Les fichiers locaux, distants et les sauvegardes existantes sont conservés. Une confirmation explicite est demandée.</source>
+        <translation>Ripristina tutte le impostazioni predefinite ed elimina i profili, le loro password salvate e la cronologia. I file locali, remoti e i backup esistenti vengono conservati. Viene chiesta una conferma esplicita.</translation>
+    </message>
+    <message>
+        <source>Restaurer les réglages par défaut…</source>
+        <translation>Ripristina le impostazioni predefinite…</translation>
+    </message>
+    <message>
+        <source>Jamais vérifié</source>
+        <translation>Mai verificato</translation>
+    </message>
+    <message>
+        <source>Dernière vérification : %@</source>
+        <translation>Ultima verifica: %@</translation>
+    </message>
+    <message>
+        <source>Version %@ disponible</source>
+        <translation>Versione %@ disponibile</translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Accès rapide</source>
+        <translation>Accesso rapido</translation>
+    </message>
+    <message>
+        <source>Données</source>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <source>Contrôle</source>
+        <translation>Controllo</translation>
+    </message>
+    <message>
+        <source>Majuscule</source>
+        <translation>Maiuscole</translation>
+    </message>
+    <message>
+        <source>Raccourci clavier</source>
+        <translation>Scorciatoia da tastiera</translation>
+    </message>
+    <message>
+        <source>Lance « Analyser et transférer » même lorsque Vistrel est en arrière-plan. L’application doit rester ouverte et le profil doit être prêt.</source>
+        <translation>Avvia «Analizza e trasferisci» anche quando Vistrel è in background. L’app deve restare aperta e il profilo deve essere pronto.</translation>
+    </message>
+    <message>
+        <source>Lettre</source>
+        <translation>Lettera</translation>
+    </message>
+    <message>
+        <source>Utilisez au moins deux modificateurs, dont Super ou Ctrl, pour éviter un déclenchement involontaire.</source>
+        <translation>Usa almeno due modificatori, tra cui Super o Ctrl, per evitare un’attivazione involontaria.</translation>
     </message>
 </context>
 </TS>

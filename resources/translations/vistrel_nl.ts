@@ -1200,10 +1200,6 @@
         <translation>Dit bestand is de lokale profielbibliotheek. Gebruik op de oorspronkelijke computer Exporteren in Instellingen &gt; Gegevens om een overdraagbaar bestand te maken.</translation>
     </message>
     <message>
-        <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
-        <translation>Kies minstens twee modificatietoetsen, waaronder Command of Control.</translation>
-    </message>
-    <message>
         <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
         <translation>Het bestand “%@” van de lokale bronmap kon niet worden gelezen.</translation>
     </message>
@@ -4788,6 +4784,266 @@ master</translation>
     <message>
         <source>« %1 » modifié sur un autre ordinateur à %2. L’analyse préparée a été effacée.</source>
         <translation>‘%1’ gewijzigd op een andere computer om %2. De voorbereide analyse is gewist.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Choisissez au moins deux modificateurs, dont Super ou Ctrl.</source>
+        <translation>Kies minstens twee modificatietoetsen, waaronder Super of Ctrl.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent à toute l’application, quel que soit le profil.</source>
+        <translation>Deze instellingen gelden voor de hele app, ongeacht het profiel.</translation>
+    </message>
+    <message>
+        <source>Système est utilisé par défaut : Vistrel suit automatiquement l’apparence du bureau. Clair et Sombre s’appliquent uniquement à Vistrel.</source>
+        <translation>Systeem is de standaard: Vistrel volgt automatisch de weergave van het bureaublad. Licht en Donker gelden alleen voor Vistrel.</translation>
+    </message>
+    <message>
+        <source>Ajuste le texte dans Vistrel uniquement. Les réglages du bureau et le logo restent inchangés.</source>
+        <translation>Past alleen de tekst in Vistrel aan. De instellingen van het bureaublad en het logo blijven ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>Le français est utilisé par défaut. Le choix est appliqué immédiatement.</source>
+        <translation>Frans is de standaard. De keuze wordt meteen toegepast.</translation>
+    </message>
+    <message>
+        <source>Signale la fin d’une analyse ou d’un transfert et les problèmes à examiner lorsque Vistrel est en arrière-plan. Aucun nom de fichier, serveur ou identifiant n’est affiché. L’option est activée par défaut ; l’autorisation du bureau reste nécessaire.</source>
+        <translation>Meldt het einde van een analyse of overdracht en problemen om te bekijken wanneer Vistrel op de achtergrond draait. Er worden geen bestandsnamen, servers of gebruikersnamen getoond. De optie staat standaard aan; toestemming van het bureaublad blijft nodig.</translation>
+    </message>
+    <message>
+        <source>Clair</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <source>Bleu</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>Jaune</source>
+        <translation>Geel</translation>
+    </message>
+    <message>
+        <source>Petit</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Grand</source>
+        <translation>Groot</translation>
+    </message>
+    <message>
+        <source>Apparence</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>Thème</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Couleur des dossiers</source>
+        <translation>Mapkleur</translation>
+    </message>
+    <message>
+        <source>Taille du texte</source>
+        <translation>Tekstgrootte</translation>
+    </message>
+    <message>
+        <source>Aperçu : vos transferts, vos profils et vos protections.</source>
+        <translation>Voorbeeld: uw overdrachten, uw profielen en uw beveiligingen.</translation>
+    </message>
+    <message>
+        <source>Langue de l’application</source>
+        <translation>Taal van de app</translation>
+    </message>
+    <message>
+        <source>Traduction réalisée automatiquement par une IA : des erreurs peuvent s’y glisser.</source>
+        <translation>Automatisch vertaald door een AI: er kunnen fouten in staan.</translation>
+    </message>
+    <message>
+        <source>Notifications d’analyse et de transfert</source>
+        <translation>Meldingen van analyses en overdrachten</translation>
+    </message>
+    <message>
+        <source>Signale la fin d’une analyse ou d’un transfert quand Vistrel est en arrière-plan.</source>
+        <translation>Meldt het einde van een analyse of overdracht wanneer Vistrel op de achtergrond draait.</translation>
+    </message>
+    <message>
+        <source>Rechercher les nouvelles versions</source>
+        <translation>Zoeken naar nieuwe versies</translation>
+    </message>
+    <message>
+        <source>Une fois par jour, Vistrel demande à son site s’il existe une nouvelle version. Seule la version de Vistrel est indiquée, jamais vos profils, serveurs ou chemins.</source>
+        <translation>Eén keer per dag vraagt Vistrel aan zijn website of er een nieuwe versie is. Alleen de versie van Vistrel wordt doorgegeven, nooit uw profielen, servers of paden.</translation>
+    </message>
+    <message>
+        <source>Recherche…</source>
+        <translation>Zoeken…</translation>
+    </message>
+    <message>
+        <source>Rechercher maintenant</source>
+        <translation>Nu zoeken</translation>
+    </message>
+    <message>
+        <source>Un problème, une idée ?</source>
+        <translation>Een probleem, een idee?</translation>
+    </message>
+    <message>
+        <source>Votre message arrive directement chez le développeur de Vistrel. Vous voyez ce qui est envoyé avant de valider.</source>
+        <translation>Uw bericht gaat rechtstreeks naar de ontwikkelaar van Vistrel. U ziet wat er wordt verzonden voordat u bevestigt.</translation>
+    </message>
+    <message>
+        <source>Enregistre les réglages de l’application et les modifications des profils.</source>
+        <translation>Bewaart de instellingen van de app en de wijzigingen van de profielen.</translation>
+    </message>
+    <message>
+        <source>Enregistrement automatique</source>
+        <translation>Automatisch bewaren</translation>
+    </message>
+    <message>
+        <source>Les réglages sont enregistrés dès leur modification. Le nom d’un profil reste à confirmer avec son bouton dédié.</source>
+        <translation>Instellingen worden bewaard zodra ze veranderen. De naam van een profiel bevestigt u nog steeds met de eigen knop.</translation>
+    </message>
+    <message>
+        <source>Les modifications s’appliquent à la session. Utilisez Enregistrer, en haut de la page, pour les conserver au prochain lancement.</source>
+        <translation>Wijzigingen gelden voor deze sessie. Gebruik Bewaren, boven aan de pagina, om ze bij de volgende start te behouden.</translation>
+    </message>
+    <message>
+        <source>Édition distante</source>
+        <translation>Bewerken op afstand</translation>
+    </message>
+    <message>
+        <source>Envoyer automatiquement après l’enregistrement</source>
+        <translation>Automatisch verzenden na bewaren</translation>
+    </message>
+    <message>
+        <source>Désactivé par défaut : vous confirmez chaque envoi dans Édition distante. En cas de conflit ou de perte de connexion, votre copie locale est conservée et l’envoi est suspendu.</source>
+        <translation>Standaard uit: u bevestigt elke verzending in Bewerken op afstand. Bij een conflict of verbroken verbinding blijft uw lokale kopie bewaard en wordt de verzending onderbroken.</translation>
+    </message>
+    <message>
+        <source>Les confirmations se règlent dans Profils &gt; Déploiement et Cette session.</source>
+        <translation>Bevestigingen stelt u in bij Profielen &gt; Uitrol en Deze sessie.</translation>
+    </message>
+    <message>
+        <source>Avec le même emplacement, www/css/style.css conserve son chemin depuis les dossiers local et distant, même si l’autre volet affiche www/system.</source>
+        <translation>Met dezelfde locatie behoudt www/css/style.css zijn pad vanaf de lokale en externe map, ook als het andere paneel www/system toont.</translation>
+    </message>
+    <message>
+        <source>L’espace de travail des fichiers distants se trouve toujours dans le dossier Espace de travail de l’application.</source>
+        <translation>De werkruimte voor externe bestanden staat altijd in de map Werkruimte van de app.</translation>
+    </message>
+    <message>
+        <source>Connexion automatique</source>
+        <translation>Automatisch verbinden</translation>
+    </message>
+    <message>
+        <source>Connecte Vistrel au profil choisi au lancement de l’application.</source>
+        <translation>Verbindt Vistrel met het gekozen profiel wanneer de app start.</translation>
+    </message>
+    <message>
+        <source>Profil par défaut</source>
+        <translation>Standaardprofiel</translation>
+    </message>
+    <message>
+        <source>Fonctionnement en arrière-plan</source>
+        <translation>Op de achtergrond werken</translation>
+    </message>
+    <message>
+        <source>Rester ouvert après fermeture de la fenêtre</source>
+        <translation>Open blijven na het sluiten van het venster</translation>
+    </message>
+    <message>
+        <source>Activé : fermer la fenêtre la masque et Vistrel reste accessible dans la zone de notification. Désactivé : fermer la fenêtre quitte l’application.</source>
+        <translation>Aan: het venster sluiten verbergt het en Vistrel blijft bereikbaar in het systeemvak. Uit: het venster sluiten beëindigt de app.</translation>
+    </message>
+    <message>
+        <source>Ce bureau n’affiche pas de zone de notification : fermer la fenêtre quitte l’application.</source>
+        <translation>Dit bureaublad toont geen systeemvak: het venster sluiten beëindigt de app.</translation>
+    </message>
+    <message>
+        <source>Les profils sont toujours chiffrés dans Profils/profiles.vistrel. Le trousseau du bureau de cet ordinateur conserve leur clé ; utilisez Exporter pour les transférer sur un autre ordinateur.</source>
+        <translation>Profielen zijn altijd versleuteld in Profils/profiles.vistrel. De sleutelbos van het bureaublad van deze computer bewaart hun sleutel; gebruik Exporteren om ze naar een andere computer over te zetten.</translation>
+    </message>
+    <message>
+        <source>Réinitialiser Vistrel</source>
+        <translation>Vistrel opnieuw instellen</translation>
+    </message>
+    <message>
+        <source>Restaure tous les réglages par défaut et supprime les profils, leurs mots de passe enregistrés et l’historique. Les fichiers locaux, distants et les sauvegardes existantes sont conservés. Une confirmation explicite est demandée.</source>
+        <translation>Zet alle standaardinstellingen terug en verwijdert de profielen, hun bewaarde wachtwoorden en de geschiedenis. Lokale en externe bestanden en bestaande back-ups blijven bewaard. Er wordt om een uitdrukkelijke bevestiging gevraagd.</translation>
+    </message>
+    <message>
+        <source>Restaurer les réglages par défaut…</source>
+        <translation>Standaardinstellingen terugzetten…</translation>
+    </message>
+    <message>
+        <source>Jamais vérifié</source>
+        <translation>Nooit gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Dernière vérification : %@</source>
+        <translation>Laatst gecontroleerd: %@</translation>
+    </message>
+    <message>
+        <source>Version %@ disponible</source>
+        <translation>Versie %@ beschikbaar</translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Accès rapide</source>
+        <translation>Snelle toegang</translation>
+    </message>
+    <message>
+        <source>Données</source>
+        <translation>Gegevens</translation>
+    </message>
+    <message>
+        <source>Contrôle</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Majuscule</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Raccourci clavier</source>
+        <translation>Sneltoets</translation>
+    </message>
+    <message>
+        <source>Lance « Analyser et transférer » même lorsque Vistrel est en arrière-plan. L’application doit rester ouverte et le profil doit être prêt.</source>
+        <translation>Start „Analyseren en overzetten” ook wanneer Vistrel op de achtergrond draait. De app moet open blijven en het profiel moet klaar zijn.</translation>
+    </message>
+    <message>
+        <source>Lettre</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Utilisez au moins deux modificateurs, dont Super ou Ctrl, pour éviter un déclenchement involontaire.</source>
+        <translation>Gebruik minstens twee modificatietoetsen, waaronder Super of Ctrl, om onbedoeld starten te voorkomen.</translation>
     </message>
 </context>
 </TS>

@@ -1200,10 +1200,6 @@
         <translation>Este ficheiro é a biblioteca local de perfis. No computador de origem, use Exportar em Definições &gt; Dados para criar um ficheiro transferível.</translation>
     </message>
     <message>
-        <source>Choisissez au moins deux modificateurs, dont Commande ou Contrôle.</source>
-        <translation>Escolha pelo menos dois modificadores, incluindo Comando ou Controlo.</translation>
-    </message>
-    <message>
         <source>Impossible de lire le fichier « %@ » du dossier local source.</source>
         <translation>Não foi possível ler o ficheiro « %@ » da pasta de origem local.</translation>
     </message>
@@ -4788,6 +4784,266 @@ master</translation>
     <message>
         <source>« %1 » modifié sur un autre ordinateur à %2. L’analyse préparée a été effacée.</source>
         <translation>«%1» alterado noutro computador às %2. A análise preparada foi apagada.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Choisissez au moins deux modificateurs, dont Super ou Ctrl.</source>
+        <translation>Escolha pelo menos dois modificadores, incluindo Super ou Ctrl.</translation>
+    </message>
+    <message>
+        <source>Ces réglages s’appliquent à toute l’application, quel que soit le profil.</source>
+        <translation>Estas definições aplicam-se a toda a aplicação, seja qual for o perfil.</translation>
+    </message>
+    <message>
+        <source>Système est utilisé par défaut : Vistrel suit automatiquement l’apparence du bureau. Clair et Sombre s’appliquent uniquement à Vistrel.</source>
+        <translation>Sistema é o predefinido: o Vistrel segue automaticamente o aspeto do ambiente de trabalho. Claro e Escuro aplicam-se apenas ao Vistrel.</translation>
+    </message>
+    <message>
+        <source>Ajuste le texte dans Vistrel uniquement. Les réglages du bureau et le logo restent inchangés.</source>
+        <translation>Ajusta o texto apenas no Vistrel. As definições do ambiente de trabalho e o logótipo mantêm-se.</translation>
+    </message>
+    <message>
+        <source>Le français est utilisé par défaut. Le choix est appliqué immédiatement.</source>
+        <translation>O francês é o predefinido. A escolha é aplicada de imediato.</translation>
+    </message>
+    <message>
+        <source>Signale la fin d’une analyse ou d’un transfert et les problèmes à examiner lorsque Vistrel est en arrière-plan. Aucun nom de fichier, serveur ou identifiant n’est affiché. L’option est activée par défaut ; l’autorisation du bureau reste nécessaire.</source>
+        <translation>Indica o fim de uma análise ou de uma transferência e os problemas a verificar quando o Vistrel está em segundo plano. Nenhum nome de ficheiro, servidor ou identificador é mostrado. A opção está ativada por predefinição; a autorização do ambiente de trabalho continua necessária.</translation>
+    </message>
+    <message>
+        <source>Clair</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Bleu</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Jaune</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Petit</source>
+        <translation>Pequeno</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Grand</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Apparence</source>
+        <translation>Aspeto</translation>
+    </message>
+    <message>
+        <source>Thème</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Couleur des dossiers</source>
+        <translation>Cor das pastas</translation>
+    </message>
+    <message>
+        <source>Taille du texte</source>
+        <translation>Tamanho do texto</translation>
+    </message>
+    <message>
+        <source>Aperçu : vos transferts, vos profils et vos protections.</source>
+        <translation>Pré-visualização: as suas transferências, os seus perfis e as suas proteções.</translation>
+    </message>
+    <message>
+        <source>Langue de l’application</source>
+        <translation>Idioma da aplicação</translation>
+    </message>
+    <message>
+        <source>Traduction réalisée automatiquement par une IA : des erreurs peuvent s’y glisser.</source>
+        <translation>Tradução feita automaticamente por uma IA: podem existir erros.</translation>
+    </message>
+    <message>
+        <source>Notifications d’analyse et de transfert</source>
+        <translation>Notificações de análise e de transferência</translation>
+    </message>
+    <message>
+        <source>Signale la fin d’une analyse ou d’un transfert quand Vistrel est en arrière-plan.</source>
+        <translation>Indica o fim de uma análise ou de uma transferência quando o Vistrel está em segundo plano.</translation>
+    </message>
+    <message>
+        <source>Rechercher les nouvelles versions</source>
+        <translation>Procurar novas versões</translation>
+    </message>
+    <message>
+        <source>Une fois par jour, Vistrel demande à son site s’il existe une nouvelle version. Seule la version de Vistrel est indiquée, jamais vos profils, serveurs ou chemins.</source>
+        <translation>Uma vez por dia, o Vistrel pergunta ao seu site se existe uma nova versão. Só é indicada a versão do Vistrel, nunca os seus perfis, servidores ou caminhos.</translation>
+    </message>
+    <message>
+        <source>Recherche…</source>
+        <translation>A procurar…</translation>
+    </message>
+    <message>
+        <source>Rechercher maintenant</source>
+        <translation>Procurar agora</translation>
+    </message>
+    <message>
+        <source>Un problème, une idée ?</source>
+        <translation>Um problema, uma ideia?</translation>
+    </message>
+    <message>
+        <source>Votre message arrive directement chez le développeur de Vistrel. Vous voyez ce qui est envoyé avant de valider.</source>
+        <translation>A sua mensagem chega diretamente ao programador do Vistrel. Vê o que é enviado antes de confirmar.</translation>
+    </message>
+    <message>
+        <source>Enregistre les réglages de l’application et les modifications des profils.</source>
+        <translation>Guarda as definições da aplicação e as alterações dos perfis.</translation>
+    </message>
+    <message>
+        <source>Enregistrement automatique</source>
+        <translation>Gravação automática</translation>
+    </message>
+    <message>
+        <source>Les réglages sont enregistrés dès leur modification. Le nom d’un profil reste à confirmer avec son bouton dédié.</source>
+        <translation>As definições são guardadas assim que são alteradas. O nome de um perfil continua a ser confirmado com o seu botão próprio.</translation>
+    </message>
+    <message>
+        <source>Les modifications s’appliquent à la session. Utilisez Enregistrer, en haut de la page, pour les conserver au prochain lancement.</source>
+        <translation>As alterações aplicam-se à sessão. Utilize Guardar, no topo da página, para as manter no próximo arranque.</translation>
+    </message>
+    <message>
+        <source>Édition distante</source>
+        <translation>Edição remota</translation>
+    </message>
+    <message>
+        <source>Envoyer automatiquement après l’enregistrement</source>
+        <translation>Enviar automaticamente após guardar</translation>
+    </message>
+    <message>
+        <source>Désactivé par défaut : vous confirmez chaque envoi dans Édition distante. En cas de conflit ou de perte de connexion, votre copie locale est conservée et l’envoi est suspendu.</source>
+        <translation>Desativado por predefinição: confirma cada envio em Edição remota. Em caso de conflito ou de perda de ligação, a sua cópia local é mantida e o envio fica suspenso.</translation>
+    </message>
+    <message>
+        <source>Les confirmations se règlent dans Profils &gt; Déploiement et Cette session.</source>
+        <translation>As confirmações definem-se em Perfis &gt; Implementação e Esta sessão.</translation>
+    </message>
+    <message>
+        <source>Avec le même emplacement, www/css/style.css conserve son chemin depuis les dossiers local et distant, même si l’autre volet affiche www/system.</source>
+        <translation>Com a mesma localização, www/css/style.css mantém o seu caminho a partir das pastas local e remota, mesmo que o outro painel mostre www/system.</translation>
+    </message>
+    <message>
+        <source>L’espace de travail des fichiers distants se trouve toujours dans le dossier Espace de travail de l’application.</source>
+        <translation>O espaço de trabalho dos ficheiros remotos encontra-se sempre na pasta Espaço de trabalho da aplicação.</translation>
+    </message>
+    <message>
+        <source>Connexion automatique</source>
+        <translation>Ligação automática</translation>
+    </message>
+    <message>
+        <source>Connecte Vistrel au profil choisi au lancement de l’application.</source>
+        <translation>Liga o Vistrel ao perfil escolhido quando a aplicação arranca.</translation>
+    </message>
+    <message>
+        <source>Profil par défaut</source>
+        <translation>Perfil predefinido</translation>
+    </message>
+    <message>
+        <source>Fonctionnement en arrière-plan</source>
+        <translation>Funcionamento em segundo plano</translation>
+    </message>
+    <message>
+        <source>Rester ouvert après fermeture de la fenêtre</source>
+        <translation>Manter aberto após fechar a janela</translation>
+    </message>
+    <message>
+        <source>Activé : fermer la fenêtre la masque et Vistrel reste accessible dans la zone de notification. Désactivé : fermer la fenêtre quitte l’application.</source>
+        <translation>Ativado: fechar a janela oculta-a e o Vistrel continua acessível na área de notificação. Desativado: fechar a janela encerra a aplicação.</translation>
+    </message>
+    <message>
+        <source>Ce bureau n’affiche pas de zone de notification : fermer la fenêtre quitte l’application.</source>
+        <translation>Este ambiente de trabalho não mostra área de notificação: fechar a janela encerra a aplicação.</translation>
+    </message>
+    <message>
+        <source>Les profils sont toujours chiffrés dans Profils/profiles.vistrel. Le trousseau du bureau de cet ordinateur conserve leur clé ; utilisez Exporter pour les transférer sur un autre ordinateur.</source>
+        <translation>Os perfis são sempre cifrados em Profils/profiles.vistrel. O porta-chaves do ambiente de trabalho deste computador guarda a sua chave; utilize Exportar para os transferir para outro computador.</translation>
+    </message>
+    <message>
+        <source>Réinitialiser Vistrel</source>
+        <translation>Repor o Vistrel</translation>
+    </message>
+    <message>
+        <source>Restaure tous les réglages par défaut et supprime les profils, leurs mots de passe enregistrés et l’historique. Les fichiers locaux, distants et les sauvegardes existantes sont conservés. Une confirmation explicite est demandée.</source>
+        <translation>Repõe todas as definições predefinidas e elimina os perfis, as suas palavras-passe guardadas e o histórico. Os ficheiros locais, remotos e as cópias de segurança existentes são mantidos. É pedida uma confirmação explícita.</translation>
+    </message>
+    <message>
+        <source>Restaurer les réglages par défaut…</source>
+        <translation>Repor as definições predefinidas…</translation>
+    </message>
+    <message>
+        <source>Jamais vérifié</source>
+        <translation>Nunca verificado</translation>
+    </message>
+    <message>
+        <source>Dernière vérification : %@</source>
+        <translation>Última verificação: %@</translation>
+    </message>
+    <message>
+        <source>Version %@ disponible</source>
+        <translation>Versão %@ disponível</translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Accès rapide</source>
+        <translation>Acesso rápido</translation>
+    </message>
+    <message>
+        <source>Données</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Contrôle</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Majuscule</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Raccourci clavier</source>
+        <translation>Atalho de teclado</translation>
+    </message>
+    <message>
+        <source>Lance « Analyser et transférer » même lorsque Vistrel est en arrière-plan. L’application doit rester ouverte et le profil doit être prêt.</source>
+        <translation>Inicia «Analisar e transferir» mesmo quando o Vistrel está em segundo plano. A aplicação tem de ficar aberta e o perfil tem de estar pronto.</translation>
+    </message>
+    <message>
+        <source>Lettre</source>
+        <translation>Letra</translation>
+    </message>
+    <message>
+        <source>Utilisez au moins deux modificateurs, dont Super ou Ctrl, pour éviter un déclenchement involontaire.</source>
+        <translation>Utilize pelo menos dois modificadores, incluindo Super ou Ctrl, para evitar um acionamento involuntário.</translation>
     </message>
 </context>
 </TS>

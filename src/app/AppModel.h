@@ -393,6 +393,18 @@ public:
     void writeSettings(const EditableSettings& settings);
     void setAutomaticSaving(bool enabled);
     QCoro::Task<void> updateTransferNotifications(bool enabled);
+    // The settings page's choices, each refused quietly where the page disables its control:
+    // the look while an operation runs or a save does, the background and the shortcut while
+    // an operation runs (the background also while quitting), the automatic sending of edits
+    // as the look. The language and the update check are always open.
+    void chooseAppearance(AppAppearance appearance);
+    void chooseFolderColor(ManualFolderColor color);
+    void chooseTextSize(AppTextSize size);
+    void chooseLanguage(AppLanguage language);
+    void chooseKeepRunningWhenWindowClosed(bool keepRunning);
+    void chooseShortcut(const ShortcutConfiguration& shortcut);
+    void chooseAutomaticUpdateCheck(bool enabled);
+    void chooseAutomaticUploadOfEdits(bool enabled);
     QCoro::Task<void> checkStartupNotificationAuthorization();
 
     // Start-up and periodic work (AppModelStartup.cpp).

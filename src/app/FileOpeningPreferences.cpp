@@ -25,6 +25,7 @@ namespace vistrel {
 namespace {
 
 const QString remoteEditingCopiesKey = QStringLiteral("fileOpening.remoteEditingCopies");
+const QString automaticUploadKey = QStringLiteral("fileOpening.automaticallyUploadEdits");
 
 [[noreturn]] void authorizationRequired() {
     throw AppFileLocationError(AppFileLocationError::Case::authorizationRequired);
@@ -49,6 +50,17 @@ FileOpeningPreferences::FileOpeningPreferences(std::shared_ptr<SettingsStore> de
                                                std::optional<QString> defaultDirectory)
     : m_defaults(std::move(defaults))
     , m_defaultDirectory(std::move(defaultDirectory)) {}
+
+bool FileOpeningPreferences::automaticallyUploadEdits() const {
+    return m_defaults && m_defaults->boolean(automaticUploadKey);
+}
+
+void FileOpeningPreferences::setAutomaticallyUploadEdits(bool enabled) {
+    if (!m_defaults)
+        return;
+    m_defaults->setValue(automaticUploadKey, SettingValue(enabled));
+    Q_EMIT changed();
+}
 
 std::vector<RemoteEditingCopyRecord> FileOpeningPreferences::remoteEditingCopies() const {
     Q_ASSERT(!QCoreApplication::instance() ||

@@ -45,6 +45,12 @@ public:
     // failed creation.
     QCoro::Task<QString> workspaceDirectory(LocalIO& io) const;
 
+    // Whether a saved editing copy is sent without asking ("fileOpening.automaticallyUploadEdits",
+    // off when never written).
+    bool automaticallyUploadEdits() const;
+    // Stores the choice, then announces `changed`: a listener reads the new value.
+    void setAutomaticallyUploadEdits(bool enabled);
+
     // Tells the views that depend on these preferences to refresh.
     void notifyChanged() { Q_EMIT changed(); }
 

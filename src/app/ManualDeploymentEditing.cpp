@@ -16,8 +16,6 @@ namespace vistrel {
 
 namespace {
 
-const QString automaticSendingKey = QStringLiteral("fileOpening.automaticallyUploadEdits");
-
 // Unreadable polls in a row before the session is paused.
 constexpr int unreadablePollLimit = 3;
 
@@ -62,7 +60,7 @@ RemoteEditingQuitDigests ManualDeploymentModel::editingDigestsAtQuitPrompt() con
 }
 
 bool ManualDeploymentModel::readsAutomaticSending() const {
-    return m_appModel && m_appModel->preferences()->boolean(automaticSendingKey);
+    return m_appModel && m_appModel->fileOpeningPreferences().automaticallyUploadEdits();
 }
 
 void ManualDeploymentModel::persistEditingCopyRecords() {

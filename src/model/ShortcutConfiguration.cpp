@@ -7,10 +7,13 @@
 namespace vistrel {
 
 std::optional<QString> ShortcutConfiguration::validationMessage() const {
-    const quint8 known = modifiers & (command | option | control | shift);
-    if (!isEnabled || (std::popcount(known) >= 2 && (known & (command | control)) != 0))
+    // A bit beyond the four is a combination no key can make: refused, not ignored, so the
+    // menu and the grab never disagree about a stored value.
+    constexpr quint8 known = command | option | control | shift;
+    if (!isEnabled || ((modifiers & ~known) == 0 && std::popcount(unsigned(modifiers)) >= 2 &&
+                       (modifiers & (command | control)) != 0))
         return std::nullopt;
-    return Fr::text("Choisissez au moins deux modificateurs, dont Commande ou Contrôle.");
+    return Fr::text("Choisissez au moins deux modificateurs, dont Super ou Ctrl.");
 }
 
 QJsonObject ShortcutConfiguration::toJson() const {

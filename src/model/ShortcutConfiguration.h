@@ -21,8 +21,9 @@ struct ShortcutConfiguration {
     QChar key = u'U';
     quint8 modifiers = command | control;
 
-    // Nothing when the shortcut is off or has at least two modifiers among which Command or
-    // Control; otherwise the French message asking for them.
+    // Nothing when the shortcut is off, or has at least two modifiers among which Command or
+    // Control and no bit beyond the four; otherwise the French message asking for them. The
+    // one rule of a valid combination: the menu, the grab and the settings page all ask it.
     std::optional<QString> validationMessage() const;
 
     QJsonObject toJson() const;

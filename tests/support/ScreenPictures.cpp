@@ -122,13 +122,15 @@ protected:
 // have none left and the widget tree has stopped changing (the bound only ends a layout that
 // never settles). One quiet turn is not enough: a change can reach the widgets through work
 // that no layout event shows, a resumed task that starts a view model's zero timer, whose
-// widgets then change a turn or two later.
+// widgets then change a turn or two later. Each turn first hands out every posted event: a
+// turn of the event loop can leave a layout request posted during it for a later turn.
 void settle(QWidget& window) {
     LayoutActivity activity;
     QStringList previous;
     int quietTurns = 0;
     for (int turn = 0; turn < 200; ++turn) {
         activity.events = 0;
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QStringList tree = widgetTree(window);
         quietTurns = activity.events == 0 && tree == previous ? quietTurns + 1 : 0;

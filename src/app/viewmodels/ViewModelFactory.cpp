@@ -17,6 +17,8 @@
 #include "app/viewmodels/RulesViewModel.h"
 #include "app/viewmodels/SessionProtectionsViewModel.h"
 #include "app/viewmodels/SyncViewModel.h"
+#include "app/viewmodels/SaveChangesViewModel.h"
+#include "app/viewmodels/SettingsViewModel.h"
 
 namespace vistrel {
 
@@ -87,6 +89,14 @@ SyncViewModel* ViewModelFactory::sync(QObject* owner) const {
 
 CloudBannersViewModel* ViewModelFactory::cloudBanners(QObject* owner) const {
     return new CloudBannersViewModel(m_model, owner);
+}
+
+SettingsViewModel* ViewModelFactory::settings(QObject* owner) const {
+    return new SettingsViewModel(m_model, owner);
+}
+
+SaveChangesViewModel* ViewModelFactory::saveChanges(QObject* owner) const {
+    return new SaveChangesViewModel(m_model, owner);
 }
 
 } // namespace vistrel

@@ -22,6 +22,8 @@ class RemoteHousekeepingViewModel;
 class RulesViewModel;
 class SessionProtectionsViewModel;
 class SyncViewModel;
+class SaveChangesViewModel;
+class SettingsViewModel;
 
 // Makes each screen's view model over the one model. The composition holds it and hands it
 // to the root view, so screens get their view models without seeing the model itself. Each
@@ -53,6 +55,9 @@ public:
     SyncViewModel* sync(QObject* owner) const;
     // The cloud banners of the deployment, manual and folders screens.
     CloudBannersViewModel* cloudBanners(QObject* owner) const;
+    SettingsViewModel* settings(QObject* owner) const;
+    // The save button of the manual saving mode, for each screen that shows it.
+    SaveChangesViewModel* saveChanges(QObject* owner) const;
 
 private:
     AppModel& m_model;

@@ -80,8 +80,7 @@ QAction* AppMenus::add(QMenu* menu, const QKeySequence& keys) {
 
 std::optional<QKeySequence> AppMenus::transferShortcut(const ShortcutConfiguration& shortcut) {
     const unsigned bits = shortcut.modifiers;
-    if (!shortcut.isEnabled || bits > 15 || std::popcount(bits) < 2 ||
-        (bits & (ShortcutConfiguration::command | ShortcutConfiguration::control)) == 0)
+    if (!shortcut.isEnabled || shortcut.validationMessage())
         return std::nullopt;
     const QChar letter = shortcut.key.toUpper();
     if (letter < u'A' || letter > u'Z')

@@ -3,6 +3,8 @@
 #include "core/LocalizedText.h"
 #include "ui/shell/X11Connection.h"
 
+#include <QGuiApplication>
+
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -49,6 +51,15 @@ GlobalShortcut::~GlobalShortcut() {
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
+bool GlobalShortcut::reachesDesktop() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    if (qEnvironmentVariable("XDG_SESSION_TYPE")
+            .compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0)
+        return false;
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 quint16 GlobalShortcut::x11Modifiers(quint8 modifiers) {
     quint16 mask = 0;
     if (modifiers & ShortcutConfiguration::command)
@@ -69,9 +80,12 @@ std::optional<QString> GlobalShortcut::registerShortcut(const ShortcutConfigurat
         return std::nullopt;
     if (std::optional<QString> invalid = configuration.validationMessage())
         return invalid;
+    // Not a failure of this combination: the page words it from reachesDesktop().
+    if (!reachesDesktop())
+        return std::nullopt;
     xcb_connection_t* connection = x11Connection();
     if (connection == nullptr)
-        return Fr::text("Le raccourci global n’est pas disponible sur ce bureau.");
+        return std::nullopt;
     const std::optional<quint8> keyCode = keyCodeOf(connection, configuration.key);
     if (!keyCode)
         return Fr::text(

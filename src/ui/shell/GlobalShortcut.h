@@ -16,16 +16,23 @@ namespace vistrel {
 // with NumLock and CapsLock on so those do not break it, read back in a native event filter.
 // Command is Mod4 (the Super key), Option Mod1. It runs the trigger once per press: a held key
 // (the server's auto-repeat, reported or not as releases) runs it once, the next run needs a
-// release first. In a Wayland session nothing can be grabbed, and registering says so.
+// release first. In a Wayland session no grab reaches the desktop (under XWayland it would
+// fire only while an X11 window has the focus), so nothing is grabbed there at all; the
+// settings page says the shortcut is unavailable, from `reachesDesktop`.
 class GlobalShortcut final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     explicit GlobalShortcut(QObject* parent = nullptr);
     ~GlobalShortcut() override;
 
-    // Removes what was registered, then registers `configuration`. Nothing when it is off or
-    // now registered, else the French message of why not (invalid modifiers, a letter the
-    // keyboard cannot type, a combination another client holds, no X11 session).
+    // Whether a grab can reach the whole desktop: Qt runs on xcb and the session is not a
+    // Wayland one (no "wayland" session type, no Wayland display).
+    static bool reachesDesktop();
+
+    // Removes what was registered, then registers `configuration`. Nothing when it is off,
+    // now registered, or cannot reach the desktop (nothing is then grabbed); else the French
+    // message of why not (invalid modifiers, a letter the keyboard cannot type, a combination
+    // another client holds).
     std::optional<QString> registerShortcut(const ShortcutConfiguration& configuration,
                                             std::function<void()> trigger);
     void unregister();

@@ -10,6 +10,10 @@
 #include "ui/history/HistoryPage.h"
 #include "ui/manual/ManualDeploymentView.h"
 #include "ui/profiles/ProfileView.h"
+#include "ui/settings/SaveChangesButton.h"
+#include "ui/settings/SettingsView.h"
+#include "ui/shell/AppController.h"
+#include "ui/shell/GlobalShortcut.h"
 #include "ui/shell/PlaceholderPage.h"
 #include "ui/shell/RootLayout.h"
 #include "ui/shell/Sidebar.h"
@@ -28,6 +32,7 @@ RootView::RootView(ShellViewModel& shell, AppController& controller,
                    const ViewModelFactory& viewModels, QWidget* parent)
     : QWidget(parent)
     , m_shell(shell)
+    , m_controller(controller)
     , m_viewModels(viewModels)
     , m_splitter(new QSplitter(Qt::Horizontal, this))
     , m_sidebar(new Sidebar(shell, controller))
@@ -99,7 +104,17 @@ void RootView::showSection() {
         return;
     delete m_page;
     if (section == AppSection::deployment) {
-        m_page = new DeploymentView(m_viewModels, m_detail);
+        auto* deployment = new DeploymentView(m_viewModels, m_detail);
+        placeSaveChangesButton(*deployment, m_viewModels);
+        m_page = deployment;
+    } else if (section == AppSection::settings) {
+        auto* settings = new SettingsView(m_viewModels, m_detail);
+        const auto followDesktop = [this, settings] {
+            settings->setDesktop({m_controller.trayAvailable(), GlobalShortcut::reachesDesktop()});
+        };
+        followDesktop();
+        connect(&m_controller, &AppController::trayAvailabilityChanged, settings, followDesktop);
+        m_page = settings;
     } else if (section == AppSection::profiles) {
         m_page = new ProfileView(m_viewModels, m_detail);
     } else if (section == AppSection::manualDeployment) {

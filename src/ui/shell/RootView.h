@@ -54,6 +54,7 @@ private:
     void retranslate();
 
     ShellViewModel& m_shell;
+    AppController& m_controller;
     const ViewModelFactory& m_viewModels;
     QSplitter* m_splitter;
     Sidebar* m_sidebar;

@@ -2,6 +2,12 @@
 // would, and refused when another client holds the combination.
 #include "ui/shell/GlobalShortcut.h"
 
+#include "ui/archives/ArchiveParts.h"
+#include "ui/settings/SettingsPages.h"
+#include "ui/settings/SettingsScreen.h"
+#include "ui/settings/SettingsView.h"
+#include "ui/settings/ShortcutSettingsView.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -80,6 +86,58 @@ TEST(GlobalShortcutTest, ACombinationAnotherClientHoldsIsRefused) {
     EXPECT_EQ(shortcut.registerShortcut(ShortcutConfiguration{}, [] {}), std::nullopt);
 }
 
+// Whether another X client may grab the default combination: only when nobody holds it.
+bool anotherClientCanGrab(const ShortcutConfiguration& configuration) {
+    int screen = 0;
+    xcb_connection_t* other = xcb_connect(nullptr, &screen);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    const xcb_setup_t* setup = xcb_get_setup(other);
+    const auto cookie = xcb_get_keyboard_mapping(other, setup->min_keycode,
+                                                 setup->max_keycode - setup->min_keycode + 1);
+    auto* reply = xcb_get_keyboard_mapping_reply(other, cookie, nullptr);
+    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(reply);
+    xcb_keycode_t code = 0;
+    const xcb_keysym_t wanted = configuration.key.toLower().unicode();
+    for (int index = 0; code == 0; ++index) {
+        if (keysyms[index * reply->keysyms_per_keycode] == wanted)
+            code = static_cast<xcb_keycode_t>(setup->min_keycode + index);
+    }
+    free(reply);
+    const quint16 modifiers = GlobalShortcut::x11Modifiers(configuration.modifiers);
+    xcb_generic_error_t* error =
+        xcb_request_check(other, xcb_grab_key_checked(other, 1, root, modifiers, code,
+                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    const bool granted = error == nullptr;
+    free(error);
+    xcb_disconnect(other);
+    return granted;
+}
+
+// Under XWayland a grab succeeds but fires only while an X11 window has the focus: it must
+// not be taken, nor reported as working.
+TEST(GlobalShortcutTest, InAWaylandSessionNothingIsGrabbedAndThePageSaysSo) {
+    GlobalShortcut shortcut;
+    ASSERT_TRUE(GlobalShortcut::reachesDesktop());
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    EXPECT_FALSE(GlobalShortcut::reachesDesktop());
+    EXPECT_EQ(shortcut.registerShortcut(ShortcutConfiguration{}, [] {}), std::nullopt);
+    EXPECT_FALSE(shortcut.isRegistered());
+    EXPECT_TRUE(anotherClientCanGrab(ShortcutConfiguration{})) << "the keys are still free";
+
+    // The settings as the root view hands them the desktop.
+    testing::SettingsScreen screen;
+    screen.model->selectSettingsPage(SettingsPage::quickAccess);
+    screen.view->setDesktop({true, GlobalShortcut::reachesDesktop()});
+    testing::SettingsScreen::settle();
+    EXPECT_EQ(screen.view->quickAccessPage()->shortcutSettings()->warning()->text(),
+              QStringLiteral("Le raccourci global n’est pas disponible sur ce bureau."));
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    EXPECT_FALSE(GlobalShortcut::reachesDesktop());
+    qunsetenv("XDG_SESSION_TYPE");
+    EXPECT_TRUE(GlobalShortcut::reachesDesktop());
+}
+
 TEST(GlobalShortcutTest, InvalidOrDisabledCombinationsGrabNothing) {
     GlobalShortcut shortcut;
     ShortcutConfiguration commandAlone;
@@ -90,6 +148,15 @@ TEST(GlobalShortcutTest, InvalidOrDisabledCombinationsGrabNothing) {
     off.isEnabled = false;
     EXPECT_EQ(shortcut.registerShortcut(off, [] {}), std::nullopt);
     EXPECT_FALSE(shortcut.isRegistered());
+    // A stored bit beyond the four: refused as the menu refuses it, the keys left free.
+    ShortcutConfiguration unknownBit;
+    unknownBit.modifiers = 0x15;
+    EXPECT_EQ(shortcut.registerShortcut(unknownBit, [] {}), unknownBit.validationMessage());
+    EXPECT_TRUE(unknownBit.validationMessage().has_value());
+    EXPECT_FALSE(shortcut.isRegistered());
+    ShortcutConfiguration known = unknownBit;
+    known.modifiers = 0x05;
+    EXPECT_TRUE(anotherClientCanGrab(known));
 }
 
 } // namespace

@@ -5,9 +5,13 @@
 #include "app/viewmodels/ViewModelFactory.h"
 #include "platform/ProfileStorageError.h"
 #include "ui/badges/BadgesSheet.h"
+#include "ui/deployment/DeploymentView.h"
+#include "ui/deployment/ScreenSlot.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/NoProfileCard.h"
 #include "ui/profiles/ProfileView.h"
+#include "ui/settings/SaveChangesButton.h"
+#include "ui/settings/SettingsView.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/QuitFlow.h"
 #include "ui/shell/QuitPrompts.h"
@@ -120,6 +124,26 @@ TEST_F(RootViewTest, TheSidebarAndTheModelShareTheSelectedSection) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, divider.center());
     EXPECT_EQ(model->selectedSection(), S::history);
     EXPECT_EQ(root->sectionPage()->objectName(), QStringLiteral("Historique"));
+}
+
+TEST_F(RootViewTest, TheSettingsFollowTheTrayAndTheDeploymentScreenHoldsTheSaveButton) {
+    model->selectSection(S::settings);
+    QCoreApplication::processEvents();
+    auto* settings = qobject_cast<SettingsView*>(root->sectionPage());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->viewModel().desktop().trayAvailable);
+    controller.setTrayAvailable(true);
+    EXPECT_TRUE(settings->viewModel().desktop().trayAvailable);
+    // Offscreen, Qt is not on xcb: no grab could reach a desktop.
+    EXPECT_FALSE(settings->viewModel().desktop().globalShortcutReachesDesktop);
+
+    model->selectSection(S::deployment);
+    QCoreApplication::processEvents();
+    auto* deployment = qobject_cast<DeploymentView*>(root->sectionPage());
+    ASSERT_NE(deployment, nullptr);
+    EXPECT_NE(
+        deployment->slot(QStringLiteral("saveChangesButtonSlot"))->findChild<SaveChangesButton*>(),
+        nullptr);
 }
 
 TEST_F(RootViewTest, CollapsingTheSidebarOffersTheButtonThatBringsItBack) {

@@ -10,6 +10,7 @@
 #include "ui/history/HistoryPage.h"
 #include "ui/manual/ManualDeploymentView.h"
 #include "ui/profiles/ProfileView.h"
+#include "ui/settings/SettingsView.h"
 #include "ui/shell/AppMenus.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/MainWindowFrame.h"
@@ -108,6 +109,8 @@ TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPage) {
             EXPECT_NE(qobject_cast<const ProfileView*>(page), nullptr);
         } else if (row.section == AppSection::manualDeployment) {
             EXPECT_NE(qobject_cast<const ManualDeploymentView*>(page), nullptr);
+        } else if (row.section == AppSection::settings) {
+            EXPECT_NE(qobject_cast<const SettingsView*>(page), nullptr);
         } else {
             const auto* placeholder = page->findChild<QLabel*>(QStringLiteral("placeholder"));
             ASSERT_NE(placeholder, nullptr);
