@@ -15,10 +15,10 @@
 #include "app/viewmodels/ProfileEditorViewModel.h"
 #include "app/viewmodels/RemoteHousekeepingViewModel.h"
 #include "app/viewmodels/RulesViewModel.h"
-#include "app/viewmodels/SessionProtectionsViewModel.h"
-#include "app/viewmodels/SyncViewModel.h"
 #include "app/viewmodels/SaveChangesViewModel.h"
+#include "app/viewmodels/SessionProtectionsViewModel.h"
 #include "app/viewmodels/SettingsViewModel.h"
+#include "app/viewmodels/SyncViewModel.h"
 
 namespace vistrel {
 
