@@ -5045,5 +5045,9 @@ master</translation>
         <source>Utilisez au moins deux modificateurs, dont Super ou Ctrl, pour éviter un déclenchement involontaire.</source>
         <translation>Use at least two modifiers, including Super or Ctrl, to avoid setting it off by accident.</translation>
     </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé : cette version n’a pas d’adresse de mise à jour.</source>
+        <translation>The feedback could not be sent: this version has no update address.</translation>
+    </message>
 </context>
 </TS>

@@ -5045,5 +5045,9 @@ master</translation>
         <source>Utilisez au moins deux modificateurs, dont Super ou Ctrl, pour éviter un déclenchement involontaire.</source>
         <translation>Use al menos dos modificadores, entre ellos Súper o Ctrl, para evitar una activación involuntaria.</translation>
     </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé : cette version n’a pas d’adresse de mise à jour.</source>
+        <translation>No se ha podido enviar el comentario: esta versión no tiene dirección de actualización.</translation>
+    </message>
 </context>
 </TS>

@@ -5045,5 +5045,9 @@ master</translation>
         <source>Utilisez au moins deux modificateurs, dont Super ou Ctrl, pour éviter un déclenchement involontaire.</source>
         <translation>Usa almeno due modificatori, tra cui Super o Ctrl, per evitare un’attivazione involontaria.</translation>
     </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé : cette version n’a pas d’adresse de mise à jour.</source>
+        <translation>Impossibile inviare il commento: questa versione non ha un indirizzo di aggiornamento.</translation>
+    </message>
 </context>
 </TS>

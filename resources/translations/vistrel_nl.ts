@@ -5045,5 +5045,9 @@ master</translation>
         <source>Utilisez au moins deux modificateurs, dont Super ou Ctrl, pour éviter un déclenchement involontaire.</source>
         <translation>Gebruik minstens twee modificatietoetsen, waaronder Super of Ctrl, om onbedoeld starten te voorkomen.</translation>
     </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé : cette version n’a pas d’adresse de mise à jour.</source>
+        <translation>De feedback kon niet worden verzonden: deze versie heeft geen update-adres.</translation>
+    </message>
 </context>
 </TS>

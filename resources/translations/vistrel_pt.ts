@@ -5045,5 +5045,9 @@ master</translation>
         <source>Utilisez au moins deux modificateurs, dont Super ou Ctrl, pour éviter un déclenchement involontaire.</source>
         <translation>Utilize pelo menos dois modificadores, incluindo Super ou Ctrl, para evitar um acionamento involuntário.</translation>
     </message>
+    <message>
+        <source>L’avis n’a pas pu être envoyé : cette version n’a pas d’adresse de mise à jour.</source>
+        <translation>Não foi possível enviar o comentário: esta versão não tem endereço de atualização.</translation>
+    </message>
 </context>
 </TS>

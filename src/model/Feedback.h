@@ -128,7 +128,16 @@ QString feedbackSentAtText(const QDateTime& when,
 // The outcome of one sending; `reference` only means something for `accepted`, and is empty
 // when the site accepted the report without a readable reference.
 struct FeedbackSendResult {
-    enum class Kind { accepted, invalid, tooLarge, rateLimited, unavailable, imagesRefused };
+    // noAddress: the build names no site to send to, so nothing was sent.
+    enum class Kind {
+        accepted,
+        invalid,
+        tooLarge,
+        rateLimited,
+        unavailable,
+        imagesRefused,
+        noAddress
+    };
 
     Kind kind = Kind::unavailable;
     QString reference;

@@ -1,5 +1,6 @@
 #include "support/feedback/FeedbackService.h"
 
+#include "app/viewmodels/FeedbackViewModel.h"
 #include "support/MakerSiteServer.h"
 #include "support/WaitFor.h"
 
@@ -170,6 +171,14 @@ TEST_F(FeedbackServiceTest, AnOversizedReportIsRefusedWithoutAConnection) {
     images.images.append(QString(maximumFeedbackBodySize - 3 * 1398104, u'A'));
     EXPECT_EQ(send(service, images).kind, Kind::tooLarge);
     EXPECT_EQ(m_server.connectionCount(), 0);
+}
+
+// A build that names no site sends nothing, and says why rather than blaming the connection.
+TEST_F(FeedbackServiceTest, ABuildWithoutASiteSendsNothing) {
+    EXPECT_EQ(send(FeedbackService(MakerSite()), report()).kind, Kind::noAddress);
+    EXPECT_EQ(FeedbackViewModel::resultMessage(FeedbackSendResult{Kind::noAddress, {}}),
+              QStringLiteral("L’avis n’a pas pu être envoyé : cette version n’a pas d’adresse de "
+                             "mise à jour."));
 }
 
 TEST_F(FeedbackServiceTest, TransportFailuresAreUnavailableAndNeverHang) {

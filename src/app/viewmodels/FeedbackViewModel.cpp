@@ -151,6 +151,9 @@ FeedbackViewModel::resultMessage(const std::optional<FeedbackSendResult>& result
     case Kind::imagesRefused:
         return Fr::text("Les captures ne sont pas acceptées pour le moment. Retirez-les pour "
                         "envoyer l’avis.");
+    case Kind::noAddress:
+        return Fr::text("L’avis n’a pas pu être envoyé : cette version n’a pas d’adresse de mise "
+                        "à jour.");
     }
     return std::nullopt;
 }

@@ -167,6 +167,8 @@ FeedbackService::Request FeedbackService::makeRequest(const FeedbackReport& repo
 }
 
 QCoro::Task<FeedbackSendResult> FeedbackService::send(FeedbackReport report) const {
+    if (!m_site.isNamed())
+        co_return FeedbackSendResult{FeedbackSendResult::Kind::noAddress, {}};
     Request request;
     try {
         request = makeRequest(report);

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -152,6 +153,9 @@ TEST(CloudBannersTest, TheManualScreenStackHoldsTheTwoAboutTheEditedProfile) {
 TEST(CloudBannersTest, TheFoldersPageShowsTheFinishBannerWithoutItsButton) {
     BannerScreen screen;
     QObject owner;
+    // The window is hidden while the page's view models are still there: hidden, the page hands
+    // an edit under way to them.
+    const auto hideFirst = qScopeGuard([&] { screen.window.hide(); });
     auto* page = new LocationView(*screen.viewModels->profileEditor(&owner),
                                   *screen.viewModels->deploymentPaths(&owner), nullptr,
                                   screen.viewModels->cloudBanners(&owner));
