@@ -188,8 +188,9 @@ protected:
     }
     void picture(const char* step, const char* state) {
         settle();
-        testing::pictureStandardVariants(program->window(), QString::fromLatin1(step) + u'-' +
-                                                                QString::fromLatin1(state));
+        const QString name = QString::fromLatin1(step) + u'-' + QString::fromLatin1(state);
+        testing::pictureStandardVariants(program->window(), name);
+        testing::pictureStandardVariants(program->window(), name, AppTextSize::large);
     }
     // "Quitter Vistrel" from the menu's shortcut, Ctrl+Q.
     void quitWithTheKeyboard() {
