@@ -12,6 +12,7 @@
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/ManualIcon.h"
+#include "ui/design/PageColumn.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ConnectionTexts.h"
@@ -60,8 +61,9 @@ QWidget* fieldWithMessage(QWidget* field, QLabel* message) {
 ConnectionView::ConnectionView(ProfileEditorViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel) {
-    m_scroll = makeProfilePageColumn(this, QStringLiteral("connectionViewContent"));
-    QVBoxLayout* column = profilePageColumn(m_scroll);
+    const PageColumn page = makePageColumn(this, QStringLiteral("connectionViewContent"));
+    m_scroll = page.scroll;
+    QVBoxLayout* column = page.column;
     m_header = new ProfilePageHeader({Fr::text("Choisissez le protocole utilisé par ce profil.")});
     column->addWidget(m_header);
 

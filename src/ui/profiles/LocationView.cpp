@@ -12,6 +12,7 @@
 #include "ui/design/EditableDeploymentPathField.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/MotionPreference.h"
+#include "ui/design/PageColumn.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/profiles/ProfileWidgets.h"
 #include "ui/sync/CloudBanners.h"
@@ -100,8 +101,9 @@ LocationView::LocationView(ProfileEditorViewModel& viewModel, DeploymentPathsVie
     : QWidget(parent)
     , m_viewModel(viewModel)
     , m_paths(paths) {
-    m_scroll = makeProfilePageColumn(this, QStringLiteral("locationViewContent"));
-    QVBoxLayout* column = profilePageColumn(m_scroll);
+    const PageColumn page = makePageColumn(this, QStringLiteral("locationViewContent"));
+    m_scroll = page.scroll;
+    QVBoxLayout* column = page.column;
     m_header = new ProfilePageHeader({folderColumnTexts(false).help});
     column->addWidget(m_header);
     m_cloudFinishSlot = new ScreenSlot(QStringLiteral("cloudProfileFinishSlot"));

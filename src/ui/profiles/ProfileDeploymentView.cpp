@@ -3,6 +3,7 @@
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/ManualIcon.h"
+#include "ui/design/PageColumn.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ManualTransferConfirmationCard.h"
@@ -70,23 +71,13 @@ Switch* settingSwitch(const char* name) {
 ProfileDeploymentView::ProfileDeploymentView(ProfileEditorViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
-    , m_scroll(new QScrollArea)
     , m_header(new ProfilePageHeader({}))
     , m_manual(new ManualTransferConfirmationCard(viewModel, false)) {
     setObjectName(QStringLiteral("profileDeploymentView"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_scroll);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("profileDeploymentContent"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 8, 24, 24);
-    column->setSpacing(18);
+    const PageColumn page =
+        makePageColumn(this, QStringLiteral("profileDeploymentContent"), Qt::ScrollBarAlwaysOn);
+    m_scroll = page.scroll;
+    QVBoxLayout* column = page.column;
     column->addWidget(m_header);
     m_combinedCard = buildCombinedCard();
     column->addWidget(m_combinedCard);
@@ -94,7 +85,6 @@ ProfileDeploymentView::ProfileDeploymentView(ProfileEditorViewModel& viewModel, 
     column->addWidget(m_conflictCard);
     column->addWidget(m_manual);
     column->addStretch(1);
-    m_scroll->setWidget(content);
 
     follow();
     connect(&m_viewModel, &ViewModel::changed, this, &ProfileDeploymentView::follow);

@@ -8,9 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
 #include <cmath>
 #include <vector>
@@ -113,27 +111,6 @@ void setTextColor(QWidget* widget, DesignColor color) {
         }
     }
     new TextColorFollower(widget, color);
-}
-
-QScrollArea* makeProfilePageColumn(QWidget* page, const QString& contentName) {
-    auto* scroll = new QScrollArea(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    auto* content = new QWidget;
-    content->setObjectName(contentName);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 8, 24, 24);
-    column->setSpacing(18);
-    scroll->setWidget(content);
-    return scroll;
-}
-
-QVBoxLayout* profilePageColumn(QScrollArea* scroll) {
-    return static_cast<QVBoxLayout*>(scroll->widget()->layout());
 }
 
 QLabel* textLabel(const AppFont& font, std::optional<DesignColor> color, bool wraps,

@@ -10,16 +10,7 @@
 
 #include <optional>
 
-class QScrollArea;
-class QVBoxLayout;
-
 namespace vistrel {
-
-// The scrolling column every profile page is laid out in: a frameless scroll area filling
-// `page` that scrolls only up and down, over a column inset 8 at the top and 24 on the other
-// edges, 18 points between its parts. Returns the area; the column is its widget's layout.
-QScrollArea* makeProfilePageColumn(QWidget* page, const QString& contentName);
-QVBoxLayout* profilePageColumn(QScrollArea* scroll);
 
 // A symbol as tall as the text of `font` (at the environment's text size), in a colour of the
 // table. Hidden from screen readers: the text beside it carries the words.

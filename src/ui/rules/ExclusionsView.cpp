@@ -6,6 +6,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/InfoPopoverButton.h"
 #include "ui/design/ManualGlyphButtons.h"
+#include "ui/design/PageColumn.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
 #include "ui/rules/ExclusionAddSheet.h"
@@ -62,7 +63,7 @@ ExclusionsView::ExclusionsView(ExclusionsViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel) {
     setObjectName(QStringLiteral("exclusionsView"));
-    QVBoxLayout* column = scrolledPageColumn(this, QStringLiteral("exclusionsContent"));
+    QVBoxLayout* column = makePageColumn(this, QStringLiteral("exclusionsContent")).column;
     m_bannerSlot = new QVBoxLayout;
     m_bannerSlot->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_bannerSlot);

@@ -85,10 +85,6 @@ private:
 AppFont sectionFont();
 QFrame* rowDivider(QWidget* parent = nullptr);
 
-// A profile page's frame: a scroll area filling `page`, holding one column 18 points apart,
-// 8 points from the top and 24 from the other edges. Returns the column.
-QVBoxLayout* scrolledPageColumn(QWidget* page, const QString& contentName);
-
 // A sheet's last row: `cancel` at the leading edge, `confirm` at the trailing one, prominent and
 // the one button Return presses (neither takes the default on focus). Their texts are the
 // sheet's to set.

@@ -6,6 +6,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/InfoPopoverButton.h"
 #include "ui/design/ManualGlyphButtons.h"
+#include "ui/design/PageColumn.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/rules/ProtectionCategoryLabel.h"
@@ -58,7 +59,7 @@ RulesView::RulesView(RulesViewModel& viewModel, bool embedded, QWidget* parent)
     , m_viewModel(viewModel)
     , m_embedded(embedded) {
     setObjectName(QStringLiteral("rulesView"));
-    QVBoxLayout* column = scrolledPageColumn(this, QStringLiteral("rulesContent"));
+    QVBoxLayout* column = makePageColumn(this, QStringLiteral("rulesContent")).column;
 
     m_bannerSlot = new QVBoxLayout;
     m_bannerSlot->setContentsMargins(0, 0, 0, 0);

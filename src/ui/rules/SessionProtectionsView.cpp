@@ -5,6 +5,7 @@
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/PageColumn.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
 #include "ui/rules/RowList.h"
@@ -37,7 +38,7 @@ SessionProtectionsView::SessionProtectionsView(SessionProtectionsViewModel& view
     : QWidget(parent)
     , m_viewModel(viewModel) {
     setObjectName(QStringLiteral("sessionProtectionsView"));
-    QVBoxLayout* column = scrolledPageColumn(this, QStringLiteral("sessionContent"));
+    QVBoxLayout* column = makePageColumn(this, QStringLiteral("sessionContent")).column;
     m_header = new ProfilePageHeader(
         {Fr::text("Ces choix disparaissent quand vous quittez Vistrel ou changez de profil. "
                   "Modifier une protection impose une nouvelle analyse.")});
