@@ -377,6 +377,8 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          {},
          "M3 6h18a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H3a1 1 0 0 1-1-1V7a1 1 0 0 1 1-1z M6 10h1M10 "
          "10h1M14 10h1M18 10h1M6 14h1M18 14h1M9.5 14h5"},
+        // The rule templates' menu, banner and sheets.
+        {"pencil", {}, "M16.5 3.5a2.1 2.1 0 0 1 3 3L8 18l-4 1 1-4z M14.5 5.5l3 3"},
     }};
     return table;
 }

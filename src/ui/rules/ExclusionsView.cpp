@@ -11,6 +11,7 @@
 #include "ui/rules/ExclusionAddSheet.h"
 #include "ui/rules/ExclusionRowDelegate.h"
 #include "ui/rules/RowList.h"
+#include "ui/rules/RuleChangeBadge.h"
 #include "ui/rules/RuleAlert.h"
 #include "ui/rules/RulePageParts.h"
 
@@ -89,7 +90,15 @@ Card* ExclusionsView::buildSuggestionsCard() {
         row->setSpacing(12);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
-        texts->addWidget(new KeyLabel(suggestionTitle(group), AppFont::body(), std::nullopt, true));
+        auto* titleRow = new QHBoxLayout;
+        titleRow->setSpacing(8);
+        titleRow->addWidget(
+            new KeyLabel(suggestionTitle(group), AppFont::body(), std::nullopt, true), 0);
+        auto* badge = new RuleChangeBadge;
+        m_suggestionBadges[std::size_t(group)] = badge;
+        titleRow->addWidget(badge, 0, Qt::AlignVCenter);
+        titleRow->addStretch(1);
+        texts->addLayout(titleRow);
         auto* patterns =
             new KeyLabel(QString(), AppFont::caption().withDesign(FontDesign::monospaced),
                          DesignColor::secondaryLabel, true);
@@ -211,6 +220,8 @@ void ExclusionsView::follow() {
         toggle->setChecked(state.suggestionsEnabled[std::size_t(group)]);
         toggle->setEnabled(state.canEdit);
         toggle->setLabel(environmentText(this, suggestionTitle(group)));
+        m_suggestionBadges[std::size_t(group)]->setKey(
+            state.suggestionBadges[std::size_t(group)]);
     }
     const bool empty = m_own->rowCount() == 0;
     m_empty->setVisible(empty);
