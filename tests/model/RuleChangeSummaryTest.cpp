@@ -46,7 +46,7 @@ TEST(RuleChangeSummaryTest, SummaryListsFamiliesThenFiveRemovedPatternsThenTheRe
     report.removedPatterns.resize(5);
     EXPECT_EQ(ruleChangeSummary(report, AppLanguage::italian),
               QStringLiteral("Protezioni: 1 aggiunta. Esclusioni: 7 rimosse. Rimosse: a%@, b%d, c, "
-                             "d, e. Riavvia l’analisi prima di qualsiasi trasferimento."));
+                             "d, e. Avvia di nuovo l’analisi prima di qualsiasi trasferimento."));
 }
 
 TEST(RuleChangeSummaryTest, BadgeSaysNewBeforeReenabledAndNothingWithoutAReport) {

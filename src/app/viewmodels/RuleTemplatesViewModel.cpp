@@ -150,17 +150,17 @@ RuleTemplatesViewModel::applySelection(const std::vector<RuleApplicationItem>& i
 
 QString RuleTemplatesViewModel::applyTitle(bool replacing, int addCount, int removeCount,
                                            AppLanguage language) {
-    const auto text = [language](const QString& key) { return localizedText(key, language); };
+    const auto word = [language](const QString& key) { return localizedText(key, language); };
     if (!replacing) {
         if (addCount == 1)
-            return text(Fr::text("Ajouter 1 règle"));
-        return formatMessage(text(Fr::text("Ajouter %d règles")), addCount);
+            return word(Fr::text("Ajouter 1 règle"));
+        return formatMessage(word(Fr::text("Ajouter %d règles")), addCount);
     }
     const QString added = formatMessage(
-        text(addCount < 2 ? Fr::text("%d ajoutée") : Fr::text("%d ajoutées")), addCount);
+        word(addCount < 2 ? Fr::text("%d ajoutée") : Fr::text("%d ajoutées")), addCount);
     const QString removed = formatMessage(
-        text(removeCount < 2 ? Fr::text("%d retirée") : Fr::text("%d retirées")), removeCount);
-    return formatMessage(text(Fr::text("Remplacer : %@, %@")), QStringList{added, removed});
+        word(removeCount < 2 ? Fr::text("%d retirée") : Fr::text("%d retirées")), removeCount);
+    return formatMessage(word(Fr::text("Remplacer : %@, %@")), QStringList{added, removed});
 }
 
 QString RuleTemplatesViewModel::removeTitle(int ruleTotal, AppLanguage language) {
