@@ -133,8 +133,14 @@ public:
         const QFont status_ = statusFont();
         const QString statusText = environmentText(
             view(), index.data(RuleApplicationModel::statusTextRole).toString());
+        // The pattern keeps what it needs up to half the room; the status takes the rest.
+        QFont pattern = patternFont();
+        pattern.setStrikeOut(removed);
+        const QString shownPattern = index.data(RuleApplicationModel::patternRole).toString();
+        const int room = line.right() - hPad - x;
+        const int patternNeed = QFontMetrics(pattern).horizontalAdvance(shownPattern) + 8;
         const int statusWidth = std::min(QFontMetrics(status_).horizontalAdvance(statusText),
-                                         (line.right() - hPad - x) / 2);
+                                         std::max(room / 2, room - patternNeed));
         const QRect statusArea(line.right() + 1 - hPad - statusWidth, line.top(), statusWidth,
                                line.height());
         painter->setFont(status_);
@@ -145,10 +151,7 @@ public:
 
         const QRect patternArea(x, line.top(), std::max(0, statusArea.left() - 8 - x),
                                 line.height());
-        QFont pattern = patternFont();
-        pattern.setStrikeOut(removed);
-        rowPainting::drawElided(*painter, patternArea,
-                                index.data(RuleApplicationModel::patternRole).toString(), pattern,
+        rowPainting::drawElided(*painter, patternArea, shownPattern, pattern,
                                 removed ? red : primary);
         painter->restore();
         finish(*painter, option, index, false);
@@ -253,6 +256,11 @@ void RuleTemplateApplySheet::refresh() {
     m_replaceMode->setText(localizedText(Fr::text("Remplacer"), language));
     m_addMode->setChecked(!replacing);
     m_replaceMode->setChecked(replacing);
+    // The chosen mode stands out as the selected segment of a segmented control.
+    setNativeButtonVariant(m_addMode, replacing ? NativeButtonVariant::standard
+                                                : NativeButtonVariant::prominent);
+    setNativeButtonVariant(m_replaceMode, replacing ? NativeButtonVariant::prominent
+                                                    : NativeButtonVariant::standard);
     m_explanation->setKey(
         replacing ? Fr::text("Les règles personnalisées du profil sont remplacées par celles du "
                              "modèle. Les règles intégrées et les groupes d’exclusions proposés "

@@ -79,6 +79,7 @@ RuleTemplateManageSheet::RuleTemplateManageSheet(RuleTemplatesViewModel& viewMod
     m_list->setSpacing(6);
     m_list->addStretch(1);
     m_scroll->setWidget(m_listContent);
+    m_listContent->installEventFilter(this);
     m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll);
     m_note = new KeyLabel(Fr::text("Supprimer un modèle ne change aucun profil. Un modèle exporté "
@@ -196,8 +197,15 @@ void RuleTemplateManageSheet::follow() {
     if (m_renaming && !present.contains(*m_renaming))
         m_renaming.reset();
     m_done->setText(environmentText(this, Fr::text("Terminé")));
-    m_listContent->adjustSize();
-    const int listHeight = m_list->sizeHint().height();
+    fitList();
+}
+
+void RuleTemplateManageSheet::fitList() {
+    // As tall as the rows up to 320 points, then scrolling; a row that grows (its message
+    // shown, a longer language) asks again.
+    const int width = m_scroll->viewport()->width();
+    const int listHeight = m_list->hasHeightForWidth() ? m_list->totalHeightForWidth(width)
+                                                       : m_list->totalSizeHint().height();
     m_scroll->setFixedHeight(std::clamp(listHeight, 1, maximumListHeight));
     m_scroll->setVerticalScrollBarPolicy(listHeight > maximumListHeight ? Qt::ScrollBarAlwaysOn
                                                                         : Qt::ScrollBarAlwaysOff);
@@ -306,6 +314,11 @@ void RuleTemplateManageSheet::exportTemplate(const QUuid& id) {
 }
 
 bool RuleTemplateManageSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_listContent && event->type() == QEvent::LayoutRequest) {
+        const bool handled = DeploymentSheet::eventFilter(watched, event);
+        fitList();
+        return handled;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&

@@ -61,6 +61,7 @@ protected:
 private:
     Row makeRow(const QUuid& id);
     void follow();
+    void fitList();
     void refreshRow(const QUuid& id, Row& row);
     void exportTemplate(const QUuid& id);
 
