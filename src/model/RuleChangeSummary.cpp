@@ -12,35 +12,48 @@ namespace {
 constexpr qsizetype listedRemovedPatterns = 5;
 
 QString countPart(qint64 count, const QString& one, const QString& several,
-                  AppLanguage language) {
-    return fillMessage(localizedText(count == 1 ? one : several, language), {}, {count});
+                  const RuleTextLookup& word) {
+    return fillMessage(word(count == 1 ? one : several), {}, {count});
+}
+
+RuleTextLookup lookupFor(AppLanguage language) {
+    return [language](const QString& french) { return localizedText(french, language); };
 }
 
 } // namespace
 
 std::optional<QString> ruleChangeCountPhrase(qint64 added, qint64 reenabled, qint64 removed,
                                              AppLanguage language) {
+    return ruleChangeCountPhrase(added, reenabled, removed, lookupFor(language));
+}
+
+std::optional<QString> ruleChangeCountPhrase(qint64 added, qint64 reenabled, qint64 removed,
+                                             const RuleTextLookup& word) {
     QStringList parts;
     if (added > 0)
-        parts.append(countPart(added, Fr::text("%d ajoutée"), Fr::text("%d ajoutées"), language));
+        parts.append(countPart(added, Fr::text("%d ajoutée"), Fr::text("%d ajoutées"), word));
     if (reenabled > 0)
-        parts.append(countPart(reenabled, Fr::text("%d réactivée"), Fr::text("%d réactivées"),
-                               language));
+        parts.append(
+            countPart(reenabled, Fr::text("%d réactivée"), Fr::text("%d réactivées"), word));
     if (removed > 0)
         parts.append(
-            countPart(removed, Fr::text("%d retirée"), Fr::text("%d retirées"), language));
+            countPart(removed, Fr::text("%d retirée"), Fr::text("%d retirées"), word));
     if (parts.isEmpty())
         return std::nullopt;
     return parts.join(QStringLiteral(", "));
 }
 
 QString ruleChangeSummary(const RuleChangeReport& report, AppLanguage language) {
+    return ruleChangeSummary(report, lookupFor(language));
+}
+
+QString ruleChangeSummary(const RuleChangeReport& report, const RuleTextLookup& word) {
     QStringList sentences;
     const auto familySentence = [&](const RuleChangeReport::Counts& counts, const QString& key) {
         const std::optional<QString> phrase =
-            ruleChangeCountPhrase(counts.added, counts.reenabled, counts.removed, language);
+            ruleChangeCountPhrase(counts.added, counts.reenabled, counts.removed, word);
         if (phrase)
-            sentences.append(formatMessage(localizedText(key, language), *phrase));
+            sentences.append(formatMessage(word(key), *phrase));
     };
     familySentence(report.protections, Fr::text("Protections : %@."));
     familySentence(report.exclusions, Fr::text("Exclusions : %@."));
@@ -51,34 +64,34 @@ QString ruleChangeSummary(const RuleChangeReport& report, AppLanguage language) 
                              .join(QStringLiteral(", "));
         if (report.removedPatterns.size() > listedRemovedPatterns)
             listed += QStringLiteral("…");
-        sentences.append(formatMessage(localizedText(Fr::text("Retirées : %@."), language), listed));
+        sentences.append(formatMessage(word(Fr::text("Retirées : %@.")), listed));
     }
-    sentences.append(localizedText(Fr::text("Relancez l’analyse avant tout transfert."), language));
+    sentences.append(word(Fr::text("Relancez l’analyse avant tout transfert.")));
     return sentences.join(u' ');
 }
 
-RuleChangeBadge ruleChangeBadge(const std::optional<RuleChangeReport>& report,
+RuleChangeMark ruleChangeBadge(const std::optional<RuleChangeReport>& report,
                                 const QStringList& ids) {
     if (!report)
-        return RuleChangeBadge::none;
+        return RuleChangeMark::none;
     const auto any = [&ids](const std::set<QString>& set) {
         return std::any_of(ids.begin(), ids.end(),
                            [&set](const QString& id) { return set.contains(id); });
     };
     if (any(report->addedIDs))
-        return RuleChangeBadge::added;
+        return RuleChangeMark::added;
     if (any(report->reenabledIDs))
-        return RuleChangeBadge::reenabled;
-    return RuleChangeBadge::none;
+        return RuleChangeMark::reenabled;
+    return RuleChangeMark::none;
 }
 
-QString ruleChangeBadgeText(RuleChangeBadge badge) {
+QString ruleChangeBadgeText(RuleChangeMark badge) {
     switch (badge) {
-    case RuleChangeBadge::none:
+    case RuleChangeMark::none:
         return {};
-    case RuleChangeBadge::added:
+    case RuleChangeMark::added:
         return Fr::text("Nouveau");
-    case RuleChangeBadge::reenabled:
+    case RuleChangeMark::reenabled:
         return Fr::text("Réactivée");
     }
     return {};

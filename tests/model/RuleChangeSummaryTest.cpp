@@ -56,22 +56,22 @@ TEST(RuleChangeSummaryTest, BadgeSaysNewBeforeReenabledAndNothingWithoutAReport)
     const struct {
         const char* name;
         QStringList ids;
-        RuleChangeBadge expected;
+        RuleChangeMark expected;
     } cases[] = {
-        {"added", {QStringLiteral("custom.a")}, RuleChangeBadge::added},
-        {"reenabled", {QStringLiteral("custom.b")}, RuleChangeBadge::reenabled},
+        {"added", {QStringLiteral("custom.a")}, RuleChangeMark::added},
+        {"reenabled", {QStringLiteral("custom.b")}, RuleChangeMark::reenabled},
         {"group with both", {QStringLiteral("custom.b"), QStringLiteral("custom.a")},
-         RuleChangeBadge::added},
-        {"untouched", {QStringLiteral("custom.c")}, RuleChangeBadge::none},
-        {"no ids", {}, RuleChangeBadge::none},
+         RuleChangeMark::added},
+        {"untouched", {QStringLiteral("custom.c")}, RuleChangeMark::none},
+        {"no ids", {}, RuleChangeMark::none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ruleChangeBadge(report, c.ids), c.expected);
     }
-    EXPECT_EQ(ruleChangeBadge(std::nullopt, {QStringLiteral("custom.a")}), RuleChangeBadge::none);
-    EXPECT_EQ(ruleChangeBadgeText(RuleChangeBadge::added), QStringLiteral("Nouveau"));
-    EXPECT_EQ(ruleChangeBadgeText(RuleChangeBadge::reenabled), QStringLiteral("Réactivée"));
+    EXPECT_EQ(ruleChangeBadge(std::nullopt, {QStringLiteral("custom.a")}), RuleChangeMark::none);
+    EXPECT_EQ(ruleChangeBadgeText(RuleChangeMark::added), QStringLiteral("Nouveau"));
+    EXPECT_EQ(ruleChangeBadgeText(RuleChangeMark::reenabled), QStringLiteral("Réactivée"));
 }
 
 TEST(RuleChangeSummaryTest, OnePassFillLeavesInsertedPlaceholdersAlone) {

@@ -19,6 +19,10 @@ namespace {
 
 using Item = RuleTemplatesViewModel::MenuItem;
 
+RuleTextLookup lookupFor(AppLanguage language) {
+    return [language](const QString& french) { return localizedText(french, language); };
+}
+
 bool touches(const RuleChangeReport::Counts& counts) {
     return counts.added + counts.reenabled + counts.removed != 0;
 }
@@ -150,7 +154,11 @@ RuleTemplatesViewModel::applySelection(const std::vector<RuleApplicationItem>& i
 
 QString RuleTemplatesViewModel::applyTitle(bool replacing, int addCount, int removeCount,
                                            AppLanguage language) {
-    const auto word = [language](const QString& key) { return localizedText(key, language); };
+    return applyTitle(replacing, addCount, removeCount, lookupFor(language));
+}
+
+QString RuleTemplatesViewModel::applyTitle(bool replacing, int addCount, int removeCount,
+                                           const RuleTextLookup& word) {
     if (!replacing) {
         if (addCount == 1)
             return word(Fr::text("Ajouter 1 règle"));
@@ -164,9 +172,13 @@ QString RuleTemplatesViewModel::applyTitle(bool replacing, int addCount, int rem
 }
 
 QString RuleTemplatesViewModel::removeTitle(int ruleTotal, AppLanguage language) {
+    return removeTitle(ruleTotal, lookupFor(language));
+}
+
+QString RuleTemplatesViewModel::removeTitle(int ruleTotal, const RuleTextLookup& word) {
     if (ruleTotal == 1)
-        return localizedText(Fr::text("Retirer 1 règle"), language);
-    return formatMessage(localizedText(Fr::text("Retirer %d règles"), language), ruleTotal);
+        return word(Fr::text("Retirer 1 règle"));
+    return formatMessage(word(Fr::text("Retirer %d règles")), ruleTotal);
 }
 
 std::optional<ProfilePage> RuleTemplatesViewModel::linkTarget(const RuleChangeReport& report,
@@ -180,10 +192,14 @@ std::optional<ProfilePage> RuleTemplatesViewModel::linkTarget(const RuleChangeRe
 
 QString RuleTemplatesViewModel::bannerTitle(const RuleChangeReport& report,
                                             AppLanguage language) {
+    return bannerTitle(report, lookupFor(language));
+}
+
+QString RuleTemplatesViewModel::bannerTitle(const RuleChangeReport& report,
+                                            const RuleTextLookup& word) {
     if (report.templateName)
-        return formatMessage(localizedText(Fr::text("Règles « %@ » appliquées"), language),
-                             *report.templateName);
-    return localizedText(Fr::text("Règles personnalisées retirées"), language);
+        return formatMessage(word(Fr::text("Règles « %@ » appliquées")), *report.templateName);
+    return word(Fr::text("Règles personnalisées retirées"));
 }
 
 QString RuleTemplatesViewModel::busyRemovalText() {

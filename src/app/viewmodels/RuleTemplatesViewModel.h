@@ -4,6 +4,7 @@
 #include "app/viewmodels/ViewModelBinding.h"
 #include "core/AppLanguage.h"
 #include "model/RuleApplication.h"
+#include "model/RuleChangeSummary.h"
 #include "rules/RuleTemplate.h"
 #include "rules/RuleTemplateSuggestion.h"
 
@@ -100,16 +101,22 @@ public:
     static std::vector<MenuItem> menuItems(const State& state);
     // "%@ (1 règle)" or "%@ (%d règles)" in the language, the name inserted as it is.
     static QString entryLabel(const QString& name, int ruleCount, AppLanguage language);
+    // The texts below are worded in a language, or through a window's own lookup (the sheets
+    // word theirs as their window does).
     static ApplySelection applySelection(const std::vector<RuleApplicationItem>& items,
                                          const std::set<QString>& skipped);
     // The apply sheet's button, worded in the language.
     static QString applyTitle(bool replacing, int addCount, int removeCount, AppLanguage language);
+    static QString applyTitle(bool replacing, int addCount, int removeCount,
+                              const RuleTextLookup& word);
     // The removal sheet's button, worded in the language.
     static QString removeTitle(int ruleTotal, AppLanguage language);
+    static QString removeTitle(int ruleTotal, const RuleTextLookup& word);
     // The page the banner's link leads to: the other rule page, when its family changed.
     static std::optional<ProfilePage> linkTarget(const RuleChangeReport& report, ProfilePage page);
     // The banner's title, worded in the language.
     static QString bannerTitle(const RuleChangeReport& report, AppLanguage language);
+    static QString bannerTitle(const RuleChangeReport& report, const RuleTextLookup& word);
     // Said in the removal sheet when the rules could not be removed.
     static QString busyRemovalText();
 

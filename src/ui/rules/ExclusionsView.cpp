@@ -90,15 +90,7 @@ Card* ExclusionsView::buildSuggestionsCard() {
         row->setSpacing(12);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
-        auto* titleRow = new QHBoxLayout;
-        titleRow->setSpacing(8);
-        titleRow->addWidget(
-            new KeyLabel(suggestionTitle(group), AppFont::body(), std::nullopt, true), 0);
-        auto* badge = new RuleChangeBadge;
-        m_suggestionBadges[std::size_t(group)] = badge;
-        titleRow->addWidget(badge, 0, Qt::AlignVCenter);
-        titleRow->addStretch(1);
-        texts->addLayout(titleRow);
+        texts->addWidget(new KeyLabel(suggestionTitle(group), AppFont::body(), std::nullopt, true));
         auto* patterns =
             new KeyLabel(QString(), AppFont::caption().withDesign(FontDesign::monospaced),
                          DesignColor::secondaryLabel, true);
@@ -106,6 +98,9 @@ Card* ExclusionsView::buildSuggestionsCard() {
         texts->addWidget(patterns);
         row->addLayout(texts, 1);
         row->addSpacing(12);
+        auto* badge = new RuleChangeBadge;
+        m_suggestionBadges[std::size_t(group)] = badge;
+        row->addWidget(badge, 0, Qt::AlignTop);
         auto* toggle = new Switch(QString(), SwitchTint::brandBlue);
         toggle->setObjectName(QStringLiteral("suggestion-") + rawValue(group));
         toggle->setLabelHidden(true);

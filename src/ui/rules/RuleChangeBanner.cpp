@@ -85,13 +85,13 @@ void RuleChangeBanner::follow() {
     if (!state.ruleChange)
         return;
     const RuleChangeReport& report = *state.ruleChange;
-    const AppLanguage language = environmentLanguage(this);
+    const auto word = [this](const QString& french) { return environmentText(this, french); };
     m_removed = report.protections.removed + report.exclusions.removed != 0;
     m_icon->setSymbol(m_removed ? Symbol::exclamationmarkTriangleFill : Symbol::checkmarkCircleFill,
                       accent(m_removed));
     // Worded here in the page's language; the template's name goes in as it is.
-    m_title->setVerbatim(RuleTemplatesViewModel::bannerTitle(report, language));
-    m_summary->setVerbatim(ruleChangeSummary(report, language));
+    m_title->setVerbatim(RuleTemplatesViewModel::bannerTitle(report, word));
+    m_summary->setVerbatim(ruleChangeSummary(report, word));
     const std::optional<ProfilePage> target = RuleTemplatesViewModel::linkTarget(report, m_page);
     m_link->setVisible(target.has_value());
     if (target)

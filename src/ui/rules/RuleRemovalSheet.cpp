@@ -38,7 +38,8 @@ RuleRemovalSheet::RuleRemovalSheet(RuleTemplatesViewModel& viewModel, QWidget* p
     m_message->hide();
     column->addWidget(m_message);
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_buttons = buttons;
     buttons->addStretch(1);
     m_cancel = new QPushButton(this);
     m_cancel->setObjectName(QStringLiteral("cancel"));
@@ -49,7 +50,7 @@ RuleRemovalSheet::RuleRemovalSheet(RuleTemplatesViewModel& viewModel, QWidget* p
     for (QPushButton* button : {m_cancel, m_export, m_remove}) {
         // The removal has no key: Return presses nothing here.
         button->setAutoDefault(false);
-        buttons->addWidget(button);
+        buttons->addWidget(button, 0, Qt::AlignRight);
     }
     setNativeButtonVariant(m_remove, NativeButtonVariant::prominent);
     setProminentFill(m_remove, DesignColor::destructiveFill);
@@ -72,9 +73,9 @@ int RuleRemovalSheet::ruleTotal() const {
 
 void RuleRemovalSheet::refresh() {
     const RuleTemplatesViewModel::State& state = m_viewModel.state();
-    const AppLanguage language = environmentLanguage(this);
+    const auto word = [this](const QString& french) { return environmentText(this, french); };
     m_title->setVerbatim(formatMessage(
-        localizedText(Fr::text("Retirer les règles personnalisées de « %@ »"), language),
+        word(Fr::text("Retirer les règles personnalisées de « %@ »")),
         state.profileName));
     m_protections.retranslate(this);
     m_exclusions.retranslate(this);
@@ -82,10 +83,17 @@ void RuleRemovalSheet::refresh() {
     m_exclusions.setCount(state.customExclusionCount);
     m_protections.box->setEnabled(state.customProtectionCount != 0);
     m_exclusions.box->setEnabled(state.customExclusionCount != 0);
-    m_cancel->setText(localizedText(Fr::text("Annuler"), language));
-    m_export->setText(localizedText(Fr::text("Exporter puis retirer…"), language));
+    m_cancel->setText(word(Fr::text("Annuler")));
+    m_export->setText(word(Fr::text("Exporter puis retirer…")));
     const int total = ruleTotal();
-    m_remove->setText(RuleTemplatesViewModel::removeTitle(total, language));
+    m_remove->setText(RuleTemplatesViewModel::removeTitle(total, word));
+    // Three buttons side by side while they fit; stacked at the trailing edge once a longer
+    // language or text size needs more than the sheet's width.
+    int needed = 2 * m_buttons->spacing();
+    for (const QPushButton* button : {m_cancel, m_export, m_remove})
+        needed += button->sizeHint().width();
+    m_buttons->setDirection(needed > sheetWidth - 48 ? QBoxLayout::TopToBottom
+                                                     : QBoxLayout::LeftToRight);
     const bool enabled = state.canEdit && total != 0 && !m_exporting;
     m_export->setEnabled(enabled);
     m_remove->setEnabled(enabled);

@@ -3,6 +3,7 @@
 #include "ui/deployment/DeploymentSheet.h"
 #include "ui/rules/RuleSheetParts.h"
 
+class QBoxLayout;
 class QPushButton;
 
 namespace vistrel {
@@ -51,6 +52,7 @@ private:
     QPushButton* m_cancel;
     QPushButton* m_export;
     QPushButton* m_remove;
+    QBoxLayout* m_buttons;
 };
 
 } // namespace vistrel

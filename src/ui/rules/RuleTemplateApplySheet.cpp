@@ -134,20 +134,22 @@ public:
         const QString statusText = environmentText(
             view(), index.data(RuleApplicationModel::statusTextRole).toString());
         // The pattern keeps what it needs up to half the room; the status takes the rest.
+        // Both are measured on the painter's device, which pictures may draw at another DPI.
         QFont pattern = patternFont();
         pattern.setStrikeOut(removed);
         const QString shownPattern = index.data(RuleApplicationModel::patternRole).toString();
         const int room = line.right() - hPad - x;
-        const int patternNeed = QFontMetrics(pattern).horizontalAdvance(shownPattern) + 8;
-        const int statusWidth = std::min(QFontMetrics(status_).horizontalAdvance(statusText),
+        painter->setFont(pattern);
+        const int patternNeed = painter->fontMetrics().horizontalAdvance(shownPattern) + 8;
+        painter->setFont(status_);
+        const QFontMetrics statusMetrics = painter->fontMetrics();
+        const int statusWidth = std::min(statusMetrics.horizontalAdvance(statusText) + 1,
                                          std::max(room / 2, room - patternNeed));
         const QRect statusArea(line.right() + 1 - hPad - statusWidth, line.top(), statusWidth,
                                line.height());
-        painter->setFont(status_);
         painter->setPen(removed ? red : secondary);
         painter->drawText(statusArea, Qt::AlignRight | Qt::AlignVCenter,
-                          QFontMetrics(status_).elidedText(statusText, Qt::ElideRight,
-                                                           statusWidth));
+                          statusMetrics.elidedText(statusText, Qt::ElideRight, statusWidth));
 
         const QRect patternArea(x, line.top(), std::max(0, statusArea.left() - 8 - x),
                                 line.height());
@@ -247,13 +249,13 @@ void RuleTemplateApplySheet::setReplacing(bool replacing) {
 
 void RuleTemplateApplySheet::refresh() {
     const RuleTemplatesViewModel::State& state = m_viewModel.state();
-    const AppLanguage language = environmentLanguage(this);
+    const auto word = [this](const QString& french) { return environmentText(this, french); };
     const bool replacing = m_lines->replacing();
     m_title->setVerbatim(
-        formatMessage(localizedText(Fr::text("Appliquer « %@ » à « %@ »"), language),
+        formatMessage(word(Fr::text("Appliquer « %@ » à « %@ »")),
                       QStringList{m_lines->ruleTemplate().name, state.profileName}));
-    m_addMode->setText(localizedText(Fr::text("Ajouter"), language));
-    m_replaceMode->setText(localizedText(Fr::text("Remplacer"), language));
+    m_addMode->setText(word(Fr::text("Ajouter")));
+    m_replaceMode->setText(word(Fr::text("Remplacer")));
     m_addMode->setChecked(!replacing);
     m_replaceMode->setChecked(replacing);
     // The chosen mode stands out as the selected segment of a segmented control.
@@ -269,9 +271,9 @@ void RuleTemplateApplySheet::refresh() {
                              "n’est retirée ni modifiée. Une nouvelle analyse sera nécessaire."));
     const RuleTemplatesViewModel::ApplySelection selection =
         RuleTemplatesViewModel::applySelection(m_lines->items(), m_lines->skipped());
-    m_cancel->setText(localizedText(Fr::text("Annuler"), language));
+    m_cancel->setText(word(Fr::text("Annuler")));
     m_confirm->setText(RuleTemplatesViewModel::applyTitle(replacing, selection.addCount,
-                                                          selection.removeCount, language));
+                                                          selection.removeCount, word));
     setProminentFill(m_confirm, selection.removeCount == 0 ? DesignColor::accentFill
                                                            : DesignColor::destructiveFill);
     m_confirm->setEnabled(state.canEdit && !selection.selected.empty());

@@ -58,14 +58,14 @@ QString RuleTemplateSaveSheet::nameMessageText() {
 
 void RuleTemplateSaveSheet::refresh() {
     const RuleTemplatesViewModel::State& state = m_viewModel.state();
-    const AppLanguage language = environmentLanguage(this);
-    m_name->setPlaceholderText(localizedText(Fr::text("Nom du modèle"), language));
+    const auto word = [this](const QString& french) { return environmentText(this, french); };
+    m_name->setPlaceholderText(word(Fr::text("Nom du modèle")));
     m_protections.retranslate(this);
     m_exclusions.retranslate(this);
     m_protections.setCount(state.customProtectionCount);
     m_exclusions.setCount(state.customExclusionCount);
-    m_cancel->setText(localizedText(Fr::text("Annuler"), language));
-    m_save->setText(localizedText(Fr::text("Enregistrer"), language));
+    m_cancel->setText(word(Fr::text("Annuler")));
+    m_save->setText(word(Fr::text("Enregistrer")));
     const bool validName = isValidRuleTemplateName(m_name->text());
     m_message->setVisible(!validName);
     const int total = (m_protections.box->isChecked() ? state.customProtectionCount : 0) +
