@@ -1,9 +1,9 @@
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/RuleFileAccess.h"
-#include "core/WorkerPool.h"
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
+#include "core/WorkerPool.h"
 #include "rules/RuleTemplateFile.h"
 
 #include <QPointer>
@@ -202,10 +202,9 @@ AppModel::RuleTemplateExport AppModel::ruleTemplateExport() const {
 
 QCoro::Task<std::optional<RuleTemplate>> AppModel::importRuleTemplate(QString filePath) {
     QPointer<AppModel> self(this);
-    RuleFileReader read = m_services.readRuleFile ? m_services.readRuleFile
-                                                  : RuleFileReader(readRuleTemplateFile);
-    auto job = [read = std::move(read), path = std::move(filePath),
-                now = m_services.clock->now()] {
+    RuleFileReader read =
+        m_services.readRuleFile ? m_services.readRuleFile : RuleFileReader(readRuleTemplateFile);
+    auto job = [read = std::move(read), path = std::move(filePath), now = m_services.clock->now()] {
         return RuleTemplateFile::importTemplate(read(path), now);
     };
     std::optional<RuleTemplate> imported;
@@ -244,9 +243,8 @@ QCoro::Task<bool> AppModel::exportRuleFile(QByteArray bytes, QString path) {
     if (!self)
         co_return false;
     if (!written)
-        setErrorMessage(
-            localizedText(Fr::text("Le fichier de règles n’a pas pu être enregistré."),
-                          m_appLanguage));
+        setErrorMessage(localizedText(Fr::text("Le fichier de règles n’a pas pu être enregistré."),
+                                      m_appLanguage));
     co_return written;
 }
 

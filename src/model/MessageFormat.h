@@ -2,8 +2,8 @@
 
 #include "core/LocalizedText.h"
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 namespace vistrel {
@@ -21,8 +21,7 @@ QString formatMessage(const QString& format, int number);
 QString formatMessage(const QString& format, int first, int second);
 // One pass over the format: each "%@" takes the next value and each "%d" the next number, so a
 // value holding "%d" stays as it is ("%@ (%d règles)").
-QString fillMessage(const QString& format, const QStringList& values,
-                    const QList<qint64>& numbers);
+QString fillMessage(const QString& format, const QStringList& values, const QList<qint64>& numbers);
 // "%lld" takes the count, written in full whatever its size.
 QString formatCount(const QString& format, qint64 count);
 

@@ -36,8 +36,7 @@ std::optional<QString> ruleChangeCountPhrase(qint64 added, qint64 reenabled, qin
         parts.append(
             countPart(reenabled, Fr::text("%d réactivée"), Fr::text("%d réactivées"), word));
     if (removed > 0)
-        parts.append(
-            countPart(removed, Fr::text("%d retirée"), Fr::text("%d retirées"), word));
+        parts.append(countPart(removed, Fr::text("%d retirée"), Fr::text("%d retirées"), word));
     if (parts.isEmpty())
         return std::nullopt;
     return parts.join(QStringLiteral(", "));
@@ -58,9 +57,8 @@ QString ruleChangeSummary(const RuleChangeReport& report, const RuleTextLookup& 
     familySentence(report.protections, Fr::text("Protections : %@."));
     familySentence(report.exclusions, Fr::text("Exclusions : %@."));
     if (!report.removedPatterns.isEmpty()) {
-        QString listed = report.removedPatterns.first(std::min(
-                                                          report.removedPatterns.size(),
-                                                          listedRemovedPatterns))
+        QString listed = report.removedPatterns
+                             .first(std::min(report.removedPatterns.size(), listedRemovedPatterns))
                              .join(QStringLiteral(", "));
         if (report.removedPatterns.size() > listedRemovedPatterns)
             listed += QStringLiteral("…");
@@ -71,7 +69,7 @@ QString ruleChangeSummary(const RuleChangeReport& report, const RuleTextLookup& 
 }
 
 RuleChangeMark ruleChangeBadge(const std::optional<RuleChangeReport>& report,
-                                const QStringList& ids) {
+                               const QStringList& ids) {
     if (!report)
         return RuleChangeMark::none;
     const auto any = [&ids](const std::set<QString>& set) {

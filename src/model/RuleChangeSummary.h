@@ -34,7 +34,7 @@ enum class RuleChangeMark {
     reenabled, // "Réactivée": none was added, one was switched back on
 };
 RuleChangeMark ruleChangeBadge(const std::optional<RuleChangeReport>& report,
-                                const QStringList& ids);
+                               const QStringList& ids);
 // The French key of the mark; empty for none.
 QString ruleChangeBadgeText(RuleChangeMark badge);
 

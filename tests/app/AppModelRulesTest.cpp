@@ -9,9 +9,8 @@
 #include <QLocalServer>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace vistrel {
 namespace {
@@ -489,24 +488,21 @@ TEST(AppModelRuleTemplatesTest, ImportRefusesEveryBadFileWithItsText) {
         {write(QStringLiteral("unknown-key"),
                ruleFile([](QJsonObject& o) { o.insert(QStringLiteral("extra"), 1); })),
          invalidText},
-        {write(QStringLiteral("reserved-id"),
-               ruleFile([](QJsonObject& o) {
+        {write(QStringLiteral("reserved-id"), ruleFile([](QJsonObject& o) {
                    QJsonArray rules = exclusions(1);
                    QJsonObject rule = rules.first().toObject();
                    rule.insert(QStringLiteral("id"), QStringLiteral("suggested.editors..idea"));
                    o.insert(QStringLiteral("exclusionRules"), QJsonArray{rule});
                })),
          invalidText},
-        {write(QStringLiteral("501-rules"),
-               ruleFile([](QJsonObject& o) {
+        {write(QStringLiteral("501-rules"), ruleFile([](QJsonObject& o) {
                    o.insert(QStringLiteral("exclusionRules"), exclusions(501));
                })),
          invalidText},
         {write(QStringLiteral("long-name"),
                ruleFile([&](QJsonObject& o) { o.insert(QStringLiteral("name"), longName); })),
          invalidText},
-        {write(QStringLiteral("control-name"),
-               ruleFile([](QJsonObject& o) {
+        {write(QStringLiteral("control-name"), ruleFile([](QJsonObject& o) {
                    o.insert(QStringLiteral("name"), QStringLiteral("a\u001Bb"));
                })),
          invalidText},
@@ -529,12 +525,12 @@ TEST(AppModelRuleTemplatesTest, ImportRefusesEveryBadFileWithItsText) {
     }
 
     // At the limit itself the file is read whole: 500 rules, padded to 1,048,576 bytes.
-    QByteArray atLimit =
-        ruleFile([](QJsonObject& o) { o.insert(QStringLiteral("exclusionRules"), exclusions(500)); });
+    QByteArray atLimit = ruleFile(
+        [](QJsonObject& o) { o.insert(QStringLiteral("exclusionRules"), exclusions(500)); });
     atLimit.append(QByteArray(RuleTemplateFile::maximumFileBytes - atLimit.size(), ' '));
     AppModelTestAccess(*r.model).setErrorMessage(std::nullopt);
-    const auto imported = testing::waitFor(
-        r.model->importRuleTemplate(write(QStringLiteral("limit"), atLimit)));
+    const auto imported =
+        testing::waitFor(r.model->importRuleTemplate(write(QStringLiteral("limit"), atLimit)));
     ASSERT_TRUE(imported);
     EXPECT_EQ(imported->exclusionRules.size(), 500u);
     EXPECT_FALSE(r.model->errorMessage());

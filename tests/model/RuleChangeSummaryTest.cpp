@@ -1,7 +1,8 @@
 // The change banner's words without a widget: the count phrase of one family, the summary
 // under the title, the mark a row shows, and the two-number format they lean on.
-#include "model/MessageFormat.h"
 #include "model/RuleChangeSummary.h"
+
+#include "model/MessageFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,8 @@ TEST(RuleChangeSummaryTest, BadgeSaysNewBeforeReenabledAndNothingWithoutAReport)
     } cases[] = {
         {"added", {QStringLiteral("custom.a")}, RuleChangeMark::added},
         {"reenabled", {QStringLiteral("custom.b")}, RuleChangeMark::reenabled},
-        {"group with both", {QStringLiteral("custom.b"), QStringLiteral("custom.a")},
+        {"group with both",
+         {QStringLiteral("custom.b"), QStringLiteral("custom.a")},
          RuleChangeMark::added},
         {"untouched", {QStringLiteral("custom.c")}, RuleChangeMark::none},
         {"no ids", {}, RuleChangeMark::none},

@@ -1,9 +1,9 @@
 #include "app/viewmodels/ExclusionsViewModel.h"
 
 #include "app/AppModel.h"
-#include "model/RuleChangeSummary.h"
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
+#include "model/RuleChangeSummary.h"
 
 namespace vistrel {
 

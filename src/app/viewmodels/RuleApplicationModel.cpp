@@ -99,8 +99,12 @@ QString RuleApplicationModel::shownPattern(const RuleApplicationItem& item) {
     if (const auto* rule = std::get_if<ProtectionRule>(&item.kind))
         return rule->normalizedPattern();
     const ExclusionRule& rule = std::get<ExclusionRule>(item.kind);
-    return ProtectionRule{QStringLiteral("exclusion"), QStringLiteral("Exclusion"),
-                          ProtectionCategory::siteData, rule.kind, rule.pattern, true,
+    return ProtectionRule{QStringLiteral("exclusion"),
+                          QStringLiteral("Exclusion"),
+                          ProtectionCategory::siteData,
+                          rule.kind,
+                          rule.pattern,
+                          true,
                           std::nullopt}
         .normalizedPattern();
 }

@@ -21,10 +21,10 @@ class RuleApplicationModel final : public KeyedListModel {
 public:
     enum Role {
         idRole = Qt::UserRole + 1,
-        statusRole,      // RuleApplicationItem::Status as int
+        statusRole, // RuleApplicationItem::Status as int
         isProtectionRole,
-        patternRole,     // the pattern normalised as the rule compares it
-        statusTextRole,  // French key of the status column
+        patternRole,    // the pattern normalised as the rule compares it
+        statusTextRole, // French key of the status column
         // The French title of the section this line opens ("Protections", "Exclusions"), or
         // nothing for a line inside a section.
         sectionTitleRole,

@@ -91,40 +91,48 @@ std::vector<Item> RuleTemplatesViewModel::menuItems(const State& state) {
     const auto header = [&items](const QString& key) {
         items.push_back(Item{Item::Kind::header, key, false, {}, {}});
     };
-    const auto divider = [&items] { items.push_back(Item{Item::Kind::divider, {}, false, {}, {}}); };
+    const auto divider = [&items] {
+        items.push_back(Item{Item::Kind::divider, {}, false, {}, {}});
+    };
     if (!state.templates.empty()) {
         header(Fr::text("Appliquer un modèle"));
         for (const TemplateEntry& entry : state.templates)
-            items.push_back(Item{
-                Item::Kind::applyTemplate,
-                entryLabel(entry.name, entry.protectionCount + entry.exclusionCount,
-                           state.language),
-                true, entry.id, {}});
+            items.push_back(
+                Item{Item::Kind::applyTemplate,
+                     entryLabel(entry.name, entry.protectionCount + entry.exclusionCount,
+                                state.language),
+                     true,
+                     entry.id,
+                     {}});
     }
     header(Fr::text("Suggestions Vistrel"));
     for (const RuleTemplateSuggestion which : allRuleTemplateSuggestions) {
         const RuleTemplate built = suggestionTemplate(which, state.language);
-        items.push_back(Item{Item::Kind::applySuggestion,
-                             entryLabel(built.name,
-                                        int(built.protectionRules.size() +
-                                            built.exclusionRules.size()),
-                                        state.language),
-                             true, {}, which});
+        items.push_back(Item{
+            Item::Kind::applySuggestion,
+            entryLabel(built.name, int(built.protectionRules.size() + built.exclusionRules.size()),
+                       state.language),
+            true,
+            {},
+            which});
     }
     divider();
-    items.push_back(Item{Item::Kind::save, Fr::text("Enregistrer ces règles comme modèle…"), true,
-                         {}, {}});
-    items.push_back(Item{Item::Kind::manage, Fr::text("Gérer les modèles…"),
-                         !state.templates.empty(), {}, {}});
+    items.push_back(
+        Item{Item::Kind::save, Fr::text("Enregistrer ces règles comme modèle…"), true, {}, {}});
+    items.push_back(
+        Item{Item::Kind::manage, Fr::text("Gérer les modèles…"), !state.templates.empty(), {}, {}});
     divider();
     items.push_back(
         Item{Item::Kind::import, Fr::text("Importer un fichier de règles…"), true, {}, {}});
-    items.push_back(Item{Item::Kind::exportRules, Fr::text("Exporter les règles de ce profil…"),
-                         true, {}, {}});
+    items.push_back(
+        Item{Item::Kind::exportRules, Fr::text("Exporter les règles de ce profil…"), true, {}, {}});
     divider();
     header(Fr::text("Ce profil"));
-    items.push_back(Item{Item::Kind::remove, Fr::text("Retirer les règles personnalisées…"),
-                         state.customProtectionCount + state.customExclusionCount != 0, {}, {}});
+    items.push_back(Item{Item::Kind::remove,
+                         Fr::text("Retirer les règles personnalisées…"),
+                         state.customProtectionCount + state.customExclusionCount != 0,
+                         {},
+                         {}});
     return items;
 }
 
@@ -190,8 +198,7 @@ std::optional<ProfilePage> RuleTemplatesViewModel::linkTarget(const RuleChangeRe
     return std::nullopt;
 }
 
-QString RuleTemplatesViewModel::bannerTitle(const RuleChangeReport& report,
-                                            AppLanguage language) {
+QString RuleTemplatesViewModel::bannerTitle(const RuleChangeReport& report, AppLanguage language) {
     return bannerTitle(report, lookupFor(language));
 }
 
@@ -208,8 +215,8 @@ QString RuleTemplatesViewModel::busyRemovalText() {
 
 std::optional<RuleTemplate> RuleTemplatesViewModel::ruleTemplate(const QUuid& id) const {
     const std::vector<RuleTemplate>& saved = m_model.ruleTemplates();
-    const auto found =
-        std::find_if(saved.begin(), saved.end(), [&id](const RuleTemplate& t) { return t.id == id; });
+    const auto found = std::find_if(saved.begin(), saved.end(),
+                                    [&id](const RuleTemplate& t) { return t.id == id; });
     if (found == saved.end())
         return std::nullopt;
     return *found;
@@ -235,9 +242,11 @@ QCoro::Task<std::optional<RuleTemplate>> RuleTemplatesViewModel::importFile() {
         co_return std::nullopt;
     QPointer<AppModel> model(&m_model);
     OpenFilePicker::Request request;
-    request.title = localizedText(Fr::text("Importer un fichier de règles…"), m_model.appLanguage());
+    request.title =
+        localizedText(Fr::text("Importer un fichier de règles…"), m_model.appLanguage());
     // Patterns alone, so the filter needs no words of its own in any language.
-    request.nameFilters = {QStringLiteral("*.") + QString::fromUtf16(RuleTemplateFile::fileExtension),
+    request.nameFilters = {QStringLiteral("*.") +
+                               QString::fromUtf16(RuleTemplateFile::fileExtension),
                            QStringLiteral("*.json")};
     request.allowsSeveral = false;
     auto choosing = picker->chooseOpenFiles(std::move(request));
@@ -302,7 +311,7 @@ RuleTemplatesViewModel::exportThenRemove(bool protections, bool exclusions) {
         co_return ExportThenRemove::notExported;
     // An operation may have started while the picker was open: then nothing is removed.
     co_return m_model.removeCustomRules(protections, exclusions) ? ExportThenRemove::removed
-                                                                  : ExportThenRemove::refused;
+                                                                 : ExportThenRemove::refused;
 }
 
 bool RuleTemplatesViewModel::apply(const std::vector<RuleApplicationItem>& selected,

@@ -67,8 +67,17 @@ public:
 
     // One line of the menu, in order.
     struct MenuItem {
-        enum class Kind { header, applyTemplate, applySuggestion, divider, save, manage, import,
-                          exportRules, remove };
+        enum class Kind {
+            header,
+            applyTemplate,
+            applySuggestion,
+            divider,
+            save,
+            manage,
+            import,
+            exportRules,
+            remove
+        };
         Kind kind = Kind::divider;
         // A French key, or for a template entry the label already worded.
         QString text;

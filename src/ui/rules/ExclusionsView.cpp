@@ -11,8 +11,8 @@
 #include "ui/rules/ExclusionAddSheet.h"
 #include "ui/rules/ExclusionRowDelegate.h"
 #include "ui/rules/RowList.h"
-#include "ui/rules/RuleChangeBadge.h"
 #include "ui/rules/RuleAlert.h"
+#include "ui/rules/RuleChangeBadge.h"
 #include "ui/rules/RulePageParts.h"
 
 #include <QEvent>
@@ -215,8 +215,7 @@ void ExclusionsView::follow() {
         toggle->setChecked(state.suggestionsEnabled[std::size_t(group)]);
         toggle->setEnabled(state.canEdit);
         toggle->setLabel(environmentText(this, suggestionTitle(group)));
-        m_suggestionBadges[std::size_t(group)]->setKey(
-            state.suggestionBadges[std::size_t(group)]);
+        m_suggestionBadges[std::size_t(group)]->setKey(state.suggestionBadges[std::size_t(group)]);
     }
     const bool empty = m_own->rowCount() == 0;
     m_empty->setVisible(empty);

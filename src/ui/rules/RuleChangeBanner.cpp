@@ -36,8 +36,8 @@ RuleChangeBanner::RuleChangeBanner(RuleTemplatesViewModel& viewModel, ProfilePag
     , m_viewModel(viewModel)
     , m_page(page)
     , m_icon(new SymbolIcon(Symbol::checkmarkCircleFill, DesignColor::systemGreen, QSize(18, 18)))
-    , m_title(new KeyLabel(QString(), AppFont::callout().weighted(QFont::DemiBold), std::nullopt,
-                           true))
+    , m_title(
+          new KeyLabel(QString(), AppFont::callout().weighted(QFont::DemiBold), std::nullopt, true))
     , m_summary(new KeyLabel(QString(), AppFont::caption(), DesignColor::secondaryLabel, true))
     , m_link(new BrandLinkButtonStyle)
     , m_close(new QPushButton) {
@@ -100,7 +100,8 @@ void RuleChangeBanner::follow() {
     const QString hide = environmentText(this, Fr::text("Masquer"));
     m_close->setToolTip(hide);
     m_close->setAccessibleName(hide);
-    m_close->setIcon(symbolIcon(Symbol::xmark, designColor(DesignColor::secondaryLabel, palette())));
+    m_close->setIcon(
+        symbolIcon(Symbol::xmark, designColor(DesignColor::secondaryLabel, palette())));
     setAccessibleName(m_title->text());
     update();
 }
@@ -110,8 +111,7 @@ void RuleChangeBanner::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor colour = designColor(accent(m_removed), palette());
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius,
-                         cornerRadius);
+    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
     painter.fillPath(shape, withOpacity(colour, 0.1));
     painter.setPen(QPen(withOpacity(colour, 0.35), 1));
     painter.drawPath(shape);

@@ -75,8 +75,7 @@ void RuleRemovalSheet::refresh() {
     const RuleTemplatesViewModel::State& state = m_viewModel.state();
     const auto word = [this](const QString& french) { return environmentText(this, french); };
     m_title->setVerbatim(formatMessage(
-        word(Fr::text("Retirer les règles personnalisées de « %@ »")),
-        state.profileName));
+        word(Fr::text("Retirer les règles personnalisées de « %@ »")), state.profileName));
     m_protections.retranslate(this);
     m_exclusions.retranslate(this);
     m_protections.setCount(state.customProtectionCount);

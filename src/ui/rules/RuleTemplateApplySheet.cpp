@@ -72,8 +72,8 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
-        const int text = std::max(QFontMetrics(patternFont()).height(),
-                                  QFontMetrics(statusFont()).height());
+        const int text =
+            std::max(QFontMetrics(patternFont()).height(), QFontMetrics(statusFont()).height());
         return {rowWidth(), sectionHeight(index) + std::max(text, kindSide) + 2 * vPad + lineGap};
     }
 
@@ -124,15 +124,14 @@ public:
             view()->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, view());
         }
         x += boxSide + spacing;
-        rowPainting::drawSymbol(*painter, protection ? Symbol::lockShield : Symbol::nosign,
-                                removed ? red : secondary,
-                                QRect(x, line.top(), kindSide, line.height()), kindSide - 2,
-                                view());
+        rowPainting::drawSymbol(
+            *painter, protection ? Symbol::lockShield : Symbol::nosign, removed ? red : secondary,
+            QRect(x, line.top(), kindSide, line.height()), kindSide - 2, view());
         x += kindSide + spacing;
 
         const QFont status_ = statusFont();
-        const QString statusText = environmentText(
-            view(), index.data(RuleApplicationModel::statusTextRole).toString());
+        const QString statusText =
+            environmentText(view(), index.data(RuleApplicationModel::statusTextRole).toString());
         // The pattern keeps what it needs up to half the room; the status takes the rest.
         // Both are measured on the painter's device, which pictures may draw at another DPI.
         QFont pattern = patternFont();
@@ -296,11 +295,11 @@ void RuleTemplateApplySheet::confirm() {
     m_alert = new RuleAlert(
         this, QStringLiteral("replaceRules"),
         environmentText(this, Fr::text("Remplacer les règles de ce profil ?")),
-        environmentText(this,
-                        Fr::text("Les règles personnalisées absentes du modèle seront retirées du "
-                                 "profil. Les éléments qui ne seront plus protégés ou exclus "
-                                 "pourront être modifiés, supprimés ou envoyés lors d’un transfert. "
-                                 "Une nouvelle analyse sera nécessaire.")),
+        environmentText(
+            this, Fr::text("Les règles personnalisées absentes du modèle seront retirées du "
+                           "profil. Les éléments qui ne seront plus protégés ou exclus "
+                           "pourront être modifiés, supprimés ou envoyés lors d’un transfert. "
+                           "Une nouvelle analyse sera nécessaire.")),
         environmentText(this, Fr::text("Remplacer")), [this] { apply(); }, nullptr);
     m_alert->setConfirmEnabled(m_viewModel.state().canEdit);
     m_alert->open();

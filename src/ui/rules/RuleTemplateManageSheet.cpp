@@ -44,8 +44,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), 8, 8);
-        painter.fillPath(shape, withOpacity(designColor(DesignColor::primaryLabel, palette()),
-                                            0.04));
+        painter.fillPath(shape,
+                         withOpacity(designColor(DesignColor::primaryLabel, palette()), 0.04));
     }
 };
 
@@ -61,8 +61,7 @@ QPushButton* iconButton(const QString& name, QWidget* parent) {
 
 } // namespace
 
-RuleTemplateManageSheet::RuleTemplateManageSheet(RuleTemplatesViewModel& viewModel,
-                                                 QWidget* parent)
+RuleTemplateManageSheet::RuleTemplateManageSheet(RuleTemplatesViewModel& viewModel, QWidget* parent)
     : DeploymentSheet(QStringLiteral("ruleTemplateManageSheet"), sheetWidth, parent)
     , m_viewModel(viewModel) {
     QVBoxLayout* column = sheetColumn(this);
@@ -118,9 +117,9 @@ RuleTemplateManageSheet::Row RuleTemplateManageSheet::makeRow(const QUuid& id) {
     auto* line = new QHBoxLayout(row.frame);
     line->setContentsMargins(10, 6, 10, 6);
     line->setSpacing(10);
-    line->addWidget(new SymbolIcon(Symbol::squareStack3dUp, DesignColor::secondaryLabel,
-                                   QSize(18, 18)),
-                    0, Qt::AlignVCenter);
+    line->addWidget(
+        new SymbolIcon(Symbol::squareStack3dUp, DesignColor::secondaryLabel, QSize(18, 18)), 0,
+        Qt::AlignVCenter);
     auto* name = new MiddleElidedText;
     name->setObjectName(QStringLiteral("name"));
     setAppFont(name, AppFont::body());
@@ -213,9 +212,9 @@ void RuleTemplateManageSheet::fitList() {
 
 void RuleTemplateManageSheet::refreshRow(const QUuid& id, Row& row) {
     const RuleTemplatesViewModel::State& state = m_viewModel.state();
-    const auto entry = std::find_if(
-        state.templates.begin(), state.templates.end(),
-        [&id](const RuleTemplatesViewModel::TemplateEntry& e) { return e.id == id; });
+    const auto entry =
+        std::find_if(state.templates.begin(), state.templates.end(),
+                     [&id](const RuleTemplatesViewModel::TemplateEntry& e) { return e.id == id; });
     if (entry == state.templates.end())
         return;
     const bool renaming = m_renaming == id;
@@ -224,16 +223,17 @@ void RuleTemplateManageSheet::refreshRow(const QUuid& id, Row& row) {
     row.field->setVisible(renaming);
     const bool valid = isValidRuleTemplateName(row.field->text());
     row.message->setVisible(renaming && !valid);
-    row.counts->setVerbatim(fillMessage(
-        environmentText(this, Fr::text("%d protections · %d exclusions")), {},
-        {entry->protectionCount, entry->exclusionCount}));
+    row.counts->setVerbatim(
+        fillMessage(environmentText(this, Fr::text("%d protections · %d exclusions")), {},
+                    {entry->protectionCount, entry->exclusionCount}));
     row.pencil->setVisible(!renaming);
     row.check->setVisible(renaming);
     row.check->setEnabled(valid && state.canEdit);
     const QString rename = environmentText(this, Fr::text("Renommer"));
     row.pencil->setToolTip(rename);
     row.pencil->setAccessibleName(rename);
-    row.pencil->setIcon(symbolIcon(Symbol::pencil, designColor(DesignColor::primaryLabel, palette())));
+    row.pencil->setIcon(
+        symbolIcon(Symbol::pencil, designColor(DesignColor::primaryLabel, palette())));
     const QString exporting = environmentText(this, Fr::text("Exporter"));
     row.exportButton->setToolTip(exporting);
     row.exportButton->setAccessibleName(exporting);
@@ -285,8 +285,7 @@ void RuleTemplateManageSheet::askDeletion(const QUuid& id) {
     m_pendingDeletion = id;
     m_alert = new RuleAlert(
         this, QStringLiteral("deleteTemplate"),
-        formatMessage(environmentText(this, Fr::text("Supprimer le modèle « %@ » ?")),
-                      found->name),
+        formatMessage(environmentText(this, Fr::text("Supprimer le modèle « %@ » ?")), found->name),
         environmentText(this, Fr::text("Aucun profil n’est modifié.")),
         environmentText(this, Fr::text("Supprimer")),
         [this] {

@@ -28,8 +28,7 @@ RuleTemplateSaveSheet::RuleTemplateSaveSheet(RuleTemplatesViewModel& viewModel, 
     column->addWidget(m_message);
     m_protections = addCountedToggle(column, Fr::text("Protections personnalisées"),
                                      QStringLiteral("protections"));
-    m_exclusions =
-        addCountedToggle(column, Fr::text("Exclusions"), QStringLiteral("exclusions"));
+    m_exclusions = addCountedToggle(column, Fr::text("Exclusions"), QStringLiteral("exclusions"));
     m_note = new KeyLabel(Fr::text("Le modèle est une copie : le modifier plus tard ne change pas "
                                    "les profils qui l’ont déjà utilisé. Il suit vos profils dans "
                                    "la synchronisation WebDAV et dans les exports."),

@@ -120,8 +120,9 @@ void RuleTemplatesMenu::rebuildMenu() {
             break;
         }
         case Item::Kind::save:
-            connect(action, &QAction::triggered, this,
-                    [this] { present(RuleTemplateSheet{RuleTemplateSheet::Kind::save, {}, false}); });
+            connect(action, &QAction::triggered, this, [this] {
+                present(RuleTemplateSheet{RuleTemplateSheet::Kind::save, {}, false});
+            });
             break;
         case Item::Kind::manage:
             connect(action, &QAction::triggered, this, [this] {
@@ -236,8 +237,7 @@ void RuleTemplatesMenu::paintEvent(QPaintEvent*) {
     const QColor blue = designColor(DesignColor::systemBlue, palette());
     const bool hovered = isEnabled() && (underMouse() || isDown() || m_menu->isVisible());
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius,
-                         cornerRadius);
+    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
     painter.fillPath(shape, withOpacity(blue, hovered ? 0.18 : 0.09));
     painter.setPen(QPen(withOpacity(blue, hovered ? 0.3 : 0.15), 0.5));
     painter.drawPath(shape);

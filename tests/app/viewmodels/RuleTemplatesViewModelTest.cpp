@@ -1,8 +1,9 @@
 // The rule templates' menu, apply sheet, banner and sheet identities without their widgets,
 // and the apply preview as an item model that follows the profile and the mode by rows.
+#include "app/viewmodels/RuleTemplatesViewModel.h"
+
 #include "app/RulesTestFixture.h"
 #include "app/viewmodels/RuleApplicationModel.h"
-#include "app/viewmodels/RuleTemplatesViewModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -41,10 +42,10 @@ const Item& find(const std::vector<Item>& items, Item::Kind kind) {
 
 TEST(RuleTemplatesMenuTest, ItemsFollowTheTemplatesAndTheCustomRules) {
     using K = Item::Kind;
-    const std::vector<K> withoutTemplates{K::header, K::applySuggestion, K::applySuggestion,
-                                          K::applySuggestion, K::divider, K::save, K::manage,
-                                          K::divider, K::import, K::exportRules, K::divider,
-                                          K::header, K::remove};
+    const std::vector<K> withoutTemplates{
+        K::header,  K::applySuggestion, K::applySuggestion, K::applySuggestion, K::divider,
+        K::save,    K::manage,          K::divider,         K::import,          K::exportRules,
+        K::divider, K::header,          K::remove};
     std::vector<K> withTemplates{K::header, K::applyTemplate, K::applyTemplate};
     withTemplates.insert(withTemplates.end(), withoutTemplates.begin(), withoutTemplates.end());
 
@@ -122,14 +123,25 @@ TEST(RuleApplySelectionTest, CountsAndTitlesFollowTicksAndMode) {
         QString title;
     } cases[] = {
         {"adding, all ticked", {}, false, 2, 1, QStringLiteral("Ajouter 2 règles")},
-        {"one unticked", {QStringLiteral("protection:a")}, false, 1, 1,
+        {"one unticked",
+         {QStringLiteral("protection:a")},
+         false,
+         1,
+         1,
          QStringLiteral("Ajouter 1 règle")},
         {"both unticked",
          {QStringLiteral("protection:a"), QStringLiteral("protection:b")},
-         false, 0, 1, QStringLiteral("Ajouter 0 règles")},
+         false,
+         0,
+         1,
+         QStringLiteral("Ajouter 0 règles")},
         {"replacing", {}, true, 2, 1, QStringLiteral("Remplacer : 2 ajoutées, 1 retirée")},
         // A removal line cannot be unticked, whatever the set holds.
-        {"removal kept", {QStringLiteral("remove-protection:d")}, true, 2, 1,
+        {"removal kept",
+         {QStringLiteral("remove-protection:d")},
+         true,
+         2,
+         1,
          QStringLiteral("Remplacer : 2 ajoutées, 1 retirée")},
     };
     for (const auto& c : cases) {
@@ -186,7 +198,8 @@ TEST(RuleApplicationModelTest, FollowsTicksModeAndProfileByRows) {
     ProtectionRule off = customRule(QStringLiteral("custom.cfg"), QStringLiteral("wp-config.php"));
     off.isEnabled = false;
     edited.protectionRules.push_back(off);
-    edited.protectionRules.push_back(customRule(QStringLiteral("custom.old"), QStringLiteral("old")));
+    edited.protectionRules.push_back(
+        customRule(QStringLiteral("custom.old"), QStringLiteral("old")));
     AppModelTestAccess(*r.model).setProfile(edited);
 
     RuleApplicationModel lines(*r.model, twoRuleTemplate(), false);

@@ -35,14 +35,12 @@ protected:
         ProtectionRule env = customRule(QStringLiteral("custom.env"), QStringLiteral(".env"));
         env.name = QStringLiteral("Configuration");
         edited.protectionRules.push_back(env);
-        ProtectionRule old =
-            customRule(QStringLiteral("custom.old"), QStringLiteral("ancien-site"),
-                       Kind::directoryPath);
+        ProtectionRule old = customRule(QStringLiteral("custom.old"), QStringLiteral("ancien-site"),
+                                        Kind::directoryPath);
         old.name = QStringLiteral("Ancien site");
         edited.protectionRules.push_back(old);
-        edited.exclusionRules.push_back(ExclusionRule{QStringLiteral("custom.psd"),
-                                                      Kind::fileExtension, QStringLiteral("psd"),
-                                                      true});
+        edited.exclusionRules.push_back(ExclusionRule{
+            QStringLiteral("custom.psd"), Kind::fileExtension, QStringLiteral("psd"), true});
         edited.exclusionRules.push_back(ExclusionRule{QStringLiteral("custom.node"),
                                                       Kind::directoryName,
                                                       QStringLiteral("node_modules"), true});
@@ -80,9 +78,8 @@ protected:
     // The template a site kept: the uploads (off in the profile), a page to keep, and the
     // caches; its name says what the menu and the sheets do with a long one.
     static RuleTemplate siteTemplate() {
-        ProtectionRule uploads = customRule(QStringLiteral("custom.t1"),
-                                            QStringLiteral("wp-content/uploads"),
-                                            Kind::directoryPath);
+        ProtectionRule uploads = customRule(
+            QStringLiteral("custom.t1"), QStringLiteral("wp-content/uploads"), Kind::directoryPath);
         ProtectionRule config =
             customRule(QStringLiteral("custom.t2"), QStringLiteral("wp-config.php"));
         ProtectionRule env = customRule(QStringLiteral("custom.t3"), QStringLiteral(".env"));
@@ -113,8 +110,8 @@ TEST_F(RuleTemplatesScreensTest, MenuAndBanners) {
 
     // The template brings one rule back on and adds the others: the green banner, the marks.
     const RuleTemplate applied = siteTemplate();
-    ASSERT_TRUE(templates().apply(
-        applicationItems(applied, model->profile(), false), applied.name));
+    ASSERT_TRUE(
+        templates().apply(applicationItems(applied, model->profile(), false), applied.name));
     picture(*window, QStringLiteral("protections-green-banner"));
 
     ExclusionsView* exclusions = openExclusions(QSize(900, 1400));
@@ -146,12 +143,12 @@ TEST_F(RuleTemplatesScreensTest, ApplySheet) {
     settle();
 
     // Everything of this template is already in the profile, and on.
-    const RuleTemplate present = RuleTemplate::make(
-        QStringLiteral("Déjà là"),
-        {customRule(QStringLiteral("custom.p1"), QStringLiteral(".env"))},
-        {ExclusionRule{QStringLiteral("custom.p2"), Kind::fileExtension, QStringLiteral("psd"),
-                       true}},
-        Date{790000000});
+    const RuleTemplate present =
+        RuleTemplate::make(QStringLiteral("Déjà là"),
+                           {customRule(QStringLiteral("custom.p1"), QStringLiteral(".env"))},
+                           {ExclusionRule{QStringLiteral("custom.p2"), Kind::fileExtension,
+                                          QStringLiteral("psd"), true}},
+                           Date{790000000});
     menu->present(Sheet::apply(present, false));
     settle();
     sheet = qobject_cast<RuleTemplateApplySheet*>(menu->sheet());

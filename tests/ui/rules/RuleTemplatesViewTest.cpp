@@ -41,12 +41,10 @@ protected:
         SyncProfile edited = testing::completeProfile(QStringLiteral("Site"));
         edited.protectionRules.push_back(
             testing::customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
-        edited.protectionRules.push_back(
-            testing::customRule(QStringLiteral("custom.b"), QStringLiteral("private"),
-                                Kind::directoryPath));
-        edited.exclusionRules.push_back(
-            ExclusionRule{QStringLiteral("custom.cache"), Kind::directoryName,
-                          QStringLiteral("cache"), true});
+        edited.protectionRules.push_back(testing::customRule(
+            QStringLiteral("custom.b"), QStringLiteral("private"), Kind::directoryPath));
+        edited.exclusionRules.push_back(ExclusionRule{
+            QStringLiteral("custom.cache"), Kind::directoryName, QStringLiteral("cache"), true});
         makeModel(edited);
     }
 
@@ -95,8 +93,8 @@ protected:
 TEST_F(RuleTemplatesViewTest, AValidImportOpensTheApplySheetAndAnOversizedOneOpensNothing) {
     RuleTemplatesMenu* menu = openProtections();
     ASSERT_NE(menu, nullptr);
-    filePicker->answer = {write(QStringLiteral("rules.vistrelrules"),
-                                RuleTemplateFile::exportTemplate(sample()))};
+    filePicker->answer = {
+        write(QStringLiteral("rules.vistrelrules"), RuleTemplateFile::exportTemplate(sample()))};
     entry(menu, QStringLiteral("Importer un fichier de règles…"))->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->sheet() != nullptr; }, fuse));
     ASSERT_EQ(filePicker->requests.size(), 1u);
@@ -141,14 +139,15 @@ TEST_F(RuleTemplatesViewTest, TheImportReadsOnAWorkerWhileTheInterfaceKeepsRunni
     };
     makeModel(profile);
     RuleTemplatesMenu* menu = openProtections();
-    filePicker->answer = {write(QStringLiteral("rules.vistrelrules"),
-                                RuleTemplateFile::exportTemplate(sample()))};
+    filePicker->answer = {
+        write(QStringLiteral("rules.vistrelrules"), RuleTemplateFile::exportTemplate(sample()))};
     entry(menu, QStringLiteral("Importer un fichier de règles…"))->trigger();
 
     bool timerRan = false;
     bool eventRan = false;
     QTimer::singleShot(0, [&] { timerRan = true; });
-    QMetaObject::invokeMethod(qApp, [&] { eventRan = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { eventRan = true; }, Qt::QueuedConnection);
     settle();
     EXPECT_TRUE(timerRan);
     EXPECT_TRUE(eventRan);
@@ -221,10 +220,10 @@ TEST_F(RuleTemplatesViewTest, AnOperationStartedUnderTheReplacementAlertKeepsThe
     EXPECT_FALSE(alert->confirmButton()->isEnabled());
     EXPECT_FALSE(sheet->confirmButton()->isEnabled());
     // A press that still reaches the model changes nothing, and the sheet stays.
-    EXPECT_FALSE(templates().apply(RuleTemplatesViewModel::applySelection(
-                                       sheet->lines()->items(), sheet->lines()->skipped())
-                                       .selected,
-                                   sample().name));
+    EXPECT_FALSE(templates().apply(
+        RuleTemplatesViewModel::applySelection(sheet->lines()->items(), sheet->lines()->skipped())
+            .selected,
+        sample().name));
     alert->confirmButton()->click();
     settle();
     EXPECT_EQ(model->profile(), before);
@@ -420,7 +419,10 @@ TEST_F(RuleTemplatesViewTest, TheBannerAndMarksLastUntilHiddenAnalysedOrAnotherP
     const auto badges = [list] {
         QStringList shown;
         for (int row = 0; row < list->model()->rowCount(); ++row)
-            shown << list->model()->index(row, 0).data(ProtectionRulesModel::changeBadgeRole).toString();
+            shown << list->model()
+                         ->index(row, 0)
+                         .data(ProtectionRulesModel::changeBadgeRole)
+                         .toString();
         return shown;
     };
     EXPECT_TRUE(badges().contains(QStringLiteral("Nouveau")));
