@@ -447,6 +447,28 @@ TEST_F(RuleTemplatesViewTest, TheBannerAndMarksLastUntilHiddenAnalysedOrAnotherP
     EXPECT_FALSE(banner->isVisible());
 }
 
+TEST_F(RuleTemplatesViewTest, AnotherProfileTakesTheBannerAway) {
+    RulesView* page = openRules();
+    RuleTemplatesMenu* menu = placeTemplates(page, ProfilePage::protections);
+    auto* banner = page->findChild<RuleChangeBanner*>();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(templates().removeCustomRules(true, true));
+    settle();
+    ASSERT_TRUE(banner->isVisible());
+    menu->present(Sheet{Sheet::Kind::save, {}, false});
+    settle();
+    ASSERT_NE(menu->sheet(), nullptr);
+
+    const SyncProfile other = testing::completeProfile(QStringLiteral("Autre"));
+    access().setProfiles({model->profile(), other});
+    model->loadSelectedProfile(other.id);
+    settle();
+    EXPECT_FALSE(model->ruleChange());
+    EXPECT_FALSE(banner->isVisible());
+    // A sheet opened for the rules of the profile before is gone with it.
+    EXPECT_EQ(menu->sheet(), nullptr);
+}
+
 TEST_F(RuleTemplatesViewTest, TheMenuWaitsWhileBusyAndItsEntriesFollowTheProfile) {
     RuleTemplatesMenu* menu = openProtections();
     EXPECT_TRUE(menu->isEnabled());
