@@ -2,9 +2,11 @@
 // rules, the exclusions page with 500 own exclusions and the session page with 500 path locks,
 // each from building the page to its first painted frame; the destination browser on a local
 // target folder of 100,000 entries, from asking for the listing to the first frame that shows
-// them, with the memory it adds (resident set in use); and 100,000 characters pasted into the
-// rule editor's pattern field, from the paste to the message shown. No peer tool shows such
-// pages, so the figures stand against their targets alone.
+// them, with the memory it adds (resident set in use); 100,000 characters pasted into the rule
+// editor's pattern field, from the paste to the message shown; and the rule templates' apply
+// sheet replacing a 500-rule profile's custom rules with a template of 500 others (1,000
+// preview lines), from opening it to its first painted frame, with the memory it adds. No peer
+// tool shows such pages, so the figures stand against their targets alone.
 //
 //   rule_pages_bench [ENTRIES]
 //
@@ -14,6 +16,8 @@
 #include "app/AppSettings.h"
 #include "app/CompositionRoot.h"
 #include "app/viewmodels/ExclusionsViewModel.h"
+#include "app/viewmodels/RuleApplicationModel.h"
+#include "app/viewmodels/RuleTemplatesViewModel.h"
 #include "app/viewmodels/RulesViewModel.h"
 #include "app/viewmodels/SessionBrowserViewModel.h"
 #include "app/viewmodels/SessionProtectionsViewModel.h"
@@ -28,6 +32,7 @@
 #include "ui/rules/ProtectionRuleEditor.h"
 #include "ui/rules/RowList.h"
 #include "ui/rules/RulePageParts.h"
+#include "ui/rules/RuleTemplateApplySheet.h"
 #include "ui/rules/RulesView.h"
 #include "ui/rules/SessionProtectionsView.h"
 #include "ui/rules/SessionRemoteBrowser.h"
@@ -93,6 +98,20 @@ protected:
         if (event->type() == QEvent::UpdateRequest && firstFrameNs < 0)
             firstFrameNs = since.nsecsElapsed();
         return handled;
+    }
+};
+
+// Notes the first frame a window draws.
+class FirstFrame final : public QObject {
+public:
+    QElapsedTimer since;
+    qint64 at = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest && at < 0)
+            at = since.nsecsElapsed();
+        return false;
     }
 };
 
@@ -310,6 +329,43 @@ int main(int argc, char** argv) {
                           1e3;
         std::printf("%-28s paste to message %7.1f ms\n", "100,000 characters pasted", ms);
         editor->reject();
+        settle();
+    }
+    // The apply sheet: 500 other rules replacing the profile's custom ones, 1,000 lines.
+    {
+        SyncProfile replaced = profile;
+        replaced.exclusionRules.clear();
+        access.setProfile(replaced);
+        std::vector<ProtectionRule> others;
+        for (int i = 0; i < maximumRuleTemplateRuleCount; ++i) {
+            ProtectionRule rule = customRule(i);
+            rule.id = QStringLiteral("template-%1").arg(i);
+            rule.pattern = QStringLiteral("templates/%1").arg(i);
+            others.push_back(rule);
+        }
+        const RuleTemplate big =
+            RuleTemplate::make(QStringLiteral("500 règles"), others, {}, Date{790000000});
+        auto viewModel = std::make_unique<RuleTemplatesViewModel>(model);
+        QWidget window;
+        setEnvironmentLanguage(&window, AppLanguage::french);
+        window.resize(900, 1000);
+        window.show();
+        settle();
+        const double before = residentMiB();
+        FirstFrame painted;
+        painted.since.start();
+        auto* sheet = new RuleTemplateApplySheet(*viewModel, big, true, &window);
+        sheet->installEventFilter(&painted);
+        sheet->open();
+        turnUntil([&] { return painted.at >= 0; });
+        const double after = residentMiB();
+        const int lines = sheet->lines()->rowCount();
+        if (lines < 990)
+            cannotRun(QStringLiteral("the apply sheet shows %1 lines").arg(lines));
+        std::printf("%-28s first paint %7.1f ms (target 300)   adds %6.1f MiB\n",
+                    qPrintable(QStringLiteral("apply sheet, %L1 lines").arg(lines)),
+                    double(painted.at) / 1e6, after - before);
+        sheet->reject();
         settle();
     }
     return 0;

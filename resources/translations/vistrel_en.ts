@@ -5049,5 +5049,261 @@ master</translation>
         <source>L’avis n’a pas pu être envoyé : cette version n’a pas d’adresse de mise à jour.</source>
         <translation>The feedback could not be sent: this version has no update address.</translation>
     </message>
+    <message>
+        <source>Le fichier de règles n’a pas pu être enregistré.</source>
+        <translation>The rules file could not be saved.</translation>
+    </message>
+    <message>
+        <source>désactivée dans ce profil : sera réactivée</source>
+        <translation>turned off in this profile: will be turned back on</translation>
+    </message>
+    <message>
+        <source>déjà protégé</source>
+        <translation>already protected</translation>
+    </message>
+    <message>
+        <source>déjà exclu</source>
+        <translation>already excluded</translation>
+    </message>
+    <message>
+        <source>retirée</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>Appliquer un modèle</source>
+        <translation>Apply a template</translation>
+    </message>
+    <message>
+        <source>Suggestions Vistrel</source>
+        <translation>Vistrel suggestions</translation>
+    </message>
+    <message>
+        <source>Enregistrer ces règles comme modèle…</source>
+        <translation>Save these rules as a template…</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles…</source>
+        <translation>Manage templates…</translation>
+    </message>
+    <message>
+        <source>Importer un fichier de règles…</source>
+        <translation>Import a rules file…</translation>
+    </message>
+    <message>
+        <source>Exporter les règles de ce profil…</source>
+        <translation>Export this profile’s rules…</translation>
+    </message>
+    <message>
+        <source>Ce profil</source>
+        <translation>This profile</translation>
+    </message>
+    <message>
+        <source>Retirer les règles personnalisées…</source>
+        <translation>Remove custom rules…</translation>
+    </message>
+    <message>
+        <source>%@ (1 règle)</source>
+        <translation>%@ (1 rule)</translation>
+    </message>
+    <message>
+        <source>%@ (%d règles)</source>
+        <translation>%@ (%d rules)</translation>
+    </message>
+    <message>
+        <source>%d ajoutée</source>
+        <translation>%d added</translation>
+    </message>
+    <message>
+        <source>%d ajoutées</source>
+        <translation>%d added</translation>
+    </message>
+    <message>
+        <source>%d retirée</source>
+        <translation>%d removed</translation>
+    </message>
+    <message>
+        <source>%d retirées</source>
+        <translation>%d removed</translation>
+    </message>
+    <message>
+        <source>Retirer 1 règle</source>
+        <translation>Remove 1 rule</translation>
+    </message>
+    <message>
+        <source>Retirer %d règles</source>
+        <translation>Remove %d rules</translation>
+    </message>
+    <message>
+        <source>Règles « %@ » appliquées</source>
+        <translation>“%@” rules applied</translation>
+    </message>
+    <message>
+        <source>Règles personnalisées retirées</source>
+        <translation>Custom rules removed</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : une opération est en cours.</source>
+        <translation>The rules were not removed: an operation is under way.</translation>
+    </message>
+    <message>
+        <source>%d réactivée</source>
+        <translation>%d turned back on</translation>
+    </message>
+    <message>
+        <source>%d réactivées</source>
+        <translation>%d turned back on</translation>
+    </message>
+    <message>
+        <source>Protections : %@.</source>
+        <translation>Protections: %@.</translation>
+    </message>
+    <message>
+        <source>Exclusions : %@.</source>
+        <translation>Exclusions: %@.</translation>
+    </message>
+    <message>
+        <source>Retirées : %@.</source>
+        <translation>Removed: %@.</translation>
+    </message>
+    <message>
+        <source>Relancez l’analyse avant tout transfert.</source>
+        <translation>Run the analysis again before any transfer.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Réactivée</source>
+        <translation>Back on</translation>
+    </message>
+    <message>
+        <source>Voir les protections</source>
+        <translation>View protections</translation>
+    </message>
+    <message>
+        <source>Voir les exclusions</source>
+        <translation>View exclusions</translation>
+    </message>
+    <message>
+        <source>Masquer</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Protections personnalisées</source>
+        <translation>Custom protections</translation>
+    </message>
+    <message>
+        <source>Exclusions personnalisées</source>
+        <translation>Custom exclusions</translation>
+    </message>
+    <message>
+        <source>Aucun fichier n’est supprimé maintenant. Les éléments qui ne seront plus protégés ou exclus pourront être modifiés, supprimés ou envoyés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>No file is deleted now. Items that are no longer protected or excluded may be changed, deleted or uploaded during a transfer. A new analysis will be needed.</translation>
+    </message>
+    <message>
+        <source>Retirer les règles personnalisées de « %@ »</source>
+        <translation>Remove the custom rules of “%@”</translation>
+    </message>
+    <message>
+        <source>Exporter puis retirer…</source>
+        <translation>Export, then remove…</translation>
+    </message>
+    <message>
+        <source>Appliquer « %@ » à « %@ »</source>
+        <translation>Apply “%@” to “%@”</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Les règles personnalisées du profil sont remplacées par celles du modèle. Les règles intégrées et les groupes d’exclusions proposés ne changent pas. Une nouvelle analyse sera nécessaire.</source>
+        <translation>The profile’s custom rules are replaced with the template’s. Built-in rules and suggested exclusion groups do not change. A new analysis will be needed.</translation>
+    </message>
+    <message>
+        <source>Les règles cochées sont ajoutées au profil. Aucune règle existante n’est retirée ni modifiée. Une nouvelle analyse sera nécessaire.</source>
+        <translation>The ticked rules are added to the profile. No existing rule is removed or changed. A new analysis will be needed.</translation>
+    </message>
+    <message>
+        <source>Remplacer les règles de ce profil ?</source>
+        <translation>Replace this profile’s rules?</translation>
+    </message>
+    <message>
+        <source>Les règles personnalisées absentes du modèle seront retirées du profil. Les éléments qui ne seront plus protégés ou exclus pourront être modifiés, supprimés ou envoyés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Custom rules missing from the template will be removed from the profile. Items that are no longer protected or excluded may be changed, deleted or uploaded during a transfer. A new analysis will be needed.</translation>
+    </message>
+    <message>
+        <source>Modèles de règles</source>
+        <translation>Rule templates</translation>
+    </message>
+    <message>
+        <source>Supprimer un modèle ne change aucun profil. Un modèle exporté devient un fichier .vistrelrules, à importer sur un autre ordinateur ou chez un collègue.</source>
+        <translation>Deleting a template changes no profile. An exported template becomes a .vistrelrules file, to import on another computer or at a colleague’s.</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Supprimer le modèle</source>
+        <translation>Delete template</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>%d protections · %d exclusions</source>
+        <translation>%d protections · %d exclusions</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Nom du modèle</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <source>Supprimer le modèle « %@ » ?</source>
+        <translation>Delete the template “%@”?</translation>
+    </message>
+    <message>
+        <source>Aucun profil n’est modifié.</source>
+        <translation>No profile is changed.</translation>
+    </message>
+    <message>
+        <source>Enregistrer comme modèle</source>
+        <translation>Save as template</translation>
+    </message>
+    <message>
+        <source>Le modèle est une copie : le modifier plus tard ne change pas les profils qui l’ont déjà utilisé. Il suit vos profils dans la synchronisation WebDAV et dans les exports.</source>
+        <translation>The template is a copy: changing it later does not change the profiles that have already used it. It travels with your profiles in WebDAV sync and in exports.</translation>
+    </message>
+    <message>
+        <source>Donnez un nom de 1 à 100 caractères au modèle.</source>
+        <translation>Give the template a name of 1 to 100 characters.</translation>
+    </message>
+    <message>
+        <source>Règles</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Ajouter 1 règle</source>
+        <translation>Add 1 rule</translation>
+    </message>
+    <message>
+        <source>Ajouter %d règles</source>
+        <translation>Add %d rules</translation>
+    </message>
+    <message>
+        <source>Remplacer : %@, %@</source>
+        <translation>Replace: %@, %@</translation>
+    </message>
 </context>
 </TS>

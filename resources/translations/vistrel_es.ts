@@ -5049,5 +5049,261 @@ master</translation>
         <source>L’avis n’a pas pu être envoyé : cette version n’a pas d’adresse de mise à jour.</source>
         <translation>No se ha podido enviar el comentario: esta versión no tiene dirección de actualización.</translation>
     </message>
+    <message>
+        <source>Le fichier de règles n’a pas pu être enregistré.</source>
+        <translation>No se ha podido guardar el archivo de reglas.</translation>
+    </message>
+    <message>
+        <source>désactivée dans ce profil : sera réactivée</source>
+        <translation>desactivada en este perfil: se volverá a activar</translation>
+    </message>
+    <message>
+        <source>déjà protégé</source>
+        <translation>ya protegido</translation>
+    </message>
+    <message>
+        <source>déjà exclu</source>
+        <translation>ya excluido</translation>
+    </message>
+    <message>
+        <source>retirée</source>
+        <translation>quitada</translation>
+    </message>
+    <message>
+        <source>Appliquer un modèle</source>
+        <translation>Aplicar una plantilla</translation>
+    </message>
+    <message>
+        <source>Suggestions Vistrel</source>
+        <translation>Sugerencias de Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer ces règles comme modèle…</source>
+        <translation>Guardar estas reglas como plantilla…</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles…</source>
+        <translation>Gestionar plantillas…</translation>
+    </message>
+    <message>
+        <source>Importer un fichier de règles…</source>
+        <translation>Importar un archivo de reglas…</translation>
+    </message>
+    <message>
+        <source>Exporter les règles de ce profil…</source>
+        <translation>Exportar las reglas de este perfil…</translation>
+    </message>
+    <message>
+        <source>Ce profil</source>
+        <translation>Este perfil</translation>
+    </message>
+    <message>
+        <source>Retirer les règles personnalisées…</source>
+        <translation>Quitar las reglas personalizadas…</translation>
+    </message>
+    <message>
+        <source>%@ (1 règle)</source>
+        <translation>%@ (1 regla)</translation>
+    </message>
+    <message>
+        <source>%@ (%d règles)</source>
+        <translation>%@ (%d reglas)</translation>
+    </message>
+    <message>
+        <source>%d ajoutée</source>
+        <translation>%d añadida</translation>
+    </message>
+    <message>
+        <source>%d ajoutées</source>
+        <translation>%d añadidas</translation>
+    </message>
+    <message>
+        <source>%d retirée</source>
+        <translation>%d quitada</translation>
+    </message>
+    <message>
+        <source>%d retirées</source>
+        <translation>%d quitadas</translation>
+    </message>
+    <message>
+        <source>Retirer 1 règle</source>
+        <translation>Quitar 1 regla</translation>
+    </message>
+    <message>
+        <source>Retirer %d règles</source>
+        <translation>Quitar %d reglas</translation>
+    </message>
+    <message>
+        <source>Règles « %@ » appliquées</source>
+        <translation>Reglas «%@» aplicadas</translation>
+    </message>
+    <message>
+        <source>Règles personnalisées retirées</source>
+        <translation>Reglas personalizadas quitadas</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : une opération est en cours.</source>
+        <translation>Las reglas no se han quitado: hay una operación en curso.</translation>
+    </message>
+    <message>
+        <source>%d réactivée</source>
+        <translation>%d reactivada</translation>
+    </message>
+    <message>
+        <source>%d réactivées</source>
+        <translation>%d reactivadas</translation>
+    </message>
+    <message>
+        <source>Protections : %@.</source>
+        <translation>Protecciones: %@.</translation>
+    </message>
+    <message>
+        <source>Exclusions : %@.</source>
+        <translation>Exclusiones: %@.</translation>
+    </message>
+    <message>
+        <source>Retirées : %@.</source>
+        <translation>Quitadas: %@.</translation>
+    </message>
+    <message>
+        <source>Relancez l’analyse avant tout transfert.</source>
+        <translation>Vuelva a ejecutar el análisis antes de cualquier transferencia.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Réactivée</source>
+        <translation>Reactivada</translation>
+    </message>
+    <message>
+        <source>Voir les protections</source>
+        <translation>Ver las protecciones</translation>
+    </message>
+    <message>
+        <source>Voir les exclusions</source>
+        <translation>Ver las exclusiones</translation>
+    </message>
+    <message>
+        <source>Masquer</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Protections personnalisées</source>
+        <translation>Protecciones personalizadas</translation>
+    </message>
+    <message>
+        <source>Exclusions personnalisées</source>
+        <translation>Exclusiones personalizadas</translation>
+    </message>
+    <message>
+        <source>Aucun fichier n’est supprimé maintenant. Les éléments qui ne seront plus protégés ou exclus pourront être modifiés, supprimés ou envoyés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Ahora no se elimina ningún archivo. Los elementos que dejen de estar protegidos o excluidos podrán modificarse, eliminarse o enviarse durante una transferencia. Será necesario un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Retirer les règles personnalisées de « %@ »</source>
+        <translation>Quitar las reglas personalizadas de «%@»</translation>
+    </message>
+    <message>
+        <source>Exporter puis retirer…</source>
+        <translation>Exportar y después quitar…</translation>
+    </message>
+    <message>
+        <source>Appliquer « %@ » à « %@ »</source>
+        <translation>Aplicar «%@» a «%@»</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Les règles personnalisées du profil sont remplacées par celles du modèle. Les règles intégrées et les groupes d’exclusions proposés ne changent pas. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Las reglas personalizadas del perfil se sustituyen por las de la plantilla. Las reglas integradas y los grupos de exclusiones sugeridos no cambian. Será necesario un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Les règles cochées sont ajoutées au profil. Aucune règle existante n’est retirée ni modifiée. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Las reglas marcadas se añaden al perfil. No se quita ni se modifica ninguna regla existente. Será necesario un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Remplacer les règles de ce profil ?</source>
+        <translation>¿Reemplazar las reglas de este perfil?</translation>
+    </message>
+    <message>
+        <source>Les règles personnalisées absentes du modèle seront retirées du profil. Les éléments qui ne seront plus protégés ou exclus pourront être modifiés, supprimés ou envoyés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Las reglas personalizadas que no están en la plantilla se quitarán del perfil. Los elementos que dejen de estar protegidos o excluidos podrán modificarse, eliminarse o enviarse durante una transferencia. Será necesario un nuevo análisis.</translation>
+    </message>
+    <message>
+        <source>Modèles de règles</source>
+        <translation>Plantillas de reglas</translation>
+    </message>
+    <message>
+        <source>Supprimer un modèle ne change aucun profil. Un modèle exporté devient un fichier .vistrelrules, à importer sur un autre ordinateur ou chez un collègue.</source>
+        <translation>Eliminar una plantilla no cambia ningún perfil. Una plantilla exportada se convierte en un archivo .vistrelrules, para importarlo en otro ordenador o en el de un compañero.</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Cambiar el nombre</translation>
+    </message>
+    <message>
+        <source>Supprimer le modèle</source>
+        <translation>Eliminar la plantilla</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>%d protections · %d exclusions</source>
+        <translation>%d protecciones · %d exclusiones</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Nom du modèle</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Supprimer le modèle « %@ » ?</source>
+        <translation>¿Eliminar la plantilla «%@»?</translation>
+    </message>
+    <message>
+        <source>Aucun profil n’est modifié.</source>
+        <translation>No se modifica ningún perfil.</translation>
+    </message>
+    <message>
+        <source>Enregistrer comme modèle</source>
+        <translation>Guardar como plantilla</translation>
+    </message>
+    <message>
+        <source>Le modèle est une copie : le modifier plus tard ne change pas les profils qui l’ont déjà utilisé. Il suit vos profils dans la synchronisation WebDAV et dans les exports.</source>
+        <translation>La plantilla es una copia: modificarla más tarde no cambia los perfiles que ya la usaron. Acompaña a sus perfiles en la sincronización WebDAV y en las exportaciones.</translation>
+    </message>
+    <message>
+        <source>Donnez un nom de 1 à 100 caractères au modèle.</source>
+        <translation>Dé a la plantilla un nombre de 1 a 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Règles</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Ajouter 1 règle</source>
+        <translation>Añadir 1 regla</translation>
+    </message>
+    <message>
+        <source>Ajouter %d règles</source>
+        <translation>Añadir %d reglas</translation>
+    </message>
+    <message>
+        <source>Remplacer : %@, %@</source>
+        <translation>Reemplazar: %@, %@</translation>
+    </message>
 </context>
 </TS>

@@ -5049,5 +5049,261 @@ master</translation>
         <source>L’avis n’a pas pu être envoyé : cette version n’a pas d’adresse de mise à jour.</source>
         <translation>Impossibile inviare il commento: questa versione non ha un indirizzo di aggiornamento.</translation>
     </message>
+    <message>
+        <source>Le fichier de règles n’a pas pu être enregistré.</source>
+        <translation>Impossibile salvare il file di regole.</translation>
+    </message>
+    <message>
+        <source>désactivée dans ce profil : sera réactivée</source>
+        <translation>disattivata in questo profilo: verrà riattivata</translation>
+    </message>
+    <message>
+        <source>déjà protégé</source>
+        <translation>già protetto</translation>
+    </message>
+    <message>
+        <source>déjà exclu</source>
+        <translation>già escluso</translation>
+    </message>
+    <message>
+        <source>retirée</source>
+        <translation>rimossa</translation>
+    </message>
+    <message>
+        <source>Appliquer un modèle</source>
+        <translation>Applica un modello</translation>
+    </message>
+    <message>
+        <source>Suggestions Vistrel</source>
+        <translation>Suggerimenti di Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer ces règles comme modèle…</source>
+        <translation>Salva queste regole come modello…</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles…</source>
+        <translation>Gestisci i modelli…</translation>
+    </message>
+    <message>
+        <source>Importer un fichier de règles…</source>
+        <translation>Importa un file di regole…</translation>
+    </message>
+    <message>
+        <source>Exporter les règles de ce profil…</source>
+        <translation>Esporta le regole di questo profilo…</translation>
+    </message>
+    <message>
+        <source>Ce profil</source>
+        <translation>Questo profilo</translation>
+    </message>
+    <message>
+        <source>Retirer les règles personnalisées…</source>
+        <translation>Rimuovi le regole personalizzate…</translation>
+    </message>
+    <message>
+        <source>%@ (1 règle)</source>
+        <translation>%@ (1 regola)</translation>
+    </message>
+    <message>
+        <source>%@ (%d règles)</source>
+        <translation>%@ (%d regole)</translation>
+    </message>
+    <message>
+        <source>%d ajoutée</source>
+        <translation>%d aggiunta</translation>
+    </message>
+    <message>
+        <source>%d ajoutées</source>
+        <translation>%d aggiunte</translation>
+    </message>
+    <message>
+        <source>%d retirée</source>
+        <translation>%d rimossa</translation>
+    </message>
+    <message>
+        <source>%d retirées</source>
+        <translation>%d rimosse</translation>
+    </message>
+    <message>
+        <source>Retirer 1 règle</source>
+        <translation>Rimuovi 1 regola</translation>
+    </message>
+    <message>
+        <source>Retirer %d règles</source>
+        <translation>Rimuovi %d regole</translation>
+    </message>
+    <message>
+        <source>Règles « %@ » appliquées</source>
+        <translation>Regole «%@» applicate</translation>
+    </message>
+    <message>
+        <source>Règles personnalisées retirées</source>
+        <translation>Regole personalizzate rimosse</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : une opération est en cours.</source>
+        <translation>Le regole non sono state rimosse: è in corso un’operazione.</translation>
+    </message>
+    <message>
+        <source>%d réactivée</source>
+        <translation>%d riattivata</translation>
+    </message>
+    <message>
+        <source>%d réactivées</source>
+        <translation>%d riattivate</translation>
+    </message>
+    <message>
+        <source>Protections : %@.</source>
+        <translation>Protezioni: %@.</translation>
+    </message>
+    <message>
+        <source>Exclusions : %@.</source>
+        <translation>Esclusioni: %@.</translation>
+    </message>
+    <message>
+        <source>Retirées : %@.</source>
+        <translation>Rimosse: %@.</translation>
+    </message>
+    <message>
+        <source>Relancez l’analyse avant tout transfert.</source>
+        <translation>Avvia di nuovo l’analisi prima di qualsiasi trasferimento.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nuova</translation>
+    </message>
+    <message>
+        <source>Réactivée</source>
+        <translation>Riattivata</translation>
+    </message>
+    <message>
+        <source>Voir les protections</source>
+        <translation>Vedi le protezioni</translation>
+    </message>
+    <message>
+        <source>Voir les exclusions</source>
+        <translation>Vedi le esclusioni</translation>
+    </message>
+    <message>
+        <source>Masquer</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Protections personnalisées</source>
+        <translation>Protezioni personalizzate</translation>
+    </message>
+    <message>
+        <source>Exclusions personnalisées</source>
+        <translation>Esclusioni personalizzate</translation>
+    </message>
+    <message>
+        <source>Aucun fichier n’est supprimé maintenant. Les éléments qui ne seront plus protégés ou exclus pourront être modifiés, supprimés ou envoyés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Nessun file viene eliminato ora. Gli elementi non più protetti o esclusi potranno essere modificati, eliminati o inviati durante un trasferimento. Sarà necessaria una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Retirer les règles personnalisées de « %@ »</source>
+        <translation>Rimuovi le regole personalizzate di «%@»</translation>
+    </message>
+    <message>
+        <source>Exporter puis retirer…</source>
+        <translation>Esporta, poi rimuovi…</translation>
+    </message>
+    <message>
+        <source>Appliquer « %@ » à « %@ »</source>
+        <translation>Applica «%@» a «%@»</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Les règles personnalisées du profil sont remplacées par celles du modèle. Les règles intégrées et les groupes d’exclusions proposés ne changent pas. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Le regole personalizzate del profilo vengono sostituite da quelle del modello. Le regole integrate e i gruppi di esclusioni proposti non cambiano. Sarà necessaria una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Les règles cochées sont ajoutées au profil. Aucune règle existante n’est retirée ni modifiée. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Le regole spuntate vengono aggiunte al profilo. Nessuna regola esistente viene rimossa o modificata. Sarà necessaria una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Remplacer les règles de ce profil ?</source>
+        <translation>Sostituire le regole di questo profilo?</translation>
+    </message>
+    <message>
+        <source>Les règles personnalisées absentes du modèle seront retirées du profil. Les éléments qui ne seront plus protégés ou exclus pourront être modifiés, supprimés ou envoyés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Le regole personalizzate assenti dal modello verranno rimosse dal profilo. Gli elementi non più protetti o esclusi potranno essere modificati, eliminati o inviati durante un trasferimento. Sarà necessaria una nuova analisi.</translation>
+    </message>
+    <message>
+        <source>Modèles de règles</source>
+        <translation>Modelli di regole</translation>
+    </message>
+    <message>
+        <source>Supprimer un modèle ne change aucun profil. Un modèle exporté devient un fichier .vistrelrules, à importer sur un autre ordinateur ou chez un collègue.</source>
+        <translation>Eliminare un modello non cambia alcun profilo. Un modello esportato diventa un file .vistrelrules, da importare su un altro computer o da un collega.</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Supprimer le modèle</source>
+        <translation>Elimina il modello</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>%d protections · %d exclusions</source>
+        <translation>%d protezioni · %d esclusioni</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Nom du modèle</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Supprimer le modèle « %@ » ?</source>
+        <translation>Eliminare il modello «%@»?</translation>
+    </message>
+    <message>
+        <source>Aucun profil n’est modifié.</source>
+        <translation>Nessun profilo viene modificato.</translation>
+    </message>
+    <message>
+        <source>Enregistrer comme modèle</source>
+        <translation>Salva come modello</translation>
+    </message>
+    <message>
+        <source>Le modèle est une copie : le modifier plus tard ne change pas les profils qui l’ont déjà utilisé. Il suit vos profils dans la synchronisation WebDAV et dans les exports.</source>
+        <translation>Il modello è una copia: modificarlo in seguito non cambia i profili che l’hanno già usato. Segue i tuoi profili nella sincronizzazione WebDAV e nelle esportazioni.</translation>
+    </message>
+    <message>
+        <source>Donnez un nom de 1 à 100 caractères au modèle.</source>
+        <translation>Dai al modello un nome da 1 a 100 caratteri.</translation>
+    </message>
+    <message>
+        <source>Règles</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Ajouter 1 règle</source>
+        <translation>Aggiungi 1 regola</translation>
+    </message>
+    <message>
+        <source>Ajouter %d règles</source>
+        <translation>Aggiungi %d regole</translation>
+    </message>
+    <message>
+        <source>Remplacer : %@, %@</source>
+        <translation>Sostituisci: %@, %@</translation>
+    </message>
 </context>
 </TS>

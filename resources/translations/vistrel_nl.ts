@@ -5049,5 +5049,261 @@ master</translation>
         <source>L’avis n’a pas pu être envoyé : cette version n’a pas d’adresse de mise à jour.</source>
         <translation>De feedback kon niet worden verzonden: deze versie heeft geen update-adres.</translation>
     </message>
+    <message>
+        <source>Le fichier de règles n’a pas pu être enregistré.</source>
+        <translation>Het regelbestand kon niet worden bewaard.</translation>
+    </message>
+    <message>
+        <source>désactivée dans ce profil : sera réactivée</source>
+        <translation>uitgeschakeld in dit profiel: wordt weer ingeschakeld</translation>
+    </message>
+    <message>
+        <source>déjà protégé</source>
+        <translation>al beveiligd</translation>
+    </message>
+    <message>
+        <source>déjà exclu</source>
+        <translation>al uitgesloten</translation>
+    </message>
+    <message>
+        <source>retirée</source>
+        <translation>verwijderd</translation>
+    </message>
+    <message>
+        <source>Appliquer un modèle</source>
+        <translation>Een sjabloon toepassen</translation>
+    </message>
+    <message>
+        <source>Suggestions Vistrel</source>
+        <translation>Suggesties van Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer ces règles comme modèle…</source>
+        <translation>Deze regels als sjabloon bewaren…</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles…</source>
+        <translation>Sjablonen beheren…</translation>
+    </message>
+    <message>
+        <source>Importer un fichier de règles…</source>
+        <translation>Een regelbestand importeren…</translation>
+    </message>
+    <message>
+        <source>Exporter les règles de ce profil…</source>
+        <translation>De regels van dit profiel exporteren…</translation>
+    </message>
+    <message>
+        <source>Ce profil</source>
+        <translation>Dit profiel</translation>
+    </message>
+    <message>
+        <source>Retirer les règles personnalisées…</source>
+        <translation>Eigen regels verwijderen…</translation>
+    </message>
+    <message>
+        <source>%@ (1 règle)</source>
+        <translation>%@ (1 regel)</translation>
+    </message>
+    <message>
+        <source>%@ (%d règles)</source>
+        <translation>%@ (%d regels)</translation>
+    </message>
+    <message>
+        <source>%d ajoutée</source>
+        <translation>%d toegevoegd</translation>
+    </message>
+    <message>
+        <source>%d ajoutées</source>
+        <translation>%d toegevoegd</translation>
+    </message>
+    <message>
+        <source>%d retirée</source>
+        <translation>%d verwijderd</translation>
+    </message>
+    <message>
+        <source>%d retirées</source>
+        <translation>%d verwijderd</translation>
+    </message>
+    <message>
+        <source>Retirer 1 règle</source>
+        <translation>1 regel verwijderen</translation>
+    </message>
+    <message>
+        <source>Retirer %d règles</source>
+        <translation>%d regels verwijderen</translation>
+    </message>
+    <message>
+        <source>Règles « %@ » appliquées</source>
+        <translation>Regels ‘%@’ toegepast</translation>
+    </message>
+    <message>
+        <source>Règles personnalisées retirées</source>
+        <translation>Eigen regels verwijderd</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : une opération est en cours.</source>
+        <translation>De regels zijn niet verwijderd: er loopt een bewerking.</translation>
+    </message>
+    <message>
+        <source>%d réactivée</source>
+        <translation>%d weer ingeschakeld</translation>
+    </message>
+    <message>
+        <source>%d réactivées</source>
+        <translation>%d weer ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Protections : %@.</source>
+        <translation>Beveiligingen: %@.</translation>
+    </message>
+    <message>
+        <source>Exclusions : %@.</source>
+        <translation>Uitsluitingen: %@.</translation>
+    </message>
+    <message>
+        <source>Retirées : %@.</source>
+        <translation>Verwijderd: %@.</translation>
+    </message>
+    <message>
+        <source>Relancez l’analyse avant tout transfert.</source>
+        <translation>Start de analyse opnieuw vóór elke overdracht.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Réactivée</source>
+        <translation>Weer aan</translation>
+    </message>
+    <message>
+        <source>Voir les protections</source>
+        <translation>Beveiligingen bekijken</translation>
+    </message>
+    <message>
+        <source>Voir les exclusions</source>
+        <translation>Uitsluitingen bekijken</translation>
+    </message>
+    <message>
+        <source>Masquer</source>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>Protections personnalisées</source>
+        <translation>Eigen beveiligingen</translation>
+    </message>
+    <message>
+        <source>Exclusions personnalisées</source>
+        <translation>Eigen uitsluitingen</translation>
+    </message>
+    <message>
+        <source>Aucun fichier n’est supprimé maintenant. Les éléments qui ne seront plus protégés ou exclus pourront être modifiés, supprimés ou envoyés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Er wordt nu geen bestand verwijderd. Onderdelen die niet meer beveiligd of uitgesloten zijn, kunnen bij een overdracht worden gewijzigd, verwijderd of verzonden. Er is een nieuwe analyse nodig.</translation>
+    </message>
+    <message>
+        <source>Retirer les règles personnalisées de « %@ »</source>
+        <translation>Eigen regels van ‘%@’ verwijderen</translation>
+    </message>
+    <message>
+        <source>Exporter puis retirer…</source>
+        <translation>Exporteren, dan verwijderen…</translation>
+    </message>
+    <message>
+        <source>Appliquer « %@ » à « %@ »</source>
+        <translation>‘%@’ toepassen op ‘%@’</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Les règles personnalisées du profil sont remplacées par celles du modèle. Les règles intégrées et les groupes d’exclusions proposés ne changent pas. Une nouvelle analyse sera nécessaire.</source>
+        <translation>De eigen regels van het profiel worden vervangen door die van het sjabloon. Ingebouwde regels en voorgestelde groepen uitsluitingen veranderen niet. Er is een nieuwe analyse nodig.</translation>
+    </message>
+    <message>
+        <source>Les règles cochées sont ajoutées au profil. Aucune règle existante n’est retirée ni modifiée. Une nouvelle analyse sera nécessaire.</source>
+        <translation>De aangevinkte regels worden aan het profiel toegevoegd. Geen bestaande regel wordt verwijderd of gewijzigd. Er is een nieuwe analyse nodig.</translation>
+    </message>
+    <message>
+        <source>Remplacer les règles de ce profil ?</source>
+        <translation>De regels van dit profiel vervangen?</translation>
+    </message>
+    <message>
+        <source>Les règles personnalisées absentes du modèle seront retirées du profil. Les éléments qui ne seront plus protégés ou exclus pourront être modifiés, supprimés ou envoyés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Eigen regels die niet in het sjabloon staan, worden uit het profiel verwijderd. Onderdelen die niet meer beveiligd of uitgesloten zijn, kunnen bij een overdracht worden gewijzigd, verwijderd of verzonden. Er is een nieuwe analyse nodig.</translation>
+    </message>
+    <message>
+        <source>Modèles de règles</source>
+        <translation>Regelsjablonen</translation>
+    </message>
+    <message>
+        <source>Supprimer un modèle ne change aucun profil. Un modèle exporté devient un fichier .vistrelrules, à importer sur un autre ordinateur ou chez un collègue.</source>
+        <translation>Een sjabloon verwijderen wijzigt geen enkel profiel. Een geëxporteerd sjabloon wordt een .vistrelrules-bestand, om op een andere computer of bij een collega te importeren.</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Supprimer le modèle</source>
+        <translation>Sjabloon verwijderen</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>%d protections · %d exclusions</source>
+        <translation>%d beveiligingen · %d uitsluitingen</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Nom du modèle</source>
+        <translation>Naam van het sjabloon</translation>
+    </message>
+    <message>
+        <source>Supprimer le modèle « %@ » ?</source>
+        <translation>Het sjabloon ‘%@’ verwijderen?</translation>
+    </message>
+    <message>
+        <source>Aucun profil n’est modifié.</source>
+        <translation>Er wordt geen profiel gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Enregistrer comme modèle</source>
+        <translation>Bewaren als sjabloon</translation>
+    </message>
+    <message>
+        <source>Le modèle est une copie : le modifier plus tard ne change pas les profils qui l’ont déjà utilisé. Il suit vos profils dans la synchronisation WebDAV et dans les exports.</source>
+        <translation>Het sjabloon is een kopie: het later wijzigen verandert de profielen die het al gebruikten niet. Het reist met je profielen mee in de WebDAV-synchronisatie en in exports.</translation>
+    </message>
+    <message>
+        <source>Donnez un nom de 1 à 100 caractères au modèle.</source>
+        <translation>Geef het sjabloon een naam van 1 tot 100 tekens.</translation>
+    </message>
+    <message>
+        <source>Règles</source>
+        <translation>Regels</translation>
+    </message>
+    <message>
+        <source>Ajouter 1 règle</source>
+        <translation>1 regel toevoegen</translation>
+    </message>
+    <message>
+        <source>Ajouter %d règles</source>
+        <translation>%d regels toevoegen</translation>
+    </message>
+    <message>
+        <source>Remplacer : %@, %@</source>
+        <translation>Vervangen: %@, %@</translation>
+    </message>
 </context>
 </TS>

@@ -5049,5 +5049,261 @@ master</translation>
         <source>L’avis n’a pas pu être envoyé : cette version n’a pas d’adresse de mise à jour.</source>
         <translation>Não foi possível enviar o comentário: esta versão não tem endereço de atualização.</translation>
     </message>
+    <message>
+        <source>Le fichier de règles n’a pas pu être enregistré.</source>
+        <translation>Não foi possível guardar o ficheiro de regras.</translation>
+    </message>
+    <message>
+        <source>désactivée dans ce profil : sera réactivée</source>
+        <translation>desativada neste perfil: será reativada</translation>
+    </message>
+    <message>
+        <source>déjà protégé</source>
+        <translation>já protegido</translation>
+    </message>
+    <message>
+        <source>déjà exclu</source>
+        <translation>já excluído</translation>
+    </message>
+    <message>
+        <source>retirée</source>
+        <translation>retirada</translation>
+    </message>
+    <message>
+        <source>Appliquer un modèle</source>
+        <translation>Aplicar um modelo</translation>
+    </message>
+    <message>
+        <source>Suggestions Vistrel</source>
+        <translation>Sugestões do Vistrel</translation>
+    </message>
+    <message>
+        <source>Enregistrer ces règles comme modèle…</source>
+        <translation>Guardar estas regras como modelo…</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles…</source>
+        <translation>Gerir modelos…</translation>
+    </message>
+    <message>
+        <source>Importer un fichier de règles…</source>
+        <translation>Importar um ficheiro de regras…</translation>
+    </message>
+    <message>
+        <source>Exporter les règles de ce profil…</source>
+        <translation>Exportar as regras deste perfil…</translation>
+    </message>
+    <message>
+        <source>Ce profil</source>
+        <translation>Este perfil</translation>
+    </message>
+    <message>
+        <source>Retirer les règles personnalisées…</source>
+        <translation>Retirar as regras personalizadas…</translation>
+    </message>
+    <message>
+        <source>%@ (1 règle)</source>
+        <translation>%@ (1 regra)</translation>
+    </message>
+    <message>
+        <source>%@ (%d règles)</source>
+        <translation>%@ (%d regras)</translation>
+    </message>
+    <message>
+        <source>%d ajoutée</source>
+        <translation>%d adicionada</translation>
+    </message>
+    <message>
+        <source>%d ajoutées</source>
+        <translation>%d adicionadas</translation>
+    </message>
+    <message>
+        <source>%d retirée</source>
+        <translation>%d retirada</translation>
+    </message>
+    <message>
+        <source>%d retirées</source>
+        <translation>%d retiradas</translation>
+    </message>
+    <message>
+        <source>Retirer 1 règle</source>
+        <translation>Retirar 1 regra</translation>
+    </message>
+    <message>
+        <source>Retirer %d règles</source>
+        <translation>Retirar %d regras</translation>
+    </message>
+    <message>
+        <source>Règles « %@ » appliquées</source>
+        <translation>Regras «%@» aplicadas</translation>
+    </message>
+    <message>
+        <source>Règles personnalisées retirées</source>
+        <translation>Regras personalizadas retiradas</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : une opération est en cours.</source>
+        <translation>As regras não foram retiradas: está em curso uma operação.</translation>
+    </message>
+    <message>
+        <source>%d réactivée</source>
+        <translation>%d reativada</translation>
+    </message>
+    <message>
+        <source>%d réactivées</source>
+        <translation>%d reativadas</translation>
+    </message>
+    <message>
+        <source>Protections : %@.</source>
+        <translation>Proteções: %@.</translation>
+    </message>
+    <message>
+        <source>Exclusions : %@.</source>
+        <translation>Exclusões: %@.</translation>
+    </message>
+    <message>
+        <source>Retirées : %@.</source>
+        <translation>Retiradas: %@.</translation>
+    </message>
+    <message>
+        <source>Relancez l’analyse avant tout transfert.</source>
+        <translation>Execute novamente a análise antes de qualquer transferência.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>Réactivée</source>
+        <translation>Reativada</translation>
+    </message>
+    <message>
+        <source>Voir les protections</source>
+        <translation>Ver as proteções</translation>
+    </message>
+    <message>
+        <source>Voir les exclusions</source>
+        <translation>Ver as exclusões</translation>
+    </message>
+    <message>
+        <source>Masquer</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Protections personnalisées</source>
+        <translation>Proteções personalizadas</translation>
+    </message>
+    <message>
+        <source>Exclusions personnalisées</source>
+        <translation>Exclusões personalizadas</translation>
+    </message>
+    <message>
+        <source>Aucun fichier n’est supprimé maintenant. Les éléments qui ne seront plus protégés ou exclus pourront être modifiés, supprimés ou envoyés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>Nenhum ficheiro é eliminado agora. Os itens que deixarem de estar protegidos ou excluídos poderão ser alterados, eliminados ou enviados durante uma transferência. Será necessária uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Retirer les règles personnalisées de « %@ »</source>
+        <translation>Retirar as regras personalizadas de «%@»</translation>
+    </message>
+    <message>
+        <source>Exporter puis retirer…</source>
+        <translation>Exportar e depois retirar…</translation>
+    </message>
+    <message>
+        <source>Appliquer « %@ » à « %@ »</source>
+        <translation>Aplicar «%@» a «%@»</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Les règles personnalisées du profil sont remplacées par celles du modèle. Les règles intégrées et les groupes d’exclusions proposés ne changent pas. Une nouvelle analyse sera nécessaire.</source>
+        <translation>As regras personalizadas do perfil são substituídas pelas do modelo. As regras integradas e os grupos de exclusões sugeridos não mudam. Será necessária uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Les règles cochées sont ajoutées au profil. Aucune règle existante n’est retirée ni modifiée. Une nouvelle analyse sera nécessaire.</source>
+        <translation>As regras assinaladas são adicionadas ao perfil. Nenhuma regra existente é retirada nem alterada. Será necessária uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Remplacer les règles de ce profil ?</source>
+        <translation>Substituir as regras deste perfil?</translation>
+    </message>
+    <message>
+        <source>Les règles personnalisées absentes du modèle seront retirées du profil. Les éléments qui ne seront plus protégés ou exclus pourront être modifiés, supprimés ou envoyés lors d’un transfert. Une nouvelle analyse sera nécessaire.</source>
+        <translation>As regras personalizadas ausentes do modelo serão retiradas do perfil. Os itens que deixarem de estar protegidos ou excluídos poderão ser alterados, eliminados ou enviados durante uma transferência. Será necessária uma nova análise.</translation>
+    </message>
+    <message>
+        <source>Modèles de règles</source>
+        <translation>Modelos de regras</translation>
+    </message>
+    <message>
+        <source>Supprimer un modèle ne change aucun profil. Un modèle exporté devient un fichier .vistrelrules, à importer sur un autre ordinateur ou chez un collègue.</source>
+        <translation>Eliminar um modelo não altera nenhum perfil. Um modelo exportado torna-se um ficheiro .vistrelrules, para importar noutro computador ou no de um colega.</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Mudar o nome</translation>
+    </message>
+    <message>
+        <source>Supprimer le modèle</source>
+        <translation>Eliminar o modelo</translation>
+    </message>
+    <message>
+        <source>Terminé</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>%d protections · %d exclusions</source>
+        <translation>%d proteções · %d exclusões</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Nom du modèle</source>
+        <translation>Nome do modelo</translation>
+    </message>
+    <message>
+        <source>Supprimer le modèle « %@ » ?</source>
+        <translation>Eliminar o modelo «%@»?</translation>
+    </message>
+    <message>
+        <source>Aucun profil n’est modifié.</source>
+        <translation>Nenhum perfil é alterado.</translation>
+    </message>
+    <message>
+        <source>Enregistrer comme modèle</source>
+        <translation>Guardar como modelo</translation>
+    </message>
+    <message>
+        <source>Le modèle est une copie : le modifier plus tard ne change pas les profils qui l’ont déjà utilisé. Il suit vos profils dans la synchronisation WebDAV et dans les exports.</source>
+        <translation>O modelo é uma cópia: alterá-lo mais tarde não muda os perfis que já o utilizaram. Acompanha os seus perfis na sincronização WebDAV e nas exportações.</translation>
+    </message>
+    <message>
+        <source>Donnez un nom de 1 à 100 caractères au modèle.</source>
+        <translation>Dê ao modelo um nome de 1 a 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Règles</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Ajouter 1 règle</source>
+        <translation>Adicionar 1 regra</translation>
+    </message>
+    <message>
+        <source>Ajouter %d règles</source>
+        <translation>Adicionar %d regras</translation>
+    </message>
+    <message>
+        <source>Remplacer : %@, %@</source>
+        <translation>Substituir: %@, %@</translation>
+    </message>
 </context>
 </TS>

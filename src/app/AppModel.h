@@ -724,17 +724,25 @@ public:
                           bool includesExclusionRules);
     void renameRuleTemplate(const QUuid& id, const QString& name);
     void deleteRuleTemplate(const QUuid& id);
-    void applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
+    // False only when refused without a word (rules not editable now, nothing to apply), so
+    // the sheet that asked stays open; true once applied, and also when the application
+    // failed and its error is shown.
+    bool applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
                            const std::optional<QString>& templateName);
     bool removeCustomRules(bool protectionRules, bool exclusionRules);
     void showRuleChange(RuleChangeReport report);
+    // The change banner's "Masquer": no report, no page left unseen.
+    void dismissRuleChange();
     int customProtectionRuleCount() const;
     int customExclusionRuleCount() const;
     // Throws RuleTemplateError::invalid.
     RuleTemplateExport ruleTemplateExport() const;
     // The template read from the file, not yet added to the list; on failure the error text
-    // is shown and nothing is returned.
-    std::optional<RuleTemplate> importRuleTemplate(const QString& filePath);
+    // is shown and nothing is returned. The file is opened, read and decoded on the workers.
+    QCoro::Task<std::optional<RuleTemplate>> importRuleTemplate(QString filePath);
+    // Writes an exported rule-template file at the chosen path on the workers (see
+    // writeRuleTemplateFile); true only once it is on disk, else the error text is shown.
+    QCoro::Task<bool> exportRuleFile(QByteArray bytes, QString path);
 
     // Session protections (AppModelSessionProtections.cpp).
     struct RemoteProtectionState {

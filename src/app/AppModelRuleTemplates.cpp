@@ -1,10 +1,12 @@
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
+#include "app/RuleFileAccess.h"
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
+#include "core/WorkerPool.h"
 #include "rules/RuleTemplateFile.h"
 
-#include <QFile>
+#include <QPointer>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -98,16 +100,16 @@ void AppModel::deleteRuleTemplate(const QUuid& id) {
     noteConfigurationChange();
 }
 
-void AppModel::applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
+bool AppModel::applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
                                  const std::optional<QString>& templateName) {
     if (!canEditRules() || items.empty())
-        return;
+        return false;
     std::optional<AppliedRules> applied;
     try {
         applied = applyRuleItems(items, m_profile);
     } catch (const Error& error) {
         showRuleError(error);
-        return;
+        return true;
     }
     setProfile(std::move(applied->profile));
     protectionRulesDidChange();
@@ -122,6 +124,7 @@ void AppModel::applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
     showRuleChange(std::move(report));
     recordAppliedRules();
     recordCustomProtection();
+    return true;
 }
 
 bool AppModel::removeCustomRules(bool protectionRules, bool exclusionRules) {
@@ -174,6 +177,11 @@ void AppModel::showRuleChange(RuleChangeReport report) {
     setUnseenRulePages(std::move(pages));
 }
 
+void AppModel::dismissRuleChange() {
+    setRuleChange(std::nullopt);
+    setUnseenRulePages({});
+}
+
 int AppModel::customProtectionRuleCount() const {
     return static_cast<int>(std::count_if(m_profile.protectionRules.begin(),
                                           m_profile.protectionRules.end(), isCustomProtection));
@@ -192,26 +200,52 @@ AppModel::RuleTemplateExport AppModel::ruleTemplateExport() const {
     return RuleTemplateExport{std::move(bytes), RuleTemplateFile::fileName(exported)};
 }
 
-std::optional<RuleTemplate> AppModel::importRuleTemplate(const QString& filePath) {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showRuleError(RuleTemplateError(RuleTemplateError::Case::unreadable));
-        return std::nullopt;
-    }
-    // One byte over the limit lets the import tell an oversized file from a full one.
-    const QByteArray bytes = file.read(RuleTemplateFile::maximumFileBytes + 1);
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed) {
-        showRuleError(RuleTemplateError(RuleTemplateError::Case::unreadable));
-        return std::nullopt;
-    }
+QCoro::Task<std::optional<RuleTemplate>> AppModel::importRuleTemplate(QString filePath) {
+    QPointer<AppModel> self(this);
+    RuleFileReader read =
+        m_services.readRuleFile ? m_services.readRuleFile : RuleFileReader(readRuleTemplateFile);
+    auto job = [read = std::move(read), path = std::move(filePath), now = m_services.clock->now()] {
+        return RuleTemplateFile::importTemplate(read(path), now);
+    };
+    std::optional<RuleTemplate> imported;
+    std::optional<RuleTemplateError> failure;
     try {
-        return RuleTemplateFile::importTemplate(bytes, m_services.clock->now());
+        auto reading = m_services.workers->run(std::move(job));
+        imported = co_await reading;
     } catch (const RuleTemplateError& error) {
-        showRuleError(error);
-        return std::nullopt;
+        failure = error;
+    } catch (...) {
+        // Whatever else stopped the read, the file was not read.
+        failure = RuleTemplateError(RuleTemplateError::Case::unreadable);
     }
+    if (!self)
+        co_return std::nullopt;
+    if (failure) {
+        showRuleError(*failure);
+        co_return std::nullopt;
+    }
+    co_return imported;
+}
+
+QCoro::Task<bool> AppModel::exportRuleFile(QByteArray bytes, QString path) {
+    QPointer<AppModel> self(this);
+    auto job = [bytes = std::move(bytes), path = std::move(path)] {
+        writeRuleTemplateFile(path, bytes);
+        return true;
+    };
+    bool written = false;
+    try {
+        auto writing = m_services.workers->run(std::move(job));
+        written = co_await writing;
+    } catch (...) {
+        written = false;
+    }
+    if (!self)
+        co_return false;
+    if (!written)
+        setErrorMessage(localizedText(Fr::text("Le fichier de règles n’a pas pu être enregistré."),
+                                      m_appLanguage));
+    co_return written;
 }
 
 } // namespace vistrel

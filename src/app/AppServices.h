@@ -5,6 +5,7 @@
 #include "app/HistoryStore.h"
 #include "app/LocalFolderCheck.h"
 #include "app/OpenFilePicker.h"
+#include "app/RuleFileAccess.h"
 #include "app/SaveFilePicker.h"
 #include "app/SettingsStore.h"
 #include "app/TransferNotificationService.h"
@@ -59,6 +60,9 @@ struct AppServices {
     // The check a local-target profile's chosen folder passes before it is applied; none
     // fails every check.
     LocalFolderCheck checkLocalFolders;
+    // Reads a rule-template file the user imports, on a worker; none reads it with
+    // readRuleTemplateFile.
+    RuleFileReader readRuleFile;
     // Tells whether the volume of the application folder compares names by case.
     std::shared_ptr<const VolumeProperties> volumes;
     std::shared_ptr<Clock> clock;

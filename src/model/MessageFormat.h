@@ -2,6 +2,7 @@
 
 #include "core/LocalizedText.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,11 @@ inline QString formatMessage(const QString& format, const QString& value) {
 }
 // "%d" takes the number.
 QString formatMessage(const QString& format, int number);
+// Each "%d" takes the next number: "%d protections · %d exclusions".
+QString formatMessage(const QString& format, int first, int second);
+// One pass over the format: each "%@" takes the next value and each "%d" the next number, so a
+// value holding "%d" stays as it is ("%@ (%d règles)").
+QString fillMessage(const QString& format, const QStringList& values, const QList<qint64>& numbers);
 // "%lld" takes the count, written in full whatever its size.
 QString formatCount(const QString& format, qint64 count);
 

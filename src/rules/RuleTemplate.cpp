@@ -18,12 +18,6 @@ constexpr char16_t suggestedPrefix[] = u"suggested.";
     throw RuleTemplateError(RuleTemplateError::Case::invalid);
 }
 
-bool isValidName(const QString& name) {
-    const QString trimmed = unicode::trimmedWhitespaceAndNewlines(name);
-    return !trimmed.isEmpty() && unicode::graphemeCount(trimmed) <= maximumRuleTemplateNameLength &&
-           !unicode::containsControlCharacters(trimmed);
-}
-
 template <class Rule>
 bool idsAreDistinct(const std::vector<Rule>& rules) {
     QSet<QString> seen;
@@ -36,6 +30,12 @@ bool idsAreDistinct(const std::vector<Rule>& rules) {
 }
 
 } // namespace
+
+bool isValidRuleTemplateName(const QString& name) {
+    const QString trimmed = unicode::trimmedWhitespaceAndNewlines(name);
+    return !trimmed.isEmpty() && unicode::graphemeCount(trimmed) <= maximumRuleTemplateNameLength &&
+           !unicode::containsControlCharacters(trimmed);
+}
 
 QString RuleTemplateError::description() const {
     switch (m_case) {
@@ -88,7 +88,7 @@ std::vector<ProtectionRule> RuleTemplate::profileProtectionRules() const {
 }
 
 void RuleTemplate::validate() const {
-    if (!isValidName(name))
+    if (!isValidRuleTemplateName(name))
         throwInvalid();
     if (protectionRules.size() + exclusionRules.size() >
         static_cast<std::size_t>(maximumRuleTemplateRuleCount))

@@ -68,6 +68,10 @@ struct RuleTemplate {
     friend bool operator==(const RuleTemplate& a, const RuleTemplate& b);
 };
 
+// The name rule of every template: trimmed of white space and line breaks, 1 to 100 grapheme
+// clusters (an emoji sequence counts once), no control character.
+bool isValidRuleTemplateName(const QString& name);
+
 // At most 100 templates, distinct ids, each valid; throws RuleTemplateError::invalid.
 void validateRuleTemplates(const std::vector<RuleTemplate>& templates);
 // The existing templates, then the incoming ones whose id none of the existing has, cut to

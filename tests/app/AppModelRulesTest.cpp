@@ -1,10 +1,16 @@
 #include "app/RulesTestFixture.h"
 #include "rules/RuleTemplateFile.h"
+#include "support/WaitFor.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace vistrel {
 namespace {
@@ -409,7 +415,7 @@ TEST(AppModelRuleTemplatesTest, ExportedRulesImportAsTheSameTemplate) {
     file.write(exported.bytes);
     file.close();
 
-    const auto imported = r.model->importRuleTemplate(path);
+    const auto imported = testing::waitFor(r.model->importRuleTemplate(path));
     ASSERT_TRUE(imported);
     EXPECT_EQ(imported->name, longName.left(200));
     EXPECT_EQ(exported.fileName, RuleTemplateFile::fileName(*imported));
@@ -422,22 +428,156 @@ TEST(AppModelRuleTemplatesTest, ExportedRulesImportAsTheSameTemplate) {
     EXPECT_FALSE(r.model->errorMessage());
 }
 
-TEST(AppModelRuleTemplatesTest, ImportFailuresShowTheirText) {
+const QString invalidText =
+    QStringLiteral("Ce fichier de règles n’est pas valide. Aucune règle n’a été ajoutée.");
+const QString unreadableText = QStringLiteral("Le fichier de règles n’a pas pu être lu.");
+
+// A valid rule-template file with `change` made to its JSON object.
+QByteArray ruleFile(const std::function<void(QJsonObject&)>& change = {}) {
+    QJsonObject exclusion{{QStringLiteral("id"), QStringLiteral("custom.cache")},
+                          {QStringLiteral("kind"), QStringLiteral("directoryName")},
+                          {QStringLiteral("pattern"), QStringLiteral("cache")},
+                          {QStringLiteral("isEnabled"), true}};
+    QJsonObject file{{QStringLiteral("format"), QStringLiteral("Vistrel.rules")},
+                     {QStringLiteral("schemaVersion"), 1},
+                     {QStringLiteral("name"), QStringLiteral("Modèle")},
+                     {QStringLiteral("protectionRules"), QJsonArray{}},
+                     {QStringLiteral("exclusionRules"), QJsonArray{exclusion}}};
+    if (change)
+        change(file);
+    return QJsonDocument(file).toJson();
+}
+
+QJsonArray exclusions(int count) {
+    QJsonArray rules;
+    for (int i = 0; i < count; ++i)
+        rules.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("custom.%1").arg(i)},
+                                 {QStringLiteral("kind"), QStringLiteral("fileName")},
+                                 {QStringLiteral("pattern"), QStringLiteral("f%1").arg(i)},
+                                 {QStringLiteral("isEnabled"), true}});
+    return rules;
+}
+
+TEST(AppModelRuleTemplatesTest, ImportRefusesEveryBadFileWithItsText) {
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString& name, const QByteArray& bytes) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const QByteArray valid = ruleFile();
+    QString longName;
+    for (int i = 0; i < 101; ++i)
+        longName += QStringLiteral("a");
+
+    const QString fifo = folder.filePath(QStringLiteral("fifo.vistrelrules"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString fifoLink = folder.filePath(QStringLiteral("link-to-fifo.vistrelrules"));
+    ASSERT_TRUE(QFile::link(fifo, fifoLink));
+    QLocalServer socket;
+    ASSERT_TRUE(socket.listen(folder.filePath(QStringLiteral("socket"))));
+    QDir(folder.path()).mkdir(QStringLiteral("folder.vistrelrules"));
+
+    const std::vector<std::pair<QString, QString>> cases{
+        {write(QStringLiteral("big"), QByteArray(RuleTemplateFile::maximumFileBytes + 1, ' ')),
+         invalidText},
+        {write(QStringLiteral("empty"), {}), invalidText},
+        {write(QStringLiteral("cut"), valid.left(valid.size() / 2)), invalidText},
+        {write(QStringLiteral("unknown-key"),
+               ruleFile([](QJsonObject& o) { o.insert(QStringLiteral("extra"), 1); })),
+         invalidText},
+        {write(QStringLiteral("reserved-id"), ruleFile([](QJsonObject& o) {
+                   QJsonArray rules = exclusions(1);
+                   QJsonObject rule = rules.first().toObject();
+                   rule.insert(QStringLiteral("id"), QStringLiteral("suggested.editors..idea"));
+                   o.insert(QStringLiteral("exclusionRules"), QJsonArray{rule});
+               })),
+         invalidText},
+        {write(QStringLiteral("501-rules"), ruleFile([](QJsonObject& o) {
+                   o.insert(QStringLiteral("exclusionRules"), exclusions(501));
+               })),
+         invalidText},
+        {write(QStringLiteral("long-name"),
+               ruleFile([&](QJsonObject& o) { o.insert(QStringLiteral("name"), longName); })),
+         invalidText},
+        {write(QStringLiteral("control-name"), ruleFile([](QJsonObject& o) {
+                   o.insert(QStringLiteral("name"), QStringLiteral("a\u001Bb"));
+               })),
+         invalidText},
+        {fifo, unreadableText},
+        {fifoLink, unreadableText},
+        {folder.filePath(QStringLiteral("folder.vistrelrules")), unreadableText},
+        {QStringLiteral("/dev/zero"), unreadableText},
+        {socket.fullServerName(), unreadableText},
+        {folder.filePath(QStringLiteral("gone.vistrelrules")), unreadableText},
+    };
+    RulesModel r;
+    for (const auto& [path, text] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        AppModelTestAccess(*r.model).setErrorMessage(std::nullopt);
+        // A FIFO opened for reading would wait here for a writer that never comes.
+        EXPECT_FALSE(testing::waitFor(r.model->importRuleTemplate(path)));
+        EXPECT_EQ(r.model->errorMessage(), text);
+        EXPECT_TRUE(r.model->ruleTemplates().empty());
+        EXPECT_EQ(r.model->profile(), r.profile);
+    }
+
+    // At the limit itself the file is read whole: 500 rules, padded to 1,048,576 bytes.
+    QByteArray atLimit = ruleFile(
+        [](QJsonObject& o) { o.insert(QStringLiteral("exclusionRules"), exclusions(500)); });
+    atLimit.append(QByteArray(RuleTemplateFile::maximumFileBytes - atLimit.size(), ' '));
+    AppModelTestAccess(*r.model).setErrorMessage(std::nullopt);
+    const auto imported =
+        testing::waitFor(r.model->importRuleTemplate(write(QStringLiteral("limit"), atLimit)));
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->exclusionRules.size(), 500u);
+    EXPECT_FALSE(r.model->errorMessage());
+}
+
+TEST(AppModelRuleTemplatesTest, ExportWritesWholeFilesAndReplacesALinkRatherThanItsTarget) {
     RulesModel r;
     QTemporaryDir folder;
-    const QString oversized = folder.filePath(QStringLiteral("big.vistrelrules"));
-    QFile file(oversized);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(RuleTemplateFile::maximumFileBytes + 1, ' '));
-    file.close();
-    EXPECT_FALSE(r.model->importRuleTemplate(oversized));
-    EXPECT_EQ(
-        r.model->errorMessage(),
-        QStringLiteral("Ce fichier de règles n’est pas valide. Aucune règle n’a été ajoutée."));
+    const QString kept = folder.filePath(QStringLiteral("kept.txt"));
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    const QString link = folder.filePath(QStringLiteral("rules.vistrelrules"));
+    ASSERT_TRUE(QFile::link(kept, link));
+    EXPECT_TRUE(testing::waitFor(r.model->exportRuleFile(QByteArray("rules"), link)));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    QFile written(link);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("rules"));
+    QFile untouched(kept);
+    ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
+    EXPECT_EQ(untouched.readAll(), QByteArray("kept"));
+    EXPECT_FALSE(r.model->errorMessage());
 
-    AppModelTestAccess(*r.model).setErrorMessage(std::nullopt);
-    EXPECT_FALSE(r.model->importRuleTemplate(folder.filePath(QStringLiteral("gone.vistrelrules"))));
-    EXPECT_EQ(r.model->errorMessage(), QStringLiteral("Le fichier de règles n’a pas pu être lu."));
+    // A folder where the file should go: refused with the text, the folder left as it was.
+    const QString taken = folder.filePath(QStringLiteral("taken.vistrelrules"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.vistrelrules")));
+    EXPECT_FALSE(testing::waitFor(r.model->exportRuleFile(QByteArray("rules"), taken)));
+    EXPECT_TRUE(QFileInfo(taken).isDir());
+    EXPECT_EQ(r.model->errorMessage(),
+              QStringLiteral("Le fichier de règles n’a pas pu être enregistré."));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST(AppModelRuleTemplatesTest, ApplyingAnswersWhetherTheSheetMayClose) {
+    RulesModel r;
+    const RuleTemplate applied = sampleTemplate();
+    const auto items = applicationItems(applied, r.model->profile(), false);
+    AppModelTestAccess(*r.model).setPhase(AppPhase::Kind::analyzing);
+    EXPECT_FALSE(r.model->applyRuleTemplate(items, applied.name));
+    EXPECT_EQ(r.model->profile(), r.profile);
+    AppModelTestAccess(*r.model).setPhase(AppPhase::Kind::ready);
+    EXPECT_FALSE(r.model->applyRuleTemplate({}, applied.name));
+    EXPECT_TRUE(r.model->applyRuleTemplate(items, applied.name));
+    EXPECT_NE(r.model->profile(), r.profile);
 }
 
 } // namespace

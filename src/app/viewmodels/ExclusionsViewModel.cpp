@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
+#include "model/RuleChangeSummary.h"
 
 namespace vistrel {
 
@@ -27,6 +28,12 @@ OwnExclusionsModel::OwnExclusionsModel(AppModel& model, QObject* parent)
     , m_model(model) {
     sync();
     connect(&model, &AppModel::profileChanged, this, &OwnExclusionsModel::sync);
+    connect(&model, &AppModel::ruleChangeChanged, this, &OwnExclusionsModel::followRuleChange);
+}
+
+void OwnExclusionsModel::followRuleChange() {
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {changeBadgeRole});
 }
 
 void OwnExclusionsModel::sync() {
@@ -57,6 +64,8 @@ QVariant OwnExclusionsModel::data(const QModelIndex& index, int role) const {
         return rule.id;
     case kindRole:
         return int(rule.kind);
+    case changeBadgeRole:
+        return ruleChangeBadgeText(ruleChangeBadge(m_model.ruleChange(), {rule.id}));
     default:
         return {};
     }
@@ -73,6 +82,7 @@ QHash<int, QByteArray> OwnExclusionsModel::roleNames() const {
     QHash<int, QByteArray> names = QAbstractListModel::roleNames();
     names.insert(idRole, "id");
     names.insert(kindRole, "kind");
+    names.insert(changeBadgeRole, "changeBadge");
     return names;
 }
 
@@ -82,7 +92,7 @@ ExclusionsViewModel::ExclusionsViewModel(AppModel& model, QObject* parent)
     , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::profilesChanged,
                     &AppModel::selectedProfileIDChanged, &AppModel::phaseChanged,
-                    &AppModel::isTerminatingChanged);
+                    &AppModel::isTerminatingChanged, &AppModel::ruleChangeChanged);
 }
 
 ExclusionsViewModel::~ExclusionsViewModel() = default;
@@ -100,6 +110,15 @@ ExclusionsViewModel::State ExclusionsViewModel::project(const AppModel& model) {
             ++state.ownCount;
         else if (rule.isEnabled)
             state.suggestionsEnabled[std::size_t(*group)] = true;
+    }
+    if (model.ruleChange()) {
+        for (const ExclusionSuggestion group : allExclusionSuggestions) {
+            QStringList ids;
+            for (const ExclusionRule& rule : suggestionRules(group))
+                ids.append(rule.id);
+            state.suggestionBadges[std::size_t(group)] =
+                ruleChangeBadgeText(ruleChangeBadge(model.ruleChange(), ids));
+        }
     }
     return state;
 }

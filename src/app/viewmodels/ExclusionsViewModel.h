@@ -23,6 +23,9 @@ public:
     enum Role {
         idRole = Qt::UserRole + 1,
         kindRole, // ProtectionRuleKind as int
+        // The French key of the mark after a template or a removal ("Nouveau", "Réactivée"),
+        // empty for none.
+        changeBadgeRole,
     };
 
     explicit OwnExclusionsModel(AppModel& model, QObject* parent = nullptr);
@@ -36,6 +39,7 @@ public:
 
 private:
     void sync();
+    void followRuleChange();
 
     AppModel& m_model;
     std::vector<ExclusionRule> m_rows;
@@ -54,6 +58,8 @@ public:
         bool canEdit = false;
         // A group shows on while one of its presets is on.
         std::array<bool, 4> suggestionsEnabled{};
+        // The mark of each group's row after a rule change (a French key, empty for none).
+        std::array<QString, 4> suggestionBadges{};
         bool showsRemoteExcludedItems = false;
         int ownCount = 0;
 

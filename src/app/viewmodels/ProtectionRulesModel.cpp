@@ -1,6 +1,7 @@
 #include "app/viewmodels/ProtectionRulesModel.h"
 
 #include "app/AppModel.h"
+#include "model/RuleChangeSummary.h"
 
 namespace vistrel {
 
@@ -11,6 +12,12 @@ ProtectionRulesModel::ProtectionRulesModel(AppModel& model, ProtectionCategory c
     , m_category(category) {
     sync();
     connect(&model, &AppModel::profileChanged, this, &ProtectionRulesModel::sync);
+    connect(&model, &AppModel::ruleChangeChanged, this, &ProtectionRulesModel::followRuleChange);
+}
+
+void ProtectionRulesModel::followRuleChange() {
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {changeBadgeRole});
 }
 
 void ProtectionRulesModel::sync() {
@@ -51,6 +58,8 @@ QVariant ProtectionRulesModel::data(const QModelIndex& index, int role) const {
         return int(rule.kind);
     case symbolNameRole:
         return rule.symbolName();
+    case changeBadgeRole:
+        return ruleChangeBadgeText(ruleChangeBadge(m_model.ruleChange(), {rule.id}));
     default:
         return {};
     }
@@ -72,6 +81,7 @@ QHash<int, QByteArray> ProtectionRulesModel::roleNames() const {
     names.insert(patternLineRole, "patternLine");
     names.insert(kindRole, "kind");
     names.insert(symbolNameRole, "symbolName");
+    names.insert(changeBadgeRole, "changeBadge");
     return names;
 }
 

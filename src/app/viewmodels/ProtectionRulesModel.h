@@ -23,6 +23,9 @@ public:
         patternLineRole,
         kindRole,       // ProtectionRuleKind as int
         symbolNameRole, // ProtectionRule::symbolName
+        // The French key of the mark after a template or a removal ("Nouveau", "Réactivée"),
+        // empty for none.
+        changeBadgeRole,
     };
 
     ProtectionRulesModel(AppModel& model, ProtectionCategory category, QObject* parent = nullptr);
@@ -37,6 +40,7 @@ public:
 
 private:
     void sync();
+    void followRuleChange();
 
     AppModel& m_model;
     ProtectionCategory m_category;

@@ -14,6 +14,7 @@
 #include "app/viewmodels/ManualDeploymentViewModel.h"
 #include "app/viewmodels/ProfileEditorViewModel.h"
 #include "app/viewmodels/RemoteHousekeepingViewModel.h"
+#include "app/viewmodels/RuleTemplatesViewModel.h"
 #include "app/viewmodels/RulesViewModel.h"
 #include "app/viewmodels/SaveChangesViewModel.h"
 #include "app/viewmodels/SessionProtectionsViewModel.h"
@@ -45,6 +46,10 @@ RemoteHousekeepingViewModel* ViewModelFactory::remoteHousekeeping(QObject* owner
 
 HistoryViewModel* ViewModelFactory::history(QObject* owner) const {
     return new HistoryViewModel(m_model, owner);
+}
+
+RuleTemplatesViewModel* ViewModelFactory::ruleTemplates(QObject* owner) const {
+    return new RuleTemplatesViewModel(m_model, owner);
 }
 
 RulesViewModel* ViewModelFactory::rules(QObject* owner) const {

@@ -19,6 +19,7 @@ class HistoryViewModel;
 class ManualDeploymentViewModel;
 class ProfileEditorViewModel;
 class RemoteHousekeepingViewModel;
+class RuleTemplatesViewModel;
 class RulesViewModel;
 class SessionProtectionsViewModel;
 class SyncViewModel;
@@ -44,6 +45,8 @@ public:
     HistoryViewModel* history(QObject* owner) const;
     // The profile editor's "Protections", "Exclusions" and "Cette session" pages.
     RulesViewModel* rules(QObject* owner) const;
+    // The rule templates' menu, sheets and change banner of one rule page.
+    RuleTemplatesViewModel* ruleTemplates(QObject* owner) const;
     ExclusionsViewModel* exclusions(QObject* owner) const;
     SessionProtectionsViewModel* sessionProtections(QObject* owner) const;
     ManualDeploymentViewModel* manualDeployment(QObject* owner) const;

@@ -174,6 +174,7 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          {},
          "M5.5 3h13A2.5 2.5 0 0 1 21 5.5v13a2.5 2.5 0 0 1-2.5 2.5h-13A2.5 2.5 0 0 1 3 18.5v-13A2.5 "
          "2.5 0 0 1 5.5 3z"},
+        {"xmark.circle.fill", {}, "", ring, "M8.5 8.5l7 7M15.5 8.5l-7 7"},
         // The data page, its sheets, the reset and vanished-library sheets.
         {"folder.badge.plus",
          {},
@@ -217,7 +218,6 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
         {"square.stack.3d.up",
          {},
          "M12 3l9 4.5-9 4.5-9-4.5z M3 12l9 4.5 9-4.5 M3 16.5l9 4.5 9-4.5"},
-        {"xmark.circle.fill", {}, "", ring, "M8.5 8.5l7 7M15.5 8.5l-7 7"},
         // The remote-change card.
         {"exclamationmark.arrow.triangle.2.circlepath",
          {},
@@ -377,6 +377,8 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          {},
          "M3 6h18a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H3a1 1 0 0 1-1-1V7a1 1 0 0 1 1-1z M6 10h1M10 "
          "10h1M14 10h1M18 10h1M6 14h1M18 14h1M9.5 14h5"},
+        // The rule templates' menu, banner and sheets.
+        {"pencil", {}, "M16.5 3.5a2.1 2.1 0 0 1 3 3L8 18l-4 1 1-4z M14.5 5.5l3 3"},
     }};
     return table;
 }

@@ -142,8 +142,10 @@ enum class Symbol {
     squareAndPencil,      // "square.and.pencil"
     boltHorizontalCircle, // "bolt.horizontal.circle"
     keyboard,             // "keyboard"
+    // The rule templates' menu, banner and sheets.
+    pencil, // "pencil"
 };
-inline constexpr int symbolCount = 118;
+inline constexpr int symbolCount = 119;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

@@ -18,6 +18,7 @@
 #include "ui/profiles/ProfileDeploymentView.h"
 #include "ui/profiles/ProfileEditorParts.h"
 #include "ui/rules/ExclusionsView.h"
+#include "ui/rules/RuleTemplatesMenu.h"
 #include "ui/rules/RulesView.h"
 #include "ui/rules/SessionProtectionsView.h"
 
@@ -160,12 +161,20 @@ QWidget* ProfileView::makePage(ProfilePage page, const ViewModelFactory& factory
     case ProfilePage::deployment:
         made = new ProfileDeploymentView(*m_viewModel);
         break;
-    case ProfilePage::protections:
-        made = new RulesView(*factory.rules(this));
+    case ProfilePage::protections: {
+        auto* rules = new RulesView(*factory.rules(this));
+        placeRuleTemplates(*factory.ruleTemplates(this), page, rules->bannerSlot(),
+                           rules->templatesSlot());
+        made = rules;
         break;
-    case ProfilePage::exclusions:
-        made = new ExclusionsView(*factory.exclusions(this));
+    }
+    case ProfilePage::exclusions: {
+        auto* exclusions = new ExclusionsView(*factory.exclusions(this));
+        placeRuleTemplates(*factory.ruleTemplates(this), page, exclusions->bannerSlot(),
+                           exclusions->templatesSlot());
+        made = exclusions;
         break;
+    }
     case ProfilePage::session: {
         auto* session = new SessionProtectionsView(*factory.sessionProtections(this));
         session->confirmationSlot()->addWidget(

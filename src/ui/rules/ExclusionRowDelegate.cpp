@@ -5,6 +5,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/Switch.h"
+#include "ui/rules/RuleChangeBadge.h"
 #include "ui/rules/RulePageParts.h"
 
 #include <QPainter>
@@ -97,7 +98,9 @@ void ExclusionRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                          chipHPad, chipVPad, rowPainting::tagHeight(chip, chipVPad) / 2.0);
 
     const int left = chipArea.right() + 1 + spacing;
-    const int right = remove.left() - minimumSpacer;
+    const int right = paintChangeBadge(*painter, row, remove.left() - minimumSpacer,
+                                       index.data(OwnExclusionsModel::changeBadgeRole).toString(),
+                                       view(), palette);
     rowPainting::drawElided(*painter,
                             QRect(left, row.top(), std::max(0, right - left), row.height()),
                             index.data().toString(), patternFont(view()),

@@ -13,6 +13,7 @@
 #include "ui/rules/ExclusionRowDelegate.h"
 #include "ui/rules/RowList.h"
 #include "ui/rules/RuleAlert.h"
+#include "ui/rules/RuleChangeBadge.h"
 #include "ui/rules/RulePageParts.h"
 
 #include <QEvent>
@@ -98,6 +99,9 @@ Card* ExclusionsView::buildSuggestionsCard() {
         texts->addWidget(patterns);
         row->addLayout(texts, 1);
         row->addSpacing(12);
+        auto* badge = new RuleChangeBadge;
+        m_suggestionBadges[std::size_t(group)] = badge;
+        row->addWidget(badge, 0, Qt::AlignTop);
         auto* toggle = new Switch(QString(), SwitchTint::brandBlue);
         toggle->setObjectName(QStringLiteral("suggestion-") + rawValue(group));
         toggle->setLabelHidden(true);
@@ -212,6 +216,7 @@ void ExclusionsView::follow() {
         toggle->setChecked(state.suggestionsEnabled[std::size_t(group)]);
         toggle->setEnabled(state.canEdit);
         toggle->setLabel(environmentText(this, suggestionTitle(group)));
+        m_suggestionBadges[std::size_t(group)]->setKey(state.suggestionBadges[std::size_t(group)]);
     }
     const bool empty = m_own->rowCount() == 0;
     m_empty->setVisible(empty);

@@ -21,6 +21,7 @@ class KeyLabel;
 class ManualActionButton;
 class ProfilePageHeader;
 class RowList;
+class RuleChangeBadge;
 class Switch;
 
 // The "Exclusions" page of a profile: the four preset groups, each switched as a whole; the
@@ -42,6 +43,9 @@ public:
 
     ProfilePageHeader* header() const { return m_header; }
     Switch* suggestionSwitch(ExclusionSuggestion group) const;
+    RuleChangeBadge* suggestionBadge(ExclusionSuggestion group) const {
+        return m_suggestionBadges[std::size_t(group)];
+    }
     ManualActionButton* addButton() const { return m_add; }
     KeyLabel* emptyText() const { return m_empty; }
     RowList* ownExclusions() const { return m_list; }
@@ -70,6 +74,7 @@ private:
     QHBoxLayout* m_templatesSlot = nullptr;
     ProfilePageHeader* m_header = nullptr;
     std::array<Switch*, 4> m_suggestions{};
+    std::array<RuleChangeBadge*, 4> m_suggestionBadges{};
     ManualActionButton* m_add = nullptr;
     KeyLabel* m_empty = nullptr;
     RowList* m_list = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/rules/RulePageParts.h"
 
+#include "app/viewmodels/RuleApplicationModel.h"
 #include "core/LocalizedText.h"
 #include "model/MessageFormat.h"
 #include "ui/design/DesignEnvironment.h"
@@ -149,19 +150,7 @@ QHBoxLayout* sheetButtonRow(QWidget* sheet, QPushButton*& cancel, QPushButton*& 
 }
 
 QString ruleKindLabel(ProtectionRuleKind kind) {
-    switch (kind) {
-    case ProtectionRuleKind::exactFile:
-        return Fr::text("Un fichier précis");
-    case ProtectionRuleKind::directoryPath:
-        return Fr::text("Un dossier et son contenu");
-    case ProtectionRuleKind::directoryName:
-        return Fr::text("Tous les dossiers de ce nom");
-    case ProtectionRuleKind::fileName:
-        return Fr::text("Tous les fichiers de ce nom");
-    case ProtectionRuleKind::fileExtension:
-        return Fr::text("Un type de fichier");
-    }
-    return {};
+    return RuleApplicationModel::kindText(kind);
 }
 
 QString ruleKindPlaceholder(ProtectionRuleKind kind) {

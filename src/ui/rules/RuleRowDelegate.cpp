@@ -6,6 +6,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/Switch.h"
+#include "ui/rules/RuleChangeBadge.h"
 #include "ui/rules/RulePageParts.h"
 
 #include <QPainter>
@@ -182,6 +183,9 @@ void RuleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->restore();
         right = options.left() - minimumSpacer;
     }
+    right = paintChangeBadge(*painter, row, right,
+                             index.data(ProtectionRulesModel::changeBadgeRole).toString(), view(),
+                             palette);
 
     const int left = icon.right() + 1 + spacing;
     const int width = std::max(0, right - left);

@@ -173,9 +173,25 @@ TEST(GlyphTest, EveryGlyphAndSymbolStaysInsideTheBox) {
             << name;
         EXPECT_EQ(symbolFromRawValue(rawValue(symbol)), symbol);
     }
-    EXPECT_EQ(rawValue(Symbol::chevronLeft), QStringLiteral("chevron.left"));
-    EXPECT_EQ(rawValue(Symbol::arrowTriangle2Circlepath),
-              QStringLiteral("arrow.triangle.2.circlepath"));
+    // Each name where the table and the enumeration can fall out of step: the ends of each
+    // screen's group. One entry out of place shifts every symbol after it.
+    const std::pair<Symbol, const char*> named[] = {
+        {Symbol::chevronLeft, "chevron.left"},
+        {Symbol::arrowTriangle2Circlepath, "arrow.triangle.2.circlepath"},
+        {Symbol::minusCircle, "minus.circle"},
+        {Symbol::square, "square"},
+        {Symbol::xmarkCircleFill, "xmark.circle.fill"},
+        {Symbol::folderBadgePlus, "folder.badge.plus"},
+        {Symbol::squareAndArrowUp, "square.and.arrow.up"},
+        {Symbol::squareStack3dUp, "square.stack.3d.up"},
+        {Symbol::exclamationmarkArrowTriangle2Circlepath,
+         "exclamationmark.arrow.triangle.2.circlepath"},
+        {Symbol::xmark, "xmark"},
+        {Symbol::keyboard, "keyboard"},
+        {Symbol::pencil, "pencil"},
+    };
+    for (const auto& [symbol, name] : named)
+        EXPECT_EQ(rawValue(symbol), QString::fromLatin1(name));
     EXPECT_FALSE(symbolFromRawValue(QStringLiteral("chevron.up.chevron.down")));
     EXPECT_FALSE(manualGlyphFromRawValue(QStringLiteral("File")));
 }

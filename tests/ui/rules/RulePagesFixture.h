@@ -5,6 +5,7 @@
 #include "app/GatedListing.h"
 #include "app/RulesTestFixture.h"
 #include "app/viewmodels/ExclusionsViewModel.h"
+#include "app/viewmodels/RuleTemplatesViewModel.h"
 #include "app/viewmodels/RulesViewModel.h"
 #include "app/viewmodels/SessionProtectionsViewModel.h"
 #include "core/TaskHandle.h"
@@ -16,6 +17,7 @@
 #include "ui/rules/ExclusionsView.h"
 #include "ui/rules/RowList.h"
 #include "ui/rules/RulePageParts.h"
+#include "ui/rules/RuleTemplatesMenu.h"
 #include "ui/rules/RulesView.h"
 #include "ui/rules/SessionProtectionsView.h"
 
@@ -43,6 +45,7 @@ protected:
         services.services.transportFactory = gatedListingFactory(served);
         services.services.openFilePicker = filePicker;
         services.services.folderChooser = folderChooser;
+        services.services.saveFilePicker = savePicker;
     }
     void TearDown() override {
         closeWindow();
@@ -62,6 +65,19 @@ protected:
         access.setPasswordInput(QStringLiteral("secret"));
     }
     AppModelTestAccess access() { return AppModelTestAccess(*model); }
+
+    // The page's rule templates menu and change banner, placed as the profile editor does.
+    template <class Page>
+    RuleTemplatesMenu* placeTemplates(Page* page, ProfilePage which) {
+        auto* made = new RuleTemplatesViewModel(*model);
+        templatesViewModel.reset(made);
+        placeRuleTemplates(*made, which, page->bannerSlot(), page->templatesSlot());
+        settle();
+        return page->template findChild<RuleTemplatesMenu*>();
+    }
+    RuleTemplatesViewModel& templates() {
+        return *static_cast<RuleTemplatesViewModel*>(templatesViewModel.get());
+    }
 
     RulesView* openRules(QSize size = QSize(860, 1400)) {
         auto* made = new RulesViewModel(*model);
@@ -119,9 +135,11 @@ protected:
     std::shared_ptr<GatedListing> served = std::make_shared<GatedListing>();
     std::shared_ptr<FakeOpenFilePicker> filePicker = std::make_shared<FakeOpenFilePicker>();
     std::shared_ptr<FakeFolderChooser> folderChooser = std::make_shared<FakeFolderChooser>();
+    std::shared_ptr<FakeSaveFilePicker> savePicker = std::make_shared<FakeSaveFilePicker>();
     SyncProfile profile{QUuid(), QString()};
     std::unique_ptr<AppModel> model;
     std::unique_ptr<QObject> viewModel;
+    std::unique_ptr<QObject> templatesViewModel;
     std::unique_ptr<QWidget> window;
 
 private:
@@ -145,6 +163,7 @@ private:
         window.reset();
         settle();
         viewModel.reset();
+        templatesViewModel.reset();
     }
 };
 

@@ -1,0 +1,241 @@
+// The rule templates' menu, apply sheet, banner and sheet identities without their widgets,
+// and the apply preview as an item model that follows the profile and the mode by rows.
+#include "app/viewmodels/RuleTemplatesViewModel.h"
+
+#include "app/RulesTestFixture.h"
+#include "app/viewmodels/RuleApplicationModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using testing::customRule;
+using testing::RulesModel;
+using Item = RuleTemplatesViewModel::MenuItem;
+using Status = RuleApplicationItem::Status;
+using VM = RuleTemplatesViewModel;
+
+RuleTemplate twoRuleTemplate(const QString& name = QStringLiteral("WordPress maison")) {
+    return RuleTemplate::make(
+        QUuid::fromString(QStringLiteral("{6f1c2a3e-0000-4000-8000-000000000001}")), name,
+        {customRule(QStringLiteral("custom.cfg"), QStringLiteral("wp-config.php"))},
+        {ExclusionRule{QStringLiteral("custom.cache"), ProtectionRuleKind::directoryName,
+                       QStringLiteral("cache"), true}},
+        Date{790000000});
+}
+
+std::vector<Item::Kind> kinds(const std::vector<Item>& items) {
+    std::vector<Item::Kind> result;
+    for (const Item& item : items)
+        result.push_back(item.kind);
+    return result;
+}
+
+const Item& find(const std::vector<Item>& items, Item::Kind kind) {
+    return *std::find_if(items.begin(), items.end(),
+                         [kind](const Item& item) { return item.kind == kind; });
+}
+
+TEST(RuleTemplatesMenuTest, ItemsFollowTheTemplatesAndTheCustomRules) {
+    using K = Item::Kind;
+    const std::vector<K> withoutTemplates{
+        K::header,  K::applySuggestion, K::applySuggestion, K::applySuggestion, K::divider,
+        K::save,    K::manage,          K::divider,         K::import,          K::exportRules,
+        K::divider, K::header,          K::remove};
+    std::vector<K> withTemplates{K::header, K::applyTemplate, K::applyTemplate};
+    withTemplates.insert(withTemplates.end(), withoutTemplates.begin(), withoutTemplates.end());
+
+    VM::State state;
+    state.canEdit = true;
+    std::vector<Item> items = VM::menuItems(state);
+    EXPECT_EQ(kinds(items), withoutTemplates);
+    EXPECT_EQ(items.front().text, QStringLiteral("Suggestions Vistrel"));
+    EXPECT_FALSE(items.front().enabled);
+    EXPECT_FALSE(find(items, K::manage).enabled);
+    EXPECT_FALSE(find(items, K::remove).enabled);
+    EXPECT_TRUE(find(items, K::save).enabled);
+
+    state.templates = {VM::TemplateEntry{QUuid::createUuid(), QStringLiteral("Un"), 1, 0},
+                       VM::TemplateEntry{QUuid::createUuid(), QStringLiteral("%@ %d"), 0, 0}};
+    state.customExclusionCount = 1;
+    items = VM::menuItems(state);
+    EXPECT_EQ(kinds(items), withTemplates);
+    EXPECT_EQ(items[0].text, QStringLiteral("Appliquer un modèle"));
+    EXPECT_EQ(items[1].text, QStringLiteral("Un (1 règle)"));
+    EXPECT_EQ(items[1].templateID, state.templates[0].id);
+    // A name that looks like a format stays as typed; a template without a rule says 0.
+    EXPECT_EQ(items[2].text, QStringLiteral("%@ %d (0 règles)"));
+    EXPECT_TRUE(find(items, K::manage).enabled);
+    EXPECT_TRUE(find(items, K::remove).enabled);
+
+    // Busy: the whole button waits (its state), the entries keep their own rules.
+    state.canEdit = false;
+    EXPECT_EQ(VM::menuItems(state), items);
+}
+
+TEST(RuleTemplatesMenuTest, SuggestionEntriesAreNamedInTheLanguage) {
+    VM::State state;
+    state.language = AppLanguage::english;
+    const std::vector<Item> items = VM::menuItems(state);
+    std::vector<RuleTemplateSuggestion> listed;
+    for (const Item& item : items) {
+        if (item.kind != Item::Kind::applySuggestion)
+            continue;
+        listed.push_back(*item.suggestion);
+        const RuleTemplate built = suggestionTemplate(*item.suggestion, AppLanguage::english);
+        EXPECT_TRUE(item.text.startsWith(built.name)) << item.text.toStdString();
+    }
+    EXPECT_EQ(listed, std::vector<RuleTemplateSuggestion>(allRuleTemplateSuggestions.begin(),
+                                                          allRuleTemplateSuggestions.end()));
+}
+
+TEST(RuleTemplateSheetTest, IdentityTellsTemplatesAndModesApart) {
+    const RuleTemplate t = twoRuleTemplate();
+    EXPECT_EQ(RuleTemplateSheet::apply(t, false).id(),
+              QStringLiteral("apply:6F1C2A3E-0000-4000-8000-000000000001:false"));
+    EXPECT_EQ(RuleTemplateSheet::apply(t, true).id(),
+              QStringLiteral("apply:6F1C2A3E-0000-4000-8000-000000000001:true"));
+    EXPECT_EQ((RuleTemplateSheet{RuleTemplateSheet::Kind::save, {}, false}.id()),
+              QStringLiteral("save"));
+    EXPECT_EQ((RuleTemplateSheet{RuleTemplateSheet::Kind::manage, {}, false}.id()),
+              QStringLiteral("manage"));
+    EXPECT_EQ((RuleTemplateSheet{RuleTemplateSheet::Kind::remove, {}, false}.id()),
+              QStringLiteral("remove"));
+}
+
+TEST(RuleApplySelectionTest, CountsAndTitlesFollowTicksAndMode) {
+    const auto item = [](const char* id, Status status) {
+        return RuleApplicationItem{QString::fromLatin1(id),
+                                   customRule(QStringLiteral("x"), QStringLiteral("x")), status};
+    };
+    const std::vector<RuleApplicationItem> items{
+        item("protection:a", Status::new_), item("protection:b", Status::disabledInProfile),
+        item("protection:c", Status::present), item("remove-protection:d", Status::removed)};
+    const struct {
+        const char* name;
+        std::set<QString> skipped;
+        bool replacing;
+        int add, remove;
+        QString title;
+    } cases[] = {
+        {"adding, all ticked", {}, false, 2, 1, QStringLiteral("Ajouter 2 règles")},
+        {"one unticked",
+         {QStringLiteral("protection:a")},
+         false,
+         1,
+         1,
+         QStringLiteral("Ajouter 1 règle")},
+        {"both unticked",
+         {QStringLiteral("protection:a"), QStringLiteral("protection:b")},
+         false,
+         0,
+         1,
+         QStringLiteral("Ajouter 0 règles")},
+        {"replacing", {}, true, 2, 1, QStringLiteral("Remplacer : 2 ajoutées, 1 retirée")},
+        // A removal line cannot be unticked, whatever the set holds.
+        {"removal kept",
+         {QStringLiteral("remove-protection:d")},
+         true,
+         2,
+         1,
+         QStringLiteral("Remplacer : 2 ajoutées, 1 retirée")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const VM::ApplySelection selection = VM::applySelection(items, c.skipped);
+        EXPECT_EQ(selection.addCount, c.add);
+        EXPECT_EQ(selection.removeCount, c.remove);
+        EXPECT_EQ(int(selection.selected.size()), c.add + c.remove);
+        EXPECT_EQ(VM::applyTitle(c.replacing, selection.addCount, selection.removeCount,
+                                 AppLanguage::french),
+                  c.title);
+    }
+    EXPECT_EQ(VM::applyTitle(true, 0, 0, AppLanguage::french),
+              QStringLiteral("Remplacer : 0 ajoutée, 0 retirée"));
+    EXPECT_EQ(VM::applyTitle(true, 1, 3, AppLanguage::english),
+              QStringLiteral("Replace: 1 added, 3 removed"));
+    EXPECT_EQ(VM::removeTitle(1, AppLanguage::french), QStringLiteral("Retirer 1 règle"));
+    EXPECT_EQ(VM::removeTitle(5, AppLanguage::french), QStringLiteral("Retirer 5 règles"));
+    EXPECT_EQ(VM::removeTitle(0, AppLanguage::french), QStringLiteral("Retirer 0 règles"));
+}
+
+TEST(RuleChangeBannerRulesTest, LinkLeadsToTheOtherPageOnlyWhenItsFamilyChanged) {
+    RuleChangeReport protectionsOnly;
+    protectionsOnly.protections.added = 1;
+    RuleChangeReport both = protectionsOnly;
+    both.exclusions.removed = 2;
+    const struct {
+        const char* name;
+        RuleChangeReport report;
+        ProfilePage page;
+        std::optional<ProfilePage> expected;
+    } cases[] = {
+        {"protections page, protections only", protectionsOnly, ProfilePage::protections,
+         std::nullopt},
+        {"exclusions page, protections only", protectionsOnly, ProfilePage::exclusions,
+         ProfilePage::protections},
+        {"protections page, both", both, ProfilePage::protections, ProfilePage::exclusions},
+        {"another page", both, ProfilePage::session, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(VM::linkTarget(c.report, c.page), c.expected);
+    }
+    both.templateName = QStringLiteral("<b>%@</b>");
+    EXPECT_EQ(VM::bannerTitle(both, AppLanguage::french),
+              QStringLiteral("Règles « <b>%@</b> » appliquées"));
+    EXPECT_EQ(VM::bannerTitle(protectionsOnly, AppLanguage::french),
+              QStringLiteral("Règles personnalisées retirées"));
+}
+
+TEST(RuleApplicationModelTest, FollowsTicksModeAndProfileByRows) {
+    RulesModel r;
+    SyncProfile edited = r.model->profile();
+    ProtectionRule off = customRule(QStringLiteral("custom.cfg"), QStringLiteral("wp-config.php"));
+    off.isEnabled = false;
+    edited.protectionRules.push_back(off);
+    edited.protectionRules.push_back(
+        customRule(QStringLiteral("custom.old"), QStringLiteral("old")));
+    AppModelTestAccess(*r.model).setProfile(edited);
+
+    RuleApplicationModel lines(*r.model, twoRuleTemplate(), false);
+    QAbstractItemModelTester tester(&lines, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(&lines, &QAbstractItemModel::modelReset);
+    ASSERT_EQ(lines.rowCount(), 2);
+    EXPECT_EQ(lines.index(0).data(RuleApplicationModel::statusRole).toInt(),
+              int(Status::disabledInProfile));
+    EXPECT_EQ(lines.index(0).data(RuleApplicationModel::sectionTitleRole).toString(),
+              QStringLiteral("Protections"));
+    EXPECT_EQ(lines.index(1).data(RuleApplicationModel::sectionTitleRole).toString(),
+              QStringLiteral("Exclusions"));
+    EXPECT_EQ(lines.index(1).data(Qt::CheckStateRole), Qt::Checked);
+
+    ASSERT_TRUE(lines.setData(lines.index(1), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(lines.skipped(), std::set<QString>{QStringLiteral("exclusion:custom.cache")});
+
+    // Replacing adds the removal of the custom rule the template lacks, and ticks all again.
+    lines.setReplacing(true);
+    ASSERT_EQ(lines.rowCount(), 3);
+    EXPECT_TRUE(lines.skipped().empty());
+    EXPECT_EQ(lines.index(1).data(RuleApplicationModel::idRole).toString(),
+              QStringLiteral("remove-protection:custom.old"));
+    EXPECT_FALSE(lines.index(1).data(Qt::CheckStateRole).isValid());
+    EXPECT_FALSE(lines.setData(lines.index(1), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(lines.index(2).data(Qt::CheckStateRole), Qt::Checked);
+
+    // The profile switches the rule on elsewhere: that line becomes present, unticked.
+    r.model->setProtectionRuleEnabled(QStringLiteral("custom.cfg"), true);
+    EXPECT_EQ(lines.index(0).data(RuleApplicationModel::statusRole).toInt(), int(Status::present));
+    EXPECT_EQ(lines.index(0).data(Qt::CheckStateRole), Qt::Unchecked);
+    EXPECT_FALSE(lines.index(0).flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(lines.index(0).data(RuleApplicationModel::statusTextRole).toString(),
+              QStringLiteral("déjà protégé"));
+    EXPECT_EQ(resets.count(), 0);
+}
+
+} // namespace
+} // namespace vistrel

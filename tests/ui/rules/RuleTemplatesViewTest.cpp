@@ -1,0 +1,506 @@
+// The rule templates as a person drives them, on the real model over real files: the
+// "Règles" menu and its import and export, the apply sheet in both modes, the removal sheet
+// with and without its export, the save and manage sheets, the change banner and the marks.
+#include "app/RuleFileAccess.h"
+#include "app/viewmodels/ProtectionRulesModel.h"
+#include "app/viewmodels/RuleApplicationModel.h"
+#include "core/WorkerPool.h"
+#include "rules/RuleTemplateFile.h"
+#include "support/ThreadGate.h"
+#include "ui/design/BrandLinkButtonStyle.h"
+#include "ui/rules/RuleChangeBadge.h"
+#include "ui/rules/RuleChangeBanner.h"
+#include "ui/rules/RulePagesFixture.h"
+#include "ui/rules/RuleRemovalSheet.h"
+#include "ui/rules/RuleTemplateApplySheet.h"
+#include "ui/rules/RuleTemplateManageSheet.h"
+#include "ui/rules/RuleTemplateSaveSheet.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+namespace vistrel {
+namespace {
+
+using Kind = ProtectionRuleKind;
+using Sheet = RuleTemplateSheet;
+
+constexpr int fuse = 20000;
+
+class RuleTemplatesViewTest : public testing::RulePagesFixture {
+protected:
+    void SetUp() override {
+        RulePagesFixture::SetUp();
+        SyncProfile edited = testing::completeProfile(QStringLiteral("Site"));
+        edited.protectionRules.push_back(
+            testing::customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
+        edited.protectionRules.push_back(testing::customRule(
+            QStringLiteral("custom.b"), QStringLiteral("private"), Kind::directoryPath));
+        edited.exclusionRules.push_back(ExclusionRule{
+            QStringLiteral("custom.cache"), Kind::directoryName, QStringLiteral("cache"), true});
+        makeModel(edited);
+    }
+
+    RuleTemplatesMenu* openProtections() {
+        RulesView* page = openRules();
+        return placeTemplates(page, ProfilePage::protections);
+    }
+
+    static QAction* entry(RuleTemplatesMenu* menu, const QString& text) {
+        Q_EMIT menu->entries()->aboutToShow();
+        for (QAction* action : menu->entries()->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+        return nullptr;
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    static RuleTemplate sample() {
+        return RuleTemplate::make(
+            QStringLiteral("Modèle %@ <b>"),
+            {testing::customRule(QStringLiteral("custom.cfg"), QStringLiteral("wp-config.php")),
+             testing::customRule(QStringLiteral("custom.a2"), QStringLiteral("a.txt"))},
+            {ExclusionRule{QStringLiteral("custom.node"), Kind::directoryName,
+                           QStringLiteral("node_modules"), true}},
+            Date{790000000});
+    }
+
+    template <class SheetType>
+    SheetType* shown(RuleTemplatesMenu* menu) {
+        settle();
+        return qobject_cast<SheetType*>(menu->sheet());
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(RuleTemplatesViewTest, AValidImportOpensTheApplySheetAndAnOversizedOneOpensNothing) {
+    RuleTemplatesMenu* menu = openProtections();
+    ASSERT_NE(menu, nullptr);
+    filePicker->answer = {
+        write(QStringLiteral("rules.vistrelrules"), RuleTemplateFile::exportTemplate(sample()))};
+    entry(menu, QStringLiteral("Importer un fichier de règles…"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->sheet() != nullptr; }, fuse));
+    ASSERT_EQ(filePicker->requests.size(), 1u);
+    EXPECT_EQ(filePicker->requests[0].nameFilters,
+              (QStringList{QStringLiteral("*.vistrelrules"), QStringLiteral("*.json")}));
+    EXPECT_TRUE(menu->sheetID()->startsWith(QStringLiteral("apply:")));
+    EXPECT_TRUE(menu->sheetID()->endsWith(QStringLiteral(":false")));
+    auto* apply = qobject_cast<RuleTemplateApplySheet*>(menu->sheet());
+    ASSERT_NE(apply, nullptr);
+    EXPECT_TRUE(apply->addMode()->isChecked());
+    // The name shows as written: no value filled into it, no markup read.
+    EXPECT_EQ(apply->title()->text(), QStringLiteral("Appliquer « Modèle %@ <b> » à « Site »"));
+    EXPECT_TRUE(model->ruleTemplates().empty());
+    click(apply->cancelButton());
+    EXPECT_EQ(menu->sheet(), nullptr);
+
+    filePicker->answer = {write(QStringLiteral("big.vistrelrules"),
+                                QByteArray(RuleTemplateFile::maximumFileBytes + 1, ' '))};
+    entry(menu, QStringLiteral("Importer un fichier de règles…"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->errorMessage().has_value(); }, fuse));
+    settle();
+    EXPECT_EQ(menu->sheet(), nullptr);
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("Ce fichier de règles n’est pas valide. "
+                                                    "Aucune règle n’a été ajoutée."));
+
+    // A FIFO is refused unread, and nothing waits for a writer.
+    const QString fifo = folder.filePath(QStringLiteral("fifo.vistrelrules"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    access().setErrorMessage(std::nullopt);
+    filePicker->answer = {fifo};
+    entry(menu, QStringLiteral("Importer un fichier de règles…"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->errorMessage().has_value(); }, fuse));
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("Le fichier de règles n’a pas pu être lu."));
+    EXPECT_EQ(menu->sheet(), nullptr);
+}
+
+TEST_F(RuleTemplatesViewTest, TheImportReadsOnAWorkerWhileTheInterfaceKeepsRunning) {
+    auto gate = std::make_shared<testing::ThreadGate>();
+    services.services.readRuleFile = [gate](const QString& path) {
+        gate->wait();
+        return readRuleTemplateFile(path);
+    };
+    makeModel(profile);
+    RuleTemplatesMenu* menu = openProtections();
+    filePicker->answer = {
+        write(QStringLiteral("rules.vistrelrules"), RuleTemplateFile::exportTemplate(sample()))};
+    entry(menu, QStringLiteral("Importer un fichier de règles…"))->trigger();
+
+    bool timerRan = false;
+    bool eventRan = false;
+    QTimer::singleShot(0, [&] { timerRan = true; });
+    QMetaObject::invokeMethod(
+        qApp, [&] { eventRan = true; }, Qt::QueuedConnection);
+    settle();
+    EXPECT_TRUE(timerRan);
+    EXPECT_TRUE(eventRan);
+    EXPECT_EQ(menu->sheet(), nullptr);
+
+    gate->open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->sheet() != nullptr; }, fuse));
+    EXPECT_NE(qobject_cast<RuleTemplateApplySheet*>(menu->sheet()), nullptr);
+}
+
+TEST_F(RuleTemplatesViewTest, ApplyingAddsTheTickedLinesAndReplacingAsksFirst) {
+    RuleTemplatesMenu* menu = openProtections();
+    const RuleTemplate applied = sample();
+    menu->present(Sheet::apply(applied, false));
+    auto* sheet = shown<RuleTemplateApplySheet>(menu);
+    ASSERT_NE(sheet, nullptr);
+    // wp-config.php is new, a.txt is already there, node_modules is new.
+    EXPECT_EQ(sheet->confirmButton()->text(), QStringLiteral("Ajouter 2 règles"));
+    clickPart(sheet->preview(), 2, RowDelegate::Part::toggle);
+    EXPECT_EQ(sheet->confirmButton()->text(), QStringLiteral("Ajouter 1 règle"));
+
+    // The other mode ticks every line again and shows the removals.
+    click(sheet->replaceMode());
+    EXPECT_TRUE(sheet->lines()->skipped().empty());
+    EXPECT_EQ(sheet->confirmButton()->text(), QStringLiteral("Remplacer : 2 ajoutées, 2 retirées"));
+    click(sheet->addMode());
+    clickPart(sheet->preview(), 2, RowDelegate::Part::toggle);
+    click(sheet->confirmButton());
+    EXPECT_EQ(menu->sheet(), nullptr);
+    const auto& rules = model->profile().protectionRules;
+    EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [](const ProtectionRule& r) {
+        return r.pattern == QStringLiteral("wp-config.php");
+    }));
+    const auto& exclusions = model->profile().exclusionRules;
+    EXPECT_FALSE(std::any_of(exclusions.begin(), exclusions.end(), [](const ExclusionRule& r) {
+        return r.pattern == QStringLiteral("node_modules");
+    }));
+
+    // Replacing: the alert comes before anything changes; its "Annuler" keeps all.
+    menu->present(Sheet::apply(applied, true));
+    sheet = shown<RuleTemplateApplySheet>(menu);
+    ASSERT_NE(sheet, nullptr);
+    const SyncProfile before = model->profile();
+    click(sheet->confirmButton());
+    ASSERT_NE(sheet->replacementAlert(), nullptr);
+    click(sheet->replacementAlert()->cancelButton());
+    EXPECT_EQ(model->profile(), before);
+    EXPECT_EQ(menu->sheet(), sheet);
+    click(sheet->confirmButton());
+    click(sheet->replacementAlert()->confirmButton());
+    EXPECT_EQ(menu->sheet(), nullptr);
+    EXPECT_FALSE(std::any_of(model->profile().protectionRules.begin(),
+                             model->profile().protectionRules.end(),
+                             [](const ProtectionRule& r) { return r.id == "custom.b"; }));
+    ASSERT_TRUE(model->ruleChange());
+    EXPECT_EQ(model->ruleChange()->templateName, applied.name);
+}
+
+TEST_F(RuleTemplatesViewTest, AnOperationStartedUnderTheReplacementAlertKeepsTheSheetOpen) {
+    RuleTemplatesMenu* menu = openProtections();
+    menu->present(Sheet::apply(sample(), true));
+    auto* sheet = shown<RuleTemplateApplySheet>(menu);
+    ASSERT_NE(sheet, nullptr);
+    click(sheet->confirmButton());
+    RuleAlert* alert = sheet->replacementAlert();
+    ASSERT_NE(alert, nullptr);
+    const SyncProfile before = model->profile();
+    access().setPhase(AppPhase::Kind::analyzing);
+    settle();
+    EXPECT_FALSE(alert->confirmButton()->isEnabled());
+    EXPECT_FALSE(sheet->confirmButton()->isEnabled());
+    // A press that still reaches the model changes nothing, and the sheet stays.
+    EXPECT_FALSE(templates().apply(
+        RuleTemplatesViewModel::applySelection(sheet->lines()->items(), sheet->lines()->skipped())
+            .selected,
+        sample().name));
+    alert->confirmButton()->click();
+    settle();
+    EXPECT_EQ(model->profile(), before);
+    EXPECT_EQ(menu->sheet(), sheet);
+}
+
+TEST_F(RuleTemplatesViewTest, ExportThenRemoveWritesBothFamiliesAndRemovesOnlyTheTicked) {
+    RuleTemplatesMenu* menu = openProtections();
+    const QString target = folder.filePath(QStringLiteral("Site.vistrelrules"));
+    savePicker->answer = target;
+    menu->present(Sheet{Sheet::Kind::remove, {}, false});
+    auto* sheet = shown<RuleRemovalSheet>(menu);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->removeButton()->text(), QStringLiteral("Retirer 3 règles"));
+    sheet->protections().box->click();
+    settle();
+    EXPECT_EQ(sheet->removeButton()->text(), QStringLiteral("Retirer 1 règle"));
+    click(sheet->exportButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->sheet() == nullptr; }, fuse));
+    ASSERT_EQ(savePicker->requests.size(), 1u);
+    EXPECT_EQ(savePicker->requests[0].proposedName, QStringLiteral("Site.vistrelrules"));
+    EXPECT_EQ(savePicker->requests[0].defaultSuffix, QStringLiteral("vistrelrules"));
+    EXPECT_EQ(model->customProtectionRuleCount(), 2);
+    EXPECT_EQ(model->customExclusionRuleCount(), 0);
+
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const RuleTemplate back = RuleTemplateFile::importTemplate(written.readAll(), Date{790000000});
+    EXPECT_EQ(back.protectionRules.size(), 2u);
+    EXPECT_EQ(back.exclusionRules.size(), 1u);
+}
+
+TEST_F(RuleTemplatesViewTest, AnOperationStartedWhileTheSaveDialogIsOpenRemovesNothing) {
+    RuleTemplatesMenu* menu = openProtections();
+    const QString target = folder.filePath(QStringLiteral("Site.vistrelrules"));
+    savePicker->answer = target;
+    savePicker->whileOpen = [this] { access().setPhase(AppPhase::Kind::analyzing); };
+    menu->present(Sheet{Sheet::Kind::remove, {}, false});
+    auto* sheet = shown<RuleRemovalSheet>(menu);
+    ASSERT_NE(sheet, nullptr);
+    click(sheet->exportButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->messageLine()->isVisible(); }, fuse));
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(model->customProtectionRuleCount(), 2);
+    EXPECT_EQ(model->customExclusionRuleCount(), 1);
+    EXPECT_EQ(menu->sheet(), sheet);
+    EXPECT_EQ(sheet->messageLine()->text(),
+              QStringLiteral("Les règles n’ont pas été retirées : une opération est en cours."));
+}
+
+TEST_F(RuleTemplatesViewTest, ACancelledOrRefusedSaveDialogChangesNothing) {
+    RuleTemplatesMenu* menu = openProtections();
+    savePicker->answer = std::nullopt;
+    menu->present(Sheet{Sheet::Kind::remove, {}, false});
+    auto* sheet = shown<RuleRemovalSheet>(menu);
+    ASSERT_NE(sheet, nullptr);
+    click(sheet->exportButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->exportButton()->isEnabled(); }, fuse));
+    EXPECT_EQ(menu->sheet(), sheet);
+    EXPECT_FALSE(sheet->messageLine()->isVisible());
+    EXPECT_FALSE(model->errorMessage());
+    EXPECT_EQ(model->customProtectionRuleCount(), 2);
+
+    // A folder where the file should go: the text, and still every rule.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.vistrelrules")));
+    savePicker->answer = folder.filePath(QStringLiteral("taken.vistrelrules"));
+    click(sheet->exportButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->errorMessage().has_value(); }, fuse));
+    settle();
+    EXPECT_EQ(model->errorMessage(),
+              QStringLiteral("Le fichier de règles n’a pas pu être enregistré."));
+    EXPECT_EQ(menu->sheet(), sheet);
+    EXPECT_EQ(model->customExclusionRuleCount(), 1);
+}
+
+TEST_F(RuleTemplatesViewTest, SavingChecksTheNameAsTheModelDoes) {
+    RuleTemplatesMenu* menu = openProtections();
+    menu->present(Sheet{Sheet::Kind::save, {}, false});
+    auto* sheet = shown<RuleTemplateSaveSheet>(menu);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->nameField()->text(), QStringLiteral("Site"));
+    EXPECT_FALSE(sheet->nameMessage()->isVisible());
+    QString emoji;
+    for (int i = 0; i < 100; ++i)
+        emoji += QString::fromUtf8("👍🏽");
+    const struct {
+        const char* name;
+        QString typed;
+        bool accepted;
+    } cases[] = {
+        {"blank", QString(), false},
+        {"spaces", QStringLiteral("   "), false},
+        {"101 graphemes", QString(101, u'a'), false},
+        {"tab", QStringLiteral("a\tb"), false},
+        {"line break", QStringLiteral("a\nb"), false},
+        {"escape", QStringLiteral("a\u001Bb"), false},
+        {"100 emoji sequences", emoji, true},
+        {"a path", QStringLiteral("../../etc/passwd"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet->nameField()->setText(c.typed);
+        settle();
+        EXPECT_EQ(sheet->saveButton()->isEnabled(), c.accepted);
+        EXPECT_EQ(sheet->nameMessage()->isVisible(), !c.accepted);
+        if (!c.accepted) {
+            sheet->nameField()->setFocus();
+            QTest::keyClick(sheet->nameField(), Qt::Key_Return);
+            settle();
+            EXPECT_TRUE(model->ruleTemplates().empty());
+        }
+    }
+    // Return saves once, and the sheet closes.
+    sheet->nameField()->setText(QStringLiteral("../../etc/passwd"));
+    sheet->nameField()->setFocus();
+    QTest::keyClick(sheet->nameField(), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(model->ruleTemplates().size(), 1u);
+    EXPECT_EQ(menu->sheet(), nullptr);
+    EXPECT_EQ(RuleTemplateFile::fileName(model->ruleTemplates().front()),
+              QStringLiteral("..-..-etc-passwd.vistrelrules"));
+}
+
+TEST_F(RuleTemplatesViewTest, ManagingRenamesByReturnOrCheckAndClosesAfterTheLastDeletion) {
+    RuleTemplate first = sample();
+    first.name = QStringLiteral("Premier");
+    RuleTemplate second = sample();
+    second.id = QUuid::createUuid();
+    second.name = QStringLiteral("Second");
+    access().setRuleTemplates({first, second});
+    RuleTemplatesMenu* menu = openProtections();
+    menu->present(Sheet{Sheet::Kind::manage, {}, false});
+    auto* sheet = shown<RuleTemplateManageSheet>(menu);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->rowCount(), 2);
+
+    click(sheet->row(first.id)->pencil);
+    QLineEdit* field = sheet->row(first.id)->field;
+    ASSERT_TRUE(field->isVisible());
+    field->setText(QStringLiteral(" \t "));
+    settle();
+    EXPECT_FALSE(sheet->row(first.id)->check->isEnabled());
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    // Ignored while invalid: still renaming, "Terminé" not pressed.
+    EXPECT_EQ(sheet->renaming(), first.id);
+    EXPECT_EQ(menu->sheet(), sheet);
+    field->setText(QStringLiteral("Renommé"));
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(model->ruleTemplates()[0].name, QStringLiteral("Renommé"));
+    EXPECT_FALSE(sheet->renaming());
+    EXPECT_EQ(menu->sheet(), sheet);
+
+    click(sheet->row(second.id)->pencil);
+    sheet->row(second.id)->field->setText(QStringLiteral("Deuxième"));
+    settle();
+    click(static_cast<QAbstractButton*>(sheet->row(second.id)->check));
+    EXPECT_EQ(model->ruleTemplates()[1].name, QStringLiteral("Deuxième"));
+
+    click(static_cast<QAbstractButton*>(sheet->row(first.id)->remove));
+    ASSERT_NE(sheet->deletionAlert(), nullptr);
+    EXPECT_EQ(sheet->deletionAlert()->windowTitle(),
+              QStringLiteral("Supprimer le modèle « Renommé » ?"));
+    click(sheet->deletionAlert()->confirmButton());
+    EXPECT_EQ(model->ruleTemplates().size(), 1u);
+    EXPECT_EQ(menu->sheet(), sheet);
+    click(static_cast<QAbstractButton*>(sheet->row(second.id)->remove));
+    click(sheet->deletionAlert()->confirmButton());
+    EXPECT_TRUE(model->ruleTemplates().empty());
+    EXPECT_EQ(menu->sheet(), nullptr);
+}
+
+TEST_F(RuleTemplatesViewTest, TheBannerAndMarksLastUntilHiddenAnalysedOrAnotherProfile) {
+    RulesView* page = openRules();
+    RuleTemplatesMenu* menu = placeTemplates(page, ProfilePage::protections);
+    auto* banner = page->findChild<RuleChangeBanner*>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->isVisible());
+    menu->present(Sheet::apply(sample(), false));
+    auto* sheet = shown<RuleTemplateApplySheet>(menu);
+    ASSERT_NE(sheet, nullptr);
+    click(sheet->confirmButton());
+    settle();
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_FALSE(banner->removedRules());
+    EXPECT_EQ(banner->title()->text(), QStringLiteral("Règles « Modèle %@ <b> » appliquées"));
+    EXPECT_EQ(banner->summary()->text(),
+              QStringLiteral("Protections : 1 ajoutée. Exclusions : 1 ajoutée. Relancez "
+                             "l’analyse avant tout transfert."));
+    ASSERT_TRUE(banner->link()->isVisible());
+    RowList* list = page->rules(ProtectionCategory::siteData);
+    const auto badges = [list] {
+        QStringList shown;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            shown << list->model()
+                         ->index(row, 0)
+                         .data(ProtectionRulesModel::changeBadgeRole)
+                         .toString();
+        return shown;
+    };
+    EXPECT_TRUE(badges().contains(QStringLiteral("Nouveau")));
+
+    click(banner->link());
+    EXPECT_EQ(model->selectedProfilePage(), ProfilePage::exclusions);
+
+    click(banner->closeButton());
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_FALSE(badges().contains(QStringLiteral("Nouveau")));
+
+    // Removing custom rules: the orange banner, until an analysis starts.
+    menu->present(Sheet{Sheet::Kind::remove, {}, false});
+    auto* removal = shown<RuleRemovalSheet>(menu);
+    ASSERT_NE(removal, nullptr);
+    click(removal->removeButton());
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_TRUE(banner->removedRules());
+    EXPECT_EQ(banner->title()->text(), QStringLiteral("Règles personnalisées retirées"));
+    model->startAnalysis(false);
+    settle();
+    EXPECT_FALSE(banner->isVisible());
+}
+
+TEST_F(RuleTemplatesViewTest, AnotherProfileTakesTheBannerAway) {
+    RulesView* page = openRules();
+    RuleTemplatesMenu* menu = placeTemplates(page, ProfilePage::protections);
+    auto* banner = page->findChild<RuleChangeBanner*>();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(templates().removeCustomRules(true, true));
+    settle();
+    ASSERT_TRUE(banner->isVisible());
+    menu->present(Sheet{Sheet::Kind::save, {}, false});
+    settle();
+    ASSERT_NE(menu->sheet(), nullptr);
+
+    const SyncProfile other = testing::completeProfile(QStringLiteral("Autre"));
+    access().setProfiles({model->profile(), other});
+    model->loadSelectedProfile(other.id);
+    settle();
+    EXPECT_FALSE(model->ruleChange());
+    EXPECT_FALSE(banner->isVisible());
+    // A sheet opened for the rules of the profile before is gone with it.
+    EXPECT_EQ(menu->sheet(), nullptr);
+}
+
+TEST_F(RuleTemplatesViewTest, TheMenuWaitsWhileBusyAndItsEntriesFollowTheProfile) {
+    RuleTemplatesMenu* menu = openProtections();
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_EQ(menu->toolTip(), QStringLiteral("Modèles de règles"));
+    EXPECT_FALSE(entry(menu, QStringLiteral("Gérer les modèles…"))->isEnabled());
+    EXPECT_TRUE(entry(menu, QStringLiteral("Retirer les règles personnalisées…"))->isEnabled());
+    for (const AppPhase::Kind busy : {AppPhase::Kind::testingConnection, AppPhase::Kind::analyzing,
+                                      AppPhase::Kind::transferring, AppPhase::Kind::stopping}) {
+        access().setPhase(busy);
+        settle();
+        EXPECT_FALSE(menu->isEnabled());
+        // A sheet asked for meanwhile does not open.
+        menu->present(Sheet{Sheet::Kind::save, {}, false});
+        EXPECT_EQ(menu->sheet(), nullptr);
+    }
+    access().setPhase(AppPhase::Kind::ready);
+    settle();
+    EXPECT_TRUE(menu->isEnabled());
+    // One sheet at a time: the same identity keeps it, another replaces it.
+    const RuleTemplate shownTemplate = sample();
+    menu->present(Sheet::apply(shownTemplate, false));
+    QDialog* first = menu->sheet();
+    menu->present(Sheet::apply(shownTemplate, false));
+    EXPECT_EQ(menu->sheet(), first);
+    menu->present(Sheet::apply(shownTemplate, true));
+    settle();
+    EXPECT_NE(menu->sheet(), first);
+    EXPECT_EQ(menu->sheetID(), Sheet::apply(shownTemplate, true).id());
+    menu->present(Sheet{Sheet::Kind::save, {}, false});
+    settle();
+    EXPECT_NE(qobject_cast<RuleTemplateSaveSheet*>(menu->sheet()), nullptr);
+}
+
+} // namespace
+} // namespace vistrel
