@@ -77,8 +77,8 @@ TEST(RuleChangeSummaryTest, BadgeSaysNewBeforeReenabledAndNothingWithoutAReport)
 }
 
 TEST(RuleChangeSummaryTest, OnePassFillLeavesInsertedPlaceholdersAlone) {
-    EXPECT_EQ(fillMessage(QStringLiteral("%@ (%d règles)"), {QStringLiteral("%d %@ ‮x")}, {3}),
-              QStringLiteral("%d %@ ‮x (3 règles)"));
+    EXPECT_EQ(fillMessage(QStringLiteral("%@ (%d règles)"), {QStringLiteral("%d %@ \u202Ex")}, {3}),
+              QStringLiteral("%d %@ \u202Ex (3 règles)"));
     EXPECT_EQ(formatMessage(QStringLiteral("%d protections · %d exclusions"), 2, 0),
               QStringLiteral("2 protections · 0 exclusions"));
     // A marker without a value stays as written.
