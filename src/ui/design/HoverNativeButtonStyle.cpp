@@ -136,6 +136,13 @@ double HoverNativeButtonStyle::targetBrightness(const QWidget* button) const {
     return it == m_hovers.cend() ? 0 : it->animation->target();
 }
 
+int HoverNativeButtonStyle::styleHint(StyleHint hint, const QStyleOption* option,
+                                      const QWidget* widget, QStyleHintReturn* returnData) const {
+    if (hint == SH_EtchDisabledText)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void HoverNativeButtonStyle::drawControl(ControlElement element, const QStyleOption* option,
                                          QPainter* painter, const QWidget* widget) const {
     const auto* buttonOption = qstyleoption_cast<const QStyleOptionButton*>(option);

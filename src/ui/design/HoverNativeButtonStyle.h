@@ -41,6 +41,11 @@ public:
     using QProxyStyle::unpolish;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    // Disabled text is drawn flat: Fusion's etching shadow turns into a bright outline on a
+    // dark palette (menu section titles, disabled entries).
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 
     // The brightness the button is painted with now, and the one it is fading to.
     double brightness(const QWidget* button) const;

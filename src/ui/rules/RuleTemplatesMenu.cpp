@@ -80,11 +80,6 @@ void RuleTemplatesMenu::follow() {
 }
 
 void RuleTemplatesMenu::rebuildMenu() {
-    // Section titles are disabled entries: drawn plain, not etched as the style draws
-    // disabled text on a dark menu.
-    QPalette palette = m_menu->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
-    m_menu->setPalette(palette);
     m_menu->clear();
     const RuleTemplatesViewModel::State& state = m_viewModel.state();
     for (const Item& item : RuleTemplatesViewModel::menuItems(state)) {
