@@ -13,12 +13,14 @@
 #include "app/viewmodels/HistoryViewModel.h"
 #include "app/viewmodels/ManualDeploymentViewModel.h"
 #include "app/viewmodels/ProfileEditorViewModel.h"
+#include "app/viewmodels/PromptsViewModel.h"
 #include "app/viewmodels/RemoteHousekeepingViewModel.h"
 #include "app/viewmodels/RulesViewModel.h"
 #include "app/viewmodels/SaveChangesViewModel.h"
 #include "app/viewmodels/SessionProtectionsViewModel.h"
 #include "app/viewmodels/SettingsViewModel.h"
 #include "app/viewmodels/SyncViewModel.h"
+#include "app/viewmodels/TransferConfirmationViewModel.h"
 
 namespace vistrel {
 
@@ -97,6 +99,14 @@ SettingsViewModel* ViewModelFactory::settings(QObject* owner) const {
 
 SaveChangesViewModel* ViewModelFactory::saveChanges(QObject* owner) const {
     return new SaveChangesViewModel(m_model, owner);
+}
+
+PromptsViewModel* ViewModelFactory::prompts(QObject* owner) const {
+    return new PromptsViewModel(m_model, owner);
+}
+
+TransferConfirmationViewModel* ViewModelFactory::transferConfirmation(QObject* owner) const {
+    return new TransferConfirmationViewModel(m_model, owner);
 }
 
 } // namespace vistrel

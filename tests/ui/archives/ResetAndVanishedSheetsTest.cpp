@@ -226,7 +226,7 @@ TEST(ConfigurationResetSheetTest, ExportFirstConfirmsOnlyAWrittenFile) {
 struct VanishedFolder {
     explicit VanishedFolder(ArchiveScreen& screen)
         : screen(screen)
-        , prompts(*screen.model, &screen.window) {
+        , prompts(*screen.viewModels, &screen.window) {
         EXPECT_TRUE(QDir(screen.root()).removeRecursively());
         testing::waitFor(screen.model->loadConfiguration(false));
         EXPECT_TRUE(screen.model->configurationLoadFailed());
