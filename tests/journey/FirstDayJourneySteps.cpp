@@ -247,6 +247,8 @@ void FirstDayJourney::archiveResetAndImport() {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return model->profiles().size() == 2 && !model->archiveOperationInProgress(); },
         bound));
+    // Pictured once the imported library is saved and the page answers again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return archives->exportButton()->isEnabled(); }, bound));
     picture("12", "imported");
 
     // Both back by name and server settings; no folder, pin or password came with them.
