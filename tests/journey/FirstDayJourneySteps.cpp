@@ -12,6 +12,7 @@
 #include "ui/archives/ArchiveUnlockSheet.h"
 #include "ui/archives/ConfigurationArchivePage.h"
 #include "ui/archives/ConfigurationResetSheet.h"
+#include "ui/deployment/DeploymentPathsCard.h"
 #include "ui/profiles/DefaultProfilePicker.h"
 #include "ui/profiles/ProfileCard.h"
 #include "ui/rules/ProtectionRuleEditor.h"
@@ -329,6 +330,10 @@ void FirstDayJourney::stopTheServerDuringATransfer() {
     testing::settleOperation(*model);
     ASSERT_EQ(model->phase().kind(), AppPhase::Kind::partialFailure)
         << model->statusDetail().toStdString();
+    // Said in the window: the lost connection's banner and the paths card's summary.
+    EXPECT_FALSE(deployment.errorList()->banners().empty());
+    EXPECT_EQ(deployment.pathsCard()->summaryLabel()->text(),
+              QStringLiteral("Analyse terminée • certains transferts sont à relancer"));
     const int before = done();
     EXPECT_GE(before, 1) << "the files done before the server went stay done";
     EXPECT_LT(before, changed.size());

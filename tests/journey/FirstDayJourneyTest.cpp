@@ -4,11 +4,15 @@
 // scripts/with-ftp-servers, a fresh home folder), driven only with mouse and keys once the
 // program has started: the welcome tour, a new SFTP profile typed in the profile pages, its
 // server's key trusted, a site analysed and published with one file left out, a file changed on
-// the server kept through the conflict card, the history, then a second profile for explicit
-// FTPS, first with a wrong password, deployed the same way, a quit asked during a transfer held
-// by the test and called off, the source folder removed while the window shows it, and last a
-// quit when idle. Only the folder dialog is answered by the test. A picture is taken at
-// each step; their index is the walkthrough.
+// the server kept through the conflict card, the history, a protection rule that keeps a file
+// off the next deployment, then a second profile for explicit FTPS, first with a wrong
+// password, deployed the same way, the dark look and Italian in the settings, an encrypted
+// archive exported, the configuration reset and the archive imported (folders, host key and
+// passwords given again, then a deployment), the server stopped during a held transfer and the
+// retry once it is back, a quit asked during a transfer held by the test and called off, the
+// source folder removed while the window shows it, and last a quit when idle. Only the file
+// dialogs are answered by the test. A picture is taken at each step; their index is the
+// walkthrough.
 #include "journey/FirstDayJourney.h"
 
 #include <gtest/gtest.h>
