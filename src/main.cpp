@@ -184,7 +184,7 @@ int main(int argc, char* argv[]) {
         auto* window = new vistrel::MainWindow(shell);
         new vistrel::AppMenus(shell, controller, *window->menuBar());
         auto* root = new vistrel::RootView(shell, controller, viewModels);
-        root->setPrompts(new vistrel::RootPrompts(*model, root));
+        root->setPrompts(new vistrel::RootPrompts(viewModels, root));
         window->setCentralWidget(root);
         return window;
     });

@@ -22,6 +22,10 @@ public:
         Gate events;
         int eventsBeforeHold = -1;
         int eventsReported = 0;
+        // The same, counted in files done: once `succeededBeforeHold` files have succeeded,
+        // each further report waits at `events` (the one of the last of them included).
+        int succeededBeforeHold = -1;
+        int succeededReported = 0;
     };
 
     HeldTransport(std::unique_ptr<DestinationTransport> inner, std::shared_ptr<Gates> gates)
@@ -49,9 +53,16 @@ public:
         TransferEventHandler report = [gates = m_gates, inner = std::move(request.report),
                                        stop =
                                            request.stop](TransferEvent event) -> QCoro::Task<void> {
+            const bool succeeded = event.kind() == TransferEvent::Kind::succeeded;
             auto told = inner(std::move(event));
             co_await std::move(told);
-            if (gates->eventsBeforeHold >= 0 && ++gates->eventsReported >= gates->eventsBeforeHold)
+            if (succeeded)
+                ++gates->succeededReported;
+            const bool byEvents =
+                gates->eventsBeforeHold >= 0 && ++gates->eventsReported >= gates->eventsBeforeHold;
+            const bool byFiles = gates->succeededBeforeHold >= 0 &&
+                                 gates->succeededReported >= gates->succeededBeforeHold;
+            if (byEvents || byFiles)
                 co_await gates->events.pass(stop);
         };
         request.report = std::move(report);

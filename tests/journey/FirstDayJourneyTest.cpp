@@ -4,309 +4,21 @@
 // scripts/with-ftp-servers, a fresh home folder), driven only with mouse and keys once the
 // program has started: the welcome tour, a new SFTP profile typed in the profile pages, its
 // server's key trusted, a site analysed and published with one file left out, a file changed on
-// the server kept through the conflict card, the history, then a second profile for explicit
-// FTPS, first with a wrong password, deployed the same way, a quit asked during a transfer held
-// by the test and called off, the source folder removed while the window shows it, and last a
-// quit when idle. Only the folder dialog is answered by the test. A picture is taken at
-// each step; their index is the walkthrough.
-#include "app/AppModel.h"
-#include "app/CompositionRoot.h"
-#include "app/FakeFileDialogs.h"
-#include "app/HeldTransport.h"
-#include "app/viewmodels/PlanListRoles.h"
-#include "support/ScreenPictures.h"
-#include "support/WaitFor.h"
-#include "support/WidgetDriving.h"
-#include "transport/contract/ManualAccessDestinations.h"
-#include "transport/ftp/FTPLiveSupport.h"
-#include "transport/sftp/LiveServer.h"
-#include "ui/deployment/ChangeRowDelegate.h"
-#include "ui/deployment/ConnectionStatusControl.h"
-#include "ui/deployment/DeploymentActionBar.h"
-#include "ui/deployment/DeploymentErrorList.h"
-#include "ui/deployment/DeploymentHeader.h"
-#include "ui/deployment/DeploymentPathColumn.h"
-#include "ui/deployment/PlanCard.h"
-#include "ui/deployment/PlanListView.h"
-#include "ui/deployment/ProgramWindow.h"
-#include "ui/deployment/RemoteChangeCard.h"
-#include "ui/deployment/ScreenSlot.h"
-#include "ui/deployment/SiteTree.h"
-#include "ui/design/BrandButtonStyle.h"
-#include "ui/design/Card.h"
-#include "ui/design/DeploymentActionButton.h"
-#include "ui/design/EditableDeploymentPathField.h"
-#include "ui/design/FittingTabBar.h"
-#include "ui/design/ManualGlyphButtons.h"
-#include "ui/design/NoProfileCard.h"
-#include "ui/design/Switch.h"
-#include "ui/design/UnderlineTab.h"
-#include "ui/history/HistoryPage.h"
-#include "ui/profiles/ConnectionView.h"
-#include "ui/profiles/LocationView.h"
-#include "ui/profiles/ProfileActionBar.h"
-#include "ui/profiles/ProfileDeploymentView.h"
-#include "ui/profiles/ProfileView.h"
-#include "ui/shell/QuitFlow.h"
-#include "ui/shell/RootPrompts.h"
-#include "ui/shell/SecondaryWindows.h"
-#include "ui/shell/Sidebar.h"
-#include "ui/shell/WelcomeView.h"
-
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QTemporaryDir>
-#include <QTest>
+// the server kept through the conflict card, the history, a protection rule that keeps a file
+// off the next deployment, then a second profile for explicit FTPS, first with a wrong
+// password, deployed the same way, the dark look and Italian in the settings, an encrypted
+// archive exported, the configuration reset and the archive imported (folders, host key and
+// passwords given again, then a deployment), the server stopped during a held transfer and the
+// retry once it is back, a quit asked during a transfer held by the test and called off, the
+// source folder removed while the window shows it, and last a quit when idle. Only the file
+// dialogs are answered by the test. A picture is taken at each step; their index is the
+// walkthrough.
+#include "journey/FirstDayJourney.h"
 
 #include <gtest/gtest.h>
 
-namespace vistrel {
+namespace vistrel::journey {
 namespace {
-
-using testing::buttonReading;
-
-// Bounds that only turn a hang into a failure.
-constexpr int bound = 60'000;
-
-void settle() {
-    for (int turn = 0; turn < 5; ++turn)
-        QCoreApplication::processEvents();
-}
-
-void click(QWidget* widget) {
-    ASSERT_NE(widget, nullptr);
-    ASSERT_TRUE(widget->isVisible() && widget->isEnabled()) << widget->objectName().toStdString();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    settle();
-}
-
-void pick(QComboBox* menu, const QString& entry) {
-    const int index = menu->findText(entry);
-    ASSERT_GE(index, 0) << entry.toStdString();
-    menu->showPopup();
-    QAbstractItemView* list = menu->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(index, 0)).center());
-    settle();
-}
-
-void type(QLineEdit* field, const QString& text) {
-    ASSERT_NE(field, nullptr);
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-    settle();
-}
-
-// A fresh home: the program's settings, data and caches start empty, in folders of the test.
-struct FreshHome {
-    QTemporaryDir folder;
-    FreshHome() {
-        for (const auto& [variable, below] :
-             {std::pair{"HOME", ""}, std::pair{"XDG_CONFIG_HOME", "/.config"},
-              std::pair{"XDG_DATA_HOME", "/.local/share"}, std::pair{"XDG_CACHE_HOME", "/.cache"},
-              std::pair{"XDG_STATE_HOME", "/.local/state"}}) {
-            const QString path = folder.path() + QString::fromLatin1(below);
-            QDir().mkpath(path);
-            qputenv(variable, path.toLocal8Bit());
-        }
-    }
-};
-
-class FirstDayJourney : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { testing::preparePictures(); }
-
-    void SetUp() override {
-        server = testing::LiveServer::fromEnvironment();
-        served = testing::serverDestinationForThisTest(testing::Server::sftp,
-                                                       QStringLiteral("journey-"));
-        ftpServed =
-            testing::serverDestinationForThisTest(testing::Server::ftp, QStringLiteral("journey-"));
-        if (server.port == 0 || !served || !ftpServed)
-            GTEST_SKIP() << "needs scripts/with-sshd and scripts/with-ftp-servers";
-        ftp = testing::FTPServers::fromEnvironment();
-        ASSERT_TRUE(QDir().mkpath(source()));
-        site = testing::writeSite(source());
-        chooser->answer = source();
-        ServiceOptions options;
-        options.folderChooser = chooser;
-        // The test servers' authority, as a system would have it in its store.
-        options.ftpExtraCAFile = ftp.caFile;
-        // Every destination as the program has it, with gates the test may close to hold an
-        // operation where it wants to look.
-        options.wrapTransport = [gates = gates](std::unique_ptr<DestinationTransport> made) {
-            return std::make_unique<testing::HeldTransport>(std::move(made), gates);
-        };
-        model = makeModel(options);
-        program = std::make_unique<testing::ProgramWindow>(*model);
-        registerSecondaryWindows(program->windows, program->shell, program->controller);
-        program->quit.setQuitApplication([this] { ++quitsAsked; });
-        program->show();
-        settle();
-    }
-    void TearDown() override {
-        gates->transfer.open();
-        if (model)
-            testing::settleOperation(*model);
-    }
-
-    QString source() const { return home.folder.path() + QStringLiteral("/site"); }
-    RootView& root() const { return program->root(); }
-    template <class Page>
-    Page& page() const {
-        auto* shown = root().sectionPage()->findChild<Page*>();
-        if (!shown)
-            shown = qobject_cast<Page*>(root().sectionPage());
-        EXPECT_NE(shown, nullptr);
-        return *shown;
-    }
-    // A press on the sidebar's row that reads `title`.
-    void openSection(const QString& title) {
-        QListWidget* sections = root().sidebar()->sectionList();
-        for (int row = 0; row < sections->count(); ++row) {
-            if (sections->item(row)->text() != title)
-                continue;
-            QTest::mouseClick(sections->viewport(), Qt::LeftButton, {},
-                              sections->visualItemRect(sections->item(row)).center());
-            settle();
-            return;
-        }
-        FAIL() << "no section " << title.toStdString();
-    }
-    void openTab(ProfileView& profiles, int index) {
-        click(profiles.tabBar()->tab(index));
-        ASSERT_EQ(profiles.tabBar()->selectedIndex(), index);
-    }
-    void picture(const char* step, const char* state) {
-        settle();
-        const QString name = QString::fromLatin1(step) + u'-' + QString::fromLatin1(state);
-        testing::pictureStandardVariants(program->window(), name);
-        testing::pictureStandardVariants(program->window(), name, AppTextSize::large);
-    }
-    // "Quitter Vistrel" from the menu's shortcut, Ctrl+Q.
-    void quitWithTheKeyboard() {
-        // The shortcut belongs to the main window, which must be the active one again once an
-        // alert over it has closed.
-        QApplication::setActiveWindow(&program->window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&program->window()));
-        QTest::keyClick(&program->window(), Qt::Key_Q, Qt::ControlModifier);
-        settle();
-    }
-    // Runs a press of the deployment screen through to the end of what it started.
-    void press(QWidget* button) {
-        click(button);
-        testing::settleOperation(*model);
-    }
-
-    // A profile's server and folders typed in its pages, and how it deploys set: analysis and
-    // transfer apart, a transfer without a confirmation, the server's changes offered at each
-    // analysis. `step` prefixes the pictures.
-    struct Destination {
-        QString protocol;
-        int port;
-        QString user;
-        QString password;
-        QString remoteRoot;
-    };
-    void setUpProfile(const Destination& destination, const QString& folder, const char* step) {
-        auto& profiles = page<ProfileView>();
-        auto* connection = profiles.findChild<ConnectionView*>();
-        ASSERT_NE(connection, nullptr);
-        pick(connection->protocolMenu(), destination.protocol);
-        type(connection->hostField(), QStringLiteral("127.0.0.1"));
-        type(connection->portField(), QString::number(destination.port));
-        type(connection->usernameField(), destination.user);
-        type(connection->passwordField(), destination.password);
-        picture(step, "connection-typed");
-
-        // The served folder typed in place, the site chosen in the folder dialog.
-        openTab(profiles, 1);
-        auto* folders = profiles.findChild<LocationView*>();
-        ASSERT_NE(folders, nullptr);
-        QWidget* remotePath = folders->remoteColumn()->pathArea();
-        QTest::mouseDClick(remotePath, Qt::LeftButton, {}, remotePath->rect().center());
-        settle();
-        ASSERT_NE(folders->remoteEditor(), nullptr);
-        QTest::keyClicks(folders->remoteEditor(), destination.remoteRoot);
-        QTest::keyClick(folders->remoteEditor(), Qt::Key_Return);
-        settle();
-        chooser->answer = folder;
-        click(folders->sourceColumn()->chooseButton());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->profile().sourcePath == folder; }, bound));
-        picture(step, "folders");
-
-        openTab(profiles, 2);
-        auto* deploying = profiles.findChild<ProfileDeploymentView*>();
-        ASSERT_NE(deploying, nullptr);
-        if (deploying->combinedSwitch()->isChecked())
-            click(deploying->combinedSwitch());
-        if (!deploying->withoutConfirmationSwitch()->isChecked())
-            click(deploying->withoutConfirmationSwitch());
-        pick(deploying->policyMenu(), QStringLiteral("Demander à chaque analyse"));
-        picture(step, "deployment-settings");
-        openTab(profiles, 0);
-    }
-    void waitUntilTrusted() {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return model->connectionState().kind() == ConnectionState::Kind::trusted &&
-                       !model->phase().isBusy();
-            },
-            bound))
-            << model->statusDetail().toStdString();
-    }
-    // An analysis and its plan, the first addition left out when `leaveOut`, then the
-    // transfer; returns the path left out, if any.
-    QString analyseAndTransfer(bool leaveOut, const char* step) {
-        auto& deployment = page<DeploymentView>();
-        DeploymentActionBar& actions = *deployment.actionBar();
-        press(actions.analysisButton());
-        EXPECT_EQ(model->phase().kind(), AppPhase::Kind::awaitingConfirmation)
-            << model->statusDetail().toStdString();
-        QString leftOut;
-        if (leaveOut) {
-            PlanCard& plan = *deployment.planCardSlot()->findChild<PlanCard*>();
-            PlanGroupSection& additions = *plan.section(ChangeGroup::add);
-            EXPECT_EQ(additions.title()->text(), QStringLiteral("À ajouter (60)"));
-            PlanListView& rows = *additions.list();
-            const QModelIndex first = rows.model()->index(0, 0);
-            leftOut = first.data(RelativePathRole).toString();
-            QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
-                              ChangeRowDelegate::boxRect(rows.visualRect(first)).center());
-            settle();
-            EXPECT_EQ(first.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
-        }
-        picture(step, "plan");
-        press(actions.transferButton());
-        EXPECT_EQ(model->phase().kind(), AppPhase::Kind::completed)
-            << model->statusDetail().toStdString();
-        picture(step, "deployed");
-        return leftOut;
-    }
-
-    FreshHome home;
-    testing::LiveServer server;
-    std::unique_ptr<testing::ManualAccessDestination> served;
-    testing::FTPServers ftp;
-    std::unique_ptr<testing::ManualAccessDestination> ftpServed;
-    QStringList site;
-    const std::shared_ptr<testing::FakeFolderChooser> chooser =
-        std::make_shared<testing::FakeFolderChooser>();
-    const std::shared_ptr<testing::HeldTransport::Gates> gates =
-        std::make_shared<testing::HeldTransport::Gates>();
-    std::unique_ptr<AppModel> model;
-    std::unique_ptr<testing::ProgramWindow> program;
-    int quitsAsked = 0;
-};
 
 TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHistory) {
     // First start: the tour, closed with "Commencer".
@@ -328,7 +40,7 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
     click(page<ProfileView>().noProfileCard()->createButton());
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->profiles().size() == 1; }, bound));
     settle();
-    setUpProfile({QStringLiteral("SFTP"), server.port, server.user, server.password,
+    setUpProfile({QStringLiteral("SFTP"), relay->port(), server.user, server.password,
                   served->profile().remoteRoot},
                  source(), "03");
 
@@ -381,18 +93,21 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
     ASSERT_TRUE(QTest::qWaitFor([&] { return page<HistoryPage>().rows().size() == 2; }, bound));
     picture("07", "history");
 
+    protectWithARule();
+
     // A second profile, for explicit FTPS on ProFTPD, its certificate checked against the
     // test authority, deployed the same way.
     openSection(QStringLiteral("Profils"));
     click(page<ProfileView>().actionBar()->button(ProfileActionBar::Action::create));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->profiles().size() == 2; }, bound));
     settle();
-    const QString secondSite = home.folder.path() + QStringLiteral("/second-site");
+    const QString ftpsProfile = model->profile().name;
+    const QString secondSite = this->secondSite();
     ASSERT_TRUE(QDir().mkpath(secondSite));
     testing::writeSite(secondSite);
     setUpProfile({QStringLiteral("FTPS - TLS explicite"), ftp.explicitPort, ftp.user,
                   QStringLiteral("not-the-password"), ftpServed->profile().remoteRoot},
-                 secondSite, "08");
+                 secondSite, "09");
 
     // A wrong password: the server's refusal in the window, and nothing published.
     auto* connection = page<ProfileView>().findChild<ConnectionView*>();
@@ -402,14 +117,24 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
         << model->statusDetail().toStdString();
     EXPECT_NE(model->connectionState().kind(), ConnectionState::Kind::trusted);
     EXPECT_TRUE(testing::filesUnder(ftpServed->served()).isEmpty());
-    picture("08", "wrong-password");
+    picture("09", "wrong-password");
     type(connection->passwordField(), ftp.password);
     click(connection->testButton());
     waitUntilTrusted();
     EXPECT_FALSE(connection->errorCard()->isVisible());
     openSection(QStringLiteral("Auto-déploiement"));
-    analyseAndTransfer(false, "09");
+    analyseAndTransfer(false, "10");
     EXPECT_EQ(testing::filesUnder(ftpServed->served()), testing::filesUnder(secondSite));
+
+    followTheSettings();
+    archiveResetAndImport();
+    stopTheServerDuringATransfer();
+    chooseProfile(ftpsProfile);
+    openSection(QStringLiteral("Auto-déploiement"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page<DeploymentView>().actionBar()->analysisButton()->isEnabled(); }, bound))
+        << int(model->phase().kind()) << " " << int(model->connectionState().kind()) << " "
+        << model->statusDetail().toStdString();
 
     // Quitting while a transfer runs asks first; called off, the transfer goes on to its end.
     testing::writeBytes(secondSite + u'/' + site[5], "changed before quitting");
@@ -430,7 +155,7 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
         bound))
         << "a quit during a transfer is asked first";
     EXPECT_EQ(asked->text(), QStringLiteral("Arrêter et quitter ?"));
-    testing::pictureStandardVariants(*asked, QStringLiteral("10-quit-asked"));
+    testing::pictureStandardVariants(*asked, QStringLiteral("14-quit-asked"));
     click(buttonReading(asked, QStringLiteral("Annuler")));
     EXPECT_EQ(program->quit.state(), QuitFlow::State::running);
     gates->transfer.open();
@@ -450,14 +175,14 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
     EXPECT_TRUE(model->errorMessage().has_value()) << "the missing folder is said";
     EXPECT_FALSE(deployment.errorList()->banners().empty());
     EXPECT_EQ(testing::filesUnder(ftpServed->served()), published);
-    picture("11", "source-removed");
+    picture("15", "source-removed");
 
     // The history repeats a pending error in an alert, read and closed.
     openSection(QStringLiteral("Historique"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return page<HistoryPage>().rows().size() >= 4; }, bound));
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->prompts().errorAlert() != nullptr; }, bound));
     EXPECT_EQ(program->prompts().errorAlert()->informativeText(), *model->errorMessage());
-    picture("12", "history");
+    picture("16", "history");
     click(program->prompts().errorAlert()->buttons().value(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->prompts().errorAlert() == nullptr; }, bound));
 
@@ -480,4 +205,4 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
 }
 
 } // namespace
-} // namespace vistrel
+} // namespace vistrel::journey

@@ -13,6 +13,7 @@
 #include "app/viewmodels/HistoryViewModel.h"
 #include "app/viewmodels/ManualDeploymentViewModel.h"
 #include "app/viewmodels/ProfileEditorViewModel.h"
+#include "app/viewmodels/PromptsViewModel.h"
 #include "app/viewmodels/RemoteHousekeepingViewModel.h"
 #include "app/viewmodels/RuleTemplatesViewModel.h"
 #include "app/viewmodels/RulesViewModel.h"
@@ -20,6 +21,7 @@
 #include "app/viewmodels/SessionProtectionsViewModel.h"
 #include "app/viewmodels/SettingsViewModel.h"
 #include "app/viewmodels/SyncViewModel.h"
+#include "app/viewmodels/TransferConfirmationViewModel.h"
 
 namespace vistrel {
 
@@ -102,6 +104,14 @@ SettingsViewModel* ViewModelFactory::settings(QObject* owner) const {
 
 SaveChangesViewModel* ViewModelFactory::saveChanges(QObject* owner) const {
     return new SaveChangesViewModel(m_model, owner);
+}
+
+PromptsViewModel* ViewModelFactory::prompts(QObject* owner) const {
+    return new PromptsViewModel(m_model, owner);
+}
+
+TransferConfirmationViewModel* ViewModelFactory::transferConfirmation(QObject* owner) const {
+    return new TransferConfirmationViewModel(m_model, owner);
 }
 
 } // namespace vistrel

@@ -18,6 +18,7 @@ class FeedbackViewModel;
 class HistoryViewModel;
 class ManualDeploymentViewModel;
 class ProfileEditorViewModel;
+class PromptsViewModel;
 class RemoteHousekeepingViewModel;
 class RuleTemplatesViewModel;
 class RulesViewModel;
@@ -25,6 +26,7 @@ class SessionProtectionsViewModel;
 class SyncViewModel;
 class SaveChangesViewModel;
 class SettingsViewModel;
+class TransferConfirmationViewModel;
 
 // Makes each screen's view model over the one model. The composition holds it and hands it
 // to the root view, so screens get their view models without seeing the model itself. Each
@@ -61,6 +63,9 @@ public:
     SettingsViewModel* settings(QObject* owner) const;
     // The save button of the manual saving mode, for each screen that shows it.
     SaveChangesViewModel* saveChanges(QObject* owner) const;
+    // The main window's alerts and sheets, and the transfer confirmation among those sheets.
+    PromptsViewModel* prompts(QObject* owner) const;
+    TransferConfirmationViewModel* transferConfirmation(QObject* owner) const;
 
 private:
     AppModel& m_model;

@@ -178,6 +178,10 @@ void ConfigurationResetSheet::fillList(QVBoxLayout* column, QStringList& shown,
         row->setTextFont(AppFont::callout());
         row->setText(line);
         column->insertWidget(column->count() - 1, row);
+        // On screen, shown now rather than on the next turn, so the height fitted below counts
+        // it; a sheet not shown yet shows its rows with itself.
+        if (isVisible())
+            row->show();
     }
 }
 

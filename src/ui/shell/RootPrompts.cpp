@@ -1,13 +1,13 @@
 #include "ui/shell/RootPrompts.h"
 
-#include "app/AppModel.h"
 #include "app/AppVersion.h"
 #include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/BadgesViewModel.h"
 #include "app/viewmodels/FeedbackViewModel.h"
+#include "app/viewmodels/PromptsViewModel.h"
 #include "app/viewmodels/TransferConfirmationViewModel.h"
+#include "app/viewmodels/ViewModelFactory.h"
 #include "core/LocalizedText.h"
-#include "platform/ProfileStorageError.h"
 #include "ui/archives/VanishedLibrarySheet.h"
 #include "ui/badges/BadgesSheet.h"
 #include "ui/deployment/TransferConfirmationView.h"
@@ -24,7 +24,7 @@ namespace vistrel {
 
 namespace {
 
-using S = AppModel::Section;
+using S = AppSection;
 
 // Closes a prompt the model no longer asks for, without writing anything back.
 template <class Prompt>
@@ -39,20 +39,21 @@ void withdraw(QPointer<Prompt>& prompt, QObject* owner) {
 
 } // namespace
 
-RootPrompts::RootPrompts(AppModel& model, QWidget* host)
+RootPrompts::RootPrompts(const ViewModelFactory& viewModels, QWidget* host)
     : QObject(host)
-    , m_model(model)
+    , m_viewModels(viewModels)
+    , m_prompts(viewModels.prompts(this))
     , m_host(host) {
-    connect(&m_model, &AppModel::pendingHostKeyFingerprintChanged, this,
-            &RootPrompts::followHostKey);
-    connect(&m_model, &AppModel::errorMessageChanged, this, &RootPrompts::followError);
-    connect(&m_model, &AppModel::selectedSectionChanged, this, &RootPrompts::followError);
-    connect(&m_model, &AppModel::profileStorageNeedsAuthorizationChanged, this,
+    using P = PromptsViewModel;
+    connect(m_prompts, &P::pendingHostKeyFingerprintChanged, this, &RootPrompts::followHostKey);
+    connect(m_prompts, &P::errorMessageChanged, this, &RootPrompts::followError);
+    connect(m_prompts, &P::selectedSectionChanged, this, &RootPrompts::followError);
+    connect(m_prompts, &P::profileStorageNeedsAuthorizationChanged, this,
             &RootPrompts::followError);
-    connect(&m_model, &AppModel::updateNoticeChanged, this, &RootPrompts::followUpdate);
-    for (auto changed : {&AppModel::showTransferConfirmationChanged, &AppModel::showsBadgesChanged,
-                         &AppModel::showsFeedbackChanged, &AppModel::vanishedLibraryPromptChanged})
-        connect(&m_model, changed, this, &RootPrompts::followSheets);
+    connect(m_prompts, &P::updateNoticeChanged, this, &RootPrompts::followUpdate);
+    for (auto changed : {&P::showTransferConfirmationChanged, &P::showsBadgesChanged,
+                         &P::showsFeedbackChanged, &P::vanishedLibraryPromptChanged})
+        connect(m_prompts, changed, this, &RootPrompts::followSheets);
     // Raised before the window was built: shown once it is on screen.
     QTimer::singleShot(0, this, [this] {
         followHostKey();
@@ -64,15 +65,6 @@ RootPrompts::RootPrompts(AppModel& model, QWidget* host)
 
 bool RootPrompts::showsErrorAlert(AppSection section, bool hasError) {
     return hasError && (section == S::history || section == S::profiles);
-}
-
-bool RootPrompts::offersProfileAccess(const AppModel& model) {
-    if (!model.profileStorageNeedsAuthorization())
-        return false;
-    return isSameMessage(
-        model.errorMessage(),
-        localizedText(ProfileStorageError(ProfileStorageError::Case::keyUnavailable).description(),
-                      model.appLanguage()));
 }
 
 RootPrompts::Texts RootPrompts::updateTexts(const UpdateNotice& notice, AppLanguage language) {
@@ -130,8 +122,8 @@ QMessageBox* RootPrompts::makeAlert(const QString& title, const QString& message
 }
 
 void RootPrompts::followHostKey() {
-    const std::optional<QString>& fingerprint = m_model.pendingHostKeyFingerprint();
-    const AppLanguage language = m_model.appLanguage();
+    const std::optional<QString>& fingerprint = m_prompts->pendingHostKeyFingerprint();
+    const AppLanguage language = m_prompts->appLanguage();
     if (!fingerprint) {
         withdraw(m_hostKey, this);
         return;
@@ -157,21 +149,21 @@ void RootPrompts::followHostKey() {
     connect(m_hostKey, &QDialog::finished, this, [this, trusted] {
         m_hostKey = nullptr;
         if (*trusted)
-            m_model.trustPendingHostKey();
+            m_prompts->trustPendingHostKey();
         else
-            m_model.refusePendingHostKey();
+            m_prompts->refusePendingHostKey();
     });
     m_hostKey->open();
 }
 
 void RootPrompts::followError() {
-    const std::optional<QString>& message = m_model.errorMessage();
-    if (!showsErrorAlert(m_model.selectedSection(), message.has_value())) {
+    const std::optional<QString>& message = m_prompts->errorMessage();
+    if (!showsErrorAlert(m_prompts->selectedSection(), message.has_value())) {
         withdraw(m_error, this);
         return;
     }
-    const bool offersAccess = offersProfileAccess(m_model);
-    const AppLanguage language = m_model.appLanguage();
+    const bool offersAccess = m_prompts->offersProfileAccess();
+    const AppLanguage language = m_prompts->appLanguage();
     if (m_error) {
         // The buttons depend on the message: build the alert again when they change.
         const bool hasAccessButton = m_error->buttons().size() > 1;
@@ -200,20 +192,20 @@ void RootPrompts::followError() {
         m_error = nullptr;
         // The alert follows the error while it is open; the text it shows as it closes is the
         // one dismissed, and a newer error stays for the next alert.
-        if (showsErrorAlert(m_model.selectedSection(), true))
-            m_model.dismissError(box->informativeText(), AppModel::ErrorSource::application);
+        if (showsErrorAlert(m_prompts->selectedSection(), true))
+            m_prompts->dismissError(box->informativeText());
         if (*retry)
-            m_model.retryProfileStorageAccess();
+            m_prompts->retryProfileStorageAccess();
     });
     m_error->open();
 }
 
 void RootPrompts::followUpdate() {
-    const std::optional<UpdateNotice>& notice = m_model.updateNotice();
+    const std::optional<UpdateNotice>& notice = m_prompts->updateNotice();
     withdraw(m_update, this);
     if (!notice)
         return;
-    const AppLanguage language = m_model.appLanguage();
+    const AppLanguage language = m_prompts->appLanguage();
     const Texts texts = updateTexts(*notice, language);
     m_update = makeAlert(texts.title, texts.message);
     m_update->setObjectName(QStringLiteral("updateAlert"));
@@ -237,9 +229,9 @@ void RootPrompts::followUpdate() {
     connect(m_update, &QDialog::finished, this, [this, downloads] {
         m_update = nullptr;
         if (*downloads)
-            m_model.openDownloadPage();
+            m_prompts->openDownloadPage();
         else
-            m_model.dismissUpdateNotice();
+            m_prompts->dismissUpdateNotice();
     });
     m_update->open();
 }
@@ -265,27 +257,27 @@ void RootPrompts::followSheet(QPointer<QDialog>& sheet, const QString& name, boo
 QDialog* RootPrompts::makeSheet(const QString& name) {
     QWidget* window = m_host->window();
     if (name == QStringLiteral("transferConfirmation")) {
-        auto* viewModel = new TransferConfirmationViewModel(m_model);
+        auto* viewModel = m_viewModels.transferConfirmation(nullptr);
         auto* sheet = new TransferConfirmationView(*viewModel, window);
         viewModel->setParent(sheet);
         return sheet;
     }
     if (name == QStringLiteral("badges")) {
-        auto* viewModel = new BadgesViewModel(m_model);
+        auto* viewModel = m_viewModels.badges(nullptr);
         auto* sheet = new BadgesSheet(*viewModel, window);
         viewModel->setParent(sheet);
         return sheet;
     }
     if (name == QStringLiteral("feedback")) {
-        auto* viewModel = new FeedbackViewModel(m_model);
+        auto* viewModel = m_viewModels.feedback(nullptr);
         auto* sheet = new FeedbackSheet(*viewModel, window);
         viewModel->setParent(sheet);
         return sheet;
     }
-    if (name == QStringLiteral("vanishedLibrary") && m_model.vanishedLibraryPrompt()) {
-        auto* viewModel = new ArchivesViewModel(m_model);
+    if (name == QStringLiteral("vanishedLibrary") && m_prompts->vanishedLibraryPrompt()) {
+        auto* viewModel = m_viewModels.archives(nullptr);
         auto* sheet =
-            new VanishedLibrarySheet(*viewModel, *m_model.vanishedLibraryPrompt(), window);
+            new VanishedLibrarySheet(*viewModel, *m_prompts->vanishedLibraryPrompt(), window);
         viewModel->setParent(sheet);
         return sheet;
     }
@@ -294,21 +286,21 @@ QDialog* RootPrompts::makeSheet(const QString& name) {
 
 void RootPrompts::followSheets() {
     followSheet(m_transferConfirmation, QStringLiteral("transferConfirmation"),
-                m_model.showTransferConfirmation(),
-                [this] { m_model.closeTransferConfirmation(); });
-    followSheet(m_badges, QStringLiteral("badges"), m_model.showsBadges(),
-                [this] { m_model.closeBadges(); });
-    followSheet(m_feedback, QStringLiteral("feedback"), m_model.showsFeedback(),
-                [this] { m_model.dismissFeedback(); });
+                m_prompts->showTransferConfirmation(),
+                [this] { m_prompts->closeTransferConfirmation(); });
+    followSheet(m_badges, QStringLiteral("badges"), m_prompts->showsBadges(),
+                [this] { m_prompts->closeBadges(); });
+    followSheet(m_feedback, QStringLiteral("feedback"), m_prompts->showsFeedback(),
+                [this] { m_prompts->dismissFeedback(); });
     // One sheet per prompt: a new prompt replaces the sheet of the one before.
-    const std::optional<VanishedLibraryPrompt>& prompt = m_model.vanishedLibraryPrompt();
+    const std::optional<VanishedLibraryPrompt>& prompt = m_prompts->vanishedLibraryPrompt();
     const std::optional<QUuid> id = prompt ? std::optional(prompt->id) : std::nullopt;
     if (id != m_vanishedLibraryShown) {
         withdraw(m_vanishedLibrary, this);
         m_vanishedLibraryShown = id;
     }
     followSheet(m_vanishedLibrary, QStringLiteral("vanishedLibrary"), prompt.has_value(),
-                [this] { m_model.dismissVanishedLibraryPrompt(); });
+                [this] { m_prompts->dismissVanishedLibraryPrompt(); });
 }
 
 } // namespace vistrel

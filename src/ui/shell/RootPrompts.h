@@ -18,7 +18,8 @@ class QWidget;
 
 namespace vistrel {
 
-class AppModel;
+class PromptsViewModel;
+class ViewModelFactory;
 
 // The alerts and sheets of the main window that any part of the model raises by setting one
 // of its properties: host-key trust, the general error, the update notice, the transfer
@@ -29,13 +30,12 @@ class AppModel;
 class RootPrompts final : public QObject {
     Q_OBJECT
 public:
-    RootPrompts(AppModel& model, QWidget* host);
+    // `viewModels` makes the prompts' view model and those of the sheets; it must outlive the
+    // prompts.
+    RootPrompts(const ViewModelFactory& viewModels, QWidget* host);
 
     // The error alert shows only over the history and profiles sections.
     static bool showsErrorAlert(AppSection section, bool hasError);
-    // "Autoriser l’accès aux profils…" precedes "OK" when the profile library's key is not
-    // readable and the shown error is the text that says so.
-    static bool offersProfileAccess(const AppModel& model);
     struct Texts {
         QString title;
         QString message;
@@ -62,7 +62,8 @@ private:
     void followSheet(QPointer<QDialog>& sheet, const QString& name, bool shown,
                      std::function<void()> closed);
 
-    AppModel& m_model;
+    const ViewModelFactory& m_viewModels;
+    PromptsViewModel* m_prompts;
     QWidget* m_host;
     QPointer<QMessageBox> m_hostKey;
     QPointer<QMessageBox> m_error;

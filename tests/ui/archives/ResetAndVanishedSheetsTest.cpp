@@ -6,6 +6,7 @@
 // data page's import open.
 #include "app/viewmodels/ArchivesViewModel.h"
 #include "archives/ConfigurationArchiveEncryptionError.h"
+#include "support/ScreenPictures.h"
 #include "support/WaitFor.h"
 #include "ui/archives/ArchiveParts.h"
 #include "ui/archives/ArchiveScreenFixture.h"
@@ -99,6 +100,17 @@ TEST(ConfigurationResetSheetTest, TheListsCountWhatGoesAndFollowTheModel) {
     EXPECT_EQ(reset.sheet->keptLines().last(), QStringLiteral("Vos badges"));
     EXPECT_FALSE(
         reset.sheet->erasedLines().contains(QStringLiteral("2 opérations de l’historique")));
+}
+
+// The sheet in each picture language, its lists worded anew each time: the harness's clip
+// check fails a row its height does not hold.
+TEST(ConfigurationResetSheetTest, ItsHeightHoldsEveryRowInEachLanguage) {
+    testing::preparePictures();
+    ArchiveScreen screen({testing::completeProfile("Un"), testing::completeProfile("Deux")});
+    AppModelTestAccess(*screen.model).setHistory({record(), record()});
+    ResetSheet reset(screen);
+    typeInto(reset.sheet->wordField(), QStringLiteral("EFFACER"));
+    testing::pictureStandardVariants(*reset.sheet, QStringLiteral("reset-sheet"));
 }
 
 TEST(ConfigurationResetSheetTest, TheEraseWantsTheWordAndAnIdleModelAndClosesBeforeTheReset) {
@@ -226,7 +238,7 @@ TEST(ConfigurationResetSheetTest, ExportFirstConfirmsOnlyAWrittenFile) {
 struct VanishedFolder {
     explicit VanishedFolder(ArchiveScreen& screen)
         : screen(screen)
-        , prompts(*screen.model, &screen.window) {
+        , prompts(*screen.viewModels, &screen.window) {
         EXPECT_TRUE(QDir(screen.root()).removeRecursively());
         testing::waitFor(screen.model->loadConfiguration(false));
         EXPECT_TRUE(screen.model->configurationLoadFailed());

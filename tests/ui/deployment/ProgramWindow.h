@@ -39,7 +39,7 @@ struct ProgramWindow {
             auto* window = new MainWindow(shell);
             new AppMenus(shell, controller, *window->menuBar());
             auto* root = new RootView(shell, controller, viewModels);
-            root->setPrompts(new RootPrompts(this->model, root));
+            root->setPrompts(new RootPrompts(viewModels, root));
             window->setCentralWidget(root);
             return window;
         });

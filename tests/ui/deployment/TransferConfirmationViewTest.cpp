@@ -5,6 +5,7 @@
 #include "ui/deployment/TransferConfirmationView.h"
 
 #include "app/LocalAnalysis.h"
+#include "app/viewmodels/ViewModelFactory.h"
 #include "support/ScreenPictures.h"
 #include "ui/design/DigitLabel.h"
 #include "ui/design/SymbolIcon.h"
@@ -88,8 +89,9 @@ protected:
     }
 
     LocalAnalysis deployment;
+    const ViewModelFactory viewModels{*deployment.model};
     QWidget host;
-    RootPrompts* prompts = new RootPrompts(*deployment.model, &host);
+    RootPrompts* prompts = new RootPrompts(viewModels, &host);
 };
 
 TEST_F(TransferConfirmationViewTest, EscapeOnlyClosesItAndReturnStartsOneTransfer) {

@@ -111,7 +111,8 @@ TEST(ProfilePagesSftpLive, ANewProfileIsConnectedAndItsServerTrusted) {
     auto* folders = new LocationView(viewModel, paths, &window);
     layout->addWidget(folders);
     setEnvironmentLanguage(&window, AppLanguage::french);
-    RootPrompts prompts(*model, &window);
+    const ViewModelFactory viewModels(*model);
+    RootPrompts prompts(viewModels, &window);
     window.resize(1800, 1100);
     window.show();
     settle();
@@ -238,7 +239,7 @@ TEST(ProfilePagesSftpLive, ACopyOfATrustedProfileConnectsByItself) {
     auto* view = new ProfileView(factory, &window);
     layout->addWidget(view);
     setEnvironmentLanguage(&window, AppLanguage::french);
-    RootPrompts prompts(*model, &window);
+    RootPrompts prompts(factory, &window);
     window.resize(1000, 900);
     window.show();
     settle();

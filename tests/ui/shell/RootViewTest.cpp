@@ -1,6 +1,7 @@
 #include "ui/shell/RootView.h"
 
 #include "app/AppModelFixture.h"
+#include "app/viewmodels/PromptsViewModel.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "platform/ProfileStorageError.h"
@@ -106,7 +107,7 @@ protected:
     ViewModelFactory viewModels{*model};
     QMainWindow window;
     RootView* root = new RootView(shell, controller, viewModels);
-    RootPrompts& prompts = *new RootPrompts(*model, root);
+    RootPrompts& prompts = *new RootPrompts(viewModels, root);
 };
 
 TEST_F(RootViewTest, TheSidebarAndTheModelShareTheSelectedSection) {
@@ -268,7 +269,8 @@ TEST_F(RootViewTest, TheProfileAccessButtonComesOnlyWithTheKeyringMessage) {
     for (const Case& c : cases) {
         AppModelTestAccess(*model).setProfileStorageNeedsAuthorization(c.needsAuthorization);
         AppModelTestAccess(*model).setErrorMessage(c.message);
-        EXPECT_EQ(RootPrompts::offersProfileAccess(*model), c.offered) << c.message.toStdString();
+        EXPECT_EQ(PromptsViewModel::offersProfileAccess(*model), c.offered)
+            << c.message.toStdString();
     }
 }
 

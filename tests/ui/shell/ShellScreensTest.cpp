@@ -69,7 +69,7 @@ protected:
 TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPage) {
     MainWindow window(shell);
     auto* root = new RootView(shell, controller, viewModels);
-    root->setPrompts(new RootPrompts(*model, root));
+    root->setPrompts(new RootPrompts(viewModels, root));
     window.setCentralWidget(root);
     present(window);
     const auto& rows = rootLayout::sectionRows();
@@ -131,7 +131,7 @@ TEST_P(ShellScreensTest, AtTheSmallestWindowTheSidebarShowsQuitWhole) {
     // With its menus, as the application builds it.
     new AppMenus(shell, controller, *window.menuBar());
     auto* root = new RootView(shell, controller, viewModels);
-    root->setPrompts(new RootPrompts(*model, root));
+    root->setPrompts(new RootPrompts(viewModels, root));
     window.setCentralWidget(root);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -179,7 +179,7 @@ class WidthKeeperTest : public ::testing::TestWithParam<bool>, protected testing
 TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     installDesign(*qApp);
     auto* root = new RootView(shell, controller, viewModels);
-    root->setPrompts(new RootPrompts(*model, root));
+    root->setPrompts(new RootPrompts(viewModels, root));
     QMainWindow mainWindow;
     QWidget plainWindow;
     QWidget& window = GetParam() ? static_cast<QWidget&>(mainWindow) : plainWindow;
