@@ -197,6 +197,8 @@ QWidget* Sidebar::buildFooter() {
     m_aboutSubtitle = label(AppFont::fixed(11), card);
     m_aboutSubtitle->setObjectName(QStringLiteral("version"));
     m_aboutSubtitle->setForegroundRole(QPalette::PlaceholderText);
+    // The sidebar keeps its width: a longer language's version line goes on two lines.
+    m_aboutSubtitle->setWordWrap(true);
     texts->addWidget(m_aboutSubtitle);
     cardLayout->addLayout(texts);
     cardLayout->addStretch();
