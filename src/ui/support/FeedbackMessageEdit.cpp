@@ -9,9 +9,10 @@ FeedbackMessageEdit::FeedbackMessageEdit(QWidget* parent)
     : QPlainTextEdit(parent) {}
 
 qsizetype FeedbackMessageEdit::pieceEnd(qsizetype from) const {
+    const QChar* units = m_paste.constData();
     qsizetype lines = 0;
     for (qsizetype at = from; at < m_paste.size(); ++at) {
-        if (m_paste[at] == u'\n' && ++lines == linesAPiece)
+        if (units[at] == u'\n' && ++lines == linesAPiece)
             return at + 1;
     }
     return m_paste.size();
