@@ -5,7 +5,10 @@
 // one run; the longest lateness of a 16 ms timer over the whole run and the memory the card
 // adds. Prints one JSON object.
 //
-//   deployment_screen_bench [CHANGES [EVENTS]]
+//   deployment_screen_bench [CHANGES [EVENTS [ROUNDS]]]
+//
+// The three replays of the events are taken ROUNDS times (5 unless told), the card opened
+// again for each round, and printed as their medians.
 //
 // The plan is set on the model directly (the tests' access to its state, a header of its own),
 // so the figures are the screen's and the model's, not an analysis's.
@@ -131,6 +134,11 @@ double msSince(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // 100,000 events over the report's first rows: each row started then finished, the transport's
 // events arriving between turns of the event loop, as a transfer's do.
 struct Replay {
@@ -183,6 +191,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = bench::ownArguments(argc, argv);
     const int count = !arguments.isEmpty() ? arguments[0].toInt() : 100'000;
     const int events = arguments.size() > 1 ? arguments[1].toInt() : 100'000;
+    const int rounds = std::max(1, arguments.size() > 2 ? arguments[2].toInt() : 5);
     // The model's settings and library go to a folder of the run, never the user's own.
     QTemporaryDir work;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(work.path() + QStringLiteral("/config")));
@@ -213,19 +222,25 @@ int main(int argc, char** argv) {
 
     QElapsedTimer timer;
     timer.start();
-    auto deployment = std::make_unique<DeploymentViewModel>(*model);
-    auto window = std::make_unique<QScrollArea>();
-    window->setWidgetResizable(true);
-    auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    auto* card = new PlanCard(deployment->plan());
-    layout->addWidget(card);
-    layout->addStretch(1);
-    window->setWidget(content);
-    window->resize(1100, 900);
-    window->show();
-    QCoreApplication::processEvents();
-    window->repaint();
+    std::unique_ptr<DeploymentViewModel> deployment;
+    std::unique_ptr<QScrollArea> window;
+    PlanCard* card = nullptr;
+    const auto openCard = [&] {
+        deployment = std::make_unique<DeploymentViewModel>(*model);
+        window = std::make_unique<QScrollArea>();
+        window->setWidgetResizable(true);
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        card = new PlanCard(deployment->plan());
+        layout->addWidget(card);
+        layout->addStretch(1);
+        window->setWidget(content);
+        window->resize(1100, 900);
+        window->show();
+        QCoreApplication::processEvents();
+        window->repaint();
+    };
+    openCard();
     const double firstPaint = msSince(timer);
     turn();
     malloc_trim(0);
@@ -267,6 +282,28 @@ int main(int argc, char** argv) {
     deployment.reset();
     turn();
     const Replay alone = replayEvents(*model, rows, events, nullptr);
+    // A shared machine makes one replay of a few tens of milliseconds vary by half: the three
+    // are taken again in further rounds, in the same order, and compared by their medians.
+    std::vector<double> withCard{shown.eventsMs};
+    std::vector<double> withViewModels{viewModels.eventsMs};
+    std::vector<double> withModelAlone{alone.eventsMs};
+    for (int round = 1; round < rounds; ++round) {
+        openCard();
+        turn();
+        withCard.push_back(replayEvents(*model, rows, events, window.get()).eventsMs);
+        window.reset();
+        turn();
+        withViewModels.push_back(replayEvents(*model, rows, events, nullptr).eventsMs);
+        deployment.reset();
+        turn();
+        withModelAlone.push_back(replayEvents(*model, rows, events, nullptr).eventsMs);
+    }
+    const double cardMs = median(withCard);
+    const double viewModelsMs = median(withViewModels);
+    const double aloneMs = median(withModelAlone);
+    QStringList ratios;
+    for (std::size_t i = 0; i < withCard.size(); ++i)
+        ratios << QString::number(withCard[i] / withModelAlone[i], 'f', 2);
 
     std::printf("{\n"
                 "  \"changes\": %d,\n"
@@ -280,11 +317,13 @@ int main(int argc, char** argv) {
                 "  \"eventsViewModelsOnlyMs\": %.1f,\n"
                 "  \"eventsModelAloneMs\": %.1f,\n"
                 "  \"eventsRatio\": %.2f,\n"
+                "  \"eventsRatioByRound\": [%s],\n"
                 "  \"longestStallMs\": %.1f,\n"
                 "  \"cardMemoryMiB\": %.1f\n"
                 "}\n",
                 count, firstPaint, toggle, pageChange, shown.startMs, alone.startMs,
-                shown.repaintMs, shown.eventsMs, viewModels.eventsMs, alone.eventsMs,
-                alone.eventsMs > 0 ? shown.eventsMs / alone.eventsMs : 0.0, stallWithCard, added);
+                shown.repaintMs, cardMs, viewModelsMs, aloneMs,
+                aloneMs > 0 ? cardMs / aloneMs : 0.0, qPrintable(ratios.join(QStringLiteral(", "))),
+                stallWithCard, added);
     return 0;
 }

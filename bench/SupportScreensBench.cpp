@@ -19,9 +19,11 @@
 #include "ui/design/DesignPalette.h"
 #include "ui/design/DesignSetup.h"
 #include "ui/support/FeedbackCaptures.h"
+#include "ui/support/FeedbackMessageEdit.h"
 #include "ui/support/FeedbackSheet.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -167,25 +169,29 @@ int main(int argc, char** argv) {
     before = bench::residentMiB();
     peakBefore = peakMiB();
     const QString counterBefore = sheet->counter()->text();
-    double insertionMs = 0;
+    // Pasted as a person does: the clipboard's text over the whole message, through the
+    // editor's own paste.
+    QGuiApplication::clipboard()->setText(text);
+    double pasteCallMs = 0;
     const bench::StallRun pasting = bench::measureStall(
         [&] {
             return model.feedbackDraft().message.size() == text.size() &&
                    sheet->counter()->text() != counterBefore && !sheet->sendButton()->isEnabled();
         },
         [&] {
-            QElapsedTimer insertion;
-            insertion.start();
+            QElapsedTimer call;
+            call.start();
             sheet->messageEditor()->selectAll();
-            sheet->messageEditor()->insertPlainText(text);
-            insertionMs = double(insertion.nsecsElapsed()) / 1e6;
+            sheet->messageEditor()->paste();
+            pasteCallMs = double(call.nsecsElapsed()) / 1e6;
         },
         300);
     report("5 MB of text pasted", pasting, before, bench::residentMiB(), peakBefore);
-    // The editor's own insertion (Qt's layout of the text) is one turn of the loop, whatever
-    // the form does with the message afterwards.
-    std::printf("%-26s %8.1f ms of the stall in QPlainTextEdit::insertPlainText\n", "",
-                insertionMs);
+    if (sheet->messageEditor()->toPlainText() != text)
+        cannotRun(QStringLiteral("the editor does not hold the text pasted"));
+    // The editor's paste call itself is one turn of the loop, whatever the form does with the
+    // message afterwards.
+    std::printf("%-26s %8.1f ms of it in the editor's paste call\n", "", pasteCallMs);
     delete sheet;
     return 0;
 }

@@ -88,13 +88,57 @@ bool codePointLess(QStringView nfcA, QStringView nfcB) {
     return nfcA.size() < nfcB.size();
 }
 
-qsizetype graphemeCount(const QString& text) {
-    if (text.isEmpty())
-        return 0;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+namespace {
+
+// Where a text may be cut for the finder without changing its boundaries: before an ASCII
+// letter that follows an ASCII character. A boundary lies there, and the letter's script does
+// not come from its neighbours, as that of a mark or a sign does: the finder weighs the
+// scripts around a spacing mark, so a piece starting elsewhere could count differently.
+bool cutsBefore(char16_t previous, char16_t next) {
+    const char16_t letter = next | 0x20;
+    return previous < 0x80 && letter >= u'a' && letter <= u'z';
+}
+
+// Read through a plain pointer: the loops below see every character of a pasted text, and an
+// unoptimised build would call a function for each.
+qsizetype clustersIn(const char16_t* piece, qsizetype size) {
+    // Below U+0300 no character joins a neighbour (no mark, joiner, prepended sign, Hangul jamo
+    // or regional indicator is there): one cluster each, but for CR LF.
+    qsizetype joined = 0;
+    qsizetype plain = 0;
+    for (; plain < size && piece[plain] < 0x300; ++plain)
+        joined += plain > 0 && piece[plain] == u'\n' && piece[plain - 1] == u'\r';
+    if (plain == size)
+        return size - joined;
+    // The finder's attributes, a byte a character and one more, on the stack for a short piece.
+    unsigned char attributes[256];
+    const bool fits = size < qsizetype(sizeof attributes);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, reinterpret_cast<const QChar*>(piece),
+                               size, fits ? attributes : nullptr,
+                               fits ? qsizetype(sizeof attributes) : 0);
     qsizetype count = 0;
     while (finder.toNextBoundary() != -1)
         ++count;
+    return count;
+}
+
+} // namespace
+
+qsizetype graphemeCount(const QString& text) {
+    // The finder reads a whole text before its first boundary, 60 to 90 ms for a pasted 5 MB:
+    // the text is counted in pieces cut where that changes nothing, most of them without it.
+    const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    qsizetype count = 0;
+    qsizetype start = 0;
+    for (qsizetype at = 1; at < size; ++at) {
+        if (!cutsBefore(units[at - 1], units[at]))
+            continue;
+        count += clustersIn(units + start, at - start);
+        start = at;
+    }
+    if (start < size)
+        count += clustersIn(units + start, size - start);
     return count;
 }
 

@@ -1,6 +1,9 @@
 #include "core/Unicode.h"
 
+#include <QTextBoundaryFinder>
+
 #include <gtest/gtest.h>
+#include <random>
 
 namespace vistrel::unicode {
 namespace {
@@ -50,6 +53,55 @@ TEST(UnicodeTest, CountsGraphemeClusters) {
     EXPECT_EQ(graphemeCount(decomposed), 4);
     EXPECT_EQ(graphemeCount(QString::fromUcs4(U"\U0001F1E7\U0001F1EA")), 1); // a flag
     EXPECT_EQ(graphemeCount(QStringLiteral("\r\n")), 1);
+}
+
+// What Qt's finder counts over the whole text at once, the reference for the count in pieces.
+qsizetype clustersByTheFinder(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (!text.isEmpty() && finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+TEST(UnicodeTest, CountsInPiecesAsTheFinderCountsTheWholeText) {
+    // Characters that join, or may join, their neighbours, beside ones that never do.
+    // Characters that join, or may join, their neighbours, beside ones that never do, in
+    // several scripts, and both halves of a surrogate pair alone.
+    const char32_t characters[] = {
+        U'a',  U'Z',  U'1',   U'.',   U'\r',   U'\n',   U' ',    0xe9,    0xa9,    0xb5,
+        0x2ff, 0x300, 0x301,  0x200d, 0x200c,  0x3b1,   0x5d0,   0x600,   0x627,   0x915,
+        0x93f, 0xe01, 0x1100, 0x1161, 0x11a8,  0xac00,  0x2019,  0x2764,  0x300c,  0xfe0f,
+        0x85,  0xad,  0xd83d, 0xdc4d, 0x1F1EB, 0x1F1F7, 0x1F469, 0x1F3FD, 0x1F4BB,
+    };
+    QStringList joiners;
+    for (const char32_t c : characters)
+        joiners << (c < 0x10000 ? QString(QChar(char16_t(c))) : QString::fromUcs4(&c, 1));
+    const QString cases[] = {
+        QStringLiteral("a\r\nb\n\rc"),
+        QStringLiteral("e\u0301\u0301x"),
+        QStringLiteral("\u00a9\u200d\u2764\ufe0f"),
+        QString::fromUcs4(U"\U0001F1EB\U0001F1F7\U0001F1EB!"),
+        QString::fromUcs4(U"le 👩‍💻 déploie « index.html » l’écran"),
+        QStringLiteral("\u0600"
+                       "1\u0915\u093f"),
+        QStringLiteral("\u1100\u1161\u11a8a\uac00\u11a8"),
+        QString(QChar(0xdc4d)) + QChar(0xd83d) + QStringLiteral("a"),
+        QStringLiteral("a").repeated(300) + QStringLiteral("\u0301").repeated(300),
+        // A spacing mark after a sign counts by the script before the sign.
+        QStringLiteral("\u00e9\u00a9\u093f"),
+        QStringLiteral("a\u02ff\u093f"),
+    };
+    for (const QString& text : cases)
+        EXPECT_EQ(graphemeCount(text), clustersByTheFinder(text)) << text.toStdString();
+    std::mt19937 random(66);
+    for (int i = 0; i < 20000; ++i) {
+        QString text;
+        const int length = int(random() % 12);
+        for (int c = 0; c < length; ++c)
+            text += joiners[int(random() % joiners.size())];
+        ASSERT_EQ(graphemeCount(text), clustersByTheFinder(text)) << text.toStdString();
+    }
 }
 
 TEST(UnicodeTest, LeadingGraphemesNeverPartAClusterFromItsRest) {

@@ -10,6 +10,13 @@ namespace vistrel {
 
 using State = AutoDeploymentReport::State;
 
+namespace {
+
+// Past this many moves in one turn, one change of layout costs the views less.
+constexpr std::size_t mostMovesInATurn = 4;
+
+} // namespace
+
 void AutoDeploymentReportModel::RankTree::reset(std::size_t size) {
     m_tree.assign(size + 1, 0);
     m_top = 1;
@@ -114,6 +121,8 @@ void AutoDeploymentReportModel::clear() {
     m_runningCount = m_waitingCount = 0;
     m_finished.clear();
     m_finishedAt.clear();
+    m_pending.clear();
+    m_isPending.clear();
     if (count > 0)
         endRemoveRows();
 }
@@ -151,6 +160,7 @@ void AutoDeploymentReportModel::replace() {
     if (count == 0)
         return;
     beginInsertRows({}, 0, count - 1);
+    m_isPending.assign(rows.size(), 0);
     m_blocks = std::move(blocks);
     m_running.reset(rows.size());
     m_waiting.reset(rows.size());
@@ -227,22 +237,80 @@ void AutoDeploymentReportModel::changeRow(qsizetype changed) {
         std::size_t(changed) >= report->rows.size())
         return;
     const std::size_t row = std::size_t(changed);
+    if (!m_isPending[row]) {
+        m_isPending[row] = 1;
+        m_pending.push_back(row);
+    }
+    if (m_applyQueued)
+        return;
+    m_applyQueued = true;
+    QMetaObject::invokeMethod(this, &AutoDeploymentReportModel::applyPending, Qt::QueuedConnection);
+}
+
+void AutoDeploymentReportModel::closeRows(const std::vector<qsizetype>& rows) {
+    for (const qsizetype row : rows)
+        changeRow(row);
+}
+
+AutoDeploymentReportModel::Block AutoDeploymentReportModel::settledBlock(std::size_t row) const {
     const Block from = m_blocks[row];
-    const Block to = blockOf(report->rows[row]);
-    // A finished row never changes again; a row that stays in its block keeps its place.
-    if (from == to || from == Block::finished || from == Block::hidden) {
-        const int shown = displayRow(row);
-        if (shown >= 0)
-            Q_EMIT dataChanged(index(shown), index(shown));
+    // A finished row never changes again.
+    if (from == Block::finished || from == Block::hidden)
+        return from;
+    return blockOf(m_model.autoDeploymentReport()->rows[row]);
+}
+
+void AutoDeploymentReportModel::applyPending() {
+    m_applyQueued = false;
+    std::vector<std::size_t> pending;
+    pending.swap(m_pending);
+    if (pending.empty() || !m_model.autoDeploymentReport())
         return;
+    std::vector<std::size_t> leaving;
+    std::vector<std::pair<std::size_t, Block>> staying;
+    std::vector<std::size_t> finishing;
+    for (const std::size_t row : pending) {
+        m_isPending[row] = 0;
+        const Block to = settledBlock(row);
+        if (to == m_blocks[row])
+            continue;
+        if (to == Block::hidden)
+            leaving.push_back(row);
+        else if (to == Block::finished)
+            finishing.push_back(row);
+        else
+            staying.emplace_back(row, to);
     }
-    const int before = displayRow(row);
-    if (to == Block::hidden) {
-        beginRemoveRows({}, before, before);
-        take(row);
+    removeRuns(std::move(leaving));
+    // Rows that start or wait again mostly stay where they are, between the two blocks.
+    for (const auto& [row, to] : staying)
+        moveRow(row, to);
+    finishRows(std::move(finishing));
+    announceRows(pending);
+}
+
+void AutoDeploymentReportModel::removeRuns(std::vector<std::size_t> rows) {
+    if (rows.empty())
+        return;
+    // From the bottom up, so the places of the runs above hold.
+    std::sort(rows.begin(), rows.end(),
+              [this](std::size_t a, std::size_t b) { return displayRow(a) > displayRow(b); });
+    for (std::size_t first = 0; first < rows.size();) {
+        const int bottom = displayRow(rows[first]);
+        std::size_t end = first + 1;
+        while (end < rows.size() && displayRow(rows[end]) == bottom - int(end - first))
+            ++end;
+        beginRemoveRows({}, bottom - int(end - first) + 1, bottom);
+        for (std::size_t i = first; i < end; ++i)
+            take(rows[i]);
         endRemoveRows();
-        return;
+        first = end;
     }
+}
+
+void AutoDeploymentReportModel::moveRow(std::size_t row, Block to) {
+    const Block from = m_blocks[row];
+    const int before = displayRow(row);
     // Where the row lands, counted in the list without it.
     const int running = m_runningCount - (from == Block::running);
     const int waiting = m_waitingCount - (from == Block::waiting);
@@ -260,14 +328,93 @@ void AutoDeploymentReportModel::changeRow(qsizetype changed) {
         take(row);
         put(row, to);
     }
-    Q_EMIT dataChanged(index(after), index(after));
 }
 
-void AutoDeploymentReportModel::closeRows(const std::vector<qsizetype>& rows) {
-    // Closed together, they show on top of the finished rows in report order: the last of
-    // them goes first, so the first ends on top.
+void AutoDeploymentReportModel::finishRows(std::vector<std::size_t> rows) {
+    if (rows.empty())
+        return;
+    // The order they show in: the last to finish on top, rows closed together in report order.
+    const std::vector<AutoDeploymentReport::Row>& report = m_model.autoDeploymentReport()->rows;
+    std::sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
+        if (*report[a].completion != *report[b].completion)
+            return *report[a].completion > *report[b].completion;
+        return a < b;
+    });
+    // Runs that already lie together in that order, as long as they are few.
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    int last = displayRow(rows.front());
+    std::size_t first = 0;
+    for (std::size_t i = 1; i <= rows.size() && runs.size() <= mostMovesInATurn; ++i) {
+        const int at = i < rows.size() ? displayRow(rows[i]) : -2;
+        if (at == last + 1) {
+            last = at;
+            continue;
+        }
+        runs.emplace_back(first, i);
+        first = i;
+        last = at;
+    }
+    if (runs.size() > mostMovesInATurn) {
+        finishByLayout(rows);
+        return;
+    }
+    // The lowest run first, each to the top of the finished rows, so the first ends on top.
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        const int top = displayRow(rows[run->first]);
+        const int bottom = top + int(run->second - run->first) - 1;
+        const int finishedTop = m_runningCount + m_waitingCount;
+        const bool inPlace = bottom + 1 == finishedTop;
+        if (!inPlace)
+            beginMoveRows({}, top, bottom, {}, finishedTop);
+        for (std::size_t i = run->second; i-- > run->first;) {
+            take(rows[i]);
+            put(rows[i], Block::finished);
+        }
+        if (!inPlace)
+            endMoveRows();
+    }
+}
+
+void AutoDeploymentReportModel::finishByLayout(const std::vector<std::size_t>& rows) {
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList held = persistentIndexList();
+    std::vector<qsizetype> heldRows;
+    heldRows.reserve(std::size_t(held.size()));
+    for (const QModelIndex& index : held)
+        heldRows.push_back(reportRow(index.row()));
+    for (const std::size_t row : rows)
+        take(row);
+    // The last one in shows first.
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        changeRow(*row);
+        put(*row, Block::finished);
+    if (!held.isEmpty()) {
+        QModelIndexList moved;
+        moved.reserve(held.size());
+        for (const qsizetype row : heldRows) {
+            const int shown = row >= 0 ? displayRow(std::size_t(row)) : -1;
+            moved.push_back(shown >= 0 ? index(shown) : QModelIndex());
+        }
+        changePersistentIndexList(held, moved);
+    }
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void AutoDeploymentReportModel::announceRows(const std::vector<std::size_t>& rows) {
+    std::vector<int> shown;
+    shown.reserve(rows.size());
+    for (const std::size_t row : rows) {
+        const int at = displayRow(row);
+        if (at >= 0)
+            shown.push_back(at);
+    }
+    std::sort(shown.begin(), shown.end());
+    for (std::size_t first = 0; first < shown.size();) {
+        std::size_t end = first + 1;
+        while (end < shown.size() && shown[end] == shown[end - 1] + 1)
+            ++end;
+        Q_EMIT dataChanged(index(shown[first]), index(shown[end - 1]));
+        first = end;
+    }
 }
 
 void AutoDeploymentReportModel::announceRetrySwitches() {

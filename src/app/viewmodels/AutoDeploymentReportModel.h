@@ -16,10 +16,14 @@ class IndexedPlan;
 
 // The rows of the model's transfer report in the order the window shows them: the running
 // ones, then the waiting ones (both in report order), then the finished ones, newest first.
-// The order is kept as events come, never sorted again: an event moves its row with one
-// beginMoveRows, found and placed in O(log n), then announces its data. A row is a row of the
-// model's report, never a copy. The include-in-retry switch of a failed row is
-// Qt::CheckStateRole: it shows and toggles the selection of the plan's change for that path.
+// The order is kept as events come, never sorted again, each row found and placed in
+// O(log n). The events of one turn of the event loop are gathered and applied together on the
+// next: the rows that close without a place leave in runs, the rows that move go in one move
+// per run of rows that stay together (one row alone is one move), or, when the turn's rows
+// would take more than a few moves, in one change of layout; then the changed rows are
+// announced in spans. A row is a row of the model's report, never a copy. The include-in-retry
+// switch of a failed row is Qt::CheckStateRole: it shows and toggles the selection of the
+// plan's change for that path.
 class AutoDeploymentReportModel final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -66,6 +70,17 @@ private:
     void clear();
     void changeRow(qsizetype row);
     void closeRows(const std::vector<qsizetype>& rows);
+    void applyPending();
+    // Where a row goes once its events are applied: a finished or unlisted row stays put.
+    Block settledBlock(std::size_t row) const;
+    void removeRuns(std::vector<std::size_t> rows);
+    void moveRow(std::size_t row, Block to);
+    // Rows going on top of the finished ones, newest first: one move per run of them that
+    // lies together, or one change of layout when that takes more than a few moves.
+    void finishRows(std::vector<std::size_t> rows);
+    // `rows` in the order they show.
+    void finishByLayout(const std::vector<std::size_t>& rows);
+    void announceRows(const std::vector<std::size_t>& rows);
     void announceRetrySwitches();
     void announcePlanRows(const std::vector<qsizetype>& positions);
     static Block blockOf(const AutoDeploymentReport::Row& row);
@@ -86,6 +101,10 @@ private:
     // Where each finished row stands in `m_finished`.
     std::vector<std::uint32_t> m_finishedAt;
     bool m_offersRetry = false;
+    // The report rows whose events wait for the next turn, each once, in the order they came.
+    std::vector<std::size_t> m_pending;
+    std::vector<std::uint8_t> m_isPending;
+    bool m_applyQueued = false;
 };
 
 } // namespace vistrel

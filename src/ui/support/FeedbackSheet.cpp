@@ -11,6 +11,7 @@
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
 #include "ui/support/FeedbackCaptures.h"
+#include "ui/support/FeedbackMessageEdit.h"
 #include "ui/support/FeedbackPreview.h"
 
 #include <QButtonGroup>
@@ -181,7 +182,7 @@ QWidget* FeedbackSheet::buildForm() {
 
     m_messageTitle = fieldTitle(QStringLiteral("messageTitle"));
     auto* message = fieldGroup(m_messageTitle);
-    m_message = new QPlainTextEdit;
+    m_message = new FeedbackMessageEdit;
     m_message->setObjectName(QStringLiteral("message"));
     m_message->setTabChangesFocus(true);
     m_message->setFixedHeight(120);
@@ -192,6 +193,9 @@ QWidget* FeedbackSheet::buildForm() {
     m_counter->setAlignment(Qt::AlignRight);
     message->addWidget(m_counter);
     connect(m_message, &QPlainTextEdit::textChanged, this, [this] {
+        // A long paste is counted once whole, not at each of its pieces.
+        if (m_message->isPasting())
+            return;
         m_shownMessage = m_message->toPlainText();
         m_viewModel.setMessage(m_shownMessage);
     });
@@ -251,7 +255,11 @@ QWidget* FeedbackSheet::buildForm() {
     footer->addLayout(buttons);
     column->addLayout(footer);
     connect(m_cancel, &QPushButton::clicked, this, &FeedbackSheet::reject);
-    connect(m_send, &QPushButton::clicked, &m_viewModel, &FeedbackViewModel::send);
+    connect(m_send, &QPushButton::clicked, this, [this] {
+        // What goes is the whole message: the rest of a paste first, then the model's rule.
+        m_message->finishPaste();
+        m_viewModel.send();
+    });
     return form;
 }
 
@@ -309,6 +317,8 @@ void FeedbackSheet::follow() {
     for (int i = 0; i < int(std::size(kindChoices)); ++i)
         m_kinds->button(i)->setChecked(kindChoices[i].kind == state.kind);
     if (state.message != m_shownMessage) {
+        // The model's text replaces the editor's, a paste still going in with it.
+        m_message->abandonPaste();
         m_shownMessage = state.message;
         const QSignalBlocker quiet(m_message);
         m_message->setPlainText(state.message);

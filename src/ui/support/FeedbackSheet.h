@@ -9,7 +9,6 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -18,6 +17,7 @@ namespace vistrel {
 
 class BusyIndicator;
 class FeedbackCaptures;
+class FeedbackMessageEdit;
 class FeedbackPreview;
 class FeedbackViewModel;
 class SymbolIcon;
@@ -44,7 +44,7 @@ public:
 
     FeedbackViewModel& viewModel() const { return m_viewModel; }
     QAbstractButton* kindButton(int index) const;
-    QPlainTextEdit* messageEditor() const { return m_message; }
+    FeedbackMessageEdit* messageEditor() const { return m_message; }
     QLabel* counter() const { return m_counter; }
     QLineEdit* emailField() const { return m_email; }
     QLabel* emailWarning() const { return m_emailWarning; }
@@ -88,7 +88,7 @@ private:
     QLabel* m_kindTitle;
     QButtonGroup* m_kinds;
     QLabel* m_messageTitle;
-    QPlainTextEdit* m_message;
+    FeedbackMessageEdit* m_message;
     QLabel* m_counter;
     FeedbackCaptures* m_captures;
     QLabel* m_emailTitle;

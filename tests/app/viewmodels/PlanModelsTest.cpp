@@ -289,6 +289,8 @@ TEST(PlanModelsTest, TheReportKeepsItsDisplayOrderEventByEvent) {
             model.handleTransferEvent(TransferEvent::succeeded(path, 5));
         else
             model.handleTransferEvent(TransferEvent::failed(path, QStringLiteral("refused")));
+        // The events of a turn reach the list on the next.
+        QCoreApplication::processEvents();
         const QStringList expected = displayPaths(*model.autoDeploymentReport());
         ASSERT_EQ(shownPaths(report), expected) << "after event " << step;
         ASSERT_EQ(shownPaths(page), expected.mid(90, 30)) << "after event " << step;
@@ -304,15 +306,145 @@ TEST(PlanModelsTest, TheReportKeepsItsDisplayOrderEventByEvent) {
             EXPECT_EQ(changed.size(), changesBefore);
         }
     }
+    EXPECT_EQ(layout.size(), 0) << "one event a turn moves its row";
     // The run's end closes what never heard of its outcome, together, in report order.
     AutoDeploymentReport ended = *model.autoDeploymentReport();
     QSignalSpy closing(&model, &AppModel::autoDeploymentReportRowsClosed);
     AppModelTestAccess(model).closeAutoDeploymentReport();
+    QCoreApplication::processEvents();
     EXPECT_EQ(closing.size(), 1);
     ended.finishUnconfirmed();
     EXPECT_EQ(shownPaths(report), displayPaths(ended));
-    EXPECT_EQ(layout.size(), 0);
     EXPECT_EQ(reset.size(), 0);
+}
+
+// A plan of `count` additions, its report set as a transfer's start sets it.
+void startReport(PlannedModel& fixture, int count) {
+    std::vector<SyncChange> plan;
+    for (int i = 0; i < count; ++i)
+        plan.push_back(
+            change(QStringLiteral("r%1").arg(i, 2, 10, QLatin1Char('0')), ChangeAction::add));
+    fixture.plan(plan);
+    fixture.phase(AppPhase::Kind::transferring);
+    AppModelTestAccess(*fixture.model)
+        .setAutoDeploymentReport(AutoDeploymentReport(ChangeSelection(fixture.model->changes())));
+}
+
+TEST(PlanModelsTest, TheEventsOfOneTurnEndInTheRowsTheyGiveOneByOne) {
+    using Event = std::pair<int, TransferEvent::Kind>;
+    using K = TransferEvent::Kind;
+    const auto event = [](const Event& e) {
+        const QString path = QStringLiteral("r%1").arg(e.first, 2, 10, QLatin1Char('0'));
+        switch (e.second) {
+        case K::started:
+            return TransferEvent::started(path, 1);
+        case K::transferred:
+            return TransferEvent::transferred(path, 3);
+        case K::retrying:
+            return TransferEvent::retrying(path, 2, QStringLiteral("again"));
+        case K::failed:
+            return TransferEvent::failed(path, QStringLiteral("refused"));
+        default:
+            return TransferEvent::succeeded(path, 5);
+        }
+    };
+    // Bursts over 40 rows, each sent in one turn; `closes` ends the run after it.
+    struct Case {
+        const char* name;
+        std::vector<Event> burst;
+        bool closes = false;
+        // At most this many moves, and whether a change of layout may come.
+        int moves;
+        bool layout;
+    };
+    std::vector<Case> cases;
+    {
+        Case inOrder{"twelve rows started and finished in order", {}, false, 0, true};
+        for (int r = 0; r < 12; ++r)
+            inOrder.burst.insert(inOrder.burst.end(), {{r, K::started}, {r, K::succeeded}});
+        cases.push_back(inOrder);
+    }
+    cases.push_back({"two rows finish the other way round",
+                     {{5, K::started}, {9, K::started}, {9, K::succeeded}, {5, K::failed}},
+                     false,
+                     2,
+                     false});
+    cases.push_back({"rows start at the head of the waiting ones",
+                     {{0, K::started}, {1, K::started}, {2, K::started}, {1, K::transferred}},
+                     false,
+                     0,
+                     false});
+    cases.push_back({"the run ends with rows still running",
+                     {{0, K::started}, {1, K::started}, {2, K::started}},
+                     true,
+                     0,
+                     false});
+    cases.push_back({"a retry, then the end",
+                     {{7, K::started}, {7, K::retrying}, {3, K::started}, {7, K::succeeded}},
+                     true,
+                     40,
+                     true});
+    std::mt19937 random(66);
+    for (int b = 0; b < 40; ++b) {
+        Case seeded{"seeded", {}, b % 10 == 9, 40, true};
+        const int size = 1 + int(random() % 60);
+        for (int e = 0; e < size; ++e) {
+            const int row = int(random() % 40);
+            seeded.burst.emplace_back(row, K(random() % 5));
+        }
+        cases.push_back(seeded);
+    }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlannedModel burst;
+        PlannedModel stepped;
+        startReport(burst, 40);
+        startReport(stepped, 40);
+        AutoDeploymentReportModel rows(*burst.model);
+        AutoDeploymentReportModel oneByOne(*stepped.model);
+        PacedPageModel paced(AutoDeploymentReportModel::pageSize, RowIdentityRole,
+                             burst.fakes.clock, 0.1);
+        paced.setSourceModel(&rows);
+        QAbstractItemModelTester tester(&rows);
+        QAbstractItemModelTester pageTester(&paced);
+        // A row held by a view follows its row through the turn's moves.
+        const int heldAt = c.burst.empty() ? 0 : c.burst.front().first;
+        const QPersistentModelIndex held = rows.index(heldAt);
+        ASSERT_EQ(held.data(RelativePathRole).toString(),
+                  QStringLiteral("r%1").arg(heldAt, 2, 10, QLatin1Char('0')));
+        const QStringList initial = shownPaths(rows);
+        QSignalSpy moved(&rows, &QAbstractItemModel::rowsMoved);
+        QSignalSpy layout(&rows, &QAbstractItemModel::layoutChanged);
+        QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+
+        for (const Event& e : c.burst)
+            burst.model->handleTransferEvent(event(e));
+        if (c.closes)
+            AppModelTestAccess(*burst.model).closeAutoDeploymentReport();
+        const QStringList untouched = shownPaths(rows);
+        for (const Event& e : c.burst) {
+            stepped.model->handleTransferEvent(event(e));
+            QCoreApplication::processEvents();
+        }
+        if (c.closes)
+            AppModelTestAccess(*stepped.model).closeAutoDeploymentReport();
+        EXPECT_EQ(untouched, initial) << "nothing reaches the list before the turn ends";
+        QCoreApplication::processEvents();
+
+        const QStringList expected = displayPaths(*burst.model->autoDeploymentReport());
+        EXPECT_EQ(shownPaths(rows), expected);
+        EXPECT_EQ(shownPaths(oneByOne), expected);
+        burst.fakes.clock->advance(0.1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownPaths(paced), expected.mid(0, 30));
+        if (held.isValid())
+            EXPECT_EQ(held.data(RelativePathRole).toString(),
+                      QStringLiteral("r%1").arg(heldAt, 2, 10, QLatin1Char('0')));
+        EXPECT_LE(moved.size(), c.moves);
+        EXPECT_LE(layout.size(), c.layout ? 1 : 0);
+        EXPECT_EQ(reset.size(), 0);
+    }
 }
 
 TEST(PlanModelsTest, TheRetrySwitchShowsAndTogglesThePlansSelection) {

@@ -11,11 +11,13 @@
 #include "ui/design/DesignPalette.h"
 #include "ui/design/MotionPreference.h"
 #include "ui/support/FeedbackCaptures.h"
+#include "ui/support/FeedbackMessageEdit.h"
 #include "ui/support/FeedbackPreview.h"
 #include "ui/support/FeedbackSheet.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QFile>
 #include <QImageWriter>
 #include <QLabel>
@@ -71,10 +73,14 @@ protected:
 
     static void settle() { processEventsAndDeletions(); }
 
-    // What pasting a text does: the editor's text replaced, as a person's paste leaves it.
+    // A person's paste over the whole message: the clipboard's text through the editor's own
+    // paste, turns of the loop until a long one is all in.
     void paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
         sheet->messageEditor()->selectAll();
-        sheet->messageEditor()->insertPlainText(text);
+        sheet->messageEditor()->paste();
+        while (sheet->messageEditor()->isPasting())
+            QCoreApplication::processEvents();
         settle();
     }
 

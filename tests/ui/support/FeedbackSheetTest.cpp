@@ -8,6 +8,7 @@
 #include "ui/design/WrappedPlainText.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -97,7 +98,7 @@ TEST(FeedbackSheetLayoutTest, TheFormGrowsUpToALimitSetByTheScreen) {
 
 TEST_F(FeedbackSheetTest, TheSendButtonNeedsAValidDraftAndNothingUnderWay) {
     open();
-    QPlainTextEdit* editor = sheet->messageEditor();
+    FeedbackMessageEdit* editor = sheet->messageEditor();
     EXPECT_FALSE(sheet->sendButton()->isEnabled()) << "an empty message";
     EXPECT_EQ(sheet->counter()->text(),
               QStringLiteral("0 / ") + localeFor(AppLanguage::french).toString(qint64(4000)));
@@ -291,6 +292,68 @@ TEST_F(FeedbackSheetTest, ATextTooLargeToSendIsRefusedWithoutAConnection) {
               designColor(DesignColor::failureText, sheet->palette()));
     EXPECT_FALSE(sheet->sendButton()->isEnabled());
     EXPECT_EQ(model->feedbackDraft().message.size(), pasted.size());
+    EXPECT_EQ(sheet->messageEditor()->toPlainText(), pasted);
+}
+
+TEST_F(FeedbackSheetTest, ALongPasteGoesInPiecesAndEndsAsOnePasteWouldEnd) {
+    open();
+    FeedbackMessageEdit* editor = sheet->messageEditor();
+    const QString before = QStringLiteral("Avant : ");
+    QString pasted;
+    for (int line = 0; line < 3 * int(FeedbackMessageEdit::linesAPiece) + 17; ++line)
+        pasted += QStringLiteral("ligne %1 · déploiement 👩‍💻\n").arg(line);
+    pasted += QStringLiteral("fin");
+    const QColor red = designColor(DesignColor::failureText, sheet->palette());
+    struct Case {
+        const char* name;
+        // A key pressed while the paste goes in, or none.
+        std::optional<QChar> typed;
+    };
+    for (const Case c : {Case{"left to go in", std::nullopt}, Case{"typed over", u'X'}}) {
+        SCOPED_TRACE(c.name);
+        editor->clear();
+        editor->setFocus();
+        QTest::keyClicks(editor, before);
+        settle();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(editor->isPasting()) << "the first piece only, in the turn of the keys";
+        EXPECT_EQ(model->feedbackDraft().message, before) << "counted once whole";
+        QString expected = before + pasted;
+        if (c.typed) {
+            // The rest goes in first, then the key, where it would have landed.
+            QTest::keyClick(editor, c.typed->toLatin1());
+            EXPECT_FALSE(editor->isPasting());
+            expected += *c.typed;
+        }
+        int turns = 0;
+        for (; editor->isPasting(); ++turns)
+            QCoreApplication::processEvents();
+        settle();
+        if (!c.typed)
+            EXPECT_GE(turns, 3) << "a piece a turn";
+        EXPECT_EQ(editor->toPlainText(), expected);
+        EXPECT_EQ(editor->textCursor().position(), expected.size());
+        EXPECT_FALSE(editor->textCursor().hasSelection());
+        EXPECT_EQ(model->feedbackDraft().message, expected);
+        EXPECT_EQ(sheet->counter()->palette().color(QPalette::WindowText), red);
+        EXPECT_FALSE(sheet->sendButton()->isEnabled());
+        // The paste is one step of undo.
+        if (c.typed)
+            QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(editor->toPlainText(), before);
+        EXPECT_EQ(model->feedbackDraft().message, before);
+    }
+
+    // A paste of one piece goes in at once, over the selection.
+    editor->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Court.\nDeux lignes."));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isPasting());
+    settle();
+    EXPECT_EQ(model->feedbackDraft().message, QStringLiteral("Court.\nDeux lignes."));
 }
 
 TEST_F(FeedbackSheetTest, PicturesThatCannotBeTakenAreRefusedWithTheirReason) {
