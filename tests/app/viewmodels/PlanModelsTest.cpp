@@ -438,9 +438,10 @@ TEST(PlanModelsTest, TheEventsOfOneTurnEndInTheRowsTheyGiveOneByOne) {
         burst.fakes.clock->advance(0.1);
         QCoreApplication::processEvents();
         EXPECT_EQ(shownPaths(paced), expected.mid(0, 30));
-        if (held.isValid())
+        if (held.isValid()) {
             EXPECT_EQ(held.data(RelativePathRole).toString(),
                       QStringLiteral("r%1").arg(heldAt, 2, 10, QLatin1Char('0')));
+        }
         EXPECT_LE(moved.size(), c.moves);
         EXPECT_LE(layout.size(), c.layout ? 1 : 0);
         EXPECT_EQ(reset.size(), 0);

@@ -330,8 +330,9 @@ TEST_F(FeedbackSheetTest, ALongPasteGoesInPiecesAndEndsAsOnePasteWouldEnd) {
         for (; editor->isPasting(); ++turns)
             QCoreApplication::processEvents();
         settle();
-        if (!c.typed)
+        if (!c.typed) {
             EXPECT_GE(turns, 3) << "a piece a turn";
+        }
         EXPECT_EQ(editor->toPlainText(), expected);
         EXPECT_EQ(editor->textCursor().position(), expected.size());
         EXPECT_FALSE(editor->textCursor().hasSelection());
