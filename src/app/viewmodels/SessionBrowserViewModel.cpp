@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/SessionProtectionAccessError.h"
+#include "core/BoundedParallel.h"
 #include "core/LocalizedText.h"
 #include "core/TaskHandle.h"
 #include "core/Unicode.h"
@@ -21,16 +22,76 @@ QString lastComponent(const QString& path) {
     return path.section(u'/', -1, -1, QString::SectionSkipEmpty);
 }
 
+struct Keyed {
+    QCollatorSortKey key;
+    bool isFolder;
+    std::size_t index;
+};
+
+// The collation keys of entries [first, last).
+std::vector<Keyed> keysOf(const std::vector<FileSnapshot>& entries, std::size_t first,
+                          std::size_t last, const QLocale& locale) {
+    const unicode::PeopleOrder order(locale);
+    std::vector<Keyed> keyed;
+    keyed.reserve(last - first);
+    for (std::size_t i = first; i < last; ++i)
+        keyed.push_back(Keyed{order.sortKey(entries[i].relativePath),
+                              entries[i].kind == SnapshotKind::directory, i});
+    return keyed;
+}
+
+void orderByKeys(std::vector<FileSnapshot>& entries, std::vector<Keyed> keyed) {
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.isFolder != b.isFolder)
+            return a.isFolder;
+        return a.key.compare(b.key) < 0;
+    });
+    std::vector<FileSnapshot> ordered;
+    ordered.reserve(entries.size());
+    for (const Keyed& k : keyed)
+        ordered.push_back(std::move(entries[k.index]));
+    entries = std::move(ordered);
+}
+
+// A piece's keys are made by one worker; a listing of fewer entries is one piece.
+constexpr std::size_t entriesPerKeyPiece = 8192;
+constexpr std::size_t maximumKeyPieces = 4;
+
 QCoro::Task<FolderListing> listAndOrder(QPointer<AppModel> model, QString directory, QLocale locale,
                                         std::stop_token stop) {
     // Kept by the task: the model may go while the listing runs.
     const std::shared_ptr<WorkerPool> workers = model->workers();
     auto listing = model->listRemoteFolder(directory, stop);
     FolderListing listed = co_await listing;
-    // A long listing is ordered off the interface thread.
-    auto order = [entries = std::move(listed.entries), locale]() mutable {
-        SessionBrowserViewModel::orderEntries(entries, locale);
-        return std::move(entries);
+    std::erase_if(listed.entries,
+                  [](const FileSnapshot& e) { return e.kind == SnapshotKind::symbolicLink; });
+    // A long listing is ordered off the interface thread, its keys made on several workers:
+    // making a key costs about what the sort's comparisons of it do.
+    const auto entries = std::make_shared<std::vector<FileSnapshot>>(std::move(listed.entries));
+    const std::size_t pieces =
+        std::clamp<std::size_t>(entries->size() / entriesPerKeyPiece, 1, maximumKeyPieces);
+    std::function<QCoro::Task<std::vector<Keyed>>(std::size_t, std::stop_token)> keyPiece =
+        [workers, entries, pieces, locale](std::size_t piece,
+                                           std::stop_token) -> QCoro::Task<std::vector<Keyed>> {
+        const std::size_t first = entries->size() * piece / pieces;
+        const std::size_t last = entries->size() * (piece + 1) / pieces;
+        auto make = [entries, first, last, locale] {
+            return keysOf(*entries, first, last, locale);
+        };
+        auto making = workers->run(std::move(make));
+        co_return co_await making;
+    };
+    auto keying = mapBounded<std::vector<Keyed>>(pieces, pieces, std::move(keyPiece), stop);
+    std::vector<std::vector<Keyed>> keys = co_await keying;
+    auto order = [entries, keys = std::move(keys)]() mutable {
+        std::vector<Keyed> all;
+        all.reserve(entries->size());
+        for (std::vector<Keyed>& piece : keys)
+            std::move(piece.begin(), piece.end(), std::back_inserter(all));
+        // Every piece's keys are made: nothing reads the entries any more.
+        std::vector<FileSnapshot> ordered = std::move(*entries);
+        orderByKeys(ordered, std::move(all));
+        return ordered;
     };
     auto ordering = workers->run(std::move(order));
     listed.entries = co_await ordering;
@@ -120,27 +181,8 @@ void SessionBrowserViewModel::orderEntries(std::vector<FileSnapshot>& entries,
                                            const QLocale& locale) {
     std::erase_if(entries,
                   [](const FileSnapshot& e) { return e.kind == SnapshotKind::symbolicLink; });
-    const unicode::PeopleOrder order(locale);
-    struct Keyed {
-        QCollatorSortKey key;
-        bool isFolder;
-        std::size_t index;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        keyed.push_back(Keyed{order.sortKey(entries[i].relativePath),
-                              entries[i].kind == SnapshotKind::directory, i});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.isFolder != b.isFolder)
-            return a.isFolder;
-        return a.key.compare(b.key) < 0;
-    });
-    std::vector<FileSnapshot> ordered;
-    ordered.reserve(entries.size());
-    for (const Keyed& k : keyed)
-        ordered.push_back(std::move(entries[k.index]));
-    entries = std::move(ordered);
+    std::vector<Keyed> keyed = keysOf(entries, 0, entries.size(), locale);
+    orderByKeys(entries, std::move(keyed));
 }
 
 QString SessionBrowserViewModel::errorText(const std::exception_ptr& error, bool isLocalTarget,
