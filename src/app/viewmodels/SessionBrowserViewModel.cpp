@@ -11,6 +11,7 @@
 #include "platform/KeychainError.h"
 
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 
@@ -91,6 +92,15 @@ QCoro::Task<FolderListing> listAndOrder(QPointer<AppModel> model, QString direct
         // Every piece's keys are made: nothing reads the entries any more.
         std::vector<FileSnapshot> ordered = std::move(*entries);
         orderByKeys(ordered, std::move(all));
+        // A path twice keeps its first row, as the list model would keep it.
+        QSet<QString> seen;
+        seen.reserve(qsizetype(ordered.size()));
+        std::erase_if(ordered, [&seen](const FileSnapshot& entry) {
+            if (seen.contains(entry.relativePath))
+                return true;
+            seen.insert(entry.relativePath);
+            return false;
+        });
         return ordered;
     };
     auto ordering = workers->run(std::move(order));
@@ -102,6 +112,16 @@ QCoro::Task<FolderListing> listAndOrder(QPointer<AppModel> model, QString direct
 
 void BrowserEntriesModel::setEntries(std::vector<FileSnapshot> entries) {
     follow(m_rows, std::move(entries), [](const FileSnapshot& e) { return e.relativePath; });
+}
+
+void BrowserEntriesModel::setUniqueEntries(std::vector<FileSnapshot> entries) {
+    if (!m_rows.empty() || entries.empty()) {
+        setEntries(std::move(entries));
+        return;
+    }
+    beginInsertRows({}, 0, int(entries.size()) - 1);
+    m_rows = std::move(entries);
+    endInsertRows();
 }
 
 int BrowserEntriesModel::rowOf(const QString& relativePath) const {
@@ -281,7 +301,7 @@ void SessionBrowserViewModel::list(const QString& directory) {
         own.isLoading = false;
         own.error = failure;
         own.skipped = std::move(listed.skipped);
-        self->m_entries->setEntries(std::move(listed.entries));
+        self->m_entries->setUniqueEntries(std::move(listed.entries));
         self->changeOwn(std::move(own));
     };
     m_run = TaskHandle::start(std::move(body));

@@ -272,6 +272,8 @@ TEST(SessionBrowserTest, ALongListingIsOrderedAsAShortOneIs) {
             n % 17 == 0 ? SnapshotKind::directory
                         : (n % 101 == 0 ? SnapshotKind::symbolicLink : SnapshotKind::regularFile)));
     }
+    // A server that names an item twice: it is shown once.
+    many.push_back(many[5]);
     b.served->tree.insert(QString(), FolderListing{many, {}});
     Browser browser(*b.model);
     browser.start();
@@ -281,6 +283,7 @@ TEST(SessionBrowserTest, ALongListingIsOrderedAsAShortOneIs) {
     QStringList ordered;
     for (const FileSnapshot& entry : expected)
         ordered << entry.relativePath;
+    ordered.removeAt(ordered.indexOf(many[5].relativePath));
     ASSERT_GT(ordered.size(), 30'000);
     EXPECT_EQ(BrowsingModel::shown(browser), ordered);
 }
