@@ -4,7 +4,6 @@
 #include "app/ManualDeploymentModel.h"
 #include "app/viewmodels/ManualFileTableModel.h"
 #include "app/viewmodels/ManualRowDerivation.h"
-#include "core/Cancellation.h"
 #include "core/Error.h"
 #include "core/TaskHandle.h"
 #include "core/WorkerPool.h"
@@ -79,9 +78,9 @@ void ManualFileTableModel::deriveRows() {
     auto work = [inputs = std::make_shared<manualRows::Inputs>(std::move(inputs))](
                     std::stop_token stop) { return manualRows::derive(std::move(*inputs), stop); };
     auto landing = [self = QPointer<ManualFileTableModel>(this),
-                    generation](std::vector<Row> rows) {
+                    generation](manualRows::Derived derived) {
         if (self && self->m_generation == generation)
-            self->land(std::move(rows));
+            self->land(std::move(derived.rows), std::move(derived.orders));
     };
     m_derivation =
         TaskHandle::start([workers = m_model.workers(), work, landing](std::stop_token stop) {
@@ -94,49 +93,27 @@ void ManualFileTableModel::resortRows() {
         deriveRows();
         return;
     }
-    const quint64 generation = supersede();
-    // A copy shares the rows' texts and keys; the worker reads nothing the views may change.
-    auto work = [rows = std::make_shared<const std::vector<Row>>(m_rows), column = m_sortColumn,
-                 ascending = m_sort.ascending](std::stop_token stop) {
-        throwIfStopRequested(stop);
-        std::vector<int> order(rows->size());
-        std::iota(order.begin(), order.end(), 0);
-        // From the order shown, so rows the sort cannot tell apart keep their places.
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return manualRows::before((*rows)[std::size_t(a)], (*rows)[std::size_t(b)], column,
-                                      ascending);
-        });
-        return order;
-    };
-    auto landing = [self = QPointer<ManualFileTableModel>(this),
-                    generation](std::vector<int> order) {
-        if (self && self->m_generation == generation)
-            self->landOrder(order);
-    };
-    m_derivation =
-        TaskHandle::start([workers = m_model.workers(), work, landing](std::stop_token stop) {
-            return workThenLand(workers, work, landing, std::move(stop));
-        });
-}
-
-void ManualFileTableModel::landOrder(const std::vector<int>& order) {
-    m_deriving = false;
-    // Every change of the rows themselves starts newer work, so the order fits them; should
-    // it not, the rows are worked out whole rather than put in a wrong order.
+    // Every order was worked out with the rows, on the worker: the rows only move.
+    const std::vector<int> order =
+        manualRows::orderOf(m_orders, m_sortColumn, m_sort.ascending, m_rows);
     if (order.size() != m_rows.size()) {
         deriveRows();
         return;
     }
-    std::vector<int> placeOf(order.size());
+    std::vector<int> placeOfId(order.size());
     for (std::size_t at = 0; at < order.size(); ++at)
-        placeOf[std::size_t(order[at])] = int(at);
+        placeOfId[std::size_t(order[at])] = int(at);
+    std::vector<int> placeOf(m_rows.size());
+    for (std::size_t at = 0; at < m_rows.size(); ++at)
+        placeOf[at] = placeOfId[std::size_t(m_rows[at].id)];
     if (!std::is_sorted(placeOf.begin(), placeOf.end()))
         reorder(placeOf);
 }
 
-void ManualFileTableModel::land(std::vector<Row> rows) {
+void ManualFileTableModel::land(std::vector<Row> rows, SortOrders orders) {
     m_deriving = false;
     m_rowsPending = false;
+    m_orders = std::move(orders);
     QHash<QString, int> incoming;
     incoming.reserve(qsizetype(rows.size()));
     for (std::size_t at = 0; at < rows.size(); ++at)

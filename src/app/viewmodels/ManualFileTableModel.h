@@ -12,6 +12,7 @@
 #include <QCollatorSortKey>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -118,7 +119,10 @@ public:
         bool isExcluded = false;
         int lock = -1;
         bool lockTogglable = false;
+        int id = 0; // the entry's place in the listing the rows were worked out from
     };
+    // Each sortable column's ascending order, by row id (ManualRowDerivation.h).
+    using SortOrders = std::array<std::vector<int>, 4>;
 
 Q_SIGNALS:
     // Another folder replaced the rows: the table goes back to its top.
@@ -133,12 +137,10 @@ private:
     quint64 supersede();
     // Hands the worked-out rows to the views: what is gone, what changed, the new order, what
     // is new, each by row ranges.
-    void land(std::vector<Row> rows);
-    // Sorts the rows shown again on a worker; while rows for a listing are on their way, they
-    // are worked out again in the new sort instead.
+    void land(std::vector<Row> rows, SortOrders orders);
+    // Puts the rows in the sort's order, worked out with them; while rows for a listing are on
+    // their way, they are worked out again in the new sort instead.
     void resortRows();
-    // Puts the rows in `order` (the rows' present places, in their new order).
-    void landOrder(const std::vector<int>& order);
     // Moves the rows to `placeOf` (each row's new place) in one layout change.
     void reorder(const std::vector<int>& placeOf);
     void emitChangedRuns(const std::vector<int>& changedRows, const QList<int>& roles,
@@ -176,6 +178,8 @@ private:
     // Another folder emptied the rows: the next rows to land are its own.
     bool m_folderChanged = false;
     std::shared_ptr<TaskHandle> m_derivation;
+    // The orders of the rows shown, by id.
+    SortOrders m_orders;
     // The exclusion rules the rows were marked with.
     std::vector<ExclusionRule> m_exclusionRules;
     // A change of protections is followed once per turn, however many signals came.

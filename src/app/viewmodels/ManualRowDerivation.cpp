@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace vistrel::manualRows {
 
@@ -56,6 +57,24 @@ void rankKinds(std::vector<Row>& rows, AppLanguage language, const QCollator& co
         row.kindRank = rankOfKey.value(row.kindLabel);
 }
 
+const Column sortable[] = {Column::name, Column::modified, Column::size, Column::type};
+
+// The place of a column's order among the sortable ones; the lock column sorts by type.
+std::size_t orderIndex(Column column) {
+    switch (column) {
+    case Column::name:
+        return 0;
+    case Column::modified:
+        return 1;
+    case Column::size:
+        return 2;
+    case Column::protection:
+    case Column::type:
+        break;
+    }
+    return 3;
+}
+
 } // namespace
 
 QCollator collatorFor(AppLanguage language) {
@@ -65,13 +84,19 @@ QCollator collatorFor(AppLanguage language) {
     return collator;
 }
 
-std::vector<Row> derive(Inputs inputs, std::stop_token stop) {
+Derived derive(Inputs inputs, std::stop_token stop) {
     const QCollator collator = collatorFor(inputs.language);
     const ExclusionPolicy exclusions(inputs.exclusionRules);
     std::vector<AppModel::RemoteProtectionState> locks;
     if (inputs.locks)
         locks = remoteProtectionStates(*inputs.locks, inputs.entries);
-    std::vector<Row> rows(inputs.entries.size());
+    Derived derived;
+    std::vector<Row>& rows = derived.rows;
+    rows.resize(inputs.entries.size());
+    // The long buffers first, below the small texts made next, so what is freed afterwards
+    // lies in whole pages that go back.
+    for (std::vector<int>& order : derived.orders)
+        order.resize(rows.size());
     // What passes through throwaway texts comes first; the rows share one copy of each label.
     // The names and keys that stay are then made together, packed in the worker's memory
     // rather than strewn between freed temporaries that would keep pages from going back.
@@ -80,6 +105,7 @@ std::vector<Row> derive(Inputs inputs, std::stop_token stop) {
         if (at % stopCheckEvery == 0)
             throwIfStopRequested(stop);
         Row& row = rows[at];
+        row.id = int(at);
         row.entry = std::move(inputs.entries[at]);
         const QString label =
             inputs.kindLabel ? inputs.kindLabel(row.entry) : plainKindLabel(row.entry);
@@ -102,12 +128,50 @@ std::vector<Row> derive(Inputs inputs, std::stop_token stop) {
         row.name = lastComponent(row.entry.relativePath);
         row.nameKey = collator.sortKey(row.name);
     }
-    throwIfStopRequested(stop);
     rankKinds(rows, inputs.language, collator);
-    std::stable_sort(rows.begin(), rows.end(), [&inputs](const Row& a, const Row& b) {
-        return before(a, b, inputs.sortColumn, inputs.ascending);
-    });
-    return rows;
+    for (const Column column : sortable) {
+        throwIfStopRequested(stop);
+        std::vector<int>& order = derived.orders[orderIndex(column)];
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return before(rows[std::size_t(a)], rows[std::size_t(b)], column, true);
+        });
+    }
+    // Into the order shown, in place: row `at` takes the row with id `shown[at]`.
+    const std::vector<int> shown =
+        orderOf(derived.orders, inputs.sortColumn, inputs.ascending, rows);
+    std::vector<bool> placed(rows.size(), false);
+    for (std::size_t start = 0; start < rows.size(); ++start) {
+        if (placed[start])
+            continue;
+        Row held = std::move(rows[start]);
+        std::size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const auto from = std::size_t(shown[at]);
+            if (from == start) {
+                rows[at] = std::move(held);
+                break;
+            }
+            rows[at] = std::move(rows[from]);
+            at = from;
+        }
+    }
+    return derived;
+}
+
+std::vector<int> orderOf(const ManualFileTableModel::SortOrders& orders, Column column,
+                         bool ascending, const std::vector<Row>& rows) {
+    std::vector<int> order = orders[orderIndex(column)];
+    if (ascending)
+        return order;
+    // Folders stay first; each group turns round, names that collate alike included.
+    const auto folders = std::size_t(std::count_if(rows.begin(), rows.end(), [](const Row& row) {
+        return row.entry.kind == SnapshotKind::directory;
+    }));
+    std::reverse(order.begin(), order.begin() + qsizetype(folders));
+    std::reverse(order.begin() + qsizetype(folders), order.end());
+    return order;
 }
 
 bool before(const Row& a, const Row& b, Column column, bool ascending) {

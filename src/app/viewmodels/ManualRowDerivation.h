@@ -30,9 +30,20 @@ struct Inputs {
 // The table's collation of names and labels in `language`: people's order, case ignored.
 QCollator collatorFor(AppLanguage language);
 
-// Every row of the listing, its derived values filled in, in the sort; throws
-// CancellationError once `stop` is requested.
-std::vector<Row> derive(Inputs inputs, std::stop_token stop);
+struct Derived {
+    // In the sort asked for.
+    std::vector<Row> rows;
+    // Every sort's order, so that a change of sort only moves the rows.
+    ManualFileTableModel::SortOrders orders;
+};
+
+// Every row of the listing, its derived values filled in, its id its place in `entries`, and
+// the orders of every sort; throws CancellationError once `stop` is requested.
+Derived derive(Inputs inputs, std::stop_token stop);
+
+// The ids of `rows` in the order of `column`, one way or the other, from its ascending order.
+std::vector<int> orderOf(const ManualFileTableModel::SortOrders& orders, Column column,
+                         bool ascending, const std::vector<Row>& rows);
 
 // Whether `a` comes before `b` in the sort by `column`: folders first either way, ties broken
 // by name.
