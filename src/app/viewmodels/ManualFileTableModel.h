@@ -88,12 +88,12 @@ public:
     Column columnAt(int section) const;
     // The section of a column, or −1 where the side has none.
     int sectionOf(Column column) const;
-    // The sort the rows are in.
+    // The sort the rows are in, or will be in once rows on their way land.
     const manualTable::SortChoice& sort() const { return m_sort; }
-    // Puts the rows in that order once they are sorted; a key naming no titled column sorts
-    // by type. `sort()` gives the new choice at once.
+    // Puts the rows in that order, at once from the orders worked out with them, or with the
+    // rows of a listing still on their way; a key naming no titled column sorts by type.
     void setSort(const manualTable::SortChoice& sort);
-    // Rows are being worked out for the latest listing, sort or language.
+    // Rows are being worked out for the latest listing, presentation or language.
     bool isDeriving() const { return m_deriving; }
     // The latest work on the rows, to await it (tests, benches); null before the first.
     std::shared_ptr<TaskHandle> derivation() const { return m_derivation; }

@@ -184,7 +184,6 @@ TEST_F(ManualFileTableModelTest, ASortMovesRowsInALayoutChangeTheSelectionFollow
     QSignalSpy layouts(model.get(), &QAbstractItemModel::layoutChanged);
     QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
     model->sort(model->sectionOf(Column::size), Qt::AscendingOrder);
-    // The choice holds at once; the rows move once sorted.
     EXPECT_EQ(model->sort().key, QStringLiteral("size"));
     landed();
     EXPECT_EQ(shownNames(), (QStringList{"b", "c", "a"}));
