@@ -5,7 +5,9 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <malloc.h>
 #include <unistd.h>
@@ -40,6 +42,29 @@ inline double residentMiB() {
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return double(fields.value(1).toLongLong()) * double(::sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
+
+// The event loop's longest stall from its making on: the longest lateness of a 5 ms timer.
+class StallWatch {
+public:
+    StallWatch() {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.setInterval(5);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_tick.start();
+    }
+    double longestMs() const { return std::max(0.0, double(m_longest) / 1e6 - 5.0); }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_tick;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
 
 // The program's own arguments: scripts/bench hands every benchmark the options of Google
 // Benchmark ("--…"), which are not ours.

@@ -82,29 +82,6 @@ void generate(const QString& folder, int entries) {
     }
 }
 
-// Notes every frame the event loop was late for, over the run.
-class StallWatch {
-public:
-    StallWatch() {
-        m_tick.setTimerType(Qt::PreciseTimer);
-        m_tick.setInterval(5);
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-        m_clock.start();
-        m_tick.start();
-    }
-    double longestMs() const { return std::max(0.0, double(m_longest) / 1e6 - 5.0); }
-
-private:
-    QElapsedTimer m_clock;
-    QTimer m_tick;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
-
 // A window that notes its first frame once `ready` holds.
 class TimedWindow final : public QWidget {
 public:
@@ -131,11 +108,16 @@ void turnUntil(const std::function<bool()>& done) {
     }
 }
 
-// Sorts the table by `section` and waits for the repaint; milliseconds.
-double timedSort(QTableView& table, int section, Qt::SortOrder order) {
+// Sorts the table by `section` and waits for the sorted rows, when they come later, and for
+// the repaint; milliseconds.
+double timedSort(QTableView& table, int section, Qt::SortOrder order,
+                 const std::function<bool()>& sorted = {}) {
     QElapsedTimer timer;
     timer.start();
     table.sortByColumn(section, order);
+    // One turn at a time, so the rows are painted as soon as they are in.
+    while (sorted && !sorted())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     table.viewport()->repaint();
     return double(timer.nsecsElapsed()) / 1e6;
 }
@@ -234,7 +216,7 @@ int main(int argc, char** argv) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // From here on: the section's own stalls.
-    StallWatch stalls;
+    bench::StallWatch stalls;
 
     const double before = residentMiB();
     const ViewModelFactory factory(*model);
@@ -272,7 +254,8 @@ int main(int argc, char** argv) {
     for (int at = 0; at < 4; ++at) {
         for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             const int section = local->tableModel().sectionOf(columns[at]);
-            const double ours = timedSort(*local, section, order);
+            const double ours = timedSort(*local, section, order,
+                                          [&] { return !local->tableModel().isDeriving(); });
             const double theirs =
                 plain.sortsMs[std::size_t(at * 2 + (order == Qt::AscendingOrder ? 0 : 1))];
             worstRatio = std::max(worstRatio, ours / std::max(theirs, 0.001));

@@ -2,11 +2,12 @@
 // rules, the exclusions page with 500 own exclusions and the session page with 500 path locks,
 // each from building the page to its first painted frame; the destination browser on a local
 // target folder of 100,000 entries, from asking for the listing to the first frame that shows
-// them, with the memory it adds (resident set in use); 100,000 characters pasted into the rule
-// editor's pattern field, from the paste to the message shown; and the rule templates' apply
-// sheet replacing a 500-rule profile's custom rules with a template of 500 others (1,000
-// preview lines), from opening it to its first painted frame, with the memory it adds. No peer
-// tool shows such pages, so the figures stand against their targets alone.
+// them, with the memory it adds (resident set in use) and the event loop's longest stall;
+// 100,000 characters pasted into the rule editor's pattern field, from the paste to the message
+// shown; and the rule templates' apply sheet replacing a 500-rule profile's custom rules with a
+// template of 500 others (1,000 preview lines), from opening it to its first painted frame, with
+// the memory it adds. No peer tool shows such pages, so the figures stand against their targets
+// alone.
 //
 //   rule_pages_bench [ENTRIES]
 //
@@ -269,6 +270,8 @@ int main(int argc, char** argv) {
         window.show();
         settle();
         const double before = residentMiB();
+        // The interface thread's longest hold from the request to the first frame.
+        const bench::StallWatch stalls;
         QElapsedTimer clock;
         clock.start();
         page->openBrowser();
@@ -291,6 +294,7 @@ int main(int argc, char** argv) {
                     "adds %6.1f MiB (target 100)\n",
                     qPrintable(QStringLiteral("browser, %L1 entries").arg(entries)),
                     double(painted.at) / 1e6, double(listedAt) / 1e6, after - before);
+        std::printf("%-28s longest stall %7.1f ms\n", "", stalls.longestMs());
         browser->reject();
         settle();
     }

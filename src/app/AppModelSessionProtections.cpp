@@ -1,5 +1,6 @@
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
+#include "app/RemoteProtectionStates.h"
 #include "app/SessionProtectionAccessError.h"
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
@@ -205,7 +206,12 @@ AppModel::RemoteProtectionState AppModel::remoteProtectionState(const FileSnapsh
 
 std::vector<AppModel::RemoteProtectionState>
 AppModel::remoteProtectionStates(const std::vector<FileSnapshot>& entries) const {
-    const ProtectionPolicy policy = protectionPolicy();
+    return vistrel::remoteProtectionStates(protectionPolicy(), entries);
+}
+
+std::vector<AppModel::RemoteProtectionState>
+remoteProtectionStates(const ProtectionPolicy& policy, const std::vector<FileSnapshot>& entries) {
+    using RemoteProtectionState = AppModel::RemoteProtectionState;
     std::vector<RemoteProtectionState> states;
     states.reserve(entries.size());
     for (const FileSnapshot& item : entries)

@@ -269,26 +269,31 @@ QCoro::Task<FolderListing> LocalTransport::listDirectory(ListingRequest request)
     validateRemoteMutationPath(relativePath);
     auto opening = openTargetSession(std::move(request.profile), stop);
     const std::shared_ptr<LocalSession> session = co_await opening;
+    // The entries are sifted and put in people's order on the runner's thread too: the caller
+    // is often the interface thread, and a folder of 100,000 entries takes a while to sort.
     auto list = [relativePath](LocalWork& work, LocalSession& opened) {
-        return opened.listFolder(work, relativePath, cannotVerify);
+        const std::vector<LocalEntry> entries = opened.listFolder(work, relativePath, cannotVerify);
+        work.checkpoint();
+        std::vector<FileSnapshot> snapshots;
+        snapshots.reserve(entries.size());
+        for (const LocalEntry& entry : entries) {
+            const QString& name = entry.name;
+            if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') ||
+                unicode::containsControlCharacters(name))
+                continue;
+            if (!S_ISDIR(entry.info.st_mode) && !S_ISREG(entry.info.st_mode))
+                continue;
+            const QString path = childPath(relativePath, name);
+            if (isInternalItem(path) || isVolumeRootItem(relativePath, name))
+                continue;
+            snapshots.push_back(snapshotOf(path, entry.info));
+        }
+        work.checkpoint();
+        sortForPeople(snapshots);
+        return snapshots;
     };
     auto listing = runGuarded(session, std::move(list), stop);
-    const std::vector<LocalEntry> entries = co_await listing;
-
-    std::vector<FileSnapshot> snapshots;
-    for (const LocalEntry& entry : entries) {
-        const QString& name = entry.name;
-        if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') ||
-            unicode::containsControlCharacters(name))
-            continue;
-        if (!S_ISDIR(entry.info.st_mode) && !S_ISREG(entry.info.st_mode))
-            continue;
-        const QString path = childPath(relativePath, name);
-        if (isInternalItem(path) || isVolumeRootItem(relativePath, name))
-            continue;
-        snapshots.push_back(snapshotOf(path, entry.info));
-    }
-    sortForPeople(snapshots);
+    std::vector<FileSnapshot> snapshots = co_await listing;
     co_return FolderListing{std::move(snapshots), {}};
 }
 

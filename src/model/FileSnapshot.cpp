@@ -75,11 +75,24 @@ size_t qHash(const FileSnapshot& snapshot, size_t seed) {
 }
 
 void sortForPeople(std::vector<FileSnapshot>& snapshots) {
+    // Collating two names costs about what making one key does, and a sort compares each name
+    // some log₂(n) times: 100,000 names took seconds compared pair by pair.
     const unicode::PeopleOrder order{unicode::systemOrderingLocale()};
-    std::stable_sort(snapshots.begin(), snapshots.end(),
-                     [&order](const FileSnapshot& a, const FileSnapshot& b) {
-                         return order(a.relativePath, b.relativePath);
-                     });
+    struct Keyed {
+        QCollatorSortKey key;
+        std::size_t index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(snapshots.size());
+    for (std::size_t at = 0; at < snapshots.size(); ++at)
+        keyed.push_back(Keyed{order.sortKey(snapshots[at].relativePath), at});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
+    std::vector<FileSnapshot> sorted;
+    sorted.reserve(snapshots.size());
+    for (const Keyed& k : keyed)
+        sorted.push_back(std::move(snapshots[k.index]));
+    snapshots = std::move(sorted);
 }
 
 } // namespace vistrel

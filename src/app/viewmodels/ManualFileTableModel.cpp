@@ -23,9 +23,6 @@ ManualFileTableModel::ManualFileTableModel(AppModel& model, ManualDeploymentMode
     m_language = model.appLanguage();
     m_textSize = model.appTextSize();
     m_folderColor = model.manualTransferSettings().folderColor;
-    m_collator = QCollator(QLocale(localeIdentifier(m_language)));
-    m_collator.setNumericMode(true);
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
     m_exclusionRules = model.profile().exclusionRules;
     m_note = note();
     m_busy = manualScreen::isInteractionLocked(manualScreen::lockInputs(model, manual)) ||
@@ -62,12 +59,10 @@ ManualFileTableModel::~ManualFileTableModel() = default;
 
 void ManualFileTableModel::setPresentation(Presentation presentation) {
     m_presentation = std::move(presentation);
-    for (Row& row : m_rows)
-        deriveLabels(row);
-    rankKinds();
-    restoreOrder();
+    // The sizes show at once; labels and glyphs come with the rows.
     if (!m_rows.empty())
         Q_EMIT dataChanged(index(1, 0), index(rowCount() - 1, columnCount() - 1));
+    deriveRows();
 }
 
 double ManualFileTableModel::textScale() const {
@@ -306,7 +301,7 @@ void ManualFileTableModel::setSort(const manualTable::SortChoice& sort) {
         return;
     m_sort = next;
     m_sortColumn = manualTable::columnFromIdentifier(next.key).value_or(Column::type);
-    restoreOrder();
+    resortRows();
 }
 
 void ManualFileTableModel::followAppearance() {
@@ -320,13 +315,8 @@ void ManualFileTableModel::followAppearance() {
     const bool languageChanged = language != m_language;
     if (languageChanged) {
         m_language = language;
-        m_collator = QCollator(QLocale(localeIdentifier(language)));
-        m_collator.setNumericMode(true);
-        m_collator.setCaseSensitivity(Qt::CaseInsensitive);
-        for (Row& row : m_rows)
-            row.nameKey = m_collator.sortKey(row.name);
-        rankKinds();
-        restoreOrder();
+        // Names collate and labels rank differently in another language.
+        deriveRows();
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     }
     const bool changed = languageChanged || textSize != m_textSize ||
@@ -378,6 +368,9 @@ void ManualFileTableModel::followProtections() {
             changed.push_back(int(at) + 1);
     }
     emitChangedRuns(changed, {}, 0, columnCount() - 1);
+    // Rows on their way were worked out under the former rules and locks.
+    if (m_rowsPending)
+        deriveRows();
 }
 
 void ManualFileTableModel::emitChangedRuns(const std::vector<int>& changedRows,

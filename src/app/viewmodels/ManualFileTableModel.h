@@ -9,12 +9,12 @@
 #include "rules/ExclusionRule.h"
 
 #include <QAbstractTableModel>
-#include <QCollator>
 #include <QCollatorSortKey>
-#include <QHash>
 #include <QTimer>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +22,7 @@ namespace vistrel {
 
 class AppModel;
 class ManualDeploymentModel;
+class TaskHandle;
 
 // One pane's listing as its table shows it: row 0 stands for the parent folder (".."), never
 // selectable, and every other row for one entry, in the table's sort. The model follows the
@@ -33,8 +34,10 @@ class ManualDeploymentModel;
 // a layout change, persistent indexes following, row 0 staying first.
 //
 // What is derived from an entry (its name's collation key, its kind label and glyph, whether
-// the profile excludes it, its lock) is worked out once per listing or per change of what it
-// depends on, never when a cell is drawn.
+// the profile excludes it, its lock) and the sort are worked out on a worker, once per listing
+// or per change of what they depend on (the sort, the language, the presentation), never when
+// a cell is drawn; the rows then land by the ranges above. A newer listing, sort or language
+// supersedes rows still being worked out, which never land.
 class ManualFileTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -68,7 +71,8 @@ public:
                          QObject* parent = nullptr);
     ~ManualFileTableModel() override;
 
-    // Labels, glyphs and sizes are worked out again for every row.
+    // Labels, glyphs and sizes are worked out again for every row. The label and the glyph
+    // are asked for on a worker: they must be safe to call from any thread.
     void setPresentation(Presentation presentation);
 
     ManualPaneSide side() const { return m_side; }
@@ -84,10 +88,15 @@ public:
     Column columnAt(int section) const;
     // The section of a column, or −1 where the side has none.
     int sectionOf(Column column) const;
-    // The sort the rows are in.
+    // The sort the rows are in, or will be in once rows on their way land.
     const manualTable::SortChoice& sort() const { return m_sort; }
-    // Puts the rows in that order; a key naming no titled column sorts by type.
+    // Puts the rows in that order, at once from the orders worked out with them, or with the
+    // rows of a listing still on their way; a key naming no titled column sorts by type.
     void setSort(const manualTable::SortChoice& sort);
+    // Rows are being worked out for the latest listing, presentation or language.
+    bool isDeriving() const { return m_deriving; }
+    // The latest work on the rows, to await it (tests, benches); null before the first.
+    std::shared_ptr<TaskHandle> derivation() const { return m_derivation; }
     // The date text of a row, as the table shows it; an entry dated today shows its time only.
     QString modifiedText(const FileSnapshot& entry) const;
 
@@ -110,7 +119,10 @@ public:
         bool isExcluded = false;
         int lock = -1;
         bool lockTogglable = false;
+        int id = 0; // the entry's place in the listing the rows were worked out from
     };
+    // Each sortable column's ascending order, by row id (ManualRowDerivation.h).
+    using SortOrders = std::array<std::vector<int>, 4>;
 
 Q_SIGNALS:
     // Another folder replaced the rows: the table goes back to its top.
@@ -119,16 +131,18 @@ Q_SIGNALS:
 private:
     // Follows the listing (ManualFileRows.cpp).
     void followEntries();
-    void replaceAll(const std::vector<FileSnapshot>& entries);
-    void mergeListing(const std::vector<FileSnapshot>& entries);
-    Row makeRow(const FileSnapshot& entry) const;
-    void deriveLabels(Row& row) const;
-    // The type sort's places of the labels, of the rows shown and of `arriving` ones.
-    void rankKinds(std::vector<Row>* arriving = nullptr);
-    bool before(const Row& a, const Row& b) const;
-    void sortRows(std::vector<Row>& rows) const;
-    // Puts the rows back in order when they are not, as one layout change.
-    void restoreOrder();
+    // Works the rows out again on a worker from the listing and the current choices.
+    void deriveRows();
+    // Stops the work under way and makes its result stale; the new work's generation.
+    quint64 supersede();
+    // Hands the worked-out rows to the views: what is gone, what changed, the new order, what
+    // is new, each by row ranges.
+    void land(std::vector<Row> rows, SortOrders orders);
+    // Puts the rows in the sort's order, worked out with them; while rows for a listing are on
+    // their way, they are worked out again in the new sort instead.
+    void resortRows();
+    // Moves the rows to `placeOf` (each row's new place) in one layout change.
+    void reorder(const std::vector<int>& placeOf);
     void emitChangedRuns(const std::vector<int>& changedRows, const QList<int>& roles,
                          int firstColumn, int lastColumn);
 
@@ -156,9 +170,16 @@ private:
     ManualFolderColor m_folderColor = ManualFolderColor::macOSBlue;
     bool m_busy = false;
     QString m_note;
-    QCollator m_collator;
-    // The translated kind labels' places in the type sort.
-    QHash<QString, int> m_kindRanks;
+    // The latest rows' work; older results are dropped on their way back.
+    quint64 m_generation = 0;
+    bool m_deriving = false;
+    // What is on its way holds rows of a listing, not only a new order of the rows shown.
+    bool m_rowsPending = false;
+    // Another folder emptied the rows: the next rows to land are its own.
+    bool m_folderChanged = false;
+    std::shared_ptr<TaskHandle> m_derivation;
+    // The orders of the rows shown, by id.
+    SortOrders m_orders;
     // The exclusion rules the rows were marked with.
     std::vector<ExclusionRule> m_exclusionRules;
     // A change of protections is followed once per turn, however many signals came.

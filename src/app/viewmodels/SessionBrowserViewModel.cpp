@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/SessionProtectionAccessError.h"
+#include "core/BoundedParallel.h"
 #include "core/LocalizedText.h"
 #include "core/TaskHandle.h"
 #include "core/Unicode.h"
@@ -10,6 +11,7 @@
 #include "platform/KeychainError.h"
 
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 
@@ -21,16 +23,85 @@ QString lastComponent(const QString& path) {
     return path.section(u'/', -1, -1, QString::SectionSkipEmpty);
 }
 
+struct Keyed {
+    QCollatorSortKey key;
+    bool isFolder;
+    std::size_t index;
+};
+
+// The collation keys of entries [first, last).
+std::vector<Keyed> keysOf(const std::vector<FileSnapshot>& entries, std::size_t first,
+                          std::size_t last, const QLocale& locale) {
+    const unicode::PeopleOrder order(locale);
+    std::vector<Keyed> keyed;
+    keyed.reserve(last - first);
+    for (std::size_t i = first; i < last; ++i)
+        keyed.push_back(Keyed{order.sortKey(entries[i].relativePath),
+                              entries[i].kind == SnapshotKind::directory, i});
+    return keyed;
+}
+
+void orderByKeys(std::vector<FileSnapshot>& entries, std::vector<Keyed> keyed) {
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.isFolder != b.isFolder)
+            return a.isFolder;
+        return a.key.compare(b.key) < 0;
+    });
+    std::vector<FileSnapshot> ordered;
+    ordered.reserve(entries.size());
+    for (const Keyed& k : keyed)
+        ordered.push_back(std::move(entries[k.index]));
+    entries = std::move(ordered);
+}
+
+// A piece's keys are made by one worker; a listing of fewer entries is one piece.
+constexpr std::size_t entriesPerKeyPiece = 8192;
+constexpr std::size_t maximumKeyPieces = 4;
+
 QCoro::Task<FolderListing> listAndOrder(QPointer<AppModel> model, QString directory, QLocale locale,
                                         std::stop_token stop) {
     // Kept by the task: the model may go while the listing runs.
     const std::shared_ptr<WorkerPool> workers = model->workers();
     auto listing = model->listRemoteFolder(directory, stop);
     FolderListing listed = co_await listing;
-    // A long listing is ordered off the interface thread.
-    auto order = [entries = std::move(listed.entries), locale]() mutable {
-        SessionBrowserViewModel::orderEntries(entries, locale);
-        return std::move(entries);
+    std::erase_if(listed.entries,
+                  [](const FileSnapshot& e) { return e.kind == SnapshotKind::symbolicLink; });
+    // A long listing is ordered off the interface thread, its keys made on several workers:
+    // making a key costs about what the sort's comparisons of it do.
+    const auto entries = std::make_shared<std::vector<FileSnapshot>>(std::move(listed.entries));
+    const std::size_t pieces =
+        std::clamp<std::size_t>(entries->size() / entriesPerKeyPiece, 1, maximumKeyPieces);
+    std::function<QCoro::Task<std::vector<Keyed>>(std::size_t, std::stop_token)> keyPiece =
+        [workers, entries, pieces, locale](std::size_t piece,
+                                           std::stop_token) -> QCoro::Task<std::vector<Keyed>> {
+        const std::size_t first = entries->size() * piece / pieces;
+        const std::size_t last = entries->size() * (piece + 1) / pieces;
+        auto make = [entries, first, last, locale] {
+            return keysOf(*entries, first, last, locale);
+        };
+        auto making = workers->run(std::move(make));
+        co_return co_await making;
+    };
+    auto keying = mapBounded<std::vector<Keyed>>(pieces, pieces, std::move(keyPiece), stop);
+    std::vector<std::vector<Keyed>> keys = co_await keying;
+    auto order = [entries, keys = std::move(keys)]() mutable {
+        std::vector<Keyed> all;
+        all.reserve(entries->size());
+        for (std::vector<Keyed>& piece : keys)
+            std::move(piece.begin(), piece.end(), std::back_inserter(all));
+        // Every piece's keys are made: nothing reads the entries any more.
+        std::vector<FileSnapshot> ordered = std::move(*entries);
+        orderByKeys(ordered, std::move(all));
+        // A path twice keeps its first row, as the list model would keep it.
+        QSet<QString> seen;
+        seen.reserve(qsizetype(ordered.size()));
+        std::erase_if(ordered, [&seen](const FileSnapshot& entry) {
+            if (seen.contains(entry.relativePath))
+                return true;
+            seen.insert(entry.relativePath);
+            return false;
+        });
+        return ordered;
     };
     auto ordering = workers->run(std::move(order));
     listed.entries = co_await ordering;
@@ -41,6 +112,16 @@ QCoro::Task<FolderListing> listAndOrder(QPointer<AppModel> model, QString direct
 
 void BrowserEntriesModel::setEntries(std::vector<FileSnapshot> entries) {
     follow(m_rows, std::move(entries), [](const FileSnapshot& e) { return e.relativePath; });
+}
+
+void BrowserEntriesModel::setUniqueEntries(std::vector<FileSnapshot> entries) {
+    if (!m_rows.empty() || entries.empty()) {
+        setEntries(std::move(entries));
+        return;
+    }
+    beginInsertRows({}, 0, int(entries.size()) - 1);
+    m_rows = std::move(entries);
+    endInsertRows();
 }
 
 int BrowserEntriesModel::rowOf(const QString& relativePath) const {
@@ -120,27 +201,8 @@ void SessionBrowserViewModel::orderEntries(std::vector<FileSnapshot>& entries,
                                            const QLocale& locale) {
     std::erase_if(entries,
                   [](const FileSnapshot& e) { return e.kind == SnapshotKind::symbolicLink; });
-    const unicode::PeopleOrder order(locale);
-    struct Keyed {
-        QCollatorSortKey key;
-        bool isFolder;
-        std::size_t index;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        keyed.push_back(Keyed{order.sortKey(entries[i].relativePath),
-                              entries[i].kind == SnapshotKind::directory, i});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.isFolder != b.isFolder)
-            return a.isFolder;
-        return a.key.compare(b.key) < 0;
-    });
-    std::vector<FileSnapshot> ordered;
-    ordered.reserve(entries.size());
-    for (const Keyed& k : keyed)
-        ordered.push_back(std::move(entries[k.index]));
-    entries = std::move(ordered);
+    std::vector<Keyed> keyed = keysOf(entries, 0, entries.size(), locale);
+    orderByKeys(entries, std::move(keyed));
 }
 
 QString SessionBrowserViewModel::errorText(const std::exception_ptr& error, bool isLocalTarget,
@@ -239,7 +301,7 @@ void SessionBrowserViewModel::list(const QString& directory) {
         own.isLoading = false;
         own.error = failure;
         own.skipped = std::move(listed.skipped);
-        self->m_entries->setEntries(std::move(listed.entries));
+        self->m_entries->setUniqueEntries(std::move(listed.entries));
         self->changeOwn(std::move(own));
     };
     m_run = TaskHandle::start(std::move(body));

@@ -32,6 +32,9 @@ public:
 
     const std::vector<FileSnapshot>& entries() const { return m_rows; }
     void setEntries(std::vector<FileSnapshot> entries);
+    // The same for a list known to hold each path once: into an empty list it goes in one
+    // range without a look at its keys here, which for a long listing stalled the interface.
+    void setUniqueEntries(std::vector<FileSnapshot> entries);
     // The row of the entry at `relativePath`, -1 when none.
     int rowOf(const QString& relativePath) const;
 

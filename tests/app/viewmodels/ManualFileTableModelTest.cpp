@@ -1,13 +1,19 @@
 // A pane's table model on the real manual deployment, under QAbstractItemModelTester, with the
 // row ranges it announces watched: the parent row, the sort and its comparator, a reload that
-// changes rows in place, another folder, and the changes of look that are changes of data.
+// changes rows in place, another folder, the changes of look that are changes of data, and
+// rows still being worked out on a worker when a newer listing or sort comes.
 #include "app/viewmodels/ManualFileTableModel.h"
 
 #include "app/ManualDeploymentFixture.h"
+#include "core/TaskHandle.h"
+#include "support/WaitFor.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace vistrel::testing {
 namespace {
@@ -44,6 +50,38 @@ Model::Presentation presentation() {
             [](qint64 bytes) -> QString { return QString::number(bytes) + QStringLiteral(" o"); }};
 }
 
+// Holds the first worker that works out the row of an entry named "held" until opened; later
+// ones pass.
+class WorkerGate {
+public:
+    void passFirst() {
+        std::unique_lock lock(m_mutex);
+        if (m_held)
+            return;
+        m_held = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_open; });
+    }
+    // Returns once a worker waits at the gate.
+    void awaitHeld() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_held; });
+    }
+    void open() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_open = true;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_held = false;
+    bool m_open = false;
+};
+
 class ManualFileTableModelTest : public ManualDeploymentTest {
 protected:
     void SetUp() override {
@@ -58,6 +96,12 @@ protected:
     void list(const QString& directory, std::vector<FileSnapshot> entries) {
         manual->setRemoteDirectory(directory);
         manual->setRemoteEntries(std::move(entries));
+        landed();
+    }
+    // The rows worked out for the latest change, landed.
+    void landed() {
+        testing::waitFor(vistrel::waitFor(model->derivation()));
+        ASSERT_FALSE(model->isDeriving());
     }
     QStringList shownNames() const {
         QStringList names;
@@ -125,6 +169,7 @@ TEST_F(ManualFileTableModelTest, TheComparatorPutsFoldersFirstAndBreaksTiesByNam
     };
     for (const auto& c : cases) {
         model->setSort({QString::fromLatin1(c.key), c.ascending});
+        landed();
         EXPECT_EQ(shownNames(), c.names) << c.key << " " << c.ascending;
     }
 }
@@ -139,6 +184,8 @@ TEST_F(ManualFileTableModelTest, ASortMovesRowsInALayoutChangeTheSelectionFollow
     QSignalSpy layouts(model.get(), &QAbstractItemModel::layoutChanged);
     QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
     model->sort(model->sectionOf(Column::size), Qt::AscendingOrder);
+    EXPECT_EQ(model->sort().key, QStringLiteral("size"));
+    landed();
     EXPECT_EQ(shownNames(), (QStringList{"b", "c", "a"}));
     EXPECT_EQ(layouts.count(), 1);
     EXPECT_EQ(resets.count(), 0);
@@ -146,8 +193,65 @@ TEST_F(ManualFileTableModelTest, ASortMovesRowsInALayoutChangeTheSelectionFollow
     EXPECT_EQ(selection.selectedRows().first().row(), 1);
     // The lock column has no order: nothing moves.
     model->sort(model->sectionOf(Column::protection), Qt::DescendingOrder);
+    landed();
     EXPECT_EQ(layouts.count(), 1);
     EXPECT_EQ(model->sort().key, QStringLiteral("size"));
+}
+
+TEST_F(ManualFileTableModelTest, RowsOvertakenByANewerListingOrSortNeverLand) {
+    const auto sized = [](const char* name, qint64 size) {
+        return entry(name, SnapshotKind::regularFile, size);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Model&, ManualDeploymentModel&)> overtake;
+        QStringList shown;
+    } cases[] = {
+        {"a newer listing",
+         [&](Model&, ManualDeploymentModel& pane) {
+             pane.setRemoteEntries({sized("b", 1), sized("c", 2)});
+         },
+         {"b", "c"}},
+        {"a newer sort",
+         [](Model& rows, ManualDeploymentModel&) {
+             rows.setSort({QStringLiteral("size"), true});
+         },
+         {"m", "z", "held"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->setSort({QStringLiteral("name"), true});
+        list(QString(), {});
+        const auto gate = std::make_shared<WorkerGate>();
+        Model::Presentation held = presentation();
+        held.kindLabel = [gate, label = held.kindLabel](const FileSnapshot& item) {
+            if (item.relativePath == u"held")
+                gate->passFirst();
+            return label(item);
+        };
+        model->setPresentation(held);
+        landed();
+
+        // By name these rows would read held, m, z; their worker waits at the gate.
+        manual->setRemoteEntries({sized("held", 3), sized("m", 1), sized("z", 2)});
+        const std::shared_ptr<TaskHandle> overtaken = model->derivation();
+        gate->awaitHeld();
+        c.overtake(*model, *manual);
+        landed();
+        EXPECT_EQ(shownNames(), c.shown);
+
+        QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy layouts(model.get(), &QAbstractItemModel::layoutChanged);
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        gate->open();
+        testing::waitFor(vistrel::waitFor(overtaken));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownNames(), c.shown);
+        EXPECT_EQ(inserted.count() + removed.count() + layouts.count() + changed.count(), 0);
+        model->setPresentation(presentation());
+        landed();
+    }
 }
 
 TEST_F(ManualFileTableModelTest, AReloadRemovesChangesAndInsertsByRowRanges) {
@@ -164,6 +268,7 @@ TEST_F(ManualFileTableModelTest, AReloadRemovesChangesAndInsertsByRowRanges) {
     FileSnapshot grown = entry("www/f", SnapshotKind::regularFile, 99);
     manual->setRemoteEntries(
         {entry("www/e"), entry("www/a"), grown, entry("www/g"), entry("www/h")});
+    landed();
     EXPECT_EQ(shownNames(), (QStringList{"a", "e", "f", "g", "h"}));
     // b, c and d go as one range; e and then g, h come in as two; f changes in its row.
     ASSERT_EQ(removed.count(), 1);
@@ -192,6 +297,7 @@ TEST_F(ManualFileTableModelTest, AnotherFolderRemovesEveryRowAndInsertsItsOwn) {
     manual->setRemoteDirectory(QStringLiteral("www/b"));
     manual->setRemoteEntries({});
     manual->setRemoteEntries({entry("www/b/x"), entry("www/b/a")});
+    landed();
     EXPECT_EQ(shownNames(), (QStringList{"a", "x"}));
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed[0][1].toInt(), 1);
@@ -210,6 +316,7 @@ TEST_F(ManualFileTableModelTest, LanguageBusyLocksAndExclusionsAreChangesOfData)
     QSignalSpy headers(model.get(), &QAbstractItemModel::headerDataChanged);
 
     AppModelTestAccess(*app).setAppLanguage(AppLanguage::italian);
+    landed();
     EXPECT_EQ(cell(model->rowOf(QStringLiteral("index.html")), Column::type),
               QStringLiteral("Pagina web"));
     EXPECT_EQ(model->headerData(model->sectionOf(Column::name), Qt::Horizontal).toString(),

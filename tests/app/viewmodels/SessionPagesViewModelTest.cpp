@@ -259,6 +259,35 @@ TEST(SessionBrowserTest, AResultForAFolderLeftOrAClosedSheetChangesNothing) {
     EXPECT_TRUE(BrowsingModel::shown(browser).isEmpty());
 }
 
+TEST(SessionBrowserTest, ALongListingIsOrderedAsAShortOneIs) {
+    // Long enough for its keys to be made in several pieces, on several workers.
+    BrowsingModel b;
+    std::vector<FileSnapshot> many;
+    for (int i = 0; i < 40'000; ++i) {
+        const int n = i * 7919 % 40'009;
+        many.push_back(listedEntry(
+            QStringLiteral("%1-%2")
+                .arg(n % 3 == 0 ? QStringLiteral("Élan") : QStringLiteral("elan"))
+                .arg(n),
+            n % 17 == 0 ? SnapshotKind::directory
+                        : (n % 101 == 0 ? SnapshotKind::symbolicLink : SnapshotKind::regularFile)));
+    }
+    // A server that names an item twice: it is shown once.
+    many.push_back(many[5]);
+    b.served->tree.insert(QString(), FolderListing{many, {}});
+    Browser browser(*b.model);
+    browser.start();
+    BrowsingModel::awaitEnd(browser);
+    std::vector<FileSnapshot> expected = many;
+    Browser::orderEntries(expected, QLocale(localeIdentifier(b.model->appLanguage())));
+    QStringList ordered;
+    for (const FileSnapshot& entry : expected)
+        ordered << entry.relativePath;
+    ordered.removeAt(ordered.indexOf(many[5].relativePath));
+    ASSERT_GT(ordered.size(), 30'000);
+    EXPECT_EQ(BrowsingModel::shown(browser), ordered);
+}
+
 TEST(SessionBrowserTest, AFailureIsShownAndActualiserRecovers) {
     BrowsingModel b;
     b.served->failure = std::make_exception_ptr(SystemError(ECONNRESET));

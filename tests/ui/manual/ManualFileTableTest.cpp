@@ -202,6 +202,8 @@ TEST_F(ManualFileTableTest, TheRowMenusOfferWhatTheSelectionAllows) {
     link.relativePath = QStringLiteral("link");
     link.kind = SnapshotKind::symbolicLink;
     manual->setRemoteEntries({link});
+    // Its row is worked out on a worker.
+    drain();
     selectRows(Side::remote, {QStringLiteral("link")});
     std::unique_ptr<QMenu> linked(remote->rowMenu(rowOf(Side::remote, QStringLiteral("link"))));
     EXPECT_EQ(titles(*linked), (QStringList{transfer, rename, QStringLiteral("|"), remove}));

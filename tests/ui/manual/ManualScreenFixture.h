@@ -67,6 +67,8 @@ protected:
         for (const PictureVariant& variant : standardVariants()) {
             AppModelTestAccess(*app).setAppLanguage(
                 variant.language.longText ? AppLanguage::french : variant.language.language);
+            // The rows are sorted again for the language on a worker.
+            drain();
             for (int turn = 0; turn < 5; ++turn)
                 QCoreApplication::processEvents();
             pictureState(*window, state, variant);
