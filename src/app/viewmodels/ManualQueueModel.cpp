@@ -41,6 +41,15 @@ QVariant ManualQueueModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+Qt::ItemFlags ManualQueueModel::flags(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    if (rowAt(index.row()).message)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
 bool ManualQueueModel::before(const ManualTransferRow& a, const ManualTransferRow& b) const {
     const int ga = group(a);
     const int gb = group(b);

@@ -25,6 +25,8 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // A row with a message opens it in a read-only editor, so it can be selected.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     const ManualTransferRow& rowAt(int row) const { return m_shown[std::size_t(row)]; }
     const std::vector<ManualTransferRow>& shownRows() const { return m_shown; }

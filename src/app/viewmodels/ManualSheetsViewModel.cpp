@@ -70,6 +70,10 @@ QString ManualSheetsViewModel::fullPath(const QString& relative, ManualPaneSide 
     return manualScreen::fullPath(relative, side, profile.value_or(m_model.profile()));
 }
 
+QString ManualSheetsViewModel::deletionText(ManualDeletionPromptKey key) const {
+    return ManualDeploymentModel::manualDeletionPromptText(state().language, key);
+}
+
 QString ManualSheetsViewModel::contextIdentity() const {
     return ManualDeploymentModel::contextIdentityOf(m_model.profile());
 }

@@ -17,6 +17,7 @@ namespace vistrel {
 
 class AppModel;
 class ManualDeploymentModel;
+enum class ManualDeletionPromptKey;
 
 // What the manual screen's sheets show and do: the executable file's question, the new
 // folder and the rename, the deletion's inspection bar and confirmation, the transfer's
@@ -53,10 +54,14 @@ public:
 
     static State project(const AppModel& model, const ManualDeploymentModel& manual);
     const State& state() const { return m_binding.state(); }
+    // Projects now: a sheet opened this turn reads the request that opened it.
+    void refresh() { m_binding.refresh(); }
 
     // A path of a pane written in full from the profile's folder of that side.
     QString fullPath(const QString& relative, ManualPaneSide side,
                      const std::optional<SyncProfile>& profile = std::nullopt) const;
+    // A text of the deletion's bar and sheet, in the application's language.
+    QString deletionText(ManualDeletionPromptKey key) const;
     // The place the panes show now, which a rename is asked under.
     QString contextIdentity() const;
 

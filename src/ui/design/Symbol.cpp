@@ -377,6 +377,9 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          {},
          "M3 6h18a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H3a1 1 0 0 1-1-1V7a1 1 0 0 1 1-1z M6 10h1M10 "
          "10h1M14 10h1M18 10h1M6 14h1M18 14h1M9.5 14h5"},
+        {"exclamationmark.shield",
+         {},
+         "M12 2.5l7.5 3v6c0 5-3.5 8.5-7.5 10c-4-1.5-7.5-5-7.5-10v-6z M12 8v4.5 M12 16v.01"},
     }};
     return table;
 }

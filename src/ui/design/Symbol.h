@@ -131,19 +131,20 @@ enum class Symbol {
     largecircleFillCircle, // "largecircle.fill.circle"
     circle,                // "circle"
     // The settings: the tabs, the cards' headings, the theme's choices.
-    bolt,                 // "bolt"
-    externaldrive,        // "externaldrive"
-    paintpalette,         // "paintpalette"
-    sunMax,               // "sun.max"
-    moon,                 // "moon"
-    circleLefthalfFilled, // "circle.lefthalf.filled"
-    bellBadge,            // "bell.badge"
-    trayAndArrowDown,     // "tray.and.arrow.down"
-    squareAndPencil,      // "square.and.pencil"
-    boltHorizontalCircle, // "bolt.horizontal.circle"
-    keyboard,             // "keyboard"
+    bolt,                  // "bolt"
+    externaldrive,         // "externaldrive"
+    paintpalette,          // "paintpalette"
+    sunMax,                // "sun.max"
+    moon,                  // "moon"
+    circleLefthalfFilled,  // "circle.lefthalf.filled"
+    bellBadge,             // "bell.badge"
+    trayAndArrowDown,      // "tray.and.arrow.down"
+    squareAndPencil,       // "square.and.pencil"
+    boltHorizontalCircle,  // "bolt.horizontal.circle"
+    keyboard,              // "keyboard"
+    exclamationmarkShield, // "exclamationmark.shield"
 };
-inline constexpr int symbolCount = 118;
+inline constexpr int symbolCount = 119;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);
