@@ -56,8 +56,7 @@ protected:
 class DeletionSheet final : public ManualSheet {
 public:
     DeletionSheet(ManualSheetsViewModel& viewModel, ManualDeletionRequest request, QWidget* parent)
-        : ManualSheet(QStringLiteral("manualDeletionConfirmation"), 735, 30, 18,
-                      viewModel.state().language, viewModel.state().textSize, parent)
+        : ManualSheet(QStringLiteral("manualDeletionConfirmation"), 735, 30, 18, viewModel, parent)
         , m_viewModel(viewModel)
         , m_request(std::move(request)) {
         const ManualDeletionPlan& plan = m_request.plan;
@@ -179,8 +178,11 @@ private:
         setAppFont(label, font);
         if (colour != DesignColor::primaryLabel)
             setTextColour(label, designColor(colour, palette()));
-        // The model's own table, in the application's language.
-        label->setText(m_viewModel.deletionText(key));
+        // The model's own table, in the sheet's language.
+        reword([this, label, key] {
+            label->setText(
+                ManualDeploymentModel::manualDeletionPromptText(environmentLanguage(this), key));
+        });
         return label;
     }
     QHBoxLayout* sectionTitle(const QString& name, Symbol symbol, Key key, DesignColor colour) {
@@ -192,9 +194,12 @@ private:
     }
     void addButton(QVBoxLayout& buttons, const QString& name, const QString& label,
                    ManualDeletionMode mode, std::optional<Key> modelLabel) {
-        auto* button = new ManualActionButton(
-            ManualGlyph::trash, DesignColor::systemRed,
-            modelLabel ? m_viewModel.deletionText(*modelLabel) : label, true);
+        auto* button =
+            new ManualActionButton(ManualGlyph::trash, DesignColor::systemRed,
+                                   modelLabel ? ManualDeploymentModel::manualDeletionPromptText(
+                                                    environmentLanguage(this), *modelLabel)
+                                              : label,
+                                   true);
         button->setObjectName(name);
         const QUuid id = m_request.id;
         connect(button, &QAbstractButton::clicked, this,
@@ -217,8 +222,7 @@ private:
 class TransferSheet final : public ManualSheet {
 public:
     TransferSheet(ManualSheetsViewModel& viewModel, ManualTransferRequest request, QWidget* parent)
-        : ManualSheet(QStringLiteral("manualTransferConfirmation"), 490, 24, 16,
-                      viewModel.state().language, viewModel.state().textSize, parent)
+        : ManualSheet(QStringLiteral("manualTransferConfirmation"), 490, 24, 16, viewModel, parent)
         , m_viewModel(viewModel)
         , m_request(std::move(request)) {
         column()->addWidget(
@@ -226,12 +230,11 @@ public:
         const Route route = routeLabels(m_request, viewModel.state().isLocalTarget);
         auto* routeRow = new QHBoxLayout;
         routeRow->addWidget(keyLabel(QStringLiteral("origin"), route.origin, AppFont::headline(),
-                                     DesignColor::systemBlue, false));
+                                     DesignColor::systemBlue));
         routeRow->addWidget(keyLabel(QStringLiteral("arrow"), QStringLiteral("→"),
                                      AppFont::headline(), DesignColor::systemBlue, false));
         routeRow->addWidget(keyLabel(QStringLiteral("destination"), route.destination,
-                                     AppFont::headline(), DesignColor::systemBlue, false));
-        routeRow->addStretch(1);
+                                     AppFont::headline(), DesignColor::systemBlue));
         column()->addLayout(routeRow);
         column()->addWidget(keyLabel(
             QStringLiteral("explanation"),

@@ -62,8 +62,7 @@ QLabel* messageLine(ManualSheet& sheet) {
 class CreateFolderSheet final : public ManualSheet {
 public:
     CreateFolderSheet(ManualSheetsViewModel& viewModel, ManualPaneSide side, QWidget* parent)
-        : ManualSheet(QStringLiteral("manualCreateFolder"), 410, 24, 18, viewModel.state().language,
-                      viewModel.state().textSize, parent)
+        : ManualSheet(QStringLiteral("manualCreateFolder"), 410, 24, 18, viewModel, parent)
         , m_viewModel(viewModel)
         , m_side(side)
         , m_name(new QLineEdit)
@@ -121,8 +120,7 @@ private:
 class RenameSheet final : public ManualSheet {
 public:
     RenameSheet(ManualSheetsViewModel& viewModel, ManualRenameTarget target, QWidget* parent)
-        : ManualSheet(QStringLiteral("manualRename"), 430, 24, 18, viewModel.state().language,
-                      viewModel.state().textSize, parent)
+        : ManualSheet(QStringLiteral("manualRename"), 430, 24, 18, viewModel, parent)
         , m_viewModel(viewModel)
         , m_target(std::move(target))
         , m_title(new MiddleElidedTitle(2))

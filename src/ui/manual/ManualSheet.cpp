@@ -1,5 +1,6 @@
 #include "ui/manual/ManualSheet.h"
 
+#include "app/viewmodels/ManualSheetsViewModel.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/WidgetLook.h"
 
@@ -11,7 +12,7 @@
 namespace vistrel {
 
 ManualSheet::ManualSheet(const QString& name, int width, int margin, int spacing,
-                         AppLanguage language, AppTextSize textSize, QWidget* parent)
+                         ManualSheetsViewModel& viewModel, QWidget* parent)
     : QDialog(parent)
     , m_width(width)
     , m_column(new QVBoxLayout(this)) {
@@ -19,8 +20,14 @@ ManualSheet::ManualSheet(const QString& name, int width, int margin, int spacing
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Vistrel"));
-    setEnvironmentLanguage(this, language);
-    setEnvironmentTextSize(this, textSize);
+    const auto follow = [this, &viewModel] {
+        if (environmentLanguage(this) != viewModel.state().language)
+            setEnvironmentLanguage(this, viewModel.state().language);
+        if (environmentTextSize(this) != viewModel.state().textSize)
+            setEnvironmentTextSize(this, viewModel.state().textSize);
+    };
+    follow();
+    connect(&viewModel, &ViewModel::changed, this, follow);
     setFixedWidth(width);
     m_column->setContentsMargins(margin, margin, margin, margin);
     m_column->setSpacing(spacing);

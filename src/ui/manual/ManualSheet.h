@@ -15,14 +15,17 @@ class QVBoxLayout;
 
 namespace vistrel {
 
+class ManualSheetsViewModel;
+
 // A sheet of the manual screen: window-modal over the main window, its own root of the
 // interface language and text size, of a fixed width and as high as its column. Escape
 // cancels through `cancelled`; Return answers nothing unless a field takes it.
 class ManualSheet : public QDialog {
     Q_OBJECT
 public:
-    ManualSheet(const QString& name, int width, int margin, int spacing, AppLanguage language,
-                AppTextSize textSize, QWidget* parent);
+    // Speaks the application's language at its text size, and follows both.
+    ManualSheet(const QString& name, int width, int margin, int spacing,
+                ManualSheetsViewModel& viewModel, QWidget* parent);
 
     QVBoxLayout* column() const { return m_column; }
     // A label worded from `key` (and `arguments` for its "%@"), again at each change of

@@ -53,6 +53,8 @@ void MiddleElidedTitle::setText(const QString& text) {
 }
 
 int MiddleElidedTitle::linesAt(const QString& text, int width) const {
+    // A line narrower than a letter would hold nothing, and the lines would never end.
+    width = std::max(width, QFontMetrics(font()).maxWidth() + 1);
     QTextLayout layout(text, font());
     layout.setTextOption(wrappingAnywhere());
     layout.beginLayout();
@@ -71,7 +73,8 @@ QString MiddleElidedTitle::shownText(int width) const {
     // The most characters kept, half from each end, that still fit the lines.
     int low = 0;
     int high = int(m_text.size());
-    const auto cut = [this](int kept) {
+    // A QString, not a builder: the builder would keep references to the halves.
+    const auto cut = [this](int kept) -> QString {
         const int head = (kept + 1) / 2;
         const int tail = kept / 2;
         return m_text.left(head) + u'…' + m_text.right(tail);
@@ -100,12 +103,14 @@ void MiddleElidedTitle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
+    const int lineWidth = std::max(width(), QFontMetrics(font()).maxWidth() + 1);
     QTextLayout layout(shownText(width()), font());
     layout.setTextOption(wrappingAnywhere());
     layout.beginLayout();
     qreal y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width());
+    for (QTextLine line = layout.createLine(); line.isValid() && y < height();
+         line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
         line.setPosition(QPointF(0, y));
         y += line.height();
     }
@@ -153,7 +158,7 @@ int ManualPathBox::contentHeight() const {
         layout.beginLayout();
         int lines = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
+            line.setLineWidth(std::max(width, metrics.maxWidth() + 1));
             ++lines;
         }
         layout.endLayout();
