@@ -15,9 +15,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vistrel {
 
@@ -30,6 +32,8 @@ QTextOption wrappingAnywhere() {
 }
 
 constexpr int pathBoxPadding = 12;
+// Between two rows, the divider in its middle.
+constexpr int rowGap = 8;
 // Paths past this many are not measured: the box is at its highest already.
 constexpr int measuredPathLimit = 64;
 
@@ -141,32 +145,26 @@ ManualPathBox::ManualPathBox(const QStringList& paths, QWidget* parent)
     rows.reserve(paths.size());
     for (const QString& path : paths)
         rows.append(QStringLiteral("•  ") + path);
-    // One call: a hundred thousand rows go in as one text.
+    // One call: a hundred thousand rows go in as one text, then one format for them all
+    // leaves room around each divider.
     setPlainText(rows.join(u'\n'));
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat spaced;
+    spaced.setTopMargin(rowGap / 2.0);
+    spaced.setBottomMargin(rowGap / 2.0);
+    all.mergeBlockFormat(spaced);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 int ManualPathBox::contentHeight() const {
-    const QFontMetrics metrics(font());
-    const int width = std::max(viewport()->width(), 200) - 2 * pathBoxPadding;
-    int height = 2 * pathBoxPadding;
-    int measured = 0;
-    for (QTextBlock block = document()->firstBlock();
-         block.isValid() && measured < measuredPathLimit; block = block.next(), ++measured) {
-        QTextLayout layout(block.text(), font());
-        layout.setTextOption(wrappingAnywhere());
-        layout.beginLayout();
-        int lines = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(width, metrics.maxWidth() + 1));
-            ++lines;
-        }
-        layout.endLayout();
-        height += std::max(lines, 1) * metrics.lineSpacing();
-    }
     if (m_count > measuredPathLimit)
         return maximumHeight();
-    return std::min(height + 2, maximumHeight());
+    // As the box lays its rows out: their lines at its width, the gaps and the padding.
+    double height = 2 * document()->documentMargin() + 2 * frameWidth() + 2;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
+        height += blockBoundingRect(block).height();
+    return std::min(int(std::ceil(height)), maximumHeight());
 }
 
 QSize ManualPathBox::sizeHint() const {
@@ -209,8 +207,8 @@ void ManualPathBox::paintEvent(QPaintEvent* event) {
         if (shape.top() > viewport()->height())
             break;
         if (block.blockNumber() > 0)
-            painter.drawLine(QPointF(pathBoxPadding, shape.top() + 0.5),
-                             QPointF(viewport()->width() - pathBoxPadding, shape.top() + 0.5));
+            painter.drawLine(QPointF(pathBoxPadding, shape.top()),
+                             QPointF(viewport()->width() - pathBoxPadding, shape.top()));
     }
 }
 

@@ -143,6 +143,8 @@ public:
         : QWidget(parent)
         , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
         setObjectName(QStringLiteral("comparison"));
+        // Stacked, the panes need the width of one.
+        m_layout->setSizeConstraint(QLayout::SetNoConstraint);
         m_layout->setContentsMargins(0, 0, 0, 0);
         m_layout->setSpacing(14);
         m_layout->addWidget(comparisonPane(this, QStringLiteral("local"),
@@ -153,6 +155,7 @@ public:
                                            comparison.remoteText));
     }
     bool isStacked() const { return m_layout->direction() == QBoxLayout::TopToBottom; }
+    QSize minimumSizeHint() const override { return {220, QWidget::minimumSizeHint().height()}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
@@ -178,6 +181,8 @@ public:
         , m_second(new QHBoxLayout) {
         m_column->setContentsMargins(0, 0, 0, 0);
         m_column->setSpacing(8);
+        // The narrow arrangement's width is the least: the row never holds its window wide.
+        m_column->setSizeConstraint(QLayout::SetNoConstraint);
         m_first->setSpacing(12);
         m_first->addWidget(information, 1);
         m_first->addSpacing(12);
@@ -188,12 +193,20 @@ public:
         m_column->addLayout(m_second);
     }
 
+    QSize minimumSizeHint() const override {
+        const int first = informationWidth / 2 + 24 + m_badge->sizeHint().width();
+        return {std::max(first, widestAction()), QWidget::minimumSizeHint().height()};
+    }
+
 protected:
+    // Room for the path and the description on one line beside the badge and the actions.
+    static constexpr int informationWidth = 260;
+
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        const int wanted = m_information->minimumSizeHint().width() + 24 +
-                           m_badge->sizeHint().width() + 12 + m_actions->sizeHint().width();
-        const bool narrow = width() < wanted;
+        const int actions = actionsInOneLine();
+        const bool narrow =
+            width() < informationWidth + 24 + m_badge->sizeHint().width() + 12 + actions;
         if (narrow && m_first->indexOf(m_actions) >= 0) {
             m_first->removeWidget(m_actions);
             m_second->addWidget(m_actions);
@@ -201,9 +214,33 @@ protected:
             m_second->removeWidget(m_actions);
             m_first->addWidget(m_actions);
         }
+        // Narrower still, the actions go one above the other at the trailing edge.
+        if (auto* bar = qobject_cast<QBoxLayout*>(m_actions->layout()))
+            bar->setDirection(width() < actions ? QBoxLayout::TopToBottom
+                                                : QBoxLayout::LeftToRight);
     }
 
 private:
+    QList<QWidget*> actionWidgets() const {
+        QList<QWidget*> shown;
+        for (QWidget* child : m_actions->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isHidden())
+                shown << child;
+        return shown;
+    }
+    int actionsInOneLine() const {
+        int width = 0;
+        for (QWidget* child : actionWidgets())
+            width += child->sizeHint().width() + 8;
+        return width;
+    }
+    int widestAction() const {
+        int widest = 0;
+        for (QWidget* child : actionWidgets())
+            widest = std::max(widest, child->sizeHint().width());
+        return widest;
+    }
+
     QWidget* m_information;
     QWidget* m_badge;
     QWidget* m_actions;
@@ -242,8 +279,11 @@ RemoteEditingCard::RemoteEditingCard(RemoteEditingViewModel& viewModel, QWidget*
     column->addLayout(header);
     auto* settings = new QHBoxLayout;
     settings->setSpacing(4);
-    for (QLabel* label : {m_workspace, m_automatic})
+    for (QLabel* label : {m_workspace, m_automatic}) {
         setAppFont(label, AppFont::caption());
+        // Wrapped texts give way: a narrow card stacks its comparison instead.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
     settings->addWidget(m_workspace, 1);
     settings->addWidget(m_automatic, 1);
     m_settings->setObjectName(QStringLiteral("settings"));
@@ -347,6 +387,7 @@ QWidget* RemoteEditingCard::makeRow(const RemoteEditingSession& session) {
     path->setText(session.path);
     texts->addWidget(path);
     QLabel* description = makePlainLabel(QStringLiteral("description"), nullptr, true);
+    description->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setAppFont(description, AppFont::caption());
     setTextColour(description, designColor(DesignColor::secondaryLabel, palette()));
     if (session.message) {
@@ -368,8 +409,9 @@ QWidget* RemoteEditingCard::makeRow(const RemoteEditingSession& session) {
                                  environmentText(this, editingCard::badgeLabel(session.state)));
 
     auto* actions = new QWidget;
-    auto* bar = new QHBoxLayout(actions);
+    auto* bar = new QBoxLayout(QBoxLayout::LeftToRight, actions);
     bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSizeConstraint(QLayout::SetNoConstraint);
     bar->setSpacing(8);
     if (controls.progress)
         bar->addWidget(new BusyIndicator(BusyIndicatorSize::small));
