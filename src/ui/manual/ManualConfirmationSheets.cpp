@@ -235,6 +235,7 @@ public:
                                      AppFont::headline(), DesignColor::systemBlue, false));
         routeRow->addWidget(keyLabel(QStringLiteral("destination"), route.destination,
                                      AppFont::headline(), DesignColor::systemBlue));
+        routeRow->addStretch(1);
         column()->addLayout(routeRow);
         column()->addWidget(keyLabel(
             QStringLiteral("explanation"),
@@ -257,7 +258,8 @@ public:
         auto* content = new QWidget;
         content->setAutoFillBackground(false);
         auto* rows = new QVBoxLayout(content);
-        rows->setContentsMargins(12, 12, 12, 12);
+        // One item fits the list's least height.
+        rows->setContentsMargins(12, 10, 12, 10);
         rows->setSpacing(7);
         for (const QString& item : items) {
             QLabel* line = makePlainLabel(QStringLiteral("item"), content, true);

@@ -189,22 +189,27 @@ QDialog* executableAlert(ManualSheetsViewModel& viewModel, QWidget* window) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->setIcon(QMessageBox::Warning);
-    setEnvironmentLanguage(box, viewModel.state().language);
-    setEnvironmentTextSize(box, viewModel.state().textSize);
-    const QString name = request ? lastComponent(request->path) : QString();
     box->setTextFormat(Qt::PlainText);
-    box->setText(formatMessage(environmentText(box, Fr::text("Ouvrir « %@ » ?")), name));
-    box->setInformativeText(environmentText(
-        box, Fr::text("Ce type de fichier peut exécuter des commandes sur cet ordinateur. "
-                      "Ouvrez-le seulement si vous connaissez son origine.")));
-    QPushButton* cancel =
-        box->addButton(environmentText(box, Fr::text("Annuler")), QMessageBox::RejectRole);
+    QPushButton* cancel = box->addButton(QString(), QMessageBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancel"));
-    QPushButton* open = box->addButton(environmentText(box, Fr::text("Ouvrir quand même")),
-                                       QMessageBox::DestructiveRole);
+    QPushButton* open = box->addButton(QString(), QMessageBox::DestructiveRole);
     open->setObjectName(QStringLiteral("open"));
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);
+    const QString name = request ? lastComponent(request->path) : QString();
+    // Worded in the application's language, again whenever it changes.
+    const auto words = [box, cancel, open, name, &viewModel] {
+        setEnvironmentLanguage(box, viewModel.state().language);
+        setEnvironmentTextSize(box, viewModel.state().textSize);
+        box->setText(formatMessage(environmentText(box, Fr::text("Ouvrir « %@ » ?")), name));
+        box->setInformativeText(environmentText(
+            box, Fr::text("Ce type de fichier peut exécuter des commandes sur cet ordinateur. "
+                          "Ouvrez-le seulement si vous connaissez son origine.")));
+        cancel->setText(environmentText(box, Fr::text("Annuler")));
+        open->setText(environmentText(box, Fr::text("Ouvrir quand même")));
+    };
+    words();
+    QObject::connect(&viewModel, &ViewModel::changed, box, words);
     const QUuid id = request ? request->id : QUuid();
     QObject::connect(box, &QMessageBox::buttonClicked, &viewModel,
                      [&viewModel, open, id](QAbstractButton* clicked) {
