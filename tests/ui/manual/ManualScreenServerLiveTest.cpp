@@ -275,7 +275,10 @@ TEST_P(ManualScreenServerLive, SheetsRenameDeleteAndAConfirmedUpload) {
     view->viewModel().transfer({QStringLiteral("index.html")}, Side::local);
     ASSERT_TRUE(settle([&] { return view->sheet(QStringLiteral("manualTransferConfirmation")); }));
     QDialog* confirmation = view->sheet(QStringLiteral("manualTransferConfirmation"));
+    // Without a window manager the sheet is made active by hand, so keys reach it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(confirmation));
     confirmation->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(confirmation));
     QWidget* send = confirmation->findChild<QWidget*>(QStringLiteral("confirm"));
     for (int step = 0; step < 10 && QApplication::focusWidget() != send; ++step)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : confirmation,
