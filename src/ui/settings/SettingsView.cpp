@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -59,8 +60,12 @@ SettingsView::SettingsView(const ViewModelFactory& viewModels, QWidget* parent)
     , m_quickAccess(new QuickAccessSettingsPage(*m_viewModel))
     , m_data(new DataSettingsPage(*m_viewModel, viewModels)) {
     setObjectName(QStringLiteral("settingsView"));
-    m_deployment->manualTransferSettingsSlot()->slotLayout()->addWidget(
-        new ManualTransferSettingsView(*viewModels.manualTransferSettings(this)));
+    auto* manualTransfers =
+        new ManualTransferSettingsView(*viewModels.manualTransferSettings(this));
+    m_deployment->manualTransferSettingsSlot()->slotLayout()->addWidget(manualTransfers);
+    // Made after the page, the section would come last in its Tab order; it comes first on it.
+    if (auto* below = m_deployment->findChild<QWidget*>(QStringLiteral("automaticUploadSwitch")))
+        QWidget::setTabOrder(manualTransfers->openFolderButton(), below);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
