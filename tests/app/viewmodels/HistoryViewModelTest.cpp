@@ -133,8 +133,8 @@ TEST(HistoryRulesTest, ARowTellsItsOutcomeOrForOlderRecordsItsCounts) {
         EXPECT_EQ(historyTitleKey(record), QString::fromUtf8(c.title));
     }
     // A status no table knows is shown as it is; a known one is translated like any key.
-    EXPECT_EQ(localizedText(QStringLiteral("Terminé"), AppLanguage::dutch),
-              QStringLiteral("Terminé"));
+    EXPECT_EQ(localizedText(QStringLiteral("Achevé sans détail"), AppLanguage::dutch),
+              QStringLiteral("Achevé sans détail"));
     DeploymentRecord legacy;
     legacy.status = QStringLiteral("Réussi");
     EXPECT_EQ(localizedText(historyTitleKey(legacy), AppLanguage::english),
