@@ -16,6 +16,10 @@ class ManualDeploymentModel;
 // finished first) as a list model that changes by ranges: a new list is compared by row id
 // (rows removed, inserted and moved), a changed row gives its dataChanged and, when its place
 // changes, one move. The header's counters follow each change; nothing is recounted.
+//
+// The rows are kept once, in queue order, as last announced; the display order is a list of
+// their places in it, so a row that moves shifts integers, not rows, and a run of ten thousand
+// files stays linear.
 class ManualQueueModel final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -28,25 +32,25 @@ public:
     // A row with a message opens it in a read-only editor, so it can be selected.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    const ManualTransferRow& rowAt(int row) const { return m_shown[std::size_t(row)]; }
-    const std::vector<ManualTransferRow>& shownRows() const { return m_shown; }
+    const ManualTransferRow& rowAt(int row) const {
+        return m_rows[std::size_t(m_order[std::size_t(row)])];
+    }
+    std::vector<ManualTransferRow> shownRows() const;
     const manualQueue::Tally& tally() const { return m_tally; }
 
 Q_SIGNALS:
     void tallyChanged();
 
 private:
-    // Whether `a` is shown before `b`.
-    bool before(const ManualTransferRow& a, const ManualTransferRow& b) const;
+    // Whether the row at queue place `a` is shown before the one at `b`.
+    bool before(int a, int b) const;
     void followRows();
     void followRow(int queueIndex);
-    void reindex();
 
     const ManualDeploymentModel& m_manual;
-    std::vector<ManualTransferRow> m_shown;
-    // Each row's place in the model's queue, which breaks ties of the display order.
-    QHash<QString, int> m_queueIndex;
-    QHash<QString, int> m_shownIndex;
+    // The rows as last announced, in queue order, and the display order as places in it.
+    std::vector<ManualTransferRow> m_rows;
+    std::vector<int> m_order;
     manualQueue::Tally m_tally;
 };
 
