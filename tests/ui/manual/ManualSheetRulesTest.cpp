@@ -1,7 +1,8 @@
 // The rules the sheets, the queue and the editing card draw by, as tables of cases.
+#include "app/viewmodels/ManualSheetRules.h"
+
 #include "app/AppModelFixture.h"
 #include "app/viewmodels/ManualQueueRules.h"
-#include "app/viewmodels/ManualSheetRules.h"
 #include "app/viewmodels/RemoteEditingCardRules.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,9 @@ QString fr(const char* text) {
 
 ManualTransferRequest request(ManualPaneSide from, const QString& path,
                               const QString& destination = {}) {
-    ManualTransferRequest made{QUuid::createUuid(),     {path}, from, destination, false,
-                               completeProfile(QStringLiteral("Site"))};
+    ManualTransferRequest made{
+        QUuid::createUuid(), {path}, from,
+        destination,         false,  completeProfile(QStringLiteral("Site"))};
     return made;
 }
 
@@ -51,32 +53,61 @@ TEST(ManualSheetRulesTest, RenameInputsGiveTheirMessageAndTheButtonState) {
         {"slash", "index.html", "a/b", {"index.html"}, invalid, false, false},
         {"backslash", "index.html", "a\\b", {"index.html"}, invalid, false, false},
         {"tab inside", "index.html", "a\tb", {"index.html"}, invalid, false, false},
-        {"left-to-right mark", "index.html", QStringLiteral("a\u200Eb"), {"index.html"}, invalid,
-         false, false},
+        {"left-to-right mark",
+         "index.html",
+         QStringLiteral("a\u200Eb"),
+         {"index.html"},
+         invalid,
+         false,
+         false},
         // 254 bytes plus one: 255 pass, 256 do not.
         {"255 bytes", "index.html", twoByte + u'a', {"index.html"}, std::nullopt, true, true},
         {"256 bytes", "index.html", twoByte + u'é', {"index.html"}, invalid, false, false},
         {"same name", "index.html", "index.html", {"index.html"}, std::nullopt, false, false},
-        {"same name in spaces", "index.html", " index.html ", {"index.html"}, std::nullopt, false,
+        {"same name in spaces",
+         "index.html",
+         " index.html ",
+         {"index.html"},
+         std::nullopt,
+         false,
          false},
         {"case only", "index.html", "INDEX.html", {"index.html"}, std::nullopt, true, true},
-        {"taken", "a.txt", "b.txt", {"a.txt", "b.txt"},
-         fr("Un élément porte déjà le nom « b.txt ». Choisissez un autre nom."), false, false},
+        {"taken",
+         "a.txt",
+         "b.txt",
+         {"a.txt", "b.txt"},
+         fr("Un élément porte déjà le nom « b.txt ». Choisissez un autre nom."),
+         false,
+         false},
         {"taken in another case", "a.txt", "b.txt", {"a.txt", "B.txt"}, std::nullopt, true, true},
-        {"taken in the folder", "www/a.txt", " b.txt", {"www/a.txt", "www/b.txt"},
-         fr("Un élément porte déjà le nom « b.txt ». Choisissez un autre nom."), false, false},
-        {"name of another folder", "www/a.txt", "b.txt", {"www/a.txt", "b.txt"}, std::nullopt,
-         true, true},
-        {"markup and placeholders", "a.txt", "<b>%1 %@", {"a.txt", "<b>%1 %@"},
-         fr("Un élément porte déjà le nom « <b>%1 %@ ». Choisissez un autre nom."), false,
+        {"taken in the folder",
+         "www/a.txt",
+         " b.txt",
+         {"www/a.txt", "www/b.txt"},
+         fr("Un élément porte déjà le nom « b.txt ». Choisissez un autre nom."),
+         false,
+         false},
+        {"name of another folder",
+         "www/a.txt",
+         "b.txt",
+         {"www/a.txt", "b.txt"},
+         std::nullopt,
+         true,
+         true},
+        {"markup and placeholders",
+         "a.txt",
+         "<b>%1 %@",
+         {"a.txt", "<b>%1 %@"},
+         fr("Un élément porte déjà le nom « <b>%1 %@ ». Choisissez un autre nom."),
+         false,
          false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<FileSnapshot> entries = listed(c.entries);
-        EXPECT_EQ(manualSheets::renameValidationMessage(c.path, c.typed, entries,
-                                                        AppLanguage::french),
-                  c.message);
+        EXPECT_EQ(
+            manualSheets::renameValidationMessage(c.path, c.typed, entries, AppLanguage::french),
+            c.message);
         EXPECT_EQ(manualSheets::renameEnabled(c.path, c.typed, entries), c.enabled);
         EXPECT_EQ(manualSheets::renameSubmits(c.path, c.typed, entries), c.submits);
     }
@@ -86,9 +117,12 @@ TEST(ManualSheetRulesTest, ANewFolderNameTheModelRefusesSaysSoAndDisablesCreate)
     const QString refused =
         fr("Saisissez un nom de dossier sans barre oblique ni caractère de contrôle.");
     const std::vector<std::tuple<QString, std::optional<QString>, bool>> cases{
-        {"", std::nullopt, false},        {"  \n", std::nullopt, false},
-        {" css ", std::nullopt, true},    {"a/b", refused, false},
-        {"..", refused, false},           {"a\tb", refused, false},
+        {"", std::nullopt, false},
+        {"  \n", std::nullopt, false},
+        {" css ", std::nullopt, true},
+        {"a/b", refused, false},
+        {"..", refused, false},
+        {"a\tb", refused, false},
         {"Nouveau dossier", std::nullopt, true},
     };
     for (const auto& [typed, message, enabled] : cases) {
@@ -111,7 +145,8 @@ TEST(ManualSheetRulesTest, ADeletionMayBeConfirmedOnlyWhileNothingElseStandsInTh
         EXPECT_FALSE(manualSheets::mayConfirmDeletion(facts)) << what;
     }
     for (bool manualSheets::DeletionFacts::*field :
-         {&manualSheets::DeletionFacts::manualBusy, &manualSheets::DeletionFacts::inspectingDeletion,
+         {&manualSheets::DeletionFacts::manualBusy,
+          &manualSheets::DeletionFacts::inspectingDeletion,
           &manualSheets::DeletionFacts::openingFile, &manualSheets::DeletionFacts::phaseBusy,
           &manualSheets::DeletionFacts::isTerminating}) {
         manualSheets::DeletionFacts facts = ready;
@@ -140,21 +175,69 @@ TEST(ManualSheetRulesTest, RouteLabelsNameEveryPairOfEndpoints) {
     const std::vector<Case> cases{
         {"upload", ManualPaneSide::local, false, false, false, false, false, {local, remote}},
         {"download", ManualPaneSide::remote, false, false, false, false, false, {remote, local}},
-        {"dropped on the server", ManualPaneSide::local, true, false, false, false, false,
+        {"dropped on the server",
+         ManualPaneSide::local,
+         true,
+         false,
+         false,
+         false,
+         false,
          {local, remote}},
-        {"dropped into the source", ManualPaneSide::local, true, true, false, false, false,
+        {"dropped into the source",
+         ManualPaneSide::local,
+         true,
+         true,
+         false,
+         false,
+         false,
          {local, local}},
-        {"copy to a target", ManualPaneSide::local, false, false, false, false, true,
+        {"copy to a target",
+         ManualPaneSide::local,
+         false,
+         false,
+         false,
+         false,
+         true,
          {source, target}},
-        {"copy from a target", ManualPaneSide::remote, false, false, false, false, true,
+        {"copy from a target",
+         ManualPaneSide::remote,
+         false,
+         false,
+         false,
+         false,
+         true,
          {target, source}},
-        {"dropped into a target", ManualPaneSide::local, true, false, false, false, true,
+        {"dropped into a target",
+         ManualPaneSide::local,
+         true,
+         false,
+         false,
+         false,
+         true,
          {files, target}},
-        {"dropped into the source of a target", ManualPaneSide::local, true, true, false, false,
-         true, {files, source}},
-        {"exported from a target", ManualPaneSide::remote, false, false, true, false, true,
+        {"dropped into the source of a target",
+         ManualPaneSide::local,
+         true,
+         true,
+         false,
+         false,
+         true,
+         {files, source}},
+        {"exported from a target",
+         ManualPaneSide::remote,
+         false,
+         false,
+         true,
+         false,
+         true,
          {target, files}},
-        {"edited from a target", ManualPaneSide::remote, false, false, true, true, true,
+        {"edited from a target",
+         ManualPaneSide::remote,
+         false,
+         false,
+         true,
+         true,
+         true,
          {target, workspace}},
     };
     for (const Case& c : cases) {
@@ -171,9 +254,8 @@ TEST(ManualSheetRulesTest, RouteLabelsNameEveryPairOfEndpoints) {
 }
 
 TEST(ManualSheetRulesTest, TheTransferListIs28PointsAnItemWithin40And220) {
-    for (const auto& [items, height] :
-         std::vector<std::pair<int, double>>{{0, 40}, {1, 40}, {5, 140}, {7, 196}, {8, 220},
-                                             {100000, 220}})
+    for (const auto& [items, height] : std::vector<std::pair<int, double>>{
+             {0, 40}, {1, 40}, {5, 140}, {7, 196}, {8, 220}, {100000, 220}})
         EXPECT_EQ(manualSheets::transferListHeight(items), height) << items;
 }
 
