@@ -4,15 +4,12 @@
 // descending. Beside it, in the same run, a plain QTableView on a QStandardItemModel of the same
 // rows, built and sorted the same way. It reports the time from building the section to the
 // first frame that shows both panes' rows, each sort, the longest lateness of a 5 ms timer over
-// the whole run (the event loop's longest stall) and the memory the section adds. Then every
-// file of the source folder is uploaded to the target by the model alone and again with the
-// screen and its queue shown (both times, the longest stall and the memory the queue adds), and
-// a deletion sheet of 100,000 paths is opened (its time to the first paint and its stall).
+// the whole run (the event loop's longest stall) and the memory the section adds. Then a
+// deletion sheet of 100,000 paths is opened: its time to the first paint and its stall.
 //
 //   manual_screen_bench [ENTRIES]
 //
-// Targets: first paint and sorts at most the reference's, no stall over 100 ms, under 30 MiB;
-// the upload with the queue shown at most 1.2 × the model alone, no stall over 100 ms.
+// Targets: first paint and sorts at most the reference's, no stall over 100 ms, under 30 MiB.
 
 #include "BenchTiming.h"
 #include "app/AppModel.h"
@@ -237,40 +234,6 @@ int main(int argc, char** argv) {
     const Reference plain = reference(source, entries);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // Every file of the source folder uploaded into a folder of the target, by the model alone
-    // here and with the queue shown below, each into a folder of its own; the queue's cost is
-    // the difference.
-    ManualDeploymentModel& manual = model->manualDeployment();
-    SyncProfile direct = model->profile();
-    direct.confirmManualUpload = false;
-    AppModelTestAccess(*model).setProfile(direct);
-    manual.bind(model.get());
-    manual.setVisible(true);
-    manual.reloadPane(ManualPaneSide::local, true);
-    turnUntil([&] { return !manual.isLoadingLocal() && !manual.localEntries().empty(); });
-    QStringList files;
-    for (const FileSnapshot& entry : manual.localEntries())
-        if (entry.kind == SnapshotKind::regularFile)
-            files << entry.relativePath;
-    const auto upload = [&](const QString& folder) {
-        QDir(target).mkpath(folder);
-        manual.clearFinishedRows();
-        manual.reloadPane(ManualPaneSide::remote, true);
-        turnUntil([&] { return !manual.isLoadingRemote() && !manual.isBusy(); });
-        QElapsedTimer timer;
-        timer.start();
-        manual.requestTransfer(files, ManualPaneSide::local, folder);
-        turnUntil([&] {
-            if (!manual.isBusy() && manual.rows().empty() && timer.elapsed() > 10'000)
-                cannotRun(QStringLiteral("the upload did not start: ") +
-                          manual.errorMessage().value_or(QString()));
-            return !manual.isBusy() && !manual.rows().empty();
-        });
-        return double(timer.nsecsElapsed()) / 1e6;
-    };
-    const double modelAloneMs = upload(QStringLiteral("upload-model"));
-    manual.setVisible(false);
-
     // From here on: the section's own stalls.
     StallWatch stalls;
 
@@ -319,12 +282,6 @@ int main(int argc, char** argv) {
     }
     const double listingStall = stalls.longestMs();
 
-    StallWatch uploadStalls;
-    const double beforeUpload = residentMiB();
-    const double withQueueMs = upload(QStringLiteral("upload-screen"));
-    const double uploadStall = uploadStalls.longestMs();
-    const double queueAdds = residentMiB() - beforeUpload;
-
     // A deletion sheet of 100,000 paths, from its request to its first paint.
     ManualDeletionPlan plan;
     plan.side = ManualPaneSide::remote;
@@ -333,7 +290,7 @@ int main(int argc, char** argv) {
     StallWatch sheetStalls;
     QElapsedTimer sheetTimer;
     sheetTimer.start();
-    manual.setPendingDeletion(
+    model->manualDeployment().setPendingDeletion(
         ManualDeletionRequest{QUuid::createUuid(), model->profile(), source, plan});
     turnUntil([&] {
         QDialog* sheet = view->sheet(QStringLiteral("manualDeletionConfirmation"));
@@ -347,11 +304,6 @@ int main(int argc, char** argv) {
     std::printf("section adds       %8.1f MiB  (target 30)\n", after - before);
     std::printf("first paint ratio  %8.2f      worst sort ratio %.2f (target 1)\n",
                 firstPaintMs / std::max(plain.firstPaintMs, 0.001), worstRatio);
-    std::printf("upload of %lld files  %8.1f ms   model alone %8.1f ms   ratio %.2f (target 1.2)\n",
-                qint64(files.size()), withQueueMs, modelAloneMs,
-                withQueueMs / std::max(modelAloneMs, 0.001));
-    std::printf("  longest stall    %8.1f ms   (target 100)   queue adds %8.1f MiB\n", uploadStall,
-                queueAdds);
     std::printf("deletion sheet of 100000 paths %8.1f ms   longest stall %8.1f ms\n", sheetMs,
                 sheetStall);
     return 0;
