@@ -4,7 +4,8 @@
 // descending. Beside it, in the same run, a plain QTableView on a QStandardItemModel of the same
 // rows, built and sorted the same way. It reports the time from building the section to the
 // first frame that shows both panes' rows, each sort, the longest lateness of a 5 ms timer over
-// the whole run (the event loop's longest stall) and the memory the section adds.
+// the whole run (the event loop's longest stall) and the memory the section adds. Then a
+// deletion sheet of 100,000 paths is opened: its time to the first paint and its stall.
 //
 //   manual_screen_bench [ENTRIES]
 //
@@ -25,10 +26,10 @@
 #include "ui/manual/ManualDeploymentView.h"
 #include "ui/manual/ManualFileTable.h"
 #include "ui/manual/ManualPane.h"
-#include "ui/shell/PlaceholderPage.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -224,9 +225,8 @@ int main(int argc, char** argv) {
     window.since.start();
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* view = new ManualDeploymentView(factory, [](const QString& name, QWidget* parent) {
-        return new PlaceholderSheet(name, parent);
-    });
+    // The screen's own sheets: the deletion sheet is measured below.
+    auto* view = new ManualDeploymentView(factory);
     layout->addWidget(view);
     ManualFileTable* local = view->pane(ManualPaneSide::local)->table();
     ManualFileTable* remote = view->pane(ManualPaneSide::remote)->table();
@@ -263,9 +263,31 @@ int main(int argc, char** argv) {
                         order == Qt::AscendingOrder ? "up" : "down", ours, theirs);
         }
     }
-    std::printf("longest stall      %8.1f ms   (target 100)\n", stalls.longestMs());
+    const double listingStall = stalls.longestMs();
+
+    // A deletion sheet of 100,000 paths, from its request to its first paint.
+    ManualDeletionPlan plan;
+    plan.side = ManualPaneSide::remote;
+    for (int i = 0; i < 100'000; ++i)
+        plan.paths << QStringLiteral("site/folder-%1/file-%2.html").arg(i / 100).arg(i);
+    StallWatch sheetStalls;
+    QElapsedTimer sheetTimer;
+    sheetTimer.start();
+    model->manualDeployment().setPendingDeletion(
+        ManualDeletionRequest{QUuid::createUuid(), model->profile(), source, plan});
+    turnUntil([&] {
+        QDialog* sheet = view->sheet(QStringLiteral("manualDeletionConfirmation"));
+        return sheet && sheet->isVisible();
+    });
+    view->sheet(QStringLiteral("manualDeletionConfirmation"))->repaint();
+    const double sheetMs = double(sheetTimer.nsecsElapsed()) / 1e6;
+    const double sheetStall = sheetStalls.longestMs();
+
+    std::printf("longest stall      %8.1f ms   (target 100)\n", listingStall);
     std::printf("section adds       %8.1f MiB  (target 30)\n", after - before);
     std::printf("first paint ratio  %8.2f      worst sort ratio %.2f (target 1)\n",
                 firstPaintMs / std::max(plain.firstPaintMs, 0.001), worstRatio);
+    std::printf("deletion sheet of 100000 paths %8.1f ms   longest stall %8.1f ms\n", sheetMs,
+                sheetStall);
     return 0;
 }

@@ -5305,5 +5305,325 @@ master</translation>
         <source>Remplacer : %@, %@</source>
         <translation>Replace: %@, %@</translation>
     </message>
+    <message>
+        <source>Suppression en cours</source>
+        <translation>Deleting</translation>
+    </message>
+    <message>
+        <source>Annulé</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Protégé ou exclu · ignoré</source>
+        <translation>Protected or excluded · skipped</translation>
+    </message>
+    <message>
+        <source>Protégé pour cette session · ignoré</source>
+        <translation>Protected for this session · skipped</translation>
+    </message>
+    <message>
+        <source>Protégé par le profil · ignoré</source>
+        <translation>Protected by the profile · skipped</translation>
+    </message>
+    <message>
+        <source>Exclu · ignoré</source>
+        <translation>Excluded · skipped</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Cette session.</source>
+        <translation>Change it in Profiles &gt; This session.</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Protections.</source>
+        <translation>Change it in Profiles &gt; Protections.</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Exclusions.</source>
+        <translation>Change it in Profiles &gt; Exclusions.</translation>
+    </message>
+    <message>
+        <source>Suppression</source>
+        <translation>Deletion</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Gestionnaire de fichiers</source>
+        <translation>File manager</translation>
+    </message>
+    <message>
+        <source>Espace de travail</source>
+        <translation>Workspace</translation>
+    </message>
+    <message>
+        <source>Ouvert dans l’éditeur · aucune modification</source>
+        <translation>Open in the editor · no changes</translation>
+    </message>
+    <message>
+        <source>Enregistré à %@ · non envoyé</source>
+        <translation>Saved at %@ · not sent</translation>
+    </message>
+    <message>
+        <source>Modification enregistrée · non envoyée</source>
+        <translation>Change saved · not sent</translation>
+    </message>
+    <message>
+        <source>Vérification et envoi…</source>
+        <translation>Checking and sending…</translation>
+    </message>
+    <message>
+        <source>Envoyé et vérifié à %@</source>
+        <translation>Sent and verified at %@</translation>
+    </message>
+    <message>
+        <source>Modification envoyée</source>
+        <translation>Change sent</translation>
+    </message>
+    <message>
+        <source>Le fichier du serveur a changé</source>
+        <translation>The server’s file has changed</translation>
+    </message>
+    <message>
+        <source>Envoi suspendu</source>
+        <translation>Sending paused</translation>
+    </message>
+    <message>
+        <source>En édition</source>
+        <translation>Editing</translation>
+    </message>
+    <message>
+        <source>Modifié · à envoyer</source>
+        <translation>Changed · to send</translation>
+    </message>
+    <message>
+        <source>Envoi…</source>
+        <translation>Sending…</translation>
+    </message>
+    <message>
+        <source>Envoyé</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Conflit</source>
+        <translation>Conflict</translation>
+    </message>
+    <message>
+        <source>En pause</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>1 fichier suivi</source>
+        <translation>1 file followed</translation>
+    </message>
+    <message>
+        <source>%lld fichiers suivis</source>
+        <translation>%lld files followed</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés seront supprimés, y compris le contenu des dossiers.</source>
+        <translation>The selected items will be deleted, including the content of folders.</translation>
+    </message>
+    <message>
+        <source>Confirmer le transfert</source>
+        <translation>Confirm the transfer</translation>
+    </message>
+    <message>
+        <source>Chaque élément sera transféré au même emplacement relatif dans le dossier de destination.</source>
+        <translation>Each item will be transferred to the same relative place in the destination folder.</translation>
+    </message>
+    <message>
+        <source>Les éléments seront transférés dans le dossier de destination ci-dessous.</source>
+        <translation>The items will be transferred into the destination folder below.</translation>
+    </message>
+    <message>
+        <source>Créer</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Créer un dossier</source>
+        <translation>Create a folder</translation>
+    </message>
+    <message>
+        <source>Nom du dossier</source>
+        <translation>Folder name</translation>
+    </message>
+    <message>
+        <source>Nouveau nom</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>Renommer « %@ »</source>
+        <translation>Rename “%@”</translation>
+    </message>
+    <message>
+        <source>Ouvrir « %@ » ?</source>
+        <translation>Open “%@”?</translation>
+    </message>
+    <message>
+        <source>Ce type de fichier peut exécuter des commandes sur cet ordinateur. Ouvrez-le seulement si vous connaissez son origine.</source>
+        <translation>This type of file can run commands on this computer. Open it only if you know where it comes from.</translation>
+    </message>
+    <message>
+        <source>Ouvrir quand même</source>
+        <translation>Open anyway</translation>
+    </message>
+    <message>
+        <source>Éléments protégés ignorés : %lld</source>
+        <translation>Protected items skipped: %lld</translation>
+    </message>
+    <message>
+        <source>%lld / %lld éléments</source>
+        <translation>%lld / %lld items</translation>
+    </message>
+    <message>
+        <source>À supprimer</source>
+        <translation>To delete</translation>
+    </message>
+    <message>
+        <source>Envoyés</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Supprimés</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Ignorés</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>Redimensionner la liste des transferts</source>
+        <translation>Resize the transfer list</translation>
+    </message>
+    <message>
+        <source>Arrêter l’opération</source>
+        <translation>Stop the operation</translation>
+    </message>
+    <message>
+        <source>Transferts</source>
+        <translation>Transfers</translation>
+    </message>
+    <message>
+        <source>Vider la liste des transferts terminés</source>
+        <translation>Clear the finished transfers</translation>
+    </message>
+    <message>
+        <source>Aucun transfert pour le moment</source>
+        <translation>No transfers yet</translation>
+    </message>
+    <message>
+        <source>Votre copie locale</source>
+        <translation>Your local copy</translation>
+    </message>
+    <message>
+        <source>Version du serveur</source>
+        <translation>Server version</translation>
+    </message>
+    <message>
+        <source>Tout terminer</source>
+        <translation>Finish all</translation>
+    </message>
+    <message>
+        <source>Copies dans le dossier Espace de travail de l’application, supprimées à la fermeture de Vistrel.</source>
+        <translation>Copies in the application’s Workspace folder, removed when Vistrel quits.</translation>
+    </message>
+    <message>
+        <source>Envoi automatique après enregistrement : activé</source>
+        <translation>Automatic sending after saving: on</translation>
+    </message>
+    <message>
+        <source>Envoi automatique après enregistrement : désactivé</source>
+        <translation>Automatic sending after saving: off</translation>
+    </message>
+    <message>
+        <source>Comparer les versions</source>
+        <translation>Compare versions</translation>
+    </message>
+    <message>
+        <source>Envoyer ma version…</source>
+        <translation>Send my version…</translation>
+    </message>
+    <message>
+        <source>Remplacer la version comparée ?</source>
+        <translation>Replace the compared version?</translation>
+    </message>
+    <message>
+        <source>Votre fichier local remplacera la version du serveur affichée dans la comparaison. Si le serveur a changé à nouveau, l’envoi sera refusé.</source>
+        <translation>Your local file will replace the server version shown in the comparison. If the server has changed again, the sending will be refused.</translation>
+    </message>
+    <message>
+        <source>Envoyer ma version</source>
+        <translation>Send my version</translation>
+    </message>
+    <message>
+        <source>Ouvrir dans l’éditeur</source>
+        <translation>Open in the editor</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Envoyer et terminer</source>
+        <translation>Send and finish</translation>
+    </message>
+    <message>
+        <source>Plus d’actions</source>
+        <translation>More actions</translation>
+    </message>
+    <message>
+        <source>Copier le chemin local</source>
+        <translation>Copy the local path</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer…</source>
+        <translation>Finish without sending…</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer ?</source>
+        <translation>Finish without sending?</translation>
+    </message>
+    <message>
+        <source>Vos modifications ne sont pas envoyées. La copie reste dans l’espace de travail et aucun envoi automatique ne sera effectué.</source>
+        <translation>Your changes are not sent. The copy stays in the workspace and no automatic sending will take place.</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer</source>
+        <translation>Finish without sending</translation>
+    </message>
+    <message>
+        <source>Terminer le suivi de tous les fichiers ?</source>
+        <translation>Stop following all files?</translation>
+    </message>
+    <message>
+        <source>Certains fichiers ont des modifications non envoyées. Les fichiers en conflit restent suivis jusqu’à votre décision.</source>
+        <translation>Some files have unsent changes. Files in conflict stay followed until you decide.</translation>
+    </message>
+    <message>
+        <source>Transférer les fichiers par double-clic</source>
+        <translation>Transfer files with a double click</translation>
+    </message>
+    <message>
+        <source>Le double-clic ouvre toujours les dossiers. Cette option permet de transférer les fichiers par double-clic.</source>
+        <translation>A double click always opens folders. This option transfers files with a double click.</translation>
+    </message>
+    <message>
+        <source>Destination des transferts</source>
+        <translation>Transfer destination</translation>
+    </message>
+    <message>
+        <source>Même emplacement dans l’autre volet</source>
+        <translation>Same place in the other pane</translation>
+    </message>
+    <message>
+        <source>Dossier actuellement ouvert dans l’autre volet</source>
+        <translation>Folder currently open in the other pane</translation>
+    </message>
 </context>
 </TS>

@@ -5305,5 +5305,325 @@ master</translation>
         <source>Remplacer : %@, %@</source>
         <translation>Reemplazar: %@, %@</translation>
     </message>
+    <message>
+        <source>Suppression en cours</source>
+        <translation>Eliminando</translation>
+    </message>
+    <message>
+        <source>Annulé</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Protégé ou exclu · ignoré</source>
+        <translation>Protegido o excluido · omitido</translation>
+    </message>
+    <message>
+        <source>Protégé pour cette session · ignoré</source>
+        <translation>Protegido en esta sesión · omitido</translation>
+    </message>
+    <message>
+        <source>Protégé par le profil · ignoré</source>
+        <translation>Protegido por el perfil · omitido</translation>
+    </message>
+    <message>
+        <source>Exclu · ignoré</source>
+        <translation>Excluido · omitido</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Cette session.</source>
+        <translation>Cámbielo en Perfiles &gt; Esta sesión.</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Protections.</source>
+        <translation>Cámbielo en Perfiles &gt; Protecciones.</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Exclusions.</source>
+        <translation>Cámbielo en Perfiles &gt; Exclusiones.</translation>
+    </message>
+    <message>
+        <source>Suppression</source>
+        <translation>Eliminación</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Gestionnaire de fichiers</source>
+        <translation>Gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Espace de travail</source>
+        <translation>Espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>Ouvert dans l’éditeur · aucune modification</source>
+        <translation>Abierto en el editor · sin cambios</translation>
+    </message>
+    <message>
+        <source>Enregistré à %@ · non envoyé</source>
+        <translation>Guardado a las %@ · no enviado</translation>
+    </message>
+    <message>
+        <source>Modification enregistrée · non envoyée</source>
+        <translation>Cambio guardado · no enviado</translation>
+    </message>
+    <message>
+        <source>Vérification et envoi…</source>
+        <translation>Comprobando y enviando…</translation>
+    </message>
+    <message>
+        <source>Envoyé et vérifié à %@</source>
+        <translation>Enviado y verificado a las %@</translation>
+    </message>
+    <message>
+        <source>Modification envoyée</source>
+        <translation>Cambio enviado</translation>
+    </message>
+    <message>
+        <source>Le fichier du serveur a changé</source>
+        <translation>El archivo del servidor ha cambiado</translation>
+    </message>
+    <message>
+        <source>Envoi suspendu</source>
+        <translation>Envío en pausa</translation>
+    </message>
+    <message>
+        <source>En édition</source>
+        <translation>En edición</translation>
+    </message>
+    <message>
+        <source>Modifié · à envoyer</source>
+        <translation>Modificado · por enviar</translation>
+    </message>
+    <message>
+        <source>Envoi…</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>Envoyé</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Conflit</source>
+        <translation>Conflicto</translation>
+    </message>
+    <message>
+        <source>En pause</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>1 fichier suivi</source>
+        <translation>1 archivo seguido</translation>
+    </message>
+    <message>
+        <source>%lld fichiers suivis</source>
+        <translation>%lld archivos seguidos</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés seront supprimés, y compris le contenu des dossiers.</source>
+        <translation>Los elementos seleccionados se eliminarán, incluido el contenido de las carpetas.</translation>
+    </message>
+    <message>
+        <source>Confirmer le transfert</source>
+        <translation>Confirmar la transferencia</translation>
+    </message>
+    <message>
+        <source>Chaque élément sera transféré au même emplacement relatif dans le dossier de destination.</source>
+        <translation>Cada elemento se transferirá a la misma ubicación relativa en la carpeta de destino.</translation>
+    </message>
+    <message>
+        <source>Les éléments seront transférés dans le dossier de destination ci-dessous.</source>
+        <translation>Los elementos se transferirán a la carpeta de destino indicada abajo.</translation>
+    </message>
+    <message>
+        <source>Créer</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Créer un dossier</source>
+        <translation>Crear una carpeta</translation>
+    </message>
+    <message>
+        <source>Nom du dossier</source>
+        <translation>Nombre de la carpeta</translation>
+    </message>
+    <message>
+        <source>Nouveau nom</source>
+        <translation>Nuevo nombre</translation>
+    </message>
+    <message>
+        <source>Renommer « %@ »</source>
+        <translation>Cambiar el nombre de «%@»</translation>
+    </message>
+    <message>
+        <source>Ouvrir « %@ » ?</source>
+        <translation>¿Abrir «%@»?</translation>
+    </message>
+    <message>
+        <source>Ce type de fichier peut exécuter des commandes sur cet ordinateur. Ouvrez-le seulement si vous connaissez son origine.</source>
+        <translation>Este tipo de archivo puede ejecutar órdenes en este ordenador. Ábralo solo si conoce su origen.</translation>
+    </message>
+    <message>
+        <source>Ouvrir quand même</source>
+        <translation>Abrir de todos modos</translation>
+    </message>
+    <message>
+        <source>Éléments protégés ignorés : %lld</source>
+        <translation>Elementos protegidos omitidos: %lld</translation>
+    </message>
+    <message>
+        <source>%lld / %lld éléments</source>
+        <translation>%lld / %lld elementos</translation>
+    </message>
+    <message>
+        <source>À supprimer</source>
+        <translation>Por eliminar</translation>
+    </message>
+    <message>
+        <source>Envoyés</source>
+        <translation>Enviados</translation>
+    </message>
+    <message>
+        <source>Supprimés</source>
+        <translation>Eliminados</translation>
+    </message>
+    <message>
+        <source>Ignorés</source>
+        <translation>Omitidos</translation>
+    </message>
+    <message>
+        <source>Redimensionner la liste des transferts</source>
+        <translation>Cambiar el tamaño de la lista de transferencias</translation>
+    </message>
+    <message>
+        <source>Arrêter l’opération</source>
+        <translation>Detener la operación</translation>
+    </message>
+    <message>
+        <source>Transferts</source>
+        <translation>Transferencias</translation>
+    </message>
+    <message>
+        <source>Vider la liste des transferts terminés</source>
+        <translation>Vaciar la lista de transferencias terminadas</translation>
+    </message>
+    <message>
+        <source>Aucun transfert pour le moment</source>
+        <translation>Todavía no hay transferencias</translation>
+    </message>
+    <message>
+        <source>Votre copie locale</source>
+        <translation>Su copia local</translation>
+    </message>
+    <message>
+        <source>Version du serveur</source>
+        <translation>Versión del servidor</translation>
+    </message>
+    <message>
+        <source>Tout terminer</source>
+        <translation>Terminar todo</translation>
+    </message>
+    <message>
+        <source>Copies dans le dossier Espace de travail de l’application, supprimées à la fermeture de Vistrel.</source>
+        <translation>Copias en la carpeta Espacio de trabajo de la aplicación, eliminadas al cerrar Vistrel.</translation>
+    </message>
+    <message>
+        <source>Envoi automatique après enregistrement : activé</source>
+        <translation>Envío automático tras guardar: activado</translation>
+    </message>
+    <message>
+        <source>Envoi automatique après enregistrement : désactivé</source>
+        <translation>Envío automático tras guardar: desactivado</translation>
+    </message>
+    <message>
+        <source>Comparer les versions</source>
+        <translation>Comparar versiones</translation>
+    </message>
+    <message>
+        <source>Envoyer ma version…</source>
+        <translation>Enviar mi versión…</translation>
+    </message>
+    <message>
+        <source>Remplacer la version comparée ?</source>
+        <translation>¿Reemplazar la versión comparada?</translation>
+    </message>
+    <message>
+        <source>Votre fichier local remplacera la version du serveur affichée dans la comparaison. Si le serveur a changé à nouveau, l’envoi sera refusé.</source>
+        <translation>Su archivo local reemplazará la versión del servidor mostrada en la comparación. Si el servidor ha vuelto a cambiar, el envío se rechazará.</translation>
+    </message>
+    <message>
+        <source>Envoyer ma version</source>
+        <translation>Enviar mi versión</translation>
+    </message>
+    <message>
+        <source>Ouvrir dans l’éditeur</source>
+        <translation>Abrir en el editor</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Envoyer et terminer</source>
+        <translation>Enviar y terminar</translation>
+    </message>
+    <message>
+        <source>Plus d’actions</source>
+        <translation>Más acciones</translation>
+    </message>
+    <message>
+        <source>Copier le chemin local</source>
+        <translation>Copiar la ruta local</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer…</source>
+        <translation>Terminar sin enviar…</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer ?</source>
+        <translation>¿Terminar sin enviar?</translation>
+    </message>
+    <message>
+        <source>Vos modifications ne sont pas envoyées. La copie reste dans l’espace de travail et aucun envoi automatique ne sera effectué.</source>
+        <translation>Sus cambios no se envían. La copia permanece en el espacio de trabajo y no se realizará ningún envío automático.</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer</source>
+        <translation>Terminar sin enviar</translation>
+    </message>
+    <message>
+        <source>Terminer le suivi de tous les fichiers ?</source>
+        <translation>¿Dejar de seguir todos los archivos?</translation>
+    </message>
+    <message>
+        <source>Certains fichiers ont des modifications non envoyées. Les fichiers en conflit restent suivis jusqu’à votre décision.</source>
+        <translation>Algunos archivos tienen cambios sin enviar. Los archivos en conflicto siguen en seguimiento hasta que usted decida.</translation>
+    </message>
+    <message>
+        <source>Transférer les fichiers par double-clic</source>
+        <translation>Transferir archivos con doble clic</translation>
+    </message>
+    <message>
+        <source>Le double-clic ouvre toujours les dossiers. Cette option permet de transférer les fichiers par double-clic.</source>
+        <translation>El doble clic siempre abre las carpetas. Esta opción permite transferir archivos con doble clic.</translation>
+    </message>
+    <message>
+        <source>Destination des transferts</source>
+        <translation>Destino de las transferencias</translation>
+    </message>
+    <message>
+        <source>Même emplacement dans l’autre volet</source>
+        <translation>Misma ubicación en el otro panel</translation>
+    </message>
+    <message>
+        <source>Dossier actuellement ouvert dans l’autre volet</source>
+        <translation>Carpeta abierta actualmente en el otro panel</translation>
+    </message>
 </context>
 </TS>

@@ -5305,5 +5305,325 @@ master</translation>
         <source>Remplacer : %@, %@</source>
         <translation>Sostituisci: %@, %@</translation>
     </message>
+    <message>
+        <source>Suppression en cours</source>
+        <translation>Eliminazione in corso</translation>
+    </message>
+    <message>
+        <source>Annulé</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Protégé ou exclu · ignoré</source>
+        <translation>Protetto o escluso · ignorato</translation>
+    </message>
+    <message>
+        <source>Protégé pour cette session · ignoré</source>
+        <translation>Protetto per questa sessione · ignorato</translation>
+    </message>
+    <message>
+        <source>Protégé par le profil · ignoré</source>
+        <translation>Protetto dal profilo · ignorato</translation>
+    </message>
+    <message>
+        <source>Exclu · ignoré</source>
+        <translation>Escluso · ignorato</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Cette session.</source>
+        <translation>Da modificare in Profili &gt; Questa sessione.</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Protections.</source>
+        <translation>Da modificare in Profili &gt; Protezioni.</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Exclusions.</source>
+        <translation>Da modificare in Profili &gt; Esclusioni.</translation>
+    </message>
+    <message>
+        <source>Suppression</source>
+        <translation>Eliminazione</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Sorgente</translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation>Destinazione</translation>
+    </message>
+    <message>
+        <source>Gestionnaire de fichiers</source>
+        <translation>Gestore file</translation>
+    </message>
+    <message>
+        <source>Espace de travail</source>
+        <translation>Spazio di lavoro</translation>
+    </message>
+    <message>
+        <source>Ouvert dans l’éditeur · aucune modification</source>
+        <translation>Aperto nell’editor · nessuna modifica</translation>
+    </message>
+    <message>
+        <source>Enregistré à %@ · non envoyé</source>
+        <translation>Salvato alle %@ · non inviato</translation>
+    </message>
+    <message>
+        <source>Modification enregistrée · non envoyée</source>
+        <translation>Modifica salvata · non inviata</translation>
+    </message>
+    <message>
+        <source>Vérification et envoi…</source>
+        <translation>Verifica e invio…</translation>
+    </message>
+    <message>
+        <source>Envoyé et vérifié à %@</source>
+        <translation>Inviato e verificato alle %@</translation>
+    </message>
+    <message>
+        <source>Modification envoyée</source>
+        <translation>Modifica inviata</translation>
+    </message>
+    <message>
+        <source>Le fichier du serveur a changé</source>
+        <translation>Il file del server è cambiato</translation>
+    </message>
+    <message>
+        <source>Envoi suspendu</source>
+        <translation>Invio sospeso</translation>
+    </message>
+    <message>
+        <source>En édition</source>
+        <translation>In modifica</translation>
+    </message>
+    <message>
+        <source>Modifié · à envoyer</source>
+        <translation>Modificato · da inviare</translation>
+    </message>
+    <message>
+        <source>Envoi…</source>
+        <translation>Invio…</translation>
+    </message>
+    <message>
+        <source>Envoyé</source>
+        <translation>Inviato</translation>
+    </message>
+    <message>
+        <source>Conflit</source>
+        <translation>Conflitto</translation>
+    </message>
+    <message>
+        <source>En pause</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>1 fichier suivi</source>
+        <translation>1 file seguito</translation>
+    </message>
+    <message>
+        <source>%lld fichiers suivis</source>
+        <translation>%lld file seguiti</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés seront supprimés, y compris le contenu des dossiers.</source>
+        <translation>Gli elementi selezionati verranno eliminati, compreso il contenuto delle cartelle.</translation>
+    </message>
+    <message>
+        <source>Confirmer le transfert</source>
+        <translation>Conferma il trasferimento</translation>
+    </message>
+    <message>
+        <source>Chaque élément sera transféré au même emplacement relatif dans le dossier de destination.</source>
+        <translation>Ogni elemento verrà trasferito nella stessa posizione relativa della cartella di destinazione.</translation>
+    </message>
+    <message>
+        <source>Les éléments seront transférés dans le dossier de destination ci-dessous.</source>
+        <translation>Gli elementi verranno trasferiti nella cartella di destinazione qui sotto.</translation>
+    </message>
+    <message>
+        <source>Créer</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Créer un dossier</source>
+        <translation>Crea una cartella</translation>
+    </message>
+    <message>
+        <source>Nom du dossier</source>
+        <translation>Nome della cartella</translation>
+    </message>
+    <message>
+        <source>Nouveau nom</source>
+        <translation>Nuovo nome</translation>
+    </message>
+    <message>
+        <source>Renommer « %@ »</source>
+        <translation>Rinomina «%@»</translation>
+    </message>
+    <message>
+        <source>Ouvrir « %@ » ?</source>
+        <translation>Aprire «%@»?</translation>
+    </message>
+    <message>
+        <source>Ce type de fichier peut exécuter des commandes sur cet ordinateur. Ouvrez-le seulement si vous connaissez son origine.</source>
+        <translation>Questo tipo di file può eseguire comandi su questo computer. Aprilo solo se ne conosci la provenienza.</translation>
+    </message>
+    <message>
+        <source>Ouvrir quand même</source>
+        <translation>Apri comunque</translation>
+    </message>
+    <message>
+        <source>Éléments protégés ignorés : %lld</source>
+        <translation>Elementi protetti ignorati: %lld</translation>
+    </message>
+    <message>
+        <source>%lld / %lld éléments</source>
+        <translation>%lld / %lld elementi</translation>
+    </message>
+    <message>
+        <source>À supprimer</source>
+        <translation>Da eliminare</translation>
+    </message>
+    <message>
+        <source>Envoyés</source>
+        <translation>Inviati</translation>
+    </message>
+    <message>
+        <source>Supprimés</source>
+        <translation>Eliminati</translation>
+    </message>
+    <message>
+        <source>Ignorés</source>
+        <translation>Ignorati</translation>
+    </message>
+    <message>
+        <source>Redimensionner la liste des transferts</source>
+        <translation>Ridimensiona l’elenco dei trasferimenti</translation>
+    </message>
+    <message>
+        <source>Arrêter l’opération</source>
+        <translation>Interrompi l’operazione</translation>
+    </message>
+    <message>
+        <source>Transferts</source>
+        <translation>Trasferimenti</translation>
+    </message>
+    <message>
+        <source>Vider la liste des transferts terminés</source>
+        <translation>Svuota l’elenco dei trasferimenti completati</translation>
+    </message>
+    <message>
+        <source>Aucun transfert pour le moment</source>
+        <translation>Nessun trasferimento per ora</translation>
+    </message>
+    <message>
+        <source>Votre copie locale</source>
+        <translation>La tua copia locale</translation>
+    </message>
+    <message>
+        <source>Version du serveur</source>
+        <translation>Versione del server</translation>
+    </message>
+    <message>
+        <source>Tout terminer</source>
+        <translation>Termina tutto</translation>
+    </message>
+    <message>
+        <source>Copies dans le dossier Espace de travail de l’application, supprimées à la fermeture de Vistrel.</source>
+        <translation>Copie nella cartella Spazio di lavoro dell’applicazione, eliminate alla chiusura di Vistrel.</translation>
+    </message>
+    <message>
+        <source>Envoi automatique après enregistrement : activé</source>
+        <translation>Invio automatico dopo il salvataggio: attivo</translation>
+    </message>
+    <message>
+        <source>Envoi automatique après enregistrement : désactivé</source>
+        <translation>Invio automatico dopo il salvataggio: disattivato</translation>
+    </message>
+    <message>
+        <source>Comparer les versions</source>
+        <translation>Confronta le versioni</translation>
+    </message>
+    <message>
+        <source>Envoyer ma version…</source>
+        <translation>Invia la mia versione…</translation>
+    </message>
+    <message>
+        <source>Remplacer la version comparée ?</source>
+        <translation>Sostituire la versione confrontata?</translation>
+    </message>
+    <message>
+        <source>Votre fichier local remplacera la version du serveur affichée dans la comparaison. Si le serveur a changé à nouveau, l’envoi sera refusé.</source>
+        <translation>Il tuo file locale sostituirà la versione del server mostrata nel confronto. Se il server è cambiato di nuovo, l’invio verrà rifiutato.</translation>
+    </message>
+    <message>
+        <source>Envoyer ma version</source>
+        <translation>Invia la mia versione</translation>
+    </message>
+    <message>
+        <source>Ouvrir dans l’éditeur</source>
+        <translation>Apri nell’editor</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Envoyer et terminer</source>
+        <translation>Invia e termina</translation>
+    </message>
+    <message>
+        <source>Plus d’actions</source>
+        <translation>Altre azioni</translation>
+    </message>
+    <message>
+        <source>Copier le chemin local</source>
+        <translation>Copia il percorso locale</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer…</source>
+        <translation>Termina senza inviare…</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer ?</source>
+        <translation>Terminare senza inviare?</translation>
+    </message>
+    <message>
+        <source>Vos modifications ne sont pas envoyées. La copie reste dans l’espace de travail et aucun envoi automatique ne sera effectué.</source>
+        <translation>Le tue modifiche non vengono inviate. La copia resta nello spazio di lavoro e non verrà effettuato alcun invio automatico.</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer</source>
+        <translation>Termina senza inviare</translation>
+    </message>
+    <message>
+        <source>Terminer le suivi de tous les fichiers ?</source>
+        <translation>Smettere di seguire tutti i file?</translation>
+    </message>
+    <message>
+        <source>Certains fichiers ont des modifications non envoyées. Les fichiers en conflit restent suivis jusqu’à votre décision.</source>
+        <translation>Alcuni file hanno modifiche non inviate. I file in conflitto restano seguiti fino alla tua decisione.</translation>
+    </message>
+    <message>
+        <source>Transférer les fichiers par double-clic</source>
+        <translation>Trasferisci i file con un doppio clic</translation>
+    </message>
+    <message>
+        <source>Le double-clic ouvre toujours les dossiers. Cette option permet de transférer les fichiers par double-clic.</source>
+        <translation>Il doppio clic apre sempre le cartelle. Questa opzione permette di trasferire i file con un doppio clic.</translation>
+    </message>
+    <message>
+        <source>Destination des transferts</source>
+        <translation>Destinazione dei trasferimenti</translation>
+    </message>
+    <message>
+        <source>Même emplacement dans l’autre volet</source>
+        <translation>Stessa posizione nell’altro riquadro</translation>
+    </message>
+    <message>
+        <source>Dossier actuellement ouvert dans l’autre volet</source>
+        <translation>Cartella attualmente aperta nell’altro riquadro</translation>
+    </message>
 </context>
 </TS>

@@ -5305,5 +5305,325 @@ master</translation>
         <source>Remplacer : %@, %@</source>
         <translation>Vervangen: %@, %@</translation>
     </message>
+    <message>
+        <source>Suppression en cours</source>
+        <translation>Bezig met verwijderen</translation>
+    </message>
+    <message>
+        <source>Annulé</source>
+        <translation>Geannuleerd</translation>
+    </message>
+    <message>
+        <source>Protégé ou exclu · ignoré</source>
+        <translation>Beschermd of uitgesloten · overgeslagen</translation>
+    </message>
+    <message>
+        <source>Protégé pour cette session · ignoré</source>
+        <translation>Beschermd voor deze sessie · overgeslagen</translation>
+    </message>
+    <message>
+        <source>Protégé par le profil · ignoré</source>
+        <translation>Beschermd door het profiel · overgeslagen</translation>
+    </message>
+    <message>
+        <source>Exclu · ignoré</source>
+        <translation>Uitgesloten · overgeslagen</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Cette session.</source>
+        <translation>Te wijzigen in Profielen &gt; Deze sessie.</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Protections.</source>
+        <translation>Te wijzigen in Profielen &gt; Beveiligingen.</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Exclusions.</source>
+        <translation>Te wijzigen in Profielen &gt; Uitsluitingen.</translation>
+    </message>
+    <message>
+        <source>Suppression</source>
+        <translation>Verwijdering</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation>Doel</translation>
+    </message>
+    <message>
+        <source>Gestionnaire de fichiers</source>
+        <translation>Bestandsbeheer</translation>
+    </message>
+    <message>
+        <source>Espace de travail</source>
+        <translation>Werkruimte</translation>
+    </message>
+    <message>
+        <source>Ouvert dans l’éditeur · aucune modification</source>
+        <translation>Geopend in de editor · geen wijzigingen</translation>
+    </message>
+    <message>
+        <source>Enregistré à %@ · non envoyé</source>
+        <translation>Opgeslagen om %@ · niet verzonden</translation>
+    </message>
+    <message>
+        <source>Modification enregistrée · non envoyée</source>
+        <translation>Wijziging opgeslagen · niet verzonden</translation>
+    </message>
+    <message>
+        <source>Vérification et envoi…</source>
+        <translation>Controleren en verzenden…</translation>
+    </message>
+    <message>
+        <source>Envoyé et vérifié à %@</source>
+        <translation>Verzonden en gecontroleerd om %@</translation>
+    </message>
+    <message>
+        <source>Modification envoyée</source>
+        <translation>Wijziging verzonden</translation>
+    </message>
+    <message>
+        <source>Le fichier du serveur a changé</source>
+        <translation>Het bestand op de server is gewijzigd</translation>
+    </message>
+    <message>
+        <source>Envoi suspendu</source>
+        <translation>Verzenden gepauzeerd</translation>
+    </message>
+    <message>
+        <source>En édition</source>
+        <translation>Wordt bewerkt</translation>
+    </message>
+    <message>
+        <source>Modifié · à envoyer</source>
+        <translation>Gewijzigd · te verzenden</translation>
+    </message>
+    <message>
+        <source>Envoi…</source>
+        <translation>Verzenden…</translation>
+    </message>
+    <message>
+        <source>Envoyé</source>
+        <translation>Verzonden</translation>
+    </message>
+    <message>
+        <source>Conflit</source>
+        <translation>Conflict</translation>
+    </message>
+    <message>
+        <source>En pause</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>1 fichier suivi</source>
+        <translation>1 bestand gevolgd</translation>
+    </message>
+    <message>
+        <source>%lld fichiers suivis</source>
+        <translation>%lld bestanden gevolgd</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés seront supprimés, y compris le contenu des dossiers.</source>
+        <translation>De geselecteerde onderdelen worden verwijderd, inclusief de inhoud van mappen.</translation>
+    </message>
+    <message>
+        <source>Confirmer le transfert</source>
+        <translation>Overdracht bevestigen</translation>
+    </message>
+    <message>
+        <source>Chaque élément sera transféré au même emplacement relatif dans le dossier de destination.</source>
+        <translation>Elk onderdeel wordt overgedragen naar dezelfde relatieve plek in de doelmap.</translation>
+    </message>
+    <message>
+        <source>Les éléments seront transférés dans le dossier de destination ci-dessous.</source>
+        <translation>De onderdelen worden overgedragen naar de doelmap hieronder.</translation>
+    </message>
+    <message>
+        <source>Créer</source>
+        <translation>Aanmaken</translation>
+    </message>
+    <message>
+        <source>Créer un dossier</source>
+        <translation>Map aanmaken</translation>
+    </message>
+    <message>
+        <source>Nom du dossier</source>
+        <translation>Mapnaam</translation>
+    </message>
+    <message>
+        <source>Nouveau nom</source>
+        <translation>Nieuwe naam</translation>
+    </message>
+    <message>
+        <source>Renommer « %@ »</source>
+        <translation>Naam van ‘%@’ wijzigen</translation>
+    </message>
+    <message>
+        <source>Ouvrir « %@ » ?</source>
+        <translation>‘%@’ openen?</translation>
+    </message>
+    <message>
+        <source>Ce type de fichier peut exécuter des commandes sur cet ordinateur. Ouvrez-le seulement si vous connaissez son origine.</source>
+        <translation>Dit soort bestand kan opdrachten uitvoeren op deze computer. Open het alleen als u weet waar het vandaan komt.</translation>
+    </message>
+    <message>
+        <source>Ouvrir quand même</source>
+        <translation>Toch openen</translation>
+    </message>
+    <message>
+        <source>Éléments protégés ignorés : %lld</source>
+        <translation>Beschermde onderdelen overgeslagen: %lld</translation>
+    </message>
+    <message>
+        <source>%lld / %lld éléments</source>
+        <translation>%lld / %lld onderdelen</translation>
+    </message>
+    <message>
+        <source>À supprimer</source>
+        <translation>Te verwijderen</translation>
+    </message>
+    <message>
+        <source>Envoyés</source>
+        <translation>Verzonden</translation>
+    </message>
+    <message>
+        <source>Supprimés</source>
+        <translation>Verwijderd</translation>
+    </message>
+    <message>
+        <source>Ignorés</source>
+        <translation>Overgeslagen</translation>
+    </message>
+    <message>
+        <source>Redimensionner la liste des transferts</source>
+        <translation>Grootte van de overdrachtenlijst wijzigen</translation>
+    </message>
+    <message>
+        <source>Arrêter l’opération</source>
+        <translation>Bewerking stoppen</translation>
+    </message>
+    <message>
+        <source>Transferts</source>
+        <translation>Overdrachten</translation>
+    </message>
+    <message>
+        <source>Vider la liste des transferts terminés</source>
+        <translation>Voltooide overdrachten wissen</translation>
+    </message>
+    <message>
+        <source>Aucun transfert pour le moment</source>
+        <translation>Nog geen overdrachten</translation>
+    </message>
+    <message>
+        <source>Votre copie locale</source>
+        <translation>Uw lokale kopie</translation>
+    </message>
+    <message>
+        <source>Version du serveur</source>
+        <translation>Versie op de server</translation>
+    </message>
+    <message>
+        <source>Tout terminer</source>
+        <translation>Alles beëindigen</translation>
+    </message>
+    <message>
+        <source>Copies dans le dossier Espace de travail de l’application, supprimées à la fermeture de Vistrel.</source>
+        <translation>Kopieën in de map Werkruimte van de app, verwijderd wanneer Vistrel stopt.</translation>
+    </message>
+    <message>
+        <source>Envoi automatique après enregistrement : activé</source>
+        <translation>Automatisch verzenden na opslaan: aan</translation>
+    </message>
+    <message>
+        <source>Envoi automatique après enregistrement : désactivé</source>
+        <translation>Automatisch verzenden na opslaan: uit</translation>
+    </message>
+    <message>
+        <source>Comparer les versions</source>
+        <translation>Versies vergelijken</translation>
+    </message>
+    <message>
+        <source>Envoyer ma version…</source>
+        <translation>Mijn versie verzenden…</translation>
+    </message>
+    <message>
+        <source>Remplacer la version comparée ?</source>
+        <translation>De vergeleken versie vervangen?</translation>
+    </message>
+    <message>
+        <source>Votre fichier local remplacera la version du serveur affichée dans la comparaison. Si le serveur a changé à nouveau, l’envoi sera refusé.</source>
+        <translation>Uw lokale bestand vervangt de serverversie uit de vergelijking. Als de server opnieuw is gewijzigd, wordt het verzenden geweigerd.</translation>
+    </message>
+    <message>
+        <source>Envoyer ma version</source>
+        <translation>Mijn versie verzenden</translation>
+    </message>
+    <message>
+        <source>Ouvrir dans l’éditeur</source>
+        <translation>Openen in de editor</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>Envoyer et terminer</source>
+        <translation>Verzenden en beëindigen</translation>
+    </message>
+    <message>
+        <source>Plus d’actions</source>
+        <translation>Meer acties</translation>
+    </message>
+    <message>
+        <source>Copier le chemin local</source>
+        <translation>Lokaal pad kopiëren</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer…</source>
+        <translation>Beëindigen zonder verzenden…</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer ?</source>
+        <translation>Beëindigen zonder verzenden?</translation>
+    </message>
+    <message>
+        <source>Vos modifications ne sont pas envoyées. La copie reste dans l’espace de travail et aucun envoi automatique ne sera effectué.</source>
+        <translation>Uw wijzigingen worden niet verzonden. De kopie blijft in de werkruimte en er wordt niets automatisch verzonden.</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer</source>
+        <translation>Beëindigen zonder verzenden</translation>
+    </message>
+    <message>
+        <source>Terminer le suivi de tous les fichiers ?</source>
+        <translation>Stoppen met het volgen van alle bestanden?</translation>
+    </message>
+    <message>
+        <source>Certains fichiers ont des modifications non envoyées. Les fichiers en conflit restent suivis jusqu’à votre décision.</source>
+        <translation>Sommige bestanden hebben niet-verzonden wijzigingen. Bestanden met een conflict blijven gevolgd tot u beslist.</translation>
+    </message>
+    <message>
+        <source>Transférer les fichiers par double-clic</source>
+        <translation>Bestanden overdragen met dubbelklikken</translation>
+    </message>
+    <message>
+        <source>Le double-clic ouvre toujours les dossiers. Cette option permet de transférer les fichiers par double-clic.</source>
+        <translation>Dubbelklikken opent altijd mappen. Met deze optie draagt u bestanden over door te dubbelklikken.</translation>
+    </message>
+    <message>
+        <source>Destination des transferts</source>
+        <translation>Bestemming van overdrachten</translation>
+    </message>
+    <message>
+        <source>Même emplacement dans l’autre volet</source>
+        <translation>Dezelfde plek in het andere paneel</translation>
+    </message>
+    <message>
+        <source>Dossier actuellement ouvert dans l’autre volet</source>
+        <translation>Map die nu in het andere paneel open is</translation>
+    </message>
 </context>
 </TS>

@@ -5305,5 +5305,325 @@ master</translation>
         <source>Remplacer : %@, %@</source>
         <translation>Substituir: %@, %@</translation>
     </message>
+    <message>
+        <source>Suppression en cours</source>
+        <translation>A eliminar</translation>
+    </message>
+    <message>
+        <source>Annulé</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Protégé ou exclu · ignoré</source>
+        <translation>Protegido ou excluído · ignorado</translation>
+    </message>
+    <message>
+        <source>Protégé pour cette session · ignoré</source>
+        <translation>Protegido nesta sessão · ignorado</translation>
+    </message>
+    <message>
+        <source>Protégé par le profil · ignoré</source>
+        <translation>Protegido pelo perfil · ignorado</translation>
+    </message>
+    <message>
+        <source>Exclu · ignoré</source>
+        <translation>Excluído · ignorado</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Cette session.</source>
+        <translation>Altere em Perfis &gt; Esta sessão.</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Protections.</source>
+        <translation>Altere em Perfis &gt; Proteções.</translation>
+    </message>
+    <message>
+        <source>À modifier dans Profils &gt; Exclusions.</source>
+        <translation>Altere em Perfis &gt; Exclusões.</translation>
+    </message>
+    <message>
+        <source>Suppression</source>
+        <translation>Eliminação</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Gestionnaire de fichiers</source>
+        <translation>Gestor de ficheiros</translation>
+    </message>
+    <message>
+        <source>Espace de travail</source>
+        <translation>Espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>Ouvert dans l’éditeur · aucune modification</source>
+        <translation>Aberto no editor · sem alterações</translation>
+    </message>
+    <message>
+        <source>Enregistré à %@ · non envoyé</source>
+        <translation>Guardado às %@ · não enviado</translation>
+    </message>
+    <message>
+        <source>Modification enregistrée · non envoyée</source>
+        <translation>Alteração guardada · não enviada</translation>
+    </message>
+    <message>
+        <source>Vérification et envoi…</source>
+        <translation>A verificar e enviar…</translation>
+    </message>
+    <message>
+        <source>Envoyé et vérifié à %@</source>
+        <translation>Enviado e verificado às %@</translation>
+    </message>
+    <message>
+        <source>Modification envoyée</source>
+        <translation>Alteração enviada</translation>
+    </message>
+    <message>
+        <source>Le fichier du serveur a changé</source>
+        <translation>O ficheiro do servidor mudou</translation>
+    </message>
+    <message>
+        <source>Envoi suspendu</source>
+        <translation>Envio suspenso</translation>
+    </message>
+    <message>
+        <source>En édition</source>
+        <translation>Em edição</translation>
+    </message>
+    <message>
+        <source>Modifié · à envoyer</source>
+        <translation>Alterado · por enviar</translation>
+    </message>
+    <message>
+        <source>Envoi…</source>
+        <translation>A enviar…</translation>
+    </message>
+    <message>
+        <source>Envoyé</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Conflit</source>
+        <translation>Conflito</translation>
+    </message>
+    <message>
+        <source>En pause</source>
+        <translation>Em pausa</translation>
+    </message>
+    <message>
+        <source>1 fichier suivi</source>
+        <translation>1 ficheiro acompanhado</translation>
+    </message>
+    <message>
+        <source>%lld fichiers suivis</source>
+        <translation>%lld ficheiros acompanhados</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés seront supprimés, y compris le contenu des dossiers.</source>
+        <translation>Os itens selecionados serão eliminados, incluindo o conteúdo das pastas.</translation>
+    </message>
+    <message>
+        <source>Confirmer le transfert</source>
+        <translation>Confirmar a transferência</translation>
+    </message>
+    <message>
+        <source>Chaque élément sera transféré au même emplacement relatif dans le dossier de destination.</source>
+        <translation>Cada item será transferido para o mesmo local relativo na pasta de destino.</translation>
+    </message>
+    <message>
+        <source>Les éléments seront transférés dans le dossier de destination ci-dessous.</source>
+        <translation>Os itens serão transferidos para a pasta de destino abaixo.</translation>
+    </message>
+    <message>
+        <source>Créer</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Créer un dossier</source>
+        <translation>Criar uma pasta</translation>
+    </message>
+    <message>
+        <source>Nom du dossier</source>
+        <translation>Nome da pasta</translation>
+    </message>
+    <message>
+        <source>Nouveau nom</source>
+        <translation>Novo nome</translation>
+    </message>
+    <message>
+        <source>Renommer « %@ »</source>
+        <translation>Mudar o nome de «%@»</translation>
+    </message>
+    <message>
+        <source>Ouvrir « %@ » ?</source>
+        <translation>Abrir «%@»?</translation>
+    </message>
+    <message>
+        <source>Ce type de fichier peut exécuter des commandes sur cet ordinateur. Ouvrez-le seulement si vous connaissez son origine.</source>
+        <translation>Este tipo de ficheiro pode executar comandos neste computador. Abra-o apenas se conhecer a sua origem.</translation>
+    </message>
+    <message>
+        <source>Ouvrir quand même</source>
+        <translation>Abrir mesmo assim</translation>
+    </message>
+    <message>
+        <source>Éléments protégés ignorés : %lld</source>
+        <translation>Itens protegidos ignorados: %lld</translation>
+    </message>
+    <message>
+        <source>%lld / %lld éléments</source>
+        <translation>%lld / %lld itens</translation>
+    </message>
+    <message>
+        <source>À supprimer</source>
+        <translation>Por eliminar</translation>
+    </message>
+    <message>
+        <source>Envoyés</source>
+        <translation>Enviados</translation>
+    </message>
+    <message>
+        <source>Supprimés</source>
+        <translation>Eliminados</translation>
+    </message>
+    <message>
+        <source>Ignorés</source>
+        <translation>Ignorados</translation>
+    </message>
+    <message>
+        <source>Redimensionner la liste des transferts</source>
+        <translation>Redimensionar a lista de transferências</translation>
+    </message>
+    <message>
+        <source>Arrêter l’opération</source>
+        <translation>Parar a operação</translation>
+    </message>
+    <message>
+        <source>Transferts</source>
+        <translation>Transferências</translation>
+    </message>
+    <message>
+        <source>Vider la liste des transferts terminés</source>
+        <translation>Limpar as transferências concluídas</translation>
+    </message>
+    <message>
+        <source>Aucun transfert pour le moment</source>
+        <translation>Ainda sem transferências</translation>
+    </message>
+    <message>
+        <source>Votre copie locale</source>
+        <translation>A sua cópia local</translation>
+    </message>
+    <message>
+        <source>Version du serveur</source>
+        <translation>Versão do servidor</translation>
+    </message>
+    <message>
+        <source>Tout terminer</source>
+        <translation>Terminar tudo</translation>
+    </message>
+    <message>
+        <source>Copies dans le dossier Espace de travail de l’application, supprimées à la fermeture de Vistrel.</source>
+        <translation>Cópias na pasta Espaço de trabalho da aplicação, eliminadas ao fechar o Vistrel.</translation>
+    </message>
+    <message>
+        <source>Envoi automatique après enregistrement : activé</source>
+        <translation>Envio automático após guardar: ativado</translation>
+    </message>
+    <message>
+        <source>Envoi automatique après enregistrement : désactivé</source>
+        <translation>Envio automático após guardar: desativado</translation>
+    </message>
+    <message>
+        <source>Comparer les versions</source>
+        <translation>Comparar versões</translation>
+    </message>
+    <message>
+        <source>Envoyer ma version…</source>
+        <translation>Enviar a minha versão…</translation>
+    </message>
+    <message>
+        <source>Remplacer la version comparée ?</source>
+        <translation>Substituir a versão comparada?</translation>
+    </message>
+    <message>
+        <source>Votre fichier local remplacera la version du serveur affichée dans la comparaison. Si le serveur a changé à nouveau, l’envoi sera refusé.</source>
+        <translation>O seu ficheiro local substituirá a versão do servidor mostrada na comparação. Se o servidor tiver mudado de novo, o envio será recusado.</translation>
+    </message>
+    <message>
+        <source>Envoyer ma version</source>
+        <translation>Enviar a minha versão</translation>
+    </message>
+    <message>
+        <source>Ouvrir dans l’éditeur</source>
+        <translation>Abrir no editor</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Envoyer et terminer</source>
+        <translation>Enviar e terminar</translation>
+    </message>
+    <message>
+        <source>Plus d’actions</source>
+        <translation>Mais ações</translation>
+    </message>
+    <message>
+        <source>Copier le chemin local</source>
+        <translation>Copiar o caminho local</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer…</source>
+        <translation>Terminar sem enviar…</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer ?</source>
+        <translation>Terminar sem enviar?</translation>
+    </message>
+    <message>
+        <source>Vos modifications ne sont pas envoyées. La copie reste dans l’espace de travail et aucun envoi automatique ne sera effectué.</source>
+        <translation>As suas alterações não são enviadas. A cópia fica no espaço de trabalho e não será feito nenhum envio automático.</translation>
+    </message>
+    <message>
+        <source>Terminer sans envoyer</source>
+        <translation>Terminar sem enviar</translation>
+    </message>
+    <message>
+        <source>Terminer le suivi de tous les fichiers ?</source>
+        <translation>Deixar de acompanhar todos os ficheiros?</translation>
+    </message>
+    <message>
+        <source>Certains fichiers ont des modifications non envoyées. Les fichiers en conflit restent suivis jusqu’à votre décision.</source>
+        <translation>Alguns ficheiros têm alterações não enviadas. Os ficheiros em conflito continuam acompanhados até à sua decisão.</translation>
+    </message>
+    <message>
+        <source>Transférer les fichiers par double-clic</source>
+        <translation>Transferir ficheiros com duplo clique</translation>
+    </message>
+    <message>
+        <source>Le double-clic ouvre toujours les dossiers. Cette option permet de transférer les fichiers par double-clic.</source>
+        <translation>O duplo clique abre sempre as pastas. Esta opção permite transferir ficheiros com duplo clique.</translation>
+    </message>
+    <message>
+        <source>Destination des transferts</source>
+        <translation>Destino das transferências</translation>
+    </message>
+    <message>
+        <source>Même emplacement dans l’autre volet</source>
+        <translation>Mesmo local no outro painel</translation>
+    </message>
+    <message>
+        <source>Dossier actuellement ouvert dans l’autre volet</source>
+        <translation>Pasta aberta atualmente no outro painel</translation>
+    </message>
 </context>
 </TS>

@@ -405,6 +405,11 @@ public:
     void chooseShortcut(const ShortcutConfiguration& shortcut);
     void chooseAutomaticUpdateCheck(bool enabled);
     void chooseAutomaticUploadOfEdits(bool enabled);
+    // The manual transfer settings section: one field changed, stored, then the settings
+    // follow as any change of them does; refused while an operation runs or a save does.
+    enum class ManualTransferField { doubleClickTransfers, preserveRelativePaths };
+    void updateManualTransferSettings(ManualTransferField field, bool value);
+    bool manualTransferSettingsMayChange() const;
     QCoro::Task<void> checkStartupNotificationAuthorization();
 
     // Start-up and periodic work (AppModelStartup.cpp).
@@ -776,6 +781,9 @@ public:
     void removeSessionPathOverride(const QString& relativePath);
     // After a manual deletion: the locks of the deleted items and of everything below them.
     void removeSessionLocks(const QStringList& deletedPaths);
+    // After a manual transfer run: the unlocks of the transferred items (destination-relative
+    // paths) and of everything below them, so what was sent is protected again; locks stay.
+    void removeSessionUnlocks(const QStringList& transferredPaths);
     std::optional<ManualSkipReason> manualSkipReason(const QString& relativePath) const;
     // The children of one destination folder for the read-only browser, with the entries left
     // out for their names alone, which the browser tells; throws

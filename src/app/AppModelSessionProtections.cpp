@@ -271,6 +271,21 @@ void AppModel::removeSessionLocks(const QStringList& deletedPaths) {
     protectionsChanged();
 }
 
+void AppModel::removeSessionUnlocks(const QStringList& transferredPaths) {
+    if (transferredPaths.isEmpty())
+        return;
+    auto overrides = m_sessionPathProtectionOverrides;
+    const auto removed = std::erase_if(overrides, [&](const SessionPathProtectionOverride& o) {
+        return !o.isProtected &&
+               std::any_of(transferredPaths.begin(), transferredPaths.end(),
+                           [&](const QString& path) { return isAtOrBelow(o.relativePath, path); });
+    });
+    if (removed == 0)
+        return;
+    setSessionPathProtectionOverrides(std::move(overrides));
+    protectionsChanged();
+}
+
 std::optional<ManualSkipReason> AppModel::manualSkipReason(const QString& relativePath) const {
     if (relativePath.isEmpty())
         return std::nullopt;

@@ -58,4 +58,21 @@ void AppModel::chooseAutomaticUploadOfEdits(bool enabled) {
     Q_EMIT fileOpeningPreferencesChanged();
 }
 
+bool AppModel::manualTransferSettingsMayChange() const {
+    return looksMayChange(*this);
+}
+
+void AppModel::updateManualTransferSettings(ManualTransferField field, bool value) {
+    if (!looksMayChange(*this))
+        return;
+    ManualTransferSettings settings = m_manualTransferSettings;
+    bool& changed = field == ManualTransferField::doubleClickTransfers
+                        ? settings.doubleClickTransfers
+                        : settings.preserveRelativePaths;
+    if (changed == value)
+        return;
+    changed = value;
+    setManualTransferSettings(settings);
+}
+
 } // namespace vistrel

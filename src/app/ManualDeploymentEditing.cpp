@@ -63,6 +63,21 @@ bool ManualDeploymentModel::readsAutomaticSending() const {
     return m_appModel && m_appModel->fileOpeningPreferences().automaticallyUploadEdits();
 }
 
+void ManualDeploymentModel::setFinishing(const QUuid& id, bool finishing) {
+    const bool changed =
+        finishing ? !m_finishingEditingIDs.contains(id) : m_finishingEditingIDs.remove(id);
+    if (finishing && changed)
+        m_finishingEditingIDs.insert(id);
+    if (changed)
+        Q_EMIT finishingEditingIDsChanged();
+}
+
+void ManualDeploymentModel::revealEditingCopy(const QUuid& id) {
+    const std::optional<RemoteEditingSession> session = editingSession(id);
+    if (session && m_fileLauncher)
+        m_fileLauncher->reveal(session->localURL);
+}
+
 void ManualDeploymentModel::persistEditingCopyRecords() {
     if (!m_appModel)
         return;
@@ -119,7 +134,7 @@ void ManualDeploymentModel::pauseEditingSessionsOfOtherProfiles(const SyncProfil
             continue;
         if (m_comparingEditingID == session.id && m_editingComparisonTask)
             m_editingComparisonTask->cancel();
-        m_finishingEditingIDs.remove(session.id);
+        setFinishing(session.id, false);
         if (session.state == RemoteEditingSession::State::sending) {
             // The upload may already be past its last check and land on the server: the
             // sending run records its result (a success's new baseline) and pauses after.
@@ -195,7 +210,7 @@ QCoro::Task<void> ManualDeploymentModel::watchEditingSession(QUuid id, FileSnaps
             if (++failures >= unreadablePollLimit) {
                 const std::optional<RemoteEditingSession> current = self->editingSession(id);
                 if (current && current->state != RemoteEditingSession::State::sending) {
-                    self->m_finishingEditingIDs.remove(id);
+                    self->setFinishing(id, false);
                     self->applyEditingEvent(id, {RemoteEditingEvent::CopyUnreadable{}});
                 }
                 recovering = true;

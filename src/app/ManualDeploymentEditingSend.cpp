@@ -36,7 +36,7 @@ void ManualDeploymentModel::validateEditingSession(const QUuid& id,
 
 void ManualDeploymentModel::refuseSending(const QUuid& id, const std::exception_ptr& error) {
     const QString message = failureMessage(error, OperationContext::fileOperation, true);
-    m_finishingEditingIDs.remove(id);
+    setFinishing(id, false);
     updateEditingSession(id, [&](RemoteEditingSession& session) {
         session.state = RemoteEditingSession::State::paused;
         session.message = message;
@@ -182,7 +182,7 @@ QCoro::Task<void> ManualDeploymentModel::runSending(RemoteEditingSession session
         applyEditingEvent(id,
                           {RemoteEditingEvent::SendSucceeded{*digest, fresh, app->clock()->now()}});
     } else {
-        m_finishingEditingIDs.remove(id);
+        setFinishing(id, false);
         switch (classifySendFailure(failure)) {
         case SendFailureKind::cancelled:
             applyEditingEvent(id, {RemoteEditingEvent::SendFailed{failure, QString()}});
@@ -203,7 +203,7 @@ QCoro::Task<void> ManualDeploymentModel::runSending(RemoteEditingSession session
     // The profile changed while sending: the result above is recorded first, so a copy that
     // reached the server has its new baseline, then the session waits for its profile.
     if (!(app->profile() == profile)) {
-        m_finishingEditingIDs.remove(id);
+        setFinishing(id, false);
         updateEditingSession(id, [&](RemoteEditingSession& held) {
             held.state = RemoteEditingSession::State::paused;
             held.message = profileChangedEditingMessage();
@@ -228,7 +228,7 @@ void ManualDeploymentModel::requestFinishEditing(const QUuid& id) {
         finishEditing(id);
         return;
     }
-    m_finishingEditingIDs.insert(id);
+    setFinishing(id, true);
     if (session->state == RemoteEditingSession::State::sending)
         return;
     if (session->state == RemoteEditingSession::State::paused)
@@ -256,7 +256,7 @@ void ManualDeploymentModel::finishEditing(const QUuid& id) {
             m_editingComparisonTask->cancel();
         setComparingEditingID(std::nullopt);
     }
-    m_finishingEditingIDs.remove(id);
+    setFinishing(id, false);
     // A conflict or a changed copy stays in the workspace, untracked: its changes are the
     // user's. The removal compares the digest once more, so a save just now keeps the copy.
     const bool removesCopy =

@@ -15,10 +15,15 @@ bool ManualDeploymentModel::containsControlCharacters(const QString& name) {
     return unicode::containsControlCharacters(name);
 }
 
+bool ManualDeploymentModel::refusesFolderName(const QString& name) {
+    const QString trimmed = unicode::trimmedWhitespaceAndNewlines(name);
+    return trimmed.isEmpty() || trimmed == u"." || trimmed == u".." || trimmed.contains(u'/') ||
+           trimmed.contains(u'\\') || containsControlCharacters(trimmed);
+}
+
 void ManualDeploymentModel::createFolder(const QString& name, ManualPaneSide side) {
     const QString trimmed = unicode::trimmedWhitespaceAndNewlines(name);
-    if (trimmed.isEmpty() || trimmed == u"." || trimmed == u".." || trimmed.contains(u'/') ||
-        trimmed.contains(u'\\') || containsControlCharacters(trimmed)) {
+    if (refusesFolderName(name)) {
         setErrorMessage(
             m_appModel
                 ? std::optional<QString>(localizedText(
@@ -34,6 +39,22 @@ void ManualDeploymentModel::createFolder(const QString& name, ManualPaneSide sid
         return service->createFolder(side, path, access.source, access.profile, access.password,
                                      access.policy, stop);
     });
+}
+
+void ManualDeploymentModel::renameItem(const QString& path, const QString& newName,
+                                       ManualPaneSide side, const QString& openedUnder) {
+    if (!m_appModel)
+        return;
+    // The same path under another profile, source folder or remote root names another item,
+    // one the user never chose.
+    if (openedUnder != contextIdentityOf(m_appModel->profile()) ||
+        openedUnder != m_contextIdentity) {
+        setErrorMessage(failureMessage(std::make_exception_ptr(ManualDeploymentError(
+                                           ManualDeploymentError::Case::staleSelection)),
+                                       OperationContext::fileOperation, false));
+        return;
+    }
+    renameItem(path, newName, side);
 }
 
 void ManualDeploymentModel::renameItem(const QString& path, const QString& newName,

@@ -1,6 +1,7 @@
 #include "app/ManualDeploymentModel.h"
 
 #include "app/AppModel.h"
+#include "app/FileOpeningPreferences.h"
 #include "app/ManualDeploymentCompletion.h"
 #include "core/Error.h"
 #include "editing/RemoteEditingService.h"
@@ -134,6 +135,9 @@ void ManualDeploymentModel::bind(AppModel* appModel) {
         connect(appModel, &AppModel::phaseChanged, this, &ManualDeploymentModel::phaseDidChange));
     m_subscriptions.push_back(connect(appModel, &AppModel::isTerminatingChanged, this,
                                       &ManualDeploymentModel::terminationDidChange));
+    m_subscriptions.push_back(connect(&appModel->fileOpeningPreferences(),
+                                      &FileOpeningPreferences::changed, this,
+                                      &ManualDeploymentModel::automaticSendingEnabledChanged));
     profileDidChange();
     connectionStateDidChange();
     phaseDidChange();

@@ -227,6 +227,10 @@ public:
     void failBatch(const QString& batchPrefix, const QString& message);
     bool hasFinishedRows() const;
     void clearFinishedRows();
+    // Where a request's items stand on the destination, relative to its root: the remote
+    // items of a download, the places an upload delivers to; none for the file manager's
+    // items copied into the source folder.
+    static QStringList transferredDestinationPaths(const ManualTransferRequest& request);
 
     // Batch progress (ManualDeploymentProgress.cpp).
     void refreshBatchProgress(const QString& batchPrefix);
@@ -242,6 +246,9 @@ public:
     void createFolder(const QString& name, ManualPaneSide side);
     void renameItem(const QString& path, const QString& newName, ManualPaneSide side);
     static bool containsControlCharacters(const QString& name);
+    // What `createFolder` refuses with `invalidName`, the blank name included; the sheet
+    // disables its button by the same rule.
+    static bool refusesFolderName(const QString& name);
 
     // Opening files (ManualDeploymentOpening.cpp). Failures go to `errorMessage`.
     void openFile(const QString& path, ManualPaneSide side,
@@ -295,6 +302,15 @@ public:
     QString unremovedCopyMessage(const QString& copy, const std::exception_ptr& failure);
     void finishAfterSendingIfRequested(const QUuid& id);
     void compareEditingSession(const QUuid& id);
+    // Whether a saved copy is sent by itself, as the file-opening preferences say now;
+    // `automaticSendingEnabledChanged` follows them.
+    bool automaticSendingEnabled() const { return readsAutomaticSending(); }
+    // Shows the copy of a tracked session in the file manager; nothing for one not tracked.
+    void revealEditingCopy(const QUuid& id);
+    // A rename asked for under the place the panes showed then (`contextIdentity`): under any
+    // other it renames nothing and says the selection is stale.
+    void renameItem(const QString& path, const QString& newName, ManualPaneSide side,
+                    const QString& openedUnder);
 
 Q_SIGNALS:
     void localEntriesChanged();
@@ -317,6 +333,8 @@ Q_SIGNALS:
     void executableOpeningRequestChanged();
     void editingSessionsChanged();
     void comparingEditingIDChanged();
+    void finishingEditingIDsChanged();
+    void automaticSendingEnabledChanged();
 
 private:
     using OperationBody =
@@ -417,6 +435,8 @@ private:
     void askExecutableOpening(ExecutableOpeningRequest request);
     void stopEditingWatches();
     bool readsAutomaticSending() const;
+    // Adds or takes out one id of `finishingEditingIDs`, announcing a change.
+    void setFinishing(const QUuid& id, bool finishing);
     QCoro::Task<void> startSending(QUuid id, bool replacesComparedVersion);
     QCoro::Task<void> runSending(RemoteEditingSession session, ManualAccess access, QString prefix,
                                  std::stop_token stop);

@@ -132,6 +132,25 @@ QCoro::Task<void> ManualDeploymentModel::beginTransfer(ManualTransferRequest req
     holdOperation(TaskHandle::start(std::move(run)));
 }
 
+QStringList
+ManualDeploymentModel::transferredDestinationPaths(const ManualTransferRequest& request) {
+    // Items of the file manager copied into the source folder never touch the destination.
+    if (request.copiesLocally)
+        return {};
+    QStringList paths;
+    for (const QString& path : request.paths) {
+        if (request.from == ManualPaneSide::remote || request.preserveRelativePaths) {
+            paths.append(path);
+            continue;
+        }
+        const QString name = path.section(u'/', -1);
+        paths.append(request.destinationDirectory.isEmpty()
+                         ? name
+                         : request.destinationDirectory + u'/' + name);
+    }
+    return paths;
+}
+
 ManualTransferEventHandler ManualDeploymentModel::eventForwarder(const QString& prefix) {
     QPointer<ManualDeploymentModel> self(this);
     // The service reports on the thread that called it, the main thread, so each event is
@@ -220,6 +239,8 @@ QCoro::Task<void> ManualDeploymentModel::runTransfer(ManualTransferRequest reque
         cancelActiveRows(prefix);
     refreshBatchProgress(prefix);
     setIsBusy(false);
+    // What was sent or fetched is protected again: an unlock lasts one transfer.
+    app->removeSessionUnlocks(transferredDestinationPaths(request));
     const bool hadFailures = batchHasFailures(prefix);
     app->finishManualOperation(cancelled, hadFailures);
     std::exception_ptr result;

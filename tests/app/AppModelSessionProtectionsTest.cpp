@@ -336,6 +336,50 @@ TEST(AppModelSessionLocksTest, DeletedItemsLoseTheirLocksButNotTheirUnlocks) {
     EXPECT_FALSE(r.planCleared());
 }
 
+TEST(AppModelSessionLocksTest, ATransferRunEndsTheUnlocksAtAndBelowItsItemsOnly) {
+    RulesModel r;
+    // An unlock at, below and beside the transferred folder, and a lock at it.
+    const std::vector kept{lock(QStringLiteral("wwwx"), false, false),
+                           lock(QStringLiteral("www"), true, true),
+                           lock(QStringLiteral("docs"), true, false)};
+    std::vector all = kept;
+    all.insert(all.begin(), lock(QStringLiteral("www"), true, false));
+    all.push_back(lock(QStringLiteral("www/css/site.css"), false, false));
+    AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(all);
+    r.model->removeSessionUnlocks({});
+    EXPECT_FALSE(r.planCleared());
+    r.model->removeSessionUnlocks({QStringLiteral("www")});
+    EXPECT_EQ(r.model->sessionPathProtectionOverrides(), kept);
+    EXPECT_TRUE(r.planCleared());
+    // Nothing more to drop: the plan stays.
+    r.givePlan();
+    r.model->removeSessionUnlocks({QStringLiteral("www"), QStringLiteral("elsewhere")});
+    EXPECT_FALSE(r.planCleared());
+}
+
+TEST(AppModelSessionLocksTest, ATransferNamesWhereItsItemsStandOnTheDestination) {
+    ManualTransferRequest request{QUuid::createUuid(),
+                                  {QStringLiteral("css/site.css"), QStringLiteral("index.html")},
+                                  ManualPaneSide::local,
+                                  QStringLiteral("www"),
+                                  true,
+                                  testing::completeProfile(QStringLiteral("Site"))};
+    using Model = ManualDeploymentModel;
+    EXPECT_EQ(Model::transferredDestinationPaths(request), request.paths);
+    request.preserveRelativePaths = false;
+    EXPECT_EQ(Model::transferredDestinationPaths(request),
+              (QStringList{QStringLiteral("www/site.css"), QStringLiteral("www/index.html")}));
+    request.destinationDirectory.clear();
+    EXPECT_EQ(Model::transferredDestinationPaths(request),
+              (QStringList{QStringLiteral("site.css"), QStringLiteral("index.html")}));
+    // A download names the server's own items; a copy into the source folder none.
+    request.from = ManualPaneSide::remote;
+    EXPECT_EQ(Model::transferredDestinationPaths(request), request.paths);
+    request.from = ManualPaneSide::local;
+    request.copiesLocally = true;
+    EXPECT_TRUE(Model::transferredDestinationPaths(request).isEmpty());
+}
+
 TEST(AppModelSessionLocksTest, SkipReasonsNameWhatProtects) {
     RulesModel r;
     r.model->saveProtectionRule(

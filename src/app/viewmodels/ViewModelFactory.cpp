@@ -12,8 +12,12 @@
 #include "app/viewmodels/FeedbackViewModel.h"
 #include "app/viewmodels/HistoryViewModel.h"
 #include "app/viewmodels/ManualDeploymentViewModel.h"
+#include "app/viewmodels/ManualQueueViewModel.h"
+#include "app/viewmodels/ManualSheetsViewModel.h"
+#include "app/viewmodels/ManualTransferSettingsViewModel.h"
 #include "app/viewmodels/ProfileEditorViewModel.h"
 #include "app/viewmodels/PromptsViewModel.h"
+#include "app/viewmodels/RemoteEditingViewModel.h"
 #include "app/viewmodels/RemoteHousekeepingViewModel.h"
 #include "app/viewmodels/RuleTemplatesViewModel.h"
 #include "app/viewmodels/RulesViewModel.h"
@@ -76,6 +80,22 @@ ArchivesViewModel* ViewModelFactory::archives(QObject* owner) const {
 
 ManualDeploymentViewModel* ViewModelFactory::manualDeployment(QObject* owner) const {
     return new ManualDeploymentViewModel(m_model, owner);
+}
+
+ManualSheetsViewModel* ViewModelFactory::manualSheets(QObject* owner) const {
+    return new ManualSheetsViewModel(m_model, owner);
+}
+
+ManualQueueViewModel* ViewModelFactory::manualQueue(QObject* owner) const {
+    return new ManualQueueViewModel(m_model, owner);
+}
+
+RemoteEditingViewModel* ViewModelFactory::remoteEditing(QObject* owner) const {
+    return new RemoteEditingViewModel(m_model, owner);
+}
+
+ManualTransferSettingsViewModel* ViewModelFactory::manualTransferSettings(QObject* owner) const {
+    return new ManualTransferSettingsViewModel(m_model, owner);
 }
 
 BadgeBannerViewModel* ViewModelFactory::badgeBanner(QObject* owner) const {

@@ -17,6 +17,10 @@ class ExclusionsViewModel;
 class FeedbackViewModel;
 class HistoryViewModel;
 class ManualDeploymentViewModel;
+class ManualQueueViewModel;
+class ManualSheetsViewModel;
+class ManualTransferSettingsViewModel;
+class RemoteEditingViewModel;
 class ProfileEditorViewModel;
 class PromptsViewModel;
 class RemoteHousekeepingViewModel;
@@ -52,6 +56,12 @@ public:
     ExclusionsViewModel* exclusions(QObject* owner) const;
     SessionProtectionsViewModel* sessionProtections(QObject* owner) const;
     ManualDeploymentViewModel* manualDeployment(QObject* owner) const;
+    // The manual screen's sheets, transfer queue and remote editing card, and the settings'
+    // manual transfer section.
+    ManualSheetsViewModel* manualSheets(QObject* owner) const;
+    ManualQueueViewModel* manualQueue(QObject* owner) const;
+    RemoteEditingViewModel* remoteEditing(QObject* owner) const;
+    ManualTransferSettingsViewModel* manualTransferSettings(QObject* owner) const;
     ProfileEditorViewModel* profileEditor(QObject* owner) const;
     BadgeBannerViewModel* badgeBanner(QObject* owner) const;
     BadgesViewModel* badges(QObject* owner) const;

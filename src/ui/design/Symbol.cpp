@@ -379,6 +379,9 @@ const std::array<SymbolEntry, symbolCount>& symbolTable() {
          "10h1M14 10h1M18 10h1M6 14h1M18 14h1M9.5 14h5"},
         // The rule templates' menu, banner and sheets.
         {"pencil", {}, "M16.5 3.5a2.1 2.1 0 0 1 3 3L8 18l-4 1 1-4z M14.5 5.5l3 3"},
+        {"exclamationmark.shield",
+         {},
+         "M12 2.5l7.5 3v6c0 5-3.5 8.5-7.5 10c-4-1.5-7.5-5-7.5-10v-6z M12 8v4.5 M12 16v.01"},
     }};
     return table;
 }

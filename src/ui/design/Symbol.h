@@ -144,8 +144,10 @@ enum class Symbol {
     keyboard,             // "keyboard"
     // The rule templates' menu, banner and sheets.
     pencil, // "pencil"
+    // The manual deployment's deletion sheet.
+    exclamationmarkShield, // "exclamationmark.shield"
 };
-inline constexpr int symbolCount = 119;
+inline constexpr int symbolCount = 120;
 std::array<Symbol, symbolCount> allSymbols();
 
 QString rawValue(Symbol symbol);

@@ -3,6 +3,7 @@
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/ManualDeploymentViewModel.h"
 #include "app/viewmodels/ManualScreenRules.h"
+#include "app/viewmodels/ManualSheetsViewModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "core/LocalizedText.h"
 #include "core/Uuid.h"
@@ -16,7 +17,11 @@
 #include "ui/manual/ManualGrip.h"
 #include "ui/manual/ManualPane.h"
 #include "ui/manual/ManualPathCard.h"
+#include "ui/manual/ManualQueuePanel.h"
+#include "ui/manual/ManualSheetParts.h"
+#include "ui/manual/ManualSheets.h"
 #include "ui/manual/ManualSplitterRow.h"
+#include "ui/manual/RemoteEditingCard.h"
 #include "ui/sync/CloudBannerStack.h"
 
 #include <QDialog>
@@ -45,6 +50,7 @@ ManualDeploymentView::ManualDeploymentView(const ViewModelFactory& factory, Shee
                                            QWidget* parent)
     : QWidget(parent)
     , m_viewModel(factory.manualDeployment(this))
+    , m_sheets(factory.manualSheets(this))
     , m_connection(factory.connectionStatus(this))
     , m_makeSheet(std::move(makeSheet))
     , m_scroll(new QScrollArea)
@@ -58,6 +64,10 @@ ManualDeploymentView::ManualDeploymentView(const ViewModelFactory& factory, Shee
     , m_noProfileCard(new ScreenSlot(QStringLiteral("noProfileCardSlot")))
     , m_noProfile(new NoProfileCard) {
     setObjectName(QStringLiteral("manualDeploymentView"));
+    if (!m_makeSheet)
+        m_makeSheet = [this](const QString& name, QWidget* window) {
+            return makeOwnSheet(name, window);
+        };
     m_presentations = {{{QStringLiteral("manualExecutableOpening")},
                         {QStringLiteral("manualCreateFolder")},
                         {QStringLiteral("manualRename")},
@@ -97,15 +107,23 @@ ManualDeploymentView::ManualDeploymentView(const ViewModelFactory& factory, Shee
     work->setContentsMargins(0, 0, 0, 0);
     work->setSpacing(18);
     work->addWidget(m_pathCard);
-    work->addWidget(new ScreenSlot(QStringLiteral("deletionInspectionBarSlot")));
+    auto* inspection = new ScreenSlot(QStringLiteral("deletionInspectionBarSlot"));
+    inspection->slotLayout()->addWidget(new ManualDeletionInspectionBar(*m_sheets));
+    work->addWidget(inspection);
     auto* panes = new QHBoxLayout;
     panes->setSpacing(14);
     panes->addWidget(m_localPane, 1, Qt::AlignTop);
     panes->addWidget(m_remotePane, 1, Qt::AlignTop);
     work->addLayout(panes);
     work->addWidget(m_splitter);
-    work->addWidget(new ScreenSlot(QStringLiteral("transferQueueSlot")));
-    work->addWidget(new ScreenSlot(QStringLiteral("remoteEditingCardSlot")));
+    auto* queue = new ScreenSlot(QStringLiteral("transferQueueSlot"));
+    m_queue = new ManualQueuePanel(*factory.manualQueue(this), m_splitter->grip());
+    queue->slotLayout()->addWidget(m_queue);
+    work->addWidget(queue);
+    // The card hides itself without sessions, and its slot takes no room then.
+    auto* editing = new ScreenSlot(QStringLiteral("remoteEditingCardSlot"));
+    editing->slotLayout()->addWidget(new RemoteEditingCard(*factory.remoteEditing(this)));
+    work->addWidget(editing);
     items->addWidget(m_work);
     items->addWidget(m_noProfileCard);
     m_noProfileCard->slotLayout()->addWidget(m_noProfile);
@@ -183,7 +201,7 @@ void ManualDeploymentView::beginCreateFolder(ManualPaneSide side) {
 }
 
 void ManualDeploymentView::beginRename(const QString& path, ManualPaneSide side) {
-    m_renameTarget = ManualRenameTarget{side, path};
+    m_renameTarget = ManualRenameTarget{side, path, m_sheets->contextIdentity()};
     followPresentations();
 }
 
@@ -271,6 +289,23 @@ void ManualDeploymentView::followPresentations() {
                 if (m_presentedTransferID)
                     m_viewModel->dismissPendingTransfer(m_presentedTransferID);
             });
+}
+
+QDialog* ManualDeploymentView::makeOwnSheet(const QString& name, QWidget* window) {
+    m_sheets->refresh();
+    if (name == m_presentations[executable].name)
+        return manualSheets::executableAlert(*m_sheets, window);
+    if (name == m_presentations[createFolder].name)
+        return m_createSide ? manualSheets::createFolderSheet(*m_sheets, *m_createSide, window)
+                            : nullptr;
+    if (name == m_presentations[rename].name)
+        return m_renameTarget ? manualSheets::renameSheet(*m_sheets, *m_renameTarget, window)
+                              : nullptr;
+    if (name == m_presentations[deletion].name)
+        return manualSheets::deletionSheet(*m_sheets, window);
+    if (name == m_presentations[transfer].name)
+        return manualSheets::transferSheet(*m_sheets, window);
+    return nullptr;
 }
 
 void ManualDeploymentView::present(Presentation& presentation, const std::optional<QString>& wanted,

@@ -21,7 +21,9 @@ class DeploymentErrorList;
 class DeploymentHeader;
 class ManualDeploymentViewModel;
 class ManualPane;
+class ManualSheetsViewModel;
 class ManualPathCard;
+class ManualQueuePanel;
 class ManualSplitterRow;
 class NoProfileCard;
 class ScreenSlot;
@@ -31,6 +33,9 @@ class ViewModelFactory;
 struct ManualRenameTarget {
     ManualPaneSide side = ManualPaneSide::local;
     QString path;
+    // The place the panes showed when the sheet opened: under another, the same path names
+    // another item, and the rename does nothing.
+    QString openedUnder;
 
     QString identity() const { return rawValue(side) + u':' + path; }
     friend bool operator==(const ManualRenameTarget&, const ManualRenameTarget&) = default;
@@ -53,16 +58,19 @@ class ManualDeploymentView final : public QWidget {
 public:
     using SheetMaker = std::function<QDialog*(const QString& name, QWidget* window)>;
 
-    ManualDeploymentView(const ViewModelFactory& factory, SheetMaker makeSheet,
+    // No `makeSheet`: the screen's own sheets.
+    ManualDeploymentView(const ViewModelFactory& factory, SheetMaker makeSheet = {},
                          QWidget* parent = nullptr);
     ~ManualDeploymentView() override;
 
     ManualDeploymentViewModel& viewModel() const { return *m_viewModel; }
+    ManualSheetsViewModel& sheetsViewModel() const { return *m_sheets; }
     DeploymentHeader* header() const { return m_header; }
     DeploymentErrorList* errorList() const { return m_errorList; }
     ManualPathCard* pathCard() const { return m_pathCard; }
     ManualPane* pane(ManualPaneSide side) const;
     ManualSplitterRow* splitterRow() const { return m_splitter; }
+    ManualQueuePanel* queuePanel() const { return m_queue; }
     QScrollArea* scrollArea() const { return m_scroll; }
     QWidget* workArea() const { return m_work; }
     ScreenSlot* slot(const QString& name) const;
@@ -101,8 +109,10 @@ private:
     void present(Presentation& presentation, const std::optional<QString>& wanted,
                  std::function<void()> closed);
     void retranslate();
+    QDialog* makeOwnSheet(const QString& name, QWidget* window);
 
     ManualDeploymentViewModel* m_viewModel;
+    ManualSheetsViewModel* m_sheets;
     ConnectionStatusViewModel* m_connection;
     SheetMaker m_makeSheet;
     QScrollArea* m_scroll;
@@ -113,6 +123,7 @@ private:
     ManualPane* m_localPane;
     ManualPane* m_remotePane;
     ManualSplitterRow* m_splitter;
+    ManualQueuePanel* m_queue = nullptr;
     ScreenSlot* m_noProfileCard;
     NoProfileCard* m_noProfile;
 

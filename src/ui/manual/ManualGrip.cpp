@@ -166,18 +166,22 @@ void ManualGrip::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ManualGrip::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    paintManualGrip(*this);
+}
+
+void paintManualGrip(QWidget& grip) {
+    QPainter painter(&grip);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor capsule = designColor(DesignColor::secondaryLabel, palette());
+    QColor capsule = designColor(DesignColor::secondaryLabel, grip.palette());
     capsule.setAlphaF(capsule.alphaF() * 0.4);
-    const QRectF bar(width() / 2.0 - 26, height() / 2.0 - 2, 52, 4);
+    const QRectF bar(grip.width() / 2.0 - 26, grip.height() / 2.0 - 2, 52, 4);
     painter.setPen(Qt::NoPen);
     painter.setBrush(capsule);
     painter.drawRoundedRect(bar, 2, 2);
-    if (hasFocus()) {
-        painter.setPen(QPen(designColor(DesignColor::accentText, palette()), 2));
+    if (grip.hasFocus()) {
+        painter.setPen(QPen(designColor(DesignColor::accentText, grip.palette()), 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+        painter.drawRoundedRect(QRectF(grip.rect()).adjusted(1, 1, -1, -1), 6, 6);
     }
 }
 

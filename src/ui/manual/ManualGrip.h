@@ -16,6 +16,9 @@ namespace vistrel {
 // and decrease moving it by 0.05 within 0.25…1. Dragging down gives the panes more height;
 // each drag is measured from the share shown when it began, on the pane space of the
 // screen's height.
+// The capsule (and the focus ring) every grip of the screen draws.
+void paintManualGrip(QWidget& grip);
+
 class ManualGrip final : public QAbstractSlider {
     Q_OBJECT
 public:

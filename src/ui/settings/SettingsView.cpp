@@ -1,16 +1,19 @@
 #include "ui/settings/SettingsView.h"
 
+#include "app/viewmodels/ManualTransferSettingsViewModel.h"
 #include "app/viewmodels/SaveChangesViewModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "core/LocalizedText.h"
 #include "core/TaskHandle.h"
 #include "ui/archives/ConfigurationArchivePage.h"
 #include "ui/archives/ConfigurationResetSheet.h"
+#include "ui/deployment/ScreenSlot.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/FittingTabBar.h"
 #include "ui/profiles/ProfileEditorParts.h"
 #include "ui/profiles/ProfileWidgets.h"
 #include "ui/settings/GeneralSettingsPage.h"
+#include "ui/settings/ManualTransferSettingsView.h"
 #include "ui/settings/SaveChangesButton.h"
 #include "ui/settings/SettingsCards.h"
 #include "ui/settings/SettingsPages.h"
@@ -19,6 +22,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -56,6 +60,12 @@ SettingsView::SettingsView(const ViewModelFactory& viewModels, QWidget* parent)
     , m_quickAccess(new QuickAccessSettingsPage(*m_viewModel))
     , m_data(new DataSettingsPage(*m_viewModel, viewModels)) {
     setObjectName(QStringLiteral("settingsView"));
+    auto* manualTransfers =
+        new ManualTransferSettingsView(*viewModels.manualTransferSettings(this));
+    m_deployment->manualTransferSettingsSlot()->slotLayout()->addWidget(manualTransfers);
+    // Made after the page, the section would come last in its Tab order; it comes first on it.
+    if (auto* below = m_deployment->findChild<QWidget*>(QStringLiteral("automaticUploadSwitch")))
+        QWidget::setTabOrder(manualTransfers->openFolderButton(), below);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -118,12 +118,7 @@ void RootView::showSection() {
     } else if (section == AppSection::profiles) {
         m_page = new ProfileView(m_viewModels, m_detail);
     } else if (section == AppSection::manualDeployment) {
-        // Until the manual sheets are built, each request opens the placeholder sheet, whose
-        // closing dismisses it.
-        m_page = new ManualDeploymentView(
-            m_viewModels,
-            [](const QString& name, QWidget* window) { return new PlaceholderSheet(name, window); },
-            m_detail);
+        m_page = new ManualDeploymentView(m_viewModels, {}, m_detail);
     } else if (section == AppSection::history) {
         auto* history = m_viewModels.history(nullptr);
         m_page = new HistoryPage(*history, m_detail);

@@ -30,6 +30,8 @@ protected:
     std::unique_ptr<ViewModelFactory> factory;
     std::unique_ptr<QWidget> window;
     ManualDeploymentView* view = nullptr;
+    // The screen's own sheets rather than the placeholder.
+    bool ownSheets = false;
 
     ~ManualScreenTest() override {
         // The view goes before the model it reads.
@@ -39,14 +41,19 @@ protected:
     // Opens `profile` and shows the screen in a window of `width` × `height`.
     void show(const SyncProfile& profile, int width = 1180, int height = 860) {
         open(profile);
+        showScreen(width, height);
+    }
+    // Shows the screen on the model already open.
+    void showScreen(int width = 1180, int height = 860) {
         factory = std::make_unique<ViewModelFactory>(*app);
         window = std::make_unique<QWidget>();
         setEnvironmentLanguage(window.get(), AppLanguage::french);
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        view = new ManualDeploymentView(*factory, [](const QString& name, QWidget* parent) {
+        ManualDeploymentView::SheetMaker placeholders = [](const QString& name, QWidget* parent) {
             return new PlaceholderSheet(name, parent);
-        });
+        };
+        view = new ManualDeploymentView(*factory, ownSheets ? nullptr : placeholders);
         layout->addWidget(view);
         window->resize(width, height);
         window->show();

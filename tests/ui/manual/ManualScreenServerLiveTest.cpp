@@ -2,8 +2,11 @@
 // (scripts/with-sshd), on a real X server without a window manager (scripts/with-xvfb
 // --no-wm): the server's folders browsed by double clicks, the parent row and Ctrl+Up; a local
 // folder uploaded by an xdotool drag onto the server's pane; a server file downloaded by keys
-// alone (arrows, Tab to "Transférer", Space). The trees are compared byte for byte.
+// alone (arrows, Tab to "Transférer", Space); through the screen's sheets, a rename typed and
+// Return, a deletion by Ctrl+Backspace and the sheet's button, and an upload that asks first
+// confirmed by Tab and Space. The trees are compared byte for byte.
 #include "app/AppModelFixture.h"
+#include "app/AppModelTestAccess.h"
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
 #include "app/ManualDeploymentModel.h"
@@ -24,7 +27,10 @@
 #include "ui/manual/PointerDrag.h"
 #include "ui/shell/PlaceholderPage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,9 +97,14 @@ protected:
         setEnvironmentLanguage(window.get(), AppLanguage::french);
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        view = new ManualDeploymentView(*factory, [](const QString& name, QWidget* parent) {
+        // The sheets' test answers the screen's own sheets; the others the placeholder.
+        const bool ownSheets =
+            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                .contains(QStringLiteral("Sheets"));
+        ManualDeploymentView::SheetMaker placeholders = [](const QString& name, QWidget* parent) {
             return new PlaceholderSheet(name, parent);
-        });
+        };
+        view = new ManualDeploymentView(*factory, ownSheets ? nullptr : placeholders);
         layout->addWidget(view);
         window->resize(1180, 860);
         window->move(0, 0);
@@ -219,6 +230,64 @@ TEST_P(ManualScreenServerLive, BrowseUploadByADragAndDownloadByKeys) {
     ASSERT_TRUE(settle([&] { return contentOf(saved) == "Lisez-moi\n" && idle(); }));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("readme.txt")});
+}
+
+TEST_P(ManualScreenServerLive, SheetsRenameDeleteAndAConfirmedUpload) {
+    // A rename typed in its sheet and Return.
+    view->beginRename(QStringLiteral("readme.txt"), Side::remote);
+    ASSERT_TRUE(settle([&] { return view->sheet(QStringLiteral("manualRename")); }));
+    QDialog* renaming = view->sheet(QStringLiteral("manualRename"));
+    auto* name = renaming->findChild<QLineEdit*>(QStringLiteral("name"));
+    ASSERT_TRUE(name);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("lisez-moi.txt"));
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_TRUE(settle([&] {
+        return served->content(QStringLiteral("lisez-moi.txt")) == "Lisez-moi\n" && idle() &&
+               listed(Side::remote, QStringLiteral("lisez-moi.txt"));
+    })) << manual->errorMessage().value_or(QString()).toStdString();
+    EXPECT_EQ(served->content(QStringLiteral("readme.txt")), "<missing>");
+
+    // A folder deleted by Ctrl+Backspace and the sheet's button.
+    ManualFileTable* remote = table(Side::remote);
+    remote->setFocus();
+    remote->clearSelection();
+    remote->selectionModel()->select(
+        remote->model()->index(remote->tableModel().rowOf(QStringLiteral("www")), 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(remote, Qt::Key_Backspace, Qt::ControlModifier);
+    ASSERT_TRUE(settle([&] { return view->sheet(QStringLiteral("manualDeletionConfirmation")); }));
+    auto* remove = view->sheet(QStringLiteral("manualDeletionConfirmation"))
+                       ->findChild<QAbstractButton*>(QStringLiteral("delete"));
+    ASSERT_TRUE(remove);
+    ASSERT_TRUE(settle([&] { return remove->isEnabled(); }));
+    QTest::mouseClick(remove, Qt::LeftButton);
+    ASSERT_TRUE(settle([&] {
+        return served->content(QStringLiteral("www/index.html")) == "<missing>" && idle() &&
+               !listed(Side::remote, QStringLiteral("www"));
+    })) << manual->errorMessage().value_or(QString()).toStdString();
+
+    // An upload that asks first, confirmed by Tab to "Transférer" and Space.
+    SyncProfile asking = model->profile();
+    asking.confirmManualUpload = true;
+    AppModelTestAccess(*model).setProfile(asking);
+    ASSERT_TRUE(settle([&] { return idle(); }));
+    view->viewModel().transfer({QStringLiteral("index.html")}, Side::local);
+    ASSERT_TRUE(settle([&] { return view->sheet(QStringLiteral("manualTransferConfirmation")); }));
+    QDialog* confirmation = view->sheet(QStringLiteral("manualTransferConfirmation"));
+    // Without a window manager the sheet is made active by hand, so keys reach it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(confirmation));
+    confirmation->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(confirmation));
+    QWidget* send = confirmation->findChild<QWidget*>(QStringLiteral("confirm"));
+    for (int step = 0; step < 10 && QApplication::focusWidget() != send; ++step)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : confirmation,
+                        Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), send);
+    QTest::keyClick(send, Qt::Key_Space);
+    ASSERT_TRUE(settle([&] {
+        return served->content(QStringLiteral("index.html")) == "<h1>local</h1>" && idle();
+    })) << manual->errorMessage().value_or(QString()).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ManualScreenServerLive,

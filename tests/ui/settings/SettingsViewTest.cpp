@@ -7,6 +7,7 @@
 #include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/SettingsViewModel.h"
 #include "core/TaskHandle.h"
+#include "model/ManualTransferSettings.h"
 #include "platform/InMemoryCredentialStore.h"
 #include "support/Gate.h"
 #include "support/WaitFor.h"
@@ -25,6 +26,7 @@
 #include "ui/design/WrappedPlainText.h"
 #include "ui/profiles/DefaultProfilePicker.h"
 #include "ui/settings/GeneralSettingsPage.h"
+#include "ui/settings/ManualTransferSettingsView.h"
 #include "ui/settings/SaveChangesButton.h"
 #include "ui/settings/SettingsCards.h"
 #include "ui/settings/SettingsPages.h"
@@ -39,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -141,6 +144,47 @@ public:
 private:
     InMemoryCredentialStore m_store;
 };
+
+TEST(SettingsViewTest, TheManualTransferSectionStoresEachChoiceOrMarksItUnsaved) {
+    SettingsScreen screen;
+    screen.model->selectSettingsPage(SettingsPage::deployment);
+    SettingsScreen::settle();
+    auto* section = screen.view->findChild<ManualTransferSettingsView*>();
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(section->isVisibleTo(screen.view));
+    const auto stored = [&] {
+        return ManualTransferSettings::fromData(
+                   screen.fakes.settings->data(QStringLiteral("manualTransferSettings"))
+                       .value_or(QByteArray()))
+            .value_or(ManualTransferSettings{});
+    };
+    const ManualTransferSettings before = screen.model->manualTransferSettings();
+    ASSERT_TRUE(before.doubleClickTransfers);
+    ASSERT_TRUE(before.preserveRelativePaths);
+
+    // Automatic saving on: stored at once, one field changed.
+    AppModelTestAccess(*screen.model).setAutomaticSavingEnabled(true);
+    SettingsScreen::click(section->doubleClickSwitch());
+    SettingsScreen::settle();
+    ManualTransferSettings expected = before;
+    expected.doubleClickTransfers = false;
+    EXPECT_EQ(screen.model->manualTransferSettings(), expected);
+    EXPECT_EQ(stored(), expected);
+    EXPECT_FALSE(section->doubleClickSwitch()->isChecked());
+
+    // Off: the choice waits, unsaved, and the stored value stays.
+    AppModelTestAccess(*screen.model).setAutomaticSavingEnabled(false);
+    // On its circle: the row is wider than what a radio button answers on.
+    QRadioButton* openFolder = section->openFolderButton();
+    QTest::mouseClick(openFolder, Qt::LeftButton, {}, QPoint(8, openFolder->height() / 2));
+    SettingsScreen::settle();
+    ManualTransferSettings chosen = expected;
+    chosen.preserveRelativePaths = false;
+    EXPECT_EQ(screen.model->manualTransferSettings(), chosen);
+    EXPECT_EQ(stored(), expected);
+    EXPECT_TRUE(screen.model->settingsNeedSaving());
+    EXPECT_TRUE(section->openFolderButton()->isChecked());
+}
 
 TEST(SettingsViewTest, NothingRespondsWhileTheConfigurationIsReset) {
     auto keyring = std::make_shared<HeldKeyring>();

@@ -1,0 +1,44 @@
+#include "app/viewmodels/ManualQueueViewModel.h"
+
+#include "app/AppModel.h"
+#include "app/ManualDeploymentModel.h"
+
+namespace vistrel {
+
+ManualQueueViewModel::ManualQueueViewModel(AppModel& model, QObject* parent)
+    : ViewModel(parent)
+    , m_model(model)
+    , m_manual(model.manualDeployment())
+    , m_rows(new ManualQueueModel(m_manual, this))
+    , m_binding([this] { return project(m_model, m_manual); }, [this] { Q_EMIT changed(); }) {
+    m_binding.watch(&model, &AppModel::profileChanged, &AppModel::manualTransferSettingsChanged,
+                    &AppModel::appTextSizeChanged, &AppModel::appLanguageChanged);
+    m_binding.watch(&m_manual, &ManualDeploymentModel::isBusyChanged,
+                    &ManualDeploymentModel::rowsChanged);
+    // Only a row's change of state can change whether finished rows exist.
+    connect(m_rows, &ManualQueueModel::tallyChanged, this, [this] { m_binding.markStale(); });
+}
+
+ManualQueueViewModel::~ManualQueueViewModel() = default;
+
+ManualQueueViewModel::State ManualQueueViewModel::project(const AppModel& model,
+                                                          const ManualDeploymentModel& manual) {
+    State state;
+    state.isBusy = manual.isBusy();
+    state.hasFinishedRows = manual.hasFinishedRows();
+    state.isLocalTarget = model.profile().connectionProtocol == RemoteProtocol::local;
+    state.folderColor = model.manualTransferSettings().folderColor;
+    state.textSize = model.appTextSize();
+    state.language = model.appLanguage();
+    return state;
+}
+
+void ManualQueueViewModel::clearFinishedRows() {
+    m_manual.clearFinishedRows();
+}
+
+void ManualQueueViewModel::stop() {
+    m_manual.stop();
+}
+
+} // namespace vistrel

@@ -1,0 +1,11 @@
+#include "ui/manual/EditingTimeText.h"
+
+#include "ui/design/LocaleFormatting.h"
+
+namespace vistrel {
+
+QString editingTimeText(Date date, AppLanguage language) {
+    return formatDate(date, DateForm::shortTime, language);
+}
+
+} // namespace vistrel

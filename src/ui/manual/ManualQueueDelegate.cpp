@@ -1,0 +1,261 @@
+#include "ui/manual/ManualQueueDelegate.h"
+
+#include "app/viewmodels/ManualQueueModel.h"
+#include "app/viewmodels/ManualQueueRules.h"
+#include "model/MessageFormat.h"
+#include "ui/design/AppFont.h"
+#include "ui/design/DesignColor.h"
+#include "ui/design/DesignEnvironment.h"
+#include "ui/design/GlyphPainting.h"
+#include "ui/design/ManualGlyph.h"
+#include "ui/design/ValueFormatters.h"
+
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+constexpr int iconSide = 22;
+constexpr int columnGap = 11;
+constexpr int lineGap = 5;
+constexpr int barHeight = 6;
+constexpr int percentWidth = 43;
+constexpr int trailingPadding = 3;
+
+DesignColor toneColor(manualQueue::Tone tone) {
+    switch (tone) {
+    case manualQueue::Tone::secondary:
+        return DesignColor::secondaryLabel;
+    case manualQueue::Tone::red:
+        return DesignColor::systemRed;
+    case manualQueue::Tone::green:
+        return DesignColor::systemGreen;
+    case manualQueue::Tone::blue:
+        return DesignColor::systemBlue;
+    }
+    return DesignColor::secondaryLabel;
+}
+
+// Each "%lld" in turn takes the next count.
+QString withCounts(QString format, std::initializer_list<qint64> counts) {
+    for (const qint64 count : counts) {
+        const qsizetype at = format.indexOf(QLatin1String("%lld"));
+        if (at < 0)
+            break;
+        format.replace(at, 4, QString::number(count));
+    }
+    return format;
+}
+
+QString keyText(const QWidget* widget, const QString& key) {
+    return widget ? environmentText(widget, key) : key;
+}
+
+} // namespace
+
+ManualQueueDelegate::ManualQueueDelegate(const ManualQueueModel& rows, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_rows(rows) {}
+
+void ManualQueueDelegate::setLook(bool isLocalTarget, ManualFolderColor folderColor,
+                                  AppTextSize textSize) {
+    m_isLocalTarget = isLocalTarget;
+    m_folderColor = folderColor;
+    m_textSize = textSize;
+}
+
+ManualQueueDelegate::Fonts ManualQueueDelegate::fonts() const {
+    return {AppFont::callout().resolvedFont(m_textSize),
+            AppFont::caption().resolvedFont(m_textSize)};
+}
+
+int ManualQueueDelegate::messageHeight(const QString& message, int width) const {
+    const QFontMetrics metrics(fonts().caption);
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(width, 40), 100000),
+                                              Qt::TextWrapAnywhere | Qt::AlignLeft, message);
+    return std::max(bounds.height(), metrics.lineSpacing());
+}
+
+QSize ManualQueueDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    const ManualTransferRow& row = m_rows.rowAt(index.row());
+    const Fonts shown = fonts();
+    const int caption = QFontMetrics(shown.caption).lineSpacing();
+    const int textWidth = option.rect.width() - iconSide - columnGap - trailingPadding;
+    int height = QFontMetrics(shown.callout).lineSpacing() + lineGap + barHeight + lineGap;
+    if (row.skippedItems >= 1) {
+        height += caption + lineGap;
+        if (row.skipReason)
+            height += caption + lineGap;
+    }
+    height += row.message ? messageHeight(*row.message, textWidth) : caption;
+    const int floor = int(std::ceil(manualQueue::rowFloor(manualQueue::textScale(m_textSize))));
+    return {option.rect.width(), std::max(height, floor)};
+}
+
+QRect ManualQueueDelegate::messageRect(const QRect& rect, const QModelIndex& index) const {
+    const ManualTransferRow& row = m_rows.rowAt(index.row());
+    const Fonts shown = fonts();
+    const int caption = QFontMetrics(shown.caption).lineSpacing();
+    const int left = rect.left() + iconSide + columnGap;
+    const int width = rect.right() - trailingPadding - left;
+    int top =
+        rect.top() + QFontMetrics(shown.callout).lineSpacing() + lineGap + barHeight + lineGap;
+    if (row.skippedItems >= 1) {
+        top += caption + lineGap;
+        if (row.skipReason)
+            top += caption + lineGap;
+    }
+    const int height = row.message ? messageHeight(*row.message, width) : caption;
+    return {left, top, width, height};
+}
+
+void ManualQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    const ManualTransferRow& row = m_rows.rowAt(index.row());
+    const QWidget* widget = option.widget;
+    const QPalette& palette = option.palette;
+    const QColor tone = designColor(toneColor(manualQueue::rowTone(row)), palette);
+    const QColor secondary = designColor(DesignColor::secondaryLabel, palette);
+    const Fonts shown = fonts();
+    const QRect rect = option.rect;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    // The kind's icon.
+    const bool deletion = row.operation == ManualTransferOperation::delete_;
+    const ManualGlyph glyph = deletion          ? ManualGlyph::trash
+                              : row.isDirectory ? ManualGlyph::folder
+                                                : ManualGlyph::file;
+    QColor iconColor = tone;
+    if (!deletion && row.state != ManualTransferRow::State::skipped && row.isDirectory)
+        iconColor = designColor(m_folderColor == ManualFolderColor::windowsYellow
+                                    ? DesignColor::systemYellow
+                                    : DesignColor::systemBlue,
+                                palette);
+    const qreal ratio = widget ? widget->devicePixelRatioF() : 1.0;
+    painter->drawPixmap(QRect(rect.left(), rect.top() + 1, iconSide, iconSide),
+                        manualIconPixmap(glyph, iconColor, QSize(iconSide, iconSide), ratio));
+
+    const int left = rect.left() + iconSide + columnGap;
+    const int right = rect.right() - trailingPadding;
+    const QFontMetrics callout(shown.callout);
+    const QFontMetrics caption(shown.caption);
+    int y = rect.top();
+
+    // Title line: path, status, percentage.
+    const QString status = keyText(widget, manualQueue::statusText(row));
+    const QString percent = formatCount(keyText(widget, QStringLiteral("%lld %")),
+                                        manualQueue::percent(row.progressFraction()));
+    const int statusWidth = caption.horizontalAdvance(status);
+    const int titleLine = callout.lineSpacing();
+    painter->setFont(shown.caption);
+    painter->setPen(tone);
+    const QRect percentRect(right - percentWidth, y, percentWidth, titleLine);
+    painter->drawText(percentRect, Qt::AlignRight | Qt::AlignVCenter, percent);
+    const QRect statusRect(percentRect.left() - 12 - statusWidth, y, statusWidth, titleLine);
+    painter->drawText(statusRect, Qt::AlignLeft | Qt::AlignVCenter, status);
+    QFont titleFont = shown.callout;
+    titleFont.setBold(row.state == ManualTransferRow::State::transferring);
+    painter->setFont(titleFont);
+    painter->setPen(palette.color(QPalette::Text));
+    const int titleWidth = std::max(0, statusRect.left() - 4 - left);
+    painter->drawText(QRect(left, y, titleWidth, titleLine), Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(titleFont).elidedText(row.path, Qt::ElideMiddle, titleWidth));
+    y += titleLine + lineGap;
+
+    // Progress.
+    const QRectF track(left, y, right - left, barHeight);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(withOpacity(designColor(DesignColor::quaternaryLabel, palette), 0.5));
+    painter->drawRoundedRect(track, barHeight / 2.0, barHeight / 2.0);
+    const double fraction = row.progressFraction();
+    if (fraction > 0) {
+        painter->setBrush(tone);
+        painter->drawRoundedRect(
+            QRectF(track.left(), track.top(), track.width() * fraction, track.height()),
+            barHeight / 2.0, barHeight / 2.0);
+    }
+    y += barHeight + lineGap;
+
+    painter->setFont(shown.caption);
+    const int captionLine = caption.lineSpacing();
+    if (row.skippedItems >= 1) {
+        painter->setPen(secondary);
+        painter->drawText(QRect(left, y, right - left, captionLine), Qt::AlignLeft,
+                          formatCount(keyText(widget, Fr::text("Éléments protégés ignorés : %lld")),
+                                      row.skippedItems));
+        y += captionLine + lineGap;
+        if (row.skipReason) {
+            painter->drawText(QRect(left, y, right - left, captionLine), Qt::AlignLeft,
+                              keyText(widget, manualQueue::skipReasonLine(row.skipReason)));
+            y += captionLine + lineGap;
+        }
+    }
+
+    // One detail line.
+    if (row.message) {
+        painter->setPen(tone);
+        painter->drawText(messageRect(rect, index), Qt::TextWrapAnywhere | Qt::AlignLeft,
+                          *row.message);
+    } else if (deletion) {
+        painter->setPen(secondary);
+        const QRect line(left, y, right - left, captionLine);
+        painter->drawText(line, Qt::AlignLeft,
+                          keyText(widget, manualQueue::deletionFolder(m_isLocalTarget, row.from)));
+        painter->drawText(line, Qt::AlignRight,
+                          withCounts(keyText(widget, Fr::text("%lld / %lld éléments")),
+                                     {row.completedItems, row.totalItems}));
+    } else {
+        painter->setPen(secondary);
+        const manualQueue::TransferLine route = manualQueue::transferLine(row, m_isLocalTarget);
+        const QLocale locale = widget ? widget->locale() : QLocale();
+        const QString bytes = formatMessage(
+            keyText(widget, QStringLiteral("%@ / %@")),
+            {formatByteCount(row.completedBytes, locale), formatByteCount(row.totalBytes, locale)});
+        const int bytesWidth = caption.horizontalAdvance(bytes);
+        painter->drawText(QRect(right - bytesWidth, y, bytesWidth, captionLine), Qt::AlignRight,
+                          bytes);
+        const QString head = keyText(widget, route.origin) + QStringLiteral(" → ") +
+                             keyText(widget, route.destination) + u' ';
+        const int headWidth = caption.horizontalAdvance(head);
+        painter->drawText(QRect(left, y, headWidth, captionLine), Qt::AlignLeft, head);
+        const int pathWidth = std::max(0, right - bytesWidth - 3 - left - headWidth);
+        painter->drawText(QRect(left + headWidth, y, pathWidth, captionLine), Qt::AlignLeft,
+                          caption.elidedText(route.path, Qt::ElideMiddle, pathWidth));
+    }
+    painter->restore();
+}
+
+QWidget* ManualQueueDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                           const QModelIndex& index) const {
+    if (!m_rows.rowAt(index.row()).message)
+        return nullptr;
+    auto* editor = new QPlainTextEdit(parent);
+    editor->setObjectName(QStringLiteral("messageEditor"));
+    editor->setReadOnly(true);
+    editor->setFrameShape(QFrame::NoFrame);
+    editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor->document()->setDocumentMargin(0);
+    editor->setFont(fonts().caption);
+    return editor;
+}
+
+void ManualQueueDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* text = qobject_cast<QPlainTextEdit*>(editor))
+        text->setPlainText(m_rows.rowAt(index.row()).message.value_or(QString()));
+}
+
+void ManualQueueDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                               const QModelIndex& index) const {
+    editor->setGeometry(messageRect(option.rect, index));
+}
+
+} // namespace vistrel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/DisplaySettings.h"
+#include "model/ManualTransferSettings.h"
+
+#include <QStyledItemDelegate>
+
+namespace vistrel {
+
+class ManualQueueModel;
+
+// One queue row: the kind's icon, then the path with the status and the percentage, the
+// progress bar, the skipped items, and one detail line (the message, the deletion's counts or
+// the transfer's route and bytes). A row is at least 64 points high at the text scale; a
+// message of several lines makes it higher. A message opens in a read-only editor over it.
+class ManualQueueDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    ManualQueueDelegate(const ManualQueueModel& rows, QObject* parent = nullptr);
+
+    void setLook(bool isLocalTarget, ManualFolderColor folderColor, AppTextSize textSize);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    // The message's place in a row drawn in `rect`.
+    QRect messageRect(const QRect& rect, const QModelIndex& index) const;
+
+private:
+    struct Fonts {
+        QFont callout;
+        QFont caption;
+    };
+    Fonts fonts() const;
+    int messageHeight(const QString& message, int width) const;
+
+    const ManualQueueModel& m_rows;
+    bool m_isLocalTarget = false;
+    ManualFolderColor m_folderColor = ManualFolderColor::macOSBlue;
+    AppTextSize m_textSize = AppTextSize::standard;
+};
+
+} // namespace vistrel

@@ -1,0 +1,307 @@
+// Pictures of the manual screen's sheets, transfer queue and remote editing card through the
+// shared harness (French light and dark, Italian, the long-text table; cut-off texts fail).
+#include "app/AppModelTestAccess.h"
+#include "app/ManualDeploymentEditingFixture.h"
+#include "app/viewmodels/ViewModelFactory.h"
+#include "rules/ExclusionRule.h"
+#include "support/Gate.h"
+#include "ui/manual/ManualQueuePanel.h"
+#include "ui/manual/ManualScreenFixture.h"
+#include "ui/manual/RemoteEditingCard.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+namespace vistrel::testing {
+namespace {
+
+using Side = ManualPaneSide;
+using RowState = ManualTransferRow::State;
+
+class ManualSheetScreensTest : public ManualScreenTest {
+protected:
+    ManualSheetScreensTest() { ownSheets = true; }
+
+    void turn() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    // `state` of a sheet, its texts in each variant's language as the application's.
+    void pictureSheet(const char* name, const QString& state) {
+        turn();
+        for (const PictureVariant& variant : standardVariants()) {
+            AppModelTestAccess(*app).setAppLanguage(
+                variant.language.longText ? AppLanguage::french : variant.language.language);
+            turn();
+            QDialog* sheet = view->sheet(QString::fromLatin1(name));
+            ASSERT_TRUE(sheet) << name;
+            pictureState(*sheet, state, variant);
+        }
+        AppModelTestAccess(*app).setAppLanguage(AppLanguage::french);
+        turn();
+    }
+    // The screen in a window tall enough to show `part` whole.
+    void picturePart(QWidget* part, const QString& state) {
+        turn();
+        EXPECT_TRUE(part->isVisible());
+        pictureScreen(state);
+    }
+    void showServer() {
+        writeSource(QStringLiteral("index.html"), "<h1>hi</h1>");
+        writeSource(QStringLiteral("assets/site.css"), "body{}");
+        SyncProfile profile = serverProfile();
+        profile.sourceAllowsWriting = true;
+        server().addFolder(QStringLiteral("www"));
+        server().addFile(QStringLiteral("www/index.html"), "old");
+        server().addFile(QStringLiteral("robots.txt"), "User-agent: *");
+        show(profile, 1180, 1300);
+    }
+    ManualTransferRequest request(Side from, QStringList paths) {
+        ManualTransferRequest made{
+            QUuid::createUuid(), std::move(paths), from, QStringLiteral("www"), true,
+            app->profile()};
+        return made;
+    }
+};
+
+TEST_F(ManualSheetScreensTest, ItemSheetsAndTheExecutableQuestion) {
+    showServer();
+    view->beginCreateFolder(Side::remote);
+    turn();
+    auto* name = view->sheet(QStringLiteral("manualCreateFolder"))
+                     ->findChild<QLineEdit*>(QStringLiteral("name"));
+    name->setText(QStringLiteral("images"));
+    pictureSheet("manualCreateFolder", QStringLiteral("create-folder-valid"));
+    name->setText(QStringLiteral("a/b"));
+    pictureSheet("manualCreateFolder", QStringLiteral("create-folder-invalid"));
+    view->sheet(QStringLiteral("manualCreateFolder"))->reject();
+    turn();
+
+    writeSource(QStringLiteral("une page d’accueil au nom vraiment très long pour tenir sur "
+                               "deux lignes au plus dans le titre du renommage.html"));
+    settleScreen();
+    manual->reloadPane(Side::local, true);
+    settleScreen();
+    view->beginRename(QStringLiteral("assets"), Side::local);
+    turn();
+    auto* field =
+        view->sheet(QStringLiteral("manualRename"))->findChild<QLineEdit*>(QStringLiteral("name"));
+    field->setText(QStringLiteral("styles"));
+    pictureSheet("manualRename", QStringLiteral("rename-valid"));
+    field->setText(QStringLiteral("index.html"));
+    pictureSheet("manualRename", QStringLiteral("rename-collision"));
+    field->setText(QStringLiteral(".."));
+    pictureSheet("manualRename", QStringLiteral("rename-invalid"));
+    view->sheet(QStringLiteral("manualRename"))->reject();
+    turn();
+    view->beginRename(QStringLiteral("une page d’accueil au nom vraiment très long pour tenir "
+                                     "sur deux lignes au plus dans le titre du renommage.html"),
+                      Side::local);
+    pictureSheet("manualRename", QStringLiteral("rename-long-name"));
+    view->sheet(QStringLiteral("manualRename"))->reject();
+    turn();
+
+    manual->setExecutableOpeningRequest(ExecutableOpeningRequest{
+        QUuid::createUuid(), QStringLiteral("scripts/deploy.sh"), std::nullopt, true});
+    pictureSheet("manualExecutableOpening", QStringLiteral("executable-question"));
+}
+
+TEST_F(ManualSheetScreensTest, DeletionBarAndSheets) {
+    showServer();
+    manual->setIsInspectingDeletion(true);
+    QWidget* bar = view->findChild<QWidget*>(QStringLiteral("deletionInspectionBar"));
+    ASSERT_TRUE(bar);
+    picturePart(bar, QStringLiteral("deletion-inspection"));
+    manual->setIsInspectingDeletion(false);
+
+    ManualDeletionPlan simple;
+    simple.side = Side::remote;
+    simple.paths = {QStringLiteral("robots.txt"), QStringLiteral("www")};
+    manual->setPendingDeletion(
+        ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), simple});
+    pictureSheet("manualDeletionConfirmation", QStringLiteral("deletion-simple"));
+
+    ManualDeletionPlan sections = simple;
+    sections.protectedPaths = {QStringLiteral("www/.htaccess"),
+                               QStringLiteral("www/wp-config.php")};
+    sections.mandatoryPreservedPaths = {QStringLiteral("www/.vistrel-backups")};
+    sections.excludedPreservedPaths = {QStringLiteral("www/cache/page.html"),
+                                       QStringLiteral("www/node_modules/un/chemin/très/long/"
+                                                      "qui/passe/à/la/ligne/dans/la/boîte/des/"
+                                                      "chemins/sans/rien/couper/index.js")};
+    manual->setPendingDeletion(
+        ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), sections});
+    pictureSheet("manualDeletionConfirmation", QStringLiteral("deletion-three-sections"));
+}
+
+TEST_F(ManualSheetScreensTest, TransferSheets) {
+    showServer();
+    manual->setPendingTransfer(
+        request(Side::local, {QStringLiteral("index.html"), QStringLiteral("assets/site.css")}));
+    pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-upload-relative-paths"));
+    ManualTransferRequest download = request(Side::remote, {QStringLiteral("robots.txt")});
+    download.preserveRelativePaths = false;
+    download.destinationDirectory = QStringLiteral("assets");
+    manual->setPendingTransfer(download);
+    pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-download"));
+    ManualTransferRequest many = request(Side::local, {});
+    for (int i = 0; i < 12; ++i)
+        many.paths << QStringLiteral("assets/images/photo-%1.jpg").arg(i);
+    manual->setPendingTransfer(many);
+    pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-many"));
+}
+
+TEST_F(ManualSheetScreensTest, TransferFromTheFileManagerToALocalTarget) {
+    const SyncProfile profile = localProfile();
+    show(profile, 1180, 1300);
+    ManualTransferRequest dropped{QUuid::createUuid(),
+                                  {QStringLiteral("photo.jpg")},
+                                  Side::local,
+                                  QStringLiteral("images"),
+                                  false,
+                                  app->profile()};
+    dropped.externalSources = {QStringLiteral("/home/moi/Images/photo.jpg")};
+    manual->setPendingTransfer(dropped);
+    pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-file-manager-to-target"));
+}
+
+TEST_F(ManualSheetScreensTest, TheQueueEmptyRunningAndFinished) {
+    showServer();
+    ManualQueuePanel* queue = view->queuePanel();
+    picturePart(queue, QStringLiteral("queue-empty"));
+
+    // Held at a gate: the stop button shows while the upload waits.
+    Gate gate;
+    gate.close();
+    holdUploadsAt(gate);
+    AppModelTestAccess(*app).setProfile([&] {
+        SyncProfile edited = app->profile();
+        edited.confirmManualUpload = false;
+        return edited;
+    }());
+    settleScreen();
+    view->viewModel().transfer({QStringLiteral("index.html"), QStringLiteral("assets")},
+                               Side::local);
+    ASSERT_TRUE(settle([&] { return manual->isBusy() && !manual->rows().empty(); }));
+    turn();
+    picturePart(queue, QStringLiteral("queue-running"));
+    gate.open();
+    ASSERT_TRUE(settle([&] { return idle(); }));
+    settleScreen();
+
+    std::vector<ManualTransferRow> rows = manual->rows();
+    ManualTransferRow skipped = rows.front();
+    skipped.id = QStringLiteral("skipped");
+    skipped.path = QStringLiteral("wp-config.php");
+    skipped.state = RowState::skipped;
+    skipped.skipReason = ManualSkipReason::profile;
+    skipped.finishedAt = Date{5};
+    ManualTransferRow failed = rows.front();
+    failed.id = QStringLiteral("failed");
+    failed.path = QStringLiteral("assets/une-image-au-nom-très-long-pour-voir-la-coupure.png");
+    failed.state = RowState::failed;
+    failed.finishedAt = Date{6};
+    failed.message = QStringLiteral("Le serveur a refusé l’envoi.\nPermission non accordée.");
+    ManualTransferRow deletion = rows.front();
+    deletion.id = QStringLiteral("deletion");
+    deletion.path = QStringLiteral("www/old");
+    deletion.isDirectory = true;
+    deletion.operation = ManualTransferOperation::delete_;
+    deletion.state = RowState::succeeded;
+    deletion.totalItems = 12;
+    deletion.completedItems = 12;
+    deletion.skippedItems = 2;
+    deletion.skipReason = ManualSkipReason::session;
+    deletion.finishedAt = Date{7};
+    rows.insert(rows.end(), {skipped, failed, deletion});
+    manual->setRows(rows);
+    settleScreen();
+    Q_EMIT queue->grip()->dragged(2000);
+    Q_EMIT queue->grip()->dragEnded();
+    picturePart(queue, QStringLiteral("queue-finished"));
+    window->resize(585, 1800);
+    settleScreen();
+    EXPECT_TRUE(queue->isNarrowHeader());
+    picturePart(queue, QStringLiteral("queue-finished-narrow"));
+}
+
+class RemoteEditingScreensTest : public ManualEditingTest {
+protected:
+    std::unique_ptr<ViewModelFactory> factory;
+    std::unique_ptr<QWidget> window;
+    RemoteEditingCard* card = nullptr;
+
+    static void SetUpTestSuite() { preparePictures(); }
+    ~RemoteEditingScreensTest() override { window.reset(); }
+
+    void showCard(int width) {
+        factory = std::make_unique<ViewModelFactory>(*app);
+        window = std::make_unique<QWidget>();
+        setEnvironmentLanguage(window.get(), AppLanguage::french);
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(24, 24, 24, 24);
+        card = new RemoteEditingCard(*factory->remoteEditing(window.get()));
+        layout->addWidget(card);
+        layout->addStretch(1);
+        window->resize(width, 760);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void picture(const QString& state) {
+        for (const PictureVariant& variant : standardVariants()) {
+            AppModelTestAccess(*app).setAppLanguage(
+                variant.language.longText ? AppLanguage::french : variant.language.language);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            pictureState(*window, state, variant);
+        }
+        AppModelTestAccess(*app).setAppLanguage(AppLanguage::french);
+    }
+    void save(const QByteArray& content, std::size_t index = 0) {
+        overwrite(session(index).localURL, content);
+        poll(2);
+        ASSERT_TRUE(settle([&] { return idle() && session(index).state == State::modified; }));
+    }
+};
+
+TEST_F(RemoteEditingScreensTest, OneFileSeveralSendingAndAConflictCompared) {
+    openServer({{QStringLiteral("index.html"), "v1"},
+                {QStringLiteral("www/assets/styles/un-fichier-au-nom-très-long.css"), "a{}"},
+                {QStringLiteral("robots.txt"), "User-agent: *"}});
+    showCard(900);
+    edit(QStringLiteral("index.html"));
+    picture(QStringLiteral("editing-one-file"));
+    edit(QStringLiteral("robots.txt"));
+    openRemoteFolder(QStringLiteral("www/assets/styles"));
+    edit(QStringLiteral("www/assets/styles/un-fichier-au-nom-très-long.css"));
+    save("v2");
+    picture(QStringLiteral("editing-several"));
+
+    // One file being sent, as the sending run shows it.
+    const std::vector<RemoteEditingSession> tracked = manual->editingSessions();
+    std::vector<RemoteEditingSession> sending = tracked;
+    sending.front().state = State::sending;
+    manual->setEditingSessions(sending);
+    picture(QStringLiteral("editing-sending"));
+    manual->setEditingSessions(tracked);
+    const QUuid first = session().id;
+    sendAndWait(first);
+    ASSERT_EQ(session().state, State::sent);
+
+    server().addFile(QStringLiteral("index.html"), "<h1>Leur version</h1>\n<p>du serveur</p>");
+    save("<h1>Ma version</h1>\n<p>locale, avec une ligne bien plus longue que la boîte pour "
+         "qu’elle défile de côté</p>");
+    sendAndWait(first);
+    ASSERT_EQ(session().state, State::conflict);
+    manual->compareEditingSession(first);
+    ASSERT_TRUE(settle([&] { return !manual->isComparing() && session().comparison; }));
+    picture(QStringLiteral("editing-conflict-compared-wide"));
+    window->resize(520, 900);
+    picture(QStringLiteral("editing-conflict-compared-stacked"));
+}
+
+} // namespace
+} // namespace vistrel::testing
