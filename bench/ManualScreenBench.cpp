@@ -270,7 +270,7 @@ int main(int argc, char** argv) {
     plan.side = ManualPaneSide::remote;
     for (int i = 0; i < 100'000; ++i)
         plan.paths << QStringLiteral("site/folder-%1/file-%2.html").arg(i / 100).arg(i);
-    StallWatch sheetStalls;
+    bench::StallWatch sheetStalls;
     QElapsedTimer sheetTimer;
     sheetTimer.start();
     model->manualDeployment().setPendingDeletion(
