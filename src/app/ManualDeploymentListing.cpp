@@ -254,7 +254,13 @@ void ManualDeploymentModel::reloadPane(ManualPaneSide side, bool force) {
     };
     // The access check awaits the keyring for the remote pane; an unforced reload of a folder
     // already loading starts nothing once the check has passed.
-    TaskHandle::start(std::move(body));
+    std::erase_if(m_listingChecks, [](const auto& check) { return check->isFinished(); });
+    m_listingChecks.push_back(TaskHandle::start(std::move(body)));
+}
+
+bool ManualDeploymentModel::isPreparingListing() const {
+    return std::any_of(m_listingChecks.begin(), m_listingChecks.end(),
+                       [](const auto& check) { return !check->isFinished(); });
 }
 
 QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid revision,

@@ -103,6 +103,9 @@ public:
     bool isLoadingLocal() const { return m_isLoadingLocal; }
     void setIsLoadingLocal(bool value);
     bool isLoadingRemote() const { return m_isLoadingRemote; }
+    // A reload checks the pane's access (the keyring, the source folder) before its listing
+    // starts and the loading flag goes up: whoever waits for a quiet pane waits for both.
+    bool isPreparingListing() const;
     void setIsLoadingRemote(bool value);
     bool isBusy() const { return m_isBusy; }
     void setIsBusy(bool value);
@@ -486,6 +489,7 @@ private:
     std::vector<QMetaObject::Connection> m_subscriptions;
     std::shared_ptr<TaskHandle> m_localTask;
     std::shared_ptr<TaskHandle> m_remoteTask;
+    std::vector<std::shared_ptr<TaskHandle>> m_listingChecks;
     std::shared_ptr<TaskHandle> m_operationTask;
     QUuid m_localRevision = QUuid::createUuid();
     QUuid m_remoteRevision = QUuid::createUuid();

@@ -133,7 +133,7 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
     // connection is still opening when the test ends.
     const auto sentAndIdle = [&] {
         return !manual.isBusy() && !manual.isStartingOperation() && !manual.isLoadingRemote() &&
-               session().state == State::sent;
+               !manual.isPreparingListing() && session().state == State::sent;
     };
 
     // Saved in place.

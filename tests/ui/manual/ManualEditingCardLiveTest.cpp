@@ -123,7 +123,8 @@ TEST(ManualEditingCardLive, SentComparedAndReplacedThroughTheCard) {
         QTest::mouseClick(button, Qt::LeftButton);
     };
     const auto quiet = [&] {
-        return !manual.isBusy() && !manual.isStartingOperation() && !manual.isLoadingRemote();
+        return !manual.isBusy() && !manual.isStartingOperation() && !manual.isLoadingRemote() &&
+               !manual.isPreparingListing();
     };
 
     writeFile(copy, "mine v2");

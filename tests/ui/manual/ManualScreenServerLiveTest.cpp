@@ -130,7 +130,8 @@ protected:
         return table(side)->tableModel().rowOf(path) >= 1;
     }
     bool idle() const {
-        return !manual->isBusy() && !manual->isLoadingLocal() && !manual->isLoadingRemote();
+        return !manual->isBusy() && !manual->isLoadingLocal() && !manual->isLoadingRemote() &&
+               !manual->isPreparingListing();
     }
     static bool settle(const std::function<bool()>& done) {
         return QTest::qWaitFor([&] { return done(); }, 30000);
