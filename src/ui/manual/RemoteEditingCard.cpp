@@ -254,7 +254,6 @@ private:
 RemoteEditingCard::RemoteEditingCard(RemoteEditingViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
-    , m_card(new QWidget)
     , m_title(makePlainLabel(QStringLiteral("title"), nullptr))
     , m_count(makePlainLabel(QStringLiteral("count"), nullptr))
     , m_finishAll(new QPushButton)

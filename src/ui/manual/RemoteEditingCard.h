@@ -48,7 +48,6 @@ private:
     void retranslate();
 
     RemoteEditingViewModel& m_viewModel;
-    QWidget* m_card;
     QLabel* m_title;
     QLabel* m_count;
     QPushButton* m_finishAll;

@@ -200,8 +200,8 @@ QWidget* Sidebar::buildFooter() {
     // The sidebar keeps its width: a longer language's version line goes on two lines.
     m_aboutSubtitle->setWordWrap(true);
     texts->addWidget(m_aboutSubtitle);
-    cardLayout->addLayout(texts);
-    cardLayout->addStretch();
+    // The texts take the card's whole width, so the version line wraps only when it must.
+    cardLayout->addLayout(texts, 1);
     m_aboutCard->setContent(card);
     connect(m_aboutCard, &BrandButtonStyle::hoverChanged, card, qOverload<>(&QWidget::update));
     connect(m_aboutCard, &QAbstractButton::clicked, &m_controller,
