@@ -173,6 +173,8 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
 
     testing::waitFor(manual.endEditingSessionsForQuit(manual.editingDigestsAtQuitPrompt()));
     EXPECT_FALSE(QFile::exists(copy));
+    // As at quit: an opening the last listing began is awaited, not left suspended.
+    testing::waitFor(fakes.services.transportFactory->sessions().closeAll());
     qunsetenv("TMPDIR");
 }
 

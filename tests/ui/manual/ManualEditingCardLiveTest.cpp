@@ -161,6 +161,8 @@ TEST(ManualEditingCardLive, SentComparedAndReplacedThroughTheCard) {
     EXPECT_EQ(served->content(QStringLiteral("page.txt")), QByteArray("mine v3"));
 
     testing::waitFor(manual.endEditingSessionsForQuit(manual.editingDigestsAtQuitPrompt()));
+    // As at quit: an opening the last listing began is awaited, not left suspended.
+    testing::waitFor(fakes.services.transportFactory->sessions().closeAll());
     if (savedTemporary.isEmpty())
         qunsetenv("TMPDIR");
     else

@@ -121,6 +121,8 @@ protected:
         window.reset();
         if (model) {
             ASSERT_TRUE(settle([&] { return idle(); }));
+            // As at quit: an opening the last listing began is awaited, not left suspended.
+            testing::waitFor(fakes.services.transportFactory->sessions().closeAll());
         }
     }
 
