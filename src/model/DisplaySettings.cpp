@@ -2,6 +2,18 @@
 
 namespace vistrel {
 
+double textSizeScale(AppTextSize size) {
+    switch (size) {
+    case AppTextSize::small:
+        return 1.0;
+    case AppTextSize::standard:
+        return 1.15;
+    case AppTextSize::large:
+        return 1.3;
+    }
+    return 1.15;
+}
+
 QString rawValue(AppTextSize size) {
     switch (size) {
     case AppTextSize::small:

@@ -66,15 +66,7 @@ void ManualFileTableModel::setPresentation(Presentation presentation) {
 }
 
 double ManualFileTableModel::textScale() const {
-    switch (m_textSize) {
-    case AppTextSize::small:
-        return 1.0;
-    case AppTextSize::standard:
-        return 1.15;
-    case AppTextSize::large:
-        return 1.3;
-    }
-    return 1.15;
+    return textSizeScale(m_textSize);
 }
 
 const std::vector<FileSnapshot>& ManualFileTableModel::sourceEntries() const {

@@ -139,18 +139,6 @@ TransferLine transferLine(const ManualTransferRow& row, bool isLocalTarget) {
             QString(u'/' + row.destinationPath)};
 }
 
-double textScale(AppTextSize size) {
-    switch (size) {
-    case AppTextSize::small:
-        return 1.0;
-    case AppTextSize::standard:
-        return 1.15;
-    case AppTextSize::large:
-        return 1.3;
-    }
-    return 1.15;
-}
-
 double rowFloor(double scale) {
     return 64.0 * scale;
 }

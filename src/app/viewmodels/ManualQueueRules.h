@@ -57,8 +57,6 @@ struct TransferLine {
 };
 TransferLine transferLine(const ManualTransferRow& row, bool isLocalTarget);
 
-// 1.0, 1.15, 1.3 for the three text sizes.
-double textScale(AppTextSize size);
 // 64 points at the text scale: the floor of a row and the keyboard's step.
 double rowFloor(double scale);
 // The list is never lower than two rows: the first two heights in display order (0: not

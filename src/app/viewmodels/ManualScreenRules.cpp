@@ -16,18 +16,6 @@ constexpr double smallestPaneSpace = 220;
 constexpr double minimumFraction = 0.25;
 constexpr double gripStep = 0.05;
 
-double textScale(AppTextSize size) {
-    switch (size) {
-    case AppTextSize::small:
-        return 1.0;
-    case AppTextSize::standard:
-        return 1.15;
-    case AppTextSize::large:
-        return 1.3;
-    }
-    return 1.15;
-}
-
 } // namespace
 
 double paneSpace(double contentHeight, AppTextSize textSize) {
@@ -35,7 +23,7 @@ double paneSpace(double contentHeight, AppTextSize textSize) {
     // Written so that a height that is not a number gives the smallest space too.
     if (!(available >= smallestPaneSpace))
         return smallestPaneSpace;
-    return std::min(available, 24 + 279 * textScale(textSize));
+    return std::min(available, 24 + 279 * textSizeScale(textSize));
 }
 
 double clampedFraction(double fraction) {

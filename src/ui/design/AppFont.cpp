@@ -5,18 +5,6 @@
 
 namespace vistrel {
 
-double textSizeScale(AppTextSize size) {
-    switch (size) {
-    case AppTextSize::small:
-        return 1.0;
-    case AppTextSize::standard:
-        return 1.15;
-    case AppTextSize::large:
-        return 1.3;
-    }
-    return 1.15;
-}
-
 double baseSize(TextStyle style) {
     switch (style) {
     case TextStyle::title2:

@@ -13,8 +13,6 @@ enum class TextStyle { title2, title3, headline, subheadline, body, callout, cap
 
 enum class FontDesign { standard, rounded, serif, monospaced };
 
-// 1.0, 1.15 or 1.3.
-double textSizeScale(AppTextSize size);
 // body 13, callout 12, subheadline 11, headline 13, title2 17, title3 15, caption(2) 10.
 double baseSize(TextStyle style);
 

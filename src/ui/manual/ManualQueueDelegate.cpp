@@ -94,7 +94,7 @@ QSize ManualQueueDelegate::sizeHint(const QStyleOptionViewItem& option,
             height += caption + lineGap;
     }
     height += row.message ? messageHeight(*row.message, textWidth) : caption;
-    const int floor = int(std::ceil(manualQueue::rowFloor(manualQueue::textScale(m_textSize))));
+    const int floor = int(std::ceil(manualQueue::rowFloor(textSizeScale(m_textSize))));
     return {option.rect.width(), std::max(height, floor)};
 }
 

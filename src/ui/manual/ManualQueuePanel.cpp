@@ -223,8 +223,7 @@ ManualQueuePanel::ManualQueuePanel(ManualQueueViewModel& viewModel, QWidget* par
     connect(m_grip, &ManualQueueGrip::dragEnded, this, [this] { m_dragStart.reset(); });
     connect(m_grip, &ManualQueueGrip::stepped, this, [this](int direction) {
         const double shown = shownListHeight();
-        const double step =
-            manualQueue::rowFloor(manualQueue::textScale(environmentTextSize(this)));
+        const double step = manualQueue::rowFloor(textSizeScale(environmentTextSize(this)));
         m_chosen = manualQueue::adjustedHeight(shown, direction, step, minimumListHeight(),
                                                contentHeight(shown + step));
         followHeight();
@@ -244,8 +243,8 @@ double ManualQueuePanel::minimumListHeight() const {
     std::vector<double> heights;
     for (int row = 0; row < std::min(m_viewModel.rows().rowCount(), 2); ++row)
         heights.push_back(rowHeight(row));
-    return manualQueue::transferQueueMinimumHeight(
-        heights, manualQueue::textScale(m_viewModel.state().textSize));
+    return manualQueue::transferQueueMinimumHeight(heights,
+                                                   textSizeScale(m_viewModel.state().textSize));
 }
 
 double ManualQueuePanel::contentHeight(double limit) const {
