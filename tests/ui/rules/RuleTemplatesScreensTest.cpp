@@ -8,6 +8,7 @@
 #include "ui/rules/RuleRemovalSheet.h"
 #include "ui/rules/RuleTemplateApplySheet.h"
 #include "ui/rules/RuleTemplateManageSheet.h"
+#include "ui/rules/RuleTemplateRowDelegate.h"
 #include "ui/rules/RuleTemplateSaveSheet.h"
 
 #include <QCheckBox>
@@ -215,7 +216,8 @@ TEST_F(RuleTemplatesScreensTest, SaveAndManageSheets) {
     picture(*manage, QStringLiteral("manage-long-name"));
     manage->startRename(second.id);
     picture(*manage, QStringLiteral("manage-rename"));
-    manage->row(second.id)->field->clear();
+    ASSERT_TRUE(manage->nameEditor());
+    manage->nameEditor()->field()->clear();
     picture(*manage, QStringLiteral("manage-rename-message"));
     manage->commitRename();
     pictureOpened(
