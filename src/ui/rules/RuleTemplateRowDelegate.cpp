@@ -98,8 +98,16 @@ void RuleTemplateNameEditor::start(const QString& name) {
     m_field->selectAll();
 }
 
-void RuleTemplateNameEditor::setCounts(const QString& text) {
-    m_counts->setVerbatim(text);
+void RuleTemplateNameEditor::setCounts(int protections, int exclusions) {
+    m_protections = protections;
+    m_exclusions = exclusions;
+    follow();
+}
+
+void RuleTemplateNameEditor::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        follow();
+    QWidget::changeEvent(event);
 }
 
 void RuleTemplateNameEditor::setCanEdit(bool canEdit) {
@@ -110,12 +118,20 @@ void RuleTemplateNameEditor::setCanEdit(bool canEdit) {
 void RuleTemplateNameEditor::follow() {
     const bool valid = draftIsValid();
     m_check->setEnabled(valid && m_canEdit);
-    m_field->setPlaceholderText(environmentText(this, Fr::text("Nom du modèle")));
-    m_field->setAccessibleName(environmentText(this, Fr::text("Nom du modèle")));
-    if (m_message->isHidden() == valid)
-        return;
+    const QString placeholder = environmentText(this, Fr::text("Nom du modèle"));
+    m_field->setPlaceholderText(placeholder);
+    m_field->setAccessibleName(placeholder);
+    m_counts->setVerbatim(RuleTemplateRowDelegate::countsText(this, m_protections, m_exclusions));
     m_message->setVisible(!valid);
-    Q_EMIT heightChanged();
+}
+
+bool RuleTemplateNameEditor::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Its parts asked for another layout: the message shown or hidden, another language or
+    // text size.
+    if (event->type() == QEvent::LayoutRequest)
+        Q_EMIT heightChanged();
+    return handled;
 }
 
 void RuleTemplateNameEditor::keyPressEvent(QKeyEvent* event) {
@@ -145,11 +161,21 @@ QString RuleTemplateRowDelegate::partLabel(Part part) {
     }
 }
 
-QString RuleTemplateRowDelegate::countsText(const QModelIndex& index) const {
-    return fillMessage(environmentText(view(), Fr::text("%d protections · %d exclusions")), {},
-                       {index.data(RuleTemplateListModel::protectionCountRole).toInt(),
-                        index.data(RuleTemplateListModel::exclusionCountRole).toInt()});
+QString RuleTemplateRowDelegate::countsText(const QWidget* widget, int protections,
+                                            int exclusions) {
+    return fillMessage(environmentText(widget, Fr::text("%d protections · %d exclusions")), {},
+                       {protections, exclusions});
 }
+
+namespace {
+
+QString countsOf(const QWidget* list, const QModelIndex& index) {
+    return RuleTemplateRowDelegate::countsText(
+        list, index.data(RuleTemplateListModel::protectionCountRole).toInt(),
+        index.data(RuleTemplateListModel::exclusionCountRole).toInt());
+}
+
+} // namespace
 
 bool RuleTemplateRowDelegate::isEditing(const QModelIndex& index) const {
     return m_editor && m_editing.isValid() && m_editing == index;
@@ -165,7 +191,7 @@ RuleTemplateRowDelegate::geometry(const QRect& rect, const QModelIndex& index) c
     g.rename = centred(inner, g.exportButton.left() - spacing - 1,
                        isEditing(index) ? roundButton : iconButton);
     const int countsWidth =
-        QFontMetrics(countsFont(view())).horizontalAdvance(countsText(index)) + 1;
+        QFontMetrics(countsFont(view())).horizontalAdvance(countsOf(view(), index)) + 1;
     g.counts =
         QRect(g.rename.left() - spacing - countsWidth, inner.top(), countsWidth, inner.height());
     g.icon = QRect(inner.left(), inner.top(), iconSide, inner.height());
@@ -220,7 +246,8 @@ void RuleTemplateRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
                                 primary);
         painter->setFont(countsFont(view()));
         painter->setPen(secondary);
-        painter->drawText(g.counts, int(Qt::AlignLeft) | int(Qt::AlignVCenter), countsText(index));
+        painter->drawText(g.counts, int(Qt::AlignLeft) | int(Qt::AlignVCenter),
+                          countsOf(view(), index));
     }
     // The buttons fade while the model takes no change, as disabled buttons do.
     if (!editable(index))
@@ -274,7 +301,8 @@ void RuleTemplateRowDelegate::setEditorData(QWidget* widget, const QModelIndex& 
     // A row that changes while it is renamed (the counts, the model busy) keeps the draft.
     if (!editor->started())
         editor->start(index.data(Qt::EditRole).toString());
-    editor->setCounts(countsText(index));
+    editor->setCounts(index.data(RuleTemplateListModel::protectionCountRole).toInt(),
+                      index.data(RuleTemplateListModel::exclusionCountRole).toInt());
     editor->setCanEdit(editable(index));
 }
 

@@ -25,7 +25,7 @@ public:
     KeyLabel* message() const { return m_message; }
     QAbstractButton* checkButton() const { return m_check; }
     bool draftIsValid() const;
-    void setCounts(const QString& text);
+    void setCounts(int protections, int exclusions);
     void setCanEdit(bool canEdit);
     // Whether the field took the row's name yet: a later change of the row keeps the draft.
     bool started() const { return m_started; }
@@ -33,11 +33,13 @@ public:
 
 Q_SIGNALS:
     void commitRequested();
-    // The message came or went: the row takes another height.
+    // The message came, went or was worded again: the row may take another height.
     void heightChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void follow();
@@ -46,6 +48,8 @@ private:
     KeyLabel* m_message;
     KeyLabel* m_counts;
     QAbstractButton* m_check;
+    int m_protections = 0;
+    int m_exclusions = 0;
     bool m_canEdit = false;
     bool m_started = false;
 };
@@ -83,8 +87,8 @@ public:
 
     // The label of a part, a French key ("Renommer", "Exporter", "Supprimer le modèle").
     static QString partLabel(Part part);
-    // The counts worded in the list's language.
-    QString countsText(const QModelIndex& index) const;
+    // The counts worded in the language of `widget`'s window.
+    static QString countsText(const QWidget* widget, int protections, int exclusions);
 
 Q_SIGNALS:
     void commitRequested();
