@@ -15,6 +15,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -146,7 +147,22 @@ void RuleTemplateNameEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 RuleTemplateRowDelegate::RuleTemplateRowDelegate(QListView* view)
-    : RowDelegate(view) {}
+    : RowDelegate(view) {
+    view->viewport()->installEventFilter(this);
+}
+
+bool RuleTemplateRowDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view()->viewport())
+        return false;
+    if (event->type() == QEvent::MouseMove) {
+        m_pointer = static_cast<QMouseEvent*>(event)->position().toPoint();
+        view()->viewport()->update();
+    } else if (event->type() == QEvent::Leave) {
+        m_pointer.reset();
+        view()->viewport()->update();
+    }
+    return false;
+}
 
 QString RuleTemplateRowDelegate::partLabel(Part part) {
     switch (part) {
@@ -249,16 +265,31 @@ void RuleTemplateRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         painter->drawText(g.counts, int(Qt::AlignLeft) | int(Qt::AlignVCenter),
                           countsOf(view(), index));
     }
-    // The buttons fade while the model takes no change, as disabled buttons do.
-    if (!editable(index))
+    // The buttons fade while the model takes no change, as disabled buttons do; the one under
+    // the pointer is tinted while they answer.
+    const bool answers = editable(index);
+    if (!answers)
         painter->setOpacity(0.5);
-    if (!isEditing(index))
+    const auto hovered = [&](const QRect& button) {
+        return answers && m_pointer && button.contains(*m_pointer);
+    };
+    const auto tintUnder = [&](const QRect& button) {
+        if (!hovered(button))
+            return;
+        QPainterPath tint;
+        tint.addRoundedRect(QRectF(button), 6, 6);
+        painter->fillPath(tint, withOpacity(primary, 0.08));
+    };
+    if (!isEditing(index)) {
+        tintUnder(g.rename);
         rowPainting::drawSymbol(*painter, Symbol::pencil, primary, g.rename, buttonIconSide,
                                 view());
+    }
+    tintUnder(g.exportButton);
     rowPainting::drawSymbol(*painter, Symbol::squareAndArrowUp, primary, g.exportButton,
                             buttonIconSide, view());
-    paintRoundGlyph(*painter, QRectF(g.remove), ManualGlyph::trash, DesignColor::systemRed,
-                    palette);
+    paintRoundGlyph(*painter, QRectF(g.remove), ManualGlyph::trash, DesignColor::systemRed, palette,
+                    hovered(g.remove) ? 1.0 : 0.0);
     painter->restore();
     finish(*painter, option, index, false);
 }

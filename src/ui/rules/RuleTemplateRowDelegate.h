@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class QAbstractButton;
 class QLineEdit;
 
@@ -95,7 +97,8 @@ Q_SIGNALS:
 
 protected:
     // The editor's keys and focus are its own: nothing commits or closes it behind the sheet.
-    bool eventFilter(QObject*, QEvent*) override { return false; }
+    // On the list's viewport, follows the pointer for the buttons' hover tint.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Geometry {
@@ -111,6 +114,8 @@ private:
     Geometry geometry(const QRect& rect, const QModelIndex& index) const;
     bool isEditing(const QModelIndex& index) const;
 
+    // Where the pointer is over the viewport, if it is.
+    std::optional<QPoint> m_pointer;
     mutable QPointer<RuleTemplateNameEditor> m_editor;
     mutable QPersistentModelIndex m_editing;
 };
