@@ -119,8 +119,10 @@ TEST_F(RuleTemplateManageSheetTest, RenamesByReturnOrCheckAndClosesAfterTheLastD
     editor->field()->setText(QStringLiteral("Renommé"));
     settle();
     EXPECT_FALSE(editor->message()->isVisible());
+    QSignalSpy saved(model.get(), &AppModel::ruleTemplatesChanged);
     key(Qt::Key_Return);
     EXPECT_EQ(name(first.id), QStringLiteral("Renommé"));
+    EXPECT_EQ(saved.count(), 1);
     EXPECT_FALSE(sheet->renaming());
     EXPECT_EQ(menu->sheet(), sheet);
     EXPECT_EQ(sheet->templates()->index(rowOf(sheet, first.id)).data().toString(),
