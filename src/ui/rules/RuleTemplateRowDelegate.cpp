@@ -148,16 +148,17 @@ void RuleTemplateNameEditor::keyPressEvent(QKeyEvent* event) {
 
 RuleTemplateRowDelegate::RuleTemplateRowDelegate(QListView* view)
     : RowDelegate(view) {
+    view->viewport()->setMouseTracking(true);
     view->viewport()->installEventFilter(this);
 }
 
 bool RuleTemplateRowDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (watched != view()->viewport())
         return false;
-    if (event->type() == QEvent::MouseMove) {
-        m_pointer = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove) {
+        m_pointer = static_cast<QSinglePointEvent*>(event)->position().toPoint();
         view()->viewport()->update();
-    } else if (event->type() == QEvent::Leave) {
+    } else if (event->type() == QEvent::Leave || event->type() == QEvent::HoverLeave) {
         m_pointer.reset();
         view()->viewport()->update();
     }
