@@ -67,27 +67,32 @@ bool ManualRoundButton::hitButton(const QPoint& position) const {
     return offset.x() * offset.x() + offset.y() * offset.y() <= radius * radius;
 }
 
+void paintRoundGlyph(QPainter& painter, const QRectF& circle, ManualGlyph glyph, DesignColor tint,
+                     const QPalette& palette, double hover, bool focused) {
+    const QColor color = designColor(tint, palette);
+    QPainterPath shape;
+    shape.addEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
+    paintTint(painter, shape, color, hoverLook(tintSpec(tint, 0.11), hover));
+    if (focused) {
+        // Reached with Tab: a ring inside the circle.
+        painter.setPen(QPen(designColor(DesignColor::accentText, palette), 2));
+        painter.drawEllipse(circle.adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+    const qreal iconSide = 0.52 * circle.width();
+    ManualIcon::paint(
+        painter, glyph,
+        QRectF(circle.center() - QPointF(iconSide / 2, iconSide / 2), QSizeF(iconSide, iconSide)),
+        color);
+}
+
 void ManualRoundButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // A disabled button fades, so it does not look as if it would answer.
     painter.setOpacity(pressedOpacity() * (isEnabled() ? 1.0 : 0.5));
-    const QColor color = designColor(m_color, palette());
     const qreal side = std::min(width(), height());
     const QRectF circle(QRectF(rect()).center() - QPointF(side / 2, side / 2), QSizeF(side, side));
-    QPainterPath shape;
-    shape.addEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
-    paintTint(painter, shape, color, hoverLook(tintSpec(m_color, 0.11), hoverAmount()));
-    if (hasFocus()) {
-        // Reached with Tab: a ring inside the circle.
-        painter.setPen(QPen(designColor(DesignColor::accentText, palette()), 2));
-        painter.drawEllipse(circle.adjusted(1.5, 1.5, -1.5, -1.5));
-    }
-    const qreal iconSide = 0.52 * side;
-    ManualIcon::paint(
-        painter, m_glyph,
-        QRectF(circle.center() - QPointF(iconSide / 2, iconSide / 2), QSizeF(iconSide, iconSide)),
-        color);
+    paintRoundGlyph(painter, circle, m_glyph, m_color, palette(), hoverAmount(), hasFocus());
 }
 
 ManualActionButton::ManualActionButton(ManualGlyph glyph, DesignColor color, QString label,

@@ -4,6 +4,10 @@
 #include "ui/design/DesignColor.h"
 #include "ui/design/ManualGlyph.h"
 
+class QPainter;
+class QPalette;
+class QRectF;
+
 namespace vistrel {
 
 // A circular icon button: the glyph at 0.52 of the button's size on a tinted circle whose
@@ -31,6 +35,11 @@ private:
     QString m_label;
     int m_size;
 };
+
+// What a ManualRoundButton draws in `circle`: the tint under `hover` (0 at rest), the focus
+// ring when `focused`, and the glyph. Rows that paint such a button share it.
+void paintRoundGlyph(QPainter& painter, const QRectF& circle, ManualGlyph glyph, DesignColor tint,
+                     const QPalette& palette, double hover = 0, bool focused = false);
 
 // A toolbar button: the glyph (18.2 points) and, when asked, its label in the caption font,
 // on a tinted rounded rectangle (fill 0.09, outline 0.15, doubled under the pointer). At least

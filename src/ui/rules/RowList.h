@@ -48,7 +48,7 @@ private:
 class RowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    enum class Part { toggle, options, remove, open };
+    enum class Part { toggle, options, remove, open, rename, exportFile };
 
     explicit RowDelegate(QListView* view);
 

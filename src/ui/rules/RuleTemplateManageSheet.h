@@ -6,24 +6,29 @@
 #include <QPointer>
 #include <QUuid>
 
-#include <map>
 #include <optional>
 
-class QLineEdit;
+class QMenu;
+class QModelIndex;
 class QPushButton;
-class QScrollArea;
-class QVBoxLayout;
 
 namespace vistrel {
 
 class KeyLabel;
+class RowList;
+class RuleTemplateListModel;
+class RuleTemplateNameEditor;
+class RuleTemplateRowDelegate;
 class RuleTemplatesViewModel;
 
 // "Modèles de règles": the saved templates, each renamed in place, exported to a rule file or
-// deleted after a question. Nothing here changes a profile. One row at a time is in rename
-// mode; Return in its field commits the rename once (and never presses "Terminé"), and
-// neither Return nor the check button commits a name the templates' rule refuses. The rows
-// follow the saved list as it changes; the sheet closes once the last template is deleted.
+// deleted after a question. Nothing here changes a profile. The list is a RuleTemplateListModel
+// that follows the saved templates by rows; one row at a time is in rename mode (a persistent
+// editor). Return in its field commits the rename once (and never presses "Terminé"), and
+// neither Return nor the check button commits a name the templates' rule refuses. Every row's
+// actions answer keys on the list: Return or F2 renames, Delete asks to delete, Menu or
+// Shift+F10 opens the row's options (rename, export, delete). The sheet closes once the last
+// template is deleted.
 class RuleTemplateManageSheet final : public DeploymentSheet {
     Q_OBJECT
 public:
@@ -32,26 +37,20 @@ public:
     RuleTemplateManageSheet(RuleTemplatesViewModel& viewModel, QWidget* parent);
     ~RuleTemplateManageSheet() override;
 
-    struct Row {
-        QWidget* frame = nullptr;
-        QWidget* name = nullptr; // the name shown, cut in the middle
-        QLineEdit* field = nullptr;
-        KeyLabel* message = nullptr;
-        KeyLabel* counts = nullptr;
-        QPushButton* pencil = nullptr;
-        QAbstractButton* check = nullptr;
-        QPushButton* exportButton = nullptr;
-        QAbstractButton* remove = nullptr;
-    };
-    const Row* row(const QUuid& id) const;
-    int rowCount() const { return int(m_rows.size()); }
-    std::optional<QUuid> renaming() const { return m_renaming; }
+    RowList* list() const { return m_list; }
+    RuleTemplateListModel* templates() const { return m_templates; }
+    RuleTemplateRowDelegate* delegate() const { return m_delegate; }
+    // The open rename editor, and the template it renames.
+    RuleTemplateNameEditor* nameEditor() const;
+    std::optional<QUuid> renaming() const;
     RuleAlert* deletionAlert() const { return m_alert; }
+    QMenu* options() const { return m_options; }
     QPushButton* doneButton() const { return m_done; }
 
     void startRename(const QUuid& id);
     void commitRename();
     void askDeletion(const QUuid& id);
+    void exportTemplate(const QUuid& id);
 
 protected:
     void cancelled() override {}
@@ -59,23 +58,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Row makeRow(const QUuid& id);
     void follow();
     void fitList();
-    void refreshRow(const QUuid& id, Row& row);
-    void exportTemplate(const QUuid& id);
+    void endRename();
+    void openOptions(const QModelIndex& index);
+    static QUuid idOf(const QModelIndex& index);
 
     RuleTemplatesViewModel& m_viewModel;
-    std::optional<QUuid> m_renaming;
+    RuleTemplateListModel* m_templates;
+    RuleTemplateRowDelegate* m_delegate;
     std::optional<QUuid> m_pendingDeletion;
-    std::map<QUuid, Row> m_rows;
     KeyLabel* m_title;
-    QScrollArea* m_scroll;
-    QWidget* m_listContent;
-    QVBoxLayout* m_list;
+    RowList* m_list;
     KeyLabel* m_note;
     QPushButton* m_done;
     QPointer<RuleAlert> m_alert;
+    QPointer<QMenu> m_options;
 };
 
 } // namespace vistrel

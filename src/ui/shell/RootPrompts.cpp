@@ -14,6 +14,7 @@
 #include "ui/shell/PlaceholderPage.h"
 #include "ui/support/FeedbackSheet.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -110,7 +111,17 @@ QDialog* RootPrompts::sheet(const QString& name) const {
 }
 
 QMessageBox* RootPrompts::makeAlert(const QString& title, const QString& message) {
-    auto* box = new QMessageBox(m_host->window());
+    QWidget* window = m_host->window();
+    // What the alert opens over: the sheet open on the window, else the window.
+    QPointer<QWidget> under = window;
+    for (QWidget* owner = QApplication::activeModalWidget(); owner != nullptr;
+         owner = owner->parentWidget()) {
+        if (owner == window) {
+            under = QApplication::activeModalWidget();
+            break;
+        }
+    }
+    auto* box = new QMessageBox(window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->setWindowTitle(QStringLiteral("Vistrel"));
@@ -118,6 +129,14 @@ QMessageBox* RootPrompts::makeAlert(const QString& title, const QString& message
     box->setTextFormat(Qt::PlainText);
     box->setText(title);
     box->setInformativeText(message);
+    // Once the user closes it, what it opened over takes the keys again: a platform that does
+    // not pass a blocked window's focus on to its sheet would leave no window active, and the
+    // sheet deaf to the keyboard. An alert the model withdraws is disconnected first, so it
+    // never takes the focus from another program.
+    connect(box, &QDialog::finished, this, [under] {
+        if (under && under->isVisible())
+            under->activateWindow();
+    });
     return box;
 }
 

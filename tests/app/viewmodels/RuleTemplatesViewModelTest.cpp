@@ -1,9 +1,11 @@
 // The rule templates' menu, apply sheet, banner and sheet identities without their widgets,
-// and the apply preview as an item model that follows the profile and the mode by rows.
+// the apply preview as an item model that follows the profile and the mode by rows, and the
+// manage sheet's list, which follows the saved templates by rows.
 #include "app/viewmodels/RuleTemplatesViewModel.h"
 
 #include "app/RulesTestFixture.h"
 #include "app/viewmodels/RuleApplicationModel.h"
+#include "app/viewmodels/RuleTemplateListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -234,6 +236,98 @@ TEST(RuleApplicationModelTest, FollowsTicksModeAndProfileByRows) {
     EXPECT_FALSE(lines.index(0).flags() & Qt::ItemIsEnabled);
     EXPECT_EQ(lines.index(0).data(RuleApplicationModel::statusTextRole).toString(),
               QStringLiteral("déjà protégé"));
+    EXPECT_EQ(resets.count(), 0);
+}
+
+RuleTemplate savedTemplate(int number, const QString& name) {
+    return RuleTemplate::make(
+        QUuid::fromString(QStringLiteral("{6f1c2a3e-0000-4000-8000-0000000000%1}")
+                              .arg(number, 2, 10, QLatin1Char('0'))),
+        name, {customRule(QStringLiteral("custom.cfg"), QStringLiteral("wp-config.php"))}, {},
+        Date{790000000});
+}
+
+TEST(RuleTemplateListModelTest, FollowsTheSavedTemplatesByRowsAndRenamesOnlyWhatTheModelTakes) {
+    RulesModel r;
+    AppModelTestAccess access(*r.model);
+    const RuleTemplate a = savedTemplate(1, QStringLiteral("A")), b = savedTemplate(2, "B"),
+                       c = savedTemplate(3, "C"), d = savedTemplate(4, "D"),
+                       e = savedTemplate(5, "E");
+    RuleTemplate renamed = c;
+    renamed.name = QStringLiteral("C renommé");
+    access.setRuleTemplates({a, b});
+    VM viewModel(*r.model);
+    RuleTemplateListModel list(viewModel);
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy moved(&list, &QAbstractItemModel::rowsMoved);
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    const auto rows = [](const QSignalSpy& spy) {
+        int total = 0;
+        for (const QList<QVariant>& call : spy)
+            total += call[2].toInt() - call[1].toInt() + 1;
+        return total;
+    };
+
+    const struct {
+        const char* what;
+        std::vector<RuleTemplate> saved;
+        int inserted, removed, moved, changed;
+    } steps[] = {
+        {"one added between", {a, c, b}, 1, 0, 0, 0},
+        {"one renamed", {a, renamed, b}, 0, 0, 0, 1},
+        {"reordered", {b, a, renamed}, 0, 0, 1, 0},
+        {"two removed apart", {a}, 0, 2, 0, 0},
+        {"none left", {}, 0, 1, 0, 0},
+        {"another list", {d, e}, 2, 0, 0, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (QSignalSpy* spy : {&inserted, &removed, &moved, &changed})
+            spy->clear();
+        access.setRuleTemplates(step.saved);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(list.rowCount(), int(step.saved.size()));
+        for (std::size_t row = 0; row < step.saved.size(); ++row) {
+            EXPECT_EQ(list.index(int(row)).data().toString(), step.saved[row].name);
+            EXPECT_EQ(list.index(int(row)).data(RuleTemplateListModel::idRole).toUuid(),
+                      step.saved[row].id);
+            EXPECT_EQ(list.indexOf(step.saved[row].id).row(), int(row));
+        }
+        EXPECT_EQ(rows(inserted), step.inserted);
+        EXPECT_EQ(rows(removed), step.removed);
+        EXPECT_EQ(int(moved.count()), step.moved);
+        EXPECT_EQ(int(changed.count()), step.changed);
+    }
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(list.index(0).data(RuleTemplateListModel::protectionCountRole).toInt(), 1);
+    EXPECT_EQ(list.index(0).data(RuleTemplateListModel::exclusionCountRole).toInt(), 0);
+
+    // A name the templates' rule refuses is not sent; a good one renames the template.
+    const QModelIndex first = list.index(0);
+    ASSERT_TRUE(first.flags() & Qt::ItemIsEditable);
+    for (const QString& refused :
+         {QString(), QStringLiteral("  "), QString(101, u'x'), QStringLiteral("a\tb")}) {
+        EXPECT_FALSE(list.setData(first, refused, Qt::EditRole)) << refused.toStdString();
+    }
+    EXPECT_EQ(r.model->ruleTemplates()[0].name, QStringLiteral("D"));
+    ASSERT_TRUE(list.setData(first, QStringLiteral("D neuf"), Qt::EditRole));
+    EXPECT_EQ(r.model->ruleTemplates()[0].name, QStringLiteral("D neuf"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first.data().toString(), QStringLiteral("D neuf"));
+
+    // While an operation runs, every row says so at once and no rename goes through.
+    changed.clear();
+    access.setPhase(AppPhase::Kind::analyzing);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 0);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 1);
+    EXPECT_FALSE(first.flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(list.setData(first, QStringLiteral("Pendant l’analyse"), Qt::EditRole));
+    EXPECT_EQ(r.model->ruleTemplates()[0].name, QStringLiteral("D neuf"));
     EXPECT_EQ(resets.count(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/rules/RuleRemovalSheet.h"
 #include "ui/rules/RuleTemplateApplySheet.h"
 #include "ui/rules/RuleTemplateManageSheet.h"
+#include "ui/rules/RuleTemplateRowDelegate.h"
 #include "ui/rules/RuleTemplateSaveSheet.h"
 
 #include <QCheckBox>
@@ -52,17 +53,19 @@ protected:
         for (const QImage& image : testing::pictureStandardVariants(shown, state))
             EXPECT_GT(testing::distinctColours(image), 20) << state.toStdString() << " looks blank";
     }
+    // `over` is the window the opened part words itself in: the page's, or an open sheet's.
     void pictureOpened(const QString& state, const std::function<QWidget*()>& open,
-                       const std::function<void(QWidget*)>& close) {
+                       const std::function<void(QWidget*)>& close, QWidget* over = nullptr) {
+        QWidget& target = over ? *over : *window;
         for (const testing::PictureVariant& variant : testing::standardVariants()) {
-            testing::applyVariant(*window, variant);
+            testing::applyVariant(target, variant);
             QWidget* shown = open();
             ASSERT_TRUE(shown) << state.toStdString();
             testing::pictureState(*shown, state, variant);
             close(shown);
             settle();
         }
-        testing::applyVariant(*window, testing::standardVariants().front());
+        testing::applyVariant(target, testing::standardVariants().front());
     }
     void pictureMenu(RuleTemplatesMenu* menu, const QString& state) {
         pictureOpened(
@@ -138,7 +141,7 @@ TEST_F(RuleTemplatesScreensTest, ApplySheet) {
             sheet->confirm();
             return sheet->replacementAlert();
         },
-        [](QWidget* alert) { static_cast<QDialog*>(alert)->reject(); });
+        [](QWidget* alert) { static_cast<QDialog*>(alert)->reject(); }, sheet);
     sheet->reject();
     settle();
 
@@ -215,7 +218,8 @@ TEST_F(RuleTemplatesScreensTest, SaveAndManageSheets) {
     picture(*manage, QStringLiteral("manage-long-name"));
     manage->startRename(second.id);
     picture(*manage, QStringLiteral("manage-rename"));
-    manage->row(second.id)->field->clear();
+    ASSERT_TRUE(manage->nameEditor());
+    manage->nameEditor()->field()->clear();
     picture(*manage, QStringLiteral("manage-rename-message"));
     manage->commitRename();
     pictureOpened(
@@ -224,7 +228,15 @@ TEST_F(RuleTemplatesScreensTest, SaveAndManageSheets) {
             manage->askDeletion(siteTemplate().id);
             return manage->deletionAlert();
         },
-        [](QWidget* alert) { static_cast<QDialog*>(alert)->reject(); });
+        [](QWidget* alert) { static_cast<QDialog*>(alert)->reject(); }, manage);
+    // A row's options, as Menu or Shift+F10 opens them.
+    pictureOpened(
+        QStringLiteral("manage-options"),
+        [&]() -> QWidget* {
+            keyOnRow(manage->list(), 0, Qt::Key_Menu);
+            return manage->options();
+        },
+        [](QWidget* options) { options->close(); }, manage);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The rule templates as a person drives them, on the real model over real files: the
 // "Règles" menu and its import and export, the apply sheet in both modes, the removal sheet
-// with and without its export, the save and manage sheets, the change banner and the marks.
+// with and without its export, the save sheet, the change banner and the marks (the manage
+// sheet has RuleTemplateManageSheetTest.cpp).
 #include "app/RuleFileAccess.h"
 #include "app/viewmodels/ProtectionRulesModel.h"
 #include "app/viewmodels/RuleApplicationModel.h"
@@ -13,7 +14,6 @@
 #include "ui/rules/RulePagesFixture.h"
 #include "ui/rules/RuleRemovalSheet.h"
 #include "ui/rules/RuleTemplateApplySheet.h"
-#include "ui/rules/RuleTemplateManageSheet.h"
 #include "ui/rules/RuleTemplateSaveSheet.h"
 
 #include <QCheckBox>
@@ -345,56 +345,6 @@ TEST_F(RuleTemplatesViewTest, SavingChecksTheNameAsTheModelDoes) {
     EXPECT_EQ(menu->sheet(), nullptr);
     EXPECT_EQ(RuleTemplateFile::fileName(model->ruleTemplates().front()),
               QStringLiteral("..-..-etc-passwd.vistrelrules"));
-}
-
-TEST_F(RuleTemplatesViewTest, ManagingRenamesByReturnOrCheckAndClosesAfterTheLastDeletion) {
-    RuleTemplate first = sample();
-    first.name = QStringLiteral("Premier");
-    RuleTemplate second = sample();
-    second.id = QUuid::createUuid();
-    second.name = QStringLiteral("Second");
-    access().setRuleTemplates({first, second});
-    RuleTemplatesMenu* menu = openProtections();
-    menu->present(Sheet{Sheet::Kind::manage, {}, false});
-    auto* sheet = shown<RuleTemplateManageSheet>(menu);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_EQ(sheet->rowCount(), 2);
-
-    click(sheet->row(first.id)->pencil);
-    QLineEdit* field = sheet->row(first.id)->field;
-    ASSERT_TRUE(field->isVisible());
-    field->setText(QStringLiteral(" \t "));
-    settle();
-    EXPECT_FALSE(sheet->row(first.id)->check->isEnabled());
-    QTest::keyClick(field, Qt::Key_Return);
-    settle();
-    // Ignored while invalid: still renaming, "Terminé" not pressed.
-    EXPECT_EQ(sheet->renaming(), first.id);
-    EXPECT_EQ(menu->sheet(), sheet);
-    field->setText(QStringLiteral("Renommé"));
-    QTest::keyClick(field, Qt::Key_Return);
-    settle();
-    EXPECT_EQ(model->ruleTemplates()[0].name, QStringLiteral("Renommé"));
-    EXPECT_FALSE(sheet->renaming());
-    EXPECT_EQ(menu->sheet(), sheet);
-
-    click(sheet->row(second.id)->pencil);
-    sheet->row(second.id)->field->setText(QStringLiteral("Deuxième"));
-    settle();
-    click(static_cast<QAbstractButton*>(sheet->row(second.id)->check));
-    EXPECT_EQ(model->ruleTemplates()[1].name, QStringLiteral("Deuxième"));
-
-    click(static_cast<QAbstractButton*>(sheet->row(first.id)->remove));
-    ASSERT_NE(sheet->deletionAlert(), nullptr);
-    EXPECT_EQ(sheet->deletionAlert()->windowTitle(),
-              QStringLiteral("Supprimer le modèle « Renommé » ?"));
-    click(sheet->deletionAlert()->confirmButton());
-    EXPECT_EQ(model->ruleTemplates().size(), 1u);
-    EXPECT_EQ(menu->sheet(), sheet);
-    click(static_cast<QAbstractButton*>(sheet->row(second.id)->remove));
-    click(sheet->deletionAlert()->confirmButton());
-    EXPECT_TRUE(model->ruleTemplates().empty());
-    EXPECT_EQ(menu->sheet(), nullptr);
 }
 
 TEST_F(RuleTemplatesViewTest, TheBannerAndMarksLastUntilHiddenAnalysedOrAnotherProfile) {
