@@ -324,6 +324,8 @@ protected:
     QPoint manualRowCentre(ManualPaneSide side, const QString& path);
     // A click on the row's name, which makes it the selection.
     void clickManualRow(ManualPaneSide side, const QString& path);
+    // Ctrl+`key` on the server pane's row of `path`: the deletion's sheet, or none.
+    QDialog* askToDelete(const QString& path, Qt::Key key);
     // The screen's sheet `name` once it is on screen, or none after the bound.
     QDialog* waitForManualSheet(const QString& name);
 

@@ -3,16 +3,19 @@
 // through the screen's sheets, and the deletion of a file the protection rule covers refused.
 // Each action is checked on the served folder itself.
 #include "app/viewmodels/ManualFileTableModel.h"
+#include "app/viewmodels/ManualQueueModel.h"
 #include "journey/FirstDayJourney.h"
 #include "support/PointerDrag.h"
 #include "ui/design/BusyIndicator.h"
 #include "ui/manual/ManualDeploymentView.h"
 #include "ui/manual/ManualFileTable.h"
 #include "ui/manual/ManualPane.h"
+#include "ui/manual/ManualQueuePanel.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QGraphicsOpacityEffect>
+#include <QListView>
 #include <QMenu>
 #include <QProcess>
 #include <QVariantAnimation>
@@ -76,6 +79,12 @@ void FirstDayJourney::clickManualRow(Side side, const QString& path) {
     ASSERT_EQ(table.selectedPaths(), QStringList{path});
 }
 
+QDialog* FirstDayJourney::askToDelete(const QString& path, Qt::Key key) {
+    clickManualRow(Side::remote, path);
+    QTest::keyClick(manualTable(Side::remote), key, Qt::ControlModifier);
+    return waitForManualSheet(QStringLiteral("manualDeletionConfirmation"));
+}
+
 QDialog* FirstDayJourney::waitForManualSheet(const QString& name) {
     QDialog* sheet = nullptr;
     EXPECT_TRUE(QTest::qWaitFor(
@@ -130,7 +139,7 @@ void FirstDayJourney::deployByHand() {
     QWidget* send = confirmation->findChild<QWidget*>(QStringLiteral("confirm"));
     ASSERT_NE(send, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return send->isEnabled() && send->isVisible(); }, bound));
-    picture("09", "upload-asked");
+    testing::pictureStandardVariants(*confirmation, QStringLiteral("09-upload-asked"));
     ASSERT_TRUE(testing::tabWithinSheet(*confirmation, send));
     QTest::keyClick(send, Qt::Key_Space);
     waitForManualRow(Side::remote, uploaded);
@@ -161,21 +170,19 @@ void FirstDayJourney::deployByHand() {
     auto* name = renaming->findChild<QLineEdit*>(QStringLiteral("name"));
     ASSERT_NE(name, nullptr);
     type(name, QStringLiteral("bienvenue.html"));
-    picture("09", "rename");
+    testing::pictureStandardVariants(*renaming, QStringLiteral("09-rename"));
     QTest::keyClick(name, Qt::Key_Return);
     waitForManualRow(Side::remote, renamed);
     EXPECT_EQ(served->content(renamed), bytes);
     EXPECT_EQ(served->content(uploaded), "<missing>");
 
     // Deleted with Ctrl+Backspace and the sheet's "Supprimer".
-    clickManualRow(Side::remote, renamed);
-    QTest::keyClick(remote, Qt::Key_Backspace, Qt::ControlModifier);
-    QDialog* deletion = waitForManualSheet(QStringLiteral("manualDeletionConfirmation"));
+    QDialog* deletion = askToDelete(renamed, Qt::Key_Backspace);
     ASSERT_NE(deletion, nullptr);
     auto* remove = deletion->findChild<QAbstractButton*>(QStringLiteral("delete"));
     ASSERT_NE(remove, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return remove->isEnabled(); }, bound));
-    picture("09", "delete-asked");
+    testing::pictureStandardVariants(*deletion, QStringLiteral("09-delete-asked"));
     click(remove);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -193,22 +200,27 @@ void FirstDayJourney::deployByHand() {
     clickManualRow(Side::remote, guarded);
     QTest::keyClick(remote, Qt::Key_Return);
     waitForManualRow(Side::remote, guardedFile);
-    clickManualRow(Side::remote, guardedFile);
-    QTest::keyClick(remote, Qt::Key_Delete, Qt::ControlModifier);
-    QDialog* refusal = waitForManualSheet(QStringLiteral("manualDeletionConfirmation"));
+    QDialog* refusal = askToDelete(guardedFile, Qt::Key_Delete);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->findChild<QAbstractButton*>(QStringLiteral("delete")), nullptr)
         << "no plain deletion of a protected file";
     auto* keep = refusal->findChild<QAbstractButton*>(QStringLiteral("deleteExceptProtected"));
     ASSERT_NE(keep, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return keep->isEnabled(); }, bound));
-    picture("09", "protected-delete-asked");
+    testing::pictureStandardVariants(*refusal, QStringLiteral("09-protected-delete-asked"));
     click(keep);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return manual().sheet(QStringLiteral("manualDeletionConfirmation")) == nullptr; },
         bound));
     waitForManualRow(Side::remote, guardedFile);
     EXPECT_EQ(served->content(guardedFile), guardedBytes) << "the protected file stays";
+    // The queue says why, on the refused file's row.
+    auto* queue = qobject_cast<ManualQueueModel*>(manual().queuePanel()->list()->model());
+    ASSERT_NE(queue, nullptr);
+    ASSERT_GE(queue->rowCount(), 1);
+    EXPECT_EQ(queue->rowAt(0).path, guardedFile);
+    EXPECT_EQ(manualQueue::statusText(queue->rowAt(0)),
+              QStringLiteral("Protégé par le profil · ignoré"));
     picture("09", "protected-kept");
 
     // Back to the top of both panes with Ctrl+Up.
