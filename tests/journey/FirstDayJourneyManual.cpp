@@ -65,11 +65,9 @@ void FirstDayJourney::waitForManualRow(Side side, const QString& path) {
 
 QPoint FirstDayJourney::manualRowCentre(Side side, const QString& path) {
     ManualFileTable& table = *manualTable(side);
-    const int row = path == QStringLiteral("..") ? 0 : table.tableModel().rowOf(path);
-    return table
-        .visualRect(
-            table.model()->index(row, table.tableModel().sectionOf(manualTable::Column::name)))
-        .center();
+    // On the name: the server pane's first column is the lock, which a click toggles.
+    const int column = table.tableModel().sectionOf(manualTable::Column::name);
+    return table.visualRect(table.model()->index(table.tableModel().rowOf(path), column)).center();
 }
 
 void FirstDayJourney::clickManualRow(Side side, const QString& path) {
