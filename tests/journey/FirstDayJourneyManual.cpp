@@ -207,18 +207,19 @@ void FirstDayJourney::deployByHand() {
     ASSERT_TRUE(QTest::qWaitFor([&] { return keep->isEnabled(); }, bound));
     testing::pictureStandardVariants(*refusal, QStringLiteral("09-protected-delete-asked"));
     click(keep);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return manual().sheet(QStringLiteral("manualDeletionConfirmation")) == nullptr; },
-        bound));
-    waitForManualRow(Side::remote, guardedFile);
-    EXPECT_EQ(served->content(guardedFile), guardedBytes) << "the protected file stays";
-    // The queue says why, on the refused file's row.
+    // Done once the queue's last finished row is the refused file's, which says why.
     auto* queue = qobject_cast<ManualQueueModel*>(manual().queuePanel()->list()->model());
     ASSERT_NE(queue, nullptr);
-    ASSERT_GE(queue->rowCount(), 1);
-    EXPECT_EQ(queue->rowAt(0).path, guardedFile);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return queue->rowCount() >= 1 && queue->rowAt(0).path == guardedFile &&
+                   queue->rowAt(0).state == ManualTransferRow::State::skipped;
+        },
+        bound));
     EXPECT_EQ(manualQueue::statusText(queue->rowAt(0)),
               QStringLiteral("Protégé par le profil · ignoré"));
+    waitForManualRow(Side::remote, guardedFile);
+    EXPECT_EQ(served->content(guardedFile), guardedBytes) << "the protected file stays";
     picture("09", "protected-kept");
 
     // Back to the top of both panes with Ctrl+Up.

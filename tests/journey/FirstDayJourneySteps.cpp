@@ -235,7 +235,11 @@ void FirstDayJourney::archiveResetAndImport() {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (unlock = qobject_cast<ArchiveUnlockSheet*>(archives->sheet())) != nullptr; },
         bound));
+    // The sheet may come while the model still ends the reading that asked for the password;
+    // it takes the password once that is over.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unlock->passwordField()->isEnabled(); }, bound));
     type(unlock->passwordField(), archivePassword);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unlock->unlockButton()->isEnabled(); }, bound));
     click(unlock->unlockButton());
     ArchiveImportPreview* preview = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
