@@ -9,6 +9,7 @@
 #include "app/HeldTransport.h"
 #include "app/viewmodels/PlanListRoles.h"
 #include "journey/ServerRelay.h"
+#include "model/ManualTransferRecords.h"
 #include "support/ScreenPictures.h"
 #include "support/WaitFor.h"
 #include "support/WidgetDriving.h"
@@ -54,6 +55,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -64,6 +66,11 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace vistrel {
+class ManualDeploymentView;
+class ManualFileTable;
+} // namespace vistrel
 
 namespace vistrel::journey {
 
@@ -305,6 +312,22 @@ protected:
         picture(step, "deployed");
         return leftOut;
     }
+
+    // The manual deployment (FirstDayJourneyManual.cpp): the panes browsed, a file dragged
+    // onto the server's pane, renamed, deleted, and a protected folder's deletion refused.
+    void deployByHand();
+    ManualDeploymentView& manual();
+    ManualFileTable* manualTable(ManualPaneSide side);
+    // Whether the pane lists `path` and takes clicks: its listing landed, its rows derived.
+    bool manualPaneShows(ManualPaneSide side, const QString& path);
+    void waitForManualRow(ManualPaneSide side, const QString& path);
+    QPoint manualRowCentre(ManualPaneSide side, const QString& path);
+    // A click on the row's name, which makes it the selection.
+    void clickManualRow(ManualPaneSide side, const QString& path);
+    // Ctrl+`key` on the server pane's row of `path`: the deletion's sheet, or none.
+    QDialog* askToDelete(const QString& path, Qt::Key key);
+    // The screen's sheet `name` once it is on screen, or none after the bound.
+    QDialog* waitForManualSheet(const QString& name);
 
     // The steps of FirstDayJourneySteps.cpp, in the journey's order.
     // A protection rule added in the rules page keeps a changed file off the next deployment.

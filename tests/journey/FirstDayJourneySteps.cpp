@@ -149,7 +149,7 @@ void FirstDayJourney::followTheSettings() {
               localizedText(QStringLiteral("Réglages"), AppLanguage::italian));
     EXPECT_EQ(general.themePicker()->currentText(),
               localizedText(QStringLiteral("Sombre"), AppLanguage::italian));
-    picture("11", "dark-italian");
+    picture("12", "dark-italian");
 
     // Back to French and the light look, which the later steps read.
     pick(general.languagePicker(), nativeName(AppLanguage::french));
@@ -179,7 +179,7 @@ void FirstDayJourney::archiveResetAndImport() {
     ASSERT_NE(password, nullptr);
     type(password->passwordField(), archivePassword);
     type(password->confirmationField(), archivePassword);
-    testing::pictureStandardVariants(*password, QStringLiteral("12-archive-password"));
+    testing::pictureStandardVariants(*password, QStringLiteral("13-archive-password"));
     click(password->confirmButton());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return archives->sheet() == nullptr && model->archiveEncryptionEnabled(); }, bound));
@@ -203,14 +203,14 @@ void FirstDayJourney::archiveResetAndImport() {
         EXPECT_EQ(profile.sourceBookmark, std::nullopt) << profile.name.toStdString();
         EXPECT_EQ(profile.pinnedHostKeyFingerprint, std::nullopt) << profile.name.toStdString();
     }
-    picture("12", "exported");
+    picture("13", "exported");
 
     // The reset, once the word is typed: no profile, and no password left in the keyring.
     click(settings->dataPage()->resetButton());
     auto* reset = qobject_cast<ConfigurationResetSheet*>(settings->resetSheet());
     ASSERT_NE(reset, nullptr);
     type(reset->wordField(), QStringLiteral("EFFACER"));
-    testing::pictureStandardVariants(*reset, QStringLiteral("12-reset"));
+    testing::pictureStandardVariants(*reset, QStringLiteral("13-reset"));
     click(reset->eraseButton());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !model->isResettingConfiguration() && model->profiles().empty(); }, bound));
@@ -235,7 +235,11 @@ void FirstDayJourney::archiveResetAndImport() {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (unlock = qobject_cast<ArchiveUnlockSheet*>(archives->sheet())) != nullptr; },
         bound));
+    // The sheet may come while the model still ends the reading that asked for the password;
+    // it takes the password once that is over.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unlock->passwordField()->isEnabled(); }, bound));
     type(unlock->passwordField(), archivePassword);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unlock->unlockButton()->isEnabled(); }, bound));
     click(unlock->unlockButton());
     ArchiveImportPreview* preview = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -243,14 +247,14 @@ void FirstDayJourney::archiveResetAndImport() {
             return (preview = qobject_cast<ArchiveImportPreview*>(archives->sheet())) != nullptr;
         },
         bound));
-    testing::pictureStandardVariants(*preview, QStringLiteral("12-import-preview"));
+    testing::pictureStandardVariants(*preview, QStringLiteral("13-import-preview"));
     click(preview->importButton());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return model->profiles().size() == 2 && !model->archiveOperationInProgress(); },
         bound));
     // Pictured once the imported library is saved and the page answers again.
     ASSERT_TRUE(QTest::qWaitFor([&] { return archives->exportButton()->isEnabled(); }, bound));
-    picture("12", "imported");
+    picture("13", "imported");
 
     // Both back by name and server settings; no folder, pin or password came with them.
     for (const SyncProfile& earlier : before) {
@@ -282,7 +286,7 @@ void FirstDayJourney::archiveResetAndImport() {
     waitUntilTrusted();
     testing::writeBytes(source() + u'/' + site[7], "changed after the import");
     openSection(QStringLiteral("Auto-déploiement"));
-    analyseAndTransfer(false, "12");
+    analyseAndTransfer(false, "13");
     EXPECT_EQ(served->content(site[7]), "changed after the import");
     const QString account = model->profile().credentialAccount();
     EXPECT_TRUE(QTest::qWaitFor(
@@ -323,7 +327,7 @@ void FirstDayJourney::stopTheServerDuringATransfer() {
     gates->events.close();
     click(deployment.actionBar()->transferButton());
     ASSERT_TRUE(QTest::qWaitFor([&] { return gates->succeededReported >= 1; }, bound));
-    picture("13", "transfer-held");
+    picture("14", "transfer-held");
     relay->stop();
     gates->succeededBeforeHold = -1;
     gates->events.open();
@@ -338,7 +342,7 @@ void FirstDayJourney::stopTheServerDuringATransfer() {
     EXPECT_GE(before, 1) << "the files done before the server went stay done";
     EXPECT_LT(before, changed.size());
     EXPECT_EQ(temporaryNames(served->tree()), QStringList());
-    picture("13", "partial-failure");
+    picture("14", "partial-failure");
 
     // The server back: the retry carries the rest, and no temporary upload stays behind.
     relay->start();
@@ -347,7 +351,7 @@ void FirstDayJourney::stopTheServerDuringATransfer() {
         << model->statusDetail().toStdString();
     EXPECT_EQ(done(), changed.size());
     EXPECT_EQ(temporaryNames(served->tree()), QStringList());
-    picture("13", "retried");
+    picture("14", "retried");
 }
 
 } // namespace vistrel::journey

@@ -5,7 +5,9 @@
 // program has started: the welcome tour, a new SFTP profile typed in the profile pages, its
 // server's key trusted, a site analysed and published with one file left out, a file changed on
 // the server kept through the conflict card, the history, a protection rule that keeps a file
-// off the next deployment, then a second profile for explicit FTPS, first with a wrong
+// off the next deployment, the manual deployment (both panes browsed, a file dragged onto the
+// server's pane with the real pointer, renamed, deleted, and the deletion of a file under the
+// rule refused), then a second profile for explicit FTPS, first with a wrong
 // password, deployed the same way, the dark look and Italian in the settings, an encrypted
 // archive exported, the configuration reset and the archive imported (folders, host key and
 // passwords given again, then a deployment), the server stopped during a held transfer and the
@@ -94,6 +96,7 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
     picture("07", "history");
 
     protectWithARule();
+    deployByHand();
 
     // A second profile, for explicit FTPS on ProFTPD, its certificate checked against the
     // test authority, deployed the same way.
@@ -107,7 +110,7 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
     testing::writeSite(secondSite);
     setUpProfile({QStringLiteral("FTPS - TLS explicite"), ftp.explicitPort, ftp.user,
                   QStringLiteral("not-the-password"), ftpServed->profile().remoteRoot},
-                 secondSite, "09");
+                 secondSite, "10");
 
     // A wrong password: the server's refusal in the window, and nothing published.
     auto* connection = page<ProfileView>().findChild<ConnectionView*>();
@@ -117,13 +120,13 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
         << model->statusDetail().toStdString();
     EXPECT_NE(model->connectionState().kind(), ConnectionState::Kind::trusted);
     EXPECT_TRUE(testing::filesUnder(ftpServed->served()).isEmpty());
-    picture("09", "wrong-password");
+    picture("10", "wrong-password");
     type(connection->passwordField(), ftp.password);
     click(connection->testButton());
     waitUntilTrusted();
     EXPECT_FALSE(connection->errorCard()->isVisible());
     openSection(QStringLiteral("Auto-déploiement"));
-    analyseAndTransfer(false, "10");
+    analyseAndTransfer(false, "11");
     EXPECT_EQ(testing::filesUnder(ftpServed->served()), testing::filesUnder(secondSite));
 
     followTheSettings();
@@ -155,7 +158,7 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
         bound))
         << "a quit during a transfer is asked first";
     EXPECT_EQ(asked->text(), QStringLiteral("Arrêter et quitter ?"));
-    testing::pictureStandardVariants(*asked, QStringLiteral("14-quit-asked"));
+    testing::pictureStandardVariants(*asked, QStringLiteral("15-quit-asked"));
     click(buttonReading(asked, QStringLiteral("Annuler")));
     EXPECT_EQ(program->quit.state(), QuitFlow::State::running);
     gates->transfer.open();
@@ -175,14 +178,14 @@ TEST_F(FirstDayJourney, FromTheWelcomeTourToDeploymentsOnTwoServersAndTheirHisto
     EXPECT_TRUE(model->errorMessage().has_value()) << "the missing folder is said";
     EXPECT_FALSE(deployment.errorList()->banners().empty());
     EXPECT_EQ(testing::filesUnder(ftpServed->served()), published);
-    picture("15", "source-removed");
+    picture("16", "source-removed");
 
     // The history repeats a pending error in an alert, read and closed.
     openSection(QStringLiteral("Historique"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return page<HistoryPage>().rows().size() >= 4; }, bound));
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->prompts().errorAlert() != nullptr; }, bound));
     EXPECT_EQ(program->prompts().errorAlert()->informativeText(), *model->errorMessage());
-    picture("16", "history");
+    picture("17", "history");
     click(program->prompts().errorAlert()->buttons().value(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->prompts().errorAlert() == nullptr; }, bound));
 

@@ -9,6 +9,7 @@
 #include "ui/design/Symbol.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
+#include "ui/design/WrappedPlainText.h"
 #include "ui/manual/ManualSheet.h"
 #include "ui/manual/ManualSheetParts.h"
 #include "ui/manual/ManualSheets.h"
@@ -246,9 +247,10 @@ public:
                            "ci-dessous."),
             AppFont::callout(), DesignColor::secondaryLabel));
         if (!m_request.preserveRelativePaths) {
-            QLabel* folder = makePlainLabel(QStringLiteral("destinationFolder"), this, true);
+            // Wrapped inside a name too long for a line, as folder names on servers can be.
+            auto* folder = new WrappedPlainText(this);
+            folder->setObjectName(QStringLiteral("destinationFolder"));
             setAppFont(folder, AppFont::caption().withDesign(FontDesign::monospaced));
-            folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
             folder->setText(destinationFolder(m_request, viewModel.state().profile));
             column()->addWidget(folder);
         }

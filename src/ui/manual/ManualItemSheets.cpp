@@ -6,6 +6,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/WidgetLook.h"
+#include "ui/design/WrappedPlainText.h"
 #include "ui/manual/ManualDeploymentView.h"
 #include "ui/manual/ManualSheet.h"
 #include "ui/manual/ManualSheetParts.h"
@@ -42,11 +43,12 @@ QHBoxLayout* roundButtonRow(ManualSheet& sheet, ManualRoundButton* confirm) {
     return row;
 }
 
-QLabel* pathLine(ManualSheet& sheet, const QString& path) {
-    QLabel* line = makePlainLabel(QStringLiteral("path"), &sheet, true);
+// Wrapped inside a name too long for a line, as folder names on servers can be.
+QWidget* pathLine(ManualSheet& sheet, const QString& path) {
+    auto* line = new WrappedPlainText(&sheet);
+    line->setObjectName(QStringLiteral("path"));
     setAppFont(line, AppFont::caption());
     setTextColour(line, designColor(DesignColor::secondaryLabel, sheet.palette()));
-    line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     line->setText(path);
     return line;
 }

@@ -286,13 +286,7 @@ TEST_P(ManualScreenServerLive, SheetsRenameDeleteAndAConfirmedUpload) {
     ASSERT_NE(send, nullptr);
     // Tab passes over a button while it is disabled.
     ASSERT_TRUE(settle([&] { return send->isEnabled() && send->isVisible(); }));
-    // The sheet's own focus chain: without a window manager the X focus can go back to the
-    // main window while the sheet settles, so the keys go to the sheet's focused child.
-    for (int step = 0; step < 20 && confirmation->focusWidget() != send; ++step) {
-        QWidget* focused = confirmation->focusWidget();
-        QTest::keyClick(focused ? focused : confirmation, Qt::Key_Tab);
-    }
-    ASSERT_EQ(confirmation->focusWidget(), send);
+    ASSERT_TRUE(testing::tabWithinSheet(*confirmation, send));
     QTest::keyClick(send, Qt::Key_Space);
     ASSERT_TRUE(settle([&] {
         return served->content(QStringLiteral("index.html")) == "<h1>local</h1>" && idle();

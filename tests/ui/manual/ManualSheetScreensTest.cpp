@@ -5,6 +5,7 @@
 #include "app/viewmodels/ViewModelFactory.h"
 #include "rules/ExclusionRule.h"
 #include "support/Gate.h"
+#include "ui/design/WrappedPlainText.h"
 #include "ui/manual/ManualQueuePanel.h"
 #include "ui/manual/ManualScreenFixture.h"
 #include "ui/manual/RemoteEditingCard.h"
@@ -152,6 +153,35 @@ TEST_F(ManualSheetScreensTest, TransferSheets) {
         many.paths << QStringLiteral("assets/images/photo-%1.jpg").arg(i);
     manual->setPendingTransfer(many);
     pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-many"));
+}
+
+TEST_F(ManualSheetScreensTest, APathWithANameWiderThanTheSheetWrapsInsideTheName) {
+    // One word no line holds, as a server's folder can be named.
+    const QString root = QStringLiteral("/srv/JournalDesDeploiementsDuSitePrincipalEtDeSes"
+                                        "ArchivesDeLaSaisonDeuxMilleVingtSixSansAucuneCoupure");
+    writeSource(QStringLiteral("index.html"));
+    SyncProfile profile = serverProfile();
+    profile.remoteRoot = root;
+    server().addFolder(QStringLiteral("www"));
+    show(profile, 1180, 1300);
+    // Shown whole: the clip check of the pictures, and every line within the text's height.
+    const auto expectWhole = [&](const char* sheet, const char* part, const QString& path) {
+        auto* text = view->sheet(QString::fromLatin1(sheet))
+                         ->findChild<WrappedPlainText*>(QString::fromLatin1(part));
+        ASSERT_TRUE(text) << part;
+        EXPECT_EQ(text->text(), path);
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << part;
+    };
+    ManualTransferRequest upload = request(Side::local, {QStringLiteral("index.html")});
+    upload.preserveRelativePaths = false;
+    manual->setPendingTransfer(upload);
+    pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-long-folder-name"));
+    expectWhole("manualTransferConfirmation", "destinationFolder", root + QStringLiteral("/www"));
+    view->sheet(QStringLiteral("manualTransferConfirmation"))->reject();
+    turn();
+    view->beginRename(QStringLiteral("www"), Side::remote);
+    pictureSheet("manualRename", QStringLiteral("rename-long-folder-name"));
+    expectWhole("manualRename", "path", root);
 }
 
 TEST_F(ManualSheetScreensTest, TransferFromTheFileManagerToALocalTarget) {
