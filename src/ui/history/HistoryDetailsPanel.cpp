@@ -4,10 +4,10 @@
 #include "app/viewmodels/HistoryRules.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/ValueFormatters.h"
+#include "ui/design/WrappedPlainText.h"
 #include "ui/history/HistoryDivider.h"
 #include "ui/history/HistoryFileResultDelegate.h"
 #include "ui/history/RoundedPanel.h"
-#include "ui/history/WrappingPathText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -117,10 +117,11 @@ void HistoryDetailsPanel::addFolder(QVBoxLayout* column, const QString& key, con
     block->setSpacing(4);
     QLabel* title = plainLabel();
     m_colours.add(title, DesignColor::secondaryLabel);
-    auto* shown = new WrappingPathText;
+    auto* shown = new WrappedPlainText;
     shown->setObjectName(QStringLiteral("folderPath"));
     setAppFont(shown, AppFont::caption().withDesign(FontDesign::monospaced));
     shown->setText(path);
+    shown->setAccessibleName(path);
     block->addWidget(title);
     block->addWidget(shown);
     column->addLayout(block);

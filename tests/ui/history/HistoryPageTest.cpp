@@ -11,6 +11,7 @@
 #include "ui/design/Card.h"
 #include "ui/design/DigitLabel.h"
 #include "ui/design/ValueFormatters.h"
+#include "ui/design/WrappedPlainText.h"
 #include "ui/history/ElidedText.h"
 #include "ui/history/HeaderIcon.h"
 #include "ui/history/HistoryButton.h"
@@ -21,7 +22,6 @@
 #include "ui/history/HistoryPagingBar.h"
 #include "ui/history/HistoryRow.h"
 #include "ui/history/SymbolMark.h"
-#include "ui/history/WrappingPathText.h"
 
 #include <QLabel>
 #include <QListView>
@@ -401,7 +401,7 @@ TEST_F(HistoryPageTest, TheRowAndItsDetailsWordTheRecord) {
     EXPECT_TRUE(texts.contains(QStringLiteral("Dossier local cible")));
     EXPECT_EQ(partial->details()->notice()->text(), QStringLiteral("Aucun fichier transféré."));
     // No paths kept, no folder blocks; no file results kept, the older operation's notice.
-    EXPECT_TRUE(row(1)->details()->findChildren<WrappingPathText*>().isEmpty());
+    EXPECT_TRUE(row(1)->details()->findChildren<WrappedPlainText*>().isEmpty());
     EXPECT_EQ(row(2)->details()->notice()->text(),
               QStringLiteral("Le détail par fichier n’est pas disponible pour cette ancienne "
                              "opération."));
@@ -453,7 +453,7 @@ TEST_F(HistoryPageTest, RecordsNoVersionWroteShowAsTheyAreAndNothingIsWritten) {
     EXPECT_TRUE(row(4)->profileText().isEmpty());
 
     toggle(1);
-    auto* path = row(1)->details()->findChild<WrappingPathText*>(QStringLiteral("folderPath"));
+    auto* path = row(1)->details()->findChild<WrappedPlainText*>(QStringLiteral("folderPath"));
     ASSERT_NE(path, nullptr);
     EXPECT_EQ(path->text().size(), 4096);
     EXPECT_GT(path->height(), 10 * path->fontMetrics().height()) << "it wraps";
@@ -464,7 +464,7 @@ TEST_F(HistoryPageTest, RecordsNoVersionWroteShowAsTheyAreAndNothingIsWritten) {
     EXPECT_EQ(list->model()->rowCount(), 2) << "a repeated path is a row of its own";
     EXPECT_EQ(list->height(), 2 * HistoryDetailsPanel::fileRowHeight);
     toggle(4);
-    EXPECT_TRUE(row(4)->details()->findChildren<WrappingPathText*>().isEmpty());
+    EXPECT_TRUE(row(4)->details()->findChildren<WrappedPlainText*>().isEmpty());
     window->grab();
     EXPECT_TRUE(testing::clippedTexts(*window).empty());
     EXPECT_EQ(testing::fileBytes(historyFile()), before);
