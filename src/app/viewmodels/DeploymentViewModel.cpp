@@ -4,8 +4,6 @@
 #include "app/viewmodels/DeploymentPlanViewModel.h"
 #include "app/viewmodels/RemoteConflictsModel.h"
 
-#include <algorithm>
-
 namespace vistrel {
 
 namespace {
@@ -31,14 +29,11 @@ QStringList shownErrorMessages(const AppModel& model) {
 }
 
 qsizetype pendingChangeCount(const AppModel& model, Kind phase) {
-    // Only the phases that show a plan count it: an analysis or a transfer asks many times a
-    // second, and a plan may hold 100,000 changes.
+    // Only the phases that show a plan count it.
     if (phase != Kind::awaitingConfirmation && phase != Kind::transferring &&
         phase != Kind::stopping)
         return 0;
-    const auto& changes = model.changes();
-    return std::count_if(changes.begin(), changes.end(),
-                         [](const SyncChange& change) { return isMutation(change.action); });
+    return model.plan().mutationCount();
 }
 
 } // namespace

@@ -309,7 +309,7 @@ TEST(PlanModelsTest, TheReportKeepsItsDisplayOrderEventByEvent) {
     EXPECT_EQ(layout.size(), 0) << "one event a turn moves its row";
     // The run's end closes what never heard of its outcome, together, in report order.
     AutoDeploymentReport ended = *model.autoDeploymentReport();
-    QSignalSpy closing(&model, &AppModel::autoDeploymentReportRowsClosed);
+    QSignalSpy closing(&model, &AppModel::autoDeploymentReportRowsChanged);
     AppModelTestAccess(model).closeAutoDeploymentReport();
     QCoreApplication::processEvents();
     EXPECT_EQ(closing.size(), 1);
