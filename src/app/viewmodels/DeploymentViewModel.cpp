@@ -57,8 +57,23 @@ DeploymentViewModel::DeploymentViewModel(AppModel& model, QObject* parent)
                     &AppModel::errorMessageChanged, &AppModel::appFilesErrorChanged,
                     &AppModel::connectionErrorMessageChanged);
     // The values that move with every file are paced instead.
-    connect(&model, &AppModel::progressChanged, this, &DeploymentViewModel::progressMoved);
-    connect(&model, &AppModel::analysisProgressChanged, this, &DeploymentViewModel::progressMoved);
+    followProgress(true);
+}
+
+void DeploymentViewModel::followProgress(bool follows) {
+    if (follows == bool(m_progressConnections[0]))
+        return;
+    if (!follows) {
+        for (QMetaObject::Connection& connection : m_progressConnections)
+            disconnect(connection);
+        m_progressConnections = {};
+        return;
+    }
+    m_progressConnections = {
+        connect(&m_model, &AppModel::progressChanged, this, &DeploymentViewModel::progressMoved),
+        connect(&m_model, &AppModel::analysisProgressChanged, this,
+                &DeploymentViewModel::progressMoved),
+    };
 }
 
 DeploymentViewModel::~DeploymentViewModel() = default;
@@ -128,6 +143,7 @@ DeploymentViewModel::State DeploymentViewModel::projectAndPace() {
     // rung are dropped here, outside their own wake-up.
     m_progressPace.reset();
     m_lastProjection = m_clock->now();
+    followProgress(true);
     State state = project(m_model);
     if (!state.elapsedAdvances)
         m_elapsedTick.reset();
@@ -137,6 +153,9 @@ DeploymentViewModel::State DeploymentViewModel::projectAndPace() {
 }
 
 void DeploymentViewModel::progressMoved() {
+    // Until the next projection, which reads the latest values, further moves say nothing
+    // new: a transfer's tens of thousands of events a second then cost no call at all.
+    followProgress(false);
     if (m_binding.isStale() || m_progressPace)
         return;
     const double since = m_clock->now().secondsSince(m_lastProjection);
