@@ -299,6 +299,11 @@ TEST(PlanModelsTest, TheReportKeepsItsDisplayOrderEventByEvent) {
             QCoreApplication::processEvents();
             ASSERT_EQ(shownPaths(paced), expected.mid(90, 30)) << "after event " << step;
         }
+        // A list opened in the middle of the run (a screen shown meanwhile) starts in order.
+        if (step % 400 == 399) {
+            const AutoDeploymentReportModel opened(model);
+            ASSERT_EQ(shownPaths(opened), expected) << "opened after event " << step;
+        }
         // An event moves at most one row and announces it; bytes of a running row, nothing.
         EXPECT_LE(moved.size() - movesBefore, 1);
         if (kind >= 4 && kind < 6 && rowBefore) {
