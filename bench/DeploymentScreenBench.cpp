@@ -8,7 +8,9 @@
 //   deployment_screen_bench [CHANGES [EVENTS [ROUNDS]]]
 //
 // The three replays of the events are taken ROUNDS times (5 unless told), the card opened
-// again for each round, and printed as their medians.
+// again for each round, and printed as their medians, in wall-clock time and in the processor
+// time of the whole process (all its threads, the raster engine's included): on a shared
+// machine the first varies with what else runs, the second far less.
 //
 // The plan is set on the model directly (the tests' access to its state, a header of its own),
 // so the figures are the screen's and the model's, not an analysis's.
@@ -39,6 +41,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -134,6 +137,13 @@ double msSince(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// The processor time the process has used, in milliseconds.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -145,6 +155,8 @@ struct Replay {
     // Setting the report, as a transfer's start does, to the next turn's end.
     double startMs = 0;
     double eventsMs = 0;
+    // The same, in processor time.
+    double eventsCpuMs = 0;
     // A repaint of the window while the report shows (median of 10).
     double repaintMs = 0;
 };
@@ -168,6 +180,7 @@ Replay replayEvents(AppModel& model, const ChangeSelection& rows, int events, QW
         replay.repaintMs = paints[paints.size() / 2];
     }
     timer.restart();
+    const double cpuBefore = processCpuMs();
     for (int e = 0; e < events; ++e) {
         const QString& path = rows[std::size_t(e / 2) % rows.size()].relativePath;
         if (e % 2 == 0)
@@ -179,6 +192,7 @@ Replay replayEvents(AppModel& model, const ChangeSelection& rows, int events, QW
     }
     turn();
     replay.eventsMs = msSince(timer);
+    replay.eventsCpuMs = processCpuMs() - cpuBefore;
     AppModelTestAccess(model).setPhase(AppPhase::Kind::completed);
     AppModelTestAccess(model).setAutoDeploymentReport(std::nullopt);
     turn();
@@ -284,26 +298,39 @@ int main(int argc, char** argv) {
     const Replay alone = replayEvents(*model, rows, events, nullptr);
     // A shared machine makes one replay of a few tens of milliseconds vary by half: the three
     // are taken again in further rounds, in the same order, and compared by their medians.
-    std::vector<double> withCard{shown.eventsMs};
-    std::vector<double> withViewModels{viewModels.eventsMs};
-    std::vector<double> withModelAlone{alone.eventsMs};
+    std::vector<Replay> withCard{shown};
+    std::vector<Replay> withViewModels{viewModels};
+    std::vector<Replay> withModelAlone{alone};
     for (int round = 1; round < rounds; ++round) {
         openCard();
         turn();
-        withCard.push_back(replayEvents(*model, rows, events, window.get()).eventsMs);
+        withCard.push_back(replayEvents(*model, rows, events, window.get()));
         window.reset();
         turn();
-        withViewModels.push_back(replayEvents(*model, rows, events, nullptr).eventsMs);
+        withViewModels.push_back(replayEvents(*model, rows, events, nullptr));
         deployment.reset();
         turn();
-        withModelAlone.push_back(replayEvents(*model, rows, events, nullptr).eventsMs);
+        withModelAlone.push_back(replayEvents(*model, rows, events, nullptr));
     }
-    const double cardMs = median(withCard);
-    const double viewModelsMs = median(withViewModels);
-    const double aloneMs = median(withModelAlone);
+    const auto medianOf = [](const std::vector<Replay>& replays, double Replay::*figure) {
+        std::vector<double> values;
+        for (const Replay& replay : replays)
+            values.push_back(replay.*figure);
+        return median(std::move(values));
+    };
+    const double cardMs = medianOf(withCard, &Replay::eventsMs);
+    const double viewModelsMs = medianOf(withViewModels, &Replay::eventsMs);
+    const double aloneMs = medianOf(withModelAlone, &Replay::eventsMs);
+    const double cardCpuMs = medianOf(withCard, &Replay::eventsCpuMs);
+    const double viewModelsCpuMs = medianOf(withViewModels, &Replay::eventsCpuMs);
+    const double aloneCpuMs = medianOf(withModelAlone, &Replay::eventsCpuMs);
     QStringList ratios;
-    for (std::size_t i = 0; i < withCard.size(); ++i)
-        ratios << QString::number(withCard[i] / withModelAlone[i], 'f', 2);
+    QStringList cpuRatios;
+    for (std::size_t i = 0; i < withCard.size(); ++i) {
+        ratios << QString::number(withCard[i].eventsMs / withModelAlone[i].eventsMs, 'f', 2);
+        cpuRatios << QString::number(withCard[i].eventsCpuMs / withModelAlone[i].eventsCpuMs, 'f',
+                                     2);
+    }
 
     std::printf("{\n"
                 "  \"changes\": %d,\n"
@@ -318,12 +345,19 @@ int main(int argc, char** argv) {
                 "  \"eventsModelAloneMs\": %.1f,\n"
                 "  \"eventsRatio\": %.2f,\n"
                 "  \"eventsRatioByRound\": [%s],\n"
+                "  \"eventsWithReportCpuMs\": %.1f,\n"
+                "  \"eventsViewModelsOnlyCpuMs\": %.1f,\n"
+                "  \"eventsModelAloneCpuMs\": %.1f,\n"
+                "  \"eventsCpuRatio\": %.2f,\n"
+                "  \"eventsCpuRatioByRound\": [%s],\n"
                 "  \"longestStallMs\": %.1f,\n"
                 "  \"cardMemoryMiB\": %.1f\n"
                 "}\n",
                 count, firstPaint, toggle, pageChange, shown.startMs, alone.startMs,
                 shown.repaintMs, cardMs, viewModelsMs, aloneMs,
                 aloneMs > 0 ? cardMs / aloneMs : 0.0, qPrintable(ratios.join(QStringLiteral(", "))),
-                stallWithCard, added);
+                cardCpuMs, viewModelsCpuMs, aloneCpuMs,
+                aloneCpuMs > 0 ? cardCpuMs / aloneCpuMs : 0.0,
+                qPrintable(cpuRatios.join(QStringLiteral(", "))), stallWithCard, added);
     return 0;
 }

@@ -1118,10 +1118,11 @@ Q_SIGNALS:
     // follows each. Before and after a report is set, removed or emptied.
     void autoDeploymentReportAboutToBeReplaced();
     void autoDeploymentReportReplaced();
-    // One row (an index in its `rows`) changed with a transfer event.
-    void autoDeploymentReportRowChanged(qsizetype row);
-    // Rows that never heard of their outcome were closed together, in report order.
-    void autoDeploymentReportRowsClosed(const std::vector<qsizetype>& rows);
+    // Rows (indices in its `rows`) that changed during one turn of the event loop, each once,
+    // in the order of their first change, sent on the next turn: the rows of the transfer's
+    // events, then those its end closed together (in report order). Byte counts of a row
+    // already shown as running change nothing.
+    void autoDeploymentReportRowsChanged(const std::vector<qsizetype>& rows);
     void analysisProgressChanged();
     void feedbackDraftChanged();
     void feedbackResultChanged();
@@ -1210,6 +1211,9 @@ private:
     void announceUpdatedChanges(const std::vector<qsizetype>& positions);
     // At the end of a run: the report's rows that never heard of their outcome are closed.
     void closeAutoDeploymentReport();
+    // Gathers a changed report row for the next turn's `autoDeploymentReportRowsChanged`.
+    void noteAutoDeploymentReportRow(qsizetype row);
+    void sendAutoDeploymentReportRows();
     void setExcludedItems(std::vector<ExcludedItem> value);
     void setRuleTemplates(std::vector<RuleTemplate> value);
     void setRuleChange(std::optional<RuleChangeReport> value);
@@ -1593,6 +1597,11 @@ private:
     std::optional<RemoteHousekeepingKind> m_remoteHousekeepingRequest;
     std::optional<RemoteHousekeepingKind> m_remoteHousekeeping;
     std::optional<AutoDeploymentReport> m_autoDeploymentReport;
+    // The report's rows changed in this turn, each once, and a flag per row: a transfer sends
+    // tens of thousands of events a second, and one signal a turn wakes the lists once.
+    std::vector<qsizetype> m_changedReportRows;
+    std::vector<std::uint8_t> m_isChangedReportRow;
+    bool m_reportRowsQueued{false};
     AnalysisProgress m_analysisProgress;
     FeedbackDraft m_feedbackDraft;
     std::optional<FeedbackSendResult> m_feedbackResult;

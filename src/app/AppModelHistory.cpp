@@ -109,10 +109,9 @@ void AppModel::closeAutoDeploymentReport() {
     // Closed in place, as the transfer's events change it: a copy would hold the report twice.
     if (!m_autoDeploymentReport)
         return;
-    const std::vector<qsizetype> closed = m_autoDeploymentReport->finishUnconfirmed();
-    if (!closed.empty())
-        Q_EMIT autoDeploymentReportRowsClosed(closed);
-    Q_EMIT autoDeploymentReportChanged();
+    // They join the rows of the turn's last events, so the lists take both at once.
+    for (const qsizetype row : m_autoDeploymentReport->finishUnconfirmed())
+        noteAutoDeploymentReportRow(row);
 }
 
 QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,

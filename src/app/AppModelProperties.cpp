@@ -169,6 +169,9 @@ void AppModel::setAutoDeploymentReport(std::optional<AutoDeploymentReport> value
         return;
     Q_EMIT autoDeploymentReportAboutToBeReplaced();
     m_autoDeploymentReport = std::move(value);
+    // Rows gathered for the next turn were rows of the report that went.
+    m_changedReportRows.clear();
+    m_isChangedReportRow.clear();
     Q_EMIT autoDeploymentReportReplaced();
     Q_EMIT autoDeploymentReportChanged();
 }

@@ -121,10 +121,8 @@ void AppModel::handleTransferEvent(const TransferEvent& event) {
         const bool alreadyShown = row && event.kind() == TransferEvent::Kind::transferred &&
                                   m_autoDeploymentReport->rows[std::size_t(*row)].state ==
                                       AutoDeploymentReport::State::transferring;
-        if (row && !alreadyShown && m_autoDeploymentReport->applyAt(*row, event)) {
-            Q_EMIT autoDeploymentReportRowChanged(*row);
-            Q_EMIT autoDeploymentReportChanged();
-        }
+        if (row && !alreadyShown && m_autoDeploymentReport->applyAt(*row, event))
+            noteAutoDeploymentReportRow(*row);
     }
     using Status = DeploymentRecord::FileResult::Status;
     if (event.kind() == TransferEvent::Kind::succeeded)
@@ -134,6 +132,33 @@ void AppModel::handleTransferEvent(const TransferEvent& event) {
     TransferProgress progress = m_progress;
     applyTransferEvent(progress, event, m_services.clock->now(), m_appLanguage);
     setProgress(std::move(progress));
+}
+
+void AppModel::noteAutoDeploymentReportRow(qsizetype row) {
+    // Gathered whether or not a list follows: asking costs each event more than a flag.
+    if (std::size_t(row) >= m_isChangedReportRow.size())
+        m_isChangedReportRow.resize(m_autoDeploymentReport->rows.size(), 0);
+    if (!m_isChangedReportRow[std::size_t(row)]) {
+        m_isChangedReportRow[std::size_t(row)] = 1;
+        m_changedReportRows.push_back(row);
+    }
+    if (m_reportRowsQueued)
+        return;
+    m_reportRowsQueued = true;
+    QMetaObject::invokeMethod(this, &AppModel::sendAutoDeploymentReportRows, Qt::QueuedConnection);
+}
+
+void AppModel::sendAutoDeploymentReportRows() {
+    m_reportRowsQueued = false;
+    // Empty when the report was replaced meanwhile: its rows were other rows.
+    if (m_changedReportRows.empty())
+        return;
+    std::vector<qsizetype> rows;
+    rows.swap(m_changedReportRows);
+    for (const qsizetype row : rows)
+        m_isChangedReportRow[std::size_t(row)] = 0;
+    Q_EMIT autoDeploymentReportRowsChanged(rows);
+    Q_EMIT autoDeploymentReportChanged();
 }
 
 QCoro::Task<void> AppModel::runTransfer(ChangeSelection changes, SyncProfile profile,

@@ -24,13 +24,15 @@ AutoDeploymentReport::Change::Change(const SyncChange& change)
 }
 
 AutoDeploymentReport::AutoDeploymentReport(const ChangeSelection& changes) {
+    // A transfer's start builds this for every file at once, while the window waits: the
+    // index is sized once, and each path is looked up once.
     rows.reserve(changes.size());
-    for (const SyncChange& change : changes) {
-        const QString key = unicode::nfc(change.relativePath);
-        if (!rowIndices.contains(key))
-            rowIndices.insert(key, qint64(rows.size()));
+    for (const SyncChange& change : changes)
         rows.push_back(Row{Change(change), State::waiting, std::nullopt, std::nullopt});
-    }
+    rowIndices.reserve(qsizetype(rows.size()));
+    // From the last row up, so a path listed twice keeps its first row.
+    for (std::size_t row = rows.size(); row-- > 0;)
+        rowIndices.insert(unicode::nfc(rows[row].change.relativePath), qint64(row));
 }
 
 std::optional<AutoDeploymentReport::State>

@@ -33,6 +33,8 @@ void IndexedPlan::index() {
         if (!m_positions.contains(key))
             m_positions.insert(std::move(key), std::uint32_t(i));
         count(change, 1);
+        // An edit never changes the action, so this count holds until the next plan.
+        m_mutations += isMutation(change.action);
         if (change.remoteConflict)
             m_conflicts.push_back(std::uint32_t(i));
     }

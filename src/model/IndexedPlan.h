@@ -49,6 +49,8 @@ public:
         endEdit(position);
     }
 
+    // Additions, modifications and deletions, selected or not: the changes a plan proposes.
+    qsizetype mutationCount() const { return m_mutations; }
     // Selected additions, modifications and deletions: what the next transfer carries out.
     qsizetype selectedPendingCount() const { return m_selectedPending; }
     // The local sizes of the selected additions and modifications, held to qint64's range.
@@ -86,6 +88,7 @@ private:
     // NFC path → position of the first change with it.
     QHash<QString, std::uint32_t> m_positions;
     std::vector<std::uint32_t> m_conflicts;
+    qsizetype m_mutations = 0;
     qsizetype m_selectedPending = 0;
     qsizetype m_selectedConflicts = 0;
     // Wide enough that adding and taking away sizes never wraps, whatever a stored plan holds.

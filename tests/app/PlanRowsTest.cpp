@@ -171,6 +171,8 @@ TEST(PlanRowsTest, TheTotalsFollowEveryKindOfRowChange) {
                   countSelectedPendingChanges(model.changes()));
         EXPECT_EQ(model.plan().selectedUploadBytes(), selectedUploadBytes(model.changes()));
         EXPECT_EQ(model.hasConflictingChanges(), !model.conflictingChanges().empty());
+        // Selected or not, the four changes that are not protected are the plan's proposals.
+        EXPECT_EQ(model.plan().mutationCount(), 4);
     };
     expectCounted("as planned");
     EXPECT_FALSE(model.canTransfer()) << "a selected change with a conflict blocks the transfer";
@@ -257,29 +259,52 @@ TEST(PlanRowsTest, WhatATransferDidLeavesThePlanByRowsAndTheFailuresStay) {
     for (int row = 0; row < additions.rowCount(); ++row)
         left << additions.index(row).data().toString();
     EXPECT_EQ(left.size(), planned - 10);
+    EXPECT_EQ(model.plan().mutationCount(), planned - 10) << "the count follows the rows left";
     EXPECT_TRUE(left.contains(QStringLiteral("f03.txt")));
     EXPECT_TRUE(left.contains(QStringLiteral("f08.txt")));
     for (const QString& path : left)
         EXPECT_EQ(model.changes()[model.plan().position(path).value()].relativePath, path);
 }
 
-TEST(PlanRowsTest, ReportEventsNameTheirRowAndByteCountsOfARunningRowNothing) {
-    PlannedModel fixture(generatedPlan(3));
+TEST(PlanRowsTest, ReportEventsNameTheirRowsOnceATurnAndByteCountsOfARunningRowNothing) {
+    PlannedModel fixture(generatedPlan(4));
     AppModel& model = *fixture.model;
     AppModelTestAccess(model).setAutoDeploymentReport(
         AutoDeploymentReport(ChangeSelection(model.changes())));
-    QSignalSpy rows(&model, &AppModel::autoDeploymentReportRowChanged);
+    QSignalSpy rows(&model, &AppModel::autoDeploymentReportRowsChanged);
     QSignalSpy report(&model, &AppModel::autoDeploymentReportChanged);
+    QSignalSpy progress(&model, &AppModel::progressChanged);
     using Event = TransferEvent;
+    const auto sentRows = [&](qsizetype signal) {
+        return rows[signal][0].value<std::vector<qsizetype>>();
+    };
+    model.handleTransferEvent(Event::started(QStringLiteral("f000002.txt"), 1));
     model.handleTransferEvent(Event::started(QStringLiteral("f000001.txt"), 1));
     model.handleTransferEvent(Event::transferred(QStringLiteral("f000001.txt"), 2));
     model.handleTransferEvent(Event::transferred(QStringLiteral("f000001.txt"), 3));
     model.handleTransferEvent(Event::succeeded(QStringLiteral("unknown.txt"), 3));
     model.handleTransferEvent(Event::failed(QStringLiteral("f000002.txt"), QStringLiteral("no")));
+    EXPECT_EQ(rows.size(), 0) << "the rows of a turn come on the next";
+    EXPECT_EQ(progress.size(), 6) << "the progress follows each event";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(sentRows(0), (std::vector<qsizetype>{2, 1})) << "each row once, as it first came";
+    EXPECT_EQ(report.size(), 1);
+
+    // The run's end closes the rows still open with those of its last events, in one batch.
+    model.handleTransferEvent(Event::succeeded(QStringLiteral("f000001.txt"), 3));
+    AppModelTestAccess(model).closeAutoDeploymentReport();
+    QCoreApplication::processEvents();
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0][0].value<qsizetype>(), 1);
-    EXPECT_EQ(rows[1][0].value<qsizetype>(), 2);
-    EXPECT_EQ(report.size(), 2);
+    EXPECT_EQ(sentRows(1), (std::vector<qsizetype>{1, 0, 3}));
+
+    // A report replaced before the turn ends takes nothing of the rows gathered for the last.
+    const AutoDeploymentReport fresh{ChangeSelection(model.changes())};
+    AppModelTestAccess(model).setAutoDeploymentReport(fresh);
+    model.handleTransferEvent(Event::started(QStringLiteral("f000003.txt"), 1));
+    AppModelTestAccess(model).setAutoDeploymentReport(fresh);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows.size(), 2);
 }
 
 TEST(PlanRowsTest, ClearingTheReportListKeepsTheReportAndItsCompletions) {

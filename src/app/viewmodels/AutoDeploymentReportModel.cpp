@@ -24,6 +24,16 @@ void AutoDeploymentReportModel::RankTree::reset(std::size_t size) {
         m_top *= 2;
 }
 
+void AutoDeploymentReportModel::RankTree::build(const std::vector<Block>& blocks, Block in) {
+    reset(blocks.size());
+    for (std::size_t i = 1; i < m_tree.size(); ++i) {
+        m_tree[i] += blocks[i - 1] == in;
+        const std::size_t parent = i + (i & (~i + 1));
+        if (parent < m_tree.size())
+            m_tree[parent] += m_tree[i];
+    }
+}
+
 void AutoDeploymentReportModel::RankTree::add(std::size_t row, int delta) {
     for (std::size_t i = row + 1; i < m_tree.size(); i += i & (~i + 1))
         m_tree[i] += delta;
@@ -56,10 +66,8 @@ AutoDeploymentReportModel::AutoDeploymentReportModel(AppModel& model, QObject* p
             &AutoDeploymentReportModel::clear);
     connect(&model, &AppModel::autoDeploymentReportReplaced, this,
             &AutoDeploymentReportModel::replace);
-    connect(&model, &AppModel::autoDeploymentReportRowChanged, this,
-            &AutoDeploymentReportModel::changeRow);
-    connect(&model, &AppModel::autoDeploymentReportRowsClosed, this,
-            &AutoDeploymentReportModel::closeRows);
+    connect(&model, &AppModel::autoDeploymentReportRowsChanged, this,
+            &AutoDeploymentReportModel::applyRows);
     connect(&model, &AppModel::changesUpdated, this, &AutoDeploymentReportModel::announcePlanRows);
     connect(&model, &AppModel::changesInserted, this,
             &AutoDeploymentReportModel::announceRetrySwitches);
@@ -121,8 +129,6 @@ void AutoDeploymentReportModel::clear() {
     m_runningCount = m_waitingCount = 0;
     m_finished.clear();
     m_finishedAt.clear();
-    m_pending.clear();
-    m_isPending.clear();
     if (count > 0)
         endRemoveRows();
 }
@@ -160,16 +166,9 @@ void AutoDeploymentReportModel::replace() {
     if (count == 0)
         return;
     beginInsertRows({}, 0, count - 1);
-    m_isPending.assign(rows.size(), 0);
     m_blocks = std::move(blocks);
-    m_running.reset(rows.size());
-    m_waiting.reset(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (m_blocks[i] == Block::running)
-            m_running.add(i, 1);
-        else if (m_blocks[i] == Block::waiting)
-            m_waiting.add(i, 1);
-    }
+    m_running.build(m_blocks, Block::running);
+    m_waiting.build(m_blocks, Block::waiting);
     m_runningCount = running;
     m_waitingCount = waiting;
     m_finished = std::move(finished);
@@ -231,27 +230,6 @@ void AutoDeploymentReportModel::put(std::size_t row, Block block) {
     }
 }
 
-void AutoDeploymentReportModel::changeRow(qsizetype changed) {
-    const std::optional<AutoDeploymentReport>& report = m_model.autoDeploymentReport();
-    if (!report || changed < 0 || std::size_t(changed) >= m_blocks.size() ||
-        std::size_t(changed) >= report->rows.size())
-        return;
-    const std::size_t row = std::size_t(changed);
-    if (!m_isPending[row]) {
-        m_isPending[row] = 1;
-        m_pending.push_back(row);
-    }
-    if (m_applyQueued)
-        return;
-    m_applyQueued = true;
-    QMetaObject::invokeMethod(this, &AutoDeploymentReportModel::applyPending, Qt::QueuedConnection);
-}
-
-void AutoDeploymentReportModel::closeRows(const std::vector<qsizetype>& rows) {
-    for (const qsizetype row : rows)
-        changeRow(row);
-}
-
 AutoDeploymentReportModel::Block AutoDeploymentReportModel::settledBlock(std::size_t row) const {
     const Block from = m_blocks[row];
     // A finished row never changes again.
@@ -260,17 +238,21 @@ AutoDeploymentReportModel::Block AutoDeploymentReportModel::settledBlock(std::si
     return blockOf(m_model.autoDeploymentReport()->rows[row]);
 }
 
-void AutoDeploymentReportModel::applyPending() {
-    m_applyQueued = false;
-    std::vector<std::size_t> pending;
-    pending.swap(m_pending);
-    if (pending.empty() || !m_model.autoDeploymentReport())
+void AutoDeploymentReportModel::applyRows(const std::vector<qsizetype>& changed) {
+    const std::optional<AutoDeploymentReport>& report = m_model.autoDeploymentReport();
+    if (!report)
         return;
+    std::vector<std::size_t> pending;
+    pending.reserve(changed.size());
+    for (const qsizetype row : changed) {
+        if (row >= 0 && std::size_t(row) < m_blocks.size() &&
+            std::size_t(row) < report->rows.size())
+            pending.push_back(std::size_t(row));
+    }
     std::vector<std::size_t> leaving;
     std::vector<std::pair<std::size_t, Block>> staying;
     std::vector<std::size_t> finishing;
     for (const std::size_t row : pending) {
-        m_isPending[row] = 0;
         const Block to = settledBlock(row);
         if (to == m_blocks[row])
             continue;

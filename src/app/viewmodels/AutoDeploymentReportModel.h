@@ -17,13 +17,13 @@ class IndexedPlan;
 // The rows of the model's transfer report in the order the window shows them: the running
 // ones, then the waiting ones (both in report order), then the finished ones, newest first.
 // The order is kept as events come, never sorted again, each row found and placed in
-// O(log n). The events of one turn of the event loop are gathered and applied together on the
-// next: the rows that close without a place leave in runs, the rows that move go in one move
-// per run of rows that stay together (one row alone is one move), or, when the turn's rows
-// would take more than a few moves, in one change of layout; then the changed rows are
-// announced in spans. A row is a row of the model's report, never a copy. The include-in-retry
-// switch of a failed row is Qt::CheckStateRole: it shows and toggles the selection of the
-// plan's change for that path.
+// O(log n). The rows one turn of the event loop changed come together on the next (the
+// model gathers them) and are applied together: the rows that close without a place leave in
+// runs, the rows that move go in one move per run of rows that stay together (one row alone
+// is one move), or, when the turn's rows would take more than a few moves, in one change of
+// layout; then the changed rows are announced in spans. A row is a row of the model's report,
+// never a copy. The include-in-retry switch of a failed row is Qt::CheckStateRole: it shows and
+// toggles the selection of the plan's change for that path.
 class AutoDeploymentReportModel final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -50,10 +50,14 @@ public:
                                                   const QString& relativePath);
 
 private:
+    enum class Block : std::uint8_t { running, waiting, finished, hidden };
     // Counts per report row, by report order, with the k-th row found in O(log n).
     class RankTree {
     public:
         void reset(std::size_t size);
+        // Every row of `blocks` that is `in` counted, in O(n): a transfer's start sets
+        // tens of thousands of rows at once.
+        void build(const std::vector<Block>& blocks, Block in);
         void add(std::size_t row, int delta);
         // Rows below `row` that are in.
         int before(std::size_t row) const;
@@ -64,13 +68,10 @@ private:
         std::vector<int> m_tree;
         std::size_t m_top = 1;
     };
-    enum class Block : std::uint8_t { running, waiting, finished, hidden };
 
     void replace();
     void clear();
-    void changeRow(qsizetype row);
-    void closeRows(const std::vector<qsizetype>& rows);
-    void applyPending();
+    void applyRows(const std::vector<qsizetype>& changed);
     // Where a row goes once its events are applied: a finished or unlisted row stays put.
     Block settledBlock(std::size_t row) const;
     void removeRuns(std::vector<std::size_t> rows);
@@ -101,10 +102,6 @@ private:
     // Where each finished row stands in `m_finished`.
     std::vector<std::uint32_t> m_finishedAt;
     bool m_offersRetry = false;
-    // The report rows whose events wait for the next turn, each once, in the order they came.
-    std::vector<std::size_t> m_pending;
-    std::vector<std::uint8_t> m_isPending;
-    bool m_applyQueued = false;
 };
 
 } // namespace vistrel

@@ -39,8 +39,7 @@ DeploymentPlanViewModel::DeploymentPlanViewModel(AppModel& model, QObject* paren
     , m_reportWindow(new PacedPageModel(AutoDeploymentReportModel::pageSize, RowIdentityRole,
                                         model.clock(), reportPace, this))
     , m_profileID(model.profile().id)
-    , m_analyzing(model.phase().kind() == AppPhase::Kind::analyzing)
-    , m_reportPaths(reportPaths(model)) {
+    , m_analyzing(model.phase().kind() == AppPhase::Kind::analyzing) {
     for (std::size_t i = 0; i < planGroups.size(); ++i) {
         m_groups[i] = new PlanGroupModel(model, planGroups[i], this);
         m_windows[i] = new PageWindowModel(groupPageSize, this);
@@ -144,12 +143,10 @@ void DeploymentPlanViewModel::followPhase() {
 }
 
 void DeploymentPlanViewModel::followReport() {
-    // A row that only changed state keeps the page; other rows, or no report, do not.
-    std::optional<QStringList> paths = reportPaths(m_model);
-    if (paths == m_reportPaths)
-        return;
-    m_reportPaths = std::move(paths);
-    if (m_requestedPage == 0)
+    // A row that only changed state keeps the page; other rows, or no report, do not. The
+    // first page has nothing to keep: a transfer's start, which sets tens of thousands of
+    // rows, compares nothing.
+    if (m_requestedPage == 0 || reportPaths(m_model) == m_pagedReportPaths)
         return;
     m_requestedPage = 0;
     applyPages();
@@ -165,6 +162,8 @@ void DeploymentPlanViewModel::setGroupPage(ChangeGroup group, qsizetype page) {
 void DeploymentPlanViewModel::setRequestedPage(qsizetype page) {
     if (page == m_requestedPage)
         return;
+    if (m_requestedPage == 0)
+        m_pagedReportPaths = reportPaths(m_model);
     m_requestedPage = page;
     applyPages();
 }

@@ -125,7 +125,9 @@ private:
     bool m_showsExcludedItems = false;
     QUuid m_profileID;
     bool m_analyzing = false;
-    std::optional<QStringList> m_reportPaths;
+    // The paths of the report's rows (none without a report) when a page past the first was
+    // asked for.
+    std::optional<QStringList> m_pagedReportPaths;
     std::unique_ptr<ViewModelBinding<State>> m_binding;
 };
 

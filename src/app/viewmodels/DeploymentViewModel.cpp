@@ -4,8 +4,6 @@
 #include "app/viewmodels/DeploymentPlanViewModel.h"
 #include "app/viewmodels/RemoteConflictsModel.h"
 
-#include <algorithm>
-
 namespace vistrel {
 
 namespace {
@@ -31,14 +29,11 @@ QStringList shownErrorMessages(const AppModel& model) {
 }
 
 qsizetype pendingChangeCount(const AppModel& model, Kind phase) {
-    // Only the phases that show a plan count it: an analysis or a transfer asks many times a
-    // second, and a plan may hold 100,000 changes.
+    // Only the phases that show a plan count it.
     if (phase != Kind::awaitingConfirmation && phase != Kind::transferring &&
         phase != Kind::stopping)
         return 0;
-    const auto& changes = model.changes();
-    return std::count_if(changes.begin(), changes.end(),
-                         [](const SyncChange& change) { return isMutation(change.action); });
+    return model.plan().mutationCount();
 }
 
 } // namespace
@@ -62,8 +57,23 @@ DeploymentViewModel::DeploymentViewModel(AppModel& model, QObject* parent)
                     &AppModel::errorMessageChanged, &AppModel::appFilesErrorChanged,
                     &AppModel::connectionErrorMessageChanged);
     // The values that move with every file are paced instead.
-    connect(&model, &AppModel::progressChanged, this, &DeploymentViewModel::progressMoved);
-    connect(&model, &AppModel::analysisProgressChanged, this, &DeploymentViewModel::progressMoved);
+    followProgress(true);
+}
+
+void DeploymentViewModel::followProgress(bool follows) {
+    if (follows == bool(m_progressConnections[0]))
+        return;
+    if (!follows) {
+        for (QMetaObject::Connection& connection : m_progressConnections)
+            disconnect(connection);
+        m_progressConnections = {};
+        return;
+    }
+    m_progressConnections = {
+        connect(&m_model, &AppModel::progressChanged, this, &DeploymentViewModel::progressMoved),
+        connect(&m_model, &AppModel::analysisProgressChanged, this,
+                &DeploymentViewModel::progressMoved),
+    };
 }
 
 DeploymentViewModel::~DeploymentViewModel() = default;
@@ -133,6 +143,7 @@ DeploymentViewModel::State DeploymentViewModel::projectAndPace() {
     // rung are dropped here, outside their own wake-up.
     m_progressPace.reset();
     m_lastProjection = m_clock->now();
+    followProgress(true);
     State state = project(m_model);
     if (!state.elapsedAdvances)
         m_elapsedTick.reset();
@@ -142,6 +153,9 @@ DeploymentViewModel::State DeploymentViewModel::projectAndPace() {
 }
 
 void DeploymentViewModel::progressMoved() {
+    // Until the next projection, which reads the latest values, further moves say nothing
+    // new: a transfer's tens of thousands of events a second then cost no call at all.
+    followProgress(false);
     if (m_binding.isStale() || m_progressPace)
         return;
     const double since = m_clock->now().secondsSince(m_lastProjection);

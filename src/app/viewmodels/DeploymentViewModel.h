@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -127,12 +128,15 @@ public:
 private:
     State projectAndPace();
     void progressMoved();
+    void followProgress(bool follows);
 
     AppModel& m_model;
     std::shared_ptr<Clock> m_clock;
     Date m_lastProjection;
     std::unique_ptr<ClockTimer> m_progressPace;
     std::unique_ptr<ClockTimer> m_elapsedTick;
+    // To the progress signals, while a move would change what the next projection shows.
+    std::array<QMetaObject::Connection, 2> m_progressConnections;
     ViewModelBinding<State> m_binding;
     DeploymentPlanViewModel* m_plan;
     RemoteConflictsModel* m_conflicts;

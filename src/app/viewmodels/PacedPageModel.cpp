@@ -49,10 +49,17 @@ void PacedPageModel::setRequestedPage(qsizetype page) {
 
 void PacedPageModel::sourceChanged() {
     m_behind = true;
-    if (m_wake || m_turnPending)
+    if (m_turnPending)
+        return;
+    // A list that fills or empties (a transfer's start sets its report, clear-list empties
+    // it) is another list, not a step of the same one: it shows at once, or the page would
+    // show the wrong state (an emptied list, the last run's rows) for up to a pace.
+    const bool filledOrEmptied = m_ids.empty() != (sourceModel()->rowCount() == 0);
+    if (m_wake && !filledOrEmptied)
         return;
     const double since = m_lastSync ? m_clock->now().secondsSince(*m_lastSync) : m_interval;
-    if (since >= m_interval) {
+    if (since >= m_interval || filledOrEmptied) {
+        m_wake.reset();
         m_turnPending = true;
         QTimer::singleShot(0, this, [this] {
             m_turnPending = false;

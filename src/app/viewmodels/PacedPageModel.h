@@ -15,8 +15,9 @@ class Clock;
 class ClockTimer;
 
 // One page of a flat list model that changes with every file of a transfer: it follows its
-// source at most every `seconds` of `clock`, from the source's latest state, and a change
-// after a quiet spell shows on the next turn of the event loop. A row is known by its
+// source at most every `seconds` of `clock`, from the source's latest state; a change after a
+// quiet spell, and a source that fills or empties, show on the next turn of the event loop.
+// Between two updates a row shows the source's newest data at its place. A row is known by its
 // identity (the source's `identityRole`), so between two updates it holds nothing of the
 // source's: the source's moves cost it nothing. At each update the page's rows are brought
 // to the source's by rows (removed, moved, inserted) and their data announced; a page asked

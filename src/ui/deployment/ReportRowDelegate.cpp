@@ -37,6 +37,23 @@ State stateOf(const QModelIndex& index) {
 constexpr int messageFlags =
     int(Qt::AlignLeft) | int(Qt::AlignTop) | int(Qt::TextWordWrap) | int(Qt::TextWrapAnywhere);
 
+// The texts of one row in the list's language, looked up once for its several texts: each
+// lookup walks the list's parents, and a page of a running transfer is measured and painted
+// ten times a second.
+class RowTexts {
+public:
+    explicit RowTexts(const QWidget* list)
+        : m_language(environmentLanguage(list))
+        , m_tables(environmentTables(list)) {}
+    QString operator()(const QString& french) const {
+        return localizedText(french, m_language, m_tables);
+    }
+
+private:
+    AppLanguage m_language;
+    const TranslationTables& m_tables;
+};
+
 } // namespace
 
 ReportRowDelegate::ReportRowDelegate(QWidget* list)
@@ -55,9 +72,10 @@ ReportRowDelegate::Layout ReportRowDelegate::layout(const QRect& row,
     const int x = left + symbolFrame + spacing;
     const int width = std::max(row.right() + 1 - horizontalPadding - x, 40);
 
+    const RowTexts text(m_list);
     const QFont& pathFont = state == State::transferring ? fonts.pathBold : fonts.path;
     const QFontMetrics pathMetrics(pathFont);
-    const QString tagText = environmentText(m_list, reportStateTitleKey(state));
+    const QString tagText = text(reportStateTitleKey(state));
     const int tagW = tagWidth(tagText, fonts.captionSemibold, tagHPad);
     const int tagH = tagHeight(fonts.captionSemibold, tagVPad);
     const int pathWidth = pathMetrics.horizontalAdvance(index.data(RelativePathRole).toString());
@@ -78,8 +96,7 @@ ReportRowDelegate::Layout ReportRowDelegate::layout(const QRect& row,
     const QFontMetrics caption(fonts.caption);
     const int detail = std::max(caption.height(), QFontMetrics(fonts.kind).height());
     int dx = x;
-    const QString kind =
-        environmentText(m_list, actionTagKey(ChangeAction(index.data(ActionRole).toInt())));
+    const QString kind = text(actionTagKey(ChangeAction(index.data(ActionRole).toInt())));
     const int kindWidth = QFontMetrics(fonts.kind).horizontalAdvance(kind);
     parts.kind = QRect(dx, y, kindWidth, detail);
     dx += kindWidth + detailGap;
@@ -91,7 +108,7 @@ ReportRowDelegate::Layout ReportRowDelegate::layout(const QRect& row,
         dx += sizeWidth + detailGap;
     }
     if (index.data(Qt::CheckStateRole).isValid()) {
-        const QString title = environmentText(m_list, Fr::text("Inclure dans la reprise"));
+        const QString title = text(Fr::text("Inclure dans la reprise"));
         const int retryWidth = caption.height() + retryBoxGap + caption.horizontalAdvance(title);
         parts.retry = QRect(dx, y, std::min(retryWidth, x + width - dx), detail);
     }
@@ -126,6 +143,7 @@ void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const State state = stateOf(index);
     const QRect row = option.rect;
     const Layout parts = layout(row, index);
+    const RowTexts text(m_list);
     const QColor secondary = color(DesignColor::secondaryLabel, palette);
 
     if (state == State::transferring)
@@ -137,14 +155,14 @@ void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     drawElided(*painter, parts.path, index.data(RelativePathRole).toString(),
                state == State::transferring ? fonts.pathBold : fonts.path,
                palette.color(QPalette::Text));
-    drawTag(*painter, parts.tag, environmentText(m_list, reportStateTitleKey(state)),
-            fonts.captionSemibold, color(reportStateTextColor(state), palette),
+    drawTag(*painter, parts.tag, text(reportStateTitleKey(state)), fonts.captionSemibold,
+            color(reportStateTextColor(state), palette),
             withOpacity(color(reportStateTint(state), palette), 0.1), tagHPad, tagVPad,
             tagHeight(fonts.captionSemibold, tagVPad) / 2.0);
 
     const auto action = ChangeAction(index.data(ActionRole).toInt());
-    drawElided(*painter, parts.kind, environmentText(m_list, actionTagKey(action)), fonts.kind,
-               secondary, Qt::ElideRight);
+    drawElided(*painter, parts.kind, text(actionTagKey(action)), fonts.kind, secondary,
+               Qt::ElideRight);
     if (!parts.size.isNull())
         drawDigits(*painter, parts.size,
                    formatByteCount(index.data(SizeRole).toLongLong(), QLocale::system()),
@@ -159,8 +177,7 @@ void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         drawSymbol(*painter, selected ? Symbol::checkmarkSquareFill : Symbol::square, tint,
                    QRect(parts.retry.left(), parts.retry.top(), box, box), box - 2, m_list);
         drawElided(*painter, parts.retry.adjusted(box + retryBoxGap, 0, 0, 0),
-                   environmentText(m_list, Fr::text("Inclure dans la reprise")), fonts.caption,
-                   tint, Qt::ElideRight);
+                   text(Fr::text("Inclure dans la reprise")), fonts.caption, tint, Qt::ElideRight);
     }
     if (!parts.message.isNull()) {
         painter->save();

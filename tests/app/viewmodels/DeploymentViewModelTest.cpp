@@ -152,14 +152,17 @@ TEST(DeploymentViewModelTest, ProgressIsRedrawnAtMostEveryTenthOfASecond) {
     QCoreApplication::processEvents();
     EXPECT_EQ(changed.count(), 1) << "redrawn a moment ago with the phase";
     fakes.clock->advance(0.099);
-    access.setProgress(progressAt(2));
-    QCoreApplication::processEvents();
+    // Files over several turns within the pace: the last one is what the redraw shows.
+    for (int file = 2; file <= 40; ++file) {
+        access.setProgress(progressAt(file));
+        QCoreApplication::processEvents();
+    }
     EXPECT_EQ(changed.count(), 1);
     // Just past the tenth (a date of 790,000,000 seconds holds no finer step).
     fakes.clock->advance(0.002);
     QCoreApplication::processEvents();
     ASSERT_EQ(changed.count(), 2);
-    EXPECT_EQ(viewModel.state().progress.completedFiles, 2) << "the latest value";
+    EXPECT_EQ(viewModel.state().progress.completedFiles, 40) << "the latest value";
     EXPECT_EQ(viewModel.state().filesToTransfer, QStringLiteral("100000"));
 
     // A quiet tenth later, the next file is redrawn at the next turn.

@@ -299,6 +299,11 @@ TEST(PlanModelsTest, TheReportKeepsItsDisplayOrderEventByEvent) {
             QCoreApplication::processEvents();
             ASSERT_EQ(shownPaths(paced), expected.mid(90, 30)) << "after event " << step;
         }
+        // A list opened in the middle of the run (a screen shown meanwhile) starts in order.
+        if (step % 400 == 399) {
+            const AutoDeploymentReportModel opened(model);
+            ASSERT_EQ(shownPaths(opened), expected) << "opened after event " << step;
+        }
         // An event moves at most one row and announces it; bytes of a running row, nothing.
         EXPECT_LE(moved.size() - movesBefore, 1);
         if (kind >= 4 && kind < 6 && rowBefore) {
@@ -309,7 +314,7 @@ TEST(PlanModelsTest, TheReportKeepsItsDisplayOrderEventByEvent) {
     EXPECT_EQ(layout.size(), 0) << "one event a turn moves its row";
     // The run's end closes what never heard of its outcome, together, in report order.
     AutoDeploymentReport ended = *model.autoDeploymentReport();
-    QSignalSpy closing(&model, &AppModel::autoDeploymentReportRowsClosed);
+    QSignalSpy closing(&model, &AppModel::autoDeploymentReportRowsChanged);
     AppModelTestAccess(model).closeAutoDeploymentReport();
     QCoreApplication::processEvents();
     EXPECT_EQ(closing.size(), 1);
@@ -328,6 +333,47 @@ void startReport(PlannedModel& fixture, int count) {
     fixture.phase(AppPhase::Kind::transferring);
     AppModelTestAccess(*fixture.model)
         .setAutoDeploymentReport(AutoDeploymentReport(ChangeSelection(fixture.model->changes())));
+}
+
+TEST(PlanModelsTest, TheReportsPageFollowsEventsAtItsPaceButANewOrEmptiedListAtOnce) {
+    PlannedModel fixture;
+    startReport(fixture, 40);
+    AppModel& model = *fixture.model;
+    AutoDeploymentReportModel report(model);
+    PacedPageModel paced(AutoDeploymentReportModel::pageSize, RowIdentityRole, fixture.fakes.clock,
+                         0.1);
+    paced.setSourceModel(&report);
+    QAbstractItemModelTester tester(&paced);
+    ASSERT_EQ(shownPaths(paced).size(), 30);
+    const auto row = [](int r) { return QStringLiteral("r%1").arg(r, 2, 10, QLatin1Char('0')); };
+
+    // The page was just brought up to date: an event waits for the pace.
+    QSignalSpy pageChanged(&paced, &QAbstractItemModel::dataChanged);
+    model.handleTransferEvent(TransferEvent::started(row(7), 1));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pageChanged.size(), 0);
+    fixture.fakes.clock->advance(0.1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pageChanged.size(), 1);
+    EXPECT_EQ(shownPaths(paced).front(), row(7));
+
+    // Still within the pace, the report emptied and then another set each show on the next
+    // turn: a page of the old rows, or an empty one, is not what the model holds.
+    fixture.phase(AppPhase::Kind::completed);
+    model.clearAutoDeploymentReportList();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shownPaths(paced).isEmpty());
+    fixture.phase(AppPhase::Kind::transferring);
+    std::vector<SyncChange> next;
+    QStringList nextPaths;
+    for (int i = 0; i < 5; ++i) {
+        nextPaths << QStringLiteral("n%1").arg(i);
+        next.push_back(change(nextPaths.back(), ChangeAction::add));
+    }
+    AppModelTestAccess(model).setAutoDeploymentReport(AutoDeploymentReport(ChangeSelection(next)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownPaths(paced), nextPaths);
 }
 
 TEST(PlanModelsTest, TheEventsOfOneTurnEndInTheRowsTheyGiveOneByOne) {
