@@ -72,10 +72,10 @@ ReportRowDelegate::Layout ReportRowDelegate::layout(const QRect& row,
     const int x = left + symbolFrame + spacing;
     const int width = std::max(row.right() + 1 - horizontalPadding - x, 40);
 
-    const RowTexts text(m_list);
+    const RowTexts localized(m_list);
     const QFont& pathFont = state == State::transferring ? fonts.pathBold : fonts.path;
     const QFontMetrics pathMetrics(pathFont);
-    const QString tagText = text(reportStateTitleKey(state));
+    const QString tagText = localized(reportStateTitleKey(state));
     const int tagW = tagWidth(tagText, fonts.captionSemibold, tagHPad);
     const int tagH = tagHeight(fonts.captionSemibold, tagVPad);
     const int pathWidth = pathMetrics.horizontalAdvance(index.data(RelativePathRole).toString());
@@ -96,7 +96,7 @@ ReportRowDelegate::Layout ReportRowDelegate::layout(const QRect& row,
     const QFontMetrics caption(fonts.caption);
     const int detail = std::max(caption.height(), QFontMetrics(fonts.kind).height());
     int dx = x;
-    const QString kind = text(actionTagKey(ChangeAction(index.data(ActionRole).toInt())));
+    const QString kind = localized(actionTagKey(ChangeAction(index.data(ActionRole).toInt())));
     const int kindWidth = QFontMetrics(fonts.kind).horizontalAdvance(kind);
     parts.kind = QRect(dx, y, kindWidth, detail);
     dx += kindWidth + detailGap;
@@ -108,7 +108,7 @@ ReportRowDelegate::Layout ReportRowDelegate::layout(const QRect& row,
         dx += sizeWidth + detailGap;
     }
     if (index.data(Qt::CheckStateRole).isValid()) {
-        const QString title = text(Fr::text("Inclure dans la reprise"));
+        const QString title = localized(Fr::text("Inclure dans la reprise"));
         const int retryWidth = caption.height() + retryBoxGap + caption.horizontalAdvance(title);
         parts.retry = QRect(dx, y, std::min(retryWidth, x + width - dx), detail);
     }
@@ -143,7 +143,7 @@ void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const State state = stateOf(index);
     const QRect row = option.rect;
     const Layout parts = layout(row, index);
-    const RowTexts text(m_list);
+    const RowTexts localized(m_list);
     const QColor secondary = color(DesignColor::secondaryLabel, palette);
 
     if (state == State::transferring)
@@ -155,13 +155,13 @@ void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     drawElided(*painter, parts.path, index.data(RelativePathRole).toString(),
                state == State::transferring ? fonts.pathBold : fonts.path,
                palette.color(QPalette::Text));
-    drawTag(*painter, parts.tag, text(reportStateTitleKey(state)), fonts.captionSemibold,
+    drawTag(*painter, parts.tag, localized(reportStateTitleKey(state)), fonts.captionSemibold,
             color(reportStateTextColor(state), palette),
             withOpacity(color(reportStateTint(state), palette), 0.1), tagHPad, tagVPad,
             tagHeight(fonts.captionSemibold, tagVPad) / 2.0);
 
     const auto action = ChangeAction(index.data(ActionRole).toInt());
-    drawElided(*painter, parts.kind, text(actionTagKey(action)), fonts.kind, secondary,
+    drawElided(*painter, parts.kind, localized(actionTagKey(action)), fonts.kind, secondary,
                Qt::ElideRight);
     if (!parts.size.isNull())
         drawDigits(*painter, parts.size,
@@ -177,7 +177,8 @@ void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         drawSymbol(*painter, selected ? Symbol::checkmarkSquareFill : Symbol::square, tint,
                    QRect(parts.retry.left(), parts.retry.top(), box, box), box - 2, m_list);
         drawElided(*painter, parts.retry.adjusted(box + retryBoxGap, 0, 0, 0),
-                   text(Fr::text("Inclure dans la reprise")), fonts.caption, tint, Qt::ElideRight);
+                   localized(Fr::text("Inclure dans la reprise")), fonts.caption, tint,
+                   Qt::ElideRight);
     }
     if (!parts.message.isNull()) {
         painter->save();
