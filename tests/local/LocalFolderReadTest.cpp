@@ -77,10 +77,10 @@ protected:
             shown.insert(name);
         }
         const QByteArray big = at(QStringLiteral("big")).toUtf8();
-        ASSERT_EQ(::symlink("img3.png", (big + "/link-to-file").constData()), 0);
-        ASSERT_EQ(::symlink("folder-0", (big + "/link-to-folder").constData()), 0);
-        ASSERT_EQ(::symlink("nowhere", (big + "/dangling").constData()), 0);
-        ASSERT_EQ(::mkfifo((big + "/pipe").constData(), 0600), 0);
+        ASSERT_EQ(::symlink("img3.png", QByteArray(big + "/link-to-file").constData()), 0);
+        ASSERT_EQ(::symlink("folder-0", QByteArray(big + "/link-to-folder").constData()), 0);
+        ASSERT_EQ(::symlink("nowhere", QByteArray(big + "/dangling").constData()), 0);
+        ASSERT_EQ(::mkfifo(QByteArray(big + "/pipe").constData(), 0600), 0);
         file(QStringLiteral("big/.DS_Store"), 3);
         file(QStringLiteral("big/x.vistrel-temp-") +
                  QUuid::createUuid().toString(QUuid::WithoutBraces),
@@ -210,7 +210,7 @@ TEST_F(LocalFolderReadTest, TheFirstFailureInTheNamesOrderIsTheOneReported) {
 // A name the listing cannot take stops it before any record is read, with the error one run
 // through the folder meets.
 TEST_F(LocalFolderReadTest, ANameTheListingCannotTakeFailsItAsOneRunDoes) {
-    fillLongFolder();
+    file(QStringLiteral("big/index.html"), 1);
     const QString composed = QString::fromUtf8("caf\xc3\xa9.html");
     const QString decomposed = QString::fromUtf8("cafe\xcc\x81.html");
     struct Case {
