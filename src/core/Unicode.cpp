@@ -1,6 +1,6 @@
 #include "core/Unicode.h"
 
-#include <QSet>
+#include <QHash>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -225,18 +225,21 @@ bool containsControlCharacters(const QString& text) {
 }
 
 std::optional<QString> firstCanonicalTwin(const QStringList& names) {
-    QSet<QString> seenSpellings;
-    QSet<QString> seenCanonical;
+    // Each canonical form with the one spelling met for it so far: a listing of 100,000 names
+    // looks each up once, in one table made at its full size.
+    QHash<QString, QString> spellingOf;
+    spellingOf.reserve(names.size());
     for (const QString& name : names) {
-        // QString holds UTF-16, which maps one to one onto UTF-8, so equal QStrings are
-        // equal bytes.
-        if (seenSpellings.contains(name))
+        QString key = nfc(name);
+        const auto seen = spellingOf.constFind(key);
+        if (seen == spellingOf.constEnd()) {
+            spellingOf.insert(std::move(key), name);
             continue;
-        const QString key = nfc(name);
-        if (seenCanonical.contains(key))
+        }
+        // QString holds UTF-16, which maps one to one onto UTF-8, so equal QStrings are
+        // equal bytes: the same name again is no twin.
+        if (*seen != name)
             return name;
-        seenSpellings.insert(name);
-        seenCanonical.insert(key);
     }
     return std::nullopt;
 }

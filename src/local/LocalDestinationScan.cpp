@@ -4,6 +4,7 @@
 #include "core/RelativePath.h"
 #include "core/TaskHandle.h"
 #include "core/Unicode.h"
+#include "local/LocalFolderRead.h"
 #include "local/LocalScanError.h"
 #include "local/LocalTransport.h"
 #include "model/LocalFileReading.h"
@@ -269,30 +270,35 @@ QCoro::Task<FolderListing> LocalTransport::listDirectory(ListingRequest request)
     validateRemoteMutationPath(relativePath);
     auto opening = openTargetSession(std::move(request.profile), stop);
     const std::shared_ptr<LocalSession> session = co_await opening;
-    // The entries are sifted and put in people's order on the runner's thread too: the caller
-    // is often the interface thread, and a folder of 100,000 entries takes a while to sort.
-    auto list = [relativePath](LocalWork& work, LocalSession& opened) {
-        const std::vector<LocalEntry> entries = opened.listFolder(work, relativePath, cannotVerify);
+    // A long folder's records are taken, and its paths keyed and ordered for people, in
+    // shares at once; the shares are put together on the runner's thread too: the caller is
+    // often the interface thread, and a folder of 100,000 entries takes a while to sort.
+    auto reading = readFolder(session, relativePath, cannotVerify, {}, true, stop);
+    const std::shared_ptr<const LocalFolderRead> read = co_await reading;
+    auto sift = [read, relativePath](LocalWork& work, LocalSession&) {
+        // The failure a one-by-one listing would have met first.
+        read->throwFirstFailure();
         work.checkpoint();
         std::vector<FileSnapshot> snapshots;
-        snapshots.reserve(entries.size());
-        for (const LocalEntry& entry : entries) {
-            const QString& name = entry.name;
+        snapshots.reserve(std::size_t(read->names.size()));
+        for (const int index : read->peopleOrder()) {
+            const QString& name = read->names.at(index);
+            const LocalDirectory::NameRecord& record = read->recordOf(index);
+            if (record.error != 0)
+                continue;
             if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') ||
                 unicode::containsControlCharacters(name))
                 continue;
-            if (!S_ISDIR(entry.info.st_mode) && !S_ISREG(entry.info.st_mode))
+            if (!S_ISDIR(record.info.st_mode) && !S_ISREG(record.info.st_mode))
                 continue;
             const QString path = childPath(relativePath, name);
             if (isInternalItem(path) || isVolumeRootItem(relativePath, name))
                 continue;
-            snapshots.push_back(snapshotOf(path, entry.info));
+            snapshots.push_back(snapshotOf(path, record.info));
         }
-        work.checkpoint();
-        sortForPeople(snapshots);
         return snapshots;
     };
-    auto listing = runGuarded(session, std::move(list), stop);
+    auto listing = runGuarded(session, std::move(sift), stop);
     std::vector<FileSnapshot> snapshots = co_await listing;
     co_return FolderListing{std::move(snapshots), {}};
 }

@@ -158,19 +158,41 @@ QStringList LocalDirectory::names(LocalWork& work, const QString& relativePath,
 
 std::vector<LocalEntry> LocalDirectory::entries(LocalWork& work,
                                                 const QString& relativePath) const {
+    const QStringList listed = names(work, relativePath);
     std::vector<LocalEntry> entries;
-    for (const QString& name : names(work, relativePath)) {
+    entries.reserve(std::size_t(listed.size()));
+    appendEntries(listed, 0, records(work, listed, 0, listed.size()), entries);
+    return entries;
+}
+
+std::vector<LocalDirectory::NameRecord> LocalDirectory::records(LocalWork& work,
+                                                                const QStringList& names,
+                                                                qsizetype first,
+                                                                qsizetype last) const {
+    std::vector<NameRecord> records(std::size_t(std::max<qsizetype>(0, last - first)));
+    for (qsizetype at = first; at < last; ++at) {
         work.checkpoint();
-        LocalEntry entry{name, {}};
-        if (::fstatat(m_descriptor, name.toUtf8().constData(), &entry.info, AT_SYMLINK_NOFOLLOW) !=
-            0) {
-            if (errno == ENOENT)
-                continue;
+        NameRecord& record = records[std::size_t(at - first)];
+        if (::fstatat(m_descriptor, names.at(at).toUtf8().constData(), &record.info,
+                      AT_SYMLINK_NOFOLLOW) != 0)
+            record.error = errno > 0 ? errno : EIO;
+    }
+    return records;
+}
+
+void LocalDirectory::appendEntries(const QStringList& names, qsizetype first,
+                                   const std::vector<NameRecord>& records,
+                                   std::vector<LocalEntry>& into) {
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        const NameRecord& record = records[at];
+        if (record.error == ENOENT)
+            continue;
+        if (record.error != 0) {
+            errno = record.error;
             throwPosixError("fstatat");
         }
-        entries.push_back(std::move(entry));
+        into.push_back(LocalEntry{names.at(first + qsizetype(at)), record.info});
     }
-    return entries;
 }
 
 LocalEntry LocalDirectory::entry(const QString& name) const {

@@ -47,6 +47,21 @@ public:
     QStringList names(LocalWork& work, const QString& relativePath, bool allowsTwins = false) const;
     // `names` with the `stat` record of each; names that vanished meanwhile are left out.
     std::vector<LocalEntry> entries(LocalWork& work, const QString& relativePath) const;
+    // A name's `stat` record, or the errno taking it met.
+    struct NameRecord {
+        struct stat info {};
+        int error = 0;
+    };
+    // The records of `names` [first, last), in their order; several threads may take shares
+    // of one folder's names at once.
+    std::vector<NameRecord> records(LocalWork& work, const QStringList& names, qsizetype first,
+                                    qsizetype last) const;
+    // Appends the entries of `names` [first, first + records.size()) to `into`, as `entries`
+    // makes them from the records: a name that vanished (ENOENT) is left out and any other
+    // failure is thrown as the `fstatat` one, the first in the names' order.
+    static void appendEntries(const QStringList& names, qsizetype first,
+                              const std::vector<NameRecord>& records,
+                              std::vector<LocalEntry>& into);
     LocalEntry entry(const QString& name) const;
 
     // The sub-folder `name`; absent when missing and `create` is false. A folder whose name

@@ -1,5 +1,6 @@
 #include "core/Unicode.h"
 #include "local/LocalCopy.h"
+#include "local/LocalFolderRead.h"
 #include "local/LocalRemoval.h"
 #include "local/LocalTransport.h"
 #include "model/DestinationTransportFactory.h"
@@ -51,15 +52,12 @@ SnapshotKind kindOf(const struct stat& info) {
     return S_ISREG(info.st_mode) ? SnapshotKind::regularFile : SnapshotKind::symbolicLink;
 }
 
-std::vector<FileSnapshot> listTargetFolder(LocalWork& work, const LocalSession& session,
-                                           const QString& path) {
-    validateRelativePath(path, true);
-    const auto changed = [](const QString& missing) {
-        return std::make_exception_ptr(
-            ManualTransferError(ManualTransferError::Case::changed, missing));
-    };
+// The snapshots of the entries of the folder at `path`, as the manual transfers see them.
+std::vector<FileSnapshot> targetFolderSnapshots(const QString& path,
+                                                const std::vector<LocalEntry>& entries) {
     std::vector<FileSnapshot> snapshots;
-    for (const LocalEntry& entry : session.listFolder(work, path, changed)) {
+    snapshots.reserve(entries.size());
+    for (const LocalEntry& entry : entries) {
         if (path.isEmpty() && volumeRootItems().contains(entry.name))
             continue;
         validateRelativePath(entry.name);
@@ -143,8 +141,17 @@ void removeManually(LocalWork& work, const LocalSession& session, const QString&
 QCoro::Task<std::vector<FileSnapshot>> manualList(std::shared_ptr<ManualContext> context,
                                                   QString path) {
     context->scope->check();
-    auto body = [path](LocalWork& work, LocalSession& session) {
-        return listTargetFolder(work, session, path);
+    const auto changed = [](const QString& missing) {
+        return std::make_exception_ptr(
+            ManualTransferError(ManualTransferError::Case::changed, missing));
+    };
+    // A long folder's records are taken in shares at once, as the browsing listing's are.
+    auto reading = context->transport->readFolder(
+        context->session, path, changed, [path] { validateRelativePath(path, true); }, false,
+        context->stop);
+    const std::shared_ptr<const LocalFolderRead> read = co_await reading;
+    auto body = [read, path](LocalWork&, LocalSession&) {
+        return targetFolderSnapshots(path, read->entries());
     };
     co_return co_await context->transport->runGuarded(context->session, body, context->stop);
 }

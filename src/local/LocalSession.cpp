@@ -233,6 +233,12 @@ void LocalSession::ensureUnchanged() const {
 std::vector<LocalEntry> LocalSession::listFolder(
     LocalWork& work, const QString& relativePath,
     const std::function<std::exception_ptr(const QString&)>& missingFolder) const {
+    return folderAt(work, relativePath, missingFolder)->entries(work, folderLabel(relativePath));
+}
+
+std::shared_ptr<LocalDirectory> LocalSession::folderAt(
+    LocalWork& work, const QString& relativePath,
+    const std::function<std::exception_ptr(const QString&)>& missingFolder) const {
     std::shared_ptr<LocalDirectory> folder = m_root;
     for (const QString& component : relativePathComponents(relativePath)) {
         work.checkpoint();
@@ -240,10 +246,12 @@ std::vector<LocalEntry> LocalSession::listFolder(
         if (!folder)
             std::rethrow_exception(missingFolder(relativePath));
     }
-    const QString label = relativePath.isEmpty()
-                              ? m_target.path.section(u'/', -1, -1, QString::SectionSkipEmpty)
-                              : relativePath;
-    return folder->entries(work, label);
+    return folder;
+}
+
+QString LocalSession::folderLabel(const QString& relativePath) const {
+    return relativePath.isEmpty() ? m_target.path.section(u'/', -1, -1, QString::SectionSkipEmpty)
+                                  : relativePath;
 }
 
 } // namespace vistrel

@@ -68,6 +68,11 @@ public:
     std::vector<LocalEntry>
     listFolder(LocalWork& work, const QString& relativePath,
                const std::function<std::exception_ptr(const QString&)>& missingFolder) const;
+    // The folder `listFolder` lists, and the name its errors give it.
+    std::shared_ptr<LocalDirectory>
+    folderAt(LocalWork& work, const QString& relativePath,
+             const std::function<std::exception_ptr(const QString&)>& missingFolder) const;
+    QString folderLabel(const QString& relativePath) const;
 
 private:
     LocalSession(LocalTarget target, std::shared_ptr<LocalDirectory> root,

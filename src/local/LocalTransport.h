@@ -23,6 +23,8 @@
 
 namespace vistrel {
 
+struct LocalFolderRead;
+
 // The destination that deploys into a local target folder. The record holds configuration
 // only; every operation opens its own session and runs each blocking step through the
 // stall-watched runner, relative to the session's descriptors.
@@ -58,6 +60,16 @@ struct LocalTransport : DestinationTransport {
     // Resolves the profile's folders and opens the checked session, in one run.
     QCoro::Task<std::shared_ptr<LocalSession>> openTargetSession(SyncProfile profile,
                                                                  std::stop_token stop) const;
+
+    // Reads the folder at `relativePath` below the session's root: its names in one run
+    // (after `check`, when given, in that run), then their records in up to
+    // `maximumFolderShares` runs at once; with `inPeopleOrder`, each share also keys and orders
+    // its names' paths. A folder missing on the way throws `missingFolder(relativePath)`.
+    // The walk of a scan lists its folders one run each instead, several folders at once.
+    QCoro::Task<std::shared_ptr<const LocalFolderRead>>
+    readFolder(std::shared_ptr<LocalSession> session, QString relativePath,
+               std::function<std::exception_ptr(const QString&)> missingFolder,
+               std::function<void()> check, bool inPeopleOrder, std::stop_token stop) const;
 
     // Runs one blocking step under the stall watchdog. A cancellation ends it as a new
     // cancellation and a `LocalDestinationError` passes as it is; any other failure

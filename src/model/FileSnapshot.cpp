@@ -75,9 +75,13 @@ size_t qHash(const FileSnapshot& snapshot, size_t seed) {
 }
 
 void sortForPeople(std::vector<FileSnapshot>& snapshots) {
+    sortForPeople(snapshots, unicode::systemOrderingLocale());
+}
+
+void sortForPeople(std::vector<FileSnapshot>& snapshots, const QLocale& locale) {
     // Collating two names costs about what making one key does, and a sort compares each name
     // some log₂(n) times: 100,000 names took seconds compared pair by pair.
-    const unicode::PeopleOrder order{unicode::systemOrderingLocale()};
+    const unicode::PeopleOrder order{locale};
     struct Keyed {
         QCollatorSortKey key;
         std::size_t index;

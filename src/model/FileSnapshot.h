@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -50,5 +51,7 @@ using SnapshotsByPath = QHash<QString, FileSnapshot>;
 // Orders a folder listing as a file browser shows it to people: case ignored, runs of digits
 // by their value (File1, file2, File10), under the system's locale.
 void sortForPeople(std::vector<FileSnapshot>& snapshots);
+// The same under `locale`; equal paths keep their order.
+void sortForPeople(std::vector<FileSnapshot>& snapshots, const QLocale& locale);
 
 } // namespace vistrel

@@ -6,6 +6,7 @@
 #include "model/RemoteMutationGuard.h"
 #include "support/DeepFile.h"
 #include "support/EventLoopTurn.h"
+#include "support/FailureOf.h"
 #include "support/UnreadableName.h"
 #include "support/WaitFor.h"
 
@@ -38,14 +39,7 @@ QString sha256Hex(const QByteArray& bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
-std::exception_ptr failureOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
+using testing::failureOf;
 
 std::optional<RemoteMutationError::Case> mutationCase(const std::exception_ptr& error,
                                                       QString* path = nullptr) {

@@ -57,8 +57,6 @@ void rankKinds(std::vector<Row>& rows, AppLanguage language, const QCollator& co
         row.kindRank = rankOfKey.value(row.kindLabel);
 }
 
-const Column sortable[] = {Column::name, Column::modified, Column::size, Column::type};
-
 // The place of a column's order among the sortable ones; the lock column sorts by type.
 std::size_t orderIndex(Column column) {
     switch (column) {
@@ -129,12 +127,34 @@ Derived derive(Inputs inputs, std::stop_token stop) {
         row.nameKey = collator.sortKey(row.name);
     }
     rankKinds(rows, inputs.language, collator);
-    for (const Column column : sortable) {
+    // The names are collated once, for the name sort; the other sorts break their ties by each
+    // row's place in it, an integer, where comparing two keys again cost about as much as the
+    // name sort itself. Names that collate alike share a place, so every order is the one
+    // `before` gives.
+    std::vector<int>& byName = derived.orders[orderIndex(Column::name)];
+    std::iota(byName.begin(), byName.end(), 0);
+    std::stable_sort(byName.begin(), byName.end(), [&](int a, int b) {
+        return before(rows[std::size_t(a)], rows[std::size_t(b)], Column::name, true);
+    });
+    std::vector<int> nameRank(rows.size());
+    for (std::size_t at = 0; at < byName.size(); ++at) {
+        const auto id = std::size_t(byName[at]);
+        nameRank[id] =
+            at > 0 && rows[std::size_t(byName[at - 1])].nameKey->compare(*rows[id].nameKey) == 0
+                ? nameRank[std::size_t(byName[at - 1])]
+                : int(at);
+    }
+    for (const Column column : {Column::modified, Column::size, Column::type}) {
         throwIfStopRequested(stop);
         std::vector<int>& order = derived.orders[orderIndex(column)];
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return before(rows[std::size_t(a)], rows[std::size_t(b)], column, true);
+            const Row& x = rows[std::size_t(a)];
+            const Row& y = rows[std::size_t(b)];
+            const int byColumn = compareByColumn(x, y, column);
+            if (byColumn != 0)
+                return byColumn < 0;
+            return nameRank[std::size_t(a)] < nameRank[std::size_t(b)];
         });
     }
     // Into the order shown, in place: row `at` takes the row with id `shown[at]`.
@@ -180,6 +200,17 @@ bool before(const Row& a, const Row& b, Column column, bool ascending) {
     const bool bFolder = b.entry.kind == SnapshotKind::directory;
     if (aFolder != bFolder)
         return aFolder;
+    int order = compareByColumn(a, b, column);
+    if (order == 0)
+        order = a.nameKey->compare(*b.nameKey);
+    return ascending ? order < 0 : order > 0;
+}
+
+int compareByColumn(const Row& a, const Row& b, Column column) {
+    const bool aFolder = a.entry.kind == SnapshotKind::directory;
+    const bool bFolder = b.entry.kind == SnapshotKind::directory;
+    if (aFolder != bFolder)
+        return aFolder ? -1 : 1;
     int order = 0;
     if (column == Column::modified) {
         // An entry without a date counts as the most distant past.
@@ -193,9 +224,7 @@ bool before(const Row& a, const Row& b, Column column, bool ascending) {
     } else if (column == Column::type) {
         order = a.kindRank < b.kindRank ? -1 : (a.kindRank > b.kindRank ? 1 : 0);
     }
-    if (order == 0)
-        order = a.nameKey->compare(*b.nameKey);
-    return ascending ? order < 0 : order > 0;
+    return order;
 }
 
 bool looksDifferent(const Row& a, const Row& b) {

@@ -48,6 +48,9 @@ std::vector<int> orderOf(const ManualFileTableModel::SortOrders& orders, Column 
 // Whether `a` comes before `b` in the sort by `column`: folders first either way, ties broken
 // by name.
 bool before(const Row& a, const Row& b, Column column, bool ascending);
+// The ascending comparison of `column` alone, folders first: negative, zero or positive; the
+// name sort's is folders first only.
+int compareByColumn(const Row& a, const Row& b, Column column);
 
 // Whether a row looks different from how it looked, so its cells are announced again.
 bool looksDifferent(const Row& a, const Row& b);

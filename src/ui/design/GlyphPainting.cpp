@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include <array>
+#include <mutex>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -32,18 +34,23 @@ const std::vector<GlyphDrawing>& glyphDrawings() {
     return drawings;
 }
 
-const std::vector<GlyphDrawing>& symbolDrawings() {
-    static const std::vector<GlyphDrawing> drawings = [] {
-        std::vector<GlyphDrawing> result;
-        for (const Symbol symbol : allSymbols()) {
-            const SymbolDrawingData data = symbolDrawingData(symbol);
-            result.push_back(GlyphDrawing{parseVectorPath(data.stroke), parseVectorPath(data.fill),
-                                          parseVectorPath(data.cutStroke),
-                                          parseVectorPath(data.cutFill), false});
-        }
-        return result;
-    }();
-    return drawings;
+// Each symbol's paths are read the first time it is drawn: reading every symbol's at the first
+// one drawn held up a screen's first frame for the sake of symbols it never shows.
+struct SymbolDrawings {
+    std::array<GlyphDrawing, symbolCount> drawings;
+    std::array<std::once_flag, symbolCount> read;
+};
+
+const GlyphDrawing& readSymbolDrawing(Symbol symbol) {
+    static SymbolDrawings symbols;
+    const auto index = std::size_t(symbol);
+    std::call_once(symbols.read[index], [&] {
+        const SymbolDrawingData data = symbolDrawingData(symbol);
+        symbols.drawings[index] =
+            GlyphDrawing{parseVectorPath(data.stroke), parseVectorPath(data.fill),
+                         parseVectorPath(data.cutStroke), parseVectorPath(data.cutFill), false};
+    });
+    return symbols.drawings[index];
 }
 
 using Drawable = std::variant<ManualGlyph, Symbol>;
@@ -129,7 +136,7 @@ const GlyphDrawing& glyphDrawing(ManualGlyph glyph) {
 }
 
 const GlyphDrawing& symbolDrawing(Symbol symbol) {
-    return symbolDrawings()[std::size_t(symbol)];
+    return readSymbolDrawing(symbol);
 }
 
 void paintDrawing(QPainter& painter, const GlyphDrawing& drawing, const QRectF& target,

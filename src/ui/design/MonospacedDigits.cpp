@@ -1,19 +1,57 @@
 #include "ui/design/MonospacedDigits.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
+#include <vector>
 
 namespace vistrel {
 
 namespace {
 
-qreal widestDigit(const QFontMetricsF& metrics) {
+struct DigitCells {
+    bool equalWidths = true;
     qreal widest = 0;
-    for (char digit = '0'; digit <= '9'; ++digit)
-        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
-    return widest;
+};
+
+DigitCells measuredDigits(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    DigitCells cells;
+    const qreal zero = metrics.horizontalAdvance(QChar(u'0'));
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const qreal advance = metrics.horizontalAdvance(QChar(digit));
+        cells.equalWidths = cells.equalWidths && advance == zero;
+        cells.widest = std::max(cells.widest, advance);
+    }
+    return cells;
+}
+
+// A font's digits are measured once per screen resolution: a table draws two figures on every
+// row, and measuring the ten digits twice for each took a good part of a frame.
+DigitCells digitCellsOf(const QFont& font) {
+    struct Known {
+        QFont font;
+        qreal dotsPerInch;
+        DigitCells cells;
+    };
+    thread_local std::vector<Known> known;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dotsPerInch = screen ? screen->logicalDotsPerInchY() : 0;
+    for (const Known& entry : known) {
+        if (entry.dotsPerInch == dotsPerInch && entry.font == font)
+            return entry.cells;
+    }
+    if (known.size() >= 16)
+        known.erase(known.begin());
+    known.push_back({font, dotsPerInch, measuredDigits(font)});
+    return known.back().cells;
+}
+
+qreal widestDigit(const QFont& font) {
+    return digitCellsOf(font).widest;
 }
 
 bool isAsciiDigit(QChar c) {
@@ -23,20 +61,14 @@ bool isAsciiDigit(QChar c) {
 } // namespace
 
 bool hasEqualWidthDigits(const QFont& font) {
-    const QFontMetricsF metrics(font);
-    const qreal zero = metrics.horizontalAdvance(QChar(u'0'));
-    for (char digit = '1'; digit <= '9'; ++digit) {
-        if (metrics.horizontalAdvance(QChar(digit)) != zero)
-            return false;
-    }
-    return true;
+    return digitCellsOf(font).equalWidths;
 }
 
 qreal monospacedDigitsWidth(const QFont& font, const QString& text) {
     const QFontMetricsF metrics(font);
     if (hasEqualWidthDigits(font))
         return metrics.horizontalAdvance(text);
-    const qreal cell = widestDigit(metrics);
+    const qreal cell = widestDigit(font);
     qreal width = 0;
     QString run;
     for (const QChar c : text) {
@@ -57,7 +89,7 @@ void drawWithMonospacedDigits(QPainter& painter, QPointF baselineLeft, const QSt
         return;
     }
     const QFontMetricsF metrics(font);
-    const qreal cell = widestDigit(metrics);
+    const qreal cell = widestDigit(font);
     qreal x = baselineLeft.x();
     QString run;
     const auto flush = [&] {

@@ -5,6 +5,7 @@
 #include "app/viewmodels/ManualFileTableModel.h"
 
 #include "app/ManualDeploymentFixture.h"
+#include "app/viewmodels/ManualRowDerivation.h"
 #include "core/TaskHandle.h"
 #include "support/WaitFor.h"
 
@@ -14,6 +15,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <numeric>
 
 namespace vistrel::testing {
 namespace {
@@ -171,6 +173,38 @@ TEST_F(ManualFileTableModelTest, TheComparatorPutsFoldersFirstAndBreaksTiesByNam
         model->setSort({QString::fromLatin1(c.key), c.ascending});
         landed();
         EXPECT_EQ(shownNames(), c.names) << c.key << " " << c.ascending;
+    }
+}
+
+// The orders are worked out together, their ties broken by each row's place in the name sort:
+// every one must still be the comparator's stable order, names that collate alike (case,
+// equal numbers) keeping the listing's order.
+TEST(ManualRowDerivationTest, EveryOrderIsTheComparatorsStableOrder) {
+    manualRows::Inputs inputs;
+    inputs.entries = {
+        entry("readme.txt", SnapshotKind::regularFile, 4, 100),
+        entry("Docs", SnapshotKind::directory, 0, 300),
+        entry("README.txt", SnapshotKind::regularFile, 4, 100),
+        entry("page-02.html", SnapshotKind::regularFile, 9, 200),
+        entry("docs", SnapshotKind::directory, 0, 100),
+        entry("Readme.txt", SnapshotKind::regularFile, 4, std::nullopt),
+        entry("page-2.html", SnapshotKind::regularFile, 9, 200),
+        entry("b.png", SnapshotKind::regularFile, 4, 300),
+        entry("a.png", SnapshotKind::regularFile, 1, 100),
+    };
+    inputs.kindLabel = presentation().kindLabel;
+    const manualRows::Derived derived = manualRows::derive(inputs, {});
+    std::vector<manualRows::Row> byId(derived.rows.size());
+    for (const manualRows::Row& row : derived.rows)
+        byId[std::size_t(row.id)] = row;
+    for (const Column column : {Column::name, Column::modified, Column::size, Column::type}) {
+        std::vector<int> expected(byId.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            return manualRows::before(byId[std::size_t(a)], byId[std::size_t(b)], column, true);
+        });
+        EXPECT_EQ(manualRows::orderOf(derived.orders, column, true, derived.rows), expected)
+            << manualTable::identifier(column).toStdString();
     }
 }
 
