@@ -31,7 +31,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr int maximumListHeight = 320;
+constexpr int manageListMaximumHeight = 320;
 
 // A row's background: the text colour at 4 % on a rounded rectangle.
 class RowFrame final : public QWidget {
@@ -205,9 +205,9 @@ void RuleTemplateManageSheet::fitList() {
     const int width = m_scroll->viewport()->width();
     const int listHeight = m_list->hasHeightForWidth() ? m_list->totalHeightForWidth(width)
                                                        : m_list->totalSizeHint().height();
-    m_scroll->setFixedHeight(std::clamp(listHeight, 1, maximumListHeight));
-    m_scroll->setVerticalScrollBarPolicy(listHeight > maximumListHeight ? Qt::ScrollBarAlwaysOn
-                                                                        : Qt::ScrollBarAlwaysOff);
+    m_scroll->setFixedHeight(std::clamp(listHeight, 1, manageListMaximumHeight));
+    m_scroll->setVerticalScrollBarPolicy(
+        listHeight > manageListMaximumHeight ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void RuleTemplateManageSheet::refreshRow(const QUuid& id, Row& row) {
