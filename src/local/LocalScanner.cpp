@@ -33,7 +33,7 @@ namespace {
 struct ScannerStreamCloser {
     void operator()(DIR* stream) const { ::closedir(stream); }
 };
-using DirectoryStream = std::unique_ptr<DIR, ScannerStreamCloser>;
+using ScannerDirectoryStream = std::unique_ptr<DIR, ScannerStreamCloser>;
 
 // A verification event names every this many files, and the last one.
 constexpr std::size_t verificationEventStep = 16;
@@ -364,7 +364,7 @@ void Walk::handOverQueued() {
 }
 
 void Walk::scanFolder(int descriptor, const QString& relativePath) {
-    DirectoryStream stream(::fdopendir(descriptor));
+    ScannerDirectoryStream stream(::fdopendir(descriptor));
     if (!stream) {
         ::close(descriptor);
         throw LocalScanError(LocalScanError::Case::cannotEnumerate,

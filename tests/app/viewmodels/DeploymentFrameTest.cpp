@@ -18,11 +18,11 @@ std::string name(const AppPhase& phase) {
 }
 
 // The six languages' texts; an empty one is not checked.
-struct Texts {
+struct FrameTexts {
     QString fr, en, pt, es, it, nl;
 };
 
-void expectTexts(const ShownText& text, const Texts& expected, const std::string& where) {
+void expectTexts(const ShownText& text, const FrameTexts& expected, const std::string& where) {
     const std::pair<L, QString> languages[] = {
         {L::french, expected.fr},  {L::english, expected.en}, {L::portuguese, expected.pt},
         {L::spanish, expected.es}, {L::italian, expected.it}, {L::dutch, expected.nl}};
@@ -36,22 +36,23 @@ void expectTexts(const ShownText& text, const Texts& expected, const std::string
 
 TEST(DeploymentFrameTest, TheSummaryFollowsThePhaseInEveryLanguage) {
     const QString detail = QStringLiteral("Lecture du dossier local cible…");
-    const Texts none{QStringLiteral("Aucune analyse disponible"),
-                     QStringLiteral("No analysis available")};
-    const Texts asDetail{detail, detail, detail, detail, detail, detail};
-    const Texts testing{QStringLiteral("Test de connexion en cours"),
-                        QStringLiteral("Connection test in progress")};
-    const Texts sixChanges{QStringLiteral("Analyse terminée • 6 changement(s) détecté(s)"),
-                           QStringLiteral("Analysis complete • 6 change(s) detected"),
-                           QStringLiteral("Análise concluída • 6 alteração(ões) detetada(s)"),
-                           QStringLiteral("Análisis completado • 6 cambio(s) detectado(s)"),
-                           QStringLiteral("Analisi completata • 6 modifica/modifiche rilevata/e"),
-                           QStringLiteral("Analyse voltooid • 6 wijziging(en) gevonden")};
+    const FrameTexts none{QStringLiteral("Aucune analyse disponible"),
+                          QStringLiteral("No analysis available")};
+    const FrameTexts asDetail{detail, detail, detail, detail, detail, detail};
+    const FrameTexts testing{QStringLiteral("Test de connexion en cours"),
+                             QStringLiteral("Connection test in progress")};
+    const FrameTexts sixChanges{
+        QStringLiteral("Analyse terminée • 6 changement(s) détecté(s)"),
+        QStringLiteral("Analysis complete • 6 change(s) detected"),
+        QStringLiteral("Análise concluída • 6 alteração(ões) detetada(s)"),
+        QStringLiteral("Análisis completado • 6 cambio(s) detectado(s)"),
+        QStringLiteral("Analisi completata • 6 modifica/modifiche rilevata/e"),
+        QStringLiteral("Analyse voltooid • 6 wijziging(en) gevonden")};
     const struct {
         AppPhase phase;
         QString statusDetail;
         bool isLocalTarget;
-        Texts texts;
+        FrameTexts texts;
         FrameTone tone;
         const char* symbol;
     } cases[] = {
