@@ -19,13 +19,13 @@ namespace {
     throw RuleTemplateError(RuleTemplateError::Case::unreadable);
 }
 
-class Descriptor {
+class RuleFileDescriptor {
 public:
-    explicit Descriptor(int value)
+    explicit RuleFileDescriptor(int value)
         : m_value(value) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
+    RuleFileDescriptor(const RuleFileDescriptor&) = delete;
+    RuleFileDescriptor& operator=(const RuleFileDescriptor&) = delete;
+    ~RuleFileDescriptor() {
         if (m_value >= 0)
             ::close(m_value);
     }
@@ -40,7 +40,7 @@ private:
 QByteArray readRuleTemplateFile(const QString& path) {
     const QByteArray encoded = QFile::encodeName(path);
     // Non-blocking, so a FIFO without a writer opens at once and is then refused unread.
-    const Descriptor file(::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const RuleFileDescriptor file(::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.value() < 0)
         throwUnreadable();
     struct stat status {};

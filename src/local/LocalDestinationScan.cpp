@@ -32,7 +32,7 @@ QString childPath(const QString& folder, const QString& name) {
     return folder.isEmpty() ? name : folder + u'/' + name;
 }
 
-Date modificationDate(const struct stat& info) {
+Date destinationModificationDate(const struct stat& info) {
     return Date::fromSecondsSince1970(double(info.st_mtim.tv_sec) +
                                       double(info.st_mtim.tv_nsec) / 1e9);
 }
@@ -49,7 +49,7 @@ SnapshotKind snapshotKind(const struct stat& info) {
 FileSnapshot snapshotOf(const QString& path, const struct stat& info) {
     const SnapshotKind kind = snapshotKind(info);
     return {path, kind == SnapshotKind::directory ? 0 : qint64(info.st_size),
-            modificationDate(info), std::nullopt, kind};
+            destinationModificationDate(info), std::nullopt, kind};
 }
 
 bool isVolumeRootItem(const QString& folder, const QString& name) {
@@ -201,7 +201,7 @@ void sortListedFolder(const WalkRules& walk, const QString& folder,
         if (kind == SnapshotKind::regularFile && walk.findings &&
             !entry.name.startsWith(QStringLiteral("._")) && isTemporaryUploadName(entry.name))
             walk.findings->recordInterrupted(
-                {path, false, qint64(entry.info.st_size), modificationDate(entry.info)});
+                {path, false, qint64(entry.info.st_size), destinationModificationDate(entry.info)});
         if (isInternalItem(path))
             continue;
         if (walk.exclusion.excludes(path)) {

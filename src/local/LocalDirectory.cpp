@@ -23,7 +23,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr std::size_t chunkSize = 262144;
+constexpr std::size_t copyChunkSize = 262144;
 
 struct DirectoryStreamCloser {
     void operator()(DIR* stream) const { ::closedir(stream); }
@@ -294,10 +294,10 @@ DescriptorDigest sha256OfDescriptor(int descriptor, LocalWork& work, AfterHashin
 }
 
 void copyDescriptorContents(int source, int destination, LocalWork& work) {
-    const auto buffer = std::make_unique_for_overwrite<char[]>(chunkSize);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(copyChunkSize);
     for (;;) {
         work.checkpoint();
-        const ssize_t count = readRetrying(source, buffer.get(), chunkSize);
+        const ssize_t count = readRetrying(source, buffer.get(), copyChunkSize);
         if (count == 0)
             return;
         writeAll(destination, QByteArray::fromRawData(buffer.get(), count));

@@ -17,12 +17,12 @@ namespace vistrel {
 
 namespace {
 
-constexpr qsizetype chunkSize = 262144;
+constexpr qsizetype fileCopyChunkSize = 262144;
 
 struct CopyHandles {
     FileHandle source;
     FileHandle destination;
-    QByteArray buffer = QByteArray(chunkSize, Qt::Uninitialized);
+    QByteArray buffer = QByteArray(fileCopyChunkSize, Qt::Uninitialized);
 };
 
 // One chunk: read up to 256 KiB and write all of it; 0 at end of file.

@@ -42,7 +42,7 @@ FileSnapshot snapshotFromStat(const QString& relativePath, const struct stat& in
     return snapshot;
 }
 
-QString childPath(const QString& folder, const QString& name) {
+QString primitiveChildPath(const QString& folder, const QString& name) {
     return folder.isEmpty() ? name : folder + u'/' + name;
 }
 
@@ -368,7 +368,7 @@ std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath,
         openBeneathFolder(root, relativePathComponents(relativePath), relativePath, stoppable.work);
     std::vector<FileSnapshot> snapshots;
     for (const QString& name : folder->names(stoppable.work, relativePath, true)) {
-        const QString child = childPath(relativePath, name);
+        const QString child = primitiveChildPath(relativePath, name);
         if (skipsInternalItems && isInternalItem(child))
             continue;
         validateRelativePath(name, false);
@@ -530,7 +530,7 @@ void createLocalDirectories(const QString& relativePath, const QString& root,
     QString current;
     for (const QString& piece : relativePathComponents(relativePath)) {
         stoppable.work.checkpoint();
-        current = childPath(current, piece);
+        current = primitiveChildPath(current, piece);
         validateRelativePath(current, false);
         if (isInternalItemPath(current) || !protection.allowsChange(current))
             throw ManualTransferError::protectedPath(current);

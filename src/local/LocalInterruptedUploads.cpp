@@ -14,7 +14,7 @@ namespace vistrel {
 
 namespace {
 
-[[noreturn]] void throwChanged(const QString& relativePath) {
+[[noreturn]] void throwUploadChanged(const QString& relativePath) {
     throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
 }
 
@@ -23,24 +23,24 @@ void removeLeftoverTemporary(LocalWork& work, const LocalSession& session,
                              const RemoteFinding& finding) {
     QStringList components = relativePathComponents(finding.relativePath);
     if (components.isEmpty())
-        throwChanged(finding.relativePath);
+        throwUploadChanged(finding.relativePath);
     const QString name = components.takeLast();
     std::shared_ptr<LocalDirectory> folder = session.root();
     for (const QString& component : components) {
         work.checkpoint();
         folder = folder->child(component, false, work);
         if (!folder)
-            throwChanged(finding.relativePath);
+            throwUploadChanged(finding.relativePath);
     }
     if (!folder->names(work, finding.relativePath).contains(name))
-        throwChanged(finding.relativePath);
+        throwUploadChanged(finding.relativePath);
     const LocalEntry entry = folder->entry(name);
     if (!S_ISREG(entry.info.st_mode))
-        throwChanged(finding.relativePath);
+        throwUploadChanged(finding.relativePath);
     const Date modified = Date::fromSecondsSince1970(double(entry.info.st_mtim.tv_sec) +
                                                      double(entry.info.st_mtim.tv_nsec) / 1e9);
     if (finding.size != qint64(entry.info.st_size) || finding.modifiedAt != modified)
-        throwChanged(finding.relativePath);
+        throwUploadChanged(finding.relativePath);
     work.checkpoint();
     if (::unlinkat(folder->descriptor(), singleComponentName(name).constData(), 0) != 0)
         throwPosixError("unlinkat");

@@ -29,7 +29,7 @@ struct ManualContext {
     std::shared_ptr<PendingFolderFlushes> folderFlushes = std::make_shared<PendingFolderFlushes>();
 };
 
-[[noreturn]] void throwChanged(const QString& path) {
+[[noreturn]] void throwManualEntryChanged(const QString& path) {
     throw ManualTransferError(ManualTransferError::Case::changed, path);
 }
 
@@ -41,7 +41,7 @@ std::shared_ptr<LocalDirectory> openFolder(LocalWork& work, const LocalSession& 
         work.checkpoint();
         folder = folder->child(component, false, work);
         if (!folder)
-            throwChanged(reportedPath);
+            throwManualEntryChanged(reportedPath);
     }
     return folder;
 }
@@ -78,11 +78,11 @@ void createTargetFolder(LocalWork& work, const QString& path, const LocalSession
     const auto parent = openFolder(work, session, components, path);
     for (const QString& existing : parent->names(work, components.join(u'/')))
         if (unicode::canonicallyEqual(existing, name))
-            throwChanged(path);
+            throwManualEntryChanged(path);
     work.checkpoint();
     if (::mkdirat(parent->descriptor(), singleComponentName(name).constData(), 0755) != 0) {
         if (errno == EEXIST)
-            throwChanged(path);
+            throwManualEntryChanged(path);
         throwPosixError("mkdirat");
     }
 }
@@ -98,7 +98,7 @@ void renameTargetItem(LocalWork& work, const QString& from, const QString& to,
     const auto source = openFolder(work, session, fromComponents, from);
     const auto destination = openFolder(work, session, toComponents, from);
     if (!source->names(work, fromComponents.join(u'/')).contains(fromName))
-        throwChanged(from);
+        throwManualEntryChanged(from);
     const LocalEntry entry = source->entry(fromName);
     const QByteArray fromBytes = singleComponentName(fromName);
     const QByteArray toBytes = singleComponentName(toName);
@@ -164,9 +164,9 @@ QCoro::Task<void> manualStep(std::shared_ptr<ManualContext> context, F body) {
 
 // The bytes an upload or a download moves in one run before it hands back for a progress
 // report: a file smaller than this takes a single run from its checks to its last byte.
-constexpr qint64 bytesPerReport = 1024 * 1024;
+constexpr qint64 manualBytesPerReport = 1024 * 1024;
 
-// One progress report per share of `bytesPerReport` and one at the end: a small file's copy
+// One progress report per share of `manualBytesPerReport` and one at the end: a small file's copy
 // reports once.
 QCoro::Task<void> reportCopied(const ByteProgressHandler& progress, qint64 copied) {
     if (progress) {
@@ -188,7 +188,7 @@ std::optional<LocalEntry> uploadTargetEntry(LocalWork& work, const LocalSession&
     if (errno != ENOENT)
         throwPosixError("fstatat");
     if (session.nameIndex().hasCanonicalTwin(work, parent, name, path))
-        throwChanged(path);
+        throwManualEntryChanged(path);
     return std::nullopt;
 }
 
@@ -212,7 +212,7 @@ struct UploadTarget {
 // renames into place in the same run; true once placed.
 bool advanceUpload(LocalWork& work, const LocalSession& session, const UploadTarget& target,
                    LocalCopy& copy) {
-    if (!copy.copyChunks(work, bytesPerReport))
+    if (!copy.copyChunks(work, manualBytesPerReport))
         return false;
     commitStagedCopy(work, copy, target.item.entry, target.sha256, target.path, target.before,
                      target.keptVersionsFolder, *target.item.parent, target.path, session,
@@ -332,7 +332,7 @@ DownloadSource openDownloadSource(LocalWork& work, const QString& path, const Lo
     if (::fstatat(parent->descriptor(), singleComponentName(name).constData(), &info,
                   AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
-            throwChanged(path);
+            throwManualEntryChanged(path);
         throwPosixError("fstatat");
     }
     if (!S_ISREG(info.st_mode))
@@ -351,7 +351,7 @@ void verifyDownload(LocalWork& work, LocalCopy& copy, const DownloadSource& sour
     const LocalEntry now = source.parent->entry(source.entry.name);
     ensureSnapshotUnchanged(expected, currentSnapshot(expected, now.info));
     if (!sameInode(now.info, source.entry.info))
-        throwChanged(path);
+        throwManualEntryChanged(path);
     DescriptorDigest reread;
     {
         const FileHandle file = source.parent->openRegularFile(now);
@@ -360,16 +360,16 @@ void verifyDownload(LocalWork& work, LocalCopy& copy, const DownloadSource& sour
     if (reread.size != copy.copied() || copy.copied() != expected.size ||
         copy.finishRunningDigest() != reread.sha256 ||
         (expected.sha256 && *expected.sha256 != reread.sha256))
-        throwChanged(path);
+        throwManualEntryChanged(path);
     if (copy.digestOfDestination(work) != reread.sha256)
-        throwChanged(path);
+        throwManualEntryChanged(path);
 }
 
 // Copies the next share and, once the source has ended, verifies in the same run; true once
 // verified.
 bool advanceDownload(LocalWork& work, LocalCopy& copy, const DownloadSource& source,
                      const FileSnapshot& expected, const QString& path) {
-    if (!copy.copyChunks(work, bytesPerReport))
+    if (!copy.copyChunks(work, manualBytesPerReport))
         return false;
     verifyDownload(work, copy, source, expected, path);
     return true;

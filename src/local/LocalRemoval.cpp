@@ -20,7 +20,7 @@ std::mutex& trashLock() {
     return lock;
 }
 
-Date modificationDate(const struct stat& info) {
+Date removalModificationDate(const struct stat& info) {
     return Date::fromSecondsSince1970(double(info.st_mtim.tv_sec) +
                                       double(info.st_mtim.tv_nsec) / 1e9);
 }
@@ -30,11 +30,11 @@ bool sameTypeSizeAndDate(const struct stat& a, const struct stat& b) {
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-bool sameIdentity(const struct stat& a, const struct stat& b) {
+bool removalSameIdentity(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && sameTypeSizeAndDate(a, b);
 }
 
-[[noreturn]] void throwChanged(const QString& relativePath) {
+[[noreturn]] void throwRemovalChanged(const QString& relativePath) {
     throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
 }
 
@@ -46,7 +46,8 @@ bool movedToTrash(LocalWork& work, const LocalEntry& entry, const LocalDirectory
         return false;
     const QString path = *folderPath + u'/' + entry.name;
     struct stat byPath {};
-    if (::lstat(path.toUtf8().constData(), &byPath) != 0 || !sameIdentity(byPath, entry.info))
+    if (::lstat(path.toUtf8().constData(), &byPath) != 0 ||
+        !removalSameIdentity(byPath, entry.info))
         return false;
     try {
         work.checkpoint();
@@ -63,7 +64,7 @@ bool movedToTrash(LocalWork& work, const LocalEntry& entry, const LocalDirectory
     struct stat moved {};
     if (placed && ::lstat(placed->toUtf8().constData(), &moved) == 0 &&
         (moved.st_dev != entry.info.st_dev || !sameTypeSizeAndDate(moved, entry.info)))
-        throwChanged(relativePath);
+        throwRemovalChanged(relativePath);
     struct stat now {};
     const QByteArray name = singleComponentName(entry.name);
     if (::fstatat(parent.descriptor(), name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
@@ -83,8 +84,8 @@ void removeTargetFile(const LocalEntry& entry, const LocalDirectory& parent,
     const QByteArray name = singleComponentName(entry.name);
     struct stat now {};
     if (::fstatat(parent.descriptor(), name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !sameIdentity(now, entry.info))
-        throwChanged(relativePath);
+        !removalSameIdentity(now, entry.info))
+        throwRemovalChanged(relativePath);
     work.checkpoint();
     if (::unlinkat(parent.descriptor(), name.constData(), 0) != 0)
         throwPosixError("unlinkat");
@@ -94,16 +95,16 @@ void removeEmptyFolders(LocalWork& work, const LocalDirectory& parent, const QSt
                         const QString& relativePath) {
     const std::shared_ptr<LocalDirectory> folder = parent.child(name, false, work);
     if (!folder)
-        throwChanged(relativePath);
+        throwRemovalChanged(relativePath);
     for (const LocalEntry& entry : folder->entries(work, relativePath)) {
         if (!S_ISDIR(entry.info.st_mode))
-            throwChanged(relativePath);
+            throwRemovalChanged(relativePath);
         removeEmptyFolders(work, *folder, entry.name, relativePath);
     }
     work.checkpoint();
     if (::unlinkat(parent.descriptor(), singleComponentName(name).constData(), AT_REMOVEDIR) != 0) {
         if (errno == ENOTEMPTY || errno == EEXIST)
-            throwChanged(relativePath);
+            throwRemovalChanged(relativePath);
         throwPosixError("unlinkat");
     }
 }
@@ -140,21 +141,21 @@ void removeTargetItem(LocalWork& work, const QString& destinationPath, const Loc
         work.checkpoint();
         parent = parent->child(component, false, work);
         if (!parent)
-            throwChanged(relativePath);
+            throwRemovalChanged(relativePath);
     }
 
     std::optional<LocalEntry> entry;
     if (expected && expected->kind == SnapshotKind::regularFile && expected->sha256) {
         entry = findUnchangedEntry(work, *parent, name, relativePath, expected);
         if (!entry)
-            throwChanged(relativePath);
+            throwRemovalChanged(relativePath);
     } else {
         if (!parent->names(work, relativePath).contains(name))
-            throwChanged(relativePath);
+            throwRemovalChanged(relativePath);
         entry = parent->entry(name);
         if (expected && S_ISREG(entry->info.st_mode)) {
             const FileSnapshot current{expected->relativePath, qint64(entry->info.st_size),
-                                       modificationDate(entry->info), std::nullopt,
+                                       removalModificationDate(entry->info), std::nullopt,
                                        SnapshotKind::regularFile};
             ensureSnapshotUnchanged(*expected, current);
         }

@@ -30,10 +30,10 @@ namespace vistrel {
 
 namespace {
 
-struct DirectoryStreamCloser {
+struct ScannerStreamCloser {
     void operator()(DIR* stream) const { ::closedir(stream); }
 };
-using DirectoryStream = std::unique_ptr<DIR, DirectoryStreamCloser>;
+using ScannerDirectoryStream = std::unique_ptr<DIR, ScannerStreamCloser>;
 
 // A verification event names every this many files, and the last one.
 constexpr std::size_t verificationEventStep = 16;
@@ -51,12 +51,12 @@ struct QueuedFile {
     qint64 size = 0;
 };
 
-Date modificationDate(const struct stat& info) {
+Date scannedModificationDate(const struct stat& info) {
     return Date::fromSecondsSince1970(double(info.st_mtim.tv_sec) +
                                       double(info.st_mtim.tv_nsec) / 1e9);
 }
 
-QString lastComponent(const QString& path) {
+QString scannedLastComponent(const QString& path) {
     return path == QStringLiteral("/") ? path : path.section(u'/', -1);
 }
 
@@ -287,12 +287,12 @@ private:
     std::stop_token m_stop;
 };
 
-QString childPath(const QString& folder, const QString& name) {
+QString scannedChildPath(const QString& folder, const QString& name) {
     return folder.isEmpty() ? name : folder + u'/' + name;
 }
 
 QStringList Walk::listedNames(DIR* stream, const QString& relativePath) const {
-    const QString label = relativePath.isEmpty() ? lastComponent(m_root) : relativePath;
+    const QString label = relativePath.isEmpty() ? scannedLastComponent(m_root) : relativePath;
     QStringList names;
     for (;;) {
         errno = 0;
@@ -305,7 +305,7 @@ QStringList Walk::listedNames(DIR* stream, const QString& relativePath) const {
         const QString name = QString::fromUtf8(bytes);
         if (name.toUtf8() != bytes)
             throw LocalScanError(LocalScanError::Case::unreadableName,
-                                 childPath(relativePath, name));
+                                 scannedChildPath(relativePath, name));
         names.push_back(name);
     }
     if (errno != 0)
@@ -364,18 +364,18 @@ void Walk::handOverQueued() {
 }
 
 void Walk::scanFolder(int descriptor, const QString& relativePath) {
-    DirectoryStream stream(::fdopendir(descriptor));
+    ScannerDirectoryStream stream(::fdopendir(descriptor));
     if (!stream) {
         ::close(descriptor);
         throw LocalScanError(LocalScanError::Case::cannotEnumerate,
-                             relativePath.isEmpty() ? lastComponent(m_root) : relativePath);
+                             relativePath.isEmpty() ? scannedLastComponent(m_root) : relativePath);
     }
     throwIfStopRequested(m_stop);
     const int folder = ::dirfd(stream.get());
 
     for (const QString& name : listedNames(stream.get(), relativePath)) {
         throwIfStopRequested(m_stop);
-        const QString path = childPath(relativePath, name);
+        const QString path = scannedChildPath(relativePath, name);
         if (isInternalItem(path))
             continue;
         const QByteArray bytes = name.toUtf8();
@@ -402,16 +402,17 @@ void Walk::scanFolder(int descriptor, const QString& relativePath) {
                 handOverQueued();
                 scanFolder(child, path);
             } else {
-                record({path, 0, modificationDate(info), std::nullopt, SnapshotKind::directory});
+                record({path, 0, scannedModificationDate(info), std::nullopt,
+                        SnapshotKind::directory});
             }
         } else if (S_ISLNK(info.st_mode)) {
-            record({path, qint64(info.st_size), modificationDate(info), std::nullopt,
+            record({path, qint64(info.st_size), scannedModificationDate(info), std::nullopt,
                     SnapshotKind::symbolicLink});
         } else if (S_ISREG(info.st_mode)) {
             // Where a cloud provider leaves placeholders, an unprotected file whose contents
             // are not local would end the scan here with `iCloudFileUnavailable`; Linux file
             // systems have no such state to read.
-            record({path, qint64(info.st_size), modificationDate(info), std::nullopt,
+            record({path, qint64(info.st_size), scannedModificationDate(info), std::nullopt,
                     SnapshotKind::regularFile});
             if (allowsChange)
                 queueForHashing(path, qint64(info.st_size));
@@ -442,14 +443,15 @@ SnapshotsByPath LocalScanner::scan(const QString& sourceFolder, const ExclusionP
                                    std::stop_token stop) const {
     char resolved[PATH_MAX];
     if (!::realpath(QFile::encodeName(sourceFolder).constData(), resolved))
-        throw LocalScanError(LocalScanError::Case::cannotEnumerate, lastComponent(sourceFolder));
+        throw LocalScanError(LocalScanError::Case::cannotEnumerate,
+                             scannedLastComponent(sourceFolder));
     const QString root = QFile::decodeName(resolved);
 
     ParallelHasher hasher(root, m_hashingWorkers, stop);
     Walk walk(root, exclusions, recorder, protection, progress, hasher, stop);
     const int descriptor = ::open(resolved, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        throw LocalScanError(LocalScanError::Case::cannotEnumerate, lastComponent(root));
+        throw LocalScanError(LocalScanError::Case::cannotEnumerate, scannedLastComponent(root));
     walk.scanFolder(descriptor, QString());
     hasher.close();
 

@@ -54,7 +54,7 @@ bool isProtectionRefusal(const std::exception_ptr& error) {
     }
 }
 
-ManualTransferEvent event(ManualTransferEvent::Payload payload) {
+ManualTransferEvent transferEvent(ManualTransferEvent::Payload payload) {
     return ManualTransferEvent{std::move(payload)};
 }
 
@@ -114,19 +114,20 @@ QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments argume
         if (isProtectionRefusal(failure) && !announced) {
             qCDebug(manualLog).noquote() << "skipped" << selected << "(protected)";
             auto reporting =
-                arguments.report(event(ManualTransferEvent::Skipped{selected, 1, true}));
+                arguments.report(transferEvent(ManualTransferEvent::Skipped{selected, 1, true}));
             co_await reporting;
             continue;
         }
         if (!announced) {
-            auto reporting =
-                arguments.report(event(ManualTransferEvent::Planned{selected, selected, false, 0}));
+            auto reporting = arguments.report(
+                transferEvent(ManualTransferEvent::Planned{selected, selected, false, 0}));
             co_await reporting;
         }
         qCWarning(manualLog).noquote() << selected << "not transferred:" << errorChainText(failure);
         const QString message = manualTransferFailureMessage(
             failure, arguments.language, arguments.destinationProtocol, OperationContext::transfer);
-        auto reporting = arguments.report(event(ManualTransferEvent::Failed{selected, message}));
+        auto reporting =
+            arguments.report(transferEvent(ManualTransferEvent::Failed{selected, message}));
         co_await reporting;
         if (classifyTransportError(failure))
             std::rethrow_exception(failure);
@@ -181,13 +182,13 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
     }
     if (kept.empty()) {
         auto reporting = arguments.report(
-            event(ManualTransferEvent::Skipped{selected, std::max(skipped, 1), true}));
+            transferEvent(ManualTransferEvent::Skipped{selected, std::max(skipped, 1), true}));
         co_await reporting;
         co_return;
     }
     if (skipped > 0) {
         auto reporting =
-            arguments.report(event(ManualTransferEvent::Skipped{selected, skipped, false}));
+            arguments.report(transferEvent(ManualTransferEvent::Skipped{selected, skipped, false}));
         co_await reporting;
     }
 
@@ -234,8 +235,8 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
     }
 
     {
-        auto reporting = arguments.report(
-            event(ManualTransferEvent::Planned{selected, selected, collection.isDirectory, total}));
+        auto reporting = arguments.report(transferEvent(
+            ManualTransferEvent::Planned{selected, selected, collection.isDirectory, total}));
         co_await reporting;
     }
     announced = true;
@@ -308,7 +309,7 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
                                  std::move(move), stop);
     co_await moving;
 
-    auto reporting = arguments.report(event(ManualTransferEvent::Succeeded{selected}));
+    auto reporting = arguments.report(transferEvent(ManualTransferEvent::Succeeded{selected}));
     co_await reporting;
 }
 

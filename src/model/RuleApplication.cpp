@@ -11,7 +11,7 @@ namespace vistrel {
 
 namespace {
 
-using Status = RuleApplicationItem::Status;
+using ItemStatus = RuleApplicationItem::Status;
 using MatchKey = std::pair<int, QString>;
 
 // Kind and normalised pattern in comparison form (lower-cased, NFC).
@@ -57,24 +57,25 @@ private:
     QHash<MatchKey, std::size_t> m_first;
 };
 
-Status protectionStatus(const FirstMatches<ProtectionRule>& index,
-                        const std::vector<ProtectionRule>& rules, const ProtectionRule& wanted) {
+ItemStatus protectionStatus(const FirstMatches<ProtectionRule>& index,
+                            const std::vector<ProtectionRule>& rules,
+                            const ProtectionRule& wanted) {
     const auto found = index.find(wanted);
     if (!found)
-        return Status::new_;
+        return ItemStatus::new_;
     const ProtectionRule& match = rules[*found];
     // The built-ins are always active, whatever their stored flag says.
     if (isBuiltInProtectionRuleID(match.id) || match.isEnabled)
-        return Status::present;
-    return Status::disabledInProfile;
+        return ItemStatus::present;
+    return ItemStatus::disabledInProfile;
 }
 
-Status exclusionStatus(const FirstMatches<ExclusionRule>& index,
-                       const std::vector<ExclusionRule>& rules, const ExclusionRule& wanted) {
+ItemStatus exclusionStatus(const FirstMatches<ExclusionRule>& index,
+                           const std::vector<ExclusionRule>& rules, const ExclusionRule& wanted) {
     const auto found = index.find(wanted);
     if (!found)
-        return Status::new_;
-    return rules[*found].isEnabled ? Status::present : Status::disabledInProfile;
+        return ItemStatus::new_;
+    return rules[*found].isEnabled ? ItemStatus::present : ItemStatus::disabledInProfile;
 }
 
 void applyRemoval(const RuleApplicationItem& item, SyncProfile& profile, RuleChangeReport& report) {
@@ -137,7 +138,7 @@ std::vector<RuleApplicationItem> applicationItems(const RuleTemplate& ruleTempla
         for (const ProtectionRule& rule : profile.protectionRules) {
             if (!isBuiltInProtectionRuleID(rule.id) && !wantedProtections.contains(rule))
                 lines.push_back(
-                    {QStringLiteral("remove-protection:") + rule.id, rule, Status::removed});
+                    {QStringLiteral("remove-protection:") + rule.id, rule, ItemStatus::removed});
         }
     }
     lines.insert(lines.end(), exclusionLines.begin(), exclusionLines.end());
@@ -146,7 +147,7 @@ std::vector<RuleApplicationItem> applicationItems(const RuleTemplate& ruleTempla
         for (const ExclusionRule& rule : profile.exclusionRules) {
             if (!isPresetExclusion(rule) && !wantedExclusions.contains(rule))
                 lines.push_back(
-                    {QStringLiteral("remove-exclusion:") + rule.id, rule, Status::removed});
+                    {QStringLiteral("remove-exclusion:") + rule.id, rule, ItemStatus::removed});
         }
     }
     return lines;
@@ -158,7 +159,7 @@ AppliedRules applyRuleItems(const std::vector<RuleApplicationItem>& items,
     RuleChangeReport report;
 
     for (const RuleApplicationItem& item : items) {
-        if (item.status == Status::removed)
+        if (item.status == ItemStatus::removed)
             applyRemoval(item, changed, report);
     }
 
@@ -167,7 +168,7 @@ AppliedRules applyRuleItems(const std::vector<RuleApplicationItem>& items,
     FirstMatches protections(changed.protectionRules);
     FirstMatches exclusions(changed.exclusionRules);
     for (const RuleApplicationItem& item : items) {
-        if (item.status != Status::new_ && item.status != Status::disabledInProfile)
+        if (item.status != ItemStatus::new_ && item.status != ItemStatus::disabledInProfile)
             continue;
         if (const auto* rule = std::get_if<ExclusionRule>(&item.kind)) {
             ExclusionRule created{QStringLiteral("custom.") + newUuidText(UuidCase::upper),

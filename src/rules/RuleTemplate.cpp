@@ -12,7 +12,7 @@ namespace vistrel {
 namespace {
 
 constexpr char16_t builtInPrefix[] = u"builtin.";
-constexpr char16_t suggestedPrefix[] = u"suggested.";
+constexpr char16_t suggestedTemplatePrefix[] = u"suggested.";
 
 [[noreturn]] void throwInvalid() {
     throw RuleTemplateError(RuleTemplateError::Case::invalid);
@@ -64,7 +64,7 @@ RuleTemplate RuleTemplate::make(QUuid id, QString name,
         result.protectionRules.push_back(std::move(kept));
     }
     for (const ExclusionRule& rule : exclusionRules) {
-        if (rule.id.startsWith(QStringView(suggestedPrefix)))
+        if (rule.id.startsWith(QStringView(suggestedTemplatePrefix)))
             continue;
         ExclusionRule kept = rule;
         kept.isEnabled = true;
@@ -101,7 +101,7 @@ void RuleTemplate::validate() const {
     // The exclusion's own message covers its id (1 to 100 characters) and, through the
     // protection rule it stands for, its kind and pattern.
     for (const ExclusionRule& rule : exclusionRules) {
-        if (rule.id.startsWith(QStringView(suggestedPrefix)) || rule.validationMessage())
+        if (rule.id.startsWith(QStringView(suggestedTemplatePrefix)) || rule.validationMessage())
             throwInvalid();
     }
     if (!idsAreDistinct(protectionRules) || !idsAreDistinct(exclusionRules))

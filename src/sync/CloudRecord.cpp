@@ -11,20 +11,20 @@ namespace {
 
 const QString profileType = QStringLiteral("Profile");
 const QString settingsType = QStringLiteral("Settings");
-const QString profilePrefix = QStringLiteral("profile.");
+const QString recordProfilePrefix = QStringLiteral("profile.");
 
 } // namespace
 
 QString profileRecordName(const QUuid& id) {
-    return profilePrefix + uuidText(id, UuidCase::lower);
+    return recordProfilePrefix + uuidText(id, UuidCase::lower);
 }
 
 bool isRecordName(const QString& name) {
     if (name == settingsRecordName)
         return true;
-    if (!name.startsWith(profilePrefix))
+    if (!name.startsWith(recordProfilePrefix))
         return false;
-    const QString idText = name.mid(profilePrefix.size());
+    const QString idText = name.mid(recordProfilePrefix.size());
     // Only the canonical spelling: two names must never stand for one profile.
     const auto id = parseUuid(idText);
     return id && uuidText(*id, UuidCase::lower) == idText;

@@ -16,9 +16,9 @@ namespace vistrel {
 
 namespace {
 
-using Case = CloudSyncAccountError::Case;
+using AccountCase = CloudSyncAccountError::Case;
 
-[[noreturn]] void refuse(Case errorCase) {
+[[noreturn]] void refuse(AccountCase errorCase) {
     throw CloudSyncAccountError(errorCase);
 }
 
@@ -26,13 +26,13 @@ using Case = CloudSyncAccountError::Case;
 // keep the promises the sync relies on.
 void expect(const WebDavReply& reply, std::initializer_list<int> accepted) {
     if (!reply.status)
-        refuse(Case::unreachable);
+        refuse(AccountCase::unreachable);
     if (reply.is(401) || reply.is(403))
-        refuse(Case::credentialsRefused);
+        refuse(AccountCase::credentialsRefused);
     for (int code : accepted)
         if (reply.is(code))
             return;
-    refuse(Case::unsupportedServer);
+    refuse(AccountCase::unsupportedServer);
 }
 
 struct Wiped {
@@ -49,7 +49,7 @@ QCoro::Task<QByteArray> derivedKey(WorkerPool& workers, const QString& passphras
     try {
         co_return co_await workers.run(std::move(derive));
     } catch (const std::exception&) {
-        throw CloudSyncAccountError(Case::unreadableZone, std::current_exception());
+        throw CloudSyncAccountError(AccountCase::unreadableZone, std::current_exception());
     }
 }
 
@@ -57,20 +57,20 @@ QCoro::Task<QByteArray> derivedKey(WorkerPool& workers, const QString& passphras
 
 QString CloudSyncAccountError::description() const {
     switch (m_case) {
-    case Case::invalidAddress:
+    case AccountCase::invalidAddress:
         return Fr::text("L’adresse du serveur WebDAV doit commencer par « https:// ».");
-    case Case::unreachable:
+    case AccountCase::unreachable:
         return Fr::text("Le serveur WebDAV ne répond pas ou son certificat n’est pas fiable.");
-    case Case::credentialsRefused:
+    case AccountCase::credentialsRefused:
         return Fr::text("Le serveur WebDAV a refusé l’identifiant ou le mot de passe.");
-    case Case::unsupportedServer:
+    case AccountCase::unsupportedServer:
         return Fr::text("Ce serveur WebDAV ne protège pas les modifications concurrentes et ne "
                         "peut pas servir à la synchronisation.");
-    case Case::wrongPassphrase:
+    case AccountCase::wrongPassphrase:
         return Fr::text("La phrase secrète ne correspond pas à celle des autres ordinateurs.");
-    case Case::unreadableZone:
+    case AccountCase::unreadableZone:
         return Fr::text("Les données de synchronisation du serveur sont illisibles.");
-    case Case::secretsUnavailable:
+    case AccountCase::secretsUnavailable:
         return Fr::text(
             "Le trousseau du bureau n’a pas pu enregistrer les informations du compte.");
     }
@@ -83,9 +83,9 @@ QCoro::Task<CloudSyncAccount> setUp(CloudSyncAccountRequest request,
                                     CloudSyncSetupEnvironment environment) {
     const auto address = cloudSyncAddress(request.address);
     if (!address)
-        refuse(Case::invalidAddress);
+        refuse(AccountCase::invalidAddress);
     if (request.passphrase.isEmpty())
-        refuse(Case::wrongPassphrase);
+        refuse(AccountCase::wrongPassphrase);
     CloudSyncAccount account{*address, request.user, {}, 0};
     const QUrl collection = account.collection();
     WebDavClient client(request.user, environment.extraCAFile, environment.transferTimeout,
@@ -126,10 +126,10 @@ QCoro::Task<CloudSyncAccount> setUp(CloudSyncAccountRequest request,
     const WebDavReply invented = co_await send("PUT", probe, inventedVersion, probeBody);
     co_await send("DELETE", probe, WebDavClient::Headers());
     if (!first.entityTag)
-        refuse(Case::unsupportedServer);
+        refuse(AccountCase::unsupportedServer);
     expect(overVersion, {200, 201, 204});
     if (!overVersion.entityTag)
-        refuse(Case::unsupportedServer);
+        refuse(AccountCase::unsupportedServer);
     expect(second, {412});
     expect(invented, {412});
 
@@ -140,12 +140,12 @@ QCoro::Task<CloudSyncAccount> setUp(CloudSyncAccountRequest request,
         if (existing.is(200)) {
             const auto marker = ZoneMarker::decode(existing.body);
             if (!marker)
-                refuse(Case::unreadableZone);
+                refuse(AccountCase::unreadableZone);
             QByteArray candidate = co_await derivedKey(*environment.workers, request.passphrase,
                                                        marker->salt, marker->iterations);
             if (!marker->opensWith(candidate)) {
                 candidate.fill('\0');
-                refuse(Case::wrongPassphrase);
+                refuse(AccountCase::wrongPassphrase);
             }
             key = std::move(candidate);
             account.salt = marker->salt;
@@ -155,12 +155,12 @@ QCoro::Task<CloudSyncAccount> setUp(CloudSyncAccountRequest request,
         expect(existing, {404});
         const auto salt = secureRandomBytes(cloudKeySaltLength);
         if (!salt)
-            refuse(Case::unreadableZone);
+            refuse(AccountCase::unreadableZone);
         QByteArray candidate = co_await derivedKey(*environment.workers, request.passphrase, *salt,
                                                    cloudKeyNewIterations);
         const auto marker = ZoneMarker::make(candidate, *salt, cloudKeyNewIterations);
         if (!marker)
-            refuse(Case::unreadableZone);
+            refuse(AccountCase::unreadableZone);
         const WebDavReply written =
             co_await send("PUT", markerURL, createMarker, marker->encoded());
         if (written.is(412)) {
@@ -173,7 +173,7 @@ QCoro::Task<CloudSyncAccount> setUp(CloudSyncAccountRequest request,
         account.iterations = cloudKeyNewIterations;
     }
     if (key.isEmpty())
-        refuse(Case::unreadableZone);
+        refuse(AccountCase::unreadableZone);
 
     try {
         co_await environment.secrets->savePassword(request.password, cloudSyncPasswordAccount);
@@ -181,7 +181,7 @@ QCoro::Task<CloudSyncAccount> setUp(CloudSyncAccountRequest request,
                                                    cloudSyncKeyAccount);
     } catch (const std::exception&) {
         key.fill('\0');
-        throw CloudSyncAccountError(Case::secretsUnavailable, std::current_exception());
+        throw CloudSyncAccountError(AccountCase::secretsUnavailable, std::current_exception());
     }
     key.fill('\0');
     co_return account;

@@ -11,7 +11,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr DateForm dateForm = DateForm::referenceSeconds;
+constexpr DateForm payloadDateForm = DateForm::referenceSeconds;
 
 template <class T>
 QJsonArray jsonArray(const std::vector<T>& values) {
@@ -167,7 +167,7 @@ QJsonObject SyncedProfile::toJson() const {
         {QStringLiteral("confirmManualDownload"), confirmManualDownload},
         {QStringLiteral("exclusionRules"), jsonArray(exclusionRules)},
         {QStringLiteral("showsExcludedItems"), showsExcludedItems},
-        {QStringLiteral("modifiedAt"), dateJson(modifiedAt, dateForm)},
+        {QStringLiteral("modifiedAt"), dateJson(modifiedAt, payloadDateForm)},
     };
     insertOptional(json, QStringLiteral("combinedTransferEnabled"), combinedTransferEnabled);
     insertOptional(json, QStringLiteral("confirmAutoTransfer"), confirmAutoTransfer);
@@ -205,7 +205,7 @@ SyncedProfile SyncedProfile::fromJson(const JsonReader& reader) {
         reader.optionalBoolean(QStringLiteral("showsRemoteExcludedItems"));
     profile.build72ExcludesRemoteItems =
         reader.optionalBoolean(QStringLiteral("excludesRemoteItems"));
-    profile.modifiedAt = reader.date(QStringLiteral("modifiedAt"), dateForm);
+    profile.modifiedAt = reader.date(QStringLiteral("modifiedAt"), payloadDateForm);
     return profile;
 }
 
@@ -216,12 +216,12 @@ QJsonObject SyncedSettings::toJson() const {
         {QStringLiteral("textSizeRawValue"), textSizeRawValue},
         {QStringLiteral("notificationsEnabled"), notificationsEnabled},
         {QStringLiteral("manualTransferSettings"), manualTransferSettings.toJson()},
-        {QStringLiteral("modifiedAt"), dateJson(modifiedAt, dateForm)},
+        {QStringLiteral("modifiedAt"), dateJson(modifiedAt, payloadDateForm)},
     };
     if (ruleTemplates) {
         QJsonArray templates;
         for (const RuleTemplate& ruleTemplate : *ruleTemplates)
-            templates.append(ruleTemplate.toJson(dateForm));
+            templates.append(ruleTemplate.toJson(payloadDateForm));
         json.insert(QStringLiteral("ruleTemplates"), templates);
     }
     return json;
@@ -238,11 +238,11 @@ SyncedSettings SyncedSettings::fromJson(const JsonReader& reader) {
     const QString templatesKey = QStringLiteral("ruleTemplates");
     if (const auto templates = reader.optionalArray(templatesKey)) {
         const std::function<RuleTemplate(const JsonReader&)> decode = [](const JsonReader& r) {
-            return RuleTemplate::fromJson(r, dateForm);
+            return RuleTemplate::fromJson(r, payloadDateForm);
         };
         settings.ruleTemplates = reader.objectsOf<RuleTemplate>(*templates, templatesKey, decode);
     }
-    settings.modifiedAt = reader.date(QStringLiteral("modifiedAt"), dateForm);
+    settings.modifiedAt = reader.date(QStringLiteral("modifiedAt"), payloadDateForm);
     return settings;
 }
 

@@ -16,7 +16,7 @@ using testing::completeProfile;
 using testing::ModelServices;
 using Outcome = DeploymentRecord::Outcome;
 
-QByteArray fileBytes(const QString& path) {
+QByteArray badgeFileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -52,7 +52,7 @@ struct BadgeModel {
     }
     QJsonObject stored() {
         store->flush();
-        return QJsonDocument::fromJson(fileBytes(settingsPath)).object();
+        return QJsonDocument::fromJson(badgeFileBytes(settingsPath)).object();
     }
     QJsonValue storedValue(const char* key) {
         return stored().value(QLatin1String(key)).toObject().value(QStringLiteral("value"));
@@ -83,7 +83,7 @@ TEST(AppModelBadgesTest, EventsBeforeTheLoadLeaveTheFileAlone) {
     model.saveBadgeProgress();
     model.saveUnseenBadges();
     fixture.store->flush();
-    EXPECT_EQ(fileBytes(fixture.settingsPath), before);
+    EXPECT_EQ(badgeFileBytes(fixture.settingsPath), before);
     EXPECT_EQ(model.badgeProgress(), BadgeProgress{});
     EXPECT_EQ(fixture.sounds, 0);
 }
@@ -344,7 +344,7 @@ TEST(AppModelBadgesTest, ADamagedSettingsFileMovedAsideStaysAsItWas) {
     const QStringList aside =
         QDir(folder).entryList({QStringLiteral("settings.damaged-*.json")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(fileBytes(QDir(folder).filePath(aside.front())), damaged);
+    EXPECT_EQ(badgeFileBytes(QDir(folder).filePath(aside.front())), damaged);
     EXPECT_TRUE(storedBadgeProgress(*fixture.store).progress);
 }
 

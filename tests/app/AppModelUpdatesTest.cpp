@@ -13,9 +13,9 @@ namespace {
 
 using testing::ModelServices;
 
-constexpr double hour = 3600;
+constexpr double updateCheckHour = 3600;
 
-void settle() {
+void settleUpdates() {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 }
@@ -57,7 +57,7 @@ struct UpdateModel {
     // Lets the running check end.
     void answer() {
         fakes.clock->advance(60);
-        settle();
+        settleUpdates();
     }
 
     ModelServices fakes;
@@ -133,9 +133,9 @@ TEST(AppModelUpdatesTest, AFailedAutomaticCheckIsSilentAndWaitsAnHour) {
     EXPECT_EQ(m.fakes.fetches, 1);
     EXPECT_FALSE(m.model->updateNotice());
     EXPECT_EQ(storedValues(*m.fakes.settings), before);
-    m.model->checkForUpdatesIfDue(m.fakes.clock->now().addingSeconds(hour - 61));
+    m.model->checkForUpdatesIfDue(m.fakes.clock->now().addingSeconds(updateCheckHour - 61));
     EXPECT_EQ(m.fakes.fetches, 1);
-    m.model->checkForUpdatesIfDue(m.fakes.clock->now().addingSeconds(hour - 60));
+    m.model->checkForUpdatesIfDue(m.fakes.clock->now().addingSeconds(updateCheckHour - 60));
     EXPECT_EQ(m.fakes.fetches, 2);
     m.answer(); // no check is left suspended when the test ends
 }
@@ -195,9 +195,9 @@ TEST(AppModelUpdatesTest, TurningAutomaticChecksOnStoresItAndChecksWhenDue) {
         bool checks;
     };
     const std::vector<Case> cases{
-        {"attempt half an hour ago", 0.5 * hour, 48 * hour, false},
-        {"success 25 hours ago, no recent attempt", std::nullopt, 25 * hour, true},
-        {"success 2 hours ago", std::nullopt, 2 * hour, false},
+        {"attempt half an hour ago", 0.5 * updateCheckHour, 48 * updateCheckHour, false},
+        {"success 25 hours ago, no recent attempt", std::nullopt, 25 * updateCheckHour, true},
+        {"success 2 hours ago", std::nullopt, 2 * updateCheckHour, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,7 +38,7 @@ std::optional<Case> storageError(F operation) {
 }
 
 template <class F>
-std::optional<AppFileLocationError::Case> locationError(F operation) {
+std::optional<AppFileLocationError::Case> configLocationError(F operation) {
     try {
         operation();
         return std::nullopt;
@@ -319,13 +319,14 @@ TEST_F(ConfigStoreTest, OversizedAndDamagedLibrariesAreReportedAndKept) {
 
 TEST_F(ConfigStoreTest, ALibraryPresentIsOneOfTheThreeFiles) {
     ConfigStore configStore = store();
-    EXPECT_EQ(locationError([&] { configStore.checkLibraryPresent(m_folder.path()); }),
+    EXPECT_EQ(configLocationError([&] { configStore.checkLibraryPresent(m_folder.path()); }),
               AppFileLocationError::Case::unavailable);
     writeBytes(path(QStringLiteral("profile.json")), "{}");
-    EXPECT_EQ(locationError([&] { configStore.checkLibraryPresent(m_folder.path()); }),
+    EXPECT_EQ(configLocationError([&] { configStore.checkLibraryPresent(m_folder.path()); }),
               std::nullopt);
-    EXPECT_EQ(locationError([&] { configStore.checkLibraryPresent(path(QStringLiteral("no"))); }),
-              AppFileLocationError::Case::unavailable);
+    EXPECT_EQ(
+        configLocationError([&] { configStore.checkLibraryPresent(path(QStringLiteral("no"))); }),
+        AppFileLocationError::Case::unavailable);
 }
 
 class ConfigStoreLocationTest : public ::testing::Test {
@@ -350,9 +351,9 @@ TEST_F(ConfigStoreLocationTest, ARootWhoseLibraryVanishedIsNotStartedAfresh) {
     ConfigStore store(m_workers, m_keys, systemFolderBookmarks(), {}, std::nullopt,
                       testing::folderBookmark(root), root);
     using Location = AppFileLocationError::Case;
-    EXPECT_EQ(locationError([&] { testing::waitFor(store.loadConfiguration(false)); }),
+    EXPECT_EQ(configLocationError([&] { testing::waitFor(store.loadConfiguration(false)); }),
               Location::unavailable);
-    EXPECT_EQ(locationError([&] { testing::waitFor(store.saveEmptyLibrary()); }),
+    EXPECT_EQ(configLocationError([&] { testing::waitFor(store.saveEmptyLibrary()); }),
               Location::unavailable);
     EXPECT_TRUE(entries(root + QStringLiteral("/Profils")).isEmpty());
 
@@ -364,14 +365,14 @@ TEST_F(ConfigStoreLocationTest, ARootWhoseLibraryVanishedIsNotStartedAfresh) {
 
     // A root that is gone, or replaced by another folder, needs the user's authorization.
     ASSERT_TRUE(QDir(root).rename(root, root + QStringLiteral(" ancien")));
-    EXPECT_EQ(locationError([&] { testing::waitFor(store.loadConfiguration(false)); }),
+    EXPECT_EQ(configLocationError([&] { testing::waitFor(store.loadConfiguration(false)); }),
               Location::authorizationRequired);
     ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Profils")));
-    EXPECT_EQ(locationError([&] { testing::waitFor(store.loadConfiguration(false)); }),
+    EXPECT_EQ(configLocationError([&] { testing::waitFor(store.loadConfiguration(false)); }),
               Location::authorizationRequired);
     ConfigStore garbled(m_workers, m_keys, systemFolderBookmarks(), {}, std::nullopt,
                         QByteArray("not a bookmark"), root);
-    EXPECT_EQ(locationError([&] { testing::waitFor(garbled.saveEmptyLibrary()); }),
+    EXPECT_EQ(configLocationError([&] { testing::waitFor(garbled.saveEmptyLibrary()); }),
               Location::authorizationRequired);
 }
 

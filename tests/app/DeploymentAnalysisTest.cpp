@@ -21,7 +21,7 @@ using testing::LocalAnalysis;
 
 using testing::fileBytes;
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
+void writeAnalysedFile(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
     testing::writeBytes(path, bytes);
 }
@@ -36,11 +36,11 @@ QString sha256Of(const QByteArray& bytes) {
 
 TEST(DeploymentAnalysisTest, AnalysisPublishesThePlanAndRefreshesTheManifest) {
     LocalAnalysis analysis;
-    writeBytes(analysis.source() + QStringLiteral("/index.html"), "same");
-    writeBytes(analysis.target() + QStringLiteral("/index.html"), "same");
-    writeBytes(analysis.source() + QStringLiteral("/css/site.css"), "new style");
-    writeBytes(analysis.target() + QStringLiteral("/css/site.css"), "old style");
-    writeBytes(analysis.source() + QStringLiteral("/a/new.txt"), "twelve bytes");
+    writeAnalysedFile(analysis.source() + QStringLiteral("/index.html"), "same");
+    writeAnalysedFile(analysis.target() + QStringLiteral("/index.html"), "same");
+    writeAnalysedFile(analysis.source() + QStringLiteral("/css/site.css"), "new style");
+    writeAnalysedFile(analysis.target() + QStringLiteral("/css/site.css"), "old style");
+    writeAnalysedFile(analysis.source() + QStringLiteral("/a/new.txt"), "twelve bytes");
     analysis.fakes.clock->setNow(Date{800000000});
 
     analysis.analyse();
@@ -87,14 +87,14 @@ TEST(DeploymentAnalysisTest, AnalysisPublishesThePlanAndRefreshesTheManifest) {
 
 TEST(DeploymentAnalysisTest, TargetEditedSinceTheTransferWaitsForTheUsersChoice) {
     LocalAnalysis analysis;
-    writeBytes(analysis.source() + QStringLiteral("/page.html"), "deployed");
-    writeBytes(analysis.source() + QStringLiteral("/other.html"), "other");
+    writeAnalysedFile(analysis.source() + QStringLiteral("/page.html"), "deployed");
+    writeAnalysedFile(analysis.source() + QStringLiteral("/other.html"), "other");
     analysis.model->analyzeOrTransfer();
     analysis.settle();
     ASSERT_EQ(analysis.model->phase(), AppPhase(AppPhase::Kind::completed));
 
-    writeBytes(analysis.target() + QStringLiteral("/page.html"), "edited in the target");
-    writeBytes(analysis.source() + QStringLiteral("/other.html"), "other, changed");
+    writeAnalysedFile(analysis.target() + QStringLiteral("/page.html"), "edited in the target");
+    writeAnalysedFile(analysis.source() + QStringLiteral("/other.html"), "other, changed");
     analysis.setConflictPolicy(AutoRemoteConflictPolicy::ask);
     // The main action asks the analysis to chain the transfer, which the conflict prevents.
     analysis.model->analyzeOrTransfer();
@@ -127,13 +127,13 @@ TEST(DeploymentAnalysisTest, TargetEditedSinceTheTransferWaitsForTheUsersChoice)
 
 TEST(DeploymentAnalysisTest, PolicyLocalSettlesTheConflictAndTheCombinedRunTransfers) {
     LocalAnalysis analysis;
-    writeBytes(analysis.source() + QStringLiteral("/page.html"), "deployed");
+    writeAnalysedFile(analysis.source() + QStringLiteral("/page.html"), "deployed");
     analysis.model->analyzeOrTransfer();
     analysis.settle();
     ASSERT_EQ(analysis.model->phase(), AppPhase(AppPhase::Kind::completed));
     const std::size_t recordsBefore = analysis.model->history().size();
 
-    writeBytes(analysis.target() + QStringLiteral("/page.html"), "edited in the target");
+    writeAnalysedFile(analysis.target() + QStringLiteral("/page.html"), "edited in the target");
     analysis.setConflictPolicy(AutoRemoteConflictPolicy::local);
     analysis.model->analyzeOrTransfer();
     analysis.settle();
@@ -145,8 +145,8 @@ TEST(DeploymentAnalysisTest, PolicyLocalSettlesTheConflictAndTheCombinedRunTrans
 
 TEST(DeploymentAnalysisTest, ASourceFileDeletedAfterTheTransferIsProposedForDeletion) {
     LocalAnalysis analysis;
-    writeBytes(analysis.source() + QStringLiteral("/keep.html"), "keep");
-    writeBytes(analysis.source() + QStringLiteral("/old/gone.html"), "gone");
+    writeAnalysedFile(analysis.source() + QStringLiteral("/keep.html"), "keep");
+    writeAnalysedFile(analysis.source() + QStringLiteral("/old/gone.html"), "gone");
     analysis.model->analyzeOrTransfer();
     analysis.settle();
     ASSERT_EQ(analysis.model->phase(), AppPhase(AppPhase::Kind::completed));
@@ -174,8 +174,8 @@ TEST(DeploymentAnalysisTest, ASourceFileDeletedAfterTheTransferIsProposedForDele
 TEST(DeploymentAnalysisTest, AStopDuringTheSourceScanCancelsTheAnalysis) {
     LocalAnalysis analysis;
     for (int i = 0; i < 400; ++i)
-        writeBytes(analysis.source() + QStringLiteral("/d%1/f%2.txt").arg(i % 9).arg(i),
-                   QByteArray(2000, char('a' + i % 26)));
+        writeAnalysedFile(analysis.source() + QStringLiteral("/d%1/f%2.txt").arg(i % 9).arg(i),
+                          QByteArray(2000, char('a' + i % 26)));
     AppModel& model = *analysis.model;
     std::optional<AnalysisProgress> atStop;
     std::optional<QString> stopText;
@@ -216,11 +216,11 @@ TEST(DeploymentAnalysisTest, AManifestThatCannotBeReadFailsTheAnalysisAndIsNotRe
     for (const Damage damage : {Damage::undecodable, Damage::unreadable}) {
         SCOPED_TRACE(int(damage));
         LocalAnalysis analysis;
-        writeBytes(analysis.source() + QStringLiteral("/index.html"), "same");
-        writeBytes(analysis.target() + QStringLiteral("/index.html"), "same");
+        writeAnalysedFile(analysis.source() + QStringLiteral("/index.html"), "same");
+        writeAnalysedFile(analysis.target() + QStringLiteral("/index.html"), "same");
         const QString manifestFile = analysis.manifests().fileURL(analysis.model->profile());
         if (damage == Damage::undecodable)
-            writeBytes(manifestFile, "{ not a manifest");
+            writeAnalysedFile(manifestFile, "{ not a manifest");
         else
             ASSERT_TRUE(QDir().mkpath(manifestFile));
 
@@ -259,8 +259,10 @@ TEST(DeploymentAnalysisTest, AManifestThatCannotBeReadFailsTheAnalysisAndIsNotRe
 TEST(DeploymentAnalysisTest, TheRunKeepsTheProfileItStartedWith) {
     LocalAnalysis analysis;
     for (int i = 0; i < 50; ++i) {
-        writeBytes(analysis.source() + QStringLiteral("/f%1.txt").arg(i), QByteArray::number(i));
-        writeBytes(analysis.target() + QStringLiteral("/f%1.txt").arg(i), QByteArray::number(i));
+        writeAnalysedFile(analysis.source() + QStringLiteral("/f%1.txt").arg(i),
+                          QByteArray::number(i));
+        writeAnalysedFile(analysis.target() + QStringLiteral("/f%1.txt").arg(i),
+                          QByteArray::number(i));
     }
     const QString otherTarget = analysis.folder.path() + QStringLiteral("/other");
     ASSERT_TRUE(QDir().mkpath(otherTarget));
@@ -458,7 +460,7 @@ TEST(DeploymentAnalysisTest, MainActionOnAPendingPlanFollowsTheMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LocalAnalysis analysis;
-        writeBytes(analysis.source() + QStringLiteral("/index.html"), "hello");
+        writeAnalysedFile(analysis.source() + QStringLiteral("/index.html"), "hello");
         SyncProfile profile = analysis.model->profile();
         profile.combinedTransferEnabled = c.combined;
         profile.confirmAutoTransfer = c.confirm;
@@ -481,7 +483,7 @@ TEST(DeploymentAnalysisTest, MainActionOnAPendingPlanFollowsTheMode) {
 
 TEST(DeploymentAnalysisTest, CommandsDoNothingWithoutAVerifiedConnection) {
     LocalAnalysis analysis;
-    writeBytes(analysis.source() + QStringLiteral("/index.html"), "hello");
+    writeAnalysedFile(analysis.source() + QStringLiteral("/index.html"), "hello");
     analysis.analyse();
     ASSERT_EQ(analysis.model->phase(), AppPhase(AppPhase::Kind::awaitingConfirmation));
     AppModelTestAccess(*analysis.model).setConnectionState(ConnectionState::Kind::disconnected);

@@ -90,7 +90,7 @@ struct LocalDeployment {
     }
 };
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
+void writeTransferredFile(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
     testing::writeBytes(path, bytes);
 }
@@ -106,7 +106,7 @@ QString relativeName(int index) {
 TEST(DeploymentTransferTest, TwoHundredFilesArriveWhole) {
     LocalDeployment deployment;
     for (int i = 0; i < 200; ++i)
-        writeBytes(deployment.source() + u'/' + relativeName(i), contentOf(i));
+        writeTransferredFile(deployment.source() + u'/' + relativeName(i), contentOf(i));
     deployment.plan();
     ASSERT_EQ(selectedPendingChanges(deployment.model->changes()).size(), 200u);
     const qint64 bytes = selectedUploadBytes(deployment.model->changes());
@@ -156,8 +156,8 @@ TEST(DeploymentTransferTest, TwoHundredFilesArriveWhole) {
 
 TEST(DeploymentTransferTest, ADeletedSourceFileGoesToTheTrashAndLeavesTheManifest) {
     LocalDeployment deployment;
-    writeBytes(deployment.source() + QStringLiteral("/kept.txt"), "kept");
-    writeBytes(deployment.source() + QStringLiteral("/docs/gone.txt"), "bye");
+    writeTransferredFile(deployment.source() + QStringLiteral("/kept.txt"), "kept");
+    writeTransferredFile(deployment.source() + QStringLiteral("/docs/gone.txt"), "bye");
     deployment.plan();
     deployment.transfer();
     ASSERT_EQ(deployment.model->phase().kind(), AppPhase::Kind::completed);
@@ -181,7 +181,7 @@ TEST(DeploymentTransferTest, ADeletedSourceFileGoesToTheTrashAndLeavesTheManifes
 TEST(DeploymentTransferTest, AFailedFileStaysSelectedAloneAndIsRetriedAlone) {
     LocalDeployment deployment;
     for (const char* name : {"a.txt", "b.txt", "c.txt"})
-        writeBytes(deployment.source() + u'/' + QLatin1String(name), name);
+        writeTransferredFile(deployment.source() + u'/' + QLatin1String(name), name);
     deployment.plan();
     // The source changed after the analysis: the copy of b.txt cannot be made.
     const QString replaced = deployment.source() + QStringLiteral("/b.txt");
@@ -214,7 +214,7 @@ TEST(DeploymentTransferTest, AFailedFileStaysSelectedAloneAndIsRetriedAlone) {
 
     // The next transfer takes exactly what failed.
     ASSERT_TRUE(QDir().rmdir(replaced));
-    writeBytes(replaced, "b.txt");
+    writeTransferredFile(replaced, "b.txt");
     deployment.transfer();
     EXPECT_EQ(model.phase().kind(), AppPhase::Kind::completed);
     EXPECT_TRUE(model.changes().empty());
@@ -226,7 +226,7 @@ TEST(DeploymentTransferTest, AFailedFileStaysSelectedAloneAndIsRetriedAlone) {
 TEST(DeploymentTransferTest, AStopEmptiesThePlanAndWritesNoManifest) {
     LocalDeployment deployment;
     for (int i = 0; i < 60; ++i)
-        writeBytes(deployment.source() + u'/' + relativeName(i), contentOf(i));
+        writeTransferredFile(deployment.source() + u'/' + relativeName(i), contentOf(i));
     deployment.plan();
     AppModel& model = *deployment.model;
     AppModelTestAccess(model).setExcludedItems({ExcludedItem{QStringLiteral("cache"), true}});
@@ -259,7 +259,7 @@ TEST(DeploymentTransferTest, ALostTargetStillRecordsWhatArrived) {
     const int files = localDeploymentConcurrency + 30;
     LocalDeployment deployment;
     for (int i = 0; i < files; ++i)
-        writeBytes(deployment.source() + u'/' + relativeName(i), contentOf(i));
+        writeTransferredFile(deployment.source() + u'/' + relativeName(i), contentOf(i));
     deployment.plan();
     AppModel& model = *deployment.model;
     bool ejected = false;
@@ -289,7 +289,7 @@ TEST(DeploymentTransferTest, ALostTargetStillRecordsWhatArrived) {
 TEST(DeploymentTransferTest, TheManifestGoesToTheDestinationCapturedAtTheStart) {
     LocalDeployment deployment;
     for (int i = 0; i < 20; ++i)
-        writeBytes(deployment.source() + u'/' + relativeName(i), contentOf(i));
+        writeTransferredFile(deployment.source() + u'/' + relativeName(i), contentOf(i));
     deployment.plan();
     AppModel& model = *deployment.model;
     const SyncProfile started = model.profile();
@@ -343,7 +343,7 @@ TEST(DeploymentTransferTest, FailuresBeforeAndAfterTheCopiesKeepThePlan) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LocalDeployment deployment;
-        writeBytes(deployment.source() + QStringLiteral("/a.txt"), "a");
+        writeTransferredFile(deployment.source() + QStringLiteral("/a.txt"), "a");
         deployment.plan();
         c.breakIt(deployment);
 

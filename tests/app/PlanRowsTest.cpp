@@ -34,11 +34,11 @@ SyncChange planned(const QString& path, ChangeAction action, bool selected, qint
 }
 
 // A model holding a plan set by hand, its profile selected and trusted.
-struct PlannedModel {
+struct PlanRowsModel {
     testing::ModelServices fakes;
     std::unique_ptr<AppModel> model = fakes.makeModel();
 
-    explicit PlannedModel(std::vector<SyncChange> plan) {
+    explicit PlanRowsModel(std::vector<SyncChange> plan) {
         testing::openTrustedProfile(*model, testing::completeProfile(QStringLiteral("Site")));
         AppModelTestAccess(*model).setChanges(std::move(plan));
         AppModelTestAccess(*model).setPhase(AppPhase::Kind::awaitingConfirmation);
@@ -62,7 +62,7 @@ std::vector<SyncChange> generatedPlan(int count, int conflictEvery = 0) {
 }
 
 TEST(PlanRowsTest, ATogglePublishesItsOneRowInPlace) {
-    PlannedModel fixture(generatedPlan(100'000));
+    PlanRowsModel fixture(generatedPlan(100'000));
     AppModel& model = *fixture.model;
     PlanGroupModel additions(model, ChangeGroup::add);
     PageWindowModel page(10);
@@ -105,7 +105,7 @@ TEST(PlanRowsTest, ATogglePublishesItsOneRowInPlace) {
 }
 
 TEST(PlanRowsTest, ATransferRunKeepsThePlanItWasGivenWhileARowChanges) {
-    PlannedModel fixture(generatedPlan(20));
+    PlanRowsModel fixture(generatedPlan(20));
     AppModel& model = *fixture.model;
     const ChangeSelection confirmed = selectedPendingChanges(model.plan().shared());
     model.toggleChangeSelection(QStringLiteral("f000003.txt"));
@@ -118,7 +118,7 @@ TEST(PlanRowsTest, ATransferRunKeepsThePlanItWasGivenWhileARowChanges) {
 }
 
 TEST(PlanRowsTest, SettlingEveryConflictPublishesOnceWithTheTotalsOfThePlan) {
-    PlannedModel fixture(generatedPlan(10'000, 10));
+    PlanRowsModel fixture(generatedPlan(10'000, 10));
     AppModel& model = *fixture.model;
     model.loadBadges();
     ASSERT_EQ(model.conflictingChanges().size(), 1000u);
@@ -156,7 +156,7 @@ TEST(PlanRowsTest, TheTotalsFollowEveryKindOfRowChange) {
     // Sizes past the range of the sum saturate rather than wrap, as the counting over the
     // whole plan does.
     const qint64 huge = std::numeric_limits<qint64>::max() - 5;
-    PlannedModel fixture({
+    PlanRowsModel fixture({
         planned(QStringLiteral("a"), ChangeAction::add, true, huge),
         planned(QStringLiteral("b"), ChangeAction::modify, true, 100),
         planned(QStringLiteral("c"), ChangeAction::delete_, true, 40),
@@ -188,7 +188,7 @@ TEST(PlanRowsTest, TheTotalsFollowEveryKindOfRowChange) {
 }
 
 TEST(PlanRowsTest, ANewPlanComesAsTheRemovalOfTheOldRowsThenTheInsertionOfTheNew) {
-    PlannedModel fixture(generatedPlan(30));
+    PlanRowsModel fixture(generatedPlan(30));
     AppModel& model = *fixture.model;
     PlanGroupModel additions(model, ChangeGroup::add);
     PageWindowModel page(10);
@@ -267,7 +267,7 @@ TEST(PlanRowsTest, WhatATransferDidLeavesThePlanByRowsAndTheFailuresStay) {
 }
 
 TEST(PlanRowsTest, ReportEventsNameTheirRowsOnceATurnAndByteCountsOfARunningRowNothing) {
-    PlannedModel fixture(generatedPlan(4));
+    PlanRowsModel fixture(generatedPlan(4));
     AppModel& model = *fixture.model;
     AppModelTestAccess(model).setAutoDeploymentReport(
         AutoDeploymentReport(ChangeSelection(model.changes())));
@@ -308,7 +308,7 @@ TEST(PlanRowsTest, ReportEventsNameTheirRowsOnceATurnAndByteCountsOfARunningRowN
 }
 
 TEST(PlanRowsTest, ClearingTheReportListKeepsTheReportAndItsCompletions) {
-    PlannedModel fixture(generatedPlan(3));
+    PlanRowsModel fixture(generatedPlan(3));
     AppModel& model = *fixture.model;
     AutoDeploymentReport finished(ChangeSelection(model.changes()));
     finished.apply(TransferEvent::succeeded(QStringLiteral("f000000.txt"), 3));

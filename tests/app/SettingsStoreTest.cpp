@@ -28,7 +28,7 @@ namespace {
 Date movedAt() {
     return Date::fromSecondsSince1970(1714979289); // 2024-05-06 07:08:09 UTC
 }
-const QString damagedName = QStringLiteral("settings.damaged-2024-05-06-070809.json");
+const QString damagedSettingsName = QStringLiteral("settings.damaged-2024-05-06-070809.json");
 
 QJsonObject fileObject(const QString& path) {
     QFile file(path);
@@ -36,7 +36,7 @@ QJsonObject fileObject(const QString& path) {
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+void writeSettingsFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -113,7 +113,7 @@ TEST(SettingsStoreTest, UnreadableEntriesSurviveOtherWritesUntouched) {
         "mixedArray": {"type": "stringArray", "value": ["1-mois", 3]},
         "arrayAsText": {"type": "stringArray", "value": "1-mois"}
     })";
-    writeFile(path, original);
+    writeSettingsFile(path, original);
     const QJsonObject before = QJsonDocument::fromJson(original).object();
     {
         JsonFileSettingsStore store(path, movedAt);
@@ -134,7 +134,7 @@ TEST(SettingsStoreTest, UnreadableEntriesSurviveOtherWritesUntouched) {
 TEST(SettingsStoreTest, TwoProcessesChangingSettingsAtOnceKeepEachOthersChanges) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("settings.json"));
-    writeFile(path, R"({"kept": {"type": "string", "value": "yes"},
+    writeSettingsFile(path, R"({"kept": {"type": "string", "value": "yes"},
                         "gone": {"type": "bool", "value": true}})");
     constexpr int perProcess = 10;
     const bool ran = testing::runInProcessesAtOnce(2, [&](int process) {
@@ -172,7 +172,8 @@ TEST(SettingsStoreTest, LastOfABurstOfWritesWins) {
 
 TEST(SettingsStoreTest, AFailedWriteKeepsTheValueForThisRun) {
     QTemporaryDir folder;
-    writeFile(folder.filePath(QStringLiteral("blocker")), "a file where the folder should be");
+    writeSettingsFile(folder.filePath(QStringLiteral("blocker")),
+                      "a file where the folder should be");
     const QString path = folder.filePath(QStringLiteral("blocker/settings.json"));
     JsonFileSettingsStore store(path, movedAt);
     store.setValue(QStringLiteral("appTextSize"), QStringLiteral("large"));
@@ -203,11 +204,11 @@ TEST(SettingsStoreTest, AFileThatIsNotAnObjectStartsEmptyAndIsMovedAsideBeforeTh
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("settings.json"));
-        writeFile(path, c.contents);
+        writeSettingsFile(path, c.contents);
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
-        QString aside = folder.filePath(damagedName);
+        QString aside = folder.filePath(damagedSettingsName);
         if (c.nameTaken) {
-            writeFile(aside, "moved aside before");
+            writeSettingsFile(aside, "moved aside before");
             aside = folder.filePath(QStringLiteral("settings.damaged-2024-05-06-070809-2.json"));
         }
         JsonFileSettingsStore store(path, movedAt);
@@ -288,13 +289,13 @@ TEST(SettingsStoreTest, AFileThatCannotBeReadIsLeftByteForByteAndChangesLastForT
     const std::vector<UnreadableCase> cases{
         {"no permission to read",
          [](const QString&, const QString& path) {
-             writeFile(path, readableSettings);
+             writeSettingsFile(path, readableSettings);
              ::chmod(QFile::encodeName(path).constData(), 0);
          },
          true},
         {"a symbolic link to settings",
          [](const QString& folder, const QString& path) {
-             writeFile(folder + QStringLiteral("/elsewhere.json"), readableSettings);
+             writeSettingsFile(folder + QStringLiteral("/elsewhere.json"), readableSettings);
              QFile::link(QStringLiteral("elsewhere.json"), path);
          }},
         {"a symbolic link to nothing",

@@ -17,7 +17,7 @@ namespace {
 using testing::sampleArchive;
 using testing::thrownCase;
 
-const QString password = QStringLiteral("un mot de passe assez long");
+const QString archiveStorePassword = QStringLiteral("un mot de passe assez long");
 
 class ConfigurationArchiveStoreTest : public ::testing::Test {
 protected:
@@ -42,11 +42,13 @@ protected:
 
 TEST_F(ConfigurationArchiveStoreTest, WrittenArchivesReadBackPlainOrEncrypted) {
     testing::waitFor(m_store.write(sampleArchive(), url("plain.vistrel"), std::nullopt));
-    testing::waitFor(m_store.write(sampleArchive(), url("sealed.vistrel"), password));
+    testing::waitFor(m_store.write(sampleArchive(), url("sealed.vistrel"), archiveStorePassword));
     EXPECT_EQ(testing::waitFor(m_store.read(url("plain.vistrel"), std::nullopt)), sampleArchive());
-    EXPECT_EQ(testing::waitFor(m_store.read(url("plain.vistrel"), password)), sampleArchive())
+    EXPECT_EQ(testing::waitFor(m_store.read(url("plain.vistrel"), archiveStorePassword)),
+              sampleArchive())
         << "a password given with a plain file is not used";
-    EXPECT_EQ(testing::waitFor(m_store.read(url("sealed.vistrel"), password)), sampleArchive());
+    EXPECT_EQ(testing::waitFor(m_store.read(url("sealed.vistrel"), archiveStorePassword)),
+              sampleArchive());
     EXPECT_EQ(readCase("sealed.vistrel", std::nullopt), QStringLiteral("passwordRequired"));
     EXPECT_EQ(readCase("sealed.vistrel", QStringLiteral("pas le bon mot de passe")),
               QStringLiteral("incorrectPasswordOrDamagedArchive"));
@@ -59,9 +61,10 @@ TEST_F(ConfigurationArchiveStoreTest, FilesThatAreNotArchivesAreToldApart) {
     writeBytes("huge-sealed.vistrel", archiveEncryption::magic + QByteArray(20'000'000, '\1'));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.vistrel")).constData(), 0600), 0);
     EXPECT_EQ(readCase("empty.vistrel", std::nullopt), QStringLiteral("invalidFormat"));
-    EXPECT_EQ(readCase("library.vistrel", password), QStringLiteral("localProfileLibrary"));
+    EXPECT_EQ(readCase("library.vistrel", archiveStorePassword),
+              QStringLiteral("localProfileLibrary"));
     EXPECT_EQ(readCase("huge.vistrel", std::nullopt), QStringLiteral("tooLarge"));
-    EXPECT_EQ(readCase("huge-sealed.vistrel", password), QStringLiteral("tooLarge"));
+    EXPECT_EQ(readCase("huge-sealed.vistrel", archiveStorePassword), QStringLiteral("tooLarge"));
     EXPECT_EQ(readCase("pipe.vistrel", std::nullopt), QStringLiteral("unreadable"));
     EXPECT_EQ(readCase("missing.vistrel", std::nullopt), QStringLiteral("unreadable"));
     EXPECT_EQ(thrownCase([&] {
@@ -82,12 +85,13 @@ TEST_F(ConfigurationArchiveStoreTest, AWrittenFileIsPrivateFromItsFirstByteEvenU
     const mode_t previous = ::umask(0);
     std::optional<mode_t> seen;
     std::optional<QString> failure = thrownCase([&] {
-        ConfigurationArchiveStore::writeFile(
-            sampleArchive(), path("export.vistrel"), password, [&](const QString& temporary) {
-                struct stat info {};
-                if (::stat(QFile::encodeName(temporary), &info) == 0)
-                    seen = info.st_mode & 07777;
-            });
+        ConfigurationArchiveStore::writeFile(sampleArchive(), path("export.vistrel"),
+                                             archiveStorePassword, [&](const QString& temporary) {
+                                                 struct stat info {};
+                                                 if (::stat(QFile::encodeName(temporary), &info) ==
+                                                     0)
+                                                     seen = info.st_mode & 07777;
+                                             });
     });
     ::umask(previous);
     ASSERT_EQ(failure, std::nullopt);
@@ -95,8 +99,9 @@ TEST_F(ConfigurationArchiveStoreTest, AWrittenFileIsPrivateFromItsFirstByteEvenU
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path("export.vistrel")), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
-    EXPECT_EQ(ConfigurationArchiveStore::decodeFileData(bytesOf("export.vistrel"), password),
-              sampleArchive())
+    EXPECT_EQ(
+        ConfigurationArchiveStore::decodeFileData(bytesOf("export.vistrel"), archiveStorePassword),
+        sampleArchive())
         << "the old content is replaced whole";
 }
 

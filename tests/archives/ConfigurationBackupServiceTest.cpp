@@ -23,7 +23,7 @@ using testing::CountingDerivation;
 using testing::sampleArchive;
 using testing::thrownCase;
 
-const QString password = QStringLiteral("un mot de passe assez long");
+const QString backupServicePassword = QStringLiteral("un mot de passe assez long");
 const QString configuration = QStringLiteral("Configuration");
 const Date start = *Date::fromIso8601(QStringLiteral("2025-03-03T14:05:09Z"));
 
@@ -53,7 +53,7 @@ protected:
                    ? QJsonDocument::fromJson(manifestFile.readAll()).object()
                    : QJsonObject();
     }
-    ConfigurationBackupResult save(int n, std::optional<QString> key = password) {
+    ConfigurationBackupResult save(int n, std::optional<QString> key = backupServicePassword) {
         return m_service.saveVersionNow(archiveNumber(n), m_root.path(), start.addingSeconds(n),
                                         key, configuration, m_derivation.function());
     }
@@ -95,8 +95,9 @@ TEST_F(ConfigurationBackupServiceTest, AnEquivalentSaveWritesNothingAndAPassword
     const int derivations = m_derivation.calls;
     ConfigurationArchive same = archiveNumber(1);
     same.createdAt = start.addingSeconds(100);
-    const auto second = m_service.saveVersionNow(same, m_root.path(), start.addingSeconds(100),
-                                                 password, configuration, m_derivation.function());
+    const auto second =
+        m_service.saveVersionNow(same, m_root.path(), start.addingSeconds(100),
+                                 backupServicePassword, configuration, m_derivation.function());
     EXPECT_FALSE(second.didCreate);
     EXPECT_EQ(second.path, first.path);
     EXPECT_EQ(second.createdAt, first.createdAt);
@@ -169,7 +170,7 @@ TEST_F(ConfigurationBackupServiceTest, AVersionSwappedBeforePruningIsKept) {
     for (int n = 1; n <= 6; ++n) {
         const auto result =
             service.saveVersionNow(archiveNumber(n), m_root.path(), start.addingSeconds(n),
-                                   password, configuration, m_derivation.function());
+                                   backupServicePassword, configuration, m_derivation.function());
         EXPECT_EQ(result.retentionLimitReached, n < 6) << n;
     }
     EXPECT_TRUE(QFileInfo::exists(file(versionFileName(start.addingSeconds(1)))));
@@ -186,8 +187,8 @@ TEST_F(ConfigurationBackupServiceTest, ANameTakenBeforeTheMoveKeepsItsBytes) {
                                         {}});
     const mode_t previous = ::umask(0);
     const auto failure = thrownCase([&] {
-        service.saveVersionNow(archiveNumber(1), m_root.path(), start.addingSeconds(1), password,
-                               configuration, m_derivation.function());
+        service.saveVersionNow(archiveNumber(1), m_root.path(), start.addingSeconds(1),
+                               backupServicePassword, configuration, m_derivation.function());
     });
     ::umask(previous);
     EXPECT_EQ(failure, QStringLiteral("unwritable"));
@@ -210,15 +211,16 @@ TEST_F(ConfigurationBackupServiceTest, TheFolderIsLockedForTheWholeSave) {
                                             ::close(other);
                                         },
                                         {}});
-    service.saveVersionNow(archiveNumber(1), m_root.path(), start, password, configuration,
-                           m_derivation.function());
+    service.saveVersionNow(archiveNumber(1), m_root.path(), start, backupServicePassword,
+                           configuration, m_derivation.function());
     EXPECT_EQ(lockAttempt, EWOULDBLOCK);
 }
 
 TEST_F(ConfigurationBackupServiceTest, OnlyARealConfigurationFolderIsUsed) {
     EXPECT_EQ(thrownCase([&] {
-                  m_service.saveVersionNow(archiveNumber(1), m_root.path(), start, password,
-                                           QStringLiteral("Avant WebDAV"), m_derivation.function());
+                  m_service.saveVersionNow(archiveNumber(1), m_root.path(), start,
+                                           backupServicePassword, QStringLiteral("Avant WebDAV"),
+                                           m_derivation.function());
               }),
               QStringLiteral("backupFolderUnavailable"));
     EXPECT_FALSE(QFileInfo::exists(folder()));

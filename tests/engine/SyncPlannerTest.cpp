@@ -57,7 +57,7 @@ SnapshotsByPath side(std::initializer_list<FileSnapshot> snapshots) {
 ManifestEntry entry(const QString& path, const QString& localSHA256) {
     return ManifestEntry{path, localSHA256, 10, someDate, someDate};
 }
-ManifestEntriesByPath manifestOf(std::initializer_list<ManifestEntry> entries) {
+ManifestEntriesByPath plannerManifestOf(std::initializer_list<ManifestEntry> entries) {
     ManifestEntriesByPath result;
     for (const ManifestEntry& e : entries)
         result.insert(unicode::nfc(e.relativePath), e);
@@ -230,7 +230,7 @@ TEST(SyncPlannerTest, DecidesEachPathFromContentsAndManifest) {
         if (c.remote)
             input.remote = side({*c.remote});
         if (c.manifestEntry)
-            input.manifest = manifestOf({*c.manifestEntry});
+            input.manifest = plannerManifestOf({*c.manifestEntry});
         input.isLocalTarget = c.isLocalTarget;
         const SyncChange change = onlyChange(input);
         EXPECT_EQ(rawValue(change.action), rawValue(c.action));
@@ -253,7 +253,7 @@ TEST(SyncPlannerTest, NamesThatDifferOnlyInUnicodeFormAreOnePathSpelledAsLocally
         PlanInput input;
         input.local = side({file(localName + u"/menu.txt", digestA)});
         input.remote = side({file(remoteName + u"/menu.txt", digestB)});
-        input.manifest = manifestOf({entry(remoteName + u"/menu.txt", digestB)});
+        input.manifest = plannerManifestOf({entry(remoteName + u"/menu.txt", digestB)});
         const SyncChange change = onlyChange(input);
         EXPECT_EQ(change.relativePath, localName + u"/menu.txt");
         EXPECT_EQ(change.remote->relativePath, remoteName + u"/menu.txt");
@@ -266,7 +266,7 @@ TEST(SyncPlannerTest, AFileDeletedInsideADecomposedFolderComesBackUnderThatFolde
     PlanInput input;
     input.local = side({file(summerComposed + u"/photo.jpg", digestA)});
     input.remote = side({file(summerDecomposed + u"/other.jpg", digestB)});
-    input.manifest = manifestOf({entry(summerDecomposed + u"/photo.jpg", digestA)});
+    input.manifest = plannerManifestOf({entry(summerDecomposed + u"/photo.jpg", digestA)});
     input.spellings = {{summerComposed, summerDecomposed}};
     const auto plan = planOf(input);
     ASSERT_EQ(plan.size(), 2u);
@@ -412,7 +412,7 @@ TEST(SyncPlannerTest, ProtectionReasonListsTheSortedNamesOfWhatProtects) {
         PlanInput input;
         input.local = side({file(c.path, digestA)});
         input.remote = side({file(c.path, digestB)});
-        input.manifest = manifestOf({entry(c.path, digestB)});
+        input.manifest = plannerManifestOf({entry(c.path, digestB)});
         const SyncChange change = onlyChange(input, c.policy);
         EXPECT_EQ(change.action, A::protected_);
         EXPECT_EQ(text(change.reason), c.reason.toStdString());

@@ -35,7 +35,7 @@ ProtectionPolicy allowingEverything() {
     return ProtectionPolicy(std::vector<ProtectionRule>{});
 }
 
-QString sha256Hex(const QByteArray& bytes) {
+QString scanSha256Hex(const QByteArray& bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
@@ -177,10 +177,10 @@ TEST_F(LocalDestinationScanTest, TheWalkReportsWhatThePlannerNeeds) {
               (QStringList{QStringLiteral("assets/css/site.css"), QStringLiteral("index.html"),
                            QStringLiteral("link"), QStringLiteral("linked/secret.txt"),
                            QStringLiteral("sub/.Trashes/kept.txt")}));
-    EXPECT_EQ(result[QStringLiteral("index.html")].sha256, sha256Hex("<html>"));
+    EXPECT_EQ(result[QStringLiteral("index.html")].sha256, scanSha256Hex("<html>"));
     EXPECT_EQ(result[QStringLiteral("index.html")].size, 6);
     EXPECT_TRUE(result[QStringLiteral("index.html")].modifiedAt);
-    EXPECT_EQ(result[QStringLiteral("assets/css/site.css")].sha256, sha256Hex("body{}"));
+    EXPECT_EQ(result[QStringLiteral("assets/css/site.css")].sha256, scanSha256Hex("body{}"));
     EXPECT_FALSE(result[QStringLiteral("linked/secret.txt")].sha256);
     EXPECT_EQ(result[QStringLiteral("link")].kind, SnapshotKind::symbolicLink);
     EXPECT_EQ(result[QStringLiteral("link")].size, 6);
@@ -239,7 +239,7 @@ TEST_F(LocalDestinationScanTest, VerificationCountsEveryFileOnceInCompletionOrde
     }
     const SnapshotsByPath result = scan(allowingEverything(), localFiles(paths));
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(result[paths[i]].sha256, sha256Hex(QByteArray::number(i)));
+        EXPECT_EQ(result[paths[i]].sha256, scanSha256Hex(QByteArray::number(i)));
     ASSERT_EQ(statuses.size(), 11);
     for (int i = 1; i <= 10; ++i)
         EXPECT_TRUE(statuses[i].startsWith(QStringLiteral("Vérification %1/10 • dir/f").arg(i)))
@@ -267,7 +267,7 @@ TEST_F(LocalDestinationScanTest, VerificationOfManyFilesGivesEachItsOwnDigestAnd
     file(QStringLiteral("d0/sub/unverified.txt"), "not listed locally");
     const SnapshotsByPath result = scan(allowingEverything(), localFiles(paths));
     for (const QString& path : paths)
-        EXPECT_EQ(result[path].sha256, sha256Hex(contents[path])) << path.toStdString();
+        EXPECT_EQ(result[path].sha256, scanSha256Hex(contents[path])) << path.toStdString();
     EXPECT_FALSE(result[QStringLiteral("d0/sub/unverified.txt")].sha256);
 
     std::vector<qint64> counts;
@@ -430,7 +430,7 @@ TEST_F(LocalDestinationScanTest, PathsLongerThanTheSystemLimitAreScanned) {
     ASSERT_GT(relative.toUtf8().size(), 4096);
     const SnapshotsByPath result = scan(allowingEverything(), localFiles({relative}));
     ASSERT_TRUE(result.contains(relative));
-    EXPECT_EQ(result[relative].sha256, sha256Hex("deep"));
+    EXPECT_EQ(result[relative].sha256, scanSha256Hex("deep"));
 }
 
 TEST_F(LocalDestinationScanTest, ConnectionTestAndNameNormalisation) {

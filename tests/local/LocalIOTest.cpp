@@ -71,7 +71,7 @@ std::exception_ptr failureOf(QCoro::Task<T> run) {
     return nullptr;
 }
 
-int openDescriptorCount() {
+int ioOpenDescriptorCount() {
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot).size());
 }
 
@@ -131,7 +131,7 @@ TEST_F(LocalIOTest, AnErrorOfTheBodyPassesUnchanged) {
 }
 
 TEST_F(LocalIOTest, ABlockedBodyFailsAsVolumeUnavailableAtTheFirstTickPastTheLimit) {
-    const int descriptorsBefore = openDescriptorCount();
+    const int descriptorsBefore = ioOpenDescriptorCount();
     std::atomic<bool> bodyReturned{false};
     std::latch opened(1);
     auto body = [&](LocalWork&) {
@@ -149,11 +149,11 @@ TEST_F(LocalIOTest, ABlockedBodyFailsAsVolumeUnavailableAtTheFirstTickPastTheLim
     clock.advanceAndSettle(period);
     EXPECT_TRUE(isVolumeUnavailable(failureOf(std::move(run))));
     EXPECT_FALSE(bodyReturned);
-    EXPECT_EQ(openDescriptorCount(), descriptorsBefore + 1);
+    EXPECT_EQ(ioOpenDescriptorCount(), descriptorsBefore + 1);
     gate.open();
     io.reset(); // joins the work threads: the abandoned body has returned and its value is gone
     EXPECT_TRUE(bodyReturned);
-    EXPECT_EQ(openDescriptorCount(), descriptorsBefore);
+    EXPECT_EQ(ioOpenDescriptorCount(), descriptorsBefore);
 }
 
 TEST_F(LocalIOTest, ABodyThatCheckpointsRunsPastTheLimit) {

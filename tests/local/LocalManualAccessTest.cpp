@@ -16,7 +16,7 @@
 namespace vistrel {
 namespace {
 
-QByteArray readAll(const QString& path) {
+QByteArray readManualFile(const QString& path) {
     QFile in(path);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
 }
@@ -99,7 +99,7 @@ TEST_F(LocalManualAccessTest, RemovalsNeverLeaveTheTarget) {
                   })),
                   ManualTransferError::Case::invalidPath);
     }
-    EXPECT_EQ(readAll(beside(QStringLiteral("x.txt"))), "sentinel");
+    EXPECT_EQ(readManualFile(beside(QStringLiteral("x.txt"))), "sentinel");
     EXPECT_TRUE(trashed.isEmpty());
 
     EXPECT_EQ(withAccess([](ManualRemoteAccess& access) {
@@ -122,14 +122,14 @@ TEST_F(LocalManualAccessTest, FoldersAreCreatedListedAndRenamedInPlace) {
     EXPECT_EQ(error, nullptr);
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].relativePath, QStringLiteral("docs/a.txt"));
-    EXPECT_EQ(readAll(at(QStringLiteral("docs/a.txt"))), "a");
+    EXPECT_EQ(readManualFile(at(QStringLiteral("docs/a.txt"))), "a");
 
     // A rename never replaces another item, and a folder is never created twice.
     EXPECT_EQ(manualCase(withAccess([](ManualRemoteAccess& access) {
                   return access.rename(QStringLiteral("b.txt"), QStringLiteral("docs/a.txt"));
               })),
               ManualTransferError::Case::alreadyExists);
-    EXPECT_EQ(readAll(at(QStringLiteral("docs/a.txt"))), "a");
+    EXPECT_EQ(readManualFile(at(QStringLiteral("docs/a.txt"))), "a");
     EXPECT_EQ(manualCase(withAccess([](ManualRemoteAccess& access) {
                   return access.createDirectory(QStringLiteral("docs"));
               })),
@@ -153,7 +153,7 @@ TEST_F(LocalManualAccessTest, UploadsAreVerifiedAndKeepWhatTheyReplace) {
         return access.upload(local, QStringLiteral("docs/page.txt"), QString(64, u'0'), progress);
     });
     EXPECT_NE(findInChain<TransferIntegrityError>(mismatch), nullptr);
-    EXPECT_EQ(readAll(at(QStringLiteral("docs/page.txt"))), "old bytes");
+    EXPECT_EQ(readManualFile(at(QStringLiteral("docs/page.txt"))), "old bytes");
     EXPECT_TRUE(QDir(at(QStringLiteral("docs")))
                     .entryList({QStringLiteral("*.vistrel-temp-*")}, QDir::Files | QDir::Hidden)
                     .isEmpty());
@@ -163,10 +163,10 @@ TEST_F(LocalManualAccessTest, UploadsAreVerifiedAndKeepWhatTheyReplace) {
                   co_await access.upload(local, QStringLiteral("docs/new.txt"), digest, progress);
               }),
               nullptr);
-    EXPECT_EQ(readAll(at(QStringLiteral("docs/page.txt"))), "new bytes");
-    EXPECT_EQ(readAll(at(QStringLiteral("docs/new.txt"))), "new bytes");
+    EXPECT_EQ(readManualFile(at(QStringLiteral("docs/page.txt"))), "new bytes");
+    EXPECT_EQ(readManualFile(at(QStringLiteral("docs/new.txt"))), "new bytes");
     EXPECT_EQ(totals.back(), 9);
-    EXPECT_EQ(readAll(beside(QStringLiteral(
+    EXPECT_EQ(readManualFile(beside(QStringLiteral(
                   "app/Versions remplacées/Site/2026-01-02 03-04-05/docs/page.txt"))),
               "old bytes");
 
@@ -201,7 +201,7 @@ TEST_F(LocalManualAccessTest, DownloadsCopyTheFileAsListed) {
                                            progress);
               }),
               nullptr);
-    EXPECT_EQ(readAll(beside(QStringLiteral("copy.txt"))), QByteArray(size, 'p'));
+    EXPECT_EQ(readManualFile(beside(QStringLiteral("copy.txt"))), QByteArray(size, 'p'));
     EXPECT_EQ(totals, (std::vector<qint64>{1024 * 1024, 2 * 1024 * 1024, size}));
 
     // A file changed since it was listed is refused.

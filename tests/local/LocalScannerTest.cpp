@@ -31,11 +31,11 @@ namespace {
 
 using Kind = AnalysisEvent::Kind;
 
-ProtectionRule rule(const QString& id, ProtectionRuleKind kind, const QString& pattern) {
+ProtectionRule scannerRule(const QString& id, ProtectionRuleKind kind, const QString& pattern) {
     return ProtectionRule{id, id, ProtectionCategory::siteData, kind, pattern, true, std::nullopt};
 }
 
-ProtectionPolicy allowingEverything() {
+ProtectionPolicy scannerAllowingEverything() {
     return ProtectionPolicy(std::vector<ProtectionRule>{});
 }
 
@@ -55,7 +55,7 @@ protected:
     }
     void folder(const QString& relativePath) { QDir().mkpath(root() + u'/' + relativePath); }
 
-    SnapshotsByPath scan(const ProtectionPolicy& protection = allowingEverything(),
+    SnapshotsByPath scan(const ProtectionPolicy& protection = scannerAllowingEverything(),
                          const ExclusionPolicy& exclusions = ExclusionPolicy::none(),
                          std::stop_token stop = {}) {
         QDir().mkpath(root());
@@ -222,7 +222,7 @@ TEST_F(LocalScannerTest, AnExcludedFolderIsRecordedOnceAndNotRead) {
                       QStringLiteral("node_modules"), true},
         ExclusionRule{QStringLiteral("x2"), ProtectionRuleKind::fileExtension,
                       QStringLiteral("bak"), true}});
-    const SnapshotsByPath result = scan(allowingEverything(), exclusions);
+    const SnapshotsByPath result = scan(scannerAllowingEverything(), exclusions);
     EXPECT_EQ(result.keys(), QStringList{QStringLiteral("index.html")});
     const std::vector<ExcludedItem> expected{{QStringLiteral("node_modules"), true},
                                              {QStringLiteral("notes.bak"), false}};
@@ -253,8 +253,10 @@ TEST_F(LocalScannerTest, ProtectionDecidesWhatIsReadAndHashed) {
     file(QStringLiteral("config.php"), "secret");
     file(QStringLiteral("index.html"));
     const std::vector<ProtectionRule> rules{
-        rule(QStringLiteral("r1"), ProtectionRuleKind::directoryPath, QStringLiteral("uploads")),
-        rule(QStringLiteral("r2"), ProtectionRuleKind::exactFile, QStringLiteral("config.php"))};
+        scannerRule(QStringLiteral("r1"), ProtectionRuleKind::directoryPath,
+                    QStringLiteral("uploads")),
+        scannerRule(QStringLiteral("r2"), ProtectionRuleKind::exactFile,
+                    QStringLiteral("config.php"))};
 
     SnapshotsByPath result = scan(ProtectionPolicy(rules));
     EXPECT_EQ(result.size(), 3);
@@ -273,7 +275,7 @@ TEST_F(LocalScannerTest, ProtectionDecidesWhatIsReadAndHashed) {
 
     // Invalid rules: nothing is descended into and nothing hashed.
     const std::vector<ProtectionRule> invalid{
-        rule(QStringLiteral("bad"), ProtectionRuleKind::fileName, QString())};
+        scannerRule(QStringLiteral("bad"), ProtectionRuleKind::fileName, QString())};
     result = scan(ProtectionPolicy(invalid));
     EXPECT_EQ(result.size(), 3);
     EXPECT_EQ(result[QStringLiteral("uploads")].kind, SnapshotKind::directory);
@@ -338,7 +340,7 @@ TEST_F(LocalScannerTest, AStopDuringHashingDiscardsEverything) {
         stop.request_stop();
     });
     EXPECT_THROW(LocalScanner(2).scan(
-                     root(), ExclusionPolicy::none(), nullptr, allowingEverything(),
+                     root(), ExclusionPolicy::none(), nullptr, scannerAllowingEverything(),
                      [](const AnalysisEvent&) {}, stop.get_token()),
                  CancellationError);
     ended = true;
@@ -357,8 +359,8 @@ int scanExitCodeWithoutPrivileges(const QString& root, LocalScanError::Case expe
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(3);
         try {
-            LocalScanner(1).scan(root, ExclusionPolicy::none(), nullptr, allowingEverything(),
-                                 [](const AnalysisEvent&) {});
+            LocalScanner(1).scan(root, ExclusionPolicy::none(), nullptr,
+                                 scannerAllowingEverything(), [](const AnalysisEvent&) {});
         } catch (const LocalScanError& error) {
             ::_exit(error.errorCase() == expectedCase && expectedPaths.contains(error.path()) ? 0
                                                                                               : 1);

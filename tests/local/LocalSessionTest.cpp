@@ -28,12 +28,12 @@
 namespace vistrel {
 namespace {
 
-using Case = LocalDestinationError::Case;
+using DestinationCase = LocalDestinationError::Case;
 using Unsafe = LocalDestinationError::UnsafeTarget;
 
 // The failure of `action` as (case, reason), or nothing when it succeeds.
-std::optional<std::pair<Case, std::optional<Unsafe>>>
-failureOf(const std::function<void()>& action) {
+std::optional<std::pair<DestinationCase, std::optional<Unsafe>>>
+sessionFailureOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const LocalDestinationError& error) {
@@ -42,10 +42,10 @@ failureOf(const std::function<void()>& action) {
     return std::nullopt;
 }
 
-std::pair<Case, std::optional<Unsafe>> unsafe(Unsafe reason) {
-    return {Case::unsafeTarget, reason};
+std::pair<DestinationCase, std::optional<Unsafe>> unsafe(Unsafe reason) {
+    return {DestinationCase::unsafeTarget, reason};
 }
-std::pair<Case, std::optional<Unsafe>> plain(Case errorCase) {
+std::pair<DestinationCase, std::optional<Unsafe>> plain(DestinationCase errorCase) {
     return {errorCase, std::nullopt};
 }
 
@@ -85,25 +85,31 @@ TEST_F(LocalSessionTest, ResolvingTheFoldersFailsWithTheCaseTheUserCanActOn) {
         return LocalTarget::resolve(profile, requiresSource, resolveTestBookmark, appBookmark);
     };
 
-    EXPECT_EQ(failureOf([&] { resolve(true, appFiles); }), plain(Case::targetNotChosen));
+    EXPECT_EQ(sessionFailureOf([&] { resolve(true, appFiles); }),
+              plain(DestinationCase::targetNotChosen));
     profile.targetBookmark = QByteArray("gone");
-    EXPECT_EQ(failureOf([&] { resolve(true, appFiles); }), plain(Case::volumeUnavailable));
+    EXPECT_EQ(sessionFailureOf([&] { resolve(true, appFiles); }),
+              plain(DestinationCase::volumeUnavailable));
     profile.targetBookmark = "stale:" + path(QStringLiteral("target")).toUtf8();
-    EXPECT_EQ(failureOf([&] { resolve(true, appFiles); }), plain(Case::targetAuthorizationExpired));
+    EXPECT_EQ(sessionFailureOf([&] { resolve(true, appFiles); }),
+              plain(DestinationCase::targetAuthorizationExpired));
 
     profile.targetBookmark = path(QStringLiteral("target")).toUtf8();
     profile.sourcePath.clear();
-    EXPECT_EQ(failureOf([&] { resolve(true, appFiles); }), plain(Case::sourceUnavailable));
+    EXPECT_EQ(sessionFailureOf([&] { resolve(true, appFiles); }),
+              plain(DestinationCase::sourceUnavailable));
     EXPECT_FALSE(resolve(false, appFiles).sourceFolder);
     // A stale source bookmark is not worked round through the path.
     profile.sourcePath = path(QStringLiteral("source"));
     profile.sourceBookmark = "stale:" + profile.sourcePath.toUtf8();
-    EXPECT_EQ(failureOf([&] { resolve(true, appFiles); }), plain(Case::sourceUnavailable));
+    EXPECT_EQ(sessionFailureOf([&] { resolve(true, appFiles); }),
+              plain(DestinationCase::sourceUnavailable));
     profile.sourceBookmark.reset();
 
-    EXPECT_EQ(failureOf([&] { resolve(true, std::nullopt); }), plain(Case::appFilesUnavailable));
-    EXPECT_EQ(failureOf([&] { resolve(true, QByteArray("gone")); }),
-              plain(Case::appFilesUnavailable));
+    EXPECT_EQ(sessionFailureOf([&] { resolve(true, std::nullopt); }),
+              plain(DestinationCase::appFilesUnavailable));
+    EXPECT_EQ(sessionFailureOf([&] { resolve(true, QByteArray("gone")); }),
+              plain(DestinationCase::appFilesUnavailable));
 
     profile.targetVolume = LocalVolumeIdentity{std::nullopt, QStringLiteral("ext4"), false};
     const LocalTarget resolved = resolve(true, appFiles);
@@ -121,12 +127,12 @@ TEST_F(LocalSessionTest, PlacementIsJudgedByIdentityWhateverTheSpelling) {
 
     const struct {
         const char* folder;
-        std::optional<std::pair<Case, std::optional<Unsafe>>> expected;
+        std::optional<std::pair<DestinationCase, std::optional<Unsafe>>> expected;
     } cases[] = {
         {"target", std::nullopt},
         {"link", unsafe(Unsafe::symbolicLink)},
-        {"file", plain(Case::volumeUnavailable)},
-        {"missing", plain(Case::volumeUnavailable)},
+        {"file", plain(DestinationCase::volumeUnavailable)},
+        {"missing", plain(DestinationCase::volumeUnavailable)},
         {"source", unsafe(Unsafe::source)},
         {"via/", unsafe(Unsafe::source)},
         {"via/site", unsafe(Unsafe::insideSource)},
@@ -140,18 +146,20 @@ TEST_F(LocalSessionTest, PlacementIsJudgedByIdentityWhateverTheSpelling) {
     const auto before = descriptors();
     for (const auto& [folder, expected] : cases) {
         SCOPED_TRACE(folder);
-        EXPECT_EQ(failureOf([&] { LocalSession::open(target(QString::fromLatin1(folder))); }),
-                  expected);
+        EXPECT_EQ(
+            sessionFailureOf([&] { LocalSession::open(target(QString::fromLatin1(folder))); }),
+            expected);
     }
     // A refused target leaves nothing open.
     EXPECT_EQ(descriptors(), before);
     // Above the application folder only.
     LocalTarget aboveAppFiles{path(QStringLiteral("other")), std::nullopt, std::nullopt,
                               path(QStringLiteral("other"))};
-    EXPECT_EQ(failureOf([&] { LocalSession::open(aboveAppFiles); }), unsafe(Unsafe::appFiles));
+    EXPECT_EQ(sessionFailureOf([&] { LocalSession::open(aboveAppFiles); }),
+              unsafe(Unsafe::appFiles));
     aboveAppFiles.appFilesFolder = path(QStringLiteral("appfiles/inner"));
     aboveAppFiles.path = path(QStringLiteral("appfiles"));
-    EXPECT_EQ(failureOf([&] { LocalSession::open(aboveAppFiles); }),
+    EXPECT_EQ(sessionFailureOf([&] { LocalSession::open(aboveAppFiles); }),
               unsafe(Unsafe::containsAppFiles));
 }
 
@@ -177,7 +185,7 @@ TEST_F(LocalSessionTest, SystemTrashAndCloudFoldersAreRefused) {
     for (const auto& [folder, reason] : cases) {
         SCOPED_TRACE(folder.toStdString());
         EXPECT_EQ(
-            failureOf([&] {
+            sessionFailureOf([&] {
                 LocalSession::open(LocalTarget{folder, std::nullopt, std::nullopt, std::nullopt});
             }),
             unsafe(reason));
@@ -206,8 +214,9 @@ TEST_F(LocalSessionTest, TheStoredVolumeIdentityMustStillHold) {
     for (const auto& [stored, accepted] : cases) {
         LocalTarget chosen = target(QStringLiteral("target"));
         chosen.volume = stored;
-        EXPECT_EQ(failureOf([&] { LocalSession::open(chosen, readUuid); }),
-                  accepted ? std::nullopt : std::optional(plain(Case::volumeUnavailable)));
+        EXPECT_EQ(sessionFailureOf([&] { LocalSession::open(chosen, readUuid); }),
+                  accepted ? std::nullopt
+                           : std::optional(plain(DestinationCase::volumeUnavailable)));
     }
 }
 
@@ -216,7 +225,8 @@ TEST_F(LocalSessionTest, AFolderPutInThePlaceOfTheTargetIsNoticed) {
     EXPECT_NO_THROW(session->ensureUnchanged());
     ASSERT_TRUE(QDir().rename(path(QStringLiteral("target")), path(QStringLiteral("moved"))));
     ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("target"))));
-    EXPECT_EQ(failureOf([&] { session->ensureUnchanged(); }), plain(Case::volumeUnavailable));
+    EXPECT_EQ(sessionFailureOf([&] { session->ensureUnchanged(); }),
+              plain(DestinationCase::volumeUnavailable));
 }
 
 // The system's reason stays under the case the user reads; a target that is merely another
@@ -226,7 +236,7 @@ TEST_F(LocalSessionTest, AGoneTargetKeepsTheSystemsReason) {
         try {
             action();
         } catch (const LocalDestinationError& error) {
-            EXPECT_EQ(error.errorCase(), Case::volumeUnavailable);
+            EXPECT_EQ(error.errorCase(), DestinationCase::volumeUnavailable);
             const auto* system = findInChain<SystemError>(error);
             return system ? std::optional(system->errorNumber()) : std::nullopt;
         }
@@ -354,7 +364,7 @@ TEST_F(LocalSessionTest, MountPointsAreVolumeRootsAndNeverCrossed) {
                                            std::nullopt, std::nullopt});
             return 16;
         } catch (const LocalDestinationError& error) {
-            return error.errorCase() == Case::volumeUnavailable ? 0 : 17;
+            return error.errorCase() == DestinationCase::volumeUnavailable ? 0 : 17;
         }
     });
     if (result == -1)
@@ -490,7 +500,7 @@ TEST_F(LocalSessionTest, AFullApplicationFolderIsNamedWhenAnOldVersionCannotBeKe
                                 QStringLiteral("Versions remplacées/Site/2026-01-02 03-04-05"));
             return 11;
         } catch (const LocalDestinationError& error) {
-            if (error.errorCase() != Case::notMovedToSafety)
+            if (error.errorCase() != DestinationCase::notMovedToSafety)
                 return 12;
             const QString message =
                 userFacingErrorMessage(std::current_exception(), RemoteProtocol::local,

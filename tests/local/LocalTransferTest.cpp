@@ -22,11 +22,11 @@
 namespace vistrel {
 namespace {
 
-QString sha256Hex(const QByteArray& bytes) {
+QString transferSha256Hex(const QByteArray& bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
-QByteArray readAll(const QString& path) {
+QByteArray readTransferred(const QString& path) {
     QFile in(path);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
 }
@@ -39,7 +39,8 @@ void write(const QString& path, const QByteArray& bytes) {
 }
 
 FileSnapshot snapshotOf(const QString& relative, const QByteArray& bytes) {
-    return {relative, bytes.size(), std::nullopt, sha256Hex(bytes), SnapshotKind::regularFile};
+    return {relative, bytes.size(), std::nullopt, transferSha256Hex(bytes),
+            SnapshotKind::regularFile};
 }
 
 struct Recorded {
@@ -150,7 +151,8 @@ TEST_F(LocalTransferTest, APlanOfAdditionsArrivesIntact) {
     EXPECT_FALSE(outcome.interruptionMessage);
     for (const SyncChange& change : changes) {
         const QString target = targetPath() + u'/' + change.relativePath;
-        EXPECT_EQ(readAll(target), readAll(sourcePath() + u'/' + change.relativePath));
+        EXPECT_EQ(readTransferred(target),
+                  readTransferred(sourcePath() + u'/' + change.relativePath));
         struct stat info {};
         ASSERT_EQ(::stat(target.toUtf8().constData(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, 0644u);
@@ -223,17 +225,17 @@ TEST_F(LocalTransferTest, AReplacedFileKeepsItsModeAndItsOldBytes) {
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     const TransferOutcome outcome = apply({change});
     EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("site/index.html")});
-    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/site/index.html")), "new page");
+    EXPECT_EQ(readTransferred(targetPath() + QStringLiteral("/site/index.html")), "new page");
     struct stat info {};
     ASSERT_EQ(
         ::stat((targetPath() + QStringLiteral("/site/index.html")).toUtf8().constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(readAll(keptPath(QStringLiteral("site/index.html"))), "old page");
+    EXPECT_EQ(readTransferred(keptPath(QStringLiteral("site/index.html"))), "old page");
 }
 
 TEST_F(LocalTransferTest, AFileThatNeverVerifiesIsTriedThreeTimesAndBlocksDeletions) {
     SyncChange change = modification(QStringLiteral("page.html"), "before", "after");
-    change.local->sha256 = sha256Hex("something else");
+    change.local->sha256 = transferSha256Hex("something else");
     const SyncChange removal = deletion(QStringLiteral("old.html"), "old");
     const TransferOutcome outcome = apply({removal, change});
 
@@ -261,8 +263,8 @@ TEST_F(LocalTransferTest, AFileThatNeverVerifiesIsTriedThreeTimesAndBlocksDeleti
     EXPECT_EQ(times[3], times[2]);
     EXPECT_NEAR(times[4].secondsSince(times[3]), 0.9, 1e-6);
 
-    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page.html")), "before");
-    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/old.html")), "old");
+    EXPECT_EQ(readTransferred(targetPath() + QStringLiteral("/page.html")), "before");
+    EXPECT_EQ(readTransferred(targetPath() + QStringLiteral("/old.html")), "old");
     EXPECT_EQ(outcome.failures.value(QStringLiteral("old.html")),
               QStringLiteral("Suppression ignorée car une copie précédente a échoué."));
     EXPECT_TRUE(outcome.failures.contains(QStringLiteral("page.html")));
@@ -273,7 +275,7 @@ TEST_F(LocalTransferTest, AFileThatNeverVerifiesIsTriedThreeTimesAndBlocksDeleti
 TEST_F(LocalTransferTest, AStopDuringThePauseBeforeARetryEndsTheRunAtOnce) {
     clock->setPassesPauses(false);
     SyncChange change = modification(QStringLiteral("page.html"), "before", "after");
-    change.local->sha256 = sha256Hex("something else");
+    change.local->sha256 = transferSha256Hex("something else");
     std::stop_source stop;
     bool pausing = false;
     onEvent = [&](const TransferEvent& event) {
@@ -301,7 +303,7 @@ TEST_F(LocalTransferTest, AStopDuringThePauseBeforeARetryEndsTheRunAtOnce) {
     EXPECT_EQ(clock->pendingWakeUps(), 0u);
     EXPECT_EQ(events.back().event.kind(), TransferEvent::Kind::retrying)
         << "no attempt after the stop";
-    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page.html")), "before");
+    EXPECT_EQ(readTransferred(targetPath() + QStringLiteral("/page.html")), "before");
     EXPECT_TRUE(temporaryNames().isEmpty());
 }
 
@@ -345,21 +347,22 @@ TEST_F(LocalTransferTest, DeletionsGoToTheTrashOrKeepACopyAndSpareChangedFiles) 
 
     EXPECT_EQ(outcome.transferredPaths, (QStringList{longName, QStringLiteral("docs/gone.txt")}));
     EXPECT_FALSE(QFile::exists(targetPath() + QStringLiteral("/docs/gone.txt")));
-    EXPECT_EQ(readAll(dataHome + QStringLiteral("/Trash/files/gone.txt")), "bye");
+    EXPECT_EQ(readTransferred(dataHome + QStringLiteral("/Trash/files/gone.txt")), "bye");
     // Dated by the transport's clock, in local time.
-    EXPECT_TRUE(readAll(dataHome + QStringLiteral("/Trash/info/gone.txt.trashinfo"))
+    EXPECT_TRUE(readTransferred(dataHome + QStringLiteral("/Trash/info/gone.txt.trashinfo"))
                     .contains("\nDeletionDate=2026-01-02T03:04:05\n"));
     // A name whose info file would pass 255 bytes is shortened in the Trash.
-    EXPECT_EQ(readAll(dataHome + QStringLiteral("/Trash/files/") + QString(245, u'N')), "long");
+    EXPECT_EQ(readTransferred(dataHome + QStringLiteral("/Trash/files/") + QString(245, u'N')),
+              "long");
     EXPECT_TRUE(outcome.failures.contains(QStringLiteral("docs/edited.txt")));
-    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/docs/edited.txt")), "edited since");
+    EXPECT_EQ(readTransferred(targetPath() + QStringLiteral("/docs/edited.txt")), "edited since");
 
     // Where the Trash refuses, the old bytes are kept before the file is removed.
     transport.trash = [](const QString&) -> std::optional<QString> { throw SystemError(EXDEV); };
     const TransferOutcome kept = apply({deletion(QStringLiteral("docs/other.txt"), "kept")});
     EXPECT_EQ(kept.transferredPaths, QStringList{QStringLiteral("docs/other.txt")});
     EXPECT_FALSE(QFile::exists(targetPath() + QStringLiteral("/docs/other.txt")));
-    EXPECT_EQ(readAll(keptPath(QStringLiteral("docs/other.txt"))), "kept");
+    EXPECT_EQ(readTransferred(keptPath(QStringLiteral("docs/other.txt"))), "kept");
 }
 
 class LocalKindChangeTest : public LocalTransferTest {
@@ -384,9 +387,9 @@ TEST_F(LocalKindChangeTest, AFileBecomesAFolderAndTheOldFileIsKept) {
                                            addition(QStringLiteral("page/about.html"), "about")});
     EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.values().join(u' ').toStdString();
     EXPECT_EQ(outcome.transferredPaths.size(), 3);
-    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page/index.html")), "new page");
-    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page/about.html")), "about");
-    EXPECT_EQ(readAll(keptPath(QStringLiteral("page"))), "old page");
+    EXPECT_EQ(readTransferred(targetPath() + QStringLiteral("/page/index.html")), "new page");
+    EXPECT_EQ(readTransferred(targetPath() + QStringLiteral("/page/about.html")), "about");
+    EXPECT_EQ(readTransferred(keptPath(QStringLiteral("page"))), "old page");
     EXPECT_TRUE(temporaryNames().isEmpty());
 }
 
@@ -400,10 +403,10 @@ TEST_F(LocalKindChangeTest, AFolderBecomesAFileAndItsFilesGoToTheTrash) {
                                            addition(QStringLiteral("blank"), "blank file")});
     EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.values().join(u' ').toStdString();
     EXPECT_EQ(outcome.transferredPaths.size(), 4);
-    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/dir")), "now a file");
-    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/blank")), "blank file");
-    EXPECT_EQ(readAll(trashPath() + QStringLiteral("/a.html")), "a");
-    EXPECT_EQ(readAll(trashPath() + QStringLiteral("/b.html")), "b");
+    EXPECT_EQ(readTransferred(targetPath() + QStringLiteral("/dir")), "now a file");
+    EXPECT_EQ(readTransferred(targetPath() + QStringLiteral("/blank")), "blank file");
+    EXPECT_EQ(readTransferred(trashPath() + QStringLiteral("/a.html")), "a");
+    EXPECT_EQ(readTransferred(trashPath() + QStringLiteral("/b.html")), "b");
     EXPECT_TRUE(temporaryNames().isEmpty());
 }
 
@@ -422,9 +425,9 @@ TEST_F(LocalKindChangeTest, AnOldItemChangedSinceTheAnalysisIsNeitherReplacedNor
         EXPECT_TRUE(outcome.failures.value(path).contains(QStringLiteral("depuis l’analyse")))
             << outcome.failures.value(path).toStdString();
     EXPECT_TRUE(outcome.failures.contains(QStringLiteral("other")));
-    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/page")), "edited since");
-    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/dir/a.html")), "edited too");
-    EXPECT_EQ(readAll(targetPath() + QStringLiteral("/other/keep.txt")), "not ours");
+    EXPECT_EQ(readTransferred(targetPath() + QStringLiteral("/page")), "edited since");
+    EXPECT_EQ(readTransferred(targetPath() + QStringLiteral("/dir/a.html")), "edited too");
+    EXPECT_EQ(readTransferred(targetPath() + QStringLiteral("/other/keep.txt")), "not ours");
     EXPECT_TRUE(QDir(trashPath()).isEmpty());
     EXPECT_TRUE(temporaryNames().isEmpty());
 }
@@ -448,9 +451,9 @@ TEST_F(LocalTransferTest, NamesUpToTheFileSystemLimitAreAddedAndReplaced) {
     const TransferOutcome outcome = apply(changes);
     EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.keys().join(u' ').toStdString();
     for (const QString& name : names) {
-        EXPECT_EQ(readAll(targetPath() + u'/' + name), "new " + name.toUtf8());
+        EXPECT_EQ(readTransferred(targetPath() + u'/' + name), "new " + name.toUtf8());
         if (!name.startsWith(u'd')) {
-            EXPECT_EQ(readAll(keptPath(name)), "old");
+            EXPECT_EQ(readTransferred(keptPath(name)), "old");
         }
     }
     EXPECT_TRUE(temporaryNames().isEmpty());

@@ -16,7 +16,7 @@
 namespace vistrel {
 namespace {
 
-using Case = LocalDestinationError::Case;
+using TransportCase = LocalDestinationError::Case;
 
 class LocalTransportTest : public ::testing::Test {
 protected:
@@ -61,7 +61,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-std::optional<Case> localCase(const std::exception_ptr& error) {
+std::optional<TransportCase> localCase(const std::exception_ptr& error) {
     const auto* local = findInChain<LocalDestinationError>(error);
     return local ? std::optional(local->errorCase()) : std::nullopt;
 }
@@ -80,28 +80,28 @@ TEST_F(LocalTransportTest, AStepReturnsItsValueFromTheSession) {
 TEST_F(LocalTransportTest, AStepErrorKeepsItsMeaningWhileTheTargetIsTheSame) {
     const auto failure = guardedFailure(std::make_exception_ptr(SystemError(EACCES)));
     EXPECT_NE(findInChain<SystemError>(failure), nullptr);
-    EXPECT_EQ(localCase(guardedFailure(std::make_exception_ptr(
-                  LocalDestinationError(Case::notMovedToSafety, QStringLiteral("a.html"))))),
-              Case::notMovedToSafety);
+    EXPECT_EQ(localCase(guardedFailure(std::make_exception_ptr(LocalDestinationError(
+                  TransportCase::notMovedToSafety, QStringLiteral("a.html"))))),
+              TransportCase::notMovedToSafety);
 }
 
 TEST_F(LocalTransportTest, AStepErrorAfterTheTargetWentAwayReadsAsVolumeUnavailable) {
     replaceTarget();
     const auto gone = guardedFailure(std::make_exception_ptr(SystemError(EIO)));
-    EXPECT_EQ(localCase(gone), Case::volumeUnavailable);
+    EXPECT_EQ(localCase(gone), TransportCase::volumeUnavailable);
     // The step's own failure stays in the chain beside the failed check.
     const auto chain = errorChain(gone);
     EXPECT_TRUE(std::any_of(chain.begin(), chain.end(), [](const std::exception_ptr& link) {
         const auto* system = dynamic_cast<const SystemError*>(exceptionObject(link));
         return system && system->errorNumber() == EIO;
     }));
-    EXPECT_EQ(localCase(guardedFailure(std::make_exception_ptr(
-                  LocalDestinationError(Case::notMovedToSafety, QStringLiteral("a.html"))))),
-              Case::volumeUnavailable);
+    EXPECT_EQ(localCase(guardedFailure(std::make_exception_ptr(LocalDestinationError(
+                  TransportCase::notMovedToSafety, QStringLiteral("a.html"))))),
+              TransportCase::volumeUnavailable);
     // Other local-destination errors are passed on without looking at the target.
     EXPECT_EQ(localCase(guardedFailure(std::make_exception_ptr(
-                  LocalDestinationError(Case::stillProtected, QStringLiteral("a.html"))))),
-              Case::stillProtected);
+                  LocalDestinationError(TransportCase::stillProtected, QStringLiteral("a.html"))))),
+              TransportCase::stillProtected);
     const auto stopped = guardedFailure(std::make_exception_ptr(CancellationError()));
     EXPECT_NE(findInChain<CancellationError>(stopped), nullptr);
 }

@@ -20,12 +20,12 @@
 namespace vistrel {
 namespace {
 
-QByteArray readAll(const QString& path) {
+QByteArray readTrashFile(const QString& path) {
     QFile in(path);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
 }
 
-bool write(const QString& path, const QByteArray& bytes) {
+bool writeTrashFile(const QString& path, const QByteArray& bytes) {
     QFile out(path);
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
 }
@@ -50,7 +50,7 @@ private:
 };
 
 QByteArray infoValue(const QString& infoFile, const QByteArray& key) {
-    for (const QByteArray& line : readAll(infoFile).split('\n'))
+    for (const QByteArray& line : readTrashFile(infoFile).split('\n'))
         if (line.startsWith(QByteArray(key + '=')))
             return line.mid(key.size() + 1);
     return {};
@@ -102,11 +102,11 @@ TEST(LocalTrashTest, LongNamesAreShortenedInTheTrashAndKeepTheirWholePath) {
     };
     for (std::size_t i = 0; i < std::size(names); ++i) {
         const QString original = folder + u'/' + names[i];
-        ASSERT_TRUE(write(original, names[i].toUtf8()));
+        ASSERT_TRUE(writeTrashFile(original, names[i].toUtf8()));
         const std::optional<QString> placed = moveToTrash(original, deleted);
         ASSERT_TRUE(placed);
         EXPECT_EQ(*placed, trash + QStringLiteral("/files/") + expected[i]);
-        EXPECT_EQ(readAll(*placed), names[i].toUtf8());
+        EXPECT_EQ(readTrashFile(*placed), names[i].toUtf8());
         EXPECT_FALSE(QFile::exists(original));
         const QString info =
             trash + QStringLiteral("/info/") + expected[i] + QStringLiteral(".trashinfo");
@@ -120,7 +120,7 @@ TEST(LocalTrashTest, TheDeletionDateIsTheOneGivenInLocalTime) {
     const HomeTrash home(dir.path() + QStringLiteral("/data"));
     const LocalTimeZone zone("VST-2"); // two hours ahead of UTC, needing no zone database
     const QString original = QDir(dir.path()).canonicalPath() + QStringLiteral("/page.html");
-    ASSERT_TRUE(write(original, "page"));
+    ASSERT_TRUE(writeTrashFile(original, "page"));
     const std::optional<QString> placed = moveToTrash(original, deleted);
     ASSERT_TRUE(placed);
     EXPECT_EQ(infoValue(QDir(dir.path()).canonicalPath() +
@@ -136,16 +136,16 @@ TEST(LocalTrashTest, ATrashThatRefusesFailsAtOnceAndLeavesTheItem) {
     ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/files")));
     ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/elsewhere")));
     const QString original = dir.path() + QStringLiteral("/gone.txt");
-    ASSERT_TRUE(write(original, "bytes"));
+    ASSERT_TRUE(writeTrashFile(original, "bytes"));
     // An info folder that is not one, then one planted as a link: neither is written through.
-    ASSERT_TRUE(write(trash + QStringLiteral("/info"), "not a folder"));
+    ASSERT_TRUE(writeTrashFile(trash + QStringLiteral("/info"), "not a folder"));
     EXPECT_THROW(moveToTrash(original, deleted), SystemError);
     ASSERT_TRUE(QFile::remove(trash + QStringLiteral("/info")));
     ASSERT_EQ(::symlink(QFile::encodeName(dir.path() + QStringLiteral("/elsewhere")).constData(),
                         QFile::encodeName(trash + QStringLiteral("/info")).constData()),
               0);
     EXPECT_THROW(moveToTrash(original, deleted), SystemError);
-    EXPECT_EQ(readAll(original), "bytes");
+    EXPECT_EQ(readTrashFile(original), "bytes");
     EXPECT_TRUE(QDir(dir.path() + QStringLiteral("/elsewhere")).isEmpty());
     EXPECT_TRUE(QDir(trash + QStringLiteral("/files")).isEmpty());
 }
@@ -153,7 +153,7 @@ TEST(LocalTrashTest, ATrashThatRefusesFailsAtOnceAndLeavesTheItem) {
 // Runs `check` in a child process with a mount namespace of its own (and a user namespace
 // when not run by root), where a tmpfs can be mounted. The child's exit code, or -1 when the
 // system refuses the namespaces.
-int inMountNamespace(const std::function<int()>& check) {
+int trashInMountNamespace(const std::function<int()>& check) {
     const pid_t child = ::fork();
     if (child == 0) {
         const uid_t uid = ::geteuid();
@@ -161,10 +161,11 @@ int inMountNamespace(const std::function<int()>& check) {
         if (uid != 0) {
             if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
                 ::_exit(100);
-            write(QStringLiteral("/proc/self/setgroups"), "deny");
-            if (!write(QStringLiteral("/proc/self/uid_map"),
-                       "0 " + QByteArray::number(uid) + " 1") ||
-                !write(QStringLiteral("/proc/self/gid_map"), "0 " + QByteArray::number(gid) + " 1"))
+            writeTrashFile(QStringLiteral("/proc/self/setgroups"), "deny");
+            if (!writeTrashFile(QStringLiteral("/proc/self/uid_map"),
+                                "0 " + QByteArray::number(uid) + " 1") ||
+                !writeTrashFile(QStringLiteral("/proc/self/gid_map"),
+                                "0 " + QByteArray::number(gid) + " 1"))
                 ::_exit(100);
         } else if (::unshare(CLONE_NEWNS) != 0) {
             ::_exit(100);
@@ -185,12 +186,12 @@ TEST(LocalTrashTest, AVolumeTrashIsUsedOnlyWhenItIsARealFolderOfOurs) {
     ASSERT_TRUE(QDir().mkpath(disk));
     const HomeTrash home(dir.path() + QStringLiteral("/data"));
     const QString own = disk + QStringLiteral("/.Trash-") + QString::number(::geteuid());
-    const int result = inMountNamespace([&] {
+    const int result = trashInMountNamespace([&] {
         if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "mode=1777") != 0)
             return 10;
         const QString theirs = disk + QStringLiteral("/theirs");
         const QString original = disk + QStringLiteral("/page.html");
-        if (!QDir().mkpath(theirs) || !write(original, "page"))
+        if (!QDir().mkpath(theirs) || !writeTrashFile(original, "page"))
             return 11;
         // Another user's folder, where root can make one; a link is refused whoever owns it.
         (void)::chown(QFile::encodeName(theirs).constData(), 65534, 65534);
@@ -231,7 +232,7 @@ TEST(LocalTrashTest, AVolumeTrashIsUsedOnlyWhenItIsARealFolderOfOurs) {
         // With the sticky bit, the shared Trash's own folder for this user is used.
         const QString shared = disk + QStringLiteral("/.Trash");
         if (::chmod(QFile::encodeName(shared).constData(), 01777) != 0 ||
-            !write(original, "again") ||
+            !writeTrashFile(original, "again") ||
             moveToTrash(original, deleted) !=
                 shared + u'/' + QString::number(::geteuid()) + QStringLiteral("/files/page.html"))
             return 19;

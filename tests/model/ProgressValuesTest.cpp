@@ -12,7 +12,7 @@ namespace vistrel {
 namespace {
 
 using Phase = AppPhase::Kind;
-using State = ConnectionState::Kind;
+using ConnectionKind = ConnectionState::Kind;
 using P = RemoteProtocol;
 
 TEST(AppPhaseTest, OnlyRunningOperationsAreBusy) {
@@ -64,12 +64,12 @@ TEST(ConnectionStateTest, LabelsFollowTheProtocol) {
         {ConnectionState::failed(QStringLiteral("refusé")),
          {"Connexion impossible", "Connexion impossible", "Connexion impossible",
           "Connexion impossible", "Dossier cible introuvable"}},
-        {State::disconnected,
+        {ConnectionKind::disconnected,
          {"Non connecté", "Non connecté", "Non connecté", "Non connecté",
           "Dossier cible non vérifié"}},
-        {State::checking,
+        {ConnectionKind::checking,
          {"Vérification…", "Vérification…", "Vérification…", "Vérification…", "Vérification…"}},
-        {State::trusted,
+        {ConnectionKind::trusted,
          {"Connexion sécurisée", "Connexion sécurisée", "Connexion sécurisée",
           "Connexion FTP non chiffrée", "Dossier cible prêt"}},
     };
@@ -90,8 +90,8 @@ TEST(ConnectionStateTest, PayloadsBelongToTheirCaseAndTakePartInEquality) {
     EXPECT_NE(approval, failure); // same text, different case
     EXPECT_NE(approval, ConnectionState::needsHostKeyApproval(QStringLiteral("SHA256:xyz")));
     EXPECT_NE(failure, ConnectionState::failed(QStringLiteral("délai dépassé")));
-    EXPECT_EQ(ConnectionState(), State::disconnected);
-    EXPECT_EQ(ConnectionState(State::trusted), State::trusted);
+    EXPECT_EQ(ConnectionState(), ConnectionKind::disconnected);
+    EXPECT_EQ(ConnectionState(ConnectionKind::trusted), ConnectionKind::trusted);
 }
 
 TransferProgress progress(int total, int completed, qint64 totalBytes, qint64 transferred) {

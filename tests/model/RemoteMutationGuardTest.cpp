@@ -14,10 +14,10 @@ namespace {
 
 using testing::cafeComposed;
 using testing::cafeDecomposed;
-using Case = RemoteMutationError::Case;
-using Kind = SnapshotKind;
+using MutationCase = RemoteMutationError::Case;
+using GuardedKind = SnapshotKind;
 
-std::optional<Case> refusal(const std::function<void()>& check) {
+std::optional<MutationCase> refusal(const std::function<void()>& check) {
     try {
         check();
     } catch (const RemoteMutationError& error) {
@@ -26,8 +26,8 @@ std::optional<Case> refusal(const std::function<void()>& check) {
     return std::nullopt;
 }
 
-FileSnapshot snapshot(const QString& path, Kind kind = Kind::regularFile, qint64 size = 5,
-                      std::optional<QString> sha256 = QString(64, u'0')) {
+FileSnapshot snapshot(const QString& path, GuardedKind kind = GuardedKind::regularFile,
+                      qint64 size = 5, std::optional<QString> sha256 = QString(64, u'0')) {
     return FileSnapshot{path, size, Date{1000}, std::move(sha256), kind};
 }
 
@@ -55,16 +55,17 @@ std::vector<std::string> strings(const QStringList& list) {
 
 TEST(RemoteMutationGuardTest, DescriptionsNameThePath) {
     const QString path = QStringLiteral("site/a.php");
-    const std::pair<Case, QString> cases[] = {
-        {Case::unresolvedConflict, QStringLiteral("Une modification distante doit être arbitrée "
-                                                  "pour « site/a.php » avant le transfert.")},
-        {Case::changedAfterAnalysis,
+    const std::pair<MutationCase, QString> cases[] = {
+        {MutationCase::unresolvedConflict,
+         QStringLiteral("Une modification distante doit être arbitrée "
+                        "pour « site/a.php » avant le transfert.")},
+        {MutationCase::changedAfterAnalysis,
          QStringLiteral("« site/a.php » a changé sur le serveur depuis l’analyse. Aucune nouvelle "
                         "modification n’a été appliquée à ce fichier. Relancez l’analyse.")},
-        {Case::cannotVerify,
+        {MutationCase::cannotVerify,
          QStringLiteral("L’état de « site/a.php » ne peut pas être vérifié de façon fiable. "
                         "L’opération a été bloquée. Relancez l’analyse.")},
-        {Case::replacementUnavailable,
+        {MutationCase::replacementUnavailable,
          QStringLiteral("Le serveur ne permet pas le remplacement sécurisé de « site/a.php ». Le "
                         "fichier existant n’a pas été supprimé.")},
     };
@@ -78,7 +79,8 @@ TEST(RemoteMutationGuardTest, DescriptionsNameThePath) {
         EXPECT_FALSE(description.contains(u'\u00A0') || description.contains(u'\u202F'));
         EXPECT_TRUE(description.contains(QStringLiteral("\u00AB site/a.php \u00BB")));
     }
-    EXPECT_EQ(RemoteMutationError(Case::cannotVerify, path).description().count(u'\u2019'), 3);
+    EXPECT_EQ(RemoteMutationError(MutationCase::cannotVerify, path).description().count(u'\u2019'),
+              3);
 }
 
 TEST(RemoteMutationGuardTest, MutationPathsMustBeWellFormedAndNotOurOwn) {
@@ -96,7 +98,7 @@ TEST(RemoteMutationGuardTest, MutationPathsMustBeWellFormedAndNotOurOwn) {
             validateRemoteMutationPath(text);
             ADD_FAILURE() << "accepted " << text.toStdString();
         } catch (const RemoteMutationError& error) {
-            EXPECT_EQ(error.errorCase(), Case::cannotVerify) << text.toStdString();
+            EXPECT_EQ(error.errorCase(), MutationCase::cannotVerify) << text.toStdString();
             EXPECT_EQ(error.relativePath(), text);
         }
     }
@@ -115,21 +117,22 @@ TEST(RemoteMutationGuardTest, OnlyRegularFilesWithDigestsCanBeCompared) {
     struct Row {
         std::optional<FileSnapshot> expected;
         std::optional<FileSnapshot> current;
-        std::optional<Case> result;
+        std::optional<MutationCase> result;
     };
     const Row rows[] = {
         {std::nullopt, std::nullopt, std::nullopt},
         {seen, touched, std::nullopt},
-        {seen, std::nullopt, Case::changedAfterAnalysis},
-        {std::nullopt, seen, Case::changedAfterAnalysis},
-        {seen, snapshot(path, Kind::regularFile, 6), Case::changedAfterAnalysis},
-        {seen, otherDigest, Case::changedAfterAnalysis},
-        {snapshot(path, Kind::directory), snapshot(path, Kind::directory), Case::cannotVerify},
-        {seen, snapshot(path, Kind::directory), Case::cannotVerify},
-        {snapshot(path, Kind::symbolicLink), seen, Case::cannotVerify},
-        {noDigest, noDigest, Case::cannotVerify},
-        {seen, noDigest, Case::cannotVerify},
-        {noDigest, seen, Case::cannotVerify},
+        {seen, std::nullopt, MutationCase::changedAfterAnalysis},
+        {std::nullopt, seen, MutationCase::changedAfterAnalysis},
+        {seen, snapshot(path, GuardedKind::regularFile, 6), MutationCase::changedAfterAnalysis},
+        {seen, otherDigest, MutationCase::changedAfterAnalysis},
+        {snapshot(path, GuardedKind::directory), snapshot(path, GuardedKind::directory),
+         MutationCase::cannotVerify},
+        {seen, snapshot(path, GuardedKind::directory), MutationCase::cannotVerify},
+        {snapshot(path, GuardedKind::symbolicLink), seen, MutationCase::cannotVerify},
+        {noDigest, noDigest, MutationCase::cannotVerify},
+        {seen, noDigest, MutationCase::cannotVerify},
+        {noDigest, seen, MutationCase::cannotVerify},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
@@ -150,8 +153,8 @@ TEST(RemoteMutationGuardTest, VerifiesKnownUnprotectedFilesInCodePointOrder) {
         snapshot(QStringLiteral("\U0001F600.txt")),
         snapshot(QStringLiteral("\uFF21.txt")),
         snapshot(cafeFile),
-        snapshot(QStringLiteral("folder"), Kind::directory),
-        snapshot(QStringLiteral("link"), Kind::symbolicLink),
+        snapshot(QStringLiteral("folder"), GuardedKind::directory),
+        snapshot(QStringLiteral("link"), GuardedKind::symbolicLink),
         snapshot(QStringLiteral("was-a-folder.txt")),
         snapshot(QStringLiteral(".htaccess")),
         snapshot(QStringLiteral("logs/error.log")),
@@ -173,7 +176,7 @@ TEST(RemoteMutationGuardTest, VerifiesKnownUnprotectedFilesInCodePointOrder) {
             localFiles.push_back(snapshot(unicode::nfc(s.relativePath)));
     }
     localFiles.push_back(snapshot(QStringLiteral("index.html")));
-    localFiles.push_back(snapshot(QStringLiteral("was-a-folder.txt"), Kind::directory));
+    localFiles.push_back(snapshot(QStringLiteral("was-a-folder.txt"), GuardedKind::directory));
     const SnapshotsByPath local = byPath(localFiles);
     const ManifestEntriesByPath manifest =
         manifestOf({QStringLiteral("old.html"), QStringLiteral("link"),

@@ -15,11 +15,11 @@ using testing::cafeDecomposed;
 using testing::exclusionRule;
 using testing::protectionRule;
 using K = ProtectionRuleKind;
-using Status = RuleApplicationItem::Status;
+using ItemStatus = RuleApplicationItem::Status;
 
 struct Line {
     QString id;
-    Status status;
+    ItemStatus status;
     friend bool operator==(const Line&, const Line&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Line& line) {
         return out << line.id.toStdString() << " (" << static_cast<int>(line.status) << ")";
@@ -99,18 +99,18 @@ TEST(RuleApplicationTest, PreviewMatchesByKindAndNormalisedPatternIgnoringCase) 
     const auto items = applicationItems(ruleTemplate, profile, false);
 
     const std::vector<Line> expected = {
-        {"protection:t-upper", Status::present},
-        {"protection:t-kind", Status::new_},
-        {"protection:t-dot", Status::disabledInProfile},
-        {"protection:t-htaccess", Status::present},
-        {"protection:t-logs", Status::present}, // built-ins count as on whatever they say
-        {"protection:t-cafe", Status::present},
-        {"protection:t-first", Status::disabledInProfile}, // the first match counts
-        {"exclusion:e-git", Status::present},
-        {"exclusion:e-svn", Status::disabledInProfile},
-        {"exclusion:e-build", Status::disabledInProfile},
-        {"exclusion:e-build-file", Status::new_},
-        {"exclusion:e-new", Status::new_},
+        {"protection:t-upper", ItemStatus::present},
+        {"protection:t-kind", ItemStatus::new_},
+        {"protection:t-dot", ItemStatus::disabledInProfile},
+        {"protection:t-htaccess", ItemStatus::present},
+        {"protection:t-logs", ItemStatus::present}, // built-ins count as on whatever they say
+        {"protection:t-cafe", ItemStatus::present},
+        {"protection:t-first", ItemStatus::disabledInProfile}, // the first match counts
+        {"exclusion:e-git", ItemStatus::present},
+        {"exclusion:e-svn", ItemStatus::disabledInProfile},
+        {"exclusion:e-build", ItemStatus::disabledInProfile},
+        {"exclusion:e-build-file", ItemStatus::new_},
+        {"exclusion:e-new", ItemStatus::new_},
     };
     EXPECT_EQ(linesOf(items), expected);
     // Lines carry the template's rules.
@@ -132,12 +132,12 @@ TEST(RuleApplicationTest, ReplaceModeOffersTheCustomRulesTheTemplateLacks) {
     const auto items = applicationItems(ruleTemplate, profile, true);
 
     const std::vector<Line> expected = {
-        {"protection:t", Status::present},
-        {"remove-protection:old", Status::removed}, // disabled custom rules go too
-        {"remove-protection:x", Status::removed},
-        {"exclusion:e1", Status::present},
-        {"exclusion:e2", Status::new_},
-        {"remove-exclusion:custom.notes", Status::removed},
+        {"protection:t", ItemStatus::present},
+        {"remove-protection:old", ItemStatus::removed}, // disabled custom rules go too
+        {"remove-protection:x", ItemStatus::removed},
+        {"exclusion:e1", ItemStatus::present},
+        {"exclusion:e2", ItemStatus::new_},
+        {"remove-exclusion:custom.notes", ItemStatus::removed},
     };
     EXPECT_EQ(linesOf(items), expected);
     EXPECT_EQ(std::get<ProtectionRule>(items[1].kind), profile.protectionRules[3]);
@@ -145,9 +145,9 @@ TEST(RuleApplicationTest, ReplaceModeOffersTheCustomRulesTheTemplateLacks) {
 
     const SyncProfile fresh(QUuid::createUuid(), QStringLiteral("Neuf"));
     for (const auto& line : linesOf(applicationItems(ruleTemplate, fresh, true)))
-        EXPECT_NE(line.status, Status::removed) << line;
+        EXPECT_NE(line.status, ItemStatus::removed) << line;
     for (const auto& line : linesOf(applicationItems(ruleTemplate, profile, false)))
-        EXPECT_NE(line.status, Status::removed) << line;
+        EXPECT_NE(line.status, ItemStatus::removed) << line;
 }
 
 TEST(RuleApplicationTest, ApplyingThePreviewRemovesAddsAndReenables) {
@@ -204,7 +204,7 @@ TEST(RuleApplicationTest, ApplyingPresentLinesOnlyNormalisesAndReportsNothing) {
     profile.exclusionRules = {};
     const auto ruleTemplate = templateWith({protectionRule("t", K::exactFile, "A.txt")}, {});
     const auto items = applicationItems(ruleTemplate, profile, false);
-    ASSERT_EQ(linesOf(items), (std::vector<Line>{{"protection:t", Status::present}}));
+    ASSERT_EQ(linesOf(items), (std::vector<Line>{{"protection:t", ItemStatus::present}}));
 
     const auto [changed, report] = applyRuleItems(items, profile);
 
@@ -217,10 +217,12 @@ TEST(RuleApplicationTest, RemovalLinesCountOnceAndNeverTakeBuiltInsOrPresets) {
     const auto profile = profileWith({}, {});
     const std::vector<RuleApplicationItem> items = {
         {"remove-protection:gone", protectionRule("gone", K::fileName, "Gone.txt"),
-         Status::removed},
-        {"remove-protection:builtin.htaccess", builtInProtectionRules().front(), Status::removed},
+         ItemStatus::removed},
+        {"remove-protection:builtin.htaccess", builtInProtectionRules().front(),
+         ItemStatus::removed},
         {"remove-exclusion:suggested.versionControl..git",
-         exclusionRule("suggested.versionControl..git", K::directoryName, ".git"), Status::removed},
+         exclusionRule("suggested.versionControl..git", K::directoryName, ".git"),
+         ItemStatus::removed},
     };
 
     const auto [changed, report] = applyRuleItems(items, profile);
@@ -241,7 +243,7 @@ TEST(RuleApplicationTest, EachLineIsMatchedAgainstTheProfileAsItStands) {
     const auto profile = profileWith({}, {});
     const auto items = applicationItems(ruleTemplate, profile, false);
     for (const auto& line : linesOf(items))
-        ASSERT_EQ(line.status, Status::new_) << line;
+        ASSERT_EQ(line.status, ItemStatus::new_) << line;
 
     const auto [changed, report] = applyRuleItems(items, profile);
 
@@ -256,8 +258,8 @@ TEST(RuleApplicationTest, EachLineIsMatchedAgainstTheProfileAsItStands) {
     auto laterProfile =
         profileWith({protectionRule("mine", K::fileName, "secret.txt", false)},
                     {exclusionRule("custom.mine", K::directoryName, "dist", false)});
-    const auto [later, laterReport] =
-        applyRuleItems({items[0], {"exclusion:e1", items[2].kind, Status::present}}, laterProfile);
+    const auto [later, laterReport] = applyRuleItems(
+        {items[0], {"exclusion:e1", items[2].kind, ItemStatus::present}}, laterProfile);
     EXPECT_TRUE(protectionWithID(later, "mine")->isEnabled);
     EXPECT_FALSE(exclusionWithID(later, "custom.mine")->isEnabled);
     EXPECT_EQ(laterReport.reenabledIDs, (std::set<QString>{"mine"}));

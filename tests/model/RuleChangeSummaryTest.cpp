@@ -22,7 +22,7 @@ TEST(RuleChangeSummaryTest, CountPhraseNamesOnlyWhatChanged) {
         {0, 0, 0, AppLanguage::french, std::nullopt},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.added << c.reenabled << c.removed);
+        SCOPED_TRACE(::testing::Message() << c.added << c.reenabled << c.removed);
         EXPECT_EQ(ruleChangeCountPhrase(c.added, c.reenabled, c.removed, c.language), c.expected);
     }
     for (const AppLanguage language : allAppLanguages)

@@ -17,8 +17,8 @@ using testing::cafeComposed;
 using testing::cafeDecomposed;
 using A = ChangeAction;
 
-FileSnapshot file(const QString& path, qint64 size = 10,
-                  std::optional<QString> sha256 = QString(64, u'a')) {
+FileSnapshot fileChange(const QString& path, qint64 size = 10,
+                        std::optional<QString> sha256 = QString(64, u'a')) {
     return FileSnapshot{path, size, Date{700000000.5}, std::move(sha256),
                         SnapshotKind::regularFile};
 }
@@ -30,7 +30,7 @@ SyncChange change(const QString& path, ChangeAction action, bool isSelected = tr
     result.action = action;
     result.isSelected = isSelected;
     if (localSize)
-        result.local = file(path, *localSize);
+        result.local = fileChange(path, *localSize);
     return result;
 }
 
@@ -130,8 +130,8 @@ TEST(SyncChangeTest, DecodingFailsOnMissingRequiredKeysAndUnknownRawValues) {
 }
 
 TEST(SyncChangeTest, EqualityAndHashingFollowCanonicalEquivalence) {
-    const FileSnapshot composed = file(cafeComposed + QStringLiteral("/menu.pdf"));
-    const FileSnapshot decomposed = file(cafeDecomposed + QStringLiteral("/menu.pdf"));
+    const FileSnapshot composed = fileChange(cafeComposed + QStringLiteral("/menu.pdf"));
+    const FileSnapshot decomposed = fileChange(cafeDecomposed + QStringLiteral("/menu.pdf"));
     EXPECT_EQ(composed, decomposed);
     EXPECT_EQ(qHash(composed), qHash(decomposed));
 
@@ -311,12 +311,12 @@ TEST(SyncChangeTest, APlanTakingItsOwnTextsKeepsNoShareOfTheScans) {
 
     std::vector<SyncChange> plan;
     SyncChange twin = change(sourcePath, A::modify);
-    twin.local = file(sourcePath);
-    twin.remote = file(targetPath);
+    twin.local = fileChange(sourcePath);
+    twin.remote = fileChange(targetPath);
     twin.serverPath = sourcePath;
     plan.push_back(twin);
     SyncChange addition = change(plainPath, A::add);
-    addition.local = file(plainPath);
+    addition.local = fileChange(plainPath);
     addition.serverPath = madeByPlanner;
     plan.push_back(addition);
     const std::vector<SyncChange> before = plan;

@@ -14,7 +14,7 @@ namespace {
 using testing::exclusionRule;
 using testing::protectionRule;
 using K = ProtectionRuleKind;
-using Case = RuleTemplateError::Case;
+using TemplateCase = RuleTemplateError::Case;
 
 const Date someDate{757'382'400.0};
 
@@ -35,7 +35,7 @@ RuleTemplate templateWith(int protections, int exclusions,
     return result;
 }
 
-std::optional<Case> validationError(const RuleTemplate& ruleTemplate) {
+std::optional<TemplateCase> validationError(const RuleTemplate& ruleTemplate) {
     try {
         ruleTemplate.validate();
         return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<Case> validationError(const RuleTemplate& ruleTemplate) {
     }
 }
 
-std::optional<Case> listError(const std::vector<RuleTemplate>& templates) {
+std::optional<TemplateCase> listError(const std::vector<RuleTemplate>& templates) {
     try {
         validateRuleTemplates(templates);
         return std::nullopt;
@@ -69,11 +69,11 @@ std::vector<RuleTemplate> templates(int count) {
 
 TEST(RuleTemplateTest, ErrorsCarryTheirFrenchTexts) {
     EXPECT_EQ(
-        RuleTemplateError(Case::invalid).description(),
+        RuleTemplateError(TemplateCase::invalid).description(),
         QStringLiteral("Ce fichier de règles n’est pas valide. Aucune règle n’a été ajoutée."));
-    EXPECT_EQ(RuleTemplateError(Case::tooMany).description(),
+    EXPECT_EQ(RuleTemplateError(TemplateCase::tooMany).description(),
               QStringLiteral("Vous avez atteint le nombre maximal de modèles (100)."));
-    EXPECT_EQ(RuleTemplateError(Case::unreadable).description(),
+    EXPECT_EQ(RuleTemplateError(TemplateCase::unreadable).description(),
               QStringLiteral("Le fichier de règles n’a pas pu être lu."));
 }
 
@@ -115,7 +115,7 @@ TEST(RuleTemplateTest, MakeKeepsCustomRulesOnlyAndSwitchesThemOn) {
         exclusionRule(QStringLiteral("custom.A"), K::fileName, QStringLiteral("a")),
     };
     EXPECT_EQ(made.exclusionRules, expectedExclusions);
-    EXPECT_EQ(validationError(made), Case::invalid);
+    EXPECT_EQ(validationError(made), TemplateCase::invalid);
 
     // Back to profile rules: same fields, no legacy area.
     auto expectedProfileRule = custom;
@@ -191,7 +191,7 @@ TEST(RuleTemplateTest, ValidatesNameRuleCountAndRules) {
         auto ruleTemplate = templateWith(2, 2);
         example.change(ruleTemplate);
         EXPECT_EQ(validationError(ruleTemplate),
-                  example.valid ? std::nullopt : std::optional(Case::invalid))
+                  example.valid ? std::nullopt : std::optional(TemplateCase::invalid))
             << example.what;
     }
 }
@@ -258,15 +258,15 @@ TEST(RuleTemplateTest, EqualityComparesEveryField) {
 TEST(RuleTemplateTest, ValidatesListsOfTemplates) {
     EXPECT_EQ(listError({}), std::nullopt);
     EXPECT_EQ(listError(templates(100)), std::nullopt);
-    EXPECT_EQ(listError(templates(101)), Case::invalid);
+    EXPECT_EQ(listError(templates(101)), TemplateCase::invalid);
 
     auto twins = templates(3);
     twins[2].id = twins[0].id;
-    EXPECT_EQ(listError(twins), Case::invalid);
+    EXPECT_EQ(listError(twins), TemplateCase::invalid);
 
     auto oneInvalid = templates(3);
     oneInvalid[1].name = QStringLiteral(" ");
-    EXPECT_EQ(listError(oneInvalid), Case::invalid);
+    EXPECT_EQ(listError(oneInvalid), TemplateCase::invalid);
 }
 
 TEST(RuleTemplateTest, MergeAppendsNewIdsAndKeepsTheFirstHundred) {

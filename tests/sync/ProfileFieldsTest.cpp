@@ -23,7 +23,7 @@
 namespace vistrel {
 namespace {
 
-const QUuid profileID = *parseUuid(QStringLiteral("0C8E2F4A-61B3-4D5E-9F70-A1B2C3D4E5F6"));
+const QUuid fieldsProfileID = *parseUuid(QStringLiteral("0C8E2F4A-61B3-4D5E-9F70-A1B2C3D4E5F6"));
 
 // What a path does with a field: carries it, or leaves it behind for the reason given.
 struct Travel {
@@ -58,7 +58,8 @@ struct FieldCase {
 
 // In SyncProfile's order. Rules stay enabled, since an import enables every rule.
 constexpr FieldCase fieldCases[] = {
-    {"id", [](SyncProfile& p) { p.id = profileID; }, leftOut("an import makes a new id"), carried},
+    {"id", [](SyncProfile& p) { p.id = fieldsProfileID; }, leftOut("an import makes a new id"),
+     carried},
     {"name", [](SyncProfile& p) { p.name = QStringLiteral("Boutique · production"); }, carried,
      carried},
     {"connectionProtocol", [](SyncProfile& p) { p.connectionProtocol = RemoteProtocol::ftp; },

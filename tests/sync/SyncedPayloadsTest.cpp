@@ -12,10 +12,10 @@
 namespace vistrel {
 namespace {
 
-const QUuid profileID = *parseUuid(QStringLiteral("6F1C3A52-8B0E-4C1D-9A77-2E5B9D3F4A10"));
+const QUuid payloadsProfileID = *parseUuid(QStringLiteral("6F1C3A52-8B0E-4C1D-9A77-2E5B9D3F4A10"));
 
 SyncProfile localProfile() {
-    SyncProfile profile(profileID, QStringLiteral("Site vitrine"));
+    SyncProfile profile(payloadsProfileID, QStringLiteral("Site vitrine"));
     profile.host = QStringLiteral("Example.org");
     profile.port = 2222;
     profile.username = QStringLiteral("deploy");
@@ -42,7 +42,7 @@ SyncedProfile decoded(const QJsonObject& json) {
 TEST(SyncedPayloadsTest, APayloadCarriesThePortableFieldsAndBothRemoteItemsKeys) {
     const SyncedProfile payload(localProfile(), Date{12.5});
     const QJsonObject json = payloadJson(payload);
-    EXPECT_EQ(json.value(QStringLiteral("id")).toString(), uuidText(profileID));
+    EXPECT_EQ(json.value(QStringLiteral("id")).toString(), uuidText(payloadsProfileID));
     EXPECT_EQ(json.value(QStringLiteral("showsRemoteExcludedItems")), QJsonValue(true));
     EXPECT_EQ(json.value(QStringLiteral("excludesRemoteItems")), QJsonValue(false));
     EXPECT_FALSE(json.contains(QStringLiteral("combinedTransferEnabled")));
@@ -144,7 +144,7 @@ TEST(SyncedPayloadsTest, ANewProfileAndUnkeptChoicesComeOutAsTheInitialiserMakes
     custom.isEnabled = false;
     incoming.protectionRules.push_back(custom);
     const SyncProfile created = incoming.applied(std::nullopt);
-    const SyncProfile defaults(profileID, incoming.name);
+    const SyncProfile defaults(payloadsProfileID, incoming.name);
     EXPECT_TRUE(created.sourcePath.isEmpty());
     EXPECT_FALSE(created.sourceBookmark || created.targetBookmark ||
                  created.pinnedHostKeyFingerprint);

@@ -9,7 +9,7 @@ namespace vistrel {
 
 namespace {
 
-const QString parentPath = QStringLiteral("..");
+const QString parentRowPath = QStringLiteral("..");
 
 } // namespace
 
@@ -155,7 +155,7 @@ QVariant ManualFileTableModel::data(const QModelIndex& index, int role) const {
         switch (role) {
         case Qt::DisplayRole:
             if (column == Column::name)
-                return parentPath;
+                return parentRowPath;
             return column == Column::type ? QVariant(parentLabel) : QVariant(QString());
         case Qt::ToolTipRole:
         case KindLabelRole:
@@ -163,14 +163,14 @@ QVariant ManualFileTableModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             return column == Column::name ? QVariant(parentLabel) : QVariant();
         case PathRole:
-            return parentPath;
+            return parentRowPath;
         case IsParentRole:
             return true;
         case KindRole:
             return int(SnapshotKind::directory);
         case GlyphRole: {
             FileSnapshot parent;
-            parent.relativePath = parentPath;
+            parent.relativePath = parentRowPath;
             parent.kind = SnapshotKind::directory;
             return m_presentation.glyph ? m_presentation.glyph(parent) : 0;
         }

@@ -7,7 +7,7 @@ namespace vistrel {
 
 namespace {
 
-using Status = RuleApplicationItem::Status;
+using ItemStatus = RuleApplicationItem::Status;
 
 bool isProtection(const RuleApplicationItem& item) {
     return std::holds_alternative<ProtectionRule>(item.kind);
@@ -83,13 +83,13 @@ int RuleApplicationModel::rowCount(const QModelIndex& parent) const {
 
 QString RuleApplicationModel::statusText(const RuleApplicationItem& item) {
     switch (item.status) {
-    case Status::new_:
+    case ItemStatus::new_:
         return kindText(kindOf(item));
-    case Status::disabledInProfile:
+    case ItemStatus::disabledInProfile:
         return Fr::text("désactivée dans ce profil : sera réactivée");
-    case Status::present:
+    case ItemStatus::present:
         return isProtection(item) ? Fr::text("déjà protégé") : Fr::text("déjà exclu");
-    case Status::removed:
+    case ItemStatus::removed:
         return Fr::text("retirée");
     }
     return {};
@@ -120,9 +120,9 @@ QVariant RuleApplicationModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         return shownPattern(row.item);
     case Qt::CheckStateRole:
-        if (row.item.status == Status::removed)
+        if (row.item.status == ItemStatus::removed)
             return {};
-        return row.item.status != Status::present && !row.skipped ? Qt::Checked : Qt::Unchecked;
+        return row.item.status != ItemStatus::present && !row.skipped ? Qt::Checked : Qt::Unchecked;
     case idRole:
         return row.item.id;
     case statusRole:
@@ -145,7 +145,7 @@ bool RuleApplicationModel::setData(const QModelIndex& index, const QVariant& val
         !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return false;
     Row& row = m_rows[std::size_t(index.row())];
-    if (row.item.status == Status::present || row.item.status == Status::removed)
+    if (row.item.status == ItemStatus::present || row.item.status == ItemStatus::removed)
         return false;
     const bool skip = value.value<Qt::CheckState>() != Qt::Checked;
     if (skip == row.skipped)
@@ -163,11 +163,11 @@ bool RuleApplicationModel::setData(const QModelIndex& index, const QVariant& val
 Qt::ItemFlags RuleApplicationModel::flags(const QModelIndex& index) const {
     if (!index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return Qt::NoItemFlags;
-    const Status status = m_rows[std::size_t(index.row())].item.status;
+    const ItemStatus status = m_rows[std::size_t(index.row())].item.status;
     Qt::ItemFlags flags = Qt::ItemNeverHasChildren;
-    if (status != Status::present)
+    if (status != ItemStatus::present)
         flags |= Qt::ItemIsEnabled;
-    if (status == Status::new_ || status == Status::disabledInProfile)
+    if (status == ItemStatus::new_ || status == ItemStatus::disabledInProfile)
         flags |= Qt::ItemIsUserCheckable;
     return flags;
 }

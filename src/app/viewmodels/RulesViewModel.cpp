@@ -14,7 +14,7 @@ namespace vistrel {
 
 namespace {
 
-const QString relativePathMessage =
+const QString rulesRelativePathMessage =
     Fr::text("Utilisez un chemin relatif au dossier local, sans / initial, . ni ...");
 const QString nameMessage = Fr::text("Donnez un nom de 1 à 100 caractères à la protection.");
 
@@ -94,7 +94,7 @@ std::optional<QString> RulesViewModel::editorMessage(const ProtectionRule& rule,
     if (holdsControlCharacter(rule.name))
         return nameMessage;
     std::optional<QString> message = rule.validationMessage();
-    if (message && isLocalTarget && *message == relativePathMessage)
+    if (message && isLocalTarget && *message == rulesRelativePathMessage)
         return Fr::text(
             "Utilisez un chemin relatif au dossier local source, sans / initial, . ni ...");
     return message;

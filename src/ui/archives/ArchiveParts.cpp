@@ -140,7 +140,7 @@ QPushButton* makeSheetButton(const QString& objectName, bool prominent, DesignCo
 }
 
 QString keptVersionDate(Date date, AppLanguage language) {
-    return formatDate(date, DateForm::mediumDateShortTime, language);
+    return formatDate(date, DateSkeleton::mediumDateShortTime, language);
 }
 
 } // namespace vistrel

@@ -84,9 +84,7 @@ QLineEdit* makePasswordField(const QString& objectName, QWidget* parent = nullpt
 QPushButton* makeSheetButton(const QString& objectName, bool prominent = false,
                              DesignColor fill = DesignColor::accentFill, QWidget* parent = nullptr);
 
-// The date and time of the newest kept version, as the language's locale writes them. Here,
-// away from the archive headers: the ICU helper's DateForm and the JSON readers' share a
-// name.
+// The date and time of the newest kept version, as the language's locale writes them.
 QString keptVersionDate(Date date, AppLanguage language);
 
 } // namespace vistrel

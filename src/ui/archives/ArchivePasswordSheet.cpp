@@ -21,8 +21,8 @@ namespace vistrel {
 
 namespace {
 
-constexpr int margin = 26;
-constexpr int spacing = 16;
+constexpr int passwordSheetMargin = 26;
+constexpr int passwordSheetSpacing = 16;
 
 QString encryptionText(const QWidget* widget, ArchiveEncryptionTextKey key) {
     return environmentText(widget, archiveEncryptionFrenchText(key));
@@ -43,7 +43,7 @@ ArchivePasswordSheet::ArchivePasswordSheet(ArchivesViewModel& viewModel, QWidget
     , m_busy(new BusyIndicator(BusyIndicatorSize::small))
     , m_cancel(makeSheetButton(QStringLiteral("cancel")))
     , m_confirm(makeSheetButton(QStringLiteral("confirm"), true)) {
-    QVBoxLayout* column = makeColumn(margin, spacing);
+    QVBoxLayout* column = makeColumn(passwordSheetMargin, passwordSheetSpacing);
     m_title->setTextFont(sheetTitleFont());
     column->addWidget(m_title);
     column->addWidget(m_hint);

@@ -20,8 +20,8 @@ namespace vistrel {
 
 namespace {
 
-constexpr int margin = 26;
-constexpr int spacing = 16;
+constexpr int unlockSheetMargin = 26;
+constexpr int unlockSheetSpacing = 16;
 
 } // namespace
 
@@ -36,7 +36,7 @@ ArchiveUnlockSheet::ArchiveUnlockSheet(ArchivesViewModel& viewModel, QString pat
     , m_busy(new BusyIndicator(BusyIndicatorSize::small))
     , m_cancel(makeSheetButton(QStringLiteral("cancel")))
     , m_unlock(makeSheetButton(QStringLiteral("unlock"), true)) {
-    QVBoxLayout* column = makeColumn(margin, spacing);
+    QVBoxLayout* column = makeColumn(unlockSheetMargin, unlockSheetSpacing);
     m_title->setTextFont(sheetTitleFont());
     column->addWidget(m_title);
     column->addWidget(m_explanation);

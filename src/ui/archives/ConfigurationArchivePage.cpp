@@ -29,7 +29,7 @@ namespace vistrel {
 namespace {
 
 constexpr int cardSpacing = 18;
-constexpr int rowSpacing = 16;
+constexpr int archivePageRowSpacing = 16;
 constexpr int columnSpacing = 12;
 
 // The export and import buttons: side by side when that fits the width, else one above the
@@ -39,7 +39,7 @@ public:
     ButtonGroup()
         : m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
         m_layout->setContentsMargins(0, 0, 0, 0);
-        m_layout->setSpacing(rowSpacing);
+        m_layout->setSpacing(archivePageRowSpacing);
         // The column's width is the least the group needs, not the row's.
         m_layout->setSizeConstraint(QLayout::SetNoConstraint);
         m_layout->addStretch();
@@ -57,7 +57,7 @@ public:
         int width = 0;
         bool first = true;
         for (const QWidget* part : parts()) {
-            width += part->sizeHint().width() + (first ? 0 : rowSpacing);
+            width += part->sizeHint().width() + (first ? 0 : archivePageRowSpacing);
             first = false;
         }
         return width;
@@ -69,7 +69,7 @@ public:
         if (row == isRow())
             return;
         m_layout->setDirection(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-        m_layout->setSpacing(row ? rowSpacing : columnSpacing);
+        m_layout->setSpacing(row ? archivePageRowSpacing : columnSpacing);
         updateGeometry();
     }
 
@@ -173,7 +173,7 @@ QWidget* ConfigurationArchivePage::makeVersionsCard() {
     content->setObjectName(QStringLiteral("versionsCard"));
     QVBoxLayout* column = cardColumn(content, 10);
     auto* row = new QHBoxLayout;
-    row->setSpacing(rowSpacing);
+    row->setSpacing(archivePageRowSpacing);
     m_versionsTitle = new SymbolLabel(Symbol::clockArrowCirclepath, DesignColor::brandBlue,
                                       QStringLiteral("versionsTitle"));
     m_versionsTitle->setTextFont(sectionTitleFont());

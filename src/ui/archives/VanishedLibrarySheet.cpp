@@ -22,8 +22,8 @@ namespace vistrel {
 
 namespace {
 
-constexpr int margin = 24;
-constexpr int spacing = 14;
+constexpr int vanishedSheetMargin = 24;
+constexpr int vanishedSheetSpacing = 14;
 constexpr qreal cornerRadius = 9;
 
 // A choice drawn as a card: its symbol, its title above its line, a thin border, a light
@@ -107,7 +107,7 @@ VanishedLibrarySheet::VanishedLibrarySheet(ArchivesViewModel& viewModel,
     , m_empty(makeChoice(Symbol::folderBadgePlus, QStringLiteral("emptyLibrary")))
     , m_cancel(makeSheetButton(QStringLiteral("cancel")))
     , m_note(makeNote(QStringLiteral("note"))) {
-    QVBoxLayout* column = makeColumn(margin, spacing);
+    QVBoxLayout* column = makeColumn(vanishedSheetMargin, vanishedSheetSpacing);
     m_title->setTextFont(sheetTitleFont());
     column->addWidget(m_title);
     column->addWidget(m_explanation);

@@ -7,7 +7,7 @@
 namespace vistrel {
 
 QString badgeLongDate(Date date, AppLanguage language, const QTimeZone& zone) {
-    return formatDate(date, DateForm::longDate, language, zone);
+    return formatDate(date, DateSkeleton::longDate, language, zone);
 }
 
 QString BadgeCellTexts::words(const QString& french) const {
@@ -19,14 +19,15 @@ QString BadgeCellTexts::title(Badge badge) const {
 }
 
 QString BadgeCellTexts::earnedDate(const BadgesViewModel::Cell& cell) const {
-    return cell.unlockedAt ? formatDate(*cell.unlockedAt, DateForm::mediumDate, language, zone)
+    return cell.unlockedAt ? formatDate(*cell.unlockedAt, DateSkeleton::mediumDate, language, zone)
                            : QString();
 }
 
 QString BadgeCellTexts::lockedText(const BadgesViewModel::Cell& cell) const {
     if (cell.earnableFrom)
-        return LocalizableText(Fr::text("À partir du %1"),
-                               {formatDate(*cell.earnableFrom, DateForm::longDate, language, zone)})
+        return LocalizableText(
+                   Fr::text("À partir du %1"),
+                   {formatDate(*cell.earnableFrom, DateSkeleton::longDate, language, zone)})
             .in(language, *tables);
     return words(hint(cell.badge));
 }
@@ -47,7 +48,7 @@ QString BadgeCellTexts::accessibleValue(const BadgesViewModel::Cell& cell) const
                                 .in(language, *tables);
         return value;
     }
-    QString value = formatDate(*cell.unlockedAt, DateForm::longDate, language, zone) +
+    QString value = formatDate(*cell.unlockedAt, DateSkeleton::longDate, language, zone) +
                     QStringLiteral(". ") + words(achievement(cell.badge));
     if (cell.isNew)
         value = words(Fr::text("Nouveau badge")) + QStringLiteral(", ") + value;

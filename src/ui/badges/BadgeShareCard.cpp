@@ -21,7 +21,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr qreal cornerRadius = 44;
+constexpr qreal shareCardCornerRadius = 44;
 constexpr qreal titleSize = 44;
 constexpr qreal titleSidePadding = 36;
 constexpr qreal titleTopPadding = 44;
@@ -123,7 +123,8 @@ void paintBadgeCard(QPainter& painter, const BadgeCardContent& content) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     QPainterPath card;
-    card.addRoundedRect(QRectF(0, 0, badgeCardSide, badgeCardSide), cornerRadius, cornerRadius);
+    card.addRoundedRect(QRectF(0, 0, badgeCardSide, badgeCardSide), shareCardCornerRadius,
+                        shareCardCornerRadius);
     painter.fillPath(card, Qt::white);
     painter.setClipPath(card);
 

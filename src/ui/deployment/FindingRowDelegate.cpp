@@ -23,7 +23,7 @@ namespace {
 
 constexpr int rowGap = 6;
 constexpr int horizontalPadding = 10;
-constexpr int verticalPadding = 7;
+constexpr int findingVerticalPadding = 7;
 constexpr int partSpacing = 10;
 constexpr int minimumSpacer = 8;
 constexpr qreal cornerRadius = 8;
@@ -73,7 +73,7 @@ QSize FindingRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     const int indicator = m_view->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, m_view);
     const int line = std::max(
         {path.height(), QFontMetrics(detailFont()).height(), indicator, symbolSide(pathFont())});
-    return {option.rect.width(), line + 2 * verticalPadding + rowGap};
+    return {option.rect.width(), line + 2 * findingVerticalPadding + rowGap};
 }
 
 void FindingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -34,7 +34,7 @@ QString findingDetail(qint64 size, const std::optional<Date>& modifiedAt, AppLan
     QString detail = formatByteCountAllUnits(size, QLocale::system());
     if (modifiedAt)
         detail += QStringLiteral(" · ") +
-                  formatDate(*modifiedAt, DateForm::dayMonthShortTime, language, zone);
+                  formatDate(*modifiedAt, DateSkeleton::dayMonthShortTime, language, zone);
     return detail;
 }
 

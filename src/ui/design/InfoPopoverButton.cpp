@@ -18,7 +18,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr int textSpacing = 6;
+constexpr int popoverTextSpacing = 6;
 constexpr qreal popoverRadius = 10;
 // Between the button's lower edge and the explanation.
 constexpr int popoverGap = 6;
@@ -37,7 +37,7 @@ InfoPopover::InfoPopover(std::vector<LocalizableText> texts, QWidget* parent)
     : QFrame(parent)
     , m_column(new QVBoxLayout(this)) {
     m_column->setContentsMargins(padding, padding, padding, padding);
-    m_column->setSpacing(textSpacing);
+    m_column->setSpacing(popoverTextSpacing);
     m_column->setSizeConstraint(QLayout::SetFixedSize);
     setTexts(std::move(texts));
 }

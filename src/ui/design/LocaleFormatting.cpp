@@ -39,23 +39,23 @@ std::string icuLocaleId(const QLocale& locale) {
                                            : locale.name().toStdString();
 }
 
-const char* skeleton(DateForm form) {
+const char* skeleton(DateSkeleton form) {
     switch (form) {
-    case DateForm::mediumDate:
+    case DateSkeleton::mediumDate:
         return "yMMMd";
-    case DateForm::shortTime:
+    case DateSkeleton::shortTime:
         return "jm";
-    case DateForm::mediumTime:
+    case DateSkeleton::mediumTime:
         return "jms";
-    case DateForm::mediumDateShortTime:
+    case DateSkeleton::mediumDateShortTime:
         return "yMMMdjm";
-    case DateForm::mediumDateMediumTime:
+    case DateSkeleton::mediumDateMediumTime:
         return "yMMMdjms";
-    case DateForm::dayMonthShortTime:
+    case DateSkeleton::dayMonthShortTime:
         return "dMMjmm";
-    case DateForm::longDate:
+    case DateSkeleton::longDate:
         return "yMMMMd";
-    case DateForm::longDateShortTime:
+    case DateSkeleton::longDateShortTime:
         return "yMMMMdjm";
     }
     return "yMMMdjms";
@@ -85,7 +85,7 @@ FormatterCache& cache() {
     return formatters;
 }
 
-const icu::SimpleDateFormat* dateFormat(const std::string& locale, DateForm form,
+const icu::SimpleDateFormat* dateFormat(const std::string& locale, DateSkeleton form,
                                         const QTimeZone& zone) {
     auto& dates = cache().dates;
     const std::string key = locale + '|' + skeleton(form) + '|' + zone.id().toStdString();
@@ -166,7 +166,7 @@ QString formatPercentIn(double fraction, const std::string& locale) {
 
 } // namespace
 
-QString formatDate(Date date, DateForm form, AppLanguage language, const QTimeZone& zone) {
+QString formatDate(Date date, DateSkeleton form, AppLanguage language, const QTimeZone& zone) {
     const icu::SimpleDateFormat* format = dateFormat(icuLocaleId(language), form, zone);
     if (!format)
         return date.iso8601();
@@ -179,7 +179,7 @@ QString formatDateNamingNearDays(Date date, Date now, AppLanguage language, cons
     const std::string locale = icuLocaleId(language);
     icu::RelativeDateTimeFormatter* relative = relativeFormatter(locale);
     icu::Calendar* calendar = calendarIn(zone);
-    const icu::SimpleDateFormat* time = dateFormat(locale, DateForm::shortTime, zone);
+    const icu::SimpleDateFormat* time = dateFormat(locale, DateSkeleton::shortTime, zone);
     if (relative && calendar && time) {
         UErrorCode status = U_ZERO_ERROR;
         const int days = calendarDaysBetween(*calendar, now, date, status);
@@ -199,7 +199,7 @@ QString formatDateNamingNearDays(Date date, Date now, AppLanguage language, cons
             }
         }
     }
-    return formatDate(date, DateForm::mediumDateShortTime, language, zone);
+    return formatDate(date, DateSkeleton::mediumDateShortTime, language, zone);
 }
 
 QString formatRelativeDate(Date date, Date now, AppLanguage language, RelativeDateStyle style,

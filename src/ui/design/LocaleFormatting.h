@@ -17,7 +17,7 @@ namespace vistrel {
 
 // The forms of a date, each a CLDR skeleton: the locale chooses order, punctuation and the
 // 12- or 24-hour clock.
-enum class DateForm {
+enum class DateSkeleton {
     mediumDate,           // yMMMd: "15 mars 2024", "Mar 15, 2024", "15/03/2024"
     shortTime,            // jm: "15:30", "3:30 PM"
     mediumTime,           // jms: "15:30:45", "3:30:45 PM"
@@ -28,7 +28,7 @@ enum class DateForm {
     longDateShortTime,    // yMMMMdjm: "15 mars 2024 à 15:30", "March 15, 2024 at 3:30 PM"
 };
 
-QString formatDate(Date date, DateForm form, AppLanguage language,
+QString formatDate(Date date, DateSkeleton form, AppLanguage language,
                    const QTimeZone& zone = QTimeZone::systemTimeZone());
 
 // The medium date and short time, with the day named instead when the locale has a word for

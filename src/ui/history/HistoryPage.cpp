@@ -23,7 +23,7 @@ namespace vistrel {
 
 namespace {
 
-QLabel* plainLabel() {
+QLabel* plainPageLabel() {
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -57,7 +57,7 @@ HistoryPage::HistoryPage(HistoryViewModel& history, QWidget* parent)
     errorLine->addWidget(
         new SymbolMark(Symbol::exclamationmarkTriangleFill, DesignColor::systemRed, 14), 0,
         Qt::AlignTop);
-    m_errorText = plainLabel();
+    m_errorText = plainPageLabel();
     m_errorText->setObjectName(QStringLiteral("clearErrorText"));
     m_errorText->setWordWrap(true);
     setAppFont(m_errorText, AppFont::subheadline());
@@ -116,7 +116,7 @@ QWidget* HistoryPage::buildHeader() {
     auto* line = new QHBoxLayout(header);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(16);
-    m_title = plainLabel();
+    m_title = plainPageLabel();
     m_title->setObjectName(QStringLiteral("title"));
     setAppFont(m_title, AppFont::fixed(28, QFont::Bold, FontDesign::rounded));
     line->addWidget(m_title);
@@ -130,7 +130,7 @@ QWidget* HistoryPage::buildHeader() {
         parts->setSpacing(7);
         icon = new HeaderIcon(symbol);
         parts->addWidget(icon);
-        title = plainLabel();
+        title = plainPageLabel();
         setAppFont(title, AppFont::subheadline());
         m_colours.add(title, DesignColor::accentText);
         parts->addWidget(title);
@@ -170,13 +170,13 @@ QWidget* HistoryPage::buildEmptyCard() {
     column->addWidget(new SymbolMark(Symbol::clockArrowCirclepath, DesignColor::secondaryLabel, 40),
                       0, Qt::AlignHCenter);
     column->addSpacing(4);
-    m_emptyTitle = plainLabel();
+    m_emptyTitle = plainPageLabel();
     m_emptyTitle->setObjectName(QStringLiteral("emptyTitle"));
     m_emptyTitle->setAlignment(Qt::AlignCenter);
     m_emptyTitle->setWordWrap(true);
     setAppFont(m_emptyTitle, AppFont::title2().weighted(QFont::Bold));
     column->addWidget(m_emptyTitle);
-    m_emptyDescription = plainLabel();
+    m_emptyDescription = plainPageLabel();
     m_emptyDescription->setObjectName(QStringLiteral("emptyDescription"));
     m_emptyDescription->setAlignment(Qt::AlignCenter);
     m_emptyDescription->setWordWrap(true);

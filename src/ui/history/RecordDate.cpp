@@ -5,7 +5,7 @@
 namespace vistrel {
 
 QString recordDateText(Date date, AppLanguage language) {
-    return formatDate(date, DateForm::mediumDateMediumTime, language);
+    return formatDate(date, DateSkeleton::mediumDateMediumTime, language);
 }
 
 } // namespace vistrel

@@ -5,7 +5,7 @@
 namespace vistrel {
 
 QString editingTimeText(Date date, AppLanguage language) {
-    return formatDate(date, DateForm::shortTime, language);
+    return formatDate(date, DateSkeleton::shortTime, language);
 }
 
 } // namespace vistrel

@@ -24,7 +24,7 @@ namespace vistrel::manualSheets {
 
 namespace {
 
-AppFont titleFont() {
+AppFont itemSheetTitleFont() {
     return AppFont::title2().weighted(QFont::Bold);
 }
 
@@ -73,7 +73,7 @@ public:
                                          Fr::text("Créer"), 40)) {
         const ManualSheetsViewModel::State& state = viewModel.state();
         column()->addWidget(
-            keyLabel(QStringLiteral("title"), Fr::text("Créer un dossier"), titleFont()));
+            keyLabel(QStringLiteral("title"), Fr::text("Créer un dossier"), itemSheetTitleFont()));
         column()->addWidget(pathLine(*this, viewModel.fullPath(side == ManualPaneSide::local
                                                                    ? state.localDirectory
                                                                    : state.remoteDirectory,
@@ -132,7 +132,7 @@ public:
         , m_rename(new ManualRoundButton(ManualGlyph::check, DesignColor::systemBlue,
                                          Fr::text("Renommer"), 40)) {
         m_title->setObjectName(QStringLiteral("title"));
-        setAppFont(m_title, titleFont());
+        setAppFont(m_title, itemSheetTitleFont());
         reword([this] {
             m_title->setText(formatMessage(environmentText(this, Fr::text("Renommer « %@ »")),
                                            lastComponent(m_target.path)));

@@ -33,7 +33,7 @@ QTextOption wrappingAnywhere() {
 
 constexpr int pathBoxPadding = 12;
 // Between two rows, the divider in its middle.
-constexpr int rowGap = 8;
+constexpr int sheetRowGap = 8;
 // Paths past this many are not measured: the box is at its highest already.
 constexpr int measuredPathLimit = 64;
 
@@ -151,8 +151,8 @@ ManualPathBox::ManualPathBox(const QStringList& paths, QWidget* parent)
     QTextCursor all(document());
     all.select(QTextCursor::Document);
     QTextBlockFormat spaced;
-    spaced.setTopMargin(rowGap / 2.0);
-    spaced.setBottomMargin(rowGap / 2.0);
+    spaced.setTopMargin(sheetRowGap / 2.0);
+    spaced.setBottomMargin(sheetRowGap / 2.0);
     all.mergeBlockFormat(spaced);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

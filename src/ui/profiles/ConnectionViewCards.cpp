@@ -23,7 +23,7 @@ namespace vistrel {
 
 namespace {
 
-AppFont sectionFont() {
+AppFont cardSectionFont() {
     return AppFont::fixed(15, QFont::DemiBold);
 }
 
@@ -97,7 +97,7 @@ Card* ConnectionView::buildErrorCard() {
                    0, Qt::AlignTop);
     auto* lines = new QVBoxLayout;
     lines->setSpacing(6);
-    m_errorTitle = textLabel(sectionFont(), DesignColor::failureText, true);
+    m_errorTitle = textLabel(cardSectionFont(), DesignColor::failureText, true);
     m_errorMessage = textLabel(AppFont::body(), std::nullopt, true);
     m_errorMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_errorChecklist = textLabel(AppFont::caption(), DesignColor::secondaryLabel, true);
@@ -118,8 +118,8 @@ Card* ConnectionView::buildSshCard() {
     auto* title = new QHBoxLayout;
     title->setSpacing(6);
     title->addWidget(
-        new SymbolView(Symbol::checkmarkShield, DesignColor::primaryLabel, sectionFont()));
-    m_sshTitle = textLabel(sectionFont());
+        new SymbolView(Symbol::checkmarkShield, DesignColor::primaryLabel, cardSectionFont()));
+    m_sshTitle = textLabel(cardSectionFont());
     title->addWidget(m_sshTitle, 1);
     column->addLayout(title);
     m_fingerprint = new WrappingSelectableText;
@@ -144,9 +144,9 @@ Card* ConnectionView::buildFtpCard() {
     column->setSpacing(10);
     auto* title = new QHBoxLayout;
     title->setSpacing(6);
-    m_ftpIcon = new SymbolView(Symbol::lockShield, DesignColor::primaryLabel, sectionFont());
+    m_ftpIcon = new SymbolView(Symbol::lockShield, DesignColor::primaryLabel, cardSectionFont());
     title->addWidget(m_ftpIcon);
-    m_ftpTitle = textLabel(sectionFont());
+    m_ftpTitle = textLabel(cardSectionFont());
     title->addWidget(m_ftpTitle, 1);
     column->addLayout(title);
     m_ftpText = textLabel(AppFont::body(), DesignColor::secondaryLabel, true);

@@ -35,7 +35,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr int pageSpacing = 18;
+constexpr int locationPageSpacing = 18;
 constexpr int editorMinimumWidth = 100;
 constexpr int editorHeight = 24;
 
@@ -124,7 +124,7 @@ LocationView::LocationView(ProfileEditorViewModel& viewModel, DeploymentPathsVie
     // The flash of a column reaches 6 points beyond it: the box keeps that room free.
     m_columns = new PathColumnsBox(m_source, {m_remote, m_target},
                                    {.rowFrom = folderColumnsRowWidth,
-                                    .stackSpacing = pageSpacing,
+                                    .stackSpacing = locationPageSpacing,
                                     .rowDividerHeight = 0,
                                     .inset = HighlightFlash::outset});
     m_columns->setObjectName(QStringLiteral("folderColumns"));

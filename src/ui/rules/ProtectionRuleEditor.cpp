@@ -23,8 +23,8 @@ namespace vistrel {
 
 namespace {
 
-constexpr int padding = 24;
-constexpr int sectionSpacing = 18;
+constexpr int editorPadding = 24;
+constexpr int editorSectionSpacing = 18;
 
 } // namespace
 
@@ -34,8 +34,8 @@ ProtectionRuleEditor::ProtectionRuleEditor(RulesViewModel& viewModel, Protection
     , m_viewModel(viewModel)
     , m_rule(std::move(rule)) {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(padding, padding, padding, padding);
-    column->setSpacing(sectionSpacing);
+    column->setContentsMargins(editorPadding, editorPadding, editorPadding, editorPadding);
+    column->setSpacing(editorSectionSpacing);
 
     auto* title = new QWidget(this);
     auto* titleRow = new QHBoxLayout(title);

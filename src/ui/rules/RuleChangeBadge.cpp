@@ -13,7 +13,7 @@ namespace vistrel {
 namespace {
 
 constexpr int horizontalPadding = 6;
-constexpr int verticalPadding = 1;
+constexpr int badgeVerticalPadding = 1;
 constexpr int cornerRadius = 5;
 constexpr int spacingAfter = 8;
 
@@ -25,7 +25,7 @@ void drawBadge(QPainter& painter, const QRect& area, const QString& text, const 
                const QPalette& palette) {
     const QColor green = designColor(DesignColor::systemGreen, palette);
     rowPainting::drawTag(painter, area, text, font, green, withOpacity(green, 0.14),
-                         horizontalPadding, verticalPadding, cornerRadius);
+                         horizontalPadding, badgeVerticalPadding, cornerRadius);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ QString RuleChangeBadge::text() const {
 QSize RuleChangeBadge::sizeHint() const {
     const QFont font = badgeFont(this);
     return {rowPainting::tagWidth(text(), font, horizontalPadding),
-            rowPainting::tagHeight(font, verticalPadding)};
+            rowPainting::tagHeight(font, badgeVerticalPadding)};
 }
 
 void RuleChangeBadge::paintEvent(QPaintEvent*) {
@@ -76,7 +76,7 @@ int paintChangeBadge(QPainter& painter, const QRect& row, int right, const QStri
     const QFont font = badgeFont(view);
     const QString text = environmentText(view, key);
     const int width = rowPainting::tagWidth(text, font, horizontalPadding);
-    const int height = rowPainting::tagHeight(font, verticalPadding);
+    const int height = rowPainting::tagHeight(font, badgeVerticalPadding);
     const QRect area(right + 1 - width, row.center().y() - height / 2, width, height);
     drawBadge(painter, area, text, font, palette);
     return area.left() - spacingAfter;

@@ -33,7 +33,7 @@ constexpr int hPad = 10;
 constexpr int vPad = 6;
 constexpr int boxSide = 16;
 constexpr int kindSide = 18;
-constexpr int spacing = 10;
+constexpr int applySheetSpacing = 10;
 constexpr int sectionTop = 4;
 
 // One preview line: its box (none for a removal, which shows a red minus), the family's
@@ -123,11 +123,11 @@ public:
                              : QStyle::State_Off;
             view()->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, view());
         }
-        x += boxSide + spacing;
+        x += boxSide + applySheetSpacing;
         rowPainting::drawSymbol(
             *painter, protection ? Symbol::lockShield : Symbol::nosign, removed ? red : secondary,
             QRect(x, line.top(), kindSide, line.height()), kindSide - 2, view());
-        x += kindSide + spacing;
+        x += kindSide + applySheetSpacing;
 
         const QFont status_ = statusFont();
         const QString statusText =

@@ -27,7 +27,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr int maximumListHeight = 320;
+constexpr int manageListMaximumHeight = 320;
 
 } // namespace
 
@@ -114,7 +114,7 @@ void RuleTemplateManageSheet::fitList() {
     int height = 0;
     for (int row = 0; row < m_templates->rowCount(); ++row)
         height += m_list->sizeHintForIndex(m_templates->index(row, 0)).height();
-    m_list->setScrollingHeight(std::clamp(height, 1, maximumListHeight));
+    m_list->setScrollingHeight(std::clamp(height, 1, manageListMaximumHeight));
 }
 
 void RuleTemplateManageSheet::startRename(const QUuid& id) {

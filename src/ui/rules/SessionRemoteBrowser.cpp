@@ -22,7 +22,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr int padding = 24;
+constexpr int browserPadding = 24;
 constexpr int sectionSpacing = 14;
 
 } // namespace
@@ -32,7 +32,7 @@ SessionRemoteBrowser::SessionRemoteBrowser(SessionBrowserViewModel* browser, QWi
     , m_browser(browser) {
     m_browser->setParent(this);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(padding, padding, padding, padding);
+    column->setContentsMargins(browserPadding, browserPadding, browserPadding, browserPadding);
     column->setSpacing(sectionSpacing);
 
     m_title = new KeyLabel(QString(), AppFont::title2().weighted(QFont::Bold), std::nullopt, true);

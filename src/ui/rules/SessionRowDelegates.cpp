@@ -27,7 +27,7 @@ namespace vistrel {
 namespace {
 
 constexpr int verticalPadding = 6;
-constexpr int spacing = 12;
+constexpr int sessionRowSpacing = 12;
 constexpr int iconButton = 28;
 
 QFont font(const QWidget* list, const AppFont& appFont) {
@@ -121,7 +121,7 @@ SessionLockDelegate::parts(const QRect& rect, const QModelIndex&) const {
 QSize SessionLockDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
     const QFont path = font(view(), AppFont::body());
     const QFont state = font(view(), AppFont::caption());
-    const int width = rowWidth() - 20 - 2 * spacing - iconButton;
+    const int width = rowWidth() - 20 - 2 * sessionRowSpacing - iconButton;
     const int lines = int(wrappedLines(index.data().toString(), path, width, 2).size());
     const int text = lines * QFontMetrics(path).height() + 3 + QFontMetrics(state).height();
     return {rowWidth(), std::max(text, iconButton) + 2 * verticalPadding};
@@ -141,8 +141,8 @@ void SessionLockDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                    view());
     const QFont path = font(view(), AppFont::body());
     const QFont stateFont = font(view(), AppFont::caption());
-    const int left = row.left() + 20 + spacing;
-    const int width = std::max(0, button.left() - spacing - left);
+    const int left = row.left() + 20 + sessionRowSpacing;
+    const int width = std::max(0, button.left() - sessionRowSpacing - left);
     const QStringList lines = wrappedLines(index.data().toString(), path, width, 2);
     const int height =
         int(lines.size()) * QFontMetrics(path).height() + 3 + QFontMetrics(stateFont).height();
@@ -196,8 +196,8 @@ void SuspendableRuleDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     paintSwitch(*painter, toggle,
                 index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked,
                 SwitchTint::orange, isEnabled(option), palette);
-    const int left = row.left() + 24 + spacing;
-    const int width = std::max(0, toggle.left() - spacing - left);
+    const int left = row.left() + 24 + sessionRowSpacing;
+    const int width = std::max(0, toggle.left() - sessionRowSpacing - left);
     const int height = QFontMetrics(name).height() + 2 + QFontMetrics(pattern).height();
     const int top = row.top() + (row.height() - height) / 2;
     rowPainting::drawElided(*painter, QRect(left, top, width, QFontMetrics(name).height()),
@@ -242,7 +242,7 @@ TemporaryProtectionDelegate::parts(const QRect& rect, const QModelIndex&) const 
 QSize TemporaryProtectionDelegate::sizeHint(const QStyleOptionViewItem&,
                                             const QModelIndex& index) const {
     const QFont path = font(view(), AppFont::body());
-    const int width = rowWidth() - 24 - 2 * spacing - removeButtonSize(view()).width();
+    const int width = rowWidth() - 24 - 2 * sessionRowSpacing - removeButtonSize(view()).width();
     const int lines = int(wrappedLines(index.data().toString(), path, width, 2).size());
     return {rowWidth(),
             std::max(lines * QFontMetrics(path).height(), removeButtonSize(view()).height()) +
@@ -274,8 +274,8 @@ void TemporaryProtectionDelegate::paint(QPainter* painter, const QStyleOptionVie
         (isEnabled(option) ? QStyle::State_Enabled : QStyle::State_None) | QStyle::State_Raised;
     push.palette = palette;
     view()->style()->drawControl(QStyle::CE_PushButton, &push, painter, view());
-    const int left = row.left() + 24 + spacing;
-    const int width = std::max(0, button.left() - spacing - left);
+    const int left = row.left() + 24 + sessionRowSpacing;
+    const int width = std::max(0, button.left() - sessionRowSpacing - left);
     const QStringList lines = wrappedLines(index.data().toString(), path, width, 2);
     const int height = int(lines.size()) * QFontMetrics(path).height();
     drawLines(*painter, left, row.top() + (row.height() - height) / 2, width, lines, path,

@@ -6,7 +6,7 @@ namespace vistrel {
 
 QString feedbackPreviewDate(Date now, AppLanguage language, const QTimeZone& zone) {
     const int offset = zone.offsetFromUtc(now.toDateTime());
-    return formatDate(now, DateForm::longDateShortTime, language, zone) + QStringLiteral(" (") +
+    return formatDate(now, DateSkeleton::longDateShortTime, language, zone) + QStringLiteral(" (") +
            FeedbackViewModel::utcOffsetText(offset) + u')';
 }
 

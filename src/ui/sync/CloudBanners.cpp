@@ -24,7 +24,7 @@ namespace vistrel {
 
 namespace {
 
-constexpr int padding = 12;
+constexpr int bannersPadding = 12;
 
 QPushButton* borderedButton(const QString& name, QWidget* parent) {
     auto* button = new QPushButton(parent);
@@ -123,7 +123,7 @@ CloudRestoreBanner::CloudRestoreBanner(CloudBannersViewModel& viewModel, QWidget
 
     // The restored box draws its own tint behind the bare header and the rows.
     auto* restored = new QVBoxLayout(m_restored);
-    restored->setContentsMargins(padding, padding, padding, padding);
+    restored->setContentsMargins(bannersPadding, bannersPadding, bannersPadding, bannersPadding);
     restored->setSpacing(10);
     restored->addWidget(m_restoredHeader);
     auto* indented = new QHBoxLayout;
@@ -323,7 +323,7 @@ CloudSyncNoticeBanner::CloudSyncNoticeBanner(CloudBannersViewModel& viewModel, Q
     setAppFont(m_sentence, AppFont::callout());
     m_sentence->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(padding, padding, padding, padding);
+    row->setContentsMargins(bannersPadding, bannersPadding, bannersPadding, bannersPadding);
     row->setSpacing(10);
     row->addWidget(
         new SymbolIcon(Symbol::infoCircle, DesignColor::systemOrange, QSize(18, 18), this), 0,

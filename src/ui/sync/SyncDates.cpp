@@ -9,7 +9,7 @@ QString lastSuccessText(Date date, Date now, AppLanguage language, const QTimeZo
 }
 
 QString noticeTimeText(Date date, AppLanguage language, const QTimeZone& zone) {
-    return formatDate(date, DateForm::shortTime, language, zone);
+    return formatDate(date, DateSkeleton::shortTime, language, zone);
 }
 
 } // namespace vistrel::syncScreen

@@ -18,7 +18,7 @@
 namespace vistrel {
 namespace {
 
-void settle() {
+void settleBadges() {
     for (int turn = 0; turn < 3; ++turn)
         QCoreApplication::processEvents();
 }
@@ -96,7 +96,7 @@ TEST_F(BadgesViewModelTest, TheCardStepsBetweenEarnedBadgesOnly) {
     viewModel.openCard(Badge::deployments100);
     EXPECT_EQ(model->selectedBadge(), std::nullopt) << "a locked badge has no card";
     viewModel.openCard(Badge::firstDeployment);
-    settle();
+    settleBadges();
     EXPECT_EQ(viewModel.state().card, Badge::firstDeployment);
     EXPECT_EQ(viewModel.state().cardDate, earned);
     EXPECT_EQ(viewModel.state().previous, Badge::keysToTheCastle);
@@ -110,7 +110,7 @@ TEST_F(BadgesViewModelTest, TheCardStepsBetweenEarnedBadgesOnly) {
     EXPECT_EQ(model->selectedBadge(), Badge::keysToTheCastle) << "no wrap before the first";
     // A selected badge without a date shows the grid.
     model->selectBadge(Badge::year1);
-    settle();
+    settleBadges();
     EXPECT_EQ(viewModel.state().card, std::nullopt);
     viewModel.showGrid();
     EXPECT_EQ(model->selectedBadge(), std::nullopt);
@@ -136,7 +136,7 @@ TEST_F(BadgesViewModelTest, ACardIsSavedAsAPngWhereTheUserChooses) {
     unlock({Badge::firstDeployment, Badge::multiSites});
     BadgesViewModel viewModel(*model);
     viewModel.openCard(Badge::multiSites);
-    settle();
+    settleBadges();
     QImage card(1080, 1080, QImage::Format_ARGB32_Premultiplied);
     card.fill(Qt::transparent);
     card.setDevicePixelRatio(2);
@@ -147,7 +147,7 @@ TEST_F(BadgesViewModelTest, ACardIsSavedAsAPngWhereTheUserChooses) {
     picker->answer = path;
     picker->gate.close();
     std::shared_ptr<TaskHandle> saving = viewModel.saveCard(Badge::multiSites, card);
-    settle();
+    settleBadges();
     EXPECT_TRUE(viewModel.state().isExporting);
     ASSERT_EQ(picker->requests.size(), 1u);
     EXPECT_EQ(picker->requests[0].proposedName, QString::fromUtf8("Vistrel · Multi-sites.png"));
@@ -175,7 +175,7 @@ TEST_F(BadgesViewModelTest, ACardIsSavedAsAPngWhereTheUserChooses) {
 
     // Stepping to another badge clears the message; so does the next export.
     viewModel.showNeighbour(-1);
-    settle();
+    settleBadges();
     EXPECT_EQ(viewModel.state().card, Badge::firstDeployment);
     EXPECT_EQ(viewModel.state().exportMessage, std::nullopt);
 
@@ -217,7 +217,7 @@ TEST_F(BadgesViewModelTest, TheBannerWordsTheAnnouncedBadgeAndEndsTheAnnouncemen
     const auto announce = [&] {
         AppModelTestAccess(*model).setBadgeAnnouncement(Badge::firstDeployment);
         model->closeBadges();
-        settle();
+        settleBadges();
         ASSERT_EQ(banner.state().announced, Badge::firstDeployment);
     };
     announce();

@@ -10,7 +10,7 @@
 namespace vistrel {
 namespace {
 
-using Kind = AppPhase::Kind;
+using PhaseKind = AppPhase::Kind;
 using L = AppLanguage;
 
 std::string name(const AppPhase& phase) {
@@ -18,11 +18,11 @@ std::string name(const AppPhase& phase) {
 }
 
 // The six languages' texts; an empty one is not checked.
-struct Texts {
+struct FrameTexts {
     QString fr, en, pt, es, it, nl;
 };
 
-void expectTexts(const ShownText& text, const Texts& expected, const std::string& where) {
+void expectTexts(const ShownText& text, const FrameTexts& expected, const std::string& where) {
     const std::pair<L, QString> languages[] = {
         {L::french, expected.fr},  {L::english, expected.en}, {L::portuguese, expected.pt},
         {L::spanish, expected.es}, {L::italian, expected.it}, {L::dutch, expected.nl}};
@@ -36,44 +36,46 @@ void expectTexts(const ShownText& text, const Texts& expected, const std::string
 
 TEST(DeploymentFrameTest, TheSummaryFollowsThePhaseInEveryLanguage) {
     const QString detail = QStringLiteral("Lecture du dossier local cible…");
-    const Texts none{QStringLiteral("Aucune analyse disponible"),
-                     QStringLiteral("No analysis available")};
-    const Texts asDetail{detail, detail, detail, detail, detail, detail};
-    const Texts testing{QStringLiteral("Test de connexion en cours"),
-                        QStringLiteral("Connection test in progress")};
-    const Texts sixChanges{QStringLiteral("Analyse terminée • 6 changement(s) détecté(s)"),
-                           QStringLiteral("Analysis complete • 6 change(s) detected"),
-                           QStringLiteral("Análise concluída • 6 alteração(ões) detetada(s)"),
-                           QStringLiteral("Análisis completado • 6 cambio(s) detectado(s)"),
-                           QStringLiteral("Analisi completata • 6 modifica/modifiche rilevata/e"),
-                           QStringLiteral("Analyse voltooid • 6 wijziging(en) gevonden")};
+    const FrameTexts none{QStringLiteral("Aucune analyse disponible"),
+                          QStringLiteral("No analysis available")};
+    const FrameTexts asDetail{detail, detail, detail, detail, detail, detail};
+    const FrameTexts testing{QStringLiteral("Test de connexion en cours"),
+                             QStringLiteral("Connection test in progress")};
+    const FrameTexts sixChanges{
+        QStringLiteral("Analyse terminée • 6 changement(s) détecté(s)"),
+        QStringLiteral("Analysis complete • 6 change(s) detected"),
+        QStringLiteral("Análise concluída • 6 alteração(ões) detetada(s)"),
+        QStringLiteral("Análisis completado • 6 cambio(s) detectado(s)"),
+        QStringLiteral("Analisi completata • 6 modifica/modifiche rilevata/e"),
+        QStringLiteral("Analyse voltooid • 6 wijziging(en) gevonden")};
     const struct {
         AppPhase phase;
         QString statusDetail;
         bool isLocalTarget;
-        Texts texts;
+        FrameTexts texts;
         FrameTone tone;
         const char* symbol;
     } cases[] = {
-        {Kind::ready, {}, false, none, FrameTone::secondary, "minus"},
-        {Kind::ready, detail, false, asDetail, FrameTone::secondary, "minus"},
-        {Kind::cancelled, {}, true, none, FrameTone::secondary, "minus"},
+        {PhaseKind::ready, {}, false, none, FrameTone::secondary, "minus"},
+        {PhaseKind::ready, detail, false, asDetail, FrameTone::secondary, "minus"},
+        {PhaseKind::cancelled, {}, true, none, FrameTone::secondary, "minus"},
         // A server's test says only that it runs, whatever the status line says.
-        {Kind::testingConnection, detail, false, testing, FrameTone::secondary, "minus"},
-        {Kind::testingConnection, detail, true, asDetail, FrameTone::secondary, "minus"},
-        {Kind::testingConnection, {}, true, testing, FrameTone::secondary, "minus"},
-        {Kind::analyzing,
+        {PhaseKind::testingConnection, detail, false, testing, FrameTone::secondary, "minus"},
+        {PhaseKind::testingConnection, detail, true, asDetail, FrameTone::secondary, "minus"},
+        {PhaseKind::testingConnection, {}, true, testing, FrameTone::secondary, "minus"},
+        {PhaseKind::analyzing,
          {},
          false,
          {QStringLiteral("Analyse en cours"), {}, {}, {}, QStringLiteral("Analisi in corso")},
          FrameTone::blue,
          "arrow.triangle.2.circlepath"},
-        {Kind::analyzing, detail, false, asDetail, FrameTone::blue, "arrow.triangle.2.circlepath"},
+        {PhaseKind::analyzing, detail, false, asDetail, FrameTone::blue,
+         "arrow.triangle.2.circlepath"},
         // Once a plan is shown, its changes are counted and the status line is not read.
-        {Kind::awaitingConfirmation, detail, false, sixChanges, FrameTone::green, "checkmark"},
-        {Kind::transferring, {}, true, sixChanges, FrameTone::green, "checkmark"},
-        {Kind::stopping, {}, false, sixChanges, FrameTone::green, "checkmark"},
-        {Kind::completed,
+        {PhaseKind::awaitingConfirmation, detail, false, sixChanges, FrameTone::green, "checkmark"},
+        {PhaseKind::transferring, {}, true, sixChanges, FrameTone::green, "checkmark"},
+        {PhaseKind::stopping, {}, false, sixChanges, FrameTone::green, "checkmark"},
+        {PhaseKind::completed,
          detail,
          false,
          {QStringLiteral("Analyse terminée • transfert appliqué"),
@@ -84,7 +86,7 @@ TEST(DeploymentFrameTest, TheSummaryFollowsThePhaseInEveryLanguage) {
          FrameTone::green,
          "checkmark"},
         // A partial failure is still a finished analysis: green, as a completed one.
-        {Kind::partialFailure,
+        {PhaseKind::partialFailure,
          detail,
          false,
          {QStringLiteral("Analyse terminée • certains transferts sont à relancer"),
@@ -113,7 +115,8 @@ TEST(DeploymentFrameTest, TheSummaryFollowsThePhaseInEveryLanguage) {
         EXPECT_EQ(summary.symbol, QString::fromLatin1(c.symbol)) << where;
     }
     // The status line is the model's own words: never looked up, even when it is a key.
-    const AnalysisSummary words = analysisSummary(Kind::ready, QStringLiteral("Échec"), 0, false);
+    const AnalysisSummary words =
+        analysisSummary(PhaseKind::ready, QStringLiteral("Échec"), 0, false);
     EXPECT_EQ(words.text.in(L::english), QStringLiteral("Échec"));
 }
 
@@ -136,11 +139,12 @@ TEST(DeploymentFrameTest, CountersNameTheFoldersOfALocalTargetAndTheSidesOfAServ
                 {QStringLiteral("Dossier local source : 1000000 · Dossier local cible : 0"),
                  QStringLiteral("Local source folder: 1000000 · Local target folder: 0")},
                 "local");
-    EXPECT_EQ(stateBadgeTitle(Kind::analyzing), QStringLiteral("Analyse en cours"));
-    EXPECT_EQ(stateBadgeTitle(Kind::transferring), QStringLiteral("Synchronisation en cours"));
-    EXPECT_EQ(stateBadgeTitle(Kind::stopping), QStringLiteral("Arrêt en cours"));
-    for (const Kind quiet : {Kind::ready, Kind::testingConnection, Kind::awaitingConfirmation,
-                             Kind::completed, Kind::partialFailure, Kind::cancelled, Kind::failed})
+    EXPECT_EQ(stateBadgeTitle(PhaseKind::analyzing), QStringLiteral("Analyse en cours"));
+    EXPECT_EQ(stateBadgeTitle(PhaseKind::transferring), QStringLiteral("Synchronisation en cours"));
+    EXPECT_EQ(stateBadgeTitle(PhaseKind::stopping), QStringLiteral("Arrêt en cours"));
+    for (const PhaseKind quiet :
+         {PhaseKind::ready, PhaseKind::testingConnection, PhaseKind::awaitingConfirmation,
+          PhaseKind::completed, PhaseKind::partialFailure, PhaseKind::cancelled, PhaseKind::failed})
         EXPECT_FALSE(stateBadgeTitle(quiet)) << name(quiet);
 }
 
@@ -167,32 +171,34 @@ TEST(DeploymentFrameTest, TheActionBarFollowsItsTableInBothModes) {
         ActionBarInputs in;
         ActionButtonLook primary;
     } rows[] = {
-        {"1 analysing", {Kind::analyzing}, red(stopAnalysis, true)},
-        {"2 transferring", {Kind::transferring}, red(stopTransfer, true)},
-        {"3 stopping", {Kind::stopping, true, true, true}, red(stopTransfer, false)},
+        {"1 analysing", {PhaseKind::analyzing}, red(stopAnalysis, true)},
+        {"2 transferring", {PhaseKind::transferring}, red(stopTransfer, true)},
+        {"3 stopping", {PhaseKind::stopping, true, true, true}, red(stopTransfer, false)},
         {"4 conflicts",
-         {Kind::awaitingConfirmation, true, true, false, true},
+         {PhaseKind::awaitingConfirmation, true, true, false, true},
          blue(review, magnifier, true)},
         {"4 conflicts, no analysis",
-         {Kind::partialFailure, true, false, true, true},
+         {PhaseKind::partialFailure, true, false, true, true},
          blue(review, magnifier, false)},
         {"5 transferable",
-         {Kind::partialFailure, true, true, true, false},
+         {PhaseKind::partialFailure, true, true, true, false},
          blue(transfer, upload, true)},
         {"5 transferable, no analysis",
-         {Kind::awaitingConfirmation, true, false, true, false},
+         {PhaseKind::awaitingConfirmation, true, false, true, false},
          blue(transfer, upload, false)},
         {"6 nothing selected",
-         {Kind::awaitingConfirmation, true, true, false, false},
+         {PhaseKind::awaitingConfirmation, true, true, false, false},
          blue(nothing, upload, false)},
-        {"7 idle", {Kind::ready, true, true}, blue(analyseAndTransfer, cycle, true)},
-        {"7 not trusted yet", {Kind::ready, true, false}, blue(analyseAndTransfer, cycle, false)},
+        {"7 idle", {PhaseKind::ready, true, true}, blue(analyseAndTransfer, cycle, true)},
+        {"7 not trusted yet",
+         {PhaseKind::ready, true, false},
+         blue(analyseAndTransfer, cycle, false)},
         // A connection test is no running deployment.
         {"7 testing",
-         {Kind::testingConnection, true, false},
+         {PhaseKind::testingConnection, true, false},
          blue(analyseAndTransfer, cycle, false)},
         {"7 completed",
-         {Kind::completed, true, true, true, true},
+         {PhaseKind::completed, true, true, true, true},
          blue(analyseAndTransfer, cycle, true)},
     };
     for (const auto& r : rows) {
@@ -237,7 +243,8 @@ TEST(DeploymentFrameTest, TheFinishedTransferRowShowsOnlyOnceATransferEnded) {
     ended.completedFiles = 3;
     ended.currentPath = QStringLiteral("site/<b>x</b>.html");
     ended.bytesPerSecond = 1'536'000.7;
-    for (const Kind kind : {Kind::completed, Kind::partialFailure, Kind::cancelled}) {
+    for (const PhaseKind kind :
+         {PhaseKind::completed, PhaseKind::partialFailure, PhaseKind::cancelled}) {
         const auto row = finishedTransfer(kind, false, ended);
         ASSERT_TRUE(row) << name(kind);
         EXPECT_EQ(row->lastItem.in(L::english), ended.currentPath) << "shown as it is";
@@ -248,11 +255,13 @@ TEST(DeploymentFrameTest, TheFinishedTransferRowShowsOnlyOnceATransferEnded) {
                     name(kind));
     }
     EXPECT_TRUE(finishedTransfer(AppPhase::failed(QStringLiteral("x")), false, ended));
-    for (const Kind busy : {Kind::ready, Kind::testingConnection, Kind::analyzing,
-                            Kind::awaitingConfirmation, Kind::transferring, Kind::stopping})
+    for (const PhaseKind busy :
+         {PhaseKind::ready, PhaseKind::testingConnection, PhaseKind::analyzing,
+          PhaseKind::awaitingConfirmation, PhaseKind::transferring, PhaseKind::stopping})
         EXPECT_FALSE(finishedTransfer(busy, false, ended)) << name(busy);
-    EXPECT_FALSE(finishedTransfer(Kind::completed, true, ended)) << "during an analysis";
-    EXPECT_FALSE(finishedTransfer(Kind::completed, false, TransferProgress{})) << "never started";
+    EXPECT_FALSE(finishedTransfer(PhaseKind::completed, true, ended)) << "during an analysis";
+    EXPECT_FALSE(finishedTransfer(PhaseKind::completed, false, TransferProgress{}))
+        << "never started";
 
     // Without a path the phase names what ended; without a rate there is none.
     TransferProgress bare = ended;
@@ -260,7 +269,7 @@ TEST(DeploymentFrameTest, TheFinishedTransferRowShowsOnlyOnceATransferEnded) {
     for (const double rate : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(),
                               std::numeric_limits<double>::infinity()}) {
         bare.bytesPerSecond = rate;
-        const auto row = finishedTransfer(Kind::partialFailure, false, bare);
+        const auto row = finishedTransfer(PhaseKind::partialFailure, false, bare);
         ASSERT_TRUE(row);
         EXPECT_FALSE(row->bytesPerSecond) << rate;
         EXPECT_EQ(row->lastItem.in(L::french), QStringLiteral("Synchronisation partielle"));

@@ -128,7 +128,7 @@ TEST(DeploymentViewModelTest, StopReachesTheRunningAnalysis) {
     EXPECT_EQ(analysis.model->phase().kind(), AppPhase::Kind::cancelled);
 }
 
-SyncChange planned(const QString& path, ChangeAction action, bool selected = true) {
+SyncChange plannedChange(const QString& path, ChangeAction action, bool selected = true) {
     SyncChange change;
     change.relativePath = path;
     change.action = action;
@@ -227,8 +227,8 @@ TEST(DeploymentViewModelTest, TheSummaryCountsThePlansChangesAndGivesWayToAnEqua
           std::pair{ChangeAction::delete_, 1}, std::pair{ChangeAction::identical, 4},
           std::pair{ChangeAction::protected_, 2}}) {
         for (int n = 0; n < count; ++n)
-            plan.push_back(
-                planned(QStringLiteral("%1-%2").arg(rawValue(action)).arg(n), action, n % 2 == 0));
+            plan.push_back(plannedChange(QStringLiteral("%1-%2").arg(rawValue(action)).arg(n),
+                                         action, n % 2 == 0));
     }
     access.setChanges(plan);
     access.setStatusDetail(QStringLiteral("Analyse terminée"));

@@ -23,9 +23,9 @@ namespace vistrel {
 namespace {
 
 using Row = FeedbackViewModel::PreviewRow;
-using Kind = FeedbackViewModel::PreviewValue;
+using PreviewKind = FeedbackViewModel::PreviewValue;
 
-void settle() {
+void settleFeedback() {
     for (int turn = 0; turn < 3; ++turn)
         QCoreApplication::processEvents();
 }
@@ -113,9 +113,9 @@ TEST_F(FeedbackViewModelTest, ThePreviewListsWhatTheReportCarries) {
                                     QStringLiteral(" · RTM"));
         // What the report says of this computer: its model and the build's architecture.
         EXPECT_EQ(rows[1].text, currentMacModel() + QStringLiteral(" · ") + buildArchitecture());
-        EXPECT_EQ(rows[4].kind, Kind::dateTime);
+        EXPECT_EQ(rows[4].kind, PreviewKind::dateTime);
         if (c.email.isEmpty()) {
-            EXPECT_EQ(rows[5], (Row{QStringLiteral("E-mail"), Kind::key,
+            EXPECT_EQ(rows[5], (Row{QStringLiteral("E-mail"), PreviewKind::key,
                                     QStringLiteral("Aucun : avis anonyme")}));
         } else {
             EXPECT_EQ(rows[5].text, QStringLiteral("ada@example.org"));
@@ -166,7 +166,7 @@ TEST_F(FeedbackViewModelTest, TheCounterAndTheSendButtonFollowTheDraft) {
         });
         AppModelTestAccess(*model).setIsSendingFeedback(c.sending);
         AppModelTestAccess(*model).setFeedbackImagesInPreparation(c.preparing);
-        settle();
+        settleFeedback();
         EXPECT_EQ(viewModel.state().messageLength, c.length);
         EXPECT_EQ(viewModel.state().canSend, c.canSend);
     }
@@ -226,14 +226,14 @@ TEST_F(FeedbackViewModelTest, ThePreviewsClockMovesMinuteByMinute) {
     EXPECT_EQ(viewModel.state().now, Date{minute});
     QSignalSpy changes(&viewModel, &ViewModel::changed);
     fakes.clock->advance(29);
-    settle();
+    settleFeedback();
     EXPECT_EQ(changes.count(), 0) << "the same minute";
     fakes.clock->advance(1);
-    settle();
+    settleFeedback();
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(viewModel.state().now, Date{minute + 60});
     fakes.clock->advance(60);
-    settle();
+    settleFeedback();
     EXPECT_EQ(viewModel.state().now, Date{minute + 120});
 }
 

@@ -32,11 +32,11 @@ SyncChange change(const QString& path, ChangeAction action, bool selected = true
     return made;
 }
 
-struct PlannedModel {
+struct PlanListsModel {
     testing::ModelServices fakes;
     std::unique_ptr<AppModel> model = fakes.makeModel();
 
-    PlannedModel() {
+    PlanListsModel() {
         testing::openTrustedProfile(*model, testing::completeProfile(QStringLiteral("Site")));
     }
     void plan(std::vector<SyncChange> changes) {
@@ -137,7 +137,7 @@ TEST(PlanModelsTest, TheReportPageAndTheRetrySwitchFollowTheirRules) {
 }
 
 TEST(PlanModelsTest, GroupAndPageModelsHoldUnderTheTesterThroughPlanChanges) {
-    PlannedModel fixture;
+    PlanListsModel fixture;
     AppModel& model = *fixture.model;
     PlanGroupModel modifications(model, ChangeGroup::modify);
     PlanGroupModel protectedItems(model, ChangeGroup::protected_);
@@ -195,7 +195,7 @@ TEST(PlanModelsTest, GroupAndPageModelsHoldUnderTheTesterThroughPlanChanges) {
 }
 
 TEST(PlanModelsTest, ExcludedItemsNameTheirGroupAndHoldUnderTheTester) {
-    PlannedModel fixture;
+    PlanListsModel fixture;
     AppModel& model = *fixture.model;
     ExcludedItemsModel excluded(model);
     PageWindowModel page(10);
@@ -244,7 +244,7 @@ QStringList displayPaths(const AutoDeploymentReport& report) {
 }
 
 TEST(PlanModelsTest, TheReportKeepsItsDisplayOrderEventByEvent) {
-    PlannedModel fixture;
+    PlanListsModel fixture;
     AppModel& model = *fixture.model;
     std::vector<SyncChange> plan;
     for (int i = 0; i < 500; ++i)
@@ -324,7 +324,7 @@ TEST(PlanModelsTest, TheReportKeepsItsDisplayOrderEventByEvent) {
 }
 
 // A plan of `count` additions, its report set as a transfer's start sets it.
-void startReport(PlannedModel& fixture, int count) {
+void startReport(PlanListsModel& fixture, int count) {
     std::vector<SyncChange> plan;
     for (int i = 0; i < count; ++i)
         plan.push_back(
@@ -443,8 +443,8 @@ TEST(PlanModelsTest, TheEventsOfOneTurnEndInTheRowsTheyGiveOneByOne) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlannedModel burst;
-        PlannedModel stepped;
+        PlanListsModel burst;
+        PlanListsModel stepped;
         startReport(burst, 40);
         startReport(stepped, 40);
         AutoDeploymentReportModel rows(*burst.model);
@@ -495,7 +495,7 @@ TEST(PlanModelsTest, TheEventsOfOneTurnEndInTheRowsTheyGiveOneByOne) {
 }
 
 TEST(PlanModelsTest, TheRetrySwitchShowsAndTogglesThePlansSelection) {
-    PlannedModel fixture;
+    PlanListsModel fixture;
     AppModel& model = *fixture.model;
     fixture.plan({change(QStringLiteral("a"), ChangeAction::add),
                   change(QStringLiteral("b"), ChangeAction::modify)});
@@ -528,7 +528,7 @@ TEST(PlanModelsTest, TheRetrySwitchShowsAndTogglesThePlansSelection) {
 }
 
 TEST(PlanModelsTest, ThePageStateResetsAsThePlanItPagedThroughIsReplaced) {
-    PlannedModel fixture;
+    PlanListsModel fixture;
     AppModel& model = *fixture.model;
     std::vector<SyncChange> plan;
     for (int i = 0; i < 40; ++i)

@@ -18,7 +18,7 @@ namespace {
 using Kind = RemoteHousekeepingKind;
 using VM = RemoteHousekeepingViewModel;
 
-RemoteFinding finding(const QString& path, qint64 size = 10) {
+RemoteFinding housekeepingFinding(const QString& path, qint64 size = 10) {
     return RemoteFinding{path, false, size, Date{700'000'000}};
 }
 
@@ -87,9 +87,9 @@ class RemoteFindingsModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::openTrustedProfile(*model, testing::completeProfile("Site"));
-        propose({finding(QStringLiteral("a")), finding(QStringLiteral("b")),
-                 finding(QStringLiteral("c"))},
-                {finding(QStringLiteral("x.vistrel-temp-1"))});
+        propose({housekeepingFinding(QStringLiteral("a")), housekeepingFinding(QStringLiteral("b")),
+                 housekeepingFinding(QStringLiteral("c"))},
+                {housekeepingFinding(QStringLiteral("x.vistrel-temp-1"))});
     }
     void propose(std::vector<RemoteFinding> names, std::vector<RemoteFinding> uploads) {
         AppModelTestAccess(*model).setRemoteFindings(
@@ -118,8 +118,9 @@ TEST_F(RemoteFindingsModelTest, NamesAreTickedUnlessSkippedAndTheSelectionFollow
     ASSERT_TRUE(names.setData(b, Qt::Unchecked, Qt::CheckStateRole));
     EXPECT_EQ(b.data(Qt::CheckStateRole), Qt::Unchecked);
     EXPECT_EQ(names.selectedCount(), 2);
-    EXPECT_EQ(names.selection(), (std::vector<RemoteFinding>{finding(QStringLiteral("a")),
-                                                             finding(QStringLiteral("c"))}));
+    EXPECT_EQ(names.selection(),
+              (std::vector<RemoteFinding>{housekeepingFinding(QStringLiteral("a")),
+                                          housekeepingFinding(QStringLiteral("c"))}));
     ASSERT_TRUE(names.setData(b, Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(names.selectedCount(), 3);
     EXPECT_EQ(selection.count(), 2);
@@ -143,9 +144,9 @@ TEST_F(RemoteFindingsModelTest, AFindingGoneLeavesItsRowAndANewOneComesInPlace) 
     QSignalSpy reset(&names, &QAbstractItemModel::modelReset);
 
     // "b" renamed elsewhere, "b2" found: a row leaves, a row comes, the rest stays as it was.
-    propose(
-        {finding(QStringLiteral("a")), finding(QStringLiteral("b2")), finding(QStringLiteral("c"))},
-        {});
+    propose({housekeepingFinding(QStringLiteral("a")), housekeepingFinding(QStringLiteral("b2")),
+             housekeepingFinding(QStringLiteral("c"))},
+            {});
     EXPECT_EQ(paths(names),
               (QStringList{QStringLiteral("a"), QStringLiteral("b2"), QStringLiteral("c")}));
     ASSERT_EQ(removed.count(), 1);
@@ -157,14 +158,16 @@ TEST_F(RemoteFindingsModelTest, AFindingGoneLeavesItsRowAndANewOneComesInPlace) 
     EXPECT_EQ(names.selectedCount(), 2);
 
     // A finding changed since the list was made (its size) is another finding.
-    propose({finding(QStringLiteral("a")), finding(QStringLiteral("b2"), 99),
-             finding(QStringLiteral("c"))},
+    propose({housekeepingFinding(QStringLiteral("a")),
+             housekeepingFinding(QStringLiteral("b2"), 99),
+             housekeepingFinding(QStringLiteral("c"))},
             {});
     EXPECT_EQ(names.index(1).data(RemoteFindingsModel::sizeRole).toLongLong(), 99);
     EXPECT_EQ(reset.count(), 0);
 
     // Another order: the list starts afresh.
-    propose({finding(QStringLiteral("c")), finding(QStringLiteral("a"))}, {});
+    propose({housekeepingFinding(QStringLiteral("c")), housekeepingFinding(QStringLiteral("a"))},
+            {});
     EXPECT_EQ(paths(names), (QStringList{QStringLiteral("c"), QStringLiteral("a")}));
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(names.selectedCount(), 2);

@@ -19,7 +19,7 @@ namespace {
 using testing::customRule;
 using testing::RulesModel;
 using Choice = RulesViewModel::SaveChoice;
-using Kind = ProtectionRuleKind;
+using RuleKind = ProtectionRuleKind;
 
 const QString nameMessage = QStringLiteral("Donnez un nom de 1 à 100 caractères à la protection.");
 const QString patternMessage =
@@ -38,9 +38,9 @@ ProtectionRule named(ProtectionRule rule, const QString& name) {
 
 TEST(RulesEditorTest, OnlyAChangeOfWhatAnEnabledRuleCoversIsAsked) {
     const ProtectionRule on =
-        customRule(QStringLiteral("custom.a"), QStringLiteral("private"), Kind::directoryPath);
+        customRule(QStringLiteral("custom.a"), QStringLiteral("private"), RuleKind::directoryPath);
     ProtectionRule off =
-        customRule(QStringLiteral("custom.b"), QStringLiteral("cache"), Kind::directoryName);
+        customRule(QStringLiteral("custom.b"), QStringLiteral("cache"), RuleKind::directoryName);
     off.isEnabled = false;
     std::vector<ProtectionRule> stored = builtInProtectionRules();
     stored.push_back(on);
@@ -66,13 +66,13 @@ TEST(RulesEditorTest, OnlyAChangeOfWhatAnEnabledRuleCoversIsAsked) {
          Choice::ask},
         {"the pattern in capitals",
          with(on, [](ProtectionRule& r) { r.pattern = QStringLiteral("Private"); }), Choice::ask},
-        {"a new kind", with(on, [](ProtectionRule& r) { r.kind = Kind::directoryName; }),
+        {"a new kind", with(on, [](ProtectionRule& r) { r.kind = RuleKind::directoryName; }),
          Choice::ask},
         {"a switched-off rule's new pattern and kind",
          with(off,
               [](ProtectionRule& r) {
                   r.pattern = QStringLiteral("tmp");
-                  r.kind = Kind::fileName;
+                  r.kind = RuleKind::fileName;
               }),
          Choice::store},
     };
@@ -86,7 +86,7 @@ TEST(RulesEditorTest, TheMessageLineKeepsItsOrderAndNamesTheLocalSource) {
     const QString chooseError =
         QStringLiteral("Choisissez un élément situé dans le dossier local du profil.");
     const auto rule = [](const QString& name, const QString& pattern,
-                         Kind kind = Kind::directoryPath) {
+                         RuleKind kind = RuleKind::directoryPath) {
         return ProtectionRule{QStringLiteral("custom.x"),
                               name,
                               ProtectionCategory::siteData,
@@ -136,7 +136,7 @@ TEST(RulesEditorTest, TheMessageLineKeepsItsOrderAndNamesTheLocalSource) {
          {},
          relativeSourceMessage},
         {"other messages stay for a local target",
-         rule(name, QStringLiteral("a/b"), Kind::fileName),
+         rule(name, QStringLiteral("a/b"), RuleKind::fileName),
          true,
          {},
          nameOnlyMessage},
@@ -249,7 +249,7 @@ TEST(RulesEditorTest, ANewRuleIsAnEmptySwitchedOnFolderOfTheSite) {
     const ProtectionRule rule = RulesViewModel::newRule();
     EXPECT_TRUE(parseUuid(rule.id)) << rule.id.toStdString();
     EXPECT_EQ(rule.id, rule.id.toUpper());
-    EXPECT_EQ(rule.kind, Kind::directoryPath);
+    EXPECT_EQ(rule.kind, RuleKind::directoryPath);
     EXPECT_EQ(rule.category, ProtectionCategory::siteData);
     EXPECT_TRUE(rule.name.isEmpty() && rule.pattern.isEmpty());
     EXPECT_TRUE(rule.isEnabled);
@@ -371,7 +371,7 @@ TEST(ExclusionsFormTest, TheMessageKeepsItsOrder) {
         QStringLiteral("Les exclusions ne peuvent pas être modifiées pour le moment.");
     const struct {
         const char* label;
-        Kind kind;
+        RuleKind kind;
         QString pattern;
         std::optional<QString> addError;
         bool canEdit;
@@ -379,23 +379,23 @@ TEST(ExclusionsFormTest, TheMessageKeepsItsOrder) {
         std::optional<QString> expected;
         bool submits;
     } cases[] = {
-        {"empty", Kind::directoryName, {}, {}, true, false, {}, false},
-        {"spaces", Kind::directoryName, QStringLiteral("   "), {}, true, false, {}, false},
+        {"empty", RuleKind::directoryName, {}, {}, true, false, {}, false},
+        {"spaces", RuleKind::directoryName, QStringLiteral("   "), {}, true, false, {}, false},
         {"spaces after a refusal",
-         Kind::directoryName,
+         RuleKind::directoryName,
          QStringLiteral(" "),
          exists,
          true,
          false,
          {},
          false},
-        {"valid", Kind::directoryName, QStringLiteral("cache"), {}, true, false, {}, true},
-        {"the model's answer", Kind::directoryName, QStringLiteral("cache"), exists, true, false,
-         exists, true},
-        {"the page disabled", Kind::directoryName, QStringLiteral("cache"), exists, false, false,
-         refusal, true},
+        {"valid", RuleKind::directoryName, QStringLiteral("cache"), {}, true, false, {}, true},
+        {"the model's answer", RuleKind::directoryName, QStringLiteral("cache"), exists, true,
+         false, exists, true},
+        {"the page disabled", RuleKind::directoryName, QStringLiteral("cache"), exists, false,
+         false, refusal, true},
         {"a wildcard",
-         Kind::fileName,
+         RuleKind::fileName,
          QStringLiteral("*.log"),
          {},
          true,
@@ -403,7 +403,7 @@ TEST(ExclusionsFormTest, TheMessageKeepsItsOrder) {
          patternMessage,
          false},
         {"a leading slash, server",
-         Kind::directoryPath,
+         RuleKind::directoryPath,
          QStringLiteral("/a"),
          {},
          true,
@@ -411,7 +411,7 @@ TEST(ExclusionsFormTest, TheMessageKeepsItsOrder) {
          relativeMessage,
          false},
         {"a leading slash, local target",
-         Kind::directoryPath,
+         RuleKind::directoryPath,
          QStringLiteral("/a"),
          {},
          true,
@@ -419,7 +419,7 @@ TEST(ExclusionsFormTest, TheMessageKeepsItsOrder) {
          relativeSourceMessage,
          false},
         {"a path for a name",
-         Kind::fileName,
+         RuleKind::fileName,
          QStringLiteral("site/logs"),
          {},
          true,
@@ -454,7 +454,7 @@ TEST(ExclusionsViewModelTest, GroupsShowOnWhileOnePresetIsOn) {
     AppModelTestAccess(*r.model).setPhase(AppPhase::Kind::transferring);
     QCoreApplication::processEvents();
     EXPECT_FALSE(viewModel.state().canEdit);
-    EXPECT_EQ(viewModel.add(Kind::fileName, QStringLiteral("notes.txt")),
+    EXPECT_EQ(viewModel.add(RuleKind::fileName, QStringLiteral("notes.txt")),
               ExclusionsViewModel::refusalText());
     EXPECT_EQ(r.model->profile(), profile);
 }
@@ -469,7 +469,7 @@ TEST(OwnExclusionsModelTest, FollowsTheProfileByRowsAndLeavesPresetsOut) {
     QSignalSpy resets(own.get(), &QAbstractItemModel::modelReset);
     QSignalSpy changed(own.get(), &QAbstractItemModel::dataChanged);
     for (const char* pattern : {"a", "b", "c"})
-        EXPECT_FALSE(viewModel.add(Kind::fileName, QString::fromLatin1(pattern)));
+        EXPECT_FALSE(viewModel.add(RuleKind::fileName, QString::fromLatin1(pattern)));
     ASSERT_EQ(own->rowCount(), 3);
     const QString middle = own->index(1).data(OwnExclusionsModel::idRole).toString();
     viewModel.setRuleEnabled(middle, false);

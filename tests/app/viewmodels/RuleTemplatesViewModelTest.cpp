@@ -18,8 +18,8 @@ namespace {
 using testing::customRule;
 using testing::RulesModel;
 using Item = RuleTemplatesViewModel::MenuItem;
-using Status = RuleApplicationItem::Status;
-using VM = RuleTemplatesViewModel;
+using ItemStatus = RuleApplicationItem::Status;
+using TemplatesVM = RuleTemplatesViewModel;
 
 RuleTemplate twoRuleTemplate(const QString& name = QStringLiteral("WordPress maison")) {
     return RuleTemplate::make(
@@ -51,9 +51,9 @@ TEST(RuleTemplatesMenuTest, ItemsFollowTheTemplatesAndTheCustomRules) {
     std::vector<K> withTemplates{K::header, K::applyTemplate, K::applyTemplate};
     withTemplates.insert(withTemplates.end(), withoutTemplates.begin(), withoutTemplates.end());
 
-    VM::State state;
+    TemplatesVM::State state;
     state.canEdit = true;
-    std::vector<Item> items = VM::menuItems(state);
+    std::vector<Item> items = TemplatesVM::menuItems(state);
     EXPECT_EQ(kinds(items), withoutTemplates);
     EXPECT_EQ(items.front().text, QStringLiteral("Suggestions Vistrel"));
     EXPECT_FALSE(items.front().enabled);
@@ -61,10 +61,11 @@ TEST(RuleTemplatesMenuTest, ItemsFollowTheTemplatesAndTheCustomRules) {
     EXPECT_FALSE(find(items, K::remove).enabled);
     EXPECT_TRUE(find(items, K::save).enabled);
 
-    state.templates = {VM::TemplateEntry{QUuid::createUuid(), QStringLiteral("Un"), 1, 0},
-                       VM::TemplateEntry{QUuid::createUuid(), QStringLiteral("%@ %d"), 0, 0}};
+    state.templates = {
+        TemplatesVM::TemplateEntry{QUuid::createUuid(), QStringLiteral("Un"), 1, 0},
+        TemplatesVM::TemplateEntry{QUuid::createUuid(), QStringLiteral("%@ %d"), 0, 0}};
     state.customExclusionCount = 1;
-    items = VM::menuItems(state);
+    items = TemplatesVM::menuItems(state);
     EXPECT_EQ(kinds(items), withTemplates);
     EXPECT_EQ(items[0].text, QStringLiteral("Appliquer un modèle"));
     EXPECT_EQ(items[1].text, QStringLiteral("Un (1 règle)"));
@@ -76,13 +77,13 @@ TEST(RuleTemplatesMenuTest, ItemsFollowTheTemplatesAndTheCustomRules) {
 
     // Busy: the whole button waits (its state), the entries keep their own rules.
     state.canEdit = false;
-    EXPECT_EQ(VM::menuItems(state), items);
+    EXPECT_EQ(TemplatesVM::menuItems(state), items);
 }
 
 TEST(RuleTemplatesMenuTest, SuggestionEntriesAreNamedInTheLanguage) {
-    VM::State state;
+    TemplatesVM::State state;
     state.language = AppLanguage::english;
-    const std::vector<Item> items = VM::menuItems(state);
+    const std::vector<Item> items = TemplatesVM::menuItems(state);
     std::vector<RuleTemplateSuggestion> listed;
     for (const Item& item : items) {
         if (item.kind != Item::Kind::applySuggestion)
@@ -110,13 +111,14 @@ TEST(RuleTemplateSheetTest, IdentityTellsTemplatesAndModesApart) {
 }
 
 TEST(RuleApplySelectionTest, CountsAndTitlesFollowTicksAndMode) {
-    const auto item = [](const char* id, Status status) {
+    const auto item = [](const char* id, ItemStatus status) {
         return RuleApplicationItem{QString::fromLatin1(id),
                                    customRule(QStringLiteral("x"), QStringLiteral("x")), status};
     };
     const std::vector<RuleApplicationItem> items{
-        item("protection:a", Status::new_), item("protection:b", Status::disabledInProfile),
-        item("protection:c", Status::present), item("remove-protection:d", Status::removed)};
+        item("protection:a", ItemStatus::new_), item("protection:b", ItemStatus::disabledInProfile),
+        item("protection:c", ItemStatus::present),
+        item("remove-protection:d", ItemStatus::removed)};
     const struct {
         const char* name;
         std::set<QString> skipped;
@@ -148,21 +150,21 @@ TEST(RuleApplySelectionTest, CountsAndTitlesFollowTicksAndMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const VM::ApplySelection selection = VM::applySelection(items, c.skipped);
+        const TemplatesVM::ApplySelection selection = TemplatesVM::applySelection(items, c.skipped);
         EXPECT_EQ(selection.addCount, c.add);
         EXPECT_EQ(selection.removeCount, c.remove);
         EXPECT_EQ(int(selection.selected.size()), c.add + c.remove);
-        EXPECT_EQ(VM::applyTitle(c.replacing, selection.addCount, selection.removeCount,
-                                 AppLanguage::french),
+        EXPECT_EQ(TemplatesVM::applyTitle(c.replacing, selection.addCount, selection.removeCount,
+                                          AppLanguage::french),
                   c.title);
     }
-    EXPECT_EQ(VM::applyTitle(true, 0, 0, AppLanguage::french),
+    EXPECT_EQ(TemplatesVM::applyTitle(true, 0, 0, AppLanguage::french),
               QStringLiteral("Remplacer : 0 ajoutée, 0 retirée"));
-    EXPECT_EQ(VM::applyTitle(true, 1, 3, AppLanguage::english),
+    EXPECT_EQ(TemplatesVM::applyTitle(true, 1, 3, AppLanguage::english),
               QStringLiteral("Replace: 1 added, 3 removed"));
-    EXPECT_EQ(VM::removeTitle(1, AppLanguage::french), QStringLiteral("Retirer 1 règle"));
-    EXPECT_EQ(VM::removeTitle(5, AppLanguage::french), QStringLiteral("Retirer 5 règles"));
-    EXPECT_EQ(VM::removeTitle(0, AppLanguage::french), QStringLiteral("Retirer 0 règles"));
+    EXPECT_EQ(TemplatesVM::removeTitle(1, AppLanguage::french), QStringLiteral("Retirer 1 règle"));
+    EXPECT_EQ(TemplatesVM::removeTitle(5, AppLanguage::french), QStringLiteral("Retirer 5 règles"));
+    EXPECT_EQ(TemplatesVM::removeTitle(0, AppLanguage::french), QStringLiteral("Retirer 0 règles"));
 }
 
 TEST(RuleChangeBannerRulesTest, LinkLeadsToTheOtherPageOnlyWhenItsFamilyChanged) {
@@ -185,12 +187,12 @@ TEST(RuleChangeBannerRulesTest, LinkLeadsToTheOtherPageOnlyWhenItsFamilyChanged)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(VM::linkTarget(c.report, c.page), c.expected);
+        EXPECT_EQ(TemplatesVM::linkTarget(c.report, c.page), c.expected);
     }
     both.templateName = QStringLiteral("<b>%@</b>");
-    EXPECT_EQ(VM::bannerTitle(both, AppLanguage::french),
+    EXPECT_EQ(TemplatesVM::bannerTitle(both, AppLanguage::french),
               QStringLiteral("Règles « <b>%@</b> » appliquées"));
-    EXPECT_EQ(VM::bannerTitle(protectionsOnly, AppLanguage::french),
+    EXPECT_EQ(TemplatesVM::bannerTitle(protectionsOnly, AppLanguage::french),
               QStringLiteral("Règles personnalisées retirées"));
 }
 
@@ -209,7 +211,7 @@ TEST(RuleApplicationModelTest, FollowsTicksModeAndProfileByRows) {
     QSignalSpy resets(&lines, &QAbstractItemModel::modelReset);
     ASSERT_EQ(lines.rowCount(), 2);
     EXPECT_EQ(lines.index(0).data(RuleApplicationModel::statusRole).toInt(),
-              int(Status::disabledInProfile));
+              int(ItemStatus::disabledInProfile));
     EXPECT_EQ(lines.index(0).data(RuleApplicationModel::sectionTitleRole).toString(),
               QStringLiteral("Protections"));
     EXPECT_EQ(lines.index(1).data(RuleApplicationModel::sectionTitleRole).toString(),
@@ -231,7 +233,8 @@ TEST(RuleApplicationModelTest, FollowsTicksModeAndProfileByRows) {
 
     // The profile switches the rule on elsewhere: that line becomes present, unticked.
     r.model->setProtectionRuleEnabled(QStringLiteral("custom.cfg"), true);
-    EXPECT_EQ(lines.index(0).data(RuleApplicationModel::statusRole).toInt(), int(Status::present));
+    EXPECT_EQ(lines.index(0).data(RuleApplicationModel::statusRole).toInt(),
+              int(ItemStatus::present));
     EXPECT_EQ(lines.index(0).data(Qt::CheckStateRole), Qt::Unchecked);
     EXPECT_FALSE(lines.index(0).flags() & Qt::ItemIsEnabled);
     EXPECT_EQ(lines.index(0).data(RuleApplicationModel::statusTextRole).toString(),

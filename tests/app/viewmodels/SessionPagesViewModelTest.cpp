@@ -179,10 +179,10 @@ TEST(SessionBrowserTest, ErrorsAreWordedForTheirKind) {
 }
 
 // A model browsing a server whose listings wait for the test.
-struct BrowsingModel : RulesModel {
+struct SessionBrowsingModel : RulesModel {
     std::shared_ptr<GatedListing> served = std::make_shared<GatedListing>();
 
-    BrowsingModel() {
+    SessionBrowsingModel() {
         fakes.services.transportFactory = testing::gatedListingFactory(served);
         model = fakes.makeModel();
         AppModelTestAccess(*model).setAutomaticSavingEnabled(false);
@@ -218,7 +218,7 @@ struct BrowsingModel : RulesModel {
 };
 
 TEST(SessionBrowserTest, AResultForAFolderLeftOrAClosedSheetChangesNothing) {
-    BrowsingModel b;
+    SessionBrowsingModel b;
     b.served->holds = true;
     Browser browser(*b.model);
     QAbstractItemModelTester tester(browser.entries(),
@@ -236,12 +236,12 @@ TEST(SessionBrowserTest, AResultForAFolderLeftOrAClosedSheetChangesNothing) {
     testing::waitFor(root->wait());
     EXPECT_EQ(browser.state().directory, QStringLiteral("site"));
     EXPECT_TRUE(browser.state().isLoading);
-    EXPECT_TRUE(BrowsingModel::shown(browser).isEmpty());
+    EXPECT_TRUE(SessionBrowsingModel::shown(browser).isEmpty());
 
     b.served->answer(1);
-    BrowsingModel::awaitEnd(browser);
+    SessionBrowsingModel::awaitEnd(browser);
     EXPECT_FALSE(browser.state().isLoading);
-    EXPECT_EQ(BrowsingModel::shown(browser),
+    EXPECT_EQ(SessionBrowsingModel::shown(browser),
               (QStringList{QStringLiteral("site/images"), QStringLiteral("site/img2.png"),
                            QStringLiteral("site/img10.png")}));
     EXPECT_EQ(b.served->calls[1]->password, QStringLiteral("secret"));
@@ -254,14 +254,14 @@ TEST(SessionBrowserTest, AResultForAFolderLeftOrAClosedSheetChangesNothing) {
     browser.close();
     EXPECT_TRUE(b.served->calls[2]->stop.stop_requested());
     b.served->answer(2);
-    BrowsingModel::awaitEnd(browser);
+    SessionBrowsingModel::awaitEnd(browser);
     EXPECT_TRUE(browser.state().isLoading);
-    EXPECT_TRUE(BrowsingModel::shown(browser).isEmpty());
+    EXPECT_TRUE(SessionBrowsingModel::shown(browser).isEmpty());
 }
 
 TEST(SessionBrowserTest, ALongListingIsOrderedAsAShortOneIs) {
     // Long enough for its keys to be made in several pieces, on several workers.
-    BrowsingModel b;
+    SessionBrowsingModel b;
     std::vector<FileSnapshot> many;
     for (int i = 0; i < 40'000; ++i) {
         const int n = i * 7919 % 40'009;
@@ -277,7 +277,7 @@ TEST(SessionBrowserTest, ALongListingIsOrderedAsAShortOneIs) {
     b.served->tree.insert(QString(), FolderListing{many, {}});
     Browser browser(*b.model);
     browser.start();
-    BrowsingModel::awaitEnd(browser);
+    SessionBrowsingModel::awaitEnd(browser);
     std::vector<FileSnapshot> expected = many;
     Browser::orderEntries(expected, QLocale(localeIdentifier(b.model->appLanguage())));
     QStringList ordered;
@@ -285,34 +285,34 @@ TEST(SessionBrowserTest, ALongListingIsOrderedAsAShortOneIs) {
         ordered << entry.relativePath;
     ordered.removeAt(ordered.indexOf(many[5].relativePath));
     ASSERT_GT(ordered.size(), 30'000);
-    EXPECT_EQ(BrowsingModel::shown(browser), ordered);
+    EXPECT_EQ(SessionBrowsingModel::shown(browser), ordered);
 }
 
 TEST(SessionBrowserTest, AFailureIsShownAndActualiserRecovers) {
-    BrowsingModel b;
+    SessionBrowsingModel b;
     b.served->failure = std::make_exception_ptr(SystemError(ECONNRESET));
     Browser browser(*b.model);
     browser.start();
-    BrowsingModel::awaitEnd(browser);
+    SessionBrowsingModel::awaitEnd(browser);
     ASSERT_TRUE(browser.state().error);
     EXPECT_FALSE(browser.state().isLoading);
-    EXPECT_TRUE(BrowsingModel::shown(browser).isEmpty());
+    EXPECT_TRUE(SessionBrowsingModel::shown(browser).isEmpty());
     browser.select(QStringLiteral("site"));
     EXPECT_FALSE(browser.state().canProtect());
     EXPECT_FALSE(browser.protectSelection());
 
     b.served->failure = nullptr;
     browser.refresh();
-    BrowsingModel::awaitEnd(browser);
+    SessionBrowsingModel::awaitEnd(browser);
     EXPECT_FALSE(browser.state().error);
-    EXPECT_EQ(BrowsingModel::shown(browser).size(), 2);
+    EXPECT_EQ(SessionBrowsingModel::shown(browser).size(), 2);
 }
 
 TEST(SessionBrowserTest, ProtectingClosesOnceTheItemIsProtectedElseSaysWhy) {
-    BrowsingModel b;
+    SessionBrowsingModel b;
     Browser browser(*b.model);
     browser.start();
-    BrowsingModel::awaitEnd(browser);
+    SessionBrowsingModel::awaitEnd(browser);
     browser.select(QStringLiteral("a*b.txt"));
     EXPECT_FALSE(browser.protectSelection());
     EXPECT_EQ(browser.state().refusal,

@@ -16,7 +16,7 @@
 namespace vistrel {
 namespace {
 
-using S = ShortcutConfiguration;
+using Shortcuts = ShortcutConfiguration;
 using Remedy = DeploymentErrorsViewModel::Remedy;
 
 class SettingsViewModelTest : public ::testing::Test {
@@ -121,27 +121,27 @@ TEST_F(SettingsViewModelTest, TheShortcutWarningPutsTheCombinationFirstThenTheDe
         bool reachesDesktop;
         std::optional<QString> warning;
     } cases[] = {
-        {true, S::command | S::control, std::nullopt, true, std::nullopt},
-        {true, S::command | S::control, taken, true, taken},
-        {true, S::command, taken, true, invalid},
-        {true, S::option | S::shift, std::nullopt, true, invalid},
+        {true, Shortcuts::command | Shortcuts::control, std::nullopt, true, std::nullopt},
+        {true, Shortcuts::command | Shortcuts::control, taken, true, taken},
+        {true, Shortcuts::command, taken, true, invalid},
+        {true, Shortcuts::option | Shortcuts::shift, std::nullopt, true, invalid},
         // A stored value with a bit beyond the four: no key makes it, so it is refused.
         {true, 0x15, std::nullopt, true, invalid},
         {true, 0x15, std::nullopt, false, invalid},
-        {true, S::command | S::control, std::nullopt, false, wayland},
-        {false, S::command, std::nullopt, false, wayland},
-        {false, S::command, std::nullopt, true, std::nullopt},
-        {false, S::command | S::control, taken, true, taken},
+        {true, Shortcuts::command | Shortcuts::control, std::nullopt, false, wayland},
+        {false, Shortcuts::command, std::nullopt, false, wayland},
+        {false, Shortcuts::command, std::nullopt, true, std::nullopt},
+        {false, Shortcuts::command | Shortcuts::control, taken, true, taken},
     };
     for (const auto& c : cases) {
-        S shortcut;
+        Shortcuts shortcut;
         shortcut.isEnabled = c.enabled;
         shortcut.modifiers = quint8(c.modifiers);
         EXPECT_EQ(SettingsViewModel::shortcutWarning(shortcut, c.error, c.reachesDesktop),
                   c.warning)
             << c.enabled << ' ' << c.modifiers << ' ' << c.reachesDesktop;
     }
-    S shortcut;
+    Shortcuts shortcut;
     shortcut.modifiers = 0x15;
     EXPECT_EQ(shortcut.validationMessage(), invalid);
 }
@@ -154,25 +154,33 @@ TEST_F(SettingsViewModelTest, TogglesChangeTheirBitAndCapsReadInTheCapsOrder) {
         unsigned after;
         QStringList caps;
     } cases[] = {
-        {S::command | S::control,
-         S::shift,
+        {Shortcuts::command | Shortcuts::control,
+         Shortcuts::shift,
          true,
-         S::command | S::control | S::shift,
+         Shortcuts::command | Shortcuts::control | Shortcuts::shift,
          {"Ctrl", "Maj", "Super", "U"}},
-        {S::command | S::control, S::command, false, S::control, {"Ctrl", "U"}},
+        {Shortcuts::command | Shortcuts::control,
+         Shortcuts::command,
+         false,
+         Shortcuts::control,
+         {"Ctrl", "U"}},
         // Turning off what is absent leaves the rest.
-        {S::control | S::option, S::shift, false, S::control | S::option, {"Ctrl", "Alt", "U"}},
-        {0, S::option, true, S::option, {"Alt", "U"}},
-        {S::command | S::option | S::control | S::shift,
-         S::option,
+        {Shortcuts::control | Shortcuts::option,
+         Shortcuts::shift,
+         false,
+         Shortcuts::control | Shortcuts::option,
+         {"Ctrl", "Alt", "U"}},
+        {0, Shortcuts::option, true, Shortcuts::option, {"Alt", "U"}},
+        {Shortcuts::command | Shortcuts::option | Shortcuts::control | Shortcuts::shift,
+         Shortcuts::option,
          true,
          15,
          {"Ctrl", "Alt", "Maj", "Super", "U"}},
     };
     for (const auto& c : cases) {
-        S before;
+        Shortcuts before;
         before.modifiers = quint8(c.modifiers);
-        const S after = SettingsViewModel::withModifier(before, c.member, c.present);
+        const Shortcuts after = SettingsViewModel::withModifier(before, c.member, c.present);
         EXPECT_EQ(after.modifiers, c.after) << c.modifiers;
         EXPECT_EQ(after.key, before.key);
         EXPECT_EQ(after.isEnabled, before.isEnabled);
@@ -256,7 +264,7 @@ TEST_F(SettingsViewModelTest, RefusedChoicesLeaveTheModelAsItWas) {
     viewModel.chooseAppearance(AppAppearance::dark);
     viewModel.chooseTextSize(AppTextSize::large);
     viewModel.setKeepRunning(false);
-    S shortcut;
+    Shortcuts shortcut;
     shortcut.isEnabled = false;
     viewModel.setShortcut(shortcut);
     viewModel.setAutomaticUpload(true);

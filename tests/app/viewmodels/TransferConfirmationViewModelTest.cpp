@@ -13,8 +13,8 @@
 namespace vistrel {
 namespace {
 
-SyncChange change(const char* path, ChangeAction action, bool selected,
-                  std::optional<qint64> localSize, std::optional<qint64> remoteSize = {}) {
+SyncChange confirmedChange(const char* path, ChangeAction action, bool selected,
+                           std::optional<qint64> localSize, std::optional<qint64> remoteSize = {}) {
     SyncChange made;
     made.relativePath = QString::fromUtf8(path);
     made.action = action;
@@ -42,17 +42,17 @@ TEST(TransferConfirmationViewModelTest, TheFiguresCountOnlySelectedPendingChange
     testing::openTrustedProfile(*model, profile);
     using A = ChangeAction;
     AppModelTestAccess(*model).setChanges({
-        change("a.html", A::add, true, 1'500),
+        confirmedChange("a.html", A::add, true, 1'500),
         // An addition without a local snapshot sends nothing.
-        change("b.html", A::add, true, std::nullopt),
-        change("c.css", A::modify, true, 2'000, 9'999),
-        change("d.css", A::modify, false, 70'000),
+        confirmedChange("b.html", A::add, true, std::nullopt),
+        confirmedChange("c.css", A::modify, true, 2'000, 9'999),
+        confirmedChange("d.css", A::modify, false, 70'000),
         // A deletion's remote size is never sent.
-        change("old.js", A::delete_, true, std::nullopt, 50'000),
-        change("older.js", A::delete_, false, std::nullopt, 50'000),
-        change(".htaccess", A::protected_, true, 400),
-        change("same.txt", A::identical, true, 300),
-        change("theirs.txt", A::unmanagedRemote, true, std::nullopt, 10),
+        confirmedChange("old.js", A::delete_, true, std::nullopt, 50'000),
+        confirmedChange("older.js", A::delete_, false, std::nullopt, 50'000),
+        confirmedChange(".htaccess", A::protected_, true, 400),
+        confirmedChange("same.txt", A::identical, true, 300),
+        confirmedChange("theirs.txt", A::unmanagedRemote, true, std::nullopt, 10),
     });
     const TransferConfirmationViewModel::State state =
         TransferConfirmationViewModel::project(*model);
@@ -70,10 +70,11 @@ TEST(TransferConfirmationViewModelTest, TheFiguresFollowThePlanByRows) {
     auto model = fakes.makeModel();
     testing::openTrustedProfile(*model, testing::completeProfile("Site"));
     using A = ChangeAction;
-    SyncChange conflicting = change("edited.html", A::modify, false, 700);
+    SyncChange conflicting = confirmedChange("edited.html", A::modify, false, 700);
     conflicting.remoteConflict = RemoteConflict::modifiedSinceLastTransfer;
-    AppModelTestAccess(*model).setChanges(
-        {change("a.html", A::add, true, 1'000), change("b.html", A::add, true, 20), conflicting});
+    AppModelTestAccess(*model).setChanges({confirmedChange("a.html", A::add, true, 1'000),
+                                           confirmedChange("b.html", A::add, true, 20),
+                                           conflicting});
     TransferConfirmationViewModel viewModel(*model);
     QSignalSpy changed(&viewModel, &ViewModel::changed);
     const auto figures = [&] {
@@ -87,7 +88,7 @@ TEST(TransferConfirmationViewModelTest, TheFiguresFollowThePlanByRows) {
     EXPECT_EQ(figures(), std::tuple(1, 0, 20));
     model->setChangeSelected(QStringLiteral("edited.html"), true);
     EXPECT_EQ(figures(), std::tuple(1, 1, 720));
-    AppModelTestAccess(*model).setChanges({change("c.html", A::modify, true, 5)});
+    AppModelTestAccess(*model).setChanges({confirmedChange("c.html", A::modify, true, 5)});
     EXPECT_EQ(figures(), std::tuple(0, 1, 5));
     EXPECT_EQ(changed.size(), 3);
 }

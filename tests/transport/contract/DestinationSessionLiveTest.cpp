@@ -110,13 +110,13 @@ protected:
     std::shared_ptr<int> m_reads = std::make_shared<int>(0);
 };
 
-enum class Server { sftp, ftps };
+enum class SessionServer { sftp, ftps };
 
 class BrowsingLoginsTest : public DestinationSessionLiveTest,
-                           public ::testing::WithParamInterface<Server> {};
+                           public ::testing::WithParamInterface<SessionServer> {};
 
 TEST_P(BrowsingLoginsTest, twentyFoldersTakeOneLoginAndAMinuteUnusedASecond) {
-    const bool sftp = GetParam() == Server::sftp;
+    const bool sftp = GetParam() == SessionServer::sftp;
     if (sftp ? !hasSSHD() : !hasProFTPD())
         GTEST_SKIP() << "needs scripts/with-sshd and scripts/with-ftp-servers";
     const testing::LiveServer sshd = testing::LiveServer::fromEnvironment();
@@ -178,9 +178,11 @@ TEST_P(BrowsingLoginsTest, twentyFoldersTakeOneLoginAndAMinuteUnusedASecond) {
     testing::waitFor(factory->sessions().closeAll());
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, BrowsingLoginsTest, ::testing::Values(Server::sftp, Server::ftps),
-                         [](const ::testing::TestParamInfo<Server>& info) {
-                             return std::string(info.param == Server::sftp ? "sftp" : "ftps");
+INSTANTIATE_TEST_SUITE_P(Servers, BrowsingLoginsTest,
+                         ::testing::Values(SessionServer::sftp, SessionServer::ftps),
+                         [](const ::testing::TestParamInfo<SessionServer>& info) {
+                             return std::string(info.param == SessionServer::sftp ? "sftp"
+                                                                                  : "ftps");
                          });
 
 TEST_F(DestinationSessionLiveTest, aConnectionDroppedBetweenTwoClicksIsLoggedInAgainOnce) {

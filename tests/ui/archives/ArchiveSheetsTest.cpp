@@ -29,7 +29,7 @@ using testing::typeInto;
 
 const QString archiveAccount = QStringLiteral("configuration-archive-encryption:v1");
 
-QString encryptionText(ArchiveEncryptionTextKey key) {
+QString sheetEncryptionText(ArchiveEncryptionTextKey key) {
     return archiveEncryptionFrenchText(key);
 }
 
@@ -85,7 +85,7 @@ TEST(ArchivePasswordSheetTest, TheConfirmationWantsTwelveCharactersAsPeopleCount
     ASSERT_EQ(screen.sheet(), sheet);
     EXPECT_TRUE(sheet->errorLabel()->isVisible());
     EXPECT_EQ(sheet->errorLabel()->text(),
-              encryptionText(ArchiveEncryptionTextKey::passwordTooShort));
+              sheetEncryptionText(ArchiveEncryptionTextKey::passwordTooShort));
     EXPECT_EQ(sheet->passwordField()->text(), QString(12, u' ')) << "the fields stay as typed";
     EXPECT_FALSE(screen.model->archiveEncryptionEnabled());
     EXPECT_EQ(storedPassword(screen), std::nullopt);
@@ -103,7 +103,7 @@ TEST(ArchivePasswordSheetTest, ARefusedPasswordLeavesEncryptionAndTheStoredPassw
     ArchivePasswordSheet* sheet = openPasswordSheet(screen);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->confirmButton()->text(),
-              encryptionText(ArchiveEncryptionTextKey::savePassword));
+              sheetEncryptionText(ArchiveEncryptionTextKey::savePassword));
 
     // 2,049 characters, 4,097 bytes in UTF-8.
     const QString tooLong = QString(2048, QChar(0x00E9)) + QStringLiteral("a");
@@ -129,7 +129,7 @@ TEST(ArchivePasswordSheetTest, ARefusedPasswordLeavesEncryptionAndTheStoredPassw
         testing::waitFor(waitFor(sheet->saving()));
         screen.settle();
         ASSERT_EQ(screen.sheet(), sheet);
-        EXPECT_EQ(sheet->errorLabel()->text(), encryptionText(c.reason));
+        EXPECT_EQ(sheet->errorLabel()->text(), sheetEncryptionText(c.reason));
         EXPECT_TRUE(screen.model->archiveEncryptionEnabled());
         EXPECT_EQ(storedPassword(screen), archivePassword);
     }

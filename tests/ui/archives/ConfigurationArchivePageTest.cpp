@@ -34,14 +34,14 @@ using testing::sampleArchive;
 using testing::typeInto;
 using Sheet = ConfigurationArchivePage::Sheet;
 
-QStringList profileNames(const AppModel& model) {
+QStringList pageProfileNames(const AppModel& model) {
     QStringList names;
     for (const SyncProfile& profile : model.profiles())
         names << profile.name;
     return names;
 }
 
-QString encryptionText(ArchiveEncryptionTextKey key) {
+QString pageEncryptionText(ArchiveEncryptionTextKey key) {
     return archiveEncryptionFrenchText(key);
 }
 
@@ -51,7 +51,7 @@ TEST(ArchivePageTest, WithoutAPasswordExportAsksForOneAndNoDialogOpensEvenAfterw
     ASSERT_FALSE(screen.model->archiveEncryptionEnabled());
     ASSERT_TRUE(page.exportButton()->isEnabled());
     EXPECT_EQ(page.encryptionNote()->text(),
-              encryptionText(ArchiveEncryptionTextKey::encryptionRequiredNotice));
+              pageEncryptionText(ArchiveEncryptionTextKey::encryptionRequiredNotice));
 
     QTest::mouseClick(page.exportButton(), Qt::LeftButton);
     auto* sheet = qobject_cast<ArchivePasswordSheet*>(screen.sheet());
@@ -59,7 +59,7 @@ TEST(ArchivePageTest, WithoutAPasswordExportAsksForOneAndNoDialogOpensEvenAfterw
     EXPECT_EQ(page.sheetKind(), Sheet::configureEncryption);
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_EQ(sheet->confirmButton()->text(),
-              encryptionText(ArchiveEncryptionTextKey::enableEncryption));
+              pageEncryptionText(ArchiveEncryptionTextKey::enableEncryption));
     EXPECT_TRUE(screen.savePicker->requests.empty());
 
     typeInto(sheet->passwordField(), archivePassword);
@@ -70,7 +70,7 @@ TEST(ArchivePageTest, WithoutAPasswordExportAsksForOneAndNoDialogOpensEvenAfterw
     EXPECT_EQ(screen.sheet(), nullptr);
     EXPECT_TRUE(screen.model->archiveEncryptionEnabled());
     EXPECT_EQ(page.encryptionNote()->text(),
-              encryptionText(ArchiveEncryptionTextKey::encryptionEnabledNotice));
+              pageEncryptionText(ArchiveEncryptionTextKey::encryptionEnabledNotice));
     EXPECT_TRUE(screen.savePicker->requests.empty()) << "the export waits for the next press";
 
     // The next press asks where, and the archive written there opens with the password.
@@ -132,7 +132,7 @@ TEST(ArchivePageTest, APlainArchiveShowsItsPreviewWhichStartsWithTheSettingsLeft
     QTest::keyClick(preview, Qt::Key_Escape);
     EXPECT_EQ(screen.sheet(), nullptr);
     EXPECT_EQ(page.pendingArchive(), std::nullopt);
-    EXPECT_EQ(profileNames(*screen.model), QStringList{QStringLiteral("Site")});
+    EXPECT_EQ(pageProfileNames(*screen.model), QStringList{QStringLiteral("Site")});
 
     QTest::mouseClick(page.importButton(), Qt::LeftButton);
     screen.finishWork();
@@ -143,7 +143,7 @@ TEST(ArchivePageTest, APlainArchiveShowsItsPreviewWhichStartsWithTheSettingsLeft
     EXPECT_EQ(screen.sheet(), nullptr);
     EXPECT_EQ(page.pendingArchive(), std::nullopt);
     EXPECT_EQ(
-        profileNames(*screen.model),
+        pageProfileNames(*screen.model),
         (QStringList{QStringLiteral("Site"), QStringLiteral("Blog"), QStringLiteral("Boutique")}));
     EXPECT_EQ(screen.model->ruleTemplates().size(), 1u);
 }
@@ -172,9 +172,9 @@ TEST(ArchivePageTest, AnEncryptedArchiveIsUnlockedWrongThenRightThenPreviewed) {
     ASSERT_EQ(screen.sheet(), unlock);
     EXPECT_TRUE(unlock->errorLabel()->isVisible());
     EXPECT_EQ(unlock->errorLabel()->text(),
-              encryptionText(ArchiveEncryptionTextKey::incorrectPasswordOrDamagedArchive));
+              pageEncryptionText(ArchiveEncryptionTextKey::incorrectPasswordOrDamagedArchive));
     EXPECT_EQ(unlock->passwordField()->text(), wrong) << "the typed password stays";
-    EXPECT_EQ(profileNames(*screen.model), QStringList{QStringLiteral("Site")});
+    EXPECT_EQ(pageProfileNames(*screen.model), QStringList{QStringLiteral("Site")});
 
     typeInto(unlock->passwordField(), archivePassword);
     QTest::mouseClick(unlock->unlockButton(), Qt::LeftButton);
@@ -184,7 +184,7 @@ TEST(ArchivePageTest, AnEncryptedArchiveIsUnlockedWrongThenRightThenPreviewed) {
     EXPECT_EQ(page.pendingImportPath(), std::nullopt);
     EXPECT_EQ(preview->rows()->index(0).data(), QStringLiteral("Chiffré"));
     QTest::mouseClick(preview->importButton(), Qt::LeftButton);
-    EXPECT_EQ(profileNames(*screen.model),
+    EXPECT_EQ(pageProfileNames(*screen.model),
               (QStringList{QStringLiteral("Site"), QStringLiteral("Chiffré")}));
 }
 
@@ -233,7 +233,7 @@ TEST(ArchivePageTest, AResetClosesTheSheetAndForgetsTheArchiveAndTheFile) {
         EXPECT_EQ(page.pendingImportPath(), std::nullopt);
         EXPECT_EQ(page.pendingArchive(), std::nullopt);
     }
-    EXPECT_EQ(profileNames(*screen.model), QStringList{QStringLiteral("Site")});
+    EXPECT_EQ(pageProfileNames(*screen.model), QStringList{QStringLiteral("Site")});
 }
 
 TEST(ArchivePageTest, UnsavedChangesHoldExportImportAndTheCopyAndSaySo) {

@@ -30,7 +30,7 @@ using Gates = testing::HeldTransport::Gates;
 
 constexpr int conflictCount = 45;
 
-void write(const QString& path, const QByteArray& bytes) {
+void writeCardFile(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
     testing::writeBytes(path, bytes);
 }
@@ -50,15 +50,15 @@ protected:
 
     void SetUp() override {
         for (int i = 0; i < conflictCount; ++i)
-            write(analysis.source() + u'/' + page(i), "deployed");
+            writeCardFile(analysis.source() + u'/' + page(i), "deployed");
         for (const char* other : {"a.css", "b.css", "c.css"})
-            write(analysis.source() + u'/' + QString::fromLatin1(other), "old style");
+            writeCardFile(analysis.source() + u'/' + QString::fromLatin1(other), "old style");
         analysis.analyse(true);
         ASSERT_EQ(analysis.model->phase().kind(), AppPhase::Kind::completed);
         for (int i = 0; i < conflictCount; ++i)
-            write(analysis.target() + u'/' + page(i), "changed in the target");
+            writeCardFile(analysis.target() + u'/' + page(i), "changed in the target");
         for (const char* other : {"a.css", "b.css", "c.css"})
-            write(analysis.source() + u'/' + QString::fromLatin1(other), "new style");
+            writeCardFile(analysis.source() + u'/' + QString::fromLatin1(other), "new style");
         analysis.setConflictPolicy(AutoRemoteConflictPolicy::ask);
         analysis.analyse();
         ASSERT_EQ(model.phase().kind(), AppPhase::Kind::awaitingConfirmation);

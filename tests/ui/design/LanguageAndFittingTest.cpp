@@ -21,7 +21,7 @@
 namespace vistrel {
 namespace {
 
-const TranslationTables& fixtureTables() {
+const TranslationTables& fittingFixtureTables() {
     static const TranslationTables tables(QStringLiteral(VISTREL_DESIGN_TEST_TRANSLATIONS_DIR));
     return tables;
 }
@@ -42,7 +42,7 @@ struct Sheet {
     QPushButton* native = new QPushButton(QStringLiteral("OK"));
 
     Sheet() {
-        setEnvironmentTables(&dialog, &fixtureTables());
+        setEnvironmentTables(&dialog, &fittingFixtureTables());
         auto* layout = new QVBoxLayout(&dialog);
         for (QWidget* w :
              std::initializer_list<QWidget*>{bar, tab, pill, action, round, link, native})

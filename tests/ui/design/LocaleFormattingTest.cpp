@@ -21,7 +21,7 @@ TEST(LocaleDateTest, EachFormInEachLanguage) {
     const Date date = at("2024-03-15T14:30:45Z");
     const struct {
         AppLanguage language;
-        std::array<const char*, 6> texts; // in the order of DateForm
+        std::array<const char*, 6> texts; // in the order of DateSkeleton
     } rows[] = {
         {AppLanguage::french,
          {"15 mars 2024", "15:30", "15:30:45", "15 mars 2024, 15:30", "15 mars 2024, 15:30:45",
@@ -42,9 +42,10 @@ TEST(LocaleDateTest, EachFormInEachLanguage) {
          {"15 mrt 2024", "15:30", "15:30:45", "15 mrt 2024 15:30", "15 mrt 2024 15:30:45",
           "15/03 15:30"}},
     };
-    constexpr std::array forms{DateForm::mediumDate,           DateForm::shortTime,
-                               DateForm::mediumTime,           DateForm::mediumDateShortTime,
-                               DateForm::mediumDateMediumTime, DateForm::dayMonthShortTime};
+    constexpr std::array forms{
+        DateSkeleton::mediumDate,           DateSkeleton::shortTime,
+        DateSkeleton::mediumTime,           DateSkeleton::mediumDateShortTime,
+        DateSkeleton::mediumDateMediumTime, DateSkeleton::dayMonthShortTime};
     for (const auto& row : rows) {
         for (std::size_t f = 0; f < forms.size(); ++f) {
             EXPECT_EQ(formatDate(date, forms[f], row.language, brussels),
@@ -80,7 +81,7 @@ TEST(LocaleDateTest, WallClockOfTheNamedZoneWithItsSummerTime) {
     };
     for (const auto& row : rows) {
         EXPECT_EQ(
-            formatDate(at(row.instant), DateForm::mediumDateMediumTime, row.language, row.zone),
+            formatDate(at(row.instant), DateSkeleton::mediumDateMediumTime, row.language, row.zone),
             QString::fromUtf8(row.text))
             << row.instant << " in " << row.zone.id().toStdString();
     }

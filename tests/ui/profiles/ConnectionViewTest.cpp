@@ -25,7 +25,7 @@ using testing::ConnectionViewFixture;
 using testing::pickProtocol;
 using PasswordState = AppModel::PasswordCredentialState;
 
-const QString pin = QStringLiteral("SHA256:fake-host-key");
+const QString connectionPin = QStringLiteral("SHA256:fake-host-key");
 
 TEST(ConnectionViewTest, ProtocolsAndTheConfirmationBeforeUnencryptedFTP) {
     ConnectionViewFixture f;
@@ -114,7 +114,7 @@ TEST(ConnectionViewTest, PastedValuesTheFieldsRefuseAreSaidAndNeverStored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + ": " + c.pasted.toStdString());
-        ConnectionViewFixture f(testing::sftpProfile(pin));
+        ConnectionViewFixture f(testing::sftpProfile(connectionPin));
         f.access().setLastStoredPassword(QStringLiteral("secret"));
         f.access().setPasswordCredentialState(PasswordState::storedUnverified);
         f.access().setConnectionState(ConnectionState::Kind::trusted);
@@ -246,7 +246,7 @@ TEST(ConnectionViewTest, ModifierEmptiesTheFieldAndPutsTheCursorThere) {
 }
 
 TEST(ConnectionViewTest, WhileBusyOnlyWhatNeedsNoConnectionStaysAvailable) {
-    ConnectionViewFixture f(testing::sftpProfile(pin));
+    ConnectionViewFixture f(testing::sftpProfile(connectionPin));
     f.access().setConfigurationNeedsSaving(true);
     f.settle();
     EXPECT_TRUE(f.page->saveButton()->isEnabled());

@@ -27,9 +27,9 @@ namespace vistrel {
 namespace {
 
 using testing::SyncScreen;
-using Kind = CloudSyncActivity::Kind;
+using ActivityKind = CloudSyncActivity::Kind;
 
-bool shown(const QWidget* widget) {
+bool isShownWidget(const QWidget* widget) {
     return widget->isVisibleTo(widget->window());
 }
 
@@ -51,24 +51,25 @@ TEST(SyncViewTest, TheStatusRowSwitchAndSyncButtonFollowEachState) {
     };
     const Case cases[] = {
         {"off", false, {}, false, true, false, false},
-        {"off-syncing", false, {Kind::syncing}, true, false, false, false},
+        {"off-syncing", false, {ActivityKind::syncing}, true, false, false, false},
         {"off-failed", false, CloudSyncActivity::failedWith(CloudSyncFailure::unavailable), true,
          true, true, false},
         {"up-to-date", true, {}, true, true, true, true},
-        {"syncing", true, {Kind::syncing}, true, false, false, false},
+        {"syncing", true, {ActivityKind::syncing}, true, false, false, false},
         {"failed", true, CloudSyncActivity::failedWith(CloudSyncFailure::quotaExceeded), true, true,
          true, true},
     };
     for (const Case& c : cases) {
         screen.show(c.enabled, c.activity);
-        EXPECT_EQ(shown(page.statusRow()), c.statusRow) << c.name;
+        EXPECT_EQ(isShownWidget(page.statusRow()), c.statusRow) << c.name;
         EXPECT_EQ(page.syncSwitch()->isChecked(), c.enabled) << c.name;
         EXPECT_EQ(page.syncSwitch()->isEnabled(), c.switchEnabled) << c.name;
-        EXPECT_EQ(shown(page.syncNowButton()), c.syncNowShown) << c.name;
+        EXPECT_EQ(isShownWidget(page.syncNowButton()), c.syncNowShown) << c.name;
         if (c.syncNowShown) {
             EXPECT_EQ(page.syncNowButton()->isEnabled(), c.syncNowEnabled) << c.name;
         }
-        EXPECT_EQ(shown(page.statusBusy()), c.activity.kind == Kind::syncing) << c.name;
+        EXPECT_EQ(isShownWidget(page.statusBusy()), c.activity.kind == ActivityKind::syncing)
+            << c.name;
         testing::pictureStandardVariants(screen.window, QString::fromLatin1(c.name));
     }
     screen.show(true, {});
@@ -86,11 +87,11 @@ TEST(SyncViewTest, WithoutAnAccountTheFormShowsAndTheSwitchWaits) {
     SyncScreen screen(false);
     SyncView& page = *screen.page;
     EXPECT_FALSE(page.syncSwitch()->isEnabled());
-    EXPECT_FALSE(shown(page.statusRow()));
+    EXPECT_FALSE(isShownWidget(page.statusRow()));
     SyncAccountSection& account = *page.accountSection();
-    EXPECT_TRUE(shown(account.addressField()));
-    EXPECT_FALSE(shown(account.cancelButton())) << "nothing to go back to";
-    EXPECT_FALSE(shown(account.changeNote()));
+    EXPECT_TRUE(isShownWidget(account.addressField()));
+    EXPECT_FALSE(isShownWidget(account.cancelButton())) << "nothing to go back to";
+    EXPECT_FALSE(isShownWidget(account.changeNote()));
     EXPECT_FALSE(account.submitButton()->isEnabled());
     EXPECT_EQ(account.addressField()->placeholderText(), QStringLiteral("https://"));
     EXPECT_EQ(account.passwordField()->echoMode(), QLineEdit::Password);
@@ -120,8 +121,8 @@ TEST(SyncViewTest, EachFailureShowsItsSymbolAndRemedy) {
         screen.show(true, CloudSyncActivity::failedWith(c.failure));
         EXPECT_EQ(page.statusSymbol()->symbol(), c.symbol) << c.name;
         EXPECT_EQ(page.statusText()->text(), syncScreen::failureMessageKey(c.failure)) << c.name;
-        EXPECT_EQ(shown(page.changeAccountButton()), c.changesAccount) << c.name;
-        EXPECT_EQ(shown(page.syncNowButton()), !c.changesAccount) << c.name;
+        EXPECT_EQ(isShownWidget(page.changeAccountButton()), c.changesAccount) << c.name;
+        EXPECT_EQ(isShownWidget(page.syncNowButton()), !c.changesAccount) << c.name;
         testing::pictureStandardVariants(screen.window,
                                          QStringLiteral("failure-") + QString::fromLatin1(c.name));
     }
@@ -181,7 +182,7 @@ TEST(SyncViewTest, ABadAddressIsSaidAtOnceAndNothingIsSent) {
                                 "https://ana:pw@dav.example.org/", "https://dav example.org/"}) {
         account.addressField()->setText(QString::fromUtf8(address));
         screen.settle();
-        EXPECT_TRUE(shown(account.addressProblem())) << address;
+        EXPECT_TRUE(isShownWidget(account.addressProblem())) << address;
         EXPECT_EQ(account.addressProblem()->text(), refused) << address;
         EXPECT_FALSE(account.submitButton()->isEnabled()) << address;
         QTest::keyClick(account.addressField(), Qt::Key_Return);
@@ -191,7 +192,7 @@ TEST(SyncViewTest, ABadAddressIsSaidAtOnceAndNothingIsSent) {
     }
     account.addressField()->setText(QStringLiteral("https://127.0.0.1:1/"));
     screen.settle();
-    EXPECT_FALSE(shown(account.addressProblem()));
+    EXPECT_FALSE(isShownWidget(account.addressProblem()));
     EXPECT_TRUE(account.submitButton()->isEnabled());
     for (QLineEdit* field :
          {account.userField(), account.passwordField(), account.passphraseField()}) {
@@ -217,7 +218,7 @@ TEST(SyncViewTest, ReturnChecksTheAccountAndAFailureKeepsWhatWasTyped) {
     ASSERT_TRUE(account.work());
     testing::waitFor(vistrel::waitFor(account.work()));
     screen.settle();
-    EXPECT_TRUE(shown(account.errorLabel()));
+    EXPECT_TRUE(isShownWidget(account.errorLabel()));
     EXPECT_EQ(
         account.errorLabel()->text(),
         QStringLiteral("Le serveur WebDAV ne répond pas ou son certificat n’est pas fiable."));
@@ -234,7 +235,7 @@ TEST(SyncViewTest, ReturnChecksTheAccountAndAFailureKeepsWhatWasTyped) {
              account.addressField(), account.userField(), account.passwordField(),
              account.passphraseField(), account.submitButton()})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-    EXPECT_TRUE(shown(account.busyIndicator()));
+    EXPECT_TRUE(isShownWidget(account.busyIndicator()));
     testing::pictureStandardVariants(screen.window, QStringLiteral("form-checking"));
     AppModelTestAccess(*screen.model).setIsSettingUpCloudAccount(false);
 }
@@ -249,8 +250,8 @@ TEST(SyncViewTest, ChangingTheAccountCanBeCalledOffAndTheSecretsGoWithIt) {
     QTest::mouseClick(account.changeButton(), Qt::LeftButton);
     screen.settle();
     ASSERT_TRUE(account.isFormShown());
-    EXPECT_TRUE(shown(account.cancelButton()));
-    EXPECT_TRUE(shown(account.changeNote()));
+    EXPECT_TRUE(isShownWidget(account.cancelButton()));
+    EXPECT_TRUE(isShownWidget(account.changeNote()));
     account.passwordField()->setText(QStringLiteral("nouveau"));
     account.passphraseField()->setText(QStringLiteral("autre phrase"));
     testing::pictureStandardVariants(screen.window, QStringLiteral("form-changing"));
