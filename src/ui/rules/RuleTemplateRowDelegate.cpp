@@ -28,10 +28,10 @@ namespace vistrel {
 namespace {
 
 constexpr int rowGap = 6;
-constexpr int hPad = 10;
-constexpr int vPad = 6;
+constexpr int templateRowHPad = 10;
+constexpr int templateRowVPad = 6;
 constexpr int iconSide = 18;
-constexpr int spacing = 10;
+constexpr int templateRowSpacing = 10;
 constexpr int countsGap = 18;
 constexpr int iconButton = 28;
 constexpr int roundButton = 32;
@@ -60,7 +60,7 @@ RuleTemplateNameEditor::RuleTemplateNameEditor(QWidget* parent)
     setObjectName(QStringLiteral("renameEditor"));
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(spacing);
+    line->setSpacing(templateRowSpacing);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
     m_field = new QLineEdit(this);
@@ -73,7 +73,7 @@ RuleTemplateNameEditor::RuleTemplateNameEditor(QWidget* parent)
     m_message->hide();
     column->addWidget(m_message);
     line->addLayout(column, 1);
-    line->addSpacing(countsGap - spacing);
+    line->addSpacing(countsGap - templateRowSpacing);
     m_counts =
         new KeyLabel(QString(), AppFont::caption(), DesignColor::secondaryLabel, false, this);
     m_counts->setObjectName(QStringLiteral("counts"));
@@ -202,17 +202,18 @@ RuleTemplateRowDelegate::Geometry
 RuleTemplateRowDelegate::geometry(const QRect& rect, const QModelIndex& index) const {
     Geometry g;
     g.frame = rect.adjusted(0, 0, 0, -rowGap);
-    const QRect inner = g.frame.adjusted(hPad, vPad, -hPad, -vPad);
+    const QRect inner =
+        g.frame.adjusted(templateRowHPad, templateRowVPad, -templateRowHPad, -templateRowVPad);
     g.remove = centred(inner, inner.right(), roundButton);
-    g.exportButton = centred(inner, g.remove.left() - spacing - 1, iconButton);
-    g.rename = centred(inner, g.exportButton.left() - spacing - 1,
+    g.exportButton = centred(inner, g.remove.left() - templateRowSpacing - 1, iconButton);
+    g.rename = centred(inner, g.exportButton.left() - templateRowSpacing - 1,
                        isEditing(index) ? roundButton : iconButton);
     const int countsWidth =
         QFontMetrics(countsFont(view())).horizontalAdvance(countsOf(view(), index)) + 1;
-    g.counts =
-        QRect(g.rename.left() - spacing - countsWidth, inner.top(), countsWidth, inner.height());
+    g.counts = QRect(g.rename.left() - templateRowSpacing - countsWidth, inner.top(), countsWidth,
+                     inner.height());
     g.icon = QRect(inner.left(), inner.top(), iconSide, inner.height());
-    const int textLeft = g.icon.right() + 1 + spacing;
+    const int textLeft = g.icon.right() + 1 + templateRowSpacing;
     g.text = QRect(textLeft, inner.top(), std::max(0, g.counts.left() - countsGap - textLeft),
                    inner.height());
     g.editor =
@@ -242,7 +243,7 @@ QSize RuleTemplateRowDelegate::sizeHint(const QStyleOptionViewItem&,
         const int editor = m_editor->heightForWidth(width);
         content = std::max(content, editor > 0 ? editor : m_editor->sizeHint().height());
     }
-    return {rowWidth(), content + 2 * vPad + rowGap};
+    return {rowWidth(), content + 2 * templateRowVPad + rowGap};
 }
 
 void RuleTemplateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -336,7 +336,7 @@ void startReport(PlanListsModel& fixture, int count) {
 }
 
 TEST(PlanModelsTest, TheReportsPageFollowsEventsAtItsPaceButANewOrEmptiedListAtOnce) {
-    PlannedModel fixture;
+    PlanListsModel fixture;
     startReport(fixture, 40);
     AppModel& model = *fixture.model;
     AutoDeploymentReportModel report(model);

@@ -259,7 +259,7 @@ TEST(RuleTemplateListModelTest, FollowsTheSavedTemplatesByRowsAndRenamesOnlyWhat
     RuleTemplate renamed = c;
     renamed.name = QStringLiteral("C renommé");
     access.setRuleTemplates({a, b});
-    VM viewModel(*r.model);
+    TemplatesVM viewModel(*r.model);
     RuleTemplateListModel list(viewModel);
     QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy resets(&list, &QAbstractItemModel::modelReset);

@@ -24,7 +24,7 @@ namespace {
 using Part = RowDelegate::Part;
 using Sheet = RuleTemplateSheet;
 
-constexpr int fuse = 20000;
+constexpr int manageSheetFuse = 20000;
 
 class RuleTemplateManageSheetTest : public testing::RulePagesFixture {
 protected:
@@ -191,7 +191,7 @@ TEST_F(RuleTemplateManageSheetTest, EveryActionOfARowAnswersTheKeyboard) {
     for (const Qt::Key step : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
         QTest::keyClick(options, step);
     settle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(target); }, fuse));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(target); }, manageSheetFuse));
     ASSERT_EQ(savePicker->requests.size(), 1u);
     EXPECT_EQ(savePicker->requests[0].proposedName, QStringLiteral("Deux fois.vistrelrules"));
     QFile written(target);
@@ -310,7 +310,7 @@ TEST_F(RuleTemplateManageSheetTest,
     ASSERT_NE(sheet->options(), nullptr);
     for (const Qt::Key step : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
         QTest::keyClick(sheet->options(), step);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->errorAlert() != nullptr; }, fuse));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->errorAlert() != nullptr; }, manageSheetFuse));
     QMessageBox* alert = prompts->errorAlert();
     ASSERT_TRUE(QTest::qWaitForWindowActive(alert));
     EXPECT_EQ(alert->informativeText(),
