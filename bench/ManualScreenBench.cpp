@@ -147,9 +147,6 @@ double timedUpload(AppModel& app, const QString& target, const QStringList& file
     manual.setErrorMessage(std::nullopt);
     QElapsedTimer timer;
     timer.start();
-    QTimer dbgTick; dbgTick.setInterval(5); qint64 dbgLast = 0;
-    QObject::connect(&dbgTick, &QTimer::timeout, [&] { qint64 now = timer.elapsed(); if (now - dbgLast > 60) { int done = 0; for (auto& r : manual.rows()) done += r.state == ManualTransferRow::State::succeeded; std::fprintf(stderr, "DBG stall %lld ms at %lld rows %zu done %d\n", now - dbgLast, now, manual.rows().size(), done);} dbgLast = now; });
-    dbgTick.start();
     manual.requestTransfer(files, ManualPaneSide::local, folder);
     turnUntil([&] {
         if (manual.pendingTransfer())

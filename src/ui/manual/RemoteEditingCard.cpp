@@ -168,6 +168,59 @@ private:
     QBoxLayout* m_layout;
 };
 
+// The card's title line: the title and the count with "Tout terminer" beside them while they
+// fit, else the button on a line of its own at the trailing edge. The narrow arrangement's
+// width is the least, so the line lets the card narrow until its comparison stacks.
+class HeaderRow final : public QWidget {
+public:
+    HeaderRow(QWidget* titles, QWidget* button)
+        : m_titles(titles)
+        , m_button(button)
+        , m_first(new QHBoxLayout)
+        , m_second(new QHBoxLayout) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(8);
+        column->setSizeConstraint(QLayout::SetNoConstraint);
+        m_first->setSpacing(10);
+        m_first->addWidget(titles, 1);
+        m_first->addWidget(button);
+        m_second->addStretch(1);
+        column->addLayout(m_first);
+        column->addLayout(m_second);
+    }
+
+    QSize minimumSizeHint() const override {
+        const int button = m_button->isHidden() ? 0 : m_button->sizeHint().width();
+        return {std::max(m_titles->minimumSizeHint().width(), button),
+                QWidget::minimumSizeHint().height()};
+    }
+    void rearrange() {
+        const bool narrow = !m_button->isHidden() &&
+                            width() < m_titles->minimumSizeHint().width() + 10 +
+                                          m_button->sizeHint().width();
+        if (narrow && m_first->indexOf(m_button) >= 0) {
+            m_first->removeWidget(m_button);
+            m_second->addWidget(m_button);
+        } else if (!narrow && m_second->indexOf(m_button) >= 0) {
+            m_second->removeWidget(m_button);
+            m_first->addWidget(m_button);
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        rearrange();
+    }
+
+private:
+    QWidget* m_titles;
+    QWidget* m_button;
+    QHBoxLayout* m_first;
+    QHBoxLayout* m_second;
+};
+
 // A row's two arrangements: everything on one line while it fits, else the actions on a
 // second line at the trailing edge.
 class EditingRow final : public QWidget {
@@ -263,7 +316,9 @@ RemoteEditingCard::RemoteEditingCard(RemoteEditingViewModel& viewModel, QWidget*
     , m_rows(new QVBoxLayout) {
     setObjectName(QStringLiteral("remoteEditingCard"));
     QVBoxLayout* column = addCardColumn(this, 12);
-    auto* header = new QHBoxLayout;
+    auto* titles = new QWidget;
+    auto* header = new QHBoxLayout(titles);
+    header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(10);
     header->addWidget(
         new SymbolIcon(Symbol::squareAndPencil, DesignColor::primaryLabel, QSize(16, 16)));
@@ -274,8 +329,9 @@ RemoteEditingCard::RemoteEditingCard(RemoteEditingViewModel& viewModel, QWidget*
     header->addStretch(1);
     m_finishAll->setObjectName(QStringLiteral("finishAll"));
     setAppFont(m_finishAll, AppFont::caption());
-    header->addWidget(m_finishAll);
-    column->addLayout(header);
+    auto* headerRow = new HeaderRow(titles, m_finishAll);
+    m_header = headerRow;
+    column->addWidget(headerRow);
     auto* settings = new QHBoxLayout;
     settings->setSpacing(4);
     for (QLabel* label : {m_workspace, m_automatic}) {
@@ -339,6 +395,9 @@ void RemoteEditingCard::retranslate() {
                   : Fr::text("Envoi automatique après enregistrement : désactivé")));
     for (QLabel* label : {m_workspace, m_automatic})
         setTextColour(label, designColor(DesignColor::secondaryLabel, palette()));
+    // The button's text or presence may have changed what fits on the title line.
+    if (m_header)
+        static_cast<HeaderRow*>(m_header)->rearrange();
 }
 
 void RemoteEditingCard::rebuildRows() {
