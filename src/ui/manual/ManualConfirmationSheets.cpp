@@ -166,9 +166,9 @@ private:
     ManualPathBox* pathBox(const QString& name, const QStringList& paths) {
         // Each path spelt out as its piece goes in; one copy of the profile for them all.
         auto* box = new ManualPathBox(
-            paths, [viewModel = QPointer<ManualSheetsViewModel>(&m_viewModel),
-                    side = m_request.plan.side,
-                    profile = std::optional<SyncProfile>(m_request.profile)](const QString& path) {
+            paths,
+            [viewModel = QPointer<ManualSheetsViewModel>(&m_viewModel), side = m_request.plan.side,
+             profile = std::optional<SyncProfile>(m_request.profile)](const QString& path) {
                 return viewModel ? viewModel->fullPath(path, side, profile) : path;
             });
         box->setObjectName(name);

@@ -55,8 +55,7 @@ public:
 };
 
 QAccessibleInterface* accessibleQueueGrip(const QString& className, QObject* object) {
-    if (className == QLatin1String("vistrel::ManualQueueGrip") && object &&
-        object->isWidgetType())
+    if (className == QLatin1String("vistrel::ManualQueueGrip") && object && object->isWidgetType())
         return new AccessibleQueueGrip(static_cast<QWidget*>(object));
     return nullptr;
 }

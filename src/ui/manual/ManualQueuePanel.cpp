@@ -190,8 +190,7 @@ ManualQueuePanel::ManualQueuePanel(ManualQueueViewModel& viewModel, QWidget* par
         const double minimum = minimumListHeight();
         return ManualQueueGrip::Range{
             shownListHeight(), minimum,
-            std::max(minimum, contentHeight(std::numeric_limits<double>::infinity())),
-            gripStep()};
+            std::max(minimum, contentHeight(std::numeric_limits<double>::infinity())), gripStep()};
     });
     follow();
     retranslate();

@@ -11,8 +11,8 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -131,8 +131,8 @@ void MiddleElidedTitle::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-ManualPathBox::ManualPathBox(const QStringList& paths,
-                             std::function<QString(const QString&)> shown, QWidget* parent)
+ManualPathBox::ManualPathBox(const QStringList& paths, std::function<QString(const QString&)> shown,
+                             QWidget* parent)
     : QPlainTextEdit(parent)
     , m_paths(paths)
     , m_shown(std::move(shown))

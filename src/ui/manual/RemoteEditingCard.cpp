@@ -196,9 +196,9 @@ public:
                 QWidget::minimumSizeHint().height()};
     }
     void rearrange() {
-        const bool narrow = !m_button->isHidden() &&
-                            width() < m_titles->minimumSizeHint().width() + 10 +
-                                          m_button->sizeHint().width();
+        const bool narrow =
+            !m_button->isHidden() &&
+            width() < m_titles->minimumSizeHint().width() + 10 + m_button->sizeHint().width();
         if (narrow && m_first->indexOf(m_button) >= 0) {
             m_first->removeWidget(m_button);
             m_second->addWidget(m_button);

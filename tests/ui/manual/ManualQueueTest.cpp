@@ -12,9 +12,8 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace vistrel::testing {
 namespace {
