@@ -103,12 +103,12 @@ protected:
     }
 };
 
-void turnUntil(const std::function<bool()>& done) {
+void turnUntil(const std::function<bool()>& done, qint64 limitMs = 120'000) {
     QElapsedTimer limit;
     limit.start();
     while (!done()) {
-        if (limit.elapsed() > 120'000)
-            cannotRun(QStringLiteral("the screen did not settle in two minutes"));
+        if (limit.elapsed() > limitMs)
+            cannotRun(QStringLiteral("the screen did not settle in %1 s").arg(limitMs / 1000));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
 }
@@ -148,14 +148,16 @@ double timedUpload(AppModel& app, const QString& target, const QStringList& file
     QElapsedTimer timer;
     timer.start();
     manual.requestTransfer(files, ManualPaneSide::local, folder);
-    turnUntil([&] {
-        if (manual.pendingTransfer())
-            cannotRun(QStringLiteral("the upload waits for a confirmation"));
-        if (manual.errorMessage())
-            cannotRun(QStringLiteral("the upload did not start: ") + *manual.errorMessage());
-        return !manual.isBusy() && !app.phase().isBusy() &&
-               qsizetype(manual.rows().size()) == files.size();
-    });
+    turnUntil(
+        [&] {
+            if (manual.pendingTransfer())
+                cannotRun(QStringLiteral("the upload waits for a confirmation"));
+            if (manual.errorMessage())
+                cannotRun(QStringLiteral("the upload did not start: ") + *manual.errorMessage());
+            return !manual.isBusy() && !app.phase().isBusy() &&
+                   qsizetype(manual.rows().size()) == files.size();
+        },
+        30 * 60'000);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     for (const ManualTransferRow& row : manual.rows())
         if (row.state != ManualTransferRow::State::succeeded)
