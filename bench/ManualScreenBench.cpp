@@ -4,10 +4,12 @@
 // descending. Beside it, in the same run, a plain QTableView on a QStandardItemModel of the same
 // rows, built and sorted the same way. It reports the time from building the section to the
 // first frame that shows both panes' rows, each sort, the longest lateness of a 5 ms timer over
-// the whole run (the event loop's longest stall) and the memory the section adds. Then every
-// file of the source folder is uploaded to the local target by the model alone and again with
-// the screen and its queue shown (both times, the longest stall and the memory the queue adds),
-// and a deletion sheet of 100,000 paths is opened (its time to the first paint and its stall).
+// the whole run (the event loop's longest stall) and the memory the section adds. Then the
+// first UPLOADS files of the source folder (all of them unless told) are uploaded to a second,
+// empty local target with the screen and its queue shown, a deletion sheet of 100,000 paths is
+// opened (its time to the first paint, to its last row, and its stall), and once the screen is
+// gone the same files are uploaded by the model alone (both times, the upload's longest stall
+// and the memory the queue adds).
 //
 //   manual_screen_bench [ENTRIES [UPLOADS]]
 //
@@ -281,28 +283,6 @@ int main(int argc, char** argv) {
     const Reference plain = reference(source, entries);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // The first UPLOADS files of the source folder uploaded by the model alone, no screen
-    // shown; below, the same with the screen and its queue. Each run goes into a folder of its
-    // own on a second local target: the service lists the destination's folders again for
-    // every selected item, and on the first target's 10,000 entries that listing, not the
-    // queue, would make the time.
-    const QString uploadTarget = work.path() + QStringLiteral("/upload-target");
-    QDir().mkpath(uploadTarget);
-    ManualDeploymentModel& manual = model->manualDeployment();
-    manual.setVisible(true);
-    useTarget(*model, uploadTarget);
-    manual.reloadPane(ManualPaneSide::local, true);
-    turnUntil([&] { return !manual.isLoadingLocal() && !manual.localEntries().empty(); });
-    QStringList files;
-    for (const FileSnapshot& entry : manual.localEntries())
-        if (entry.kind == SnapshotKind::regularFile && files.size() < uploads)
-            files << entry.relativePath;
-    const double modelAloneMs =
-        timedUpload(*model, uploadTarget, files, QStringLiteral("upload-model"));
-    manual.clearFinishedRows();
-    useTarget(*model, target);
-    manual.setVisible(false);
-
     // From here on: the section's own stalls.
     bench::StallWatch stalls;
 
@@ -352,7 +332,26 @@ int main(int argc, char** argv) {
     }
     const double listingStall = stalls.longestMs();
 
+    // The first UPLOADS files of the source folder uploaded with the screen and its queue
+    // shown; at the end, the same by the model alone. Each run goes into a folder of its own
+    // on a second local target: the service lists the destination's folders again for every
+    // selected item, and on the first target's 10,000 entries that listing, not the queue,
+    // would make the time.
+    const QString uploadTarget = work.path() + QStringLiteral("/upload-target");
+    QDir().mkpath(uploadTarget);
+    ManualDeploymentModel& manual = model->manualDeployment();
     useTarget(*model, uploadTarget);
+    manual.reloadPane(ManualPaneSide::local, true);
+    turnUntil([&] {
+        return !manual.isLoadingLocal() && !manual.isPreparingListing() &&
+               !manual.localEntries().empty();
+    });
+    QStringList files;
+    for (const FileSnapshot& entry : manual.localEntries())
+        if (entry.kind == SnapshotKind::regularFile && files.size() < uploads)
+            files << entry.relativePath;
+    if (files.size() != std::min(uploads, entries))
+        cannotRun(QStringLiteral("the local pane lists %1 files").arg(files.size()));
     bench::StallWatch uploadStalls;
     const double beforeUpload = residentMiB();
     const double withQueueMs =
@@ -368,7 +367,7 @@ int main(int argc, char** argv) {
     bench::StallWatch sheetStalls;
     QElapsedTimer sheetTimer;
     sheetTimer.start();
-    model->manualDeployment().setPendingDeletion(
+    manual.setPendingDeletion(
         ManualDeletionRequest{QUuid::createUuid(), model->profile(), source, plan});
     turnUntil([&] {
         QDialog* sheet = view->sheet(QStringLiteral("manualDeletionConfirmation"));
@@ -388,6 +387,16 @@ int main(int argc, char** argv) {
     settling.start();
     turnUntil([&] { return settling.elapsed() > 50; });
     const double sheetStall = sheetStalls.longestMs();
+
+    // The model alone, the screen gone.
+    sheet->reject();
+    turnUntil([&] { return !manual.pendingDeletion(); });
+    window.hide();
+    delete view;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    manual.setVisible(true);
+    const double modelAloneMs =
+        timedUpload(*model, uploadTarget, files, QStringLiteral("upload-model"));
 
     std::printf("longest stall      %8.1f ms   (target 100)\n", listingStall);
     std::printf("section adds       %8.1f MiB  (target 30)\n", after - before);

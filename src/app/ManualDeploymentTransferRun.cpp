@@ -336,13 +336,6 @@ bool ManualDeploymentModel::batchHasFailures(const QString& prefix) const {
     });
 }
 
-std::vector<ManualTransferRow> ManualDeploymentModel::batchRows(const QString& prefix) const {
-    std::vector<ManualTransferRow> batch;
-    std::copy_if(m_rows.begin(), m_rows.end(), std::back_inserter(batch),
-                 [&](const ManualTransferRow& row) { return row.id.startsWith(prefix); });
-    return batch;
-}
-
 bool ManualDeploymentModel::hasFinishedRows() const {
     return std::any_of(m_rows.begin(), m_rows.end(),
                        [](const ManualTransferRow& row) { return isFinishedState(row.state); });
