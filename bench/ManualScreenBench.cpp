@@ -4,12 +4,17 @@
 // descending. Beside it, in the same run, a plain QTableView on a QStandardItemModel of the same
 // rows, built and sorted the same way. It reports the time from building the section to the
 // first frame that shows both panes' rows, each sort, the longest lateness of a 5 ms timer over
-// the whole run (the event loop's longest stall) and the memory the section adds. Then a
-// deletion sheet of 100,000 paths is opened: its time to the first paint and its stall.
+// the whole run (the event loop's longest stall) and the memory the section adds. Then the
+// first UPLOADS files of the source folder (all of them unless told) are uploaded to a second,
+// empty local target with the screen and its queue shown, a deletion sheet of 100,000 paths is
+// opened (its time to the first paint, to its last row, and its stall), and once the screen is
+// gone the same files are uploaded by the model alone (both times, the upload's longest stall
+// and the memory the queue adds).
 //
-//   manual_screen_bench [ENTRIES]
+//   manual_screen_bench [ENTRIES [UPLOADS]]
 //
-// Targets: first paint and sorts at most the reference's, no stall over 100 ms, under 30 MiB.
+// Targets: first paint and sorts at most the reference's, no stall over 100 ms, under 30 MiB;
+// the upload with the queue shown at most 1.2 × the model alone, no stall over 100 ms.
 
 #include "BenchTiming.h"
 #include "app/AppModel.h"
@@ -26,6 +31,7 @@
 #include "ui/manual/ManualDeploymentView.h"
 #include "ui/manual/ManualFileTable.h"
 #include "ui/manual/ManualPane.h"
+#include "ui/manual/ManualSheetParts.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -99,12 +105,12 @@ protected:
     }
 };
 
-void turnUntil(const std::function<bool()>& done) {
+void turnUntil(const std::function<bool()>& done, qint64 limitMs = 120'000) {
     QElapsedTimer limit;
     limit.start();
     while (!done()) {
-        if (limit.elapsed() > 120'000)
-            cannotRun(QStringLiteral("the screen did not settle in two minutes"));
+        if (limit.elapsed() > limitMs)
+            cannotRun(QStringLiteral("the screen did not settle in %1 s").arg(limitMs / 1000));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
 }
@@ -121,6 +127,61 @@ double timedSort(QTableView& table, int section, Qt::SortOrder order,
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     table.viewport()->repaint();
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Uploads `files` of the local pane into `folder` of the target, a folder of its own for each
+// run, and waits for the run's end; milliseconds from the request.
+double timedUpload(AppModel& app, const QString& target, const QStringList& files,
+                   const QString& folder) {
+    ManualDeploymentModel& manual = app.manualDeployment();
+    if (!QDir(target).mkpath(folder))
+        cannotRun(QStringLiteral("%1 cannot be made").arg(folder));
+    manual.clearFinishedRows();
+    // Both panes listed again, the new folder in the remote one, so the selection and the
+    // destination are what the panes show.
+    manual.reloadPane(ManualPaneSide::local, true);
+    manual.reloadPane(ManualPaneSide::remote, true);
+    turnUntil([&] {
+        return !manual.isLoadingRemote() && !manual.isLoadingLocal() &&
+               !manual.isPreparingListing() && !manual.isBusy() &&
+               qsizetype(manual.localEntries().size()) >= files.size();
+    });
+    manual.setErrorMessage(std::nullopt);
+    QElapsedTimer timer;
+    timer.start();
+    manual.requestTransfer(files, ManualPaneSide::local, folder);
+    turnUntil(
+        [&] {
+            if (manual.pendingTransfer())
+                cannotRun(QStringLiteral("the upload waits for a confirmation"));
+            if (manual.errorMessage())
+                cannotRun(QStringLiteral("the upload did not start: ") + *manual.errorMessage());
+            return !manual.isBusy() && !app.phase().isBusy() &&
+                   qsizetype(manual.rows().size()) == files.size();
+        },
+        30 * 60'000);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    for (const ManualTransferRow& row : manual.rows())
+        if (row.state != ManualTransferRow::State::succeeded)
+            cannotRun(QStringLiteral("%1 was not uploaded: %2")
+                          .arg(row.path, row.message.value_or(QString())));
+    return ms;
+}
+
+// Points the profile's local target at `folder`, as the user does in the profile editor, and
+// waits for the panes to follow.
+void useTarget(AppModel& app, const QString& folder) {
+    SyncProfile moved = app.profile();
+    moved.targetPath = folder;
+    moved.targetBookmark = systemFolderBookmarks()->make(folder);
+    AppModelTestAccess(app).setProfiles({moved});
+    AppModelTestAccess(app).setProfile(moved);
+    AppModelTestAccess(app).setConnectionState(ConnectionState::Kind::trusted);
+    ManualDeploymentModel& manual = app.manualDeployment();
+    turnUntil([&] {
+        return !manual.isLoadingRemote() && !manual.isLoadingLocal() &&
+               !manual.isPreparingListing();
+    });
 }
 
 struct Reference {
@@ -178,6 +239,9 @@ int main(int argc, char** argv) {
     const int entries = arguments.isEmpty() ? 10'000 : arguments.first().toInt();
     if (entries <= 0)
         cannotRun(QStringLiteral("ENTRIES must be a positive number"));
+    const int uploads = arguments.size() > 1 ? arguments[1].toInt() : entries;
+    if (uploads <= 0)
+        cannotRun(QStringLiteral("UPLOADS must be a positive number"));
     QTemporaryDir work;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(work.path() + QStringLiteral("/config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(work.path() + QStringLiteral("/data")));
@@ -206,6 +270,9 @@ int main(int argc, char** argv) {
     profile.sourceBookmark = systemFolderBookmarks()->make(source);
     profile.targetPath = target;
     profile.targetBookmark = systemFolderBookmarks()->make(target);
+    // Uploads go without their confirmation sheet, as the user may choose, so a run is timed
+    // from the request to its end; set in the profile the library lists.
+    profile.confirmManualUpload = false;
     AppModelTestAccess(*model).setProfiles({profile});
     AppModelTestAccess(*model).setSelectedProfileID(profile.id);
     AppModelTestAccess(*model).setProfile(profile);
@@ -265,6 +332,33 @@ int main(int argc, char** argv) {
     }
     const double listingStall = stalls.longestMs();
 
+    // The first UPLOADS files of the source folder uploaded with the screen and its queue
+    // shown; at the end, the same by the model alone. Each run goes into a folder of its own
+    // on a second local target: the service lists the destination's folders again for every
+    // selected item, and on the first target's 10,000 entries that listing, not the queue,
+    // would make the time.
+    const QString uploadTarget = work.path() + QStringLiteral("/upload-target");
+    QDir().mkpath(uploadTarget);
+    ManualDeploymentModel& manual = model->manualDeployment();
+    useTarget(*model, uploadTarget);
+    manual.reloadPane(ManualPaneSide::local, true);
+    turnUntil([&] {
+        return !manual.isLoadingLocal() && !manual.isPreparingListing() &&
+               !manual.localEntries().empty();
+    });
+    QStringList files;
+    for (const FileSnapshot& entry : manual.localEntries())
+        if (entry.kind == SnapshotKind::regularFile && files.size() < uploads)
+            files << entry.relativePath;
+    if (files.size() != std::min(uploads, entries))
+        cannotRun(QStringLiteral("the local pane lists %1 files").arg(files.size()));
+    bench::StallWatch uploadStalls;
+    const double beforeUpload = residentMiB();
+    const double withQueueMs =
+        timedUpload(*model, uploadTarget, files, QStringLiteral("upload-screen"));
+    const double uploadStall = uploadStalls.longestMs();
+    const double queueAdds = residentMiB() - beforeUpload;
+
     // A deletion sheet of 100,000 paths, from its request to its first paint.
     ManualDeletionPlan plan;
     plan.side = ManualPaneSide::remote;
@@ -273,21 +367,48 @@ int main(int argc, char** argv) {
     bench::StallWatch sheetStalls;
     QElapsedTimer sheetTimer;
     sheetTimer.start();
-    model->manualDeployment().setPendingDeletion(
+    manual.setPendingDeletion(
         ManualDeletionRequest{QUuid::createUuid(), model->profile(), source, plan});
     turnUntil([&] {
         QDialog* sheet = view->sheet(QStringLiteral("manualDeletionConfirmation"));
         return sheet && sheet->isVisible();
     });
-    view->sheet(QStringLiteral("manualDeletionConfirmation"))->repaint();
+    QDialog* sheet = view->sheet(QStringLiteral("manualDeletionConfirmation"));
+    sheet->repaint();
     const double sheetMs = double(sheetTimer.nsecsElapsed()) / 1e6;
+    // Then until every path is in its box, and a little more, so the stall watch's timer
+    // fires after the longest turn and the turns that lay the rows are counted too.
+    ManualPathBox* box = sheet->findChild<ManualPathBox*>(QStringLiteral("selection"));
+    if (!box || box->pathCount() != plan.paths.size())
+        cannotRun(QStringLiteral("the deletion sheet does not show the plan's paths"));
+    turnUntil([&] { return box->isComplete(); });
+    const double sheetFilledMs = double(sheetTimer.nsecsElapsed()) / 1e6;
+    QElapsedTimer settling;
+    settling.start();
+    turnUntil([&] { return settling.elapsed() > 50; });
     const double sheetStall = sheetStalls.longestMs();
+
+    // The model alone, the screen gone.
+    sheet->reject();
+    turnUntil([&] { return !manual.pendingDeletion(); });
+    window.hide();
+    delete view;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    manual.setVisible(true);
+    const double modelAloneMs =
+        timedUpload(*model, uploadTarget, files, QStringLiteral("upload-model"));
 
     std::printf("longest stall      %8.1f ms   (target 100)\n", listingStall);
     std::printf("section adds       %8.1f MiB  (target 30)\n", after - before);
     std::printf("first paint ratio  %8.2f      worst sort ratio %.2f (target 1)\n",
                 firstPaintMs / std::max(plain.firstPaintMs, 0.001), worstRatio);
-    std::printf("deletion sheet of 100000 paths %8.1f ms   longest stall %8.1f ms\n", sheetMs,
-                sheetStall);
+    std::printf("upload of %lld files %8.1f ms   model alone %8.1f ms   ratio %.2f (target 1.2)\n",
+                qint64(files.size()), withQueueMs, modelAloneMs,
+                withQueueMs / std::max(modelAloneMs, 0.001));
+    std::printf("  longest stall    %8.1f ms   (target 100)   queue adds %8.1f MiB\n", uploadStall,
+                queueAdds);
+    std::printf("deletion sheet of 100000 paths %8.1f ms   longest stall %8.1f ms (target 100)\n",
+                sheetMs, sheetStall);
+    std::printf("  every path in    %8.1f ms\n", sheetFilledMs);
     return 0;
 }

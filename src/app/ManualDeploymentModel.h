@@ -238,6 +238,7 @@ public:
     // Batch progress (ManualDeploymentProgress.cpp).
     void refreshBatchProgress(const QString& batchPrefix);
     static std::optional<double> batchRowFraction(const std::vector<ManualTransferRow>& rows);
+    static std::optional<double> rowFraction(const std::vector<const ManualTransferRow*>& rows);
 
     // Deletion (ManualDeploymentDeletion.cpp).
     void requestDeletion(const QStringList& paths, ManualPaneSide side);
@@ -390,7 +391,6 @@ private:
     void reindexRows();
     void cancelActiveRows(const QString& prefix);
     bool batchHasFailures(const QString& prefix) const;
-    std::vector<ManualTransferRow> batchRows(const QString& prefix) const;
     static QString newBatchPrefix();
 
     // Deletions and the other operations.

@@ -40,11 +40,14 @@ QStringList ManualDeploymentModel::validatedSelection(const QStringList& paths,
             throw ManualDeploymentError(ManualDeploymentError::Case::staleSelection);
         chosen.insert(path);
     }
+    // A path lies inside another chosen one when one of its own folders was chosen: looked up
+    // by each of its slashes, so ten thousand chosen files are not compared pair by pair.
     QStringList outermost;
     for (const QString& path : std::as_const(chosen)) {
-        const bool inside = std::any_of(chosen.begin(), chosen.end(), [&](const QString& other) {
-            return path.startsWith(other + u'/');
-        });
+        bool inside = false;
+        for (qsizetype slash = path.indexOf(u'/'); slash >= 0 && !inside;
+             slash = path.indexOf(u'/', slash + 1))
+            inside = chosen.contains(path.left(slash));
         if (!inside)
             outermost.append(path);
     }

@@ -12,6 +12,8 @@
 #include "model/ManualDeploymentError.h"
 #include "model/PathSafety.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace vistrel {
@@ -100,10 +102,15 @@ QCoro::Task<void> ManualDeploymentModel::beginTransfer(ManualTransferRequest req
                row.state == ManualTransferRow::State::skipped;
     });
     const ManualTransferEndpoints endpoints = request.endpoints();
+    // Looked up by path: ten thousand chosen files in a folder of ten thousand would otherwise
+    // be a hundred million comparisons before the run starts.
+    QHash<QString, const FileSnapshot*> listed;
+    listed.reserve(qsizetype(listing.size()));
+    for (const FileSnapshot& snapshot : listing)
+        if (!listed.contains(snapshot.relativePath))
+            listed.insert(snapshot.relativePath, &snapshot);
     for (const QString& path : std::as_const(request.paths)) {
-        const auto entry = std::find_if(listing.begin(), listing.end(), [&](const FileSnapshot& e) {
-            return e.relativePath == path;
-        });
+        const FileSnapshot* entry = listed.value(path);
         QString destination = path;
         if (!request.preserveRelativePaths) {
             const QString name =
@@ -111,9 +118,9 @@ QCoro::Task<void> ManualDeploymentModel::beginTransfer(ManualTransferRequest req
             destination = manualpaths::childOf(request.destinationDirectory, name);
         }
         rows.push_back(ManualTransferRow::queuedTransfer(
-            prefix + path, path, entry != listing.end() ? entry->kind : SnapshotKind::regularFile,
-            entry != listing.end() ? entry->size : 0, request.from, destination, endpoints));
-        if (entry == listing.end())
+            prefix + path, path, entry ? entry->kind : SnapshotKind::regularFile,
+            entry ? entry->size : 0, request.from, destination, endpoints));
+        if (!entry)
             rows.back().totalBytes = 0;
     }
     setRows(std::move(rows));
@@ -334,13 +341,6 @@ bool ManualDeploymentModel::batchHasFailures(const QString& prefix) const {
     return std::any_of(m_rows.begin(), m_rows.end(), [&](const ManualTransferRow& row) {
         return row.id.startsWith(prefix) && row.state == ManualTransferRow::State::failed;
     });
-}
-
-std::vector<ManualTransferRow> ManualDeploymentModel::batchRows(const QString& prefix) const {
-    std::vector<ManualTransferRow> batch;
-    std::copy_if(m_rows.begin(), m_rows.end(), std::back_inserter(batch),
-                 [&](const ManualTransferRow& row) { return row.id.startsWith(prefix); });
-    return batch;
 }
 
 bool ManualDeploymentModel::hasFinishedRows() const {

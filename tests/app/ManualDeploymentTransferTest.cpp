@@ -108,6 +108,33 @@ TEST_F(ManualDeploymentTest, UploadsAFolderAndAFileToALocalTargetAndDownloadsOne
 }
 
 // Each event on a queued row, and what the row reads afterwards.
+TEST_F(ManualDeploymentTest, ASelectionKeepsOnlyItsOutermostItems) {
+    open(localProfile());
+    loadPanes();
+    const auto entry = [](const char* path, SnapshotKind kind = SnapshotKind::regularFile) {
+        FileSnapshot snapshot;
+        snapshot.relativePath = QString::fromUtf8(path);
+        snapshot.kind = kind;
+        return snapshot;
+    };
+    // Folders and what lies in them, listed together as an expanded pane lists them.
+    manual->setLocalEntries({entry("site", SnapshotKind::directory), entry("site/a.txt"),
+                             entry("site/sub", SnapshotKind::directory), entry("site/sub/b.txt"),
+                             entry("site b.txt"), entry("sites", SnapshotKind::directory),
+                             entry("sites/x.txt"), entry("sitex.txt")});
+    manual->requestTransfer({QStringLiteral("site/sub/b.txt"), QStringLiteral("site/a.txt"),
+                             QStringLiteral("site"), QStringLiteral("site b.txt"),
+                             QStringLiteral("sites/x.txt"), QStringLiteral("sitex.txt"),
+                             QStringLiteral("site/a.txt")},
+                            Side::local);
+    ASSERT_TRUE(settle([&] { return manual->pendingTransfer().has_value(); }))
+        << manual->errorMessage().value_or(QString()).toStdString();
+    // Inside a chosen folder: left to it; beside one with a like name: kept.
+    EXPECT_EQ(manual->pendingTransfer()->paths,
+              (QStringList{QStringLiteral("site"), QStringLiteral("site b.txt"),
+                           QStringLiteral("sites/x.txt"), QStringLiteral("sitex.txt")}));
+}
+
 TEST_F(ManualDeploymentTest, EventsMoveTheRowsOfTheirBatch) {
     SyncProfile profile = serverProfile();
     profile.exclusionRules = {ExclusionRule{QStringLiteral("x"), ProtectionRuleKind::directoryName,

@@ -143,6 +143,10 @@ double rowFloor(double scale) {
     return 64.0 * scale;
 }
 
+double pageStep(double scale) {
+    return 4 * rowFloor(scale);
+}
+
 double transferQueueMinimumHeight(const std::vector<double>& heights, double scale) {
     const double floor = rowFloor(scale);
     const std::size_t kept = std::min<std::size_t>(heights.size(), 2);

@@ -59,6 +59,8 @@ TransferLine transferLine(const ManualTransferRow& row, bool isLocalTarget);
 
 // 64 points at the text scale: the floor of a row and the keyboard's step.
 double rowFloor(double scale);
+// Page Up and Page Down: four row floors.
+double pageStep(double scale);
 // The list is never lower than two rows: the first two heights in display order (0: not
 // measured yet), each at least the floor, an empty slot the floor, and 12 between them.
 double transferQueueMinimumHeight(const std::vector<double>& heights, double scale);

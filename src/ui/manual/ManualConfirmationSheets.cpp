@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -164,11 +165,13 @@ private:
         m_area->setFixedHeight(std::clamp(wanted, 140, 410));
     }
     ManualPathBox* pathBox(const QString& name, const QStringList& paths) {
-        QStringList shown;
-        shown.reserve(paths.size());
-        for (const QString& path : paths)
-            shown.append(m_viewModel.fullPath(path, m_request.plan.side, m_request.profile));
-        auto* box = new ManualPathBox(shown);
+        // Each path spelt out as its piece goes in; one copy of the profile for them all.
+        auto* box = new ManualPathBox(
+            paths,
+            [viewModel = QPointer<ManualSheetsViewModel>(&m_viewModel), side = m_request.plan.side,
+             profile = std::optional<SyncProfile>(m_request.profile)](const QString& path) {
+                return viewModel ? viewModel->fullPath(path, side, profile) : path;
+            });
         box->setObjectName(name);
         box->setMaximumHeight(410);
         setAppFont(box, AppFont::callout().withDesign(FontDesign::monospaced));

@@ -60,18 +60,30 @@ QString keyText(const QWidget* widget, const QString& key) {
 
 ManualQueueDelegate::ManualQueueDelegate(const ManualQueueModel& rows, QObject* parent)
     : QStyledItemDelegate(parent)
-    , m_rows(rows) {}
+    , m_rows(rows) {
+    resolveFonts();
+}
 
 void ManualQueueDelegate::setLook(bool isLocalTarget, ManualFolderColor folderColor,
                                   AppTextSize textSize) {
     m_isLocalTarget = isLocalTarget;
     m_folderColor = folderColor;
     m_textSize = textSize;
+    resolveFonts();
 }
 
-ManualQueueDelegate::Fonts ManualQueueDelegate::fonts() const {
-    return {AppFont::callout().resolvedFont(m_textSize),
-            AppFont::caption().resolvedFont(m_textSize)};
+// Once per look, not once per row: the list asks every row's size whenever rows move, and a
+// long queue's rows move at each step of a run.
+void ManualQueueDelegate::resolveFonts() {
+    m_fonts = {AppFont::callout().resolvedFont(m_textSize),
+               AppFont::caption().resolvedFont(m_textSize)};
+    m_calloutLine = QFontMetrics(m_fonts.callout).lineSpacing();
+    m_captionLine = QFontMetrics(m_fonts.caption).lineSpacing();
+    m_floor = int(std::ceil(manualQueue::rowFloor(textSizeScale(m_textSize))));
+}
+
+const ManualQueueDelegate::Fonts& ManualQueueDelegate::fonts() const {
+    return m_fonts;
 }
 
 int ManualQueueDelegate::messageHeight(const QString& message, int width) const {
@@ -84,28 +96,24 @@ int ManualQueueDelegate::messageHeight(const QString& message, int width) const 
 QSize ManualQueueDelegate::sizeHint(const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     const ManualTransferRow& row = m_rows.rowAt(index.row());
-    const Fonts shown = fonts();
-    const int caption = QFontMetrics(shown.caption).lineSpacing();
+    const int caption = m_captionLine;
     const int textWidth = option.rect.width() - iconSide - columnGap - trailingPadding;
-    int height = QFontMetrics(shown.callout).lineSpacing() + lineGap + barHeight + lineGap;
+    int height = m_calloutLine + lineGap + barHeight + lineGap;
     if (row.skippedItems >= 1) {
         height += caption + lineGap;
         if (row.skipReason)
             height += caption + lineGap;
     }
     height += row.message ? messageHeight(*row.message, textWidth) : caption;
-    const int floor = int(std::ceil(manualQueue::rowFloor(textSizeScale(m_textSize))));
-    return {option.rect.width(), std::max(height, floor)};
+    return {option.rect.width(), std::max(height, m_floor)};
 }
 
 QRect ManualQueueDelegate::messageRect(const QRect& rect, const QModelIndex& index) const {
     const ManualTransferRow& row = m_rows.rowAt(index.row());
-    const Fonts shown = fonts();
-    const int caption = QFontMetrics(shown.caption).lineSpacing();
+    const int caption = m_captionLine;
     const int left = rect.left() + iconSide + columnGap;
     const int width = rect.right() - trailingPadding - left;
-    int top =
-        rect.top() + QFontMetrics(shown.callout).lineSpacing() + lineGap + barHeight + lineGap;
+    int top = rect.top() + m_calloutLine + lineGap + barHeight + lineGap;
     if (row.skippedItems >= 1) {
         top += caption + lineGap;
         if (row.skipReason)
@@ -122,7 +130,7 @@ void ManualQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QPalette& palette = option.palette;
     const QColor tone = designColor(toneColor(manualQueue::rowTone(row)), palette);
     const QColor secondary = designColor(DesignColor::secondaryLabel, palette);
-    const Fonts shown = fonts();
+    const Fonts& shown = fonts();
     const QRect rect = option.rect;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);

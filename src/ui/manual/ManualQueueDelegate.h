@@ -37,13 +37,18 @@ private:
         QFont callout;
         QFont caption;
     };
-    Fonts fonts() const;
+    const Fonts& fonts() const;
+    void resolveFonts();
     int messageHeight(const QString& message, int width) const;
 
     const ManualQueueModel& m_rows;
     bool m_isLocalTarget = false;
     ManualFolderColor m_folderColor = ManualFolderColor::macOSBlue;
     AppTextSize m_textSize = AppTextSize::standard;
+    Fonts m_fonts;
+    int m_calloutLine = 0;
+    int m_captionLine = 0;
+    int m_floor = 0;
 };
 
 } // namespace vistrel

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace vistrel {
 
@@ -65,57 +66,6 @@ QString counterKey(int index) {
 }
 
 } // namespace
-
-ManualQueueGrip::ManualQueueGrip(QWidget* parent)
-    : QWidget(parent) {
-    setObjectName(QStringLiteral("queueGrip"));
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::SizeVerCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    changeEvent(nullptr);
-}
-
-void ManualQueueGrip::paintEvent(QPaintEvent*) {
-    paintManualGrip(*this);
-}
-
-void ManualQueueGrip::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) {
-        Q_EMIT stepped(event->key() == Qt::Key_Down ? 1 : -1);
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ManualQueueGrip::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_pressY = event->scenePosition().y();
-    event->accept();
-}
-
-void ManualQueueGrip::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons().testFlag(Qt::LeftButton))
-        Q_EMIT dragged(event->scenePosition().y() - m_pressY);
-}
-
-void ManualQueueGrip::mouseReleaseEvent(QMouseEvent*) {
-    Q_EMIT dragEnded();
-}
-
-void ManualQueueGrip::changeEvent(QEvent* event) {
-    if (!event || event->type() == QEvent::LocaleChange) {
-        const QString label =
-            environmentText(this, Fr::text("Redimensionner la liste des transferts"));
-        setToolTip(plainToolTip(label));
-        setAccessibleName(label);
-    }
-    if (event)
-        QWidget::changeEvent(event);
-}
 
 ManualQueuePanel::ManualQueuePanel(ManualQueueViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
@@ -221,15 +171,40 @@ ManualQueuePanel::ManualQueuePanel(ManualQueueViewModel& viewModel, QWidget* par
         followHeight();
     });
     connect(m_grip, &ManualQueueGrip::dragEnded, this, [this] { m_dragStart.reset(); });
-    connect(m_grip, &ManualQueueGrip::stepped, this, [this](int direction) {
-        const double shown = shownListHeight();
-        const double step = manualQueue::rowFloor(textSizeScale(environmentTextSize(this)));
-        m_chosen = manualQueue::adjustedHeight(shown, direction, step, minimumListHeight(),
-                                               contentHeight(shown + step));
+    connect(m_grip, &ManualQueueGrip::stepped, this,
+            [this](int direction) { stepHeight(direction, gripStep()); });
+    connect(m_grip, &ManualQueueGrip::paged, this, [this](int direction) {
+        stepHeight(direction, manualQueue::pageStep(textSizeScale(environmentTextSize(this))));
+    });
+    connect(m_grip, &ManualQueueGrip::toLimit, this, [this](int direction) {
+        // The highest sums every row, once, for this key only.
+        m_chosen = direction > 0 ? contentHeight(std::numeric_limits<double>::infinity())
+                                 : minimumListHeight();
         followHeight();
+    });
+    connect(m_grip, &ManualQueueGrip::valueRequested, this, [this](double height) {
+        m_chosen = manualQueue::shownHeight(height, minimumListHeight(), contentHeight(height));
+        followHeight();
+    });
+    m_grip->setRange([this] {
+        const double minimum = minimumListHeight();
+        return ManualQueueGrip::Range{
+            shownListHeight(), minimum,
+            std::max(minimum, contentHeight(std::numeric_limits<double>::infinity())), gripStep()};
     });
     follow();
     retranslate();
+}
+
+double ManualQueuePanel::gripStep() const {
+    return manualQueue::rowFloor(textSizeScale(environmentTextSize(this)));
+}
+
+void ManualQueuePanel::stepHeight(int direction, double step) {
+    const double shown = shownListHeight();
+    m_chosen = manualQueue::adjustedHeight(shown, direction, step, minimumListHeight(),
+                                           contentHeight(shown + step));
+    followHeight();
 }
 
 int ManualQueuePanel::rowHeight(int row) const {
@@ -290,11 +265,16 @@ void ManualQueuePanel::followCounts() {
 
 void ManualQueuePanel::followHeight() {
     const bool empty = m_viewModel.rows().rowCount() == 0;
-    const int height = int(std::lround(shownListHeight()));
+    const double shown = shownListHeight();
+    const int height = int(std::lround(shown));
     m_list->setVisible(!empty);
     m_empty->setVisible(empty);
     m_list->setFixedHeight(height);
     m_empty->setFixedHeight(height);
+    if (shown != m_announced) {
+        m_announced = shown;
+        m_grip->announceValue(shown);
+    }
 }
 
 void ManualQueuePanel::followHeader() {

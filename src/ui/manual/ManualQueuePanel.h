@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/manual/ManualQueueGrip.h"
+
 #include <QListView>
 #include <QWidget>
 
@@ -16,31 +18,6 @@ namespace vistrel {
 class ManualActionButton;
 class ManualQueueDelegate;
 class ManualQueueViewModel;
-
-// The bottom handle of the queue: drag it, or press Up and Down, to make the list lower or
-// higher within what the rows allow.
-class ManualQueueGrip final : public QWidget {
-    Q_OBJECT
-public:
-    explicit ManualQueueGrip(QWidget* parent = nullptr);
-    QSize sizeHint() const override { return QSize(100, 24); }
-
-Q_SIGNALS:
-    void dragged(double translation);
-    void dragEnded();
-    void stepped(int direction);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    double m_pressY = 0;
-};
 
 // The transfer queue card under the panes: the title, the counters by outcome, the clear and
 // stop buttons, the rows in display order, and the handle that sets the list's height. The
@@ -77,6 +54,9 @@ private:
     void followHeader();
     void retranslate();
     int rowHeight(int row) const;
+    // The keyboard's and the readers' step: a row's floor at the text size.
+    double gripStep() const;
+    void stepHeight(int direction, double step);
 
     ManualQueueViewModel& m_viewModel;
     ManualQueueDelegate* m_delegate;
@@ -92,6 +72,8 @@ private:
     ManualQueueGrip* m_grip;
     double m_chosen = 0;
     std::optional<double> m_dragStart;
+    // The height readers were last told.
+    double m_announced = -1;
     bool m_narrow = false;
 };
 

@@ -9,14 +9,17 @@
 #include "ui/design/ElidedOnPurpose.h"
 #include "ui/design/WidgetLook.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -128,8 +131,11 @@ void MiddleElidedTitle::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-ManualPathBox::ManualPathBox(const QStringList& paths, QWidget* parent)
+ManualPathBox::ManualPathBox(const QStringList& paths, std::function<QString(const QString&)> shown,
+                             QWidget* parent)
     : QPlainTextEdit(parent)
+    , m_paths(paths)
+    , m_shown(std::move(shown))
     , m_count(paths.size()) {
     setObjectName(QStringLiteral("pathBox"));
     setReadOnly(true);
@@ -140,21 +146,67 @@ ManualPathBox::ManualPathBox(const QStringList& paths, QWidget* parent)
     setTabChangesFocus(true);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
+    // Nothing to undo in a read-only box; the history would only hold every piece.
+    document()->setUndoRedoEnabled(false);
     document()->setDocumentMargin(pathBoxPadding);
-    QStringList rows;
-    rows.reserve(paths.size());
-    for (const QString& path : paths)
-        rows.append(QStringLiteral("•  ") + path);
-    // One call: a hundred thousand rows go in as one text, then one format for them all
-    // leaves room around each divider.
-    setPlainText(rows.join(u'\n'));
-    QTextCursor all(document());
-    all.select(QTextCursor::Document);
+    // The first block's format leaves room around each divider; every row inserted after it
+    // takes the same, so no pass over the rows sets it afterwards.
     QTextBlockFormat spaced;
     spaced.setTopMargin(sheetRowGap / 2.0);
     spaced.setBottomMargin(sheetRowGap / 2.0);
-    all.mergeBlockFormat(spaced);
+    QTextCursor(document()).setBlockFormat(spaced);
+    layPiece(rowsAPiece);
+    // The box's own cursor sat where the first piece went in, and went along to its end.
+    setTextCursor(QTextCursor(document()));
+    if (!isComplete())
+        m_filling.start(0, this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ManualPathBox::layPiece(qsizetype rows) {
+    const qsizetype end = std::min(m_count, m_laid + rows);
+    if (end == m_laid)
+        return;
+    QString text;
+    for (qsizetype at = m_laid; at < end; ++at) {
+        if (at > 0)
+            text += u'\n';
+        text += QStringLiteral("•  ") + (m_shown ? m_shown(m_paths.at(at)) : m_paths.at(at));
+    }
+    // At the end, through a cursor of its own: the box's cursor, its selection and the rows
+    // shown stay where they are.
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+    m_laid = end;
+    if (isComplete()) {
+        m_filling.stop();
+        m_paths = QStringList();
+        m_shown = nullptr;
+    }
+}
+
+void ManualPathBox::layRest() {
+    layPiece(m_count - m_laid);
+}
+
+void ManualPathBox::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_filling.timerId()) {
+        QPlainTextEdit::timerEvent(event);
+        return;
+    }
+    layPiece(rowsAPiece);
+}
+
+void ManualPathBox::keyPressEvent(QKeyEvent* event) {
+    // Select all, a copy, End: each reads every row.
+    layRest();
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void ManualPathBox::contextMenuEvent(QContextMenuEvent* event) {
+    layRest();
+    QPlainTextEdit::contextMenuEvent(event);
 }
 
 int ManualPathBox::contentHeight() const {

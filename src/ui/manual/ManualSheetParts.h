@@ -2,9 +2,12 @@
 
 #include "ui/design/AppFont.h"
 
+#include <QBasicTimer>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -43,13 +46,24 @@ private:
 
 // The paths of a deletion: one row per path with a bullet, in a fixed font, selectable,
 // wrapping, a divider between two rows, on a tinted rounded box. It is as high as its lines up
-// to `maximumHeight` and scrolls beyond, so a plan of a hundred thousand paths opens at once.
+// to `maximumHeight` and scrolls beyond. A long list goes into the document `rowsAPiece` rows
+// a turn of the event loop, so a plan of a hundred thousand paths opens at once; a key or the
+// context menu first lays the rest, so a selection or a copy covers every path.
 class ManualPathBox final : public QPlainTextEdit {
     Q_OBJECT
 public:
-    explicit ManualPathBox(const QStringList& paths, QWidget* parent = nullptr);
+    static constexpr qsizetype rowsAPiece = 2'000;
+
+    // `shown`: how a path reads in the box, worked out as its piece goes in; the path itself
+    // when none is given.
+    explicit ManualPathBox(const QStringList& paths,
+                           std::function<QString(const QString&)> shown = {},
+                           QWidget* parent = nullptr);
 
     qsizetype pathCount() const { return m_count; }
+    // Every path is in the document.
+    bool isComplete() const { return m_laid == m_count; }
+    void layRest();
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -57,11 +71,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     int contentHeight() const;
+    void layPiece(qsizetype rows);
 
+    QStringList m_paths;
+    std::function<QString(const QString&)> m_shown;
     qsizetype m_count;
+    qsizetype m_laid = 0;
+    QBasicTimer m_filling;
 };
 
 // Shown while the model looks for protected, internal and excluded items among those chosen

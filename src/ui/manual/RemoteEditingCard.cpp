@@ -19,6 +19,7 @@
 #include "ui/design/WidgetLook.h"
 #include "ui/manual/EditingTimeText.h"
 #include "ui/manual/ManualSheetParts.h"
+#include "ui/manual/RemoteEditingLayouts.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -39,9 +40,6 @@ namespace {
 
 using State = RemoteEditingSession::State;
 using editingCard::Control;
-
-// Side by side from two panes of 220 and the 14 between them.
-constexpr int sideBySideWidth = 454;
 
 DesignColor badgeColour(State state) {
     switch (state) {
@@ -107,148 +105,6 @@ QPushButton* actionButton(QWidget* row, const QString& name, const QString& text
     return button;
 }
 
-QWidget* comparisonPane(QWidget* parent, const QString& name, const QString& title,
-                        const QString& text) {
-    auto* pane = new QWidget(parent);
-    pane->setObjectName(name);
-    pane->setMinimumWidth(220);
-    auto* column = new QVBoxLayout(pane);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    QLabel* heading = makePlainLabel(QStringLiteral("title"), pane);
-    setAppFont(heading, AppFont::caption().weighted(QFont::DemiBold));
-    heading->setText(title);
-    column->addWidget(heading);
-    auto* box = new QPlainTextEdit(pane);
-    box->setObjectName(QStringLiteral("text"));
-    box->setReadOnly(true);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    box->setFixedHeight(180);
-    box->setTabChangesFocus(true);
-    // Verbatim, whatever it holds: never read as markup.
-    box->setPlainText(text);
-    column->addWidget(box);
-    return pane;
-}
-
-// The comparison under a row: both versions side by side when they fit, else one above the
-// other.
-class Comparison final : public QWidget {
-public:
-    Comparison(const RemoteEditingComparison& comparison, QWidget* parent)
-        : QWidget(parent)
-        , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
-        setObjectName(QStringLiteral("comparison"));
-        // Stacked, the panes need the width of one.
-        m_layout->setSizeConstraint(QLayout::SetNoConstraint);
-        m_layout->setContentsMargins(0, 0, 0, 0);
-        m_layout->setSpacing(14);
-        m_layout->addWidget(comparisonPane(this, QStringLiteral("local"),
-                                           environmentText(parent, Fr::text("Votre copie locale")),
-                                           comparison.localText));
-        m_layout->addWidget(comparisonPane(this, QStringLiteral("remote"),
-                                           environmentText(parent, Fr::text("Version du serveur")),
-                                           comparison.remoteText));
-    }
-    bool isStacked() const { return m_layout->direction() == QBoxLayout::TopToBottom; }
-    QSize minimumSizeHint() const override { return {220, QWidget::minimumSizeHint().height()}; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        m_layout->setDirection(width() >= sideBySideWidth ? QBoxLayout::LeftToRight
-                                                          : QBoxLayout::TopToBottom);
-    }
-
-private:
-    QBoxLayout* m_layout;
-};
-
-// A row's two arrangements: everything on one line while it fits, else the actions on a
-// second line at the trailing edge.
-class EditingRow final : public QWidget {
-public:
-    EditingRow(QWidget* information, QWidget* badge, QWidget* actions)
-        : m_information(information)
-        , m_badge(badge)
-        , m_actions(actions)
-        , m_column(new QVBoxLayout(this))
-        , m_first(new QHBoxLayout)
-        , m_second(new QHBoxLayout) {
-        m_column->setContentsMargins(0, 0, 0, 0);
-        m_column->setSpacing(8);
-        // The narrow arrangement's width is the least: the row never holds its window wide.
-        m_column->setSizeConstraint(QLayout::SetNoConstraint);
-        m_first->setSpacing(12);
-        m_first->addWidget(information, 1);
-        m_first->addSpacing(12);
-        m_first->addWidget(badge);
-        m_first->addWidget(actions);
-        m_second->addStretch(1);
-        m_column->addLayout(m_first);
-        m_column->addLayout(m_second);
-    }
-
-    QSize minimumSizeHint() const override {
-        const int first = informationWidth / 2 + 24 + m_badge->sizeHint().width();
-        return {std::max(first, widestAction()), QWidget::minimumSizeHint().height()};
-    }
-
-protected:
-    // Room for the path and the description on one line beside the badge and the actions.
-    static constexpr int informationWidth = 260;
-
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        const int actions = actionsInOneLine();
-        const bool narrow =
-            width() < informationWidth + 24 + m_badge->sizeHint().width() + 12 + actions;
-        if (narrow && m_first->indexOf(m_actions) >= 0) {
-            m_first->removeWidget(m_actions);
-            m_second->addWidget(m_actions);
-        } else if (!narrow && m_second->indexOf(m_actions) >= 0) {
-            m_second->removeWidget(m_actions);
-            m_first->addWidget(m_actions);
-        }
-        // Narrower still, the actions go one above the other at the trailing edge.
-        if (auto* bar = qobject_cast<QBoxLayout*>(m_actions->layout()))
-            bar->setDirection(width() < actions ? QBoxLayout::TopToBottom
-                                                : QBoxLayout::LeftToRight);
-    }
-
-private:
-    QList<QWidget*> actionWidgets() const {
-        QList<QWidget*> shown;
-        for (QWidget* child : m_actions->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!child->isHidden())
-                shown << child;
-        return shown;
-    }
-    int actionsInOneLine() const {
-        int width = 0;
-        for (QWidget* child : actionWidgets())
-            width += child->sizeHint().width() + 8;
-        return width;
-    }
-    int widestAction() const {
-        int widest = 0;
-        for (QWidget* child : actionWidgets())
-            widest = std::max(widest, child->sizeHint().width());
-        return widest;
-    }
-
-    QWidget* m_information;
-    QWidget* m_badge;
-    QWidget* m_actions;
-    QVBoxLayout* m_column;
-    QHBoxLayout* m_first;
-    QHBoxLayout* m_second;
-};
-
 } // namespace
 
 RemoteEditingCard::RemoteEditingCard(RemoteEditingViewModel& viewModel, QWidget* parent)
@@ -263,7 +119,9 @@ RemoteEditingCard::RemoteEditingCard(RemoteEditingViewModel& viewModel, QWidget*
     , m_rows(new QVBoxLayout) {
     setObjectName(QStringLiteral("remoteEditingCard"));
     QVBoxLayout* column = addCardColumn(this, 12);
-    auto* header = new QHBoxLayout;
+    auto* titles = new QWidget;
+    auto* header = new QHBoxLayout(titles);
+    header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(10);
     header->addWidget(
         new SymbolIcon(Symbol::squareAndPencil, DesignColor::primaryLabel, QSize(16, 16)));
@@ -274,8 +132,8 @@ RemoteEditingCard::RemoteEditingCard(RemoteEditingViewModel& viewModel, QWidget*
     header->addStretch(1);
     m_finishAll->setObjectName(QStringLiteral("finishAll"));
     setAppFont(m_finishAll, AppFont::caption());
-    header->addWidget(m_finishAll);
-    column->addLayout(header);
+    m_header = editingLayout::makeHeaderRow(titles, m_finishAll);
+    column->addWidget(m_header);
     auto* settings = new QHBoxLayout;
     settings->setSpacing(4);
     for (QLabel* label : {m_workspace, m_automatic}) {
@@ -339,6 +197,9 @@ void RemoteEditingCard::retranslate() {
                   : Fr::text("Envoi automatique après enregistrement : désactivé")));
     for (QLabel* label : {m_workspace, m_automatic})
         setTextColour(label, designColor(DesignColor::secondaryLabel, palette()));
+    // The button's text or presence may have changed what fits on the title line.
+    if (m_header)
+        editingLayout::rearrangeHeaderRow(m_header);
 }
 
 void RemoteEditingCard::rebuildRows() {
@@ -489,9 +350,9 @@ QWidget* RemoteEditingCard::makeRow(const RemoteEditingSession& session) {
     more->setMenu(menu);
     bar->addWidget(more);
 
-    itemColumn->addWidget(new EditingRow(information, badge, actions));
+    itemColumn->addWidget(editingLayout::makeEditingRow(information, badge, actions));
     if (session.comparison)
-        itemColumn->addWidget(new Comparison(*session.comparison, this));
+        itemColumn->addWidget(editingLayout::makeComparison(*session.comparison, this));
     return item;
 }
 

@@ -55,6 +55,8 @@ private:
     QLabel* m_automatic;
     BrandLinkButtonStyle* m_settings;
     QVBoxLayout* m_rows;
+    // The title line, which puts "Tout terminer" under the title when the card is narrow.
+    QWidget* m_header = nullptr;
     QPointer<QMessageBox> m_confirmation;
 };
 

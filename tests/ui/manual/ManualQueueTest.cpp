@@ -7,10 +7,12 @@
 #include "ui/manual/ManualScreenFixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vistrel::testing {
@@ -128,6 +130,69 @@ TEST_F(ManualQueueTest, TheCardKeepsRoomForTwoRowsAndNoMoreThanItsRows) {
     // The keyboard steps by one row floor.
     QTest::keyClick(grip, Qt::Key_Down);
     EXPECT_NEAR(panel->shownListHeight(), minimum + 73.6, 0.001);
+}
+
+TEST_F(ManualQueueTest, TheGripIsASliderOverTheListHeightForKeysAndReaders) {
+    show(serverProfile());
+    ManualQueuePanel* panel = view->queuePanel();
+    std::vector<ManualTransferRow> rows;
+    for (int i = 0; i < 8; ++i)
+        rows.push_back(queued(QStringLiteral("f%1.txt").arg(i)));
+    manual->setRows(rows);
+    settleScreen();
+    ManualQueueGrip* grip = panel->grip();
+    const double minimum = panel->minimumListHeight();
+    const double content = panel->contentHeight(1e9);
+    const double step = 73.6;
+    ASSERT_GT(content, minimum + 5 * step);
+
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(grip);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->role(), QAccessible::Slider);
+    EXPECT_EQ(reader->text(QAccessible::Name), text("Redimensionner la liste des transferts"));
+    QAccessibleValueInterface* value = reader->valueInterface();
+    ASSERT_TRUE(value);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), minimum);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), content);
+    EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), step);
+
+    // Each key from where the one before left the list; Down makes it higher, as a drag down.
+    struct KeyCase {
+        Qt::Key key;
+        double height;
+    };
+    const KeyCase keys[] = {
+        {Qt::Key_Down, minimum + step},
+        {Qt::Key_PageDown, minimum + 5 * step},
+        {Qt::Key_PageDown, content},
+        {Qt::Key_Down, content},
+        {Qt::Key_Up, content - step},
+        {Qt::Key_Home, minimum},
+        {Qt::Key_PageUp, minimum},
+        {Qt::Key_End, content},
+        {Qt::Key_PageUp, content - 4 * step},
+    };
+    for (const KeyCase& key : keys) {
+        QTest::keyClick(grip, key.key);
+        EXPECT_NEAR(panel->shownListHeight(), key.height, 0.001) << key.key;
+        EXPECT_NEAR(value->currentValue().toDouble(), key.height, 0.001) << key.key;
+        EXPECT_EQ(panel->list()->height(), int(std::lround(key.height))) << key.key;
+    }
+
+    // A reader's value is kept within the bounds; its actions step as the arrows do.
+    const std::pair<double, double> values[] = {
+        {300, 300}, {0, minimum}, {1e9, content}, {std::nan(""), content}};
+    for (const auto& [asked, kept] : values) {
+        value->setCurrentValue(asked);
+        EXPECT_NEAR(panel->shownListHeight(), kept, 0.001) << asked;
+    }
+    QAccessibleActionInterface* actions = reader->actionInterface();
+    ASSERT_TRUE(actions);
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_NEAR(panel->shownListHeight(), content - step, 0.001);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_NEAR(panel->shownListHeight(), content, 0.001);
+    EXPECT_EQ(reader->text(QAccessible::Value), QString::number(std::lround(content)));
 }
 
 } // namespace

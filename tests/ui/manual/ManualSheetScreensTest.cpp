@@ -329,7 +329,15 @@ TEST_F(RemoteEditingScreensTest, OneFileSeveralSendingAndAConflictCompared) {
     manual->compareEditingSession(first);
     ASSERT_TRUE(settle([&] { return !manual->isComparing() && session().comparison; }));
     picture(QStringLiteral("editing-conflict-compared-wide"));
-    window->resize(520, 900);
+    window->resize(520, 1300);
+    // The card narrows with its window, down to where the two versions stack.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(window->width(), 520);
+    QWidget* local = card->findChild<QWidget*>(QStringLiteral("local"));
+    QWidget* remote = card->findChild<QWidget*>(QStringLiteral("remote"));
+    ASSERT_TRUE(local && remote);
+    EXPECT_GT(remote->geometry().top(), local->geometry().bottom());
     picture(QStringLiteral("editing-conflict-compared-stacked"));
 }
 

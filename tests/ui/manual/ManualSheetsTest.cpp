@@ -10,11 +10,13 @@
 #include "ui/manual/RenameNameField.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +180,47 @@ TEST_F(ManualDeletionSheetTest, KeepingProtectedItemsKeepsThemWithTheInternalAnd
     EXPECT_FALSE(QFile::exists(target() + QStringLiteral("/site/a.txt")));
     for (const char* kept : {"/site/keep.txt", "/site/debug.log", "/site/.vistrel-backups/old.txt"})
         EXPECT_TRUE(QFile::exists(target() + QString::fromLatin1(kept))) << kept;
+}
+
+TEST_F(ManualDeletionSheetTest, ALongPlanOpensAtOnceAndEveryPathIsShownAndCopied) {
+    showTarget();
+    ManualDeletionPlan plan;
+    plan.side = Side::remote;
+    for (int i = 0; i < 10 * int(ManualPathBox::rowsAPiece); ++i)
+        plan.paths << QStringLiteral("site/f-%1.txt").arg(i);
+    QStringList rows;
+    for (qsizetype i = 0; i < plan.paths.size(); ++i)
+        rows << QStringLiteral("•  %1/site/f-%2.txt").arg(target()).arg(i);
+    struct Case {
+        const char* name;
+        // Before the rows are all in: nothing, or select all and copy.
+        bool copies;
+    };
+    for (const Case& c : {Case{"left alone", false}, Case{"copied at once", true}}) {
+        manual->setPendingDeletion(
+            ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), plan});
+        ASSERT_TRUE(settle([&] { return sheet("manualDeletionConfirmation"); })) << c.name;
+        QDialog* deletion = sheet("manualDeletionConfirmation");
+        auto* box = part<ManualPathBox>(deletion, "selection");
+        ASSERT_TRUE(box) << c.name;
+        ASSERT_FALSE(box->isComplete()) << c.name;
+        EXPECT_EQ(box->pathCount(), plan.paths.size()) << c.name;
+        // The first rows are shown from the top, the box at its highest.
+        EXPECT_EQ(box->verticalScrollBar()->value(), 0) << c.name;
+        EXPECT_EQ(box->height(), box->maximumHeight()) << c.name;
+        if (c.copies) {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+            QString copied = QApplication::clipboard()->text();
+            copied.replace(QChar::ParagraphSeparator, u'\n');
+            EXPECT_EQ(copied.split(u'\n'), rows) << c.name;
+        }
+        ASSERT_TRUE(settle([&] { return box->isComplete(); })) << c.name;
+        EXPECT_EQ(box->toPlainText().split(u'\n'), rows) << c.name;
+        EXPECT_EQ(box->verticalScrollBar()->value(), 0) << c.name;
+        deletion->reject();
+        ASSERT_TRUE(settle([&] { return !sheet("manualDeletionConfirmation"); })) << c.name;
+    }
 }
 
 TEST_F(ManualDeletionSheetTest, AnOldSheetDismissedLeavesTheNewerRequestAndItsButtonsFollow) {
