@@ -147,20 +147,21 @@ void RuleTemplateNameEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 RuleTemplateRowDelegate::RuleTemplateRowDelegate(QListView* view)
-    : RowDelegate(view) {
-    view->viewport()->setMouseTracking(true);
-    view->viewport()->installEventFilter(this);
+    : RowDelegate(view)
+    , m_viewport(view->viewport()) {
+    m_viewport->setMouseTracking(true);
+    m_viewport->installEventFilter(this);
 }
 
 bool RuleTemplateRowDelegate::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != view()->viewport())
+    if (m_viewport == nullptr || watched != m_viewport)
         return false;
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove) {
         m_pointer = static_cast<QSinglePointEvent*>(event)->position().toPoint();
-        view()->viewport()->update();
+        m_viewport->update();
     } else if (event->type() == QEvent::Leave || event->type() == QEvent::HoverLeave) {
         m_pointer.reset();
-        view()->viewport()->update();
+        m_viewport->update();
     }
     return false;
 }

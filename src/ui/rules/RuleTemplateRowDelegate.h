@@ -114,6 +114,9 @@ private:
     Geometry geometry(const QRect& rect, const QModelIndex& index) const;
     bool isEditing(const QModelIndex& index) const;
 
+    // The viewport watched, kept from the start: while the list is destroyed its viewport still
+    // sends events, and the list is no longer a scroll area to ask for it.
+    QPointer<QWidget> m_viewport;
     // Where the pointer is over the viewport, if it is.
     std::optional<QPoint> m_pointer;
     mutable QPointer<RuleTemplateNameEditor> m_editor;
