@@ -7,7 +7,8 @@
 # processors; a suite's tests share their fixture's file and were written to follow each other,
 # as they do whenever the program is run by hand. The suites are read from the program itself
 # (`--gtest_list_tests`) when ctest starts, and read again only once the program is newer than
-# what was read, as GoogleTest's own PRE_TEST discovery does.
+# what was read, as GoogleTest's own PRE_TEST discovery does, or once the way its tests are
+# added changed.
 #
 # One test: `build/dev/tests/app_tests --gtest_filter=Suite.Test`.
 set(VISTREL_TEST_SUITES_READER ${CMAKE_CURRENT_LIST_DIR}/TestSuitesRead.cmake)
@@ -23,6 +24,7 @@ set(vistrel_suites_file [==[${read_file}]==])
 set(vistrel_suites_directory [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(vistrel_suites_environment [==[${arg_ENVIRONMENT}]==])
 set(vistrel_suites_environment_modification [==[${arg_ENVIRONMENT_MODIFICATION}]==])
+set(vistrel_suites_include [==[${include_file}]==])
 include([==[${VISTREL_TEST_SUITES_READER}]==])
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")

@@ -6,8 +6,11 @@ if(NOT EXISTS "${vistrel_suites_program}")
     return()
 endif()
 
+# Read again when the program changed, or the properties given to its tests or this reader did.
 if(NOT EXISTS "${vistrel_suites_file}"
-   OR "${vistrel_suites_program}" IS_NEWER_THAN "${vistrel_suites_file}")
+   OR "${vistrel_suites_program}" IS_NEWER_THAN "${vistrel_suites_file}"
+   OR "${vistrel_suites_include}" IS_NEWER_THAN "${vistrel_suites_file}"
+   OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${vistrel_suites_file}")
     execute_process(
         COMMAND "${vistrel_suites_program}" --gtest_list_tests
         WORKING_DIRECTORY "${vistrel_suites_directory}"
