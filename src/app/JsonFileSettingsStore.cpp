@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStandardPaths>
-#include <qcoro/qcorotask.h>
 
 #include <cerrno>
 #include <cmath>
@@ -95,13 +94,16 @@ QJsonObject mergedWithFile(const QString& path, const QJsonObject& entries,
     return merged;
 }
 
-// Tells the handler on the store's thread, where it was set and where it is read.
-QCoro::Task<void> reportWriteFailure(ResumeContext home,
-                                     std::shared_ptr<SettingsStore::WriteFailureHandler> handler,
-                                     FileWriteError failure) {
-    co_await home;
-    if (*handler)
-        (*handler)(failure);
+// Tells the handler on the store's thread, where it was set and where it is read. Posted as a
+// call, not a suspended coroutine, so that a report still queued when the program ends is
+// dropped with its event instead of leaving a frame behind.
+void reportWriteFailure(const ResumeContext& home,
+                        std::shared_ptr<SettingsStore::WriteFailureHandler> handler,
+                        FileWriteError failure) {
+    home.post([handler = std::move(handler), failure = std::move(failure)] {
+        if (*handler)
+            (*handler)(failure);
+    });
 }
 
 } // namespace
@@ -223,10 +225,8 @@ void JsonFileSettingsStore::scheduleWrite() {
         } catch (const std::exception& error) {
             qCWarning(appLog) << "settings not written:" << error.what();
         }
-        if (failure) {
-            auto reporting = reportWriteFailure(home, writeFailed, std::move(*failure));
-            Q_UNUSED(reporting) // ends on the store's thread
-        }
+        if (failure)
+            reportWriteFailure(home, writeFailed, std::move(*failure));
     };
     m_writer.post(std::move(write));
 }
